@@ -1,0 +1,186 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/AsyncOp.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+// Facilities of the engine install their phase and reset hooks here (Facilities.cpp).
+void InstallFacilities();
+
+namespace {
+
+struct EngineState {
+    EngineConfig config;
+    bool started = false;
+    bool quitRequested = false;
+    bool finished = false;
+    bool installed = false;
+    double accumulator = 0;
+    int fixedStepsLastFrame = 0;
+    std::array<std::vector<std::function<void()>>, static_cast<size_t>(Phase::Max)> hooks;
+    std::vector<std::function<void()>> resetHooks;
+    std::chrono::steady_clock::time_point nextFrameAt;
+};
+
+EngineState& S() {
+    static EngineState state;
+    return state;
+}
+
+void RunHooks(Phase phase) {
+    for (auto& hook : S().hooks[static_cast<size_t>(phase)]) Guarded("engine phase", hook);
+}
+
+void ResetFacilities() {
+    for (auto& hook : S().resetHooks) hook();
+}
+
+void Quit() {
+    World& world = World::Get();
+    world.Broadcast([](Component& c) { c.OnApplicationQuit(); }, "OnApplicationQuit");
+    ResetFacilities();  // facilities flush on reset (preferences are saved)
+    world.Shutdown();
+    S().finished = true;
+}
+
+} // namespace
+
+void Engine::AddPhaseHook(Phase phase, std::function<void()> hook) {
+    S().hooks[static_cast<size_t>(phase)].push_back(std::move(hook));
+}
+
+void Engine::AddResetHook(std::function<void()> hook) { S().resetHooks.push_back(std::move(hook)); }
+
+void Engine::Start(const EngineConfig& config) {
+    EngineState& s = S();
+    if (s.started) Shutdown();
+    if (!s.installed) {
+        s.installed = true;
+        InstallFacilities();
+    }
+    s.config = config;
+    s.quitRequested = false;
+    s.finished = false;
+    s.accumulator = 0;
+    s.fixedStepsLastFrame = 0;
+    TimeControl::Reset(config.fixedStep, config.frameLength, config.maxDelta);
+    Log::Reset();
+    ResetFailures();
+    Random::InitState(static_cast<uint32_t>(config.seed));
+    InputSystem::Reset();
+    Scheduler::Reset();
+    AsyncOps::Clear();
+    World::Get().Reset();
+    ResetFacilities();
+    s.started = true;
+    s.nextFrameAt = std::chrono::steady_clock::now();
+    if (Scenes::BuildListCount() > 0) Scenes::LoadNow(0, LoadSceneMode::Single);
+}
+
+void Engine::Shutdown() {
+    EngineState& s = S();
+    if (!s.started) return;
+    World::Get().Shutdown();
+    Scheduler::Reset();
+    AsyncOps::Clear();
+    ResetFacilities();
+    s.started = false;
+}
+
+bool Engine::IsStarted() { return S().started; }
+const EngineConfig& Engine::Config() { return S().config; }
+void Engine::RequestQuit() { S().quitRequested = true; }
+bool Engine::QuitRequested() { return S().quitRequested; }
+bool Engine::Finished() { return S().finished; }
+int Engine::FixedStepsLastFrame() { return S().fixedStepsLastFrame; }
+
+void Engine::Frame() {
+    EngineState& s = S();
+    if (!s.started || s.finished) return;
+    World& world = World::Get();
+
+    // 1 Begin.
+    s.accumulator += TimeControl::BeginFrame();
+    // 2 Input and notices.
+    InputSystem::BeginFrame();
+    Scheduler::RunPosts();
+    RunHooks(Phase::Input);
+    // 3 Asynchronous operations.
+    AsyncOps::StepAll();
+    RunHooks(Phase::Async);
+    // 4 Fixed loop.
+    const double step = TimeControl::FixedStep();
+    s.fixedStepsLastFrame = 0;
+    while (s.accumulator >= step - 1e-7) {
+        if (Time::TimeScale() <= 0) {
+            s.accumulator = 0;
+            break;
+        }
+        TimeControl::BeginFixedStep();
+        world.StartPass();
+        world.FixedUpdatePass();
+        TimeControl::EndFixedStep();
+        s.accumulator -= step;
+        ++s.fixedStepsLastFrame;
+    }
+    // 5 Start, then Update.
+    world.StartPass();
+    world.UpdatePass();
+    // 6 Delayed calls; 7 routines.
+    Scheduler::RunDelayedCalls();
+    Scheduler::ResumeRoutines();
+    // 8 Tweens; 9 animation.
+    RunHooks(Phase::Tweens);
+    RunHooks(Phase::Animation);
+    // 10 LateUpdate.
+    world.LateUpdatePass();
+    // 11 Deferred destructions.
+    world.DestroyPending();
+    // 12 Layout, render, immediate-mode GUI.
+    RunHooks(Phase::Layout);
+    RunHooks(Phase::Render);
+    world.GuiPass();
+    // 13 End of frame.
+    Scheduler::ResumeEndOfFrame();
+    RunHooks(Phase::EndOfFrame);
+    world.DestroyPending();
+    InputSystem::EndFrame();
+    if (s.quitRequested) Quit();
+
+    if (s.config.realtime) {
+        s.nextFrameAt += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(s.config.frameLength));
+        std::this_thread::sleep_until(s.nextFrameAt);
+    }
+}
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n && !S().finished; ++i) Frame();
+}
+
+void Engine::RunFor(double seconds) {
+    const int frames = static_cast<int>(seconds / S().config.frameLength + 0.5);
+    RunFrames(frames);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames && !S().finished; ++i) {
+        Frame();
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+} // namespace engine

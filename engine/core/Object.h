@@ -1,0 +1,246 @@
+#pragma once
+// Scene objects and their components. The world owns every object (a scene owns its roots, an
+// object its children and components); game code keeps weak handles.
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Component;
+class Transform;
+class CloneContext;
+struct SceneData;
+
+// A message handler registered by name (animation events, native messages).
+using MessageHandler = std::function<void(const std::string& arg)>;
+
+class Component : public EngineObject {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    Ref<Object> gameObject() const;
+    Object* Owner() const { return owner_; }
+    Ref<Transform> transform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    // Runs OnDisable / OnEnable when the object is active in the hierarchy.
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T> Ref<T> GetComponent() const;
+    template <class T> std::vector<Ref<T>> GetComponents() const;
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> Ref<T> GetComponentInParent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnGui() {}
+
+    // Named message handlers, called by SendMessage in component order.
+    void Handle(const std::string& name, MessageHandler handler);
+    bool HandlesMessage(const std::string& name) const;
+    void ReceiveMessage(const std::string& name, const std::string& arg);
+
+    // A copy for instantiation; the default refuses (a component that can be cloned says so).
+    virtual std::unique_ptr<Component> Clone(CloneContext& context) const;
+    // After every component of a cloned tree exists: remap handles into the copy.
+    virtual void OnCloned(CloneContext&) {}
+
+    // Whether the component takes part in the update passes (transforms and colliders don't).
+    virtual bool ReceivesCallbacks() const { return true; }
+    // Lifecycle state, read by the loop and tests.
+    bool IsAwake() const { return awake_; }
+    bool IsStarted() const { return started_; }
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    bool IsLive() const { return live_; }
+
+private:
+    friend class Object;
+    friend class World;
+    Object* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered and no OnDisable since
+    bool markedForDestroy_ = false;
+    bool destroyed_ = false;
+    bool startQueued_ = false;
+    int callbackIndex_ = -1;
+    std::vector<std::pair<std::string, MessageHandler>> handlers_;
+};
+
+// Helper for components that clone by copy construction.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone(CloneContext&) const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+class Object final : public EngineObject {
+public:
+    // Into the active scene, or into the scene being built.
+    static Ref<Object> Create(const std::string& name);
+    // With a RectTransform.
+    static Ref<Object> CreateUI(const std::string& name);
+    // Marks for destruction at the next destruction point.
+    static void Destroy(const Ref<Object>& object);
+    static void Destroy(const Ref<Component>& component);
+    static void DestroyImmediate(const Ref<Object>& object);
+    static void DestroyImmediate(const Ref<Component>& component);
+    // The first object active in the hierarchy with that name, or a root path "A/B".
+    static Ref<Object> Find(const std::string& nameOrPath);
+    static void KeepAcrossLoads(const Ref<Object>& object);
+
+    ~Object() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    // The scene this object lives in (none for template prototypes).
+    int SceneId() const;
+    SceneData* Scene() const { return scene_; }
+
+    Ref<Object> Parent() const { return Ref<Object>(parent_); }
+    Object* ParentRaw() const { return parent_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Ref<Object> Child(int index) const;
+    Object* ChildRaw(int index) const { return children_[static_cast<size_t>(index)].get(); }
+    void SetParent(const Ref<Object>& parent, bool worldPositionStays = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void DetachChildren();
+    // A direct child by name, or a path "A/B/C"; inactive children included.
+    Ref<Object> FindChild(const std::string& path) const;
+    Object* Root();
+    // "Root/Child/Leaf".
+    std::string Path() const;
+
+    Ref<Transform> transform() const;
+    Transform* TransformRaw() const { return transform_; }
+
+    template <class T> Ref<T> AddComponent();
+    template <class T> Ref<T> GetComponent() const;
+    template <class T> std::vector<Ref<T>> GetComponents() const;
+    template <class T> bool TryGetComponent(Ref<T>& out) const {
+        out = GetComponent<T>();
+        return static_cast<bool>(out);
+    }
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> Ref<T> GetComponentInParent() const;
+
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    Component* ComponentAt(int i) const { return components_[static_cast<size_t>(i)].get(); }
+    // Adds an already built component (instantiation, custom factories).
+    Component* AddComponentInstance(std::unique_ptr<Component> component);
+
+    // Calls the handlers of that name on the object's components, in component order.
+    void SendMessage(const std::string& name, const std::string& arg = {});
+
+private:
+    friend class World;
+    friend class Component;
+    friend class Scenes;
+    friend class Templates;
+    explicit Object(std::string name);
+    static Object* New(const std::string& name, bool ui);
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool markedForDestroy_ = false;
+    bool destroying_ = false;
+    Object* parent_ = nullptr;
+    SceneData* scene_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- template members -------------------------------------------------------------------
+
+template <class T>
+Ref<T> Object::AddComponent() {
+    auto* added = AddComponentInstance(std::make_unique<T>());
+    return Ref<T>(static_cast<T*>(added));
+}
+
+template <class T>
+Ref<T> Object::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Object::GetComponents() const {
+    std::vector<Ref<T>> out;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+    return out;
+}
+
+template <class T>
+Ref<T> Object::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return {};
+    if (auto found = GetComponent<T>()) return found;
+    for (const auto& child : children_)
+        if (auto found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Object::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Ref<T>> out;
+    std::function<void(const Object&)> walk = [&](const Object& o) {
+        if (!includeInactive && !o.activeInHierarchy_) return;
+        for (auto& r : o.GetComponents<T>()) out.push_back(r);
+        for (const auto& child : o.children_) walk(*child);
+    };
+    walk(*this);
+    return out;
+}
+
+template <class T>
+Ref<T> Object::GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (auto found = o->GetComponent<T>()) return found;
+    return {};
+}
+
+template <class T> Ref<T> Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> std::vector<Ref<T>> Component::GetComponents() const { return owner_->GetComponents<T>(); }
+template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> Ref<T> Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/core/Ref.h"
+
+#include "engine/core/Exception.h"
+
+namespace engine {
+namespace detail {
+
+HandleTable& Handles() {
+    static HandleTable table;
+    return table;
+}
+
+void ThrowNullReference() {
+    throw NullReferenceException("Object reference not set to an instance of an object");
+}
+
+} // namespace detail
+
+namespace {
+int g_nextInstanceId = 1;
+}
+
+EngineObject::EngineObject() : instanceId_(g_nextInstanceId++) { Acquire(); }
+
+EngineObject::EngineObject(const EngineObject&) : instanceId_(g_nextInstanceId++) { Acquire(); }
+
+void EngineObject::Acquire() {
+    auto& table = detail::Handles();
+    if (!table.freeList.empty()) {
+        handleIndex_ = table.freeList.back();
+        table.freeList.pop_back();
+    } else {
+        handleIndex_ = static_cast<uint32_t>(table.slots.size());
+        table.slots.push_back({});
+    }
+    auto& slot = table.slots[handleIndex_];
+    slot.target = this;
+    handleGeneration_ = slot.generation;
+}
+
+void EngineObject::InvalidateHandles() {
+    if (handleGeneration_ == 0) return;
+    auto& table = detail::Handles();
+    auto& slot = table.slots[handleIndex_];
+    slot.target = nullptr;
+    // Generation 0 is reserved for "none".
+    if (++slot.generation == 0) slot.generation = 1;
+    table.freeList.push_back(handleIndex_);
+    handleGeneration_ = 0;
+}
+
+EngineObject::~EngineObject() { InvalidateHandles(); }
+
+} // namespace engine

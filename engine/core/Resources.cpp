@@ -1,0 +1,140 @@
+#include "engine/core/Resources.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Fs.h"
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct Entry {
+    std::unique_ptr<Asset> asset;
+    std::string diskFile; // a mounted file not read yet
+};
+
+struct ResourcesState {
+    // Ordered by path, as LoadAll returns them.
+    std::map<std::string, Entry> entries;
+    std::vector<std::unique_ptr<Asset>> keptAlive;
+    int unloadUnusedCount = 0;
+    Resources::ReferenceResolver resolver;
+};
+
+ResourcesState& State() {
+    static ResourcesState state;
+    return state;
+}
+
+class NextFrameOp : public AsyncOp {
+protected:
+    void Step() override { Complete(); }
+};
+
+std::string TrimSlashes(std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    while (!path.empty() && path.front() == '/') path.erase(path.begin());
+    return path;
+}
+
+// Reads a mounted file on first use; a file that cannot be read stays unread and loads none.
+Asset* Materialize(const std::string& path, Entry& entry, bool readFiles) {
+    if (entry.asset || !readFiles || entry.diskFile.empty()) return entry.asset.get();
+    try {
+        std::string name = std::filesystem::path(entry.diskFile).stem().string();
+        entry.asset = std::make_unique<TextAsset>(name, Fs::ReadAllBytes(entry.diskFile));
+        entry.diskFile.clear();
+    } catch (const IoException& e) {
+        Log::Error("Resources: could not read '" + path + "': " + e.Message());
+    }
+    return entry.asset.get();
+}
+
+} // namespace
+
+Asset* Resources::Find(const std::string& path, bool readFiles) {
+    auto& entries = State().entries;
+    auto it = entries.find(path);
+    return it == entries.end() ? nullptr : Materialize(path, it->second, readFiles);
+}
+
+std::vector<Asset*> Resources::FindAll(const std::string& folder, bool readFiles) {
+    const std::string prefix = TrimSlashes(folder);
+    const std::string below = prefix.empty() ? "" : prefix + "/";
+    std::vector<Asset*> found;
+    auto& entries = State().entries;
+    for (auto it = entries.lower_bound(below); it != entries.end(); ++it) {
+        if (it->first.compare(0, below.size(), below) != 0) break;
+        if (Asset* asset = Materialize(it->first, it->second, readFiles)) found.push_back(asset);
+    }
+    return found;
+}
+
+bool Resources::Mount(const std::string& diskFolder, const std::string& prefix) {
+    if (!Fs::DirectoryExists(diskFolder)) {
+        Log::Error("Resources: mount folder '" + diskFolder + "' does not exist");
+        return false;
+    }
+    const std::string root = TrimSlashes(prefix);
+    const std::filesystem::path base(diskFolder);
+    std::map<std::string, std::string> mounted;
+    for (const std::string& file : Fs::ListFiles(diskFolder, true)) {
+        std::filesystem::path relative = std::filesystem::path(file).lexically_relative(base);
+        if (relative.filename().string().starts_with(".")) continue;
+        std::string path = (relative.parent_path() / relative.stem()).generic_string();
+        if (!root.empty()) path = root + "/" + path;
+        if (!mounted.emplace(path, file).second)
+            Log::Warning("Resources: '" + file + "' ignored, '" + mounted[path] + "' already mounted at '" + path + "'");
+    }
+    auto& entries = State().entries;
+    for (auto& [path, file] : mounted) {
+        Entry& entry = entries[path];
+        entry.asset.reset();
+        entry.diskFile = file;
+    }
+    return true;
+}
+
+Ref<Asset> Resources::Register(const std::string& path, std::unique_ptr<Asset> asset) {
+    if (!asset) {
+        Log::Error("Resources: nothing to register at '" + path + "'");
+        return {};
+    }
+    Entry& entry = State().entries[path];
+    entry.diskFile.clear();
+    entry.asset = std::move(asset);
+    return Ref<Asset>(entry.asset.get());
+}
+
+bool Resources::Exists(const std::string& path) { return State().entries.count(path) > 0; }
+
+AsyncOpPtr Resources::UnloadUnused() {
+    ++State().unloadUnusedCount;
+    auto op = std::make_shared<NextFrameOp>();
+    AsyncOps::Track(op);
+    return op;
+}
+
+int Resources::UnloadUnusedCount() { return State().unloadUnusedCount; }
+
+void Resources::KeepAlive(std::unique_ptr<Asset> asset) {
+    if (asset) State().keptAlive.push_back(std::move(asset));
+}
+
+void Resources::SetReferenceResolver(ReferenceResolver resolver) { State().resolver = std::move(resolver); }
+
+Ref<Asset> Resources::ResolveReference(const std::string& name) {
+    const auto& resolver = State().resolver;
+    return resolver ? resolver(name) : Load<Asset>(name);
+}
+
+void Resources::Reset() {
+    ResourcesState& state = State();
+    state.entries.clear();
+    state.keptAlive.clear();
+    state.unloadUnusedCount = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Built-in resources addressed by a path relative to the resource root: "/" separated, no
+// extension, compared exactly. Sources: mounted disk folders (each file a TextAsset, read on
+// first load) and assets registered from C++. The registry owns its assets.
+#include "engine/core/Asset.h"
+#include "engine/core/AsyncOp.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class ResourceRequest;
+
+class Resources {
+public:
+    // None when absent or of another type.
+    template <class T>
+    static Ref<T> Load(const std::string& path) {
+        return Ref<T>(dynamic_cast<T*>(Find(path, CouldBeText<T>())));
+    }
+
+    // Every asset of type T in the folder and below ("" for all), ordered by path.
+    template <class T>
+    static std::vector<Ref<T>> LoadAll(const std::string& folder) {
+        std::vector<Ref<T>> found;
+        for (engine::Asset* asset : FindAll(folder, CouldBeText<T>()))
+            if (T* typed = dynamic_cast<T*>(asset)) found.emplace_back(typed);
+        return found;
+    }
+
+    // Done in the asynchronous phase of the next frame.
+    template <class T>
+    static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
+        auto request = std::make_shared<ResourceRequest<T>>(path);
+        AsyncOps::Track(request);
+        return request;
+    }
+
+    // Each file under diskFolder becomes a TextAsset at "<prefix>/<relative path without its
+    // extension>", named by its file name without the extension. False (and an error line)
+    // when the folder does not exist.
+    static bool Mount(const std::string& diskFolder, const std::string& prefix);
+    // Replaces whatever was at path (old handles read none).
+    static Ref<Asset> Register(const std::string& path, std::unique_ptr<Asset> asset);
+    template <class T>
+    static Ref<T> Register(const std::string& path, std::unique_ptr<T> asset) {
+        T* typed = asset.get();
+        Register(path, std::unique_ptr<engine::Asset>(std::move(asset)));
+        return Ref<T>(typed);
+    }
+    static bool Exists(const std::string& path);
+
+    // Headless nothing is released; the call is counted. Done next frame.
+    static AsyncOpPtr UnloadUnused();
+    static int UnloadUnusedCount();
+
+    // Keeps an asset alive, unaddressed, until Reset (a bundle unloaded without its assets).
+    static void KeepAlive(std::unique_ptr<Asset> asset);
+
+    // Bundles store references to registered builders (templates, controllers) by name; this
+    // resolves them. Default: the asset registered at that path.
+    using ReferenceResolver = std::function<Ref<Asset>(const std::string& name)>;
+    static void SetReferenceResolver(ReferenceResolver resolver);
+    static Ref<Asset> ResolveReference(const std::string& name);
+
+    // Engine restart: drops every asset, mount and count (the reference resolver stays).
+    static void Reset();
+
+private:
+    // Mounted files are read only when the requested type could be a TextAsset.
+    template <class T>
+    static constexpr bool CouldBeText() {
+        return std::is_base_of_v<T, TextAsset>;
+    }
+    static Asset* Find(const std::string& path, bool readFiles);
+    static std::vector<Asset*> FindAll(const std::string& folder, bool readFiles);
+};
+
+template <class T>
+class ResourceRequest : public AsyncOp {
+public:
+    explicit ResourceRequest(std::string path) : path_(std::move(path)) {}
+    // None until done, and when the load found nothing.
+    Ref<T> Asset() const { return asset_; }
+
+protected:
+    void Step() override {
+        asset_ = Resources::Load<T>(path_);
+        Complete();
+    }
+
+private:
+    std::string path_;
+    Ref<T> asset_;
+};
+
+} // namespace engine

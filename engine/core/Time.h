@@ -1,0 +1,41 @@
+#pragma once
+// The engine's clocks. The loop advances them; game code only reads them (and sets the scale).
+
+namespace engine {
+
+class Time {
+public:
+    static float DeltaTime();
+    static float FixedDeltaTime();
+    static float GameTime();
+    static float FixedTime();
+    static float UnscaledDeltaTime();
+    static float UnscaledTime();
+    static float RealtimeSinceStartup();
+    static double RealtimeSinceStartupAsDouble();
+    static float TimeSinceSceneLoad();
+    static int FrameCount();
+    static float TimeScale();
+    // A negative scale is refused with an error line.
+    static void SetTimeScale(float scale);
+    static bool InFixedStep();
+};
+
+// Loop-side control of the clocks; only the engine and test harnesses use it.
+class TimeControl {
+public:
+    static void Reset(double fixedStep, double frameLength, double maxDelta);
+    // Phase 1: frame count + 1, clocks advance; returns the scaled delta added to the accumulator.
+    static double BeginFrame();
+    static void BeginFixedStep();
+    static void EndFixedStep();
+    static void MarkSceneLoad();
+    // The real clock jumps without frames running (a stalled or suspended phone).
+    static void AdvanceReal(double seconds);
+    static double FixedStep();
+    // Full-precision clocks for schedulers.
+    static double GameTimeDouble();
+    static double UnscaledTimeDouble();
+};
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool Transform::Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Transform* Transform::ParentTransform() const {
+    Object* owner = Owner();
+    return owner && owner->ParentRaw() ? owner->ParentRaw()->TransformRaw() : nullptr;
+}
+
+void Transform::SetLocalPosition(const Vector3& v) {
+    if (!Finite(v)) {
+        Log::Error("transform position of '" + Name() + "' refused: not finite");
+        return;
+    }
+    localPosition_ = v;
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+
+void Transform::SetLocalScale(const Vector3& v) {
+    if (!Finite(v)) {
+        Log::Error("transform scale of '" + Name() + "' refused: not finite");
+        return;
+    }
+    localScale_ = v;
+}
+
+Vector3 Transform::position() const {
+    Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& v) {
+    if (!Finite(v)) {
+        Log::Error("transform position of '" + Name() + "' refused: not finite");
+        return;
+    }
+    Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(v) : v;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* parent = ParentTransform();
+    return parent ? parent->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    Transform* parent = ParentTransform();
+    localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* parent = ParentTransform();
+    return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
+    Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    Transform* parent = ParentTransform();
+    Vector3 inParent = parent ? parent->InverseTransformPoint(p) : p;
+    Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return Vector3(safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+                   safeDiv(unrotated.z, localScale_.z));
+}
+
+void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
+    Vector3 forward = point - position();
+    if (forward.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Ref<Object>& target, const Vector3& worldUp) {
+    if (Object* o = target.Get()) LookAt(o->TransformRaw()->position(), worldUp);
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion delta = Quaternion::Euler(euler);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * delta);
+    else
+        SetRotation(delta * rotation());
+}
+
+Ref<Transform> Transform::parent() const { return Ref<Transform>(ParentTransform()); }
+
+void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
+    Transform* p = parent.Get();
+    Owner()->SetParent(p ? p->gameObject() : Ref<Object>(), worldPositionStays);
+}
+
+int Transform::ChildCount() const { return Owner()->ChildCount(); }
+
+Ref<Transform> Transform::GetChild(int index) const { return Owner()->Child(index)->transform(); }
+
+Ref<Transform> Transform::Find(const std::string& path) const {
+    Ref<Object> found = Owner()->FindChild(path);
+    return found ? found->transform() : Ref<Transform>();
+}
+
+void Transform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    if (!worldPositionStays) return;
+    SetPosition(before.position);
+    SetRotation(before.rotation);
+    Transform* parent = ParentTransform();
+    if (parent) {
+        Vector3 ps = parent->lossyScale();
+        auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        localScale_ = Vector3(safeDiv(before.scale.x, ps.x), safeDiv(before.scale.y, ps.y),
+                              safeDiv(before.scale.z, ps.z));
+    } else {
+        localScale_ = before.scale;
+    }
+}
+
+} // namespace engine

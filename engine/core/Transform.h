@@ -1,0 +1,78 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent; world values are
+// computed through the parent chain when read.
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+struct TransformPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1, 1, 1};
+};
+
+class Transform : public Cloneable<Transform> {
+public:
+    bool ReceivesCallbacks() const override { return false; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& v);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& v);
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& v);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Vector3 Forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 Right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 Up() const { return rotation() * Vector3(0, 1, 0); }
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    // +z toward the point, +y kept toward worldUp.
+    void LookAt(const Vector3& point, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Ref<Object>& target, const Vector3& worldUp = Vector3(0, 1, 0));
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+
+    // Hierarchy, as on the object.
+    Ref<Transform> parent() const;
+    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Ref<Transform> GetChild(int index) const;
+    Ref<Transform> Find(const std::string& path) const;
+
+    // Called by the object around reparenting.
+    TransformPose CapturePose() const { return {position(), rotation(), lossyScale()}; }
+    virtual void OnParentChanged(const TransformPose& before, bool worldPositionStays);
+    virtual void OnSiblingOrderChanged() {}
+
+protected:
+    Transform* ParentTransform() const;
+    static bool Finite(const Vector3& v);
+
+private:
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_{1, 1, 1};
+};
+
+} // namespace engine

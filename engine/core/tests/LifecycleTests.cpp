@@ -1,0 +1,268 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+// Records its callbacks as "<name>.<callback>" and runs optional actions inside them.
+class Recorder : public Cloneable<Recorder> {
+public:
+    std::string id = "r";
+    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onEnable, onDestroy;
+    void Awake() override { Run("Awake", onAwake); }
+    void OnEnable() override { Run("OnEnable", onEnable); }
+    void Start() override { Run("Start", onStart); }
+    void Update() override { Run("Update", onUpdate); }
+    void OnDisable() override { Run("OnDisable", {}); }
+    void OnDestroy() override { Run("OnDestroy", onDestroy); }
+
+private:
+    void Run(const char* what, const std::function<void(Recorder&)>& action) {
+        if (g_log) g_log->push_back(id + "." + what);
+        if (action) action(*this);
+    }
+};
+
+Ref<Recorder> Add(const Ref<Object>& o, const std::string& id) {
+    auto r = o->AddComponent<Recorder>();
+    r->id = id;
+    return r;
+}
+
+class LifecycleTest : public testing_support::EngineFixture {
+protected:
+    std::vector<std::string> log;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_log = &log;
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, AddComponentOnActiveObjectAwakesAndEnablesAtOnceStartsInFirstFrame) {
+    auto o = Object::Create("a");
+    o->AddComponent<Recorder>();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Engine::Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForFirstActivation) {
+    auto o = Object::Create("a");
+    o->SetActive(false);
+    Add(o, "r");
+    Engine::Frame();
+    EXPECT_TRUE(log.empty());
+    o->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    o->SetActive(false);
+    o->SetActive(true);
+    Engine::Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartWaitsUntilEnabled) {
+    auto o = Object::Create("a");
+    auto r = Add(o, "r");
+    r->SetEnabled(false);
+    Engine::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    r->SetEnabled(true);
+    Engine::Frame();
+    EXPECT_EQ(log.back(), "r.Update");
+    EXPECT_EQ(log[log.size() - 2], "r.Start");
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesSubtreeInTreeOrder) {
+    auto parent = Object::Create("p");
+    auto child = Object::Create("c");
+    child->SetParent(parent);
+    Add(parent, "p");
+    Add(child, "c");
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToDestructionPointAndHandleReadsNone) {
+    auto o = Object::Create("a");
+    auto r = Add(o, "r");
+    Engine::Frame();
+    log.clear();
+    Object::Destroy(o);
+    EXPECT_TRUE(static_cast<bool>(o));  // still valid until the destruction point
+    EXPECT_TRUE(Object::Find("a"));
+    Engine::Frame();
+    EXPECT_FALSE(o);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(o == Ref<Object>());
+    EXPECT_EQ(log, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_THROW(o->Name(), NullReferenceException);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRemovesAtOnceParentBeforeChildren) {
+    auto parent = Object::Create("p");
+    auto child = Object::Create("c");
+    child->SetParent(parent);
+    Add(parent, "p");
+    Add(child, "c");
+    log.clear();
+    Object::DestroyImmediate(parent);
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDisabledAndDestroyedInsideCallbacks) {
+    auto host = Object::Create("host");
+    auto victim = Object::Create("victim");
+    auto toDisable = Object::Create("toDisable");
+    Add(victim, "v");
+    Add(toDisable, "d");
+    auto h = Add(host, "h");
+    Ref<Recorder> made;
+    h->onUpdate = [&](Recorder&) {
+        if (made) return;
+        auto spawned = Object::Create("spawned");
+        made = Add(spawned, "s");  // not called in this pass
+        toDisable->SetActive(false);
+        Object::Destroy(victim);
+    };
+    log.clear();
+    Engine::Frame();
+    // victim and toDisable were created before host: their Start and Update ran before host's.
+    std::vector<std::string> expected = {"v.Start", "d.Start", "h.Start", "v.Update", "d.Update", "h.Update",
+                                         "r.Awake", "r.OnEnable",  // the spawned one, named after its Awake
+                                         "d.OnDisable", "v.OnDisable", "v.OnDestroy"};
+    EXPECT_EQ(log, expected);
+    log.clear();
+    Engine::Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"s.Start", "h.Update", "s.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentDestroyedEarlierInPassIsSkipped) {
+    auto a = Object::Create("a");
+    auto b = Object::Create("b");
+    auto ra = Add(a, "a");
+    Add(b, "b");
+    Engine::Frame();
+    ra->onUpdate = [&](Recorder&) { Object::DestroyImmediate(b); };
+    log.clear();
+    Engine::Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, FailureInCallbackReachesHookAndFrameGoesOn) {
+    std::vector<Failure> failures;
+    SetUnhandledFailureHook([&](const Failure& f) { failures.push_back(f); });
+    auto thrower = Add(Object::Create("thrower"), "t");
+    Add(Object::Create("after"), "n");
+    thrower->onUpdate = [](Recorder&) { throw InvalidOperationException("boom"); };
+    Engine::Frame();
+    SetUnhandledFailureHook(nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].typeName, "engine.InvalidOperationException");
+    EXPECT_EQ(failures[0].message, "boom");
+    EXPECT_EQ(failures[0].boundary, "Update");
+    EXPECT_EQ(failures[0].objectPath, "thrower");
+    EXPECT_FALSE(failures[0].stackTrace.empty());
+    EXPECT_EQ(log.back(), "n.Update");  // the next component still ran
+    EXPECT_TRUE(LogContains("engine.InvalidOperationException: boom"));
+}
+
+TEST_F(LifecycleTest, FailureInHookIsSwallowed) {
+    SetUnhandledFailureHook([](const Failure&) { throw std::runtime_error("hook broke"); });
+    auto t = Add(Object::Create("t"), "t");
+    t->onUpdate = [](Recorder&) { throw std::runtime_error("first"); };
+    Engine::Frame();
+    SetUnhandledFailureHook(nullptr);
+    EXPECT_TRUE(LogContains("failure hook failed: hook broke"));
+    EXPECT_EQ(FailureCount(), 1);
+}
+
+TEST_F(LifecycleTest, HierarchyQueriesAndFind) {
+    auto root = Object::Create("Root");
+    auto a = Object::Create("A");
+    auto b = Object::Create("B");
+    a->SetParent(root);
+    b->SetParent(a);
+    EXPECT_EQ(root->FindChild("A/B"), b);
+    EXPECT_EQ(Object::Find("Root/A/B"), b);
+    EXPECT_EQ(Object::Find("B"), b);
+    a->SetActive(false);
+    EXPECT_FALSE(Object::Find("B"));
+    EXPECT_EQ(root->FindChild("A/B"), b);  // inactive children included
+    auto c = Object::Create("C");
+    c->SetParent(root);
+    EXPECT_EQ(c->SiblingIndex(), 1);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), c);
+    c->SetSiblingIndex(99);
+    EXPECT_EQ(root->Child(1), c);
+    root->DetachChildren();
+    EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPoseOrLocalValues) {
+    auto parent = Object::Create("p");
+    parent->transform()->SetPosition(Vector3(10, 0, 0));
+    parent->transform()->SetEulerAngles(Vector3(0, 90, 0));
+    auto child = Object::Create("c");
+    child->transform()->SetPosition(Vector3(1, 2, 3));
+
+    child->SetParent(parent, true);
+    Vector3 world = child->transform()->position();
+    EXPECT_NEAR(world.x, 1, 1e-4);
+    EXPECT_NEAR(world.y, 2, 1e-4);
+    EXPECT_NEAR(world.z, 3, 1e-4);
+
+    auto other = Object::Create("o");
+    other->transform()->SetLocalPosition(Vector3(1, 2, 3));
+    other->SetParent(parent, false);
+    Vector3 local = other->transform()->localPosition();
+    EXPECT_FLOAT_EQ(local.x, 1);
+    // Yaw 90 turns +z toward +x: local (1,2,3) lands at (10+3, 2, -1).
+    Vector3 moved = other->transform()->position();
+    EXPECT_NEAR(moved.x, 13, 1e-4);
+    EXPECT_NEAR(moved.z, -1, 1e-4);
+}
+
+TEST_F(LifecycleTest, NonFinitePositionIsRefused) {
+    auto o = Object::Create("o");
+    o->transform()->SetPosition(Vector3(1, 1, 1));
+    o->transform()->SetPosition(Vector3(NAN, 0, 0));
+    EXPECT_FLOAT_EQ(o->transform()->position().x, 1);
+    EXPECT_TRUE(LogContains("not finite"));
+}
+
+TEST_F(LifecycleTest, MessagesReachHandlersInComponentOrder) {
+    auto o = Object::Create("o");
+    auto r1 = Add(o, "1");
+    auto r2 = Add(o, "2");
+    std::vector<std::string> got;
+    r2->Handle("Ping", [&](const std::string& arg) { got.push_back("2:" + arg); });
+    r1->Handle("Ping", [&](const std::string& arg) { got.push_back("1:" + arg); });
+    o->SendMessage("Ping", "x");
+    EXPECT_EQ(got, (std::vector<std::string>{"1:x", "2:x"}));
+}

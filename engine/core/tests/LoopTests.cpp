@@ -1,0 +1,151 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+void Note(const std::string& e) {
+    if (g_events) g_events->push_back(e);
+}
+
+// Records which phases ran, in order.
+class PhaseProbe : public Cloneable<PhaseProbe> {
+public:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        Invoke(Ref<Component>(this), "call", 0, [] { Note("Invoke"); });
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnGui() override { Note("OnGui"); }
+};
+
+Routine PhaseRoutine() {
+    for (;;) {
+        co_await NextFrame();
+        Note("Routine");
+        co_await EndOfFrame();
+        Note("EndOfFrame");
+    }
+}
+
+class LoopTest : public testing_support::EngineFixture {
+protected:
+    std::vector<std::string> events;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_events = &events;
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(LoopTest, PhasesRunInFrameOrder) {
+    auto probe = Object::Create("probe")->AddComponent<PhaseProbe>();
+    StartRoutine(probe, PhaseRoutine());
+    Engine::Frame();  // Start happens here; fixed steps begin in frame 2 at scale 1
+    events.clear();
+    // Frame 2 runs one fixed step.
+    Engine::Frame();
+    std::vector<std::string> expected = {"FixedUpdate", "Update", "Invoke", "Routine", "LateUpdate", "OnGui", "EndOfFrame"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(LoopTest, FixedStepsPerFrameFollowTimeScale) {
+    struct Case {
+        float scale;
+        std::vector<int> stepsPerFrame;  // frames 1..6
+    };
+    const Case cases[] = {
+        {1.0f, {0, 1, 1, 1, 1, 1}},
+        {0.0f, {0, 0, 0, 0, 0, 0}},
+        {3.0f, {2, 3, 2, 3, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        Engine::Start(EngineConfig{});
+        Time::SetTimeScale(c.scale);
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            Engine::Frame();
+            steps.push_back(Engine::FixedStepsLastFrame());
+        }
+        EXPECT_EQ(steps, c.stepsPerFrame) << "time scale " << c.scale;
+    }
+}
+
+TEST_F(LoopTest, SixFramesGiveFiveStepsAtScaleOneEverySixFrames) {
+    int total = 0;
+    for (int i = 0; i < 600; ++i) {
+        Engine::Frame();
+        total += Engine::FixedStepsLastFrame();
+    }
+    EXPECT_EQ(total, 500);
+}
+
+TEST_F(LoopTest, ClocksInsideAndOutsideFixedSteps) {
+    struct ClockProbe : Cloneable<ClockProbe> {
+        float fixedDelta = -1, fixedGameTime = -1;
+        void FixedUpdate() override {
+            fixedDelta = Time::DeltaTime();
+            fixedGameTime = Time::GameTime();
+        }
+    };
+    auto probe = Object::Create("clock")->AddComponent<ClockProbe>();
+    Time::SetTimeScale(2.0f);
+    Engine::RunFrames(3);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 2.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(probe->fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(probe->fixedGameTime, Time::FixedTime());
+    EXPECT_NEAR(Time::GameTime(), 3 * 2.0 / 60.0, 1e-6);
+    EXPECT_NEAR(Time::UnscaledTime(), 3 / 60.0, 1e-6);
+
+    Time::SetTimeScale(-1.0f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 2.0f);
+    EXPECT_TRUE(LogContains("time scale must not be negative"));
+}
+
+TEST_F(LoopTest, FrameDeltaIsCappedAtMaximum) {
+    Time::SetTimeScale(100.0f);
+    Engine::Frame();
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 3.0f);
+}
+
+TEST_F(LoopTest, RunUntilStopsWhenPredicateHolds) {
+    EXPECT_TRUE(Engine::RunUntil([] { return Time::FrameCount() == 5; }, 10));
+    EXPECT_EQ(Time::FrameCount(), 5);
+    EXPECT_FALSE(Engine::RunUntil([] { return false; }, 3));
+    EXPECT_EQ(Time::FrameCount(), 8);
+}
+
+TEST_F(LoopTest, QuitEndsTheRunAtEndOfFrame) {
+    struct QuitProbe : Cloneable<QuitProbe> {
+        void OnApplicationQuit() override { Note("quit"); }
+        void OnDestroy() override { Note("destroy"); }
+    };
+    Object::Create("q")->AddComponent<QuitProbe>();
+    Engine::Frame();
+    Engine::RequestQuit();
+    Engine::Frame();
+    EXPECT_TRUE(Engine::Finished());
+    EXPECT_EQ(events, (std::vector<std::string>{"quit", "destroy"}));
+    int frame = Time::FrameCount();
+    Engine::Frame();
+    EXPECT_EQ(Time::FrameCount(), frame);
+}

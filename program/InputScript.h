@@ -1,0 +1,42 @@
+#pragma once
+// A script of timed touches and keys for the headless program.
+//
+//   # comment
+//   <seconds> tap X Y [FINGER]
+//   <seconds> down FINGER X Y      <seconds> move FINGER X Y
+//   <seconds> up FINGER            <seconds> cancel FINGER
+//   <seconds> drag X1 Y1 X2 Y2 FRAMES [FINGER]
+//   <seconds> key NAME             (down, then up one frame later)
+//   <seconds> keydown NAME         <seconds> keyup NAME
+//
+// Times are on the unscaled simulated clock; an event is injected once that clock has reached
+// its time, so it takes effect in the next frame. Positions are screen pixels, origin
+// bottom-left.
+#include "engine/core/Input.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct InputScriptEvent {
+    double time = 0;
+    std::string command;
+    int finger = 0;
+    engine::Vector2 a, b;
+    int frames = 0;
+    engine::KeyCode key = engine::KeyCode::None;
+};
+
+class InputScript {
+public:
+    // Nothing, with `error` naming the line, when the text does not parse.
+    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+    // Injects every event whose time the unscaled clock has reached.
+    void InjectDue(double unscaledTime);
+    bool Done() const { return next_ >= events_.size(); }
+    const std::vector<InputScriptEvent>& Events() const { return events_; }
+
+private:
+    std::vector<InputScriptEvent> events_;
+    size_t next_ = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Command-line options of the orv3 program.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProgramOptions {
+    std::string dataDir;  // empty: ~/.local/share/orv3
+    unsigned long long seed = 1;
+    std::string lang;     // empty: the device's language
+    int screenWidth = 2400;
+    int screenHeight = 1080;
+    std::string inputFile;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    bool dumpUi = false;
+    std::string logTarget;  // "-" standard error, else a file
+    bool help = false;
+};
+
+// Parses argv; on failure returns nothing and sets `error` to a one-line message.
+std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& args, std::string& error);
+std::string ProgramUsage();
