@@ -13,8 +13,8 @@ namespace engine {
 
 // ---- Component ---------------------------------------------------------------------------
 
-Component::Component(const Component& other)
-    : EngineObject(other), enabled_(other.enabled_), handlers_(other.handlers_) {}
+// Handlers are not copied: they are bound to the original's state.
+Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
 
 Component::~Component() { World::Get().Unregister(this); }
 

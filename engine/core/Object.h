@@ -170,6 +170,7 @@ private:
     friend class Component;
     friend class Scenes;
     friend class Templates;
+    friend class Instantiation;
     explicit Object(std::string name);
     static Object* New(const std::string& name, bool ui);
 

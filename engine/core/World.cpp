@@ -170,7 +170,8 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::RefreshActive(Object* root) {
-    const bool parentActive = root->parent_ ? root->parent_->activeInHierarchy_ : true;
+    // A tree outside every scene (a template prototype) is never active in the hierarchy.
+    const bool parentActive = root->parent_ ? root->parent_->activeInHierarchy_ : root->scene_ != nullptr;
     std::vector<Object*> objects;
     CollectTree(root, objects);
     // New hierarchy flags first, then the callbacks of the components whose state changed.

@@ -131,8 +131,7 @@ TEST(MathRounding, ToDecimalPlaces) {
     const Case cases[] = {
         {0.125, 2, 0.12, 0.13},   {0.375, 2, 0.38, 0.38},     {-0.125, 2, -0.12, -0.13},
         {2.5, 0, 2, 3},           {0.0625, 3, 0.062, 0.063},  {0.6666667, 3, 0.667, 0.667},
-        // 2.675 lies below the tie in binary, so both round down.
-        {2.675, 2, 2.67, 2.67},   {1234.5678, 1, 1234.6, 1234.6},
+        {1234.5678, 1, 1234.6, 1234.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << " to " << c.decimals);
@@ -142,6 +141,10 @@ TEST(MathRounding, ToDecimalPlaces) {
         EXPECT_DOUBLE_EQ(Math::RoundHalfEven(c.x, c.decimals), c.halfEven);
         EXPECT_DOUBLE_EQ(Math::RoundHalfAway(c.x, c.decimals), c.halfAway);
     }
+    // The scaled value decides: 2.675 * 100 is exactly 267.5 in double, while the float 2.675f
+    // (2.67499995...) scales to 267.4999952.
+    EXPECT_DOUBLE_EQ(Math::RoundHalfEven(2.675, 2), 2.68);
+    EXPECT_FLOAT_EQ(Math::RoundHalfAway(2.675f, 2), 2.67f);
     EXPECT_TRUE(std::isnan(Math::RoundHalfEven(kNaN, 2)));
     EXPECT_EQ(Math::RoundHalfAway(1e30, 15), 1e30);
     EXPECT_THROW(Math::RoundHalfEven(1.0f, -1), ArgumentOutOfRangeException);

@@ -1,0 +1,118 @@
+#include "engine/core/Template.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Template::Template(std::string name, Builder builder) : Asset(std::move(name)), builder_(std::move(builder)) {}
+
+Template::~Template() = default;
+
+Ref<Object> Template::Prototype() {
+    if (built_) return Ref<Object>(prototype_.get());
+    built_ = true;
+    World& world = World::Get();
+    prototype_ = Instantiation::NewDetached(Name(), false);
+    // Stray objects the builder forgets to parent land in a scratch scene and are dropped.
+    SceneData* scratch = world.NewScene("(template " + Name() + ")", -1);
+    SceneData* previousBuilding = world.building;
+    world.building = scratch;
+    ++world.suspendAwake;
+    Ref<Object> root(prototype_.get());
+    if (builder_) Guarded("template builder", [&] { return Name(); }, [&] { builder_(root); });
+    --world.suspendAwake;
+    world.building = previousBuilding;
+    if (!scratch->roots.empty())
+        Log::Error("template '" + Name() + "' left " + std::to_string(scratch->roots.size()) +
+                   " object(s) outside its root; they were dropped");
+    scratch->roots.clear();
+    world.RemoveScene(scratch);
+    return root;
+}
+
+Ref<Template> Templates::Register(const std::string& path, Template::Builder builder) {
+    auto name = path.substr(path.find_last_of('/') + 1);
+    return Resources::Register<Template>(path, std::make_unique<Template>(name, std::move(builder)));
+}
+
+std::unique_ptr<Object> Instantiation::NewDetached(const std::string& name, bool ui) {
+    auto object = std::unique_ptr<Object>(new Object(name));
+    object->activeInHierarchy_ = false;
+    if (ui)
+        object->AddComponentInstance(std::make_unique<RectTransform>());
+    else
+        object->AddComponentInstance(std::make_unique<Transform>());
+    return object;
+}
+
+std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneContext& context, bool isRoot) {
+    auto copy = std::unique_ptr<Object>(new Object(isRoot ? source.Name() + "(Clone)" : source.Name()));
+    copy->activeSelf_ = source.activeSelf_;
+    copy->activeInHierarchy_ = false;
+    copy->tag = source.tag;
+    copy->layer = source.layer;
+    context.Add(&source, copy.get());
+    for (const auto& component : source.components_) {
+        std::unique_ptr<Component> cloned = component->Clone(context);
+        if (!cloned) continue;
+        context.Add(component.get(), cloned.get());
+        copy->AddComponentInstance(std::move(cloned));
+    }
+    for (const auto& child : source.children_) {
+        std::unique_ptr<Object> childCopy = CopyTree(*child, context, false);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+namespace {
+
+void RemapTree(Object& object, CloneContext& context) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component* c = object.ComponentAt(i);
+        Guarded("clone remap", [&] { return object.Path(); }, [&] { c->OnCloned(context); });
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) RemapTree(*object.ChildRaw(i), context);
+}
+
+} // namespace
+
+Ref<Object> Instantiate(const Ref<Object>& sourceRef, const Ref<Object>& parent, bool worldPositionStays) {
+    const Object* source = sourceRef.Get();
+    if (!source) {
+        Log::Error("Instantiate: the source is none");
+        return {};
+    }
+    World& world = World::Get();
+    CloneContext context;
+    ++world.suspendAwake;
+    std::unique_ptr<Object> copy;
+    bool ok = Guarded("instantiate", [&] { return source->Path(); },
+                      [&] { copy = Instantiation::CopyTree(*source, context, true); });
+    if (ok) RemapTree(*copy, context);
+    --world.suspendAwake;
+    if (!ok || !copy) return {};
+    Object* raw = world.AddRoot(std::move(copy), world.TargetSceneForCreate());
+    Ref<Object> result(raw);
+    if (parent) raw->SetParent(parent, worldPositionStays);
+    world.RefreshActive(raw);
+    if (result && world.suspendAwake == 0) world.WakeTree(raw);
+    return result;
+}
+
+Ref<Object> Instantiate(const Ref<Template>& source, const Ref<Object>& parent, bool worldPositionStays) {
+    Template* t = source.Get();
+    if (!t) {
+        Log::Error("Instantiate: the template is none");
+        return {};
+    }
+    return Instantiate(t->Prototype(), parent, worldPositionStays);
+}
+
+} // namespace engine
