@@ -78,7 +78,7 @@ void Engine::Start(const EngineConfig& config) {
     TimeControl::Reset(config.fixedStep, config.frameLength, config.maxDelta);
     Log::Reset();
     ResetFailures();
-    Random::InitState(static_cast<uint32_t>(config.seed));
+    Random::InitState(config.seed);
     InputSystem::Reset();
     Scheduler::Reset();
     AsyncOps::Clear();

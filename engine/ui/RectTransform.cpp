@@ -1,0 +1,144 @@
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+RectTransform* RectOf(Object* o) { return o ? dynamic_cast<RectTransform*>(o->TransformRaw()) : nullptr; }
+} // namespace
+
+engine::Rect RectTransform::ParentRect() const {
+    Object* owner = Owner();
+    RectTransform* parent = owner ? RectOf(owner->ParentRaw()) : nullptr;
+    return parent ? parent->Rect() : engine::Rect();
+}
+
+Vector2 RectTransform::Size() const {
+    engine::Rect p = ParentRect();
+    return Vector2((anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
+                   (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y);
+}
+
+engine::Rect RectTransform::Rect() const {
+    Vector2 size = Size();
+    return engine::Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    engine::Rect p = ParentRect();
+    Vector2 amin(p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height);
+    Vector2 amax(p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height);
+    return Vector2(amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector3 local = localPosition();
+    return Vector2(anchoredPosition_.x + (local.x - writtenLocal_.x), anchoredPosition_.y + (local.y - writtenLocal_.y));
+}
+
+void RectTransform::Sync() {
+    anchoredPosition_ = anchoredPosition();
+    writtenLocal_ = localPosition();
+}
+
+void RectTransform::ApplyLocalPosition() {
+    Vector2 p = AnchorReference() + anchoredPosition_;
+    Vector3 local(p.x, p.y, localPosition().z);
+    SetLocalPosition(local);
+    writtenLocal_ = localPosition();
+}
+
+void RectTransform::ApplyChildren() {
+    Object* owner = Owner();
+    if (!owner) return;
+    for (int i = 0; i < owner->ChildCount(); ++i) {
+        if (RectTransform* child = RectOf(owner->ChildRaw(i))) {
+            child->Sync();
+            child->ApplyLocalPosition();
+            child->ApplyChildren();
+        }
+    }
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Sync();
+    anchorMin_ = v;
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Sync();
+    anchorMax_ = v;
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    Sync();
+    pivot_ = v;
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    Sync();
+    anchoredPosition_ = v;
+    ApplyLocalPosition();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Sync();
+    sizeDelta_ = v;
+    ApplyChildren();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Sync();
+    Vector2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2::Scale(offset, Vector2::one - pivot_);
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Sync();
+    Vector2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
+std::array<Vector3, 4> RectTransform::LocalCorners() const {
+    engine::Rect r = Rect();
+    return {Vector3(r.XMin(), r.YMin(), 0), Vector3(r.XMin(), r.YMax(), 0), Vector3(r.XMax(), r.YMax(), 0),
+            Vector3(r.XMax(), r.YMin(), 0)};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    auto corners = LocalCorners();
+    for (auto& c : corners) c = TransformPoint(c);
+    return corners;
+}
+
+void RectTransform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    Transform::OnParentChanged(before, worldPositionStays);
+    if (worldPositionStays) {
+        Vector3 local = localPosition();
+        anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference();
+        writtenLocal_ = local;
+    } else {
+        Sync();
+        ApplyLocalPosition();
+    }
+    ApplyChildren();
+}
+
+} // namespace engine

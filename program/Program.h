@@ -1,0 +1,11 @@
+#pragma once
+// The headless run of the application: engine start at the logo scene, frames until the
+// application quits or a limit is reached.
+#include "program/Options.h"
+
+#include <ostream>
+#include <string>
+
+// Runs the application with the given options. Log lines (also those the game's log switch
+// silences) go to `log` when it is given. Returns the exit status; `error` says why on failure.
+int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error);

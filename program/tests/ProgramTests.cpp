@@ -1,0 +1,85 @@
+#include "engine/core/Fs.h"
+#include "program/InputScript.h"
+#include "program/Options.h"
+#include "program/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string TempDir(const std::string& name) {
+    std::string dir = ::testing::TempDir() + "orv3_program_" + name;
+    engine::Fs::CreateDirectory(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
+    std::string error;
+    auto o = ParseProgramOptions({"--seed", "7", "--lang", "ko", "--screen", "1280x720", "--frames", "90",
+                                  "--log", "-", "--dump-ui", "--realtime", "--data-dir", "/tmp/x"},
+                                 error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->lang, "ko");
+    EXPECT_EQ(o->screenWidth, 1280);
+    EXPECT_EQ(o->screenHeight, 720);
+    EXPECT_EQ(*o->frames, 90);
+    EXPECT_TRUE(o->dumpUi && o->realtime);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed", "x"}, {"--lang", "fr"}, {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames"},
+        {"--seconds", "-1"}, {"--what"},
+    };
+    for (const auto& args : bad) {
+        EXPECT_FALSE(ParseProgramOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(InputScript, ParsesCommandsAndReportsTheBadLine) {
+    std::string error;
+    auto script = InputScript::Parse("# start\n0.5 tap 100 200\n1 key Escape\n2 drag 0 0 10 10 5 1\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Events().size(), 4u);  // key gives a down and an up
+    EXPECT_EQ(script->Events()[1].command, "keydown");
+    EXPECT_EQ(script->Events()[2].command, "keyup");
+
+    const char* bad[] = {"x tap 1 2", "1 tap 1", "1 fly 2 3", "1 key NoSuchKey", "1 down 0 1"};
+    for (const char* text : bad) {
+        EXPECT_FALSE(InputScript::Parse(std::string("0 tap 1 1\n") + text, error)) << text;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
+    std::string scriptPath = TempDir("script") + "/input.txt";
+    engine::Fs::WriteAllText(scriptPath, "0.2 tap 1200 540\n0.5 key Escape\n1.0 drag 100 100 900 500 10\n");
+    ProgramOptions options;
+    options.seed = 42;
+    options.frames = 240;
+    options.inputFile = scriptPath;
+    std::string logs[2];
+    for (int run = 0; run < 2; ++run) {
+        options.dataDir = TempDir("run" + std::to_string(run));
+        std::ostringstream log;
+        std::string error;
+        ASSERT_EQ(RunProgram(options, &log, error), 0) << error;
+        logs[run] = log.str();
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+TEST(Program, MissingInputScriptIsAClearFailure) {
+    ProgramOptions options;
+    options.frames = 1;
+    options.inputFile = "/nonexistent/script.txt";
+    options.dataDir = TempDir("missing");
+    std::string error;
+    EXPECT_EQ(RunProgram(options, nullptr, error), 2);
+    EXPECT_NE(error.find("cannot read input script"), std::string::npos);
+}
