@@ -86,10 +86,10 @@ void Application::Quit() {
     Engine::RequestQuit();
 }
 
-// The engine has no abrupt end yet, so a kill ends the run like a quit.
+// Ends the run at the end of the frame, without quit callbacks or saving.
 void Application::KillProcess() {
     DeviceLog::Record(DeviceEventKind::KillProcess, "");
-    Engine::RequestQuit();
+    Engine::RequestKill();
 }
 
 void Application::Reset(const EngineConfig& config) {

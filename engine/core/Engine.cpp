@@ -1,9 +1,11 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/AppNotices.h"
 #include "engine/core/AsyncOp.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -25,6 +27,7 @@ struct EngineState {
     EngineConfig config;
     bool started = false;
     bool quitRequested = false;
+    bool killRequested = false;
     bool finished = false;
     bool installed = false;
     double accumulator = 0;
@@ -50,7 +53,8 @@ void ResetFacilities() {
 void Quit() {
     World& world = World::Get();
     world.Broadcast([](Component& c) { c.OnApplicationQuit(); }, "OnApplicationQuit");
-    ResetFacilities();  // facilities flush on reset (preferences are saved)
+    Prefs::Save();
+    ResetFacilities();
     world.Shutdown();
     S().finished = true;
 }
@@ -72,6 +76,7 @@ void Engine::Start(const EngineConfig& config) {
     }
     s.config = config;
     s.quitRequested = false;
+    s.killRequested = false;
     s.finished = false;
     s.accumulator = 0;
     s.fixedStepsLastFrame = 0;
@@ -80,6 +85,7 @@ void Engine::Start(const EngineConfig& config) {
     ResetFailures();
     Random::InitState(config.seed);
     InputSystem::Reset();
+    AppNotices::Reset();
     Scheduler::Reset();
     AsyncOps::Clear();
     World::Get().Reset();
@@ -102,6 +108,7 @@ void Engine::Shutdown() {
 bool Engine::IsStarted() { return S().started; }
 const EngineConfig& Engine::Config() { return S().config; }
 void Engine::RequestQuit() { S().quitRequested = true; }
+void Engine::RequestKill() { S().killRequested = true; }
 bool Engine::QuitRequested() { return S().quitRequested; }
 bool Engine::Finished() { return S().finished; }
 int Engine::FixedStepsLastFrame() { return S().fixedStepsLastFrame; }
@@ -113,8 +120,10 @@ void Engine::Frame() {
 
     // 1 Begin.
     s.accumulator += TimeControl::BeginFrame();
+    RunHooks(Phase::Begin);
     // 2 Input and notices.
     InputSystem::BeginFrame();
+    AppNotices::Deliver();
     Scheduler::RunPosts();
     RunHooks(Phase::Input);
     // 3 Asynchronous operations.
@@ -157,7 +166,10 @@ void Engine::Frame() {
     RunHooks(Phase::EndOfFrame);
     world.DestroyPending();
     InputSystem::EndFrame();
-    if (s.quitRequested) Quit();
+    if (s.killRequested)
+        s.finished = true;
+    else if (s.quitRequested)
+        Quit();
 
     if (s.config.realtime) {
         s.nextFrameAt += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -34,6 +34,7 @@ struct EngineConfig {
 
 // Frame phases other facilities hook into, in frame order.
 enum class Phase {
+    Begin,        // right after the clocks advance (pending resolution changes)
     Input,        // after input and posts: native messages, event system
     Async,        // after asynchronous operations
     Tweens,
@@ -62,6 +63,8 @@ public:
     // A quit request ends the run at the end of the frame.
     static void RequestQuit();
     static bool QuitRequested();
+    // Ends the run at the end of the frame without quit callbacks or saving (a killed process).
+    static void RequestKill();
     static bool Finished();
 
     // Facilities register per-phase work (once per process, before Start is fine).

@@ -598,7 +598,11 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
 std::optional<std::string> TryFormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 8 * args.size());
-    if (FormatTo(out, format, args)) return std::nullopt;
+    try {
+        if (FormatTo(out, format, args)) return std::nullopt;
+    } catch (const FormatException&) { // from an argument's own ToString(format)
+        return std::nullopt;
+    }
     return out;
 }
 

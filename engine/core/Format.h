@@ -145,6 +145,8 @@ FormatArg MakeFormatArg(const T& value) {
         arg.d = static_cast<double>(value);
     } else if constexpr (std::is_enum_v<T>) {
         return detail::EnumArg(value);
+    } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::nullopt_t>) {
+        // empty text
     } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
         if (value) {
             arg.kind = FormatArg::Kind::Text;
@@ -153,8 +155,6 @@ FormatArg MakeFormatArg(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         arg.kind = FormatArg::Kind::Text;
         arg.text = std::string_view(value);
-    } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::nullopt_t>) {
-        // empty text
     } else if constexpr (detail::kIsOptional<T>) {
         if (value) return MakeFormatArg(*value);
     } else if constexpr (FormattableWithFormat<T> || FormattableObject<T>) {

@@ -50,7 +50,13 @@ void HttpRequest::Step() {
         Finish(std::move(response));
         return;
     }
-    if (!transfer_) return;
+    if (!transfer_) {
+        HttpResponse response;
+        response.networkError = true;
+        response.error = "no transfer started";
+        Finish(std::move(response));
+        return;
+    }
     bool finished = transfer_->Poll();
     SetProgress(transfer_->Progress());
     if (finished) Finish(transfer_->TakeResponse());

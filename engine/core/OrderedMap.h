@@ -22,7 +22,7 @@ public:
     OrderedMap(const OrderedMap& other) : entries_(other.entries_) { Reindex(); }
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
-            entries_ = other.entries_;
+            entries_ = std::list<value_type>(other.entries_); // pairs with a const key cannot be assigned
             Reindex();
         }
         return *this;

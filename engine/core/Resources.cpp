@@ -79,8 +79,15 @@ bool Resources::Mount(const std::string& diskFolder, const std::string& prefix) 
     }
     const std::string root = TrimSlashes(prefix);
     const std::filesystem::path base(diskFolder);
+    std::vector<std::string> files;
+    try {
+        files = Fs::ListFiles(diskFolder, true);
+    } catch (const IoException& e) {
+        Log::Error("Resources: could not mount: " + e.Message());
+        return false;
+    }
     std::map<std::string, std::string> mounted;
-    for (const std::string& file : Fs::ListFiles(diskFolder, true)) {
+    for (const std::string& file : files) {
         std::filesystem::path relative = std::filesystem::path(file).lexically_relative(base);
         if (relative.filename().string().starts_with(".")) continue;
         std::string path = (relative.parent_path() / relative.stem()).generic_string();

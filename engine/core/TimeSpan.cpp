@@ -46,7 +46,7 @@ TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60000.0); 
 TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000.0); }
 TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1.0); }
 
-// Multiplying by the reciprocal, as the reference library does, keeps the last bit identical.
+// Multiplying by the reciprocal rather than dividing gives the same last bit as the game's library.
 double TimeSpan::TotalDays() const { return static_cast<double>(ticks_) * (1.0 / TicksPerDay); }
 double TimeSpan::TotalHours() const { return static_cast<double>(ticks_) * (1.0 / TicksPerHour); }
 double TimeSpan::TotalMinutes() const { return static_cast<double>(ticks_) * (1.0 / TicksPerMinute); }

@@ -296,6 +296,7 @@ TEST(FormatTest, MalformedFormatsThrowAndTryFormatGivesNone) {
         EXPECT_FALSE(engine::TryFormat(format, 5).has_value()) << format;
     }
     EXPECT_EQ(engine::TryFormat("{0:D3}", 5), "005");
+    EXPECT_FALSE(engine::TryFormat("{0:D3}", Precise{1.5}).has_value()); // thrown inside the argument
 }
 
 TEST(FormatTest, NumericFormatTheArgumentDoesNotTakeThrows) {

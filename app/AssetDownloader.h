@@ -1,0 +1,55 @@
+#pragma once
+// AssetDownloader (Part 1.111): the patch downloader the asset manager owns. It forwards one
+// patch step to its protocol and passes progress and agreement requests back to the asset
+// manager. The seam for the patch side: the HTTP protocol (Parts 1.111, 1.112) is installed
+// with SetProtocol; without one, Excute does nothing. FTP and its credential are not built
+// (design notes, S1).
+#include "app/IAssetDownProtocol.h"
+#include "app/PatchPhase.h"
+#include "app/PatchState.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AssetManager;
+class AssetBundlePatchData;
+
+class AssetDownloader {
+public:
+    using DownLoadingHandler = IAssetDownProtocol::DownLoadingHandler;
+    using DownLoadAgreementPopupHandler = IAssetDownProtocol::DownLoadAgreementPopupHandler;
+    using CachedAssetLoadingHandler = IAssetDownProtocol::CachedAssetLoadingHandler;
+
+    explicit AssetDownloader(AssetManager* _mgr);
+
+    // Installs the protocol and its forwarders to this downloader.
+    void SetProtocol(std::unique_ptr<IAssetDownProtocol> protocol);
+    IAssetDownProtocol* protocol() const { return downloadProtocol.get(); }
+
+    // When a protocol exists: stores the phase and runs the step.
+    void Excute(PatchState patchState, PatchPhase phase);
+    bool existOptionalPatch() const;
+    // Not downloading, count 0; nothing calls it.
+    void Initialize();
+
+    void OnDownLoading(int currentCount, int maxCount, const std::string& name, float progressRate);
+    void OnDownLoadAgreementPopup(std::function<void()> onOK, const std::string& dataSize);
+    void OnCachedAssetLoading(float percent);
+
+    // Parses a patch list text without storing it (JsonException when it does not parse).
+    std::vector<AssetBundlePatchData> ReadPatchList(const std::string& text) const;
+
+    const std::string patchFile = "PatchList.json";
+    const std::string serverConfig = "server_config.json";
+    AssetManager* mgr;
+    bool isDownloading = false;
+    int downLoadCount = 0;
+    PatchPhase downLoadPhase = PatchPhase::None;
+    DownLoadingHandler onDownLoading;
+    DownLoadAgreementPopupHandler onDownLoadAgreementPopup;
+    CachedAssetLoadingHandler onCachedAssetLoading;
+
+private:
+    std::unique_ptr<IAssetDownProtocol> downloadProtocol;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// AssetManager (Part 1.110): every asset load of the game, by folder path and file name (bundle
+// first, built-in resources as fallback) and by resource type; the owner of the patch
+// downloader and the patch list, forwarding the patch sequence's progress and agreement
+// requests to whoever drives it (the login sequence).
+//
+// Bundle mode full: ExecutePatch completes every step at once and no bundle is ever added, so
+// every load ends in the built-in resources. The patch side (Parts 1.111, 1.112) plugs in
+// through AssetDownloader::SetProtocol and Add.
+//
+// The application configuration (Part 1.103) is read through a configuration source that its
+// owner installs once: AssetManager::SetConfigurationSource([] { ... app_config fields ... }).
+// Without one the defaults of "app_config" apply (full, HTTP, no bundle-load log).
+#include "app/AssetBundleLoader.h"
+#include "app/AssetBundlePatchList.h"
+#include "app/AssetDownloader.h"
+#include "app/AssetTypes.h"
+#include "app/PatchPhase.h"
+#include "app/PatchState.h"
+#include "app/Singleton.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AssetManager : public Singleton<AssetManager> {
+    friend class Singleton<AssetManager>;
+
+public:
+    using DownloadCompleteSign = std::function<void()>;
+    using DownLoadingHandler = AssetDownloader::DownLoadingHandler;
+    using DownLoadAgreementPopupHandler = AssetDownloader::DownLoadAgreementPopupHandler;
+    using CachedAssetLoadingHandler = AssetDownloader::CachedAssetLoadingHandler;
+    using AtlasCallback = std::function<void(engine::Ref<engine::SpriteAtlas>)>;
+
+    // The fields of "app_config" the asset manager reads.
+    struct Configuration {
+        BundleMode bundleMode = BundleMode::full;
+        CDN patchMode = CDN::HTTP;
+        bool useBundleLoadLog = false;
+    };
+    using ConfigurationSource = std::function<Configuration()>;
+    static void SetConfigurationSource(ConfigurationSource source);
+    // Part 1.105's Config.LoadServerConfig(json), installed by its owner.
+    using ServerConfigReader = std::function<void(const std::string& json)>;
+    static void SetServerConfigReader(ServerConfigReader reader);
+
+    // Mounts <repoRoot>/TBL under "TBL" and <repoRoot>/resources at the root of the built-in
+    // resources. False (with the engine's error line) when a folder is missing.
+    static bool MountBuiltInResources(const std::string& repoRoot);
+
+    BundleMode mode() const;
+    bool isPatchMode() const { return mode() == BundleMode::patch; }
+    CDN cdn() const;
+    bool useBundleLoadLog() const;
+    // Optional bundles left to download; false when there is no downloader.
+    bool existOptionalPatch() const { return downloader && downloader->existOptionalPatch(); }
+    engine::Ref<engine::Component> runner() const { return runner_; }
+
+    // One patch step: full calls _delComplete at once; patch hands the step to the downloader.
+    void ExecutePatch(engine::Ref<engine::Component> runner, PatchState patchState, DownloadCompleteSign _delComplete,
+                      PatchPhase downloadPhase);
+
+    void OnDownLoading(int currentCount, int maxCount, const std::string& name, float progressRate);
+    void OnDownLoadAgreementPopup(std::function<void()> onOK, const std::string& dataSize);
+    void OnCachedAssetLoading(float percent);
+
+    void Add(const std::string& bundleName, std::shared_ptr<engine::AssetBundle> bundle) {
+        assetloader.Add(bundleName, std::move(bundle));
+    }
+    bool IsContains(const std::string& bundleName) const { return assetloader.IsContains(bundleName); }
+
+    // The whole text of a downloaded "server_config.json", handed to the server configuration.
+    void ReadServerConfig(const std::string& text);
+    // The whole text of "PatchList.json" into patchData.patchList; true when a list came back.
+    // A text that does not parse throws engine::JsonException.
+    bool ReadPatchList(const std::string& text);
+
+    template <class T>
+    engine::Ref<T> LoadAsset(const std::string& path, const std::string& file) {
+        return assetloader.LoadAsset<T>(path, file);
+    }
+    template <class T>
+    engine::Ref<T> LoadAssetRes(RESOURCE_TYPE type, const std::string& path, const std::string& file) {
+        return assetloader.LoadAssetRes<T>(type, path, "", file);
+    }
+    template <class T>
+    engine::Ref<T> LoadAssetRes(RESOURCE_TYPE type, const std::string& path, const std::string& subPath,
+                                const std::string& file) {
+        return assetloader.LoadAssetRes<T>(type, path, subPath, file);
+    }
+    template <class T>
+    engine::Ref<T> ResourceLoad(const std::string& path, const std::string& name) {
+        return assetloader.ResourceLoad<T>(path, name);
+    }
+    template <class T>
+    std::vector<engine::Ref<T>> LoadAllAsset(const std::string& path) {
+        return assetloader.LoadAllAsset<T>(path);
+    }
+    template <class T>
+    std::vector<engine::Ref<T>> ResourceLoadAll(const std::string& path) {
+        return assetloader.ResourceLoadAll<T>(path);
+    }
+
+    // The engine's notice that an atlas is needed: the atlas "UI/UIAtlas/<tag>"; the callback
+    // gets it when found, else nothing happens.
+    void RequestAtlas(const std::string& tag, const AtlasCallback& callback);
+    void AtlasRegistered(const engine::Ref<engine::SpriteAtlas>& spriteAtlas);
+    void Dispose() {}
+
+    std::unique_ptr<AssetDownloader> downloader;
+    AssetBundleLoader assetloader;
+    AssetBundlePatchList patchData;
+    DownloadCompleteSign delComplete;
+    DownLoadingHandler onDownLoading;
+    DownLoadAgreementPopupHandler onDownLoadAgreementPopup;
+    CachedAssetLoadingHandler onCachedAssetLoading;
+
+private:
+    AssetManager();
+    engine::Ref<engine::Component> runner_;
+    Configuration Config() const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The download protocol the asset downloader drives (Part 1.111). The HTTP protocol with the
+// patch state machine of Part 1.112 implements it; until it exists the downloader has none and
+// every patch step does nothing (bundle mode full never reaches the downloader).
+#include "app/PatchState.h"
+
+#include <functional>
+#include <string>
+
+class IAssetDownProtocol {
+public:
+    using DownLoadingHandler = std::function<void(int currentCount, int maxCount, const std::string& name,
+                                                  float progressRate)>;
+    using DownLoadAgreementPopupHandler = std::function<void(std::function<void()> onOK, const std::string& dataSize)>;
+    using CachedAssetLoadingHandler = std::function<void(float percent)>;
+
+    virtual ~IAssetDownProtocol() = default;
+    virtual void Execute(PatchState state) = 0;
+    virtual void Next() = 0;
+    virtual void SetOnDownLoading(DownLoadingHandler handler) = 0;
+    virtual void SetOnCachedAssetLoading(CachedAssetLoadingHandler handler) = 0;
+    virtual void SetOnDownLoadAgreementPopup(DownLoadAgreementPopupHandler handler) = 0;
+    // Whether the analysis holds optional bundles still to download (Part 1.112).
+    virtual bool existOptionalPatch() const = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The headless render record: which camera rendered into which target. The frame's render
+// pass is kept for the latest frame; explicit renders accumulate.
+#include "engine/render/Camera.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RenderRecord {
+    int frame;
+    Ref<Camera> camera;
+    std::string cameraPath;
+    Ref<RenderTexture> target;
+    // Empty for the screen.
+    std::string targetName;
+    CameraClearFlags clearFlags;
+    // An explicit Camera::Render rather than the frame's pass.
+    bool once;
+};
+
+class RenderLog {
+public:
+    static void Record(RenderRecord record);
+    // The render pass of the latest frame.
+    static const std::vector<RenderRecord>& LastFrame();
+    // Every explicit render since start.
+    static const std::vector<RenderRecord>& RenderCalls();
+    // Start of a render pass: forgets the previous one.
+    static void BeginPass();
+    static void Clear();
+};
+
+} // namespace engine

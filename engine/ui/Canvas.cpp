@@ -1,0 +1,122 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using ui_detail::EnabledComponent;
+
+namespace {
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+} // namespace
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    UpdateRootRect();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0.0f)) {
+        Log::Error("canvas scale factor should be greater than zero");
+        return;
+    }
+    scaleFactor_ = factor;
+    UpdateRootRect();
+}
+
+Canvas* Canvas::Of(const Object* object) {
+    for (const Object* o = object; o; o = o->ParentRaw())
+        if (Canvas* c = EnabledComponent<Canvas>(o)) return c;
+    return nullptr;
+}
+
+bool Canvas::IsRootCanvas() const {
+    Object* owner = Owner();
+    return !owner || !Of(owner->ParentRaw());
+}
+
+Ref<Canvas> Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Object* o = Owner() ? Owner()->ParentRaw() : nullptr; o; o = o->ParentRaw())
+        if (Canvas* c = EnabledComponent<Canvas>(o)) root = c;
+    return Ref<Canvas>(const_cast<Canvas*>(root));
+}
+
+Canvas* Canvas::SortingCanvas() {
+    Canvas* canvas = this;
+    while (!canvas->overrideSorting && !canvas->IsRootCanvas()) canvas = Of(canvas->Owner()->ParentRaw());
+    return canvas;
+}
+
+const Camera* Canvas::EventCamera() const {
+    return renderMode_ == RenderMode::Overlay ? nullptr : worldCamera.Get();
+}
+
+const std::vector<Ref<Canvas>>& Canvas::Enabled() {
+    auto& list = Registry();
+    std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+    return list;
+}
+
+void Canvas::OnEnable() {
+    Registry().emplace_back(this);
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+    Ref<Canvas> self(this);
+    std::erase_if(Registry(), [&](const Ref<Canvas>& c) { return !c || c == self; });
+}
+
+void Canvas::UpdateRootRect() {
+    if (!Owner() || !IsRootCanvas() || renderMode_ == RenderMode::World) return;
+    RectTransform* rect = ui_detail::RectOf(Owner());
+    if (!rect) return;
+    const Camera* camera = EventCamera();
+    const float s = scaleFactor_;
+    // Overlay (and a camera canvas without a camera): one unit per pixel over the screen.
+    Rect view(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Vector3 centre(view.width * 0.5f, view.height * 0.5f, 0);
+    Quaternion rotation = Quaternion::identity;
+    float scale = s;
+    if (camera) {
+        view = camera->pixelRect();
+        Transform* eye = camera->Owner()->TransformRaw();
+        centre = eye->position() + eye->Forward() * planeDistance;
+        rotation = eye->rotation();
+        float viewHeight = camera->orthographic
+                               ? 2.0f * camera->orthographicSize
+                               : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * Math::Deg2Rad);
+        scale = view.height > 0 ? viewHeight / (view.height / s) : s;
+    }
+    const Vector2 size(view.width / s, view.height / s);
+    if (!Vector2::ExactlyEqual(rect->anchorMin(), Vector2::zero)) rect->SetAnchorMin(Vector2::zero);
+    if (!Vector2::ExactlyEqual(rect->anchorMax(), Vector2::zero)) rect->SetAnchorMax(Vector2::zero);
+    if (!Vector2::ExactlyEqual(rect->pivot(), Vector2(0.5f, 0.5f))) rect->SetPivot(Vector2(0.5f, 0.5f));
+    if (!Vector2::ExactlyEqual(rect->sizeDelta(), size)) rect->SetSizeDelta(size);
+    if (!Vector3::ExactlyEqual(rect->localScale(), Vector3(scale, scale, scale)))
+        rect->SetLocalScale(Vector3(scale, scale, scale));
+    if (!Quaternion::ExactlyEqual(rect->rotation(), rotation)) rect->SetRotation(rotation);
+    if (!Vector3::ExactlyEqual(rect->position(), centre)) rect->SetPosition(centre);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (const Ref<Canvas>& c : Enabled())
+        if (Canvas* canvas = c.Get()) canvas->UpdateRootRect();
+}
+
+void Canvas::OnCloned(CloneContext& context) { context.RemapInPlace(worldCamera); }
+
+void Canvas::ResetAll() { Registry().clear(); }
+
+} // namespace engine

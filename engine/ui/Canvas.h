@@ -1,0 +1,60 @@
+#pragma once
+// A UI canvas. Overlay: world units are screen pixels (origin bottom-left) and the root rect
+// covers the screen divided by the scale factor. Camera: a plane at planeDistance in front of
+// worldCamera, filling its view. World: the canvas's own transform.
+#include "engine/core/Enum.h"
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+ENGINE_ENUM(RenderMode, (Overlay, 0), (Camera, 1), (World, 2))
+
+class Canvas : public Cloneable<Canvas> {
+public:
+    // Draw order: canvases by sorting order, then hierarchy order within a canvas. A nested
+    // canvas uses its own order only with overrideSorting.
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    float planeDistance = 100.0f;
+    Ref<Camera> worldCamera;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    float scaleFactor() const { return scaleFactor_; }
+    // A factor not above zero is refused with an error line.
+    void SetScaleFactor(float factor);
+
+    bool IsRootCanvas() const;
+    // The topmost enabled canvas at or above this one.
+    Ref<Canvas> rootCanvas() const;
+    // The canvas whose sorting order this one draws with: itself when root or overriding.
+    Canvas* SortingCanvas();
+    // The camera that raycasts and screen conversions go through (none: screen space).
+    const Camera* EventCamera() const;
+
+    // The nearest enabled canvas at or above the object.
+    static Canvas* Of(const Object* object);
+    // Enabled canvases in the order they were enabled.
+    static const std::vector<Ref<Canvas>>& Enabled();
+    // Brings every root canvas rect up to date with the screen size and scale factor.
+    static void ForceUpdateCanvases();
+    static void ResetAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCloned(CloneContext& context) override;
+    bool ReceivesCallbacks() const override { return false; }
+
+private:
+    RenderMode renderMode_ = RenderMode::Overlay;
+    float scaleFactor_ = 1.0f;
+
+    void UpdateRootRect();
+};
+
+} // namespace engine

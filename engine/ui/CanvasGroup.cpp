@@ -1,0 +1,50 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+// Calls visit(group) for the groups that apply to the object, nearest first; stops when
+// visit returns false.
+template <class Fn>
+void ForGroups(const Object* object, Fn&& visit) {
+    for (const Object* o = object; o; o = o->ParentRaw()) {
+        bool stop = false;
+        for (int i = 0; i < o->ComponentCount(); ++i) {
+            auto* group = dynamic_cast<CanvasGroup*>(o->ComponentAt(i));
+            if (!group || !group->IsActiveAndEnabled()) continue;
+            if (!visit(*group)) return;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+} // namespace
+
+float CanvasGroup::GroupAlpha(const Object* object) {
+    float alpha = 1.0f;
+    ForGroups(object, [&](const CanvasGroup& g) {
+        alpha *= g.alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const Object* object) {
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.interactable;
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const Object* object) {
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.blocksRaycasts;
+        return allowed;
+    });
+    return allowed;
+}
+
+} // namespace engine

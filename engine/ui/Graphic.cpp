@@ -1,0 +1,25 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Ref<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Ref<Canvas> Graphic::canvas() const { return Ref<Canvas>(Canvas::Of(Owner())); }
+
+void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
+    tint_ = Color(target.r, target.g, target.b, useAlpha ? target.a : tint_.a);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { tint_.a = alpha; }
+
+Color Graphic::DisplayedColor() const {
+    Color shown = color * tint_;
+    shown.a *= CanvasGroup::GroupAlpha(Owner());
+    return shown;
+}
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Ref<Selectable>>& Registry() {
+    static std::vector<Ref<Selectable>> selectables;
+    return selectables;
+}
+} // namespace
+
+void Selectable::SetColors(const ColorBlock& colors) {
+    colors_ = colors;
+    Transition(CurrentSelectionState(), false);
+}
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Owner()); }
+
+SelectionState Selectable::CurrentSelectionState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (pointerDown_) return SelectionState::Pressed;
+    if (hasSelection_) return SelectionState::Selected;
+    if (pointerInside_) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    Graphic* graphic = targetGraphic.Get();
+    if (!graphic) return;
+    Color tint;
+    switch (state) {
+    case SelectionState::Normal: tint = colors_.normalColor; break;
+    case SelectionState::Highlighted: tint = colors_.highlightedColor; break;
+    case SelectionState::Pressed: tint = colors_.pressedColor; break;
+    case SelectionState::Selected: tint = colors_.selectedColor; break;
+    case SelectionState::Disabled: tint = colors_.disabledColor; break;
+    }
+    graphic->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+}
+
+void Selectable::Transition(SelectionState state, bool instant) {
+    shownState_ = state;
+    DoStateTransition(state, instant);
+}
+
+void Selectable::EvaluateAndTransition() {
+    if (!IsActiveAndEnabled()) return;
+    Transition(CurrentSelectionState(), false);
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    if (IsInteractable())
+        if (EventSystem* events = EventSystem::current().Get()) events->SetSelectedGameObject(gameObject());
+    pointerDown_ = true;
+    EvaluateAndTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+    EvaluateAndTransition();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+    EvaluateAndTransition();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+    EvaluateAndTransition();
+}
+
+void Selectable::OnSelect(BaseEventData&) {
+    hasSelection_ = true;
+    EvaluateAndTransition();
+}
+
+void Selectable::OnDeselect(BaseEventData&) {
+    hasSelection_ = false;
+    EvaluateAndTransition();
+}
+
+void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() {
+    Registry().emplace_back(this);
+    EventSystem* events = EventSystem::current().Get();
+    hasSelection_ = events && events->currentSelectedGameObject() == gameObject();
+    pointerDown_ = false;
+    Transition(CurrentSelectionState(), true);
+}
+
+void Selectable::OnDisable() {
+    Ref<Selectable> self(this);
+    std::erase_if(Registry(), [&](const Ref<Selectable>& s) { return !s || s == self; });
+    pointerInside_ = pointerDown_ = hasSelection_ = false;
+    Transition(SelectionState::Normal, true);
+}
+
+void Selectable::OnCloned(CloneContext& context) { context.RemapInPlace(targetGraphic); }
+
+void Selectable::RefreshAll() {
+    auto& list = Registry();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Selectable* s = list[i].Get();
+        if (!s) continue;
+        SelectionState state = s->CurrentSelectionState();
+        if (state == s->shownState_) continue;
+        Guarded("DoStateTransition", [s] { return ObjectPath(s->Owner()); }, [&] { s->Transition(state, false); });
+    }
+}
+
+void Selectable::ResetAll() { Registry().clear(); }
+
+} // namespace engine

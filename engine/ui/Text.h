@@ -1,0 +1,48 @@
+#pragma once
+// A text label, measured with the headless metric of TextGenerator.
+#include "engine/core/Enum.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextGenerator.h"
+
+#include <string>
+
+namespace engine {
+
+ENGINE_ENUM(FontStyle, (Normal, 0), (Bold, 1), (Italic, 2), (BoldAndItalic, 3))
+ENGINE_ENUM(TextAnchor, (UpperLeft, 0), (UpperCenter, 1), (UpperRight, 2), (MiddleLeft, 3), (MiddleCenter, 4),
+            (MiddleRight, 5), (LowerLeft, 6), (LowerCenter, 7), (LowerRight, 8))
+ENGINE_ENUM(HorizontalWrapMode, (Wrap, 0), (Overflow, 1))
+ENGINE_ENUM(VerticalWrapMode, (Truncate, 0), (Overflow, 1))
+
+class Text : public Cloneable<Text, Graphic> {
+public:
+    Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f); }
+
+    std::string text;
+    Ref<Font> font;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1.0f;
+
+    // The widest line without wrapping, at fontSize.
+    float PreferredWidth() const override;
+    // All lines, wrapped at the rect width when wrapping, at fontSize.
+    float PreferredHeight() const override;
+    // With best fit: the largest size in [min, max] at which the text fits the rect, else min.
+    int FontSizeUsed() const;
+    // The text as shown: tags removed, cut after the last line that fits when truncating.
+    std::string VisibleText() const;
+
+private:
+    TextSettings Settings(int size, bool wrap) const;
+};
+
+} // namespace engine

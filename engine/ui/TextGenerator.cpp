@@ -1,0 +1,166 @@
+#include "engine/ui/TextGenerator.h"
+
+#include "engine/core/Text.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Rounding slack for sums of advances and line heights against a rect.
+constexpr float kFitSlack = 0.001f;
+
+enum class Tag { None, Plain, SizeOpen, SizeClose };
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The length of the tag at the start of `s` (0 when none) and its kind.
+size_t MatchTag(std::string_view s, Tag& kind, int& size) {
+    for (std::string_view fixed : {"<b>", "</b>", "<i>", "</i>", "</color>"})
+        if (s.starts_with(fixed)) {
+            kind = Tag::Plain;
+            return fixed.size();
+        }
+    if (s.starts_with("</size>")) {
+        kind = Tag::SizeClose;
+        return 7;
+    }
+    if (s.starts_with("<color=#")) {
+        size_t n = 0;
+        while (8 + n < s.size() && IsHex(s[8 + n])) ++n;
+        if ((n == 6 || n == 8) && 8 + n < s.size() && s[8 + n] == '>') {
+            kind = Tag::Plain;
+            return 9 + n;
+        }
+        return 0;
+    }
+    if (s.starts_with("<size=")) {
+        size_t n = 0;
+        int value = 0;
+        while (6 + n < s.size() && s[6 + n] >= '0' && s[6 + n] <= '9' && n < 6) {
+            value = value * 10 + (s[6 + n] - '0');
+            ++n;
+        }
+        if (n > 0 && 6 + n < s.size() && s[6 + n] == '>') {
+            kind = Tag::SizeOpen;
+            size = value;
+            return 7 + n;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+bool TextGenerator::IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+TextGenerator::TextGenerator(std::string_view text, const TextSettings& settings) {
+    Parse(text, settings);
+    Break(settings);
+}
+
+void TextGenerator::Parse(std::string_view text, const TextSettings& settings) {
+    std::vector<float> sizes{static_cast<float>(settings.fontSize)};
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (settings.richText && text[pos] == '<') {
+            Tag kind = Tag::None;
+            int size = 0;
+            if (size_t length = MatchTag(text.substr(pos), kind, size)) {
+                if (kind == Tag::SizeOpen) sizes.push_back(static_cast<float>(size));
+                if (kind == Tag::SizeClose && sizes.size() > 1) sizes.pop_back();
+                pos += length;
+                continue;
+            }
+        }
+        char32_t code = NextCodePoint(text, pos);
+        glyphs_.push_back({code, sizes.back(), stripped_.size()});
+        AppendUtf8(stripped_, code);
+    }
+}
+
+float TextGenerator::Advance(size_t glyph) const {
+    const Glyph& g = glyphs_[glyph];
+    return (IsWide(g.code) ? 1.0f : 0.5f) * g.size;
+}
+
+void TextGenerator::AddLine(size_t begin, size_t end, const TextSettings& settings) {
+    float width = 0;
+    float size = 0;
+    for (size_t i = begin; i < end; ++i) {
+        width += Advance(i);
+        size = std::max(size, glyphs_[i].size);
+    }
+    if (end == begin) size = static_cast<float>(settings.fontSize);
+    lines_.push_back({begin, end, width, 1.2f * size * settings.lineSpacing});
+}
+
+void TextGenerator::Break(const TextSettings& settings) {
+    const size_t npos = static_cast<size_t>(-1);
+    if (glyphs_.empty()) return;
+    size_t paragraph = 0;
+    while (paragraph <= glyphs_.size()) {
+        size_t stop = paragraph;
+        while (stop < glyphs_.size() && glyphs_[stop].code != U'\n') ++stop;
+        size_t start = paragraph;
+        float width = 0;
+        size_t breakEnd = npos, breakNext = npos;
+        for (size_t i = start; i < stop; ++i) {
+            // Opportunities before glyph i: at a space (which the break consumes) or between
+            // two wide characters.
+            if (i > start && glyphs_[i].code == U' ') {
+                breakEnd = i;
+                breakNext = i + 1;
+            } else if (i > start && IsWide(glyphs_[i].code) && IsWide(glyphs_[i - 1].code)) {
+                breakEnd = i;
+                breakNext = i;
+            }
+            float advance = Advance(i);
+            if (settings.wrap && i > start && breakEnd != npos && width + advance > settings.width + kFitSlack) {
+                AddLine(start, breakEnd, settings);
+                start = breakNext;
+                i = start - 1;  // the loop steps to `start`
+                width = 0;
+                breakEnd = breakNext = npos;
+                continue;
+            }
+            width += advance;
+        }
+        AddLine(start, stop, settings);
+        paragraph = stop + 1;
+    }
+}
+
+float TextGenerator::Width() const {
+    float width = 0;
+    for (const Line& line : lines_) width = std::max(width, line.width);
+    return width;
+}
+
+float TextGenerator::Height() const {
+    float height = 0;
+    for (const Line& line : lines_) height += line.height;
+    return height;
+}
+
+bool TextGenerator::Fits(float width, float height) const {
+    return Width() <= width + kFitSlack && Height() <= height + kFitSlack;
+}
+
+std::string TextGenerator::VisibleText(float height) const {
+    float used = 0;
+    size_t shown = 0;
+    for (const Line& line : lines_) {
+        if (used + line.height > height + kFitSlack) break;
+        used += line.height;
+        ++shown;
+    }
+    if (shown == lines_.size()) return stripped_;
+    if (shown == 0) return {};
+    size_t endGlyph = lines_[shown - 1].end;
+    return stripped_.substr(0, glyphs_[endGlyph].offset);
+}
+
+} // namespace engine

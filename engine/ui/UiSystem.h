@@ -1,0 +1,8 @@
+#pragma once
+// Installs the UI toolkit's frame work: the event system in the input phase, canvas rects and
+// selectable states in the layout phase, a new frame of GUI labels before the GUI pass.
+namespace engine {
+
+void InstallUi();
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "tables/CommonMessageTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+const CommonMessageData* CommonMessageTBL::GetData(int messageType) {
+    const CommonMessageTBL& table = Inst();
+    auto it = table.datas.find(messageType);
+    if (it != table.datas.end()) return &it->second;
+    engine::Log::Error(engine::Format("[TBL] {0} : CommonMessage({1}) is not exists!", table.ToString(), messageType));
+    return nullptr;
+}
+
+std::string CommonMessageTBL::ToString() const {
+    return engine::Format("CommonMessageTBL({0})", static_cast<int>(datas.size()));
+}
+
+bool CommonMessageTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        CommonMessageData data;
+        data.TID = row.Int(0);
+        data.messageType = row.Int(1);
+        data.titleStringTID = row.Int(2);
+        data.descStringTID = row.Int(3);
+        data.iconName = row.Text(4);
+        data.moveSceneTID = row.Int(5);
+        if (datas.count(data.messageType))
+            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.messageType));
+        datas.emplace(data.messageType, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,29 @@
+#include "tables/FloatListTable.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+std::string FloatListTable::ToString() const { return engine::Format("{0}({1})", tableName_, Count()); }
+
+bool FloatListTable::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) data.push_back(TableRow(reader, cells).Float(0));
+    reader.Close();
+    if (exactCount_ != kAnyCount && Count() != exactCount_) {
+        data.clear();
+        return false;
+    }
+    return true;
+}
+
+float FloatListTable::Find(int64_t index, const std::string& kindName) const {
+    if (index < 0) throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (index < Count()) return data[static_cast<size_t>(index)];
+    engine::Log::Error(engine::Format("[TBL] {0} : rule({1}) find failed!", ToString(), kindName));
+    return 0.0f;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// FloatListTable: the shared shape of the fixed tuning vectors (Part 2.110 and the like): one
+// float per line (the first cell; further cells ignored), line n being the kind numbered n of the
+// table's index enum. A table with an exact count that reads another number of lines keeps
+// nothing and reports failure. A lookup past the end logs "[TBL] {0} : rule({1}) find failed!"
+// and answers 0; a negative kind throws engine::IndexOutOfRangeException.
+#include "tables/ITable.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FloatListTable : public ITable {
+public:
+    static constexpr int kAnyCount = -1;
+
+    // "<TableName>(<values held>)".
+    std::string ToString() const override;
+    bool Initialize() override { return LoadData("TBL", fileName_); }
+    void Destroy() override { data.clear(); }
+    bool LoadData(const std::string& path, const std::string& file);
+    int Count() const { return static_cast<int>(data.size()); }
+
+    std::vector<float> data;
+
+protected:
+    FloatListTable(std::string tableName, std::string fileName, int exactCount)
+        : tableName_(std::move(tableName)), fileName_(std::move(fileName)), exactCount_(exactCount) {}
+    // The value at index; kindName names the kind in the miss line.
+    float Find(int64_t index, const std::string& kindName) const;
+
+private:
+    std::string tableName_;
+    std::string fileName_;
+    int exactCount_;
+};

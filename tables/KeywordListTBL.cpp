@@ -1,0 +1,36 @@
+#include "tables/KeywordListTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+std::string KeywordListTBL::GetKeyward(int tid) {
+    if (tid == 0) return std::string();
+    const KeywordListTBL& table = Inst();
+    auto it = table.dicData.find(tid);
+    if (it != table.dicData.end()) return it->second.keyword;
+    engine::Log::Error(engine::Format("[TBL] {0} : keyword({1}) is not exists!", table.ToString(), tid));
+    return std::string();
+}
+
+std::string KeywordListTBL::ToString() const {
+    return engine::Format("KeywordListTBL({0})", static_cast<int>(dicData.size()));
+}
+
+bool KeywordListTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        KeywordListData data;
+        data.TID = row.Int(0);
+        data.keyword = row.Text(1);
+        if (dicData.count(data.TID))
+            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
+        dicData.emplace(data.TID, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "tables/ServerAlertStringTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+const ServerAlertStringData* ServerAlertStringTBL::GetData(int errCode) {
+    auto& table = Inst().dicData;
+    auto it = table.find(errCode);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+std::string ServerAlertStringTBL::GetString(int errCode) {
+    if (const ServerAlertStringData* data = GetData(errCode)) return data->value;
+    engine::Log::Error(engine::Format("[TBL] {0} : ServerAlertString({1}) is not exists!", Inst().ToString(), errCode));
+    return std::string();
+}
+
+std::string ServerAlertStringTBL::ToString() const {
+    return engine::Format("ServerAlertStringTBL({0})", static_cast<int>(dicData.size()));
+}
+
+bool ServerAlertStringTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        ServerAlertStringData data;
+        data.TID = row.Int(0);
+        data.value = row.Text(1);
+        data.type = row.Int(2);
+        if (dicData.count(data.TID))
+            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
+        dicData.emplace(data.TID, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The failure of a table row that does not parse (Part 2.101): a malformed cell, a row with too
+// few cells, an unknown enumeration name, a duplicate key. It carries the throw site and, in its
+// message, the file and line of the row. The load stops at that row; the rows stored before it
+// stay. (The registry of Part 2.102 logs it with its trace; mending the registry so that one
+// bad table does not stop the others is another issue's.)
+#include "engine/core/Exception.h"
+
+#include <source_location>
+#include <string>
+
+class TableException : public engine::Exception {
+public:
+    explicit TableException(std::string message, std::source_location site = std::source_location::current())
+        : engine::Exception(std::move(message), site) {}
+    TableException(std::string message, const std::exception& inner,
+                   std::source_location site = std::source_location::current())
+        : engine::Exception(std::move(message), inner, site) {}
+    std::string TypeName() const override { return "TableException"; }
+};

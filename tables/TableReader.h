@@ -1,0 +1,76 @@
+#pragma once
+// TableReader (Part 2.101): opens one table file, reads it row by row and releases it.
+// The file: UTF-8 (a leading byte-order mark ignored), lines ending at LF, CR LF or CR, no
+// header, cells cut at every comma with no quoting and no trimming; the table ends at the end of
+// the text or at the first empty line. A reader lives for one load.
+//
+//   TableReader reader;
+//   if (!reader.Open("TBL", "StringTip")) return false;
+//   std::vector<std::string> cells;
+//   while (reader.ReadLine(cells)) {
+//       TableRow row(reader, cells);
+//       ... row.Int(0), row.Text(1) ...
+//   }
+//   reader.Close();
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TableReader {
+public:
+    // A UTF-8 line reader over a whole text: LF, CR LF and CR end a line; a byte-order mark at
+    // the start is skipped; a final line break adds no line.
+    class TextReader {
+    public:
+        explicit TextReader(std::string text);
+        // False at the end of the text.
+        bool ReadLine(std::string& line);
+        bool AtEnd() const { return pos_ >= text_.size(); }
+
+    private:
+        std::string text_;
+        size_t pos_ = 0;
+    };
+
+    TableReader() = default;
+    ~TableReader() { Close(); }
+    TableReader(const TableReader&) = delete;
+    TableReader& operator=(const TableReader&) = delete;
+
+    // The text asset `file` of resource type TBL through the asset manager (a bundle copy first,
+    // then the built-in "TBL/<file>"). Missing: the error line
+    // "Table open falied! >> file : {path}/{file}" and false.
+    bool Open(const std::string& path, const std::string& file);
+    // The built-in text resource `path` itself (no folder added): the application text list.
+    bool Open(const std::string& path);
+    // Adopts an open text reader. Empty key: true; otherwise true when the next line contains
+    // the key. No table uses this form.
+    bool Open(std::unique_ptr<TextReader> reader, const std::string& key);
+
+    // The next row cut at commas; false (cells empty) with no reader, at the end, or at the
+    // first empty line.
+    bool ReadLine(std::vector<std::string>& cells);
+    // The raw next line; false with no reader, at the end, or when the line is empty.
+    bool ReadLine(std::string& line);
+    // Reads the first line: "Ver." and an int gives that version and true; any other line puts
+    // the reader back to the start (that line is the first row again), version 0 and false.
+    // "Ver." with a rest that is not one int cell throws TableException.
+    bool ReadVersion(int& version);
+    // Releases the text; a second call does nothing.
+    void Close();
+
+    bool IsOpen() const { return sr_ != nullptr; }
+    // For row error messages: "TBL/UIString" and the number (from 1) of the last line read.
+    const std::string& source() const { return source_; }
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    bool Adopt(const std::vector<uint8_t>& bytes, std::string source);
+
+    std::optional<std::vector<uint8_t>> ms_;
+    std::unique_ptr<TextReader> sr_;
+    std::string source_;
+    int lineNumber_ = 0;
+};

@@ -1,0 +1,64 @@
+#include "tables/TableRow.h"
+
+#include "engine/core/Parse.h"
+#include "tables/TableReader.h"
+
+TableRow::TableRow(const TableReader& reader, const std::vector<std::string>& cells)
+    : source_(reader.source()), line_(reader.lineNumber()), cells_(cells) {}
+
+TableRow::TableRow(std::string source, int line, const std::vector<std::string>& cells)
+    : source_(std::move(source)), line_(line), cells_(cells) {}
+
+template <class Parse>
+auto TableRow::ParseCell(int column, Parse parse, const std::source_location& site) const {
+    const std::string& cell = Text(column, site);
+    try {
+        return parse(cell);
+    } catch (const engine::Exception& failure) {
+        Fail(column, failure, site);
+    }
+}
+
+int32_t TableRow::Int(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseInt32(c); }, site);
+}
+
+int64_t TableRow::Long(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseInt64(c); }, site);
+}
+
+uint8_t TableRow::Byte(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseByte(c); }, site);
+}
+
+int16_t TableRow::Short(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseInt16(c); }, site);
+}
+
+float TableRow::Float(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseFloat(c); }, site);
+}
+
+bool TableRow::Bool(int column, std::source_location site) const {
+    return ParseCell(column, [](const std::string& c) { return engine::ParseBool(c); }, site);
+}
+
+const std::string& TableRow::Text(int column, std::source_location site) const {
+    if (column < 0 || column >= Count())
+        Fail(column, engine::Format("the row has {0} cells", Count()), site);
+    return cells_[static_cast<size_t>(column)];
+}
+
+void TableRow::Fail(const std::string& reason, std::source_location site) const {
+    throw TableException(engine::Format("[TBL] {0} line {1}: {2}", source_, line_, reason), site);
+}
+
+void TableRow::Fail(int column, const std::string& reason, const std::source_location& site) const {
+    throw TableException(engine::Format("[TBL] {0} line {1} column {2}: {3}", source_, line_, column, reason), site);
+}
+
+void TableRow::Fail(int column, const engine::Exception& inner, const std::source_location& site) const {
+    throw TableException(
+        engine::Format("[TBL] {0} line {1} column {2}: {3}: {4}", source_, line_, column, inner.TypeName(), inner.Message()),
+        inner, site);
+}
