@@ -5,8 +5,10 @@
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/testing/SceneDump.h"
 #include "program/InputScript.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -78,12 +80,20 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     if (!options.frames && !options.seconds && !options.realtime) secondsLimit = 600;
 
     long long frames = 0;
+    std::string lastUi;
     while (!engine::Engine::Finished()) {
         if (frameLimit >= 0 && frames >= frameLimit) break;
         if (secondsLimit >= 0 && static_cast<double>(frames) * frameLength >= secondsLimit - 1e-9) break;
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
         ++frames;
+        if (options.dumpUi) {
+            std::string ui = engine::SceneDump::DumpVisibleUi();
+            if (ui != lastUi) {
+                std::fprintf(stdout, "--- ui at frame %lld\n%s", frames, ui.c_str());
+                lastUi = std::move(ui);
+            }
+        }
     }
     engine::Engine::Shutdown();
     if (log) {

@@ -23,14 +23,7 @@ public:
     explicit UnloadOp(int sceneId) : sceneId_(sceneId) {}
     void Step() override {
         World& world = World::Get();
-        if (SceneData* scene = world.SceneById(sceneId_)) {
-            std::vector<Ref<Object>> roots;
-            for (auto& r : scene->roots) roots.emplace_back(r.get());
-            for (auto& r : roots)
-                if (r) world.DestroyNow(r.Get());
-            scene->loaded = false;
-            world.RemoveScene(scene);
-        }
+        if (SceneData* scene = world.SceneById(sceneId_)) world.UnloadScene(scene);
         Complete();
     }
 
@@ -147,15 +140,8 @@ Scene Scenes::Activate(int buildIndex, LoadSceneMode mode) {
     World& world = World::Get();
     const BuildEntry entry = BuildList()[static_cast<size_t>(buildIndex)];
     if (mode == LoadSceneMode::Single) {
-        for (SceneData* scene : world.FindOrder()) {
-            if (scene->persistent) continue;
-            std::vector<Ref<Object>> roots;
-            for (auto& r : scene->roots) roots.emplace_back(r.get());
-            for (auto& r : roots)
-                if (r) world.DestroyNow(r.Get());
-            scene->loaded = false;
-            world.RemoveScene(scene);
-        }
+        for (SceneData* scene : world.FindOrder())
+            if (!scene->persistent) world.UnloadScene(scene);
     }
     SceneData* scene = world.NewScene(entry.name, buildIndex);
     SceneData* previousBuilding = world.building;

@@ -41,13 +41,21 @@ void World::Reset() {
 }
 
 void World::Shutdown() {
-    for (SceneData* scene : FindOrder()) {
-        std::vector<Ref<Object>> roots;
-        for (auto& root : scene->roots) roots.emplace_back(root.get());
-        for (auto& root : roots)
-            if (root) DestroyNow(root.Get());
-    }
+    for (SceneData* scene : FindOrder()) DestroyRoots(scene);
     Reset();
+}
+
+void World::DestroyRoots(SceneData* scene) {
+    std::vector<Ref<Object>> roots;
+    for (auto& root : scene->roots) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) DestroyNow(root.Get());
+}
+
+void World::UnloadScene(SceneData* scene) {
+    DestroyRoots(scene);
+    scene->loaded = false;
+    RemoveScene(scene);
 }
 
 SceneData* World::SceneById(int id) const {

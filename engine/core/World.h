@@ -35,6 +35,9 @@ public:
     SceneData* SceneById(int id) const;
     SceneData* NewScene(const std::string& name, int buildIndex);
     void RemoveScene(SceneData* scene);
+    // Destroys the scene's objects at once (with callbacks) and removes the scene.
+    void UnloadScene(SceneData* scene);
+    void DestroyRoots(SceneData* scene);
     // Scenes in find order: load order, persistent last.
     std::vector<SceneData*> FindOrder() const;
     SceneData* TargetSceneForCreate() const { return building ? building : active; }

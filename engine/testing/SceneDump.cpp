@@ -75,7 +75,8 @@ std::string Details(const Component& c) {
     if (auto* mask = dynamic_cast<const Mask*>(&c)) return mask->showMaskGraphic ? "" : "graphic hidden";
     if (auto* toggle = dynamic_cast<const Toggle*>(&c)) return toggle->isOn() ? "on" : "off";
     if (auto* slider = dynamic_cast<const Slider*>(&c))
-        return "value " + Fixed(slider->value()) + " in " + Fixed(slider->minValue()) + ".." + Fixed(slider->maxValue());
+        return "value " + Fixed(slider->value()) + " in " + Fixed(slider->minValue()) + ".." +
+               Fixed(slider->maxValue());
     if (auto* dropdown = dynamic_cast<const Dropdown*>(&c))
         return "value " + std::to_string(dropdown->value()) + " of " + std::to_string(dropdown->options.size());
     return {};
@@ -90,7 +91,8 @@ std::string ComponentText(const Component& c) {
     return details.empty() ? out : out + "(" + details + ")";
 }
 
-void DumpObject(const Object& o, int depth, std::string& out) {
+void DumpObject(const Object& o, int depth, std::string& out, bool visibleUiOnly = false) {
+    if (visibleUiOnly && (!o.ActiveInHierarchy() || !dynamic_cast<const RectTransform*>(o.TransformRaw()))) return;
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += o.Name();
     if (!o.ActiveSelf()) out += " (inactive)";
@@ -105,7 +107,7 @@ void DumpObject(const Object& o, int depth, std::string& out) {
         out += " rect (" + Fixed(rect.x) + ", " + Fixed(rect.y) + ", " + Fixed(rect.width) + ", " + Fixed(rect.height) +
                ")";
     out += "\n";
-    for (int i = 0; i < o.ChildCount(); ++i) DumpObject(*o.ChildRaw(i), depth + 1, out);
+    for (int i = 0; i < o.ChildCount(); ++i) DumpObject(*o.ChildRaw(i), depth + 1, out, visibleUiOnly);
 }
 
 } // namespace
@@ -113,7 +115,8 @@ void DumpObject(const Object& o, int depth, std::string& out) {
 std::string SceneDump::TypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (name.starts_with("engine::")) name.erase(0, 8);
     return name;
@@ -126,6 +129,13 @@ std::string SceneDump::Dump() {
         out += "scene " + scene->name + "\n";
         for (auto& root : scene->roots) DumpObject(*root, 1, out);
     }
+    return out;
+}
+
+std::string SceneDump::DumpVisibleUi() {
+    std::string out;
+    for (SceneData* scene : World::Get().FindOrder())
+        for (auto& root : scene->roots) DumpObject(*root, 0, out, true);
     return out;
 }
 

@@ -17,6 +17,8 @@ class SceneDump {
 public:
     // Every loaded scene in find order (the persistent scene last, when it has objects).
     static std::string Dump();
+    // The UI objects active in the hierarchy, root UI objects first, in find order.
+    static std::string DumpVisibleUi();
     // One object and its subtree.
     static std::string Dump(const Ref<Object>& root);
     // "Button", "Image"; types outside the engine keep their namespaces.

@@ -17,6 +17,9 @@ std::vector<Ref<EventSystem>>& Registry() {
 }
 } // namespace
 
+EventSystem::EventSystem(const EventSystem& other)
+    : Cloneable<EventSystem>(other), dragThreshold(other.dragThreshold) {}
+
 Ref<EventSystem> EventSystem::current() {
     for (const Ref<EventSystem>& system : Registry())
         if (system) return system;
@@ -44,7 +47,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
         if (touches.empty()) return false;
         pointerId = touches.front().fingerId;
     }
-    const PointerEventData* data = module_.Pointer(pointerId);
+    const PointerEventData* data = module_->Pointer(pointerId);
     return data && data->pointerCurrentRaycast.gameObject;
 }
 
@@ -53,11 +56,14 @@ void EventSystem::OnEnable() { Registry().emplace_back(this); }
 void EventSystem::OnDisable() {
     Ref<EventSystem> self(this);
     std::erase_if(Registry(), [&](const Ref<EventSystem>& s) { return !s || s == self; });
-    module_.Clear();
+    module_->Clear();
 }
 
 void EventSystem::ProcessCurrent() {
-    if (EventSystem* system = current().Get()) system->module_.Process(*system);
+    Ref<EventSystem> system = current();
+    if (!system) return;
+    std::shared_ptr<TouchInputModule> module = system->module_;
+    module->Process(system);
 }
 
 void EventSystem::ResetAll() { Registry().clear(); }

@@ -4,10 +4,16 @@
 #include "engine/core/Object.h"
 #include "engine/ui/TouchInputModule.h"
 
+#include <memory>
+
 namespace engine {
 
 class EventSystem : public Cloneable<EventSystem> {
 public:
+    EventSystem() = default;
+    // A copy starts with no pointers down.
+    EventSystem(const EventSystem& other);
+
     // Pixels; a drag begins once the squared distance from the press reaches its square.
     int dragThreshold = 10;
 
@@ -32,7 +38,8 @@ public:
 private:
     Ref<Object> selected_;
     bool selecting_ = false;
-    TouchInputModule module_;
+    // Shared so that processing survives a handler that destroys the event system.
+    std::shared_ptr<TouchInputModule> module_ = std::make_shared<TouchInputModule>();
 };
 
 } // namespace engine

@@ -32,7 +32,7 @@ Vector2 RectTransform::AnchorReference() const {
 
 Vector2 RectTransform::anchoredPosition() const {
     Vector3 local = localPosition();
-    return Vector2(anchoredPosition_.x + (local.x - writtenLocal_.x), anchoredPosition_.y + (local.y - writtenLocal_.y));
+    return anchoredPosition_ + Vector2(local.x - writtenLocal_.x, local.y - writtenLocal_.y);
 }
 
 void RectTransform::Sync() {

@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-#include <limits>
 
 namespace engine {
 

@@ -98,39 +98,45 @@ void TextGenerator::AddLine(size_t begin, size_t end, const TextSettings& settin
 }
 
 void TextGenerator::Break(const TextSettings& settings) {
-    const size_t npos = static_cast<size_t>(-1);
     if (glyphs_.empty()) return;
     size_t paragraph = 0;
     while (paragraph <= glyphs_.size()) {
         size_t stop = paragraph;
         while (stop < glyphs_.size() && glyphs_[stop].code != U'\n') ++stop;
-        size_t start = paragraph;
-        float width = 0;
-        size_t breakEnd = npos, breakNext = npos;
-        for (size_t i = start; i < stop; ++i) {
-            // Opportunities before glyph i: at a space (which the break consumes) or between
-            // two wide characters.
-            if (i > start && glyphs_[i].code == U' ') {
-                breakEnd = i;
-                breakNext = i + 1;
-            } else if (i > start && IsWide(glyphs_[i].code) && IsWide(glyphs_[i - 1].code)) {
-                breakEnd = i;
-                breakNext = i;
-            }
-            float advance = Advance(i);
-            if (settings.wrap && i > start && breakEnd != npos && width + advance > settings.width + kFitSlack) {
-                AddLine(start, breakEnd, settings);
-                start = breakNext;
-                i = start - 1;  // the loop steps to `start`
-                width = 0;
-                breakEnd = breakNext = npos;
-                continue;
-            }
-            width += advance;
-        }
-        AddLine(start, stop, settings);
+        BreakParagraph(paragraph, stop, settings);
         paragraph = stop + 1;
     }
+}
+
+void TextGenerator::BreakParagraph(size_t begin, size_t end, const TextSettings& settings) {
+    size_t start = begin;
+    size_t i = begin;
+    float width = 0;
+    bool canBreak = false;
+    size_t breakEnd = 0, breakNext = 0;
+    while (i < end) {
+        // Opportunities before glyph i: at a space (which the break consumes) or between two
+        // wide characters.
+        if (i > start && glyphs_[i].code == U' ') {
+            canBreak = true;
+            breakEnd = i;
+            breakNext = i + 1;
+        } else if (i > start && IsWide(glyphs_[i].code) && IsWide(glyphs_[i - 1].code)) {
+            canBreak = true;
+            breakEnd = breakNext = i;
+        }
+        const float advance = Advance(i);
+        if (settings.wrap && canBreak && width + advance > settings.width + kFitSlack) {
+            AddLine(start, breakEnd, settings);
+            start = i = breakNext;
+            width = 0;
+            canBreak = false;
+            continue;
+        }
+        width += advance;
+        ++i;
+    }
+    AddLine(start, end, settings);
 }
 
 float TextGenerator::Width() const {

@@ -52,6 +52,7 @@ private:
 
     void Parse(std::string_view text, const TextSettings& settings);
     void Break(const TextSettings& settings);
+    void BreakParagraph(size_t begin, size_t end, const TextSettings& settings);
     void AddLine(size_t begin, size_t end, const TextSettings& settings);
     float Advance(size_t glyph) const;
 };

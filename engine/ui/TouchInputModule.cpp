@@ -56,9 +56,16 @@ TouchInputModule::Slot& TouchInputModule::SlotFor(int pointerId, bool& created) 
     return pointers_.back();
 }
 
-void TouchInputModule::Process(EventSystem& events) {
+void TouchInputModule::Process(const Ref<EventSystem>& events) {
+    processing_ = true;
+    ProcessTouches(events);
+    processing_ = false;
+}
+
+void TouchInputModule::ProcessTouches(const Ref<EventSystem>& events) {
     const std::vector<Touch>& touches = Input::Touches();
     for (const Touch& touch : touches) {
+        if (!events) return;
         bool created = false;
         Slot& slot = SlotFor(touch.fingerId, created);
         PointerEventData& data = slot.data;
@@ -67,7 +74,8 @@ void TouchInputModule::Process(EventSystem& events) {
         data.delta = pressed ? Vector2::zero : touch.position - data.position;
         data.position = touch.position;
         data.pointerCurrentRaycast = UiRaycaster::Raycast(touch.position);
-        Object* hit = data.pointerCurrentRaycast.gameObject.Get();
+        // A handle: handlers may destroy the hit object at once.
+        const Ref<Object> hit = data.pointerCurrentRaycast.gameObject;
         if (pressed) Press(events, data, hit);
         if (released) {
             Release(data, hit, touch.phase == TouchPhase::Canceled);
@@ -82,26 +90,27 @@ void TouchInputModule::Process(EventSystem& events) {
         if (!slot.down) continue;
         const int id = slot.data.pointerId;
         if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; })) {
-            Release(slot.data, nullptr, true);
+            Release(slot.data, Ref<Object>(), true);
             slot.down = false;
         }
     }
 }
 
-void TouchInputModule::Press(EventSystem& events, PointerEventData& data, Object* hit) {
+void TouchInputModule::Press(const Ref<EventSystem>& events, PointerEventData& data, const Ref<Object>& hit) {
     data.eligibleForClick = true;
     data.delta = Vector2::zero;
     data.dragging = false;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     // Pressing outside the selection deselects it.
-    if (GetEventHandler<ISelectHandler>(hit) != events.currentSelectedGameObject().Get())
-        events.SetSelectedGameObject(Ref<Object>());
-    if (data.pointerEnter.Get() != hit) UpdateHover(data, hit);
+    if (EventSystem* system = events.Get(); system && GetEventHandler<ISelectHandler>(hit.Get()) !=
+                                                           system->currentSelectedGameObject().Get())
+        system->SetSelectedGameObject(Ref<Object>());
+    if (data.pointerEnter != hit) UpdateHover(data, hit);
 
     Ref<Object> pressTarget = ExecuteHierarchy<IPointerDownHandler>(
-        hit, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressTarget) pressTarget = Ref<Object>(GetEventHandler<IPointerClickHandler>(hit));
+        hit.Get(), "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressTarget) pressTarget = Ref<Object>(GetEventHandler<IPointerClickHandler>(hit.Get()));
 
     const float now = Time::UnscaledTime();
     if (pressTarget && pressTarget == data.lastPress && now - data.clickTime < kMultiClickTime)
@@ -110,18 +119,19 @@ void TouchInputModule::Press(EventSystem& events, PointerEventData& data, Object
         data.clickCount = 1;
     data.clickTime = now;
     data.pointerPress = pressTarget;
-    data.rawPointerPress = Ref<Object>(hit);
-    data.pointerDrag = Ref<Object>(GetEventHandler<IDragHandler>(hit));
+    data.rawPointerPress = hit;
+    data.pointerDrag = Ref<Object>(GetEventHandler<IDragHandler>(hit.Get()));
 }
 
-void TouchInputModule::Release(PointerEventData& data, Object* hit, bool canceled) {
-    Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    Object* clickTarget = GetEventHandler<IPointerClickHandler>(hit);
+void TouchInputModule::Release(PointerEventData& data, const Ref<Object>& hit, bool canceled) {
+    Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Object* clickTarget = GetEventHandler<IPointerClickHandler>(hit.Get());
     if (!canceled && clickTarget && data.pointerPress.Get() == clickTarget && data.eligibleForClick) {
         Execute<IPointerClickHandler>(clickTarget, "OnPointerClick",
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (!canceled && data.pointerDrag && data.dragging) {
-        ExecuteHierarchy<IDropHandler>(hit, "OnDrop", [&](IDropHandler& h) { h.OnDrop(data); });
+        ExecuteHierarchy<IDropHandler>(hit.Get(), "OnDrop", [&](IDropHandler& h) { h.OnDrop(data); });
     }
     data.eligibleForClick = false;
     if (data.pointerPress) data.lastPress = data.pointerPress;
@@ -131,14 +141,14 @@ void TouchInputModule::Release(PointerEventData& data, Object* hit, bool cancele
         Execute<IEndDragHandler>(data.pointerDrag.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = Ref<Object>();
-    UpdateHover(data, nullptr);
+    UpdateHover(data, Ref<Object>());
     data.pointerCurrentRaycast = RaycastResult();
 }
 
-void TouchInputModule::Drag(EventSystem& events, PointerEventData& data) {
-    if (!data.IsPointerMoving() || !data.pointerDrag) return;
+void TouchInputModule::Drag(const Ref<EventSystem>& events, PointerEventData& data) {
+    if (!data.IsPointerMoving() || !data.pointerDrag || !events) return;
     if (!data.dragging) {
-        const float threshold = static_cast<float>(events.dragThreshold);
+        const float threshold = static_cast<float>(events->dragThreshold);
         if ((data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) return;
         Execute<IBeginDragHandler>(data.pointerDrag.Get(), "OnBeginDrag",
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
@@ -155,33 +165,33 @@ void TouchInputModule::Drag(EventSystem& events, PointerEventData& data) {
     Execute<IDragHandler>(data.pointerDrag.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void TouchInputModule::UpdateHover(PointerEventData& data, Object* hit) {
-    auto exit = [&](Object* o) {
-        Execute<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-    };
+void TouchInputModule::UpdateHover(PointerEventData& data, const Ref<Object>& hit) {
     if (!hit || !data.pointerEnter) {
         std::vector<Ref<Object>> hovered = std::move(data.hovered);
         data.hovered.clear();
-        for (const Ref<Object>& h : hovered) exit(h.Get());
+        for (const Ref<Object>& h : hovered)
+            Execute<IPointerExitHandler>(h.Get(), "OnPointerExit",
+                                         [&](IPointerExitHandler& e) { e.OnPointerExit(data); });
         if (!hit) {
             data.pointerEnter = Ref<Object>();
             return;
         }
     }
-    if (data.pointerEnter.Get() == hit) return;
-    Object* root = CommonRoot(data.pointerEnter.Get(), hit);
-    std::vector<Ref<Object>> chain;
-    for (Object* o = data.pointerEnter.Get(); o && o != root; o = o->ParentRaw()) chain.emplace_back(o);
-    for (const Ref<Object>& o : chain) {
-        exit(o.Get());
+    if (data.pointerEnter == hit) return;
+    // Both chains up to the common ancestor, taken before any handler runs.
+    Object* root = CommonRoot(data.pointerEnter.Get(), hit.Get());
+    std::vector<Ref<Object>> exits, enters;
+    for (Object* o = data.pointerEnter.Get(); o && o != root; o = o->ParentRaw()) exits.emplace_back(o);
+    for (Object* o = hit.Get(); o && o != root; o = o->ParentRaw()) enters.emplace_back(o);
+    for (const Ref<Object>& o : exits) {
+        Execute<IPointerExitHandler>(o.Get(), "OnPointerExit",
+                                     [&](IPointerExitHandler& e) { e.OnPointerExit(data); });
         std::erase(data.hovered, o);
     }
-    data.pointerEnter = Ref<Object>(hit);
-    chain.clear();
-    for (Object* o = hit; o && o != root; o = o->ParentRaw()) chain.emplace_back(o);
-    for (const Ref<Object>& o : chain) {
+    data.pointerEnter = hit;
+    for (const Ref<Object>& o : enters) {
         Execute<IPointerEnterHandler>(o.Get(), "OnPointerEnter",
-                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+                                      [&](IPointerEnterHandler& e) { e.OnPointerEnter(data); });
         data.hovered.push_back(o);
     }
 }

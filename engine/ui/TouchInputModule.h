@@ -2,6 +2,7 @@
 // The event system's input module: turns the frame's touches into pointer events (pointer id =
 // finger id), phase by phase.
 #include "engine/core/Input.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <vector>
@@ -12,11 +13,14 @@ class EventSystem;
 
 class TouchInputModule {
 public:
-    void Process(EventSystem& events);
+    // Stops early when a handler destroys the event system.
+    void Process(const Ref<EventSystem>& events);
     // None when the pointer is not down.
     const PointerEventData* Pointer(int pointerId) const;
-    // Ends every pointer without events (the event system went away).
-    void Clear() { pointers_.clear(); }
+    // Ends every pointer without events (the event system went away); not while processing.
+    void Clear() {
+        if (!processing_) pointers_.clear();
+    }
 
 private:
     struct Slot {
@@ -25,12 +29,14 @@ private:
     };
     // One per finger seen; a finger's slot keeps its click history between touches.
     std::vector<Slot> pointers_;
+    bool processing_ = false;
 
     Slot& SlotFor(int pointerId, bool& created);
-    static void Press(EventSystem& events, PointerEventData& data, Object* hit);
-    static void Release(PointerEventData& data, Object* hit, bool canceled);
-    static void Drag(EventSystem& events, PointerEventData& data);
-    static void UpdateHover(PointerEventData& data, Object* hit);
+    void ProcessTouches(const Ref<EventSystem>& events);
+    static void Press(const Ref<EventSystem>& events, PointerEventData& data, const Ref<Object>& hit);
+    static void Release(PointerEventData& data, const Ref<Object>& hit, bool canceled);
+    static void Drag(const Ref<EventSystem>& events, PointerEventData& data);
+    static void UpdateHover(PointerEventData& data, const Ref<Object>& hit);
 };
 
 } // namespace engine

@@ -57,7 +57,8 @@ TEST_F(UiTextTest, WrappingBreaksAtSpacesAndBetweenWideCharacters) {
         {"fits on one line", "aaa bbb", 35, HorizontalWrapMode::Wrap, 12},
         {"breaks at the space", "aaa bbb", 30, HorizontalWrapMode::Wrap, 24},
         {"a long word does not break", "aaaaaaaaaa", 20, HorizontalWrapMode::Wrap, 12},
-        {"between wide characters", "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80", 25, HorizontalWrapMode::Wrap, 24},
+        {"between wide characters", "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80", 25, HorizontalWrapMode::Wrap,
+         24},
         {"not between a wide and a narrow one", "a\xea\xb0\x80", 12, HorizontalWrapMode::Wrap, 12},
         {"overflow never wraps", "aaa bbb", 10, HorizontalWrapMode::Overflow, 12},
     };

@@ -21,34 +21,34 @@ inline std::vector<std::string>& Events() {
     return events;
 }
 
-class EventRecorder : public Cloneable<EventRecorder>,
+inline void Note(const Component& c, const char* what) { Events().push_back(c.Name() + ":" + what); }
+
+// Press, release and click: a press target.
+class PressRecorder : public Cloneable<PressRecorder>,
                       public IPointerDownHandler,
                       public IPointerUpHandler,
-                      public IPointerClickHandler,
-                      public IBeginDragHandler,
-                      public IDragHandler,
-                      public IEndDragHandler,
-                      public IDropHandler {
+                      public IPointerClickHandler {
 public:
-    bool records = true;
-    void OnPointerDown(PointerEventData&) override { Note("Down"); }
-    void OnPointerUp(PointerEventData&) override { Note("Up"); }
-    void OnPointerClick(PointerEventData&) override { Note("Click"); }
-    void OnBeginDrag(PointerEventData&) override { Note("BeginDrag"); }
-    void OnDrag(PointerEventData&) override { Note("Drag"); }
-    void OnEndDrag(PointerEventData&) override { Note("EndDrag"); }
-    void OnDrop(PointerEventData&) override { Note("Drop"); }
-
-private:
-    void Note(const char* what) { Events().push_back(Name() + ":" + what); }
+    void OnPointerDown(PointerEventData&) override { Note(*this, "Down"); }
+    void OnPointerUp(PointerEventData&) override { Note(*this, "Up"); }
+    void OnPointerClick(PointerEventData&) override { Note(*this, "Click"); }
 };
 
-// Only drags: a scroll area under which buttons sit.
-class DragArea : public Cloneable<DragArea>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// Drags only: a scroll area under which buttons sit.
+class DragRecorder : public Cloneable<DragRecorder>,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
-    void OnBeginDrag(PointerEventData&) override { Events().push_back(Name() + ":BeginDrag"); }
-    void OnDrag(PointerEventData&) override { Events().push_back(Name() + ":Drag"); }
-    void OnEndDrag(PointerEventData&) override { Events().push_back(Name() + ":EndDrag"); }
+    void OnBeginDrag(PointerEventData&) override { Note(*this, "BeginDrag"); }
+    void OnDrag(PointerEventData&) override { Note(*this, "Drag"); }
+    void OnEndDrag(PointerEventData&) override { Note(*this, "EndDrag"); }
+};
+
+class HoverRecorder : public Cloneable<HoverRecorder>, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override { Note(*this, "Enter"); }
+    void OnPointerExit(PointerEventData&) override { Note(*this, "Exit"); }
 };
 
 class UiFixture : public testing_support::EngineFixture {

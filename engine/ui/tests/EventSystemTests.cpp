@@ -1,0 +1,269 @@
+#include "engine/core/Failure.h"
+#include "engine/testing/UiProbe.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/tests/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace engine::ui_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class UiEventSystemTest : public UiFixture {
+protected:
+    int clicks = 0;
+    Ref<Button> Counted(const Ref<Button>& button) {
+        button->onClick.AddListener([this] { ++clicks; });
+        return button;
+    }
+};
+
+TEST_F(UiEventSystemTest, TappedButtonFiresOnClickExactlyOnce) {
+    Counted(MakeButton("OK", canvas));
+    ASSERT_TRUE(UiProbe::Tap("Canvas/OK"));
+    EXPECT_EQ(clicks, 1);
+    Engine::RunFrames(5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(UiProbe::Tap("Canvas/Missing"));
+}
+
+TEST_F(UiEventSystemTest, DragThresholdDecidesBetweenClickAndDrag) {
+    struct Case {
+        const char* what;
+        int threshold;
+        Vector2 move;
+        bool targetDrags;  // the press target is its own drag handler
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"a move below the threshold still clicks", 10, {9, 0}, false, {"Target:Down", "Target:Up", "Target:Click"}},
+        {"at the threshold the drag begins and the click is lost", 10, {6, 8}, false,
+         {"Target:Down", "Area:BeginDrag", "Target:Up", "Area:Drag", "Area:EndDrag"}},
+        {"a larger threshold keeps the click", 30, {20, 0}, false, {"Target:Down", "Target:Up", "Target:Click"}},
+        {"a press target that drags keeps its click", 10, {20, 0}, true,
+         {"Target:Down", "Target:BeginDrag", "Target:Drag", "Target:Up", "Target:Click", "Target:EndDrag"}},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> area = MakeRect("Area", canvas, Vector2(), Vector2(800, 600));
+        area->AddComponent<DragRecorder>();
+        Ref<Object> target = MakeRect("Target", area, Vector2(), Vector2(200, 80));
+        target->AddComponent<Image>();
+        target->AddComponent<PressRecorder>();
+        if (c.targetDrags) target->AddComponent<DragRecorder>();
+        events->dragThreshold = c.threshold;
+        Events().clear();
+        UiProbe::PressAt(Screen());
+        UiProbe::MoveTo(Screen(c.move));
+        UiProbe::Release();
+        EXPECT_EQ(Events(), c.expected) << c.what;
+        Object::DestroyImmediate(area);
+    }
+}
+
+TEST_F(UiEventSystemTest, RaycastsHitTheTopmostTarget) {
+    struct Case {
+        const char* what;
+        bool coverRaycastTarget;
+        bool coverActive;
+        bool coverFirst;
+        bool coverGroupBlocks;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a later sibling blocks", true, true, false, true, 0},
+        {"not a raycast target", false, true, false, true, 1},
+        {"inactive", true, false, false, true, 1},
+        {"an earlier sibling draws below", true, true, true, true, 1},
+        {"under a group that lets raycasts through", true, true, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        Ref<Object> button = Counted(MakeButton("Below", canvas))->gameObject();
+        Ref<Object> cover = MakeRect("Cover", canvas, Vector2(), Vector2(400, 200));
+        cover->AddComponent<Image>()->raycastTarget = c.coverRaycastTarget;
+        cover->SetActive(c.coverActive);
+        if (c.coverFirst) cover->SetAsFirstSibling();
+        if (!c.coverGroupBlocks) cover->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        UiProbe::TapAt(Screen());
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        Object::DestroyImmediate(button);
+        Object::DestroyImmediate(cover);
+    }
+}
+
+TEST_F(UiEventSystemTest, CanvasSortingOrderDecidesBetweenCanvases) {
+    struct Case {
+        const char* what;
+        int first, second;
+        bool nestedOverride;  // the second canvas sits inside the first
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"equal orders: the later canvas", 0, 0, false, "Second"},
+        {"higher order wins though earlier", 5, 0, false, "First"},
+        {"higher order wins", 0, 5, false, "Second"},
+        {"a nested canvas with a lower order of its own", 3, 1, true, "First"},
+        {"a nested canvas with a higher order of its own", 1, 3, true, "Second"},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> first = MakeCanvas("CanvasA", c.first);
+        Ref<Object> second = MakeCanvas("CanvasB", c.second);
+        if (c.nestedOverride) {
+            second->SetParent(first, false);
+            second->GetComponent<Canvas>()->overrideSorting = true;
+        }
+        std::string winner;
+        MakeButton("First", first)->onClick.AddListener([&] { winner = "First"; });
+        MakeButton("Second", second)->onClick.AddListener([&] { winner = "Second"; });
+        UiProbe::TapAt(Screen());
+        EXPECT_EQ(winner, c.winner) << c.what;
+        Object::DestroyImmediate(second);
+        Object::DestroyImmediate(first);
+    }
+}
+
+TEST_F(UiEventSystemTest, CanvasGroupsGateInteraction) {
+    struct Case {
+        const char* what;
+        bool outerInteractable;
+        bool innerIgnoresParents;
+        bool outerBlocks;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"interactable", true, false, true, 1},
+        {"a group above is not interactable", false, false, true, 0},
+        {"an inner group ignores the parent groups", false, true, true, 1},
+        {"raycasts pass through the group", true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        Ref<Object> panel = MakeRect("Panel", canvas, Vector2(), Vector2(600, 400));
+        Ref<CanvasGroup> outer = panel->AddComponent<CanvasGroup>();
+        outer->interactable = c.outerInteractable;
+        outer->blocksRaycasts = c.outerBlocks;
+        Ref<Button> button = Counted(MakeButton("OK", panel));
+        if (c.innerIgnoresParents) button->gameObject()->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+        UiProbe::TapAt(Screen());
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(button->IsInteractable(), c.outerInteractable || c.innerIgnoresParents) << c.what;
+        Object::DestroyImmediate(panel);
+    }
+}
+
+TEST_F(UiEventSystemTest, MasksClipRaycastsToTheirRect) {
+    struct Case {
+        const char* what;
+        bool rectMask;
+        Vector2 tap;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"inside a rect mask", true, {40, 0}, 1},
+        {"outside a rect mask", true, {120, 0}, 0},
+        {"inside a graphic mask", false, {40, 0}, 1},
+        {"outside a graphic mask", false, {120, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        Ref<Object> viewport = MakeRect("Viewport", canvas, Vector2(), Vector2(200, 200));
+        if (c.rectMask) {
+            viewport->AddComponent<RectMask>();
+        } else {
+            viewport->AddComponent<Image>()->raycastTarget = false;
+            viewport->AddComponent<Mask>();
+        }
+        Counted(MakeButton("Wide", viewport, Vector2(), Vector2(600, 80)));
+        UiProbe::TapAt(Screen(c.tap));
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        Object::DestroyImmediate(viewport);
+    }
+}
+
+TEST_F(UiEventSystemTest, AThrowingListenerDoesNotStopTheOthers) {
+    Ref<Button> button = MakeButton("OK", canvas);
+    Strings calls;
+    button->onClick.AddListener([&] { calls.push_back("first"); });
+    button->onClick.AddListener([&] {
+        calls.push_back("thrower");
+        throw std::runtime_error("listener failed");
+    });
+    int removed = button->onClick.AddListener([&] { calls.push_back("removed"); });
+    button->onClick.AddListener([&] { calls.push_back("last"); });
+    button->onClick.RemoveListener(removed);
+    UiProbe::Tap("Canvas/OK");
+    EXPECT_EQ(calls, (Strings{"first", "thrower", "last"}));
+    EXPECT_EQ(FailureCount(), 1);
+}
+
+TEST_F(UiEventSystemTest, HandlerFailuresAreContainedPerHandler) {
+    struct Thrower : Cloneable<Thrower>, IPointerDownHandler {
+        void OnPointerDown(PointerEventData&) override { throw std::runtime_error("down failed"); }
+    };
+    Ref<Button> button = Counted(MakeButton("OK", canvas));
+    button->gameObject()->AddComponent<Thrower>();
+    UiProbe::Tap("Canvas/OK");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(FailureCount(), 1);
+}
+
+TEST_F(UiEventSystemTest, HoverEnterAndExitFollowTheFinger) {
+    Ref<Object> left = MakeRect("Left", canvas, Vector2(-300, 0), Vector2(200, 200));
+    left->AddComponent<Image>();
+    left->AddComponent<HoverRecorder>();
+    Ref<Object> right = MakeRect("Right", canvas, Vector2(300, 0), Vector2(200, 200));
+    right->AddComponent<Image>();
+    right->AddComponent<HoverRecorder>();
+    UiProbe::PressAt(Screen(Vector2(-300, 0)));
+    UiProbe::MoveTo(Screen(Vector2(300, 0)));
+    UiProbe::Release();
+    EXPECT_EQ(Events(), (Strings{"Left:Enter", "Left:Exit", "Right:Enter", "Right:Exit"}));
+}
+
+TEST_F(UiEventSystemTest, SelectionAndPointerOverUi) {
+    Ref<Button> button = MakeButton("OK", canvas);
+    UiProbe::Press("Canvas/OK", 3);
+    EXPECT_TRUE(events->IsPointerOverGameObject(3));
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Pressed);
+    UiProbe::Release(3);
+    EXPECT_FALSE(events->IsPointerOverGameObject(3));
+    EXPECT_EQ(events->currentSelectedGameObject(), button->gameObject());
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Selected);
+
+    UiProbe::PressAt(Screen(Vector2(800, 400)));
+    EXPECT_FALSE(events->IsPointerOverGameObject(0));
+    UiProbe::Release();
+    EXPECT_FALSE(events->currentSelectedGameObject());
+
+    button->interactable = false;
+    Engine::Frame();
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Disabled);
+    Color disabled = button->colors().disabledColor;
+    EXPECT_EQ(button->targetGraphic->tint(), disabled);
+}
+
+TEST_F(UiEventSystemTest, EventTriggerHandlesEveryKindAndStopsThere) {
+    Counted(MakeButton("Outer", canvas, Vector2(), Vector2(600, 400)));
+    Ref<Object> triggerObject = MakeRect("Trigger", Object::Find("Canvas/Outer"), Vector2(), Vector2(200, 200));
+    Ref<EventTrigger> trigger = triggerObject->AddComponent<EventTrigger>();
+    Strings seen;
+    trigger->Add(EventTriggerType::PointerDown, [&](BaseEventData&) { seen.push_back("down"); });
+    trigger->Add(EventTriggerType::PointerClick, [&](BaseEventData& data) {
+        seen.push_back(dynamic_cast<PointerEventData*>(&data) ? "click with pointer data" : "click");
+    });
+    Ref<Object> icon = MakeRect("Icon", triggerObject, Vector2(), Vector2(50, 50));
+    icon->AddComponent<Image>();
+    UiProbe::TapAt(Screen());
+    EXPECT_EQ(seen, (Strings{"down", "click with pointer data"}));
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
+} // namespace engine::ui_test
