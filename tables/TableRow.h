@@ -19,6 +19,9 @@ public:
     TableRow(const TableReader& reader, const std::vector<std::string>& cells);
     // Without a reader (tests, texts already split).
     TableRow(std::string source, int line, const std::vector<std::string>& cells);
+    // The row refers to the cells: they must outlive it.
+    TableRow(const TableReader&, std::vector<std::string>&&) = delete;
+    TableRow(std::string, int, std::vector<std::string>&&) = delete;
 
     int Count() const { return static_cast<int>(cells_.size()); }
     const std::vector<std::string>& cells() const { return cells_; }
