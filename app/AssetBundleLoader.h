@@ -1,8 +1,8 @@
 #pragma once
-// AssetBundleLoader (Part 1.110): the loaded asset bundles and the load rules of the asset
+// AssetBundleLoader: the loaded asset bundles and the load rules of the asset
 // manager. A bundle is registered once under its patch-list name and never replaced. In bundle
 // mode full no bundle is ever added, so every bundle lookup misses and the built-in resources
-// answer; the patch states of Part 1.112 add bundles through AssetManager::Add.
+// answer; the patch states add bundles through AssetManager::Add.
 #include "app/AssetTypes.h"
 #include "engine/core/Bundle.h"
 #include "engine/core/Format.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The patch list of the content server (Part 1.111): AssetBundlePatchData, one entry of
+// The patch list of the content server: AssetBundlePatchData, one entry of
 // "PatchList.json" (keys matched to the fields by exact name, unknown keys ignored), and
 // AssetBundlePatchList, the list the asset manager holds as patchData.
 #include "app/PatchPhase.h"

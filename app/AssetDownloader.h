@@ -1,7 +1,7 @@
 #pragma once
-// AssetDownloader (Part 1.111): the patch downloader the asset manager owns. It forwards one
+// AssetDownloader: the patch downloader the asset manager owns. It forwards one
 // patch step to its protocol and passes progress and agreement requests back to the asset
-// manager. The seam for the patch side: the HTTP protocol (Parts 1.111, 1.112) is installed
+// manager. The seam for the patch side: the HTTP protocol is installed
 // with SetProtocol; without one, Excute does nothing. FTP and its credential are not built
 // (design notes, S1).
 #include "app/IAssetDownProtocol.h"

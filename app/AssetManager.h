@@ -1,14 +1,14 @@
 #pragma once
-// AssetManager (Part 1.110): every asset load of the game, by folder path and file name (bundle
+// AssetManager: every asset load of the game, by folder path and file name (bundle
 // first, built-in resources as fallback) and by resource type; the owner of the patch
 // downloader and the patch list, forwarding the patch sequence's progress and agreement
 // requests to whoever drives it (the login sequence).
 //
 // Bundle mode full: ExecutePatch completes every step at once and no bundle is ever added, so
-// every load ends in the built-in resources. The patch side (Parts 1.111, 1.112) plugs in
+// every load ends in the built-in resources. The patch side plugs in
 // through AssetDownloader::SetProtocol and Add.
 //
-// The application configuration (Part 1.103) is read through a configuration source that its
+// The application configuration is read through a configuration source that its
 // owner installs once: AssetManager::SetConfigurationSource([] { ... app_config fields ... }).
 // Without one the defaults of "app_config" apply (full, HTTP, no bundle-load log).
 #include "app/AssetBundleLoader.h"
@@ -44,7 +44,7 @@ public:
     };
     using ConfigurationSource = std::function<Configuration()>;
     static void SetConfigurationSource(ConfigurationSource source);
-    // Part 1.105's Config.LoadServerConfig(json), installed by its owner.
+    // Config.LoadServerConfig(json), installed by its owner.
     using ServerConfigReader = std::function<void(const std::string& json)>;
     static void SetServerConfigReader(ServerConfigReader reader);
 

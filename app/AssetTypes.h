@@ -1,7 +1,7 @@
 #pragma once
-// The asset manager's vocabularies (Part 1.110): the resource types of typed loads (the member
+// The asset manager's vocabularies: the resource types of typed loads (the member
 // name is the first folder), the bundle modes of the application configuration and the kinds of
-// download protocol (Part 1.111).
+// download protocol.
 #include "engine/core/Enum.h"
 
 ENGINE_ENUM(RESOURCE_TYPE, (UI, 0), (Texture, 1), (Sound, 2), (Camera, 3), (PlayerPhoto, 4), (TBL, 5), (total, 6))

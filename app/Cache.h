@@ -1,5 +1,5 @@
 #pragma once
-// Cache<K, V> (Part 1.101): a keyed cache over a dictionary of a given initial capacity. Part of
+// Cache<K, V>: a keyed cache over a dictionary of a given initial capacity. Part of
 // the shared utility set; nothing else in the system uses it.
 #include <cstddef>
 #include <unordered_map>

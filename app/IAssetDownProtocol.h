@@ -1,6 +1,6 @@
 #pragma once
-// The download protocol the asset downloader drives (Part 1.111). The HTTP protocol with the
-// patch state machine of Part 1.112 implements it; until it exists the downloader has none and
+// The download protocol the asset downloader drives. The HTTP protocol with the
+// patch state machine implements it; until it exists the downloader has none and
 // every patch step does nothing (bundle mode full never reaches the downloader).
 #include "app/PatchState.h"
 
@@ -20,6 +20,6 @@ public:
     virtual void SetOnDownLoading(DownLoadingHandler handler) = 0;
     virtual void SetOnCachedAssetLoading(CachedAssetLoadingHandler handler) = 0;
     virtual void SetOnDownLoadAgreementPopup(DownLoadAgreementPopupHandler handler) = 0;
-    // Whether the analysis holds optional bundles still to download (Part 1.112).
+    // Whether the analysis holds optional bundles still to download.
     virtual bool existOptionalPatch() const = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// IObserver and Observer (Part 1.101): an observer list of the shared utility set; nothing else
+// IObserver and Observer: an observer list of the shared utility set; nothing else
 // in the system uses it. The same observer may be present twice and is then notified twice.
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The states of the patch sequence (Part 1.112), driven one step at a time through
+// The states of the patch sequence, driven one step at a time through
 // AssetManager::ExecutePatch.
 #include "engine/core/Enum.h"
 

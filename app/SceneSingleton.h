@@ -1,5 +1,5 @@
 #pragma once
-// SceneSingleton<T> (Part 1.101): the one scene object carrying a component of type T, found in
+// SceneSingleton<T>: the one scene object carrying a component of type T, found in
 // the loaded scenes or created on a new object named after T's full type name, under a per-type
 // lock. More than one live T in the scenes is an error; the first found stays in use. The
 // accessor does not make the object survive scene changes: a class built on it does that itself.

@@ -1,5 +1,5 @@
 #pragma once
-// Singleton<T> (Part 1.101): the one lazily created instance of a plain class, made under a
+// Singleton<T>: the one lazily created instance of a plain class, made under a
 // per-type lock and never released. T derives from Singleton<T>, declares no public
 // constructor (checked at compile time on first use) and befriends Singleton<T>:
 //

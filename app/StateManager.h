@@ -1,5 +1,5 @@
 #pragma once
-// IState and TStateManager<T> (Part 1.101): a state machine keyed by an enum whose states are
+// IState and TStateManager<T>: a state machine keyed by an enum whose states are
 // objects with enter, execute and exit steps. A change happens at once inside ChangeState
 // (Exit of the old state, then Enter of the new one); a change to the current key is refused
 // unless forced. No operation is virtual. States are shared: a removed key's object stays

@@ -1,5 +1,5 @@
 #pragma once
-// Type names as the specification writes them: the full name with its namespaces joined by "."
+// Type names as the game writes them: the full name with its namespaces joined by "."
 // ("Vark.Mechanism.Actor") and the simple name (the last part), for object names and messages.
 #include <cxxabi.h>
 

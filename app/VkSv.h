@@ -1,5 +1,5 @@
 #pragma once
-// The protected value holders of the maker's namespace (Part 1.115): one number each; a special
+// The protected value holders of the maker's namespace: one number each; a special
 // holder accepts only a whole new value (set) and refuses add and sub with an error line. The
 // user's money amounts are special 64-bit holders, changed only to what the server reports.
 #include <cstdint>

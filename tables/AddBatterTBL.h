@@ -1,5 +1,5 @@
 #pragma once
-// AddBatterTBL (Part 2.110): the batter add-on bounds, exactly 84 floats read from the file "AddBatter", one per
+// AddBatterTBL: the batter add-on bounds, exactly 84 floats read from the file "AddBatter", one per
 // line; AddBatterData numbers them (AddBatterData::Max = 84).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,5 @@
 #pragma once
-// AddDefenderTBL (Part 2.110): the fielding add-on bounds, exactly 54 floats read from the file "AddDefender", one per
+// AddDefenderTBL: the fielding add-on bounds, exactly 54 floats read from the file "AddDefender", one per
 // line; AddDefenderData numbers them (AddDefenderData::Max = 54).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,5 @@
 #pragma once
-// AddPitcherTBL (Part 2.110): the pitching add-on bounds, exactly 56 floats read from the file "AddPitcher", one per
+// AddPitcherTBL: the pitching add-on bounds, exactly 56 floats read from the file "AddPitcher", one per
 // line; AddPitcherData numbers them (AddPitcherData::Max = 56).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

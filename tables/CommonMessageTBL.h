@@ -1,5 +1,5 @@
 #pragma once
-// CommonMessageTBL (Part 2.103): the notification message rows, keyed by notification kind
+// CommonMessageTBL: the notification message rows, keyed by notification kind
 // (column 1, a GameNotiType value), not by TID. File "CommonMessage": TID, messageType,
 // titleStringTID, descStringTID, iconName, moveSceneTID.
 #include "app/Singleton.h"

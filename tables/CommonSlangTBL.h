@@ -1,5 +1,5 @@
 #pragma once
-// CommonSlangTBL (Part 2.103): a forbidden-word list in file order (file "CommonSlang": TID, value).
+// CommonSlangTBL: a forbidden-word list in file order (file "CommonSlang": TID, value).
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

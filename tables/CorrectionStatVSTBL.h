@@ -1,5 +1,5 @@
 #pragma once
-// CorrectionStatVSTBL (Part 2.110): the correction, in percent, for a pitcher's stat minus the
+// CorrectionStatVSTBL: the correction, in percent, for a pitcher's stat minus the
 // batter's stat: line n holds the difference CorrectionStatValueTBL Stat_Variation_Max + n.
 // File "CorrectionStatVs", any number of lines.
 #include "app/Singleton.h"

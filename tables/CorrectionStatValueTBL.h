@@ -1,5 +1,5 @@
 #pragma once
-// CorrectionStatValueTBL (Part 2.110): the stat-difference range and correction limits, exactly 13 floats read from the file "CorrectionStatValue", one per
+// CorrectionStatValueTBL: the stat-difference range and correction limits, exactly 13 floats read from the file "CorrectionStatValue", one per
 // line; CorrectionStatValueData numbers them (CorrectionStatValueData::Max = 13).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,5 @@
 #pragma once
-// DefaultBatterTBL (Part 2.110): the batter base values, exactly 132 floats read from the file "DefaultBatter", one per
+// DefaultBatterTBL: the batter base values, exactly 132 floats read from the file "DefaultBatter", one per
 // line; DefaultBatterData numbers them (DefaultBatterData::Max = 132).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

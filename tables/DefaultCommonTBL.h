@@ -1,5 +1,5 @@
 #pragma once
-// DefaultCommonTBL (Part 2.110): the common match values, exactly 36 floats read from the file "DefaultCommon", one per
+// DefaultCommonTBL: the common match values, exactly 36 floats read from the file "DefaultCommon", one per
 // line; DefaultCommonData numbers them (DefaultCommonData::Max = 36).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,5 @@
 #pragma once
-// DefaultDefenderTBL (Part 2.110): the fielding base values, exactly 37 floats read from the file "DefaultDefender", one per
+// DefaultDefenderTBL: the fielding base values, exactly 37 floats read from the file "DefaultDefender", one per
 // line; DefaultDefenderData numbers them (DefaultDefenderData::Max = 37).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

@@ -1,5 +1,5 @@
 #pragma once
-// DefaultPitcherTBL (Part 2.110): the pitching base values, exactly 93 floats read from the file "DefaultPitcher", one per
+// DefaultPitcherTBL: the pitching base values, exactly 93 floats read from the file "DefaultPitcher", one per
 // line; DefaultPitcherData numbers them (DefaultPitcherData::Max = 93).
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"

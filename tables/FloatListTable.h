@@ -1,5 +1,5 @@
 #pragma once
-// FloatListTable: the shared shape of the fixed tuning vectors (Part 2.110 and the like): one
+// FloatListTable: the shared shape of the fixed tuning vectors: one
 // float per line (the first cell; further cells ignored), line n being the kind numbered n of the
 // table's index enum. A table with an exact count that reads another number of lines keeps
 // nothing and reports failure. A lookup past the end logs "[TBL] {0} : rule({1}) find failed!"

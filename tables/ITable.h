@@ -1,5 +1,5 @@
 #pragma once
-// ITable (Part 2.102): the interface of every static data table, operations in slot order.
+// ITable: the interface of every static data table, operations in slot order.
 // A table class derives from Singleton<itself> and ITable, so registering it with the table
 // registry is one call: TableManager::Inst().Register(&StringTBL::Inst()).
 #include "tables/TableException.h"

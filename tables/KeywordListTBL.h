@@ -1,5 +1,5 @@
 #pragma once
-// KeywordListTBL (Part 2.103): keywords by id (file "KeywordList": TID, keyword). Never
+// KeywordListTBL: keywords by id (file "KeywordList": TID, keyword). Never
 // registered, so nothing loads it; nothing calls its lookup.
 #include "app/Singleton.h"
 #include "tables/ITable.h"

@@ -1,5 +1,5 @@
 #pragma once
-// ServerAlertStringTBL (Part 2.103): the alert text of each server result code, one language
+// ServerAlertStringTBL: the alert text of each server result code, one language
 // (file "ServerAlertString": TID, value, type; type is stored and not used).
 #include "app/Singleton.h"
 #include "tables/ITable.h"

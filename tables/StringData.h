@@ -1,8 +1,8 @@
 #pragma once
-// StringData (Part 2.103): the texts of one text id, one per language slot. Slots are indexed
+// StringData: the texts of one text id, one per language slot. Slots are indexed
 // KOR 0, ENG 1, JPN 2, CHI 3, SPA 4 (GameSetting.LANGUAGE); the text files hold the languages in
 // the column order KOR, ENG, SPA, JPN, CHI. A slot whose cell was empty holds the empty text
-// (the specification's none: every reader treats none and empty alike).
+// (none: every reader treats none and empty alike).
 #include <array>
 #include <string>
 

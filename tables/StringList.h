@@ -1,7 +1,7 @@
 #pragma once
-// StringList (Part 2.103): a named multilingual text list by text id, read from text files of
+// StringList: a named multilingual text list by text id, read from text files of
 // the layout "id, KOR, ENG, SPA, JPN, CHI". Used by StringTBL (three files into one list) and by
-// the application text list "AppStringTBL" (Part 1.103). Not a table class itself.
+// the application text list "AppStringTBL". Not a table class itself.
 #include "tables/StringData.h"
 
 #include <string>

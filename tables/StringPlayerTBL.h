@@ -1,5 +1,5 @@
 #pragma once
-// StringPlayerTBL (Part 2.103): player names by player name id, in three forms, in KOR, ENG and
+// StringPlayerTBL: player names by player name id, in three forms, in KOR, ENG and
 // JPN only (the CHI and SPA slots stay empty). File "StringPlayer": id; full name KOR, ENG, JPN;
 // short name KOR, ENG, JPN; back name (stored in the three slots alike).
 #include "app/Singleton.h"

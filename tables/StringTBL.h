@@ -1,5 +1,5 @@
 #pragma once
-// StringTBL (Part 2.103): the interface texts, three files ("UIString", "PlanString",
+// StringTBL: the interface texts, three files ("UIString", "PlanString",
 // "ProductString") merged into one text list named "String" whose misses are silent. An id may
 // appear in only one of the three files.
 #include "app/Singleton.h"

@@ -1,5 +1,5 @@
 #pragma once
-// StringTipTBL (Part 2.103): the loading tips, in file order (file "StringTip": guideNum, text).
+// StringTipTBL: the loading tips, in file order (file "StringTip": guideNum, text).
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

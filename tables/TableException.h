@@ -1,9 +1,8 @@
 #pragma once
-// The failure of a table row that does not parse (Part 2.101): a malformed cell, a row with too
+// The failure of a table row that does not parse: a malformed cell, a row with too
 // few cells, an unknown enumeration name, a duplicate key. It carries the throw site and, in its
 // message, the file and line of the row. The load stops at that row; the rows stored before it
-// stay. (The registry of Part 2.102 logs it with its trace; mending the registry so that one
-// bad table does not stop the others is another issue's.)
+// stay. The table registry logs it with its trace.
 #include "engine/core/Exception.h"
 
 #include <source_location>

@@ -1,5 +1,5 @@
 #pragma once
-// TableReader (Part 2.101): opens one table file, reads it row by row and releases it.
+// TableReader: opens one table file, reads it row by row and releases it.
 // The file: UTF-8 (a leading byte-order mark ignored), lines ending at LF, CR LF or CR, no
 // header, cells cut at every comma with no quoting and no trimming; the table ends at the end of
 // the text or at the first empty line. A reader lives for one load.

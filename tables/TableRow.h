@@ -1,5 +1,5 @@
 #pragma once
-// TableRow: the cells of one table row with the cell parse rules of Part 2.101, addressed by
+// TableRow: the cells of one table row with the cell parse rules, addressed by
 // column position. Every failure (a cell that does not parse, a column past the row's end, an
 // unknown enumeration name) throws TableException naming the file, the line and the column.
 #include "engine/core/Enum.h"

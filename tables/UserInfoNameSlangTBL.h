@@ -1,5 +1,5 @@
 #pragma once
-// UserInfoNameSlangTBL (Part 2.103): a forbidden-word list in file order (file "UserInfoNameSlangTBL": TID, value).
+// UserInfoNameSlangTBL: a forbidden-word list in file order (file "UserInfoNameSlangTBL": TID, value).
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

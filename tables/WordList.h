@@ -1,6 +1,6 @@
 #pragma once
 // The shared load and test of the two forbidden-word lists (CommonSlangTBL,
-// UserInfoNameSlangTBL; Part 2.103): rows "TID, value" kept in file order, duplicates kept.
+// UserInfoNameSlangTBL): rows "TID, value" kept in file order, duplicates kept.
 #include "engine/core/Text.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"

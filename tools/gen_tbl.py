@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the static table files of TBL/ and the built-in text list resources/AppStringTBL.
 
-Our own fictional data set, in the layouts the table Parts fix (piece-01 Parts 2.101 to 2.131).
+Our own fictional data set, in the layouts the table classes read.
 Deterministic: the same script writes the same bytes. The output is committed, so running the
 game needs no generator. Standard library only.
 
@@ -22,15 +22,15 @@ NL = "\\n"  # backslash-n in a cell: shown as a line break
 
 
 # ---------------------------------------------------------------------------------------------
-# Text lists (Part 2.103). One text: (id, KOR, ENG, SPA, JPN, CHI) in the file's column order.
+# Text lists. One text: (id, KOR, ENG, SPA, JPN, CHI) in the file's column order.
 
 def text_row(sid, kor, eng, spa, jpn, chi):
     return [str(sid), kor, eng, spa, jpn, chi]
 
 
-# Interface texts. Ids referenced by code of piece-01 (design notes, section 3) and a few more.
+# Interface texts. Ids the code refers to, and a few more.
 UI_STRINGS = [
-    # Configuration panel (Part 1.105): the four fixed texts, then the two change questions.
+    # Configuration panel: the four fixed texts, then the two change questions.
     (9000005, "언어 설정", "Language", "Idioma", "言語設定", "语言设置"),
     (9000006, "게임 언어", "Game language", "Idioma del juego", "ゲーム言語", "游戏语言"),
     (9000007, "선수 이름 언어", "Player name language", "Idioma de los nombres", "選手名の言語", "球员姓名语言"),
@@ -49,7 +49,7 @@ UI_STRINGS = [
     (1100065, "일본어", "Japanese", "Japonés", "日本語", "日语"),
     (1100066, "중국어", "Chinese", "Chino", "中国語", "中文"),
     (1100067, "스페인어", "Spanish", "Español", "スペイン語", "西班牙语"),
-    # Remaining time (Part 1.119): two numbers each for the first three, one for the last.
+    # Remaining time: two numbers each for the first three, one for the last.
     (1100054, "{0}일 {1}시간", "{0}d {1}h", "{0} d {1} h", "{0}日{1}時間", "{0}天{1}小时"),
     (1100055, "{0}시간 {1}분", "{0}h {1}m", "{0} h {1} min", "{0}時間{1}分", "{0}小时{1}分"),
     (1100056, "{0}분 {1}초", "{0}m {1}s", "{0} min {1} s", "{0}分{1}秒", "{0}分{1}秒"),
@@ -107,7 +107,7 @@ UI_STRINGS = [
 
 # Design texts.
 PLAN_STRINGS = [
-    # Crash box (Part 1.106): read in KOR with {0} = "SERVER_MAX".
+    # Crash box: read in KOR with {0} = "SERVER_MAX".
     (9999909, "일시적인 오류가 발생했습니다." + NL + "잠시 후 다시 시도해 주세요. ({0})",
      "A temporary error occurred." + NL + "Please try again later. ({0})",
      "Se produjo un error temporal." + NL + "Inténtalo más tarde. ({0})",
@@ -127,7 +127,7 @@ PRODUCT_STRINGS = [
     (3000020, "선수 팩", "Player pack", "Sobre de jugadores", "選手パック", "球员卡包"),
 ]
 
-# The application text list "AppStringTBL" (Part 1.103): texts needed before the tables load
+# The application text list "AppStringTBL": texts needed before the tables load
 # (the patch steps of the login sequence) and the message-box buttons.
 APP_STRINGS = [
     (999035, "필수 데이터를 내려받아야 합니다. ({0})" + NL + "지금 내려받으시겠습니까?",
@@ -219,7 +219,7 @@ def server_alert_string():
 
 
 def keyword_list():
-    # Never registered (Part 2.102); kept so the table can be loaded by hand.
+    # Never registered; kept so the table can be loaded by hand.
     words = ["homerun", "strikeout", "double play", "walk-off"]
     return [[str(i + 1), w] for i, w in enumerate(words)]
 
@@ -238,7 +238,7 @@ def user_info_name_slang_tbl():
 
 def common_message():
     # TID, messageType (GameNotiType), titleStringTID, descStringTID, iconName, moveSceneTID.
-    # The move keys are fictional: no move action is registered (Part 1.102).
+    # The move keys are fictional: no move action is registered.
     kinds = [(1, "Icon_Mission"), (2, "Icon_Mission"), (3, "Icon_Event"), (10, "Icon_Friend"),
              (11, "Icon_Friend"), (12, "Icon_Friend"), (20, "Icon_Mail"), (30, "Icon_Shop"),
              (100, "Icon_Staff"), (101, "Icon_Staff"), (102, "Icon_Staff"), (103, "Icon_Staff"),
@@ -251,10 +251,10 @@ def common_message():
 
 
 # ---------------------------------------------------------------------------------------------
-# Stat default and correction tables (Part 2.110): one float per line, line n = kind n of the
+# Stat default and correction tables: one float per line, line n = kind n of the
 # index enum. Values are plausible by each constant's meaning; real tuning comes with the match
 # subsystems. Units: metres, metres per second and degrees; "prob" and "rate" values are 0..1
-# unless marked percent. A value whose meaning the specification does not give is neutral
+# unless marked percent. A value whose meaning is not known is neutral
 # (0 or 1) and marked "neutral".
 
 def value_rows(values, table):

@@ -1,4 +1,4 @@
-// The shipped text data holds every text id that code of piece-01 looks up, in all five
+// The shipped text data holds every text id that the code looks up, in all five
 // languages, and every text id that the shipped message rows name.
 #include "tables/CommonMessageTBL.h"
 #include "tables/StringList.h"

@@ -33,7 +33,7 @@ protected:
         PutTable("PlanString", "");
         PutTable("ProductString", "");
     }
-    // The game's text lookup (Parts 0.3, 1.103), built from the two lists: the string table,
+    // The game's text lookup, built from the two lists: the string table,
     // else the application list, else the id in decimal.
     static std::string Lookup(const StringList& appList, int id, int language) {
         std::string text = StringTBL::GetString(id, language);
