@@ -1,20 +1,147 @@
 #include "app/GameScenes.h"
 
+#include "app/AppConfig.h"
+#include "app/AppCrash.h"
+#include "app/AssetManager.h"
+#include "app/FPSDisplay.h"
+#include "app/LoadScene.h"
+#include "app/LoadingPageUI.h"
+#include "app/LogoScene.h"
+#include "app/SceneType.h"
+#include "engine/audio/VideoPlayer.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "scenes/LoginScene.h"
+#include "scenes/MainTopUI.h"
+#include "ui/UITemplates.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
-// The first scene: for now it only announces itself.
-class LogoScene : public engine::Cloneable<LogoScene> {
-public:
-    void Start() override { engine::Log::Info("[SCENE] LogoScene start"); }
+std::string& ResourceRoot() {
+    static std::string root;
+    return root;
+}
+
+// "Video/LogoClips": the headless logo clips, each a name and a length in seconds.
+struct ClipDescription {
+    std::string name;
+    float length = 0;
+    JSON_FIELDS(ClipDescription, name, length)
 };
+struct ClipList {
+    std::vector<ClipDescription> clips;
+    JSON_FIELDS(ClipList, clips)
+};
+
+constexpr const char* kClipFolder = "Video";
+
+std::vector<std::string> RegisterLogoClips() {
+    std::vector<std::string> names;
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>("Video/LogoClips");
+    if (!text) {
+        engine::Log::Error("[LogoScene] Video/LogoClips is missing: the logo plays no clip");
+        return names;
+    }
+    ClipList list;
+    try {
+        engine::JsonFields::FromJson(text->Text(), list);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[LogoScene] Video/LogoClips could not be read: ") + e.what());
+        return names;
+    }
+    for (const ClipDescription& clip : list.clips) {
+        if (clip.name.empty() || !(clip.length > 0)) {
+            engine::Log::Error("[LogoScene] a logo clip needs a name and a positive length");
+            continue;
+        }
+        engine::Resources::Register(std::string(kClipFolder) + "/" + clip.name,
+                                    std::make_unique<engine::VideoClip>(clip.name, clip.length));
+        names.push_back(clip.name);
+    }
+    return names;
+}
+
+std::vector<std::string>& LogoClipNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void BuildLogoScene() {
+    RegisterGameStartup();
+
+    engine::Ref<engine::Object> sceneObject = engine::Object::Create("LogoScene");
+    engine::Ref<LogoScene> scene = sceneObject->AddComponent<LogoScene>();
+
+    engine::Ref<engine::Object> canvas = engine::Object::CreateUI("LogoSceneUI");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Ref<LogoSceneUI> ui = canvas->AddComponent<LogoSceneUI>();
+    ui->videoPlayer = canvas->AddComponent<engine::VideoPlayer>();
+    engine::Ref<engine::Object> image = engine::Object::CreateUI("imageLogo");
+    image->SetParent(canvas, false);
+    ui->imageLogo = image->AddComponent<engine::RawImage>();
+    const std::vector<std::string>& names = LogoClipNames();
+    for (size_t i = 0; i < 2 && i < names.size(); ++i)
+        ui->clips[i] = engine::Resources::Load<engine::VideoClip>(std::string(kClipFolder) + "/" + names[i]);
+    scene->sceneUI = ui;
+
+    engine::Object::Create("FPSDisplay")->AddComponent<FPSDisplay>();
+}
+
+void BuildLoginScene() { engine::Object::Create("LoginScene")->AddComponent<LoginScene>(); }
+
+void BuildLoadScene() {
+    engine::Ref<engine::Object> sceneObject = engine::Object::CreateUI("LoadScene");
+    sceneObject->AddComponent<engine::Canvas>();
+    engine::Ref<LoadScene> scene = sceneObject->AddComponent<LoadScene>();
+    engine::Ref<engine::Object> text = engine::Object::CreateUI("txtLoadingProgress");
+    text->SetParent(sceneObject, false);
+    scene->txtLoadingProgress = text->AddComponent<engine::Text>();
+}
 
 } // namespace
 
+void SetBuiltInResourceRoot(const std::string& root) { ResourceRoot() = root; }
+
+const std::string& BuiltInResourceRoot() { return ResourceRoot(); }
+
+void RegisterGameStartup() {
+    if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
+        engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
+    RegisterUITemplates();
+    MainTopUI::RegisterTemplate();
+    LoadingPageUI::RegisterTemplate();
+    LogoClipNames() = RegisterLogoClips();
+    AppConfig::InstallAssetConfiguration();
+    AppCrash::InstallFailureHook();
+}
+
 void RegisterGameScenes() {
     engine::Scenes::ClearBuildList();
-    engine::Scenes::Register("LogoScene", [] { engine::Object::Create("LogoScene")->AddComponent<LogoScene>(); });
+    for (SceneType type : engine::EnumValues<SceneType>()) {
+        if (type == SceneType::None) continue;
+        const std::string name = engine::EnumName(type);
+        switch (type) {
+        case SceneType::LogoScene:
+            engine::Scenes::Register(name, BuildLogoScene);
+            break;
+        case SceneType::LoginScene:
+            engine::Scenes::Register(name, BuildLoginScene);
+            break;
+        case SceneType::LoadScene:
+            engine::Scenes::Register(name, BuildLoadScene);
+            break;
+        default:
+            // The other scenes come with their subsystems.
+            engine::Scenes::Register(name, [] {});
+            break;
+        }
+    }
 }

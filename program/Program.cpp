@@ -4,15 +4,40 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/SceneDump.h"
 #include "program/InputScript.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace {
+
+std::string& DefaultRoot() {
+    static std::string root;
+    return root;
+}
+
+bool HasResources(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "resources", ec) && std::filesystem::is_directory(dir / "TBL", ec);
+}
+
+// A resources folder next to the executable wins over the default root; without either, the
+// nearest folder above the executable that holds both TBL/ and resources/ (a build tree).
+std::string ResourceRoot() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path dir = ec ? std::filesystem::path() : exe.parent_path();
+    if (!dir.empty() && std::filesystem::is_directory(dir / "resources", ec)) return dir.string();
+    if (!DefaultRoot().empty()) return DefaultRoot();
+    for (std::filesystem::path up = dir; !up.empty() && up != up.parent_path(); up = up.parent_path())
+        if (HasResources(up)) return up.string();
+    return std::string();
+}
 
 std::string DefaultDataDir() {
     const char* home = std::getenv("HOME");
@@ -37,6 +62,8 @@ const char* LevelTag(engine::LogLevel level) {
 }
 
 } // namespace
+
+void SetDefaultResourceRoot(const std::string& root) { DefaultRoot() = root; }
 
 int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error) {
     std::optional<InputScript> script;
@@ -65,6 +92,13 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
         error = std::string("cannot create data folder: ") + e.what();
         return 2;
     }
+
+    const std::string root = ResourceRoot();
+    if (root.empty()) {
+        error = "no built-in resources: no resources folder next to the program and no source tree given";
+        return 2;
+    }
+    SetBuiltInResourceRoot(root);
 
     int sink = 0;
     if (log)
@@ -95,6 +129,8 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
             }
         }
     }
+    // A run ended by its limit leaves the store as a phone going away would.
+    if (!engine::Engine::Finished()) engine::Prefs::Save();
     engine::Engine::Shutdown();
     if (log) {
         engine::Log::RemoveSink(sink);

@@ -6,6 +6,10 @@
 #include <ostream>
 #include <string>
 
+// The folder holding the built-in resources (TBL/ and resources/) when no resources folder
+// stands next to the executable: the program passes its source tree.
+void SetDefaultResourceRoot(const std::string& root);
+
 // Runs the application with the given options. Log lines (also those the game's log switch
 // silences) go to `log` when it is given. Returns the exit status; `error` says why on failure.
 int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error);

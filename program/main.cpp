@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         }
         log = &file;
     }
+    SetDefaultResourceRoot(ORV3_SOURCE_DIR);
     int status = RunProgram(*options, log, error);
     if (status != 0) std::fprintf(stderr, "orv3: %s\n", error.c_str());
     return status;

@@ -553,6 +553,38 @@ def correction_stat_vs():
 
 
 # ---------------------------------------------------------------------------------------------
+# Interface colours: TID, name, red, green, blue (0..1; alpha is always 1), in palette order.
+# Ids: 1-20 basic texts and frames, 31 and 99 lineup rows, 10001-10020 menu texts and grades,
+# 20000-20010 match HUD (hit-zone edge by power, bases, half-innings).
+
+def contents_color():
+    colors = [
+        (1, "White", 1, 1, 1), (2, "Black", 0, 0, 0), (3, "Red", 0.93, 0.16, 0.16),
+        (4, "Green", 0.2, 0.78, 0.35), (5, "Blue", 0.2, 0.5, 0.95), (6, "Yellow", 1, 0.84, 0.2),
+        (7, "Orange", 1, 0.55, 0.1), (8, "Gray", 0.5, 0.5, 0.5), (9, "LightGray", 0.8, 0.8, 0.8),
+        (10, "DarkGray", 0.25, 0.25, 0.25), (11, "Sky", 0.45, 0.8, 1), (12, "Purple", 0.62, 0.35, 0.9),
+        (13, "Gold", 1, 0.76, 0.06), (14, "Silver", 0.75, 0.78, 0.82), (15, "Bronze", 0.72, 0.45, 0.2),
+        (16, "Cash", 0.35, 0.95, 0.6), (17, "Warning", 1, 0.3, 0.3), (18, "Disabled", 0.45, 0.45, 0.45),
+        (19, "PopupTitle", 1, 0.95, 0.8), (20, "PopupText", 0.9, 0.9, 0.9),
+        (31, "LineupSelect", 1, 0.85, 0.3), (99, "LineupNormal", 1, 1, 1),
+        (10001, "MenuTitle", 1, 1, 1), (10002, "MenuSub", 0.7, 0.75, 0.8), (10003, "MenuHighlight", 1, 0.8, 0.2),
+        (10004, "MenuPositive", 0.3, 0.85, 0.4), (10005, "MenuNegative", 0.95, 0.3, 0.3),
+        (10006, "ListName", 0.85, 0.85, 0.85), (10007, "ListValue", 1, 1, 1), (10008, "ListDim", 0.5, 0.5, 0.55),
+        (10009, "ListSelect", 1, 0.78, 0.1), (10010, "ListLock", 0.6, 0.6, 0.6),
+        (10011, "GradeDefault", 0.8, 0.8, 0.8), (10012, "GradeS", 1, 0.5, 0.1), (10013, "GradeA", 1, 0.84, 0.2),
+        (10014, "GradeB", 0.35, 0.7, 1), (10015, "GradeC", 0.4, 0.85, 0.45), (10016, "GradeD", 0.75, 0.75, 0.75),
+        (10017, "TierBronze", 0.72, 0.45, 0.2), (10018, "TierSilver", 0.75, 0.78, 0.82),
+        (10019, "TierGold", 1, 0.76, 0.06), (10020, "TierDiamond", 0.55, 0.85, 1),
+        (20000, "PowerUnder50", 0.6, 0.6, 0.6), (20001, "PowerUnder60", 0.3, 0.8, 0.4),
+        (20002, "PowerUnder70", 0.3, 0.6, 1), (20003, "PowerUnder80", 0.7, 0.4, 1),
+        (20004, "PowerUnder90", 1, 0.6, 0.1), (20005, "PowerTop", 1, 0.2, 0.2),
+        (20006, "HudText", 1, 1, 1), (20007, "BaseEmpty", 0.35, 0.35, 0.35), (20008, "BaseOccupied", 1, 0.8, 0.1),
+        (20009, "TopHalf", 0.4, 0.7, 1), (20010, "BottomHalf", 1, 0.45, 0.35),
+    ]
+    return [[str(tid), name, fmt(r), fmt(g), fmt(b)] for tid, name, r, g, b in colors]
+
+
+# ---------------------------------------------------------------------------------------------
 # Every file this script writes, relative to the repository root, with its rows.
 FILES = [
     ("TBL/UIString", ui_string),
@@ -574,6 +606,7 @@ FILES = [
     ("TBL/AddPitcher", add_pitcher),
     ("TBL/CorrectionStatValue", correction_stat_value),
     ("TBL/CorrectionStatVs", correction_stat_vs),
+    ("TBL/ContentsColor", contents_color),
     ("resources/AppStringTBL", app_string_tbl),
 ]
 

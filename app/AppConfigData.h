@@ -1,0 +1,27 @@
+#pragma once
+// AppConfigData: the content of the built-in JSON text "app_config". Missing keys keep these
+// defaults.
+#include "app/AssetTypes.h"
+#include "engine/core/Json.h"
+
+#include <string>
+
+struct AppConfigData {
+    std::string gameVersion;
+    std::string aosVersion;
+    std::string iosVersion;
+    std::string oneVersion;
+    // CDN: FTP 0, HTTP 1.
+    int patchMode = static_cast<int>(CDN::HTTP);
+    // BundleMode: full 0, patch 1.
+    int bundleMode = static_cast<int>(BundleMode::full);
+    bool useBundleLoadLog = false;
+    // Show the failure text itself in the crash box (development builds only).
+    bool useErrorLogPopup = false;
+
+    CDN cdn() const { return static_cast<CDN>(patchMode); }
+    BundleMode mode() const { return static_cast<BundleMode>(bundleMode); }
+
+    JSON_FIELDS(AppConfigData, gameVersion, aosVersion, iosVersion, oneVersion, patchMode, bundleMode, useBundleLoadLog,
+                useErrorLogPopup)
+};

@@ -1,0 +1,20 @@
+#include "app/AppConfigUtility.h"
+
+#include "engine/core/Asset.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
+
+AppConfigData AppConfigUtility::Load() {
+    const std::string failure =
+        engine::Format("[Error] Not Found ./Assets/Resource_InBuild/Resources/{0}.json", ResourceName);
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(ResourceName);
+    if (!text) throw engine::Exception(failure);
+    AppConfigData data;
+    try {
+        engine::JsonFields::FromJson(text->Text(), data);
+    } catch (const std::exception&) {
+        throw engine::Exception(failure);
+    }
+    return data;
+}

@@ -1,0 +1,388 @@
+#include "app/GameSetting.h"
+
+#include "app/FPSDisplay.h"
+#include "engine/core/Application.h"
+#include "engine/core/Device.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Quality.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#include <array>
+
+namespace {
+
+enum class Kind { Bool, Int, Float };
+
+struct Entry {
+    SettingType type;
+    Kind kind;
+    void* field;
+};
+
+// Every stored setting in load order (the order in which missing keys get their defaults).
+const std::array<Entry, 55>& LoadOrder() {
+    using S = SettingType;
+    using G = GameSetting;
+    static const std::array<Entry, 55> order = {{
+        {S::PlayOptionAutoTracking, Kind::Bool, &G::IsPlayOptionAutoTracking},
+        {S::PlayOptionCatcherLead, Kind::Bool, &G::IsPlayOptionCatcherLead},
+        {S::PlayOptionAutoDefense, Kind::Bool, &G::IsPlayOptionAutoDefense},
+        {S::PlayOptionAutoRunning, Kind::Bool, &G::IsPlayOptionAutoRunning},
+        {S::PlayOptionAutoDefShift, Kind::Bool, &G::IsPlayOptionAutoDefShift},
+        {S::PlayOptionAutoPredict, Kind::Bool, &G::IsPlayOptionAutoPredict},
+        {S::RealTimeShadowDrawing, Kind::Bool, &G::IsRealTimeShadowDrawing},
+        {S::PlaneShadowDrawing, Kind::Bool, &G::IsPlaneShadowDrawing},
+        {S::NameCard, Kind::Bool, &G::IsNameCard},
+        {S::StadiumDisplay, Kind::Bool, &G::IsStadiumDisplay},
+        {S::StadiumDayNight, Kind::Bool, &G::IsStadiumDayNight},
+        {S::StadiumClock, Kind::Bool, &G::IsStadiumClock},
+        {S::SkyBox, Kind::Bool, &G::IsSkyBox},
+        {S::Lensflare, Kind::Bool, &G::IsLensflare},
+        {S::RunnerEffect, Kind::Bool, &G::IsRunnerEffect},
+        {S::GameResolution, Kind::Bool, &G::UseGameResolution},
+        {S::DeviceResolution, Kind::Bool, &G::UseDeviceResolution},
+        {S::FPS_DISPLAY, Kind::Bool, &G::IsFPSDisplay},
+        {S::Vibrate, Kind::Bool, &G::IsVibrate},
+        {S::FirstStart, Kind::Bool, &G::IsFirstExec},
+        {S::EmoticonOnOff, Kind::Bool, &G::IsEmoticonOnOff},
+        {S::PushAll, Kind::Bool, &G::IsPushAll},
+        {S::PushGame, Kind::Bool, &G::IsPushGame},
+        {S::PushNight, Kind::Bool, &G::IsPushNight},
+        {S::PushNotify, Kind::Bool, &G::IsPushNotify},
+        {S::Play_BGM, Kind::Bool, &G::IsBGM},
+        {S::Play_EFFECT, Kind::Bool, &G::IsEFFECT},
+        {S::Play_COMMENTARY, Kind::Bool, &G::IsCOMMENTARY},
+        {S::Play_CHEERSONG, Kind::Bool, &G::IsCHEERSONG},
+        {S::Camera_Bloom, Kind::Bool, &G::isBLOOM},
+        {S::Camera_ColorGrading, Kind::Bool, &G::isLUT},
+        {S::Camera_DOF, Kind::Bool, &G::isDOF},
+        {S::LeagueStart, Kind::Bool, &G::IsLeagueStart},
+        {S::UserInfoBoxNoti, Kind::Bool, &G::isUserInfoBoxNoti},
+        {S::Ingame_Speed_3X, Kind::Bool, &G::isInGameSpeed3X},
+        {S::GraphicQuality, Kind::Int, &G::gQuality},
+        {S::FrameRate, Kind::Int, &G::framerate},
+        {S::StadiumQuality, Kind::Int, &G::gStadiumQuality},
+        {S::PartsQuality, Kind::Int, &G::gPartsQuality},
+        {S::TouchSens, Kind::Int, &G::touchSens},
+        {S::ShadowType, Kind::Int, &G::shadow},
+        {S::MipMap, Kind::Int, &G::mipmap},
+        {S::QualitySetting, Kind::Int, &G::quality},
+        {S::GraphicSetting, Kind::Int, &G::graphic},
+        {S::OriginalWidth, Kind::Int, &G::originalWidth},
+        {S::OriginalHeight, Kind::Int, &G::originalHeight},
+        {S::Unit_Distance, Kind::Int, &G::unitDistance},
+        {S::Volume_BGM, Kind::Float, &G::fVolume_BGM},
+        {S::Volume_EFFECT, Kind::Float, &G::fVolume_EFFECT},
+        {S::Volume_COMMENTARY, Kind::Float, &G::fVolume_COMMENTARY},
+        {S::Volume_CHEERSONG, Kind::Float, &G::fVolume_CHEERSONG},
+        {S::Volume_MASTER, Kind::Float, &G::fVolume_MASTER},
+        {S::FixResolutionRatio, Kind::Float, &G::fFixResolutionRatio},
+        {S::Language, Kind::Int, &G::Language},
+        {S::NameLanguage, Kind::Int, &G::Name_Language},
+    }};
+    return order;
+}
+
+const Entry* FindEntry(SettingType type) {
+    for (const Entry& entry : LoadOrder())
+        if (entry.type == type) return &entry;
+    return nullptr;
+}
+
+std::string Key(SettingType type) { return engine::EnumName(type); }
+
+void LogWrongType(SettingType type) {
+    engine::Log::Error(engine::Format("잘못된 형식으로 참조 : {0}", type));
+}
+
+// Korean devices start in Korean, every other device in English.
+int SystemLanguageIndex() {
+    return engine::Device::SystemLanguage() == engine::SystemLanguage::Korean
+               ? static_cast<int>(GameSetting::LANGUAGE::KOR)
+               : static_cast<int>(GameSetting::LANGUAGE::ENG);
+}
+
+// A key holding another type reads as the field's current value.
+void ReadInto(const Entry& entry) {
+    const std::string key = Key(entry.type);
+    switch (entry.kind) {
+    case Kind::Bool: {
+        bool& field = *static_cast<bool*>(entry.field);
+        field = engine::Prefs::GetInt(key, field ? 1 : 0) != 0;
+        break;
+    }
+    case Kind::Int: {
+        int& field = *static_cast<int*>(entry.field);
+        field = engine::Prefs::GetInt(key, field);
+        if (entry.type == SettingType::QualitySetting) engine::Quality::SetLevel(field, true);
+        if (entry.type == SettingType::GraphicSetting) engine::Graphics::SetActiveTier(field);
+        break;
+    }
+    case Kind::Float: {
+        float& field = *static_cast<float*>(entry.field);
+        field = engine::Prefs::GetFloat(key, field);
+        break;
+    }
+    }
+}
+
+void WriteDefault(const Entry& entry) {
+    switch (entry.kind) {
+    case Kind::Bool: {
+        bool value = *static_cast<bool*>(entry.field);
+        if (entry.type == SettingType::PlayOptionCatcherLead) value = true;
+        GameSetting::UpdateSetting(entry.type, value);
+        break;
+    }
+    case Kind::Int:
+        GameSetting::UpdateSetting(entry.type, *static_cast<int*>(entry.field));
+        break;
+    case Kind::Float:
+        GameSetting::UpdateSetting(entry.type, *static_cast<float*>(entry.field));
+        break;
+    }
+}
+
+} // namespace
+
+void GameSetting::SetDefaults() {
+    gQuality = 0;
+    framerate = static_cast<int>(FRAME::HIGH);
+    Language = static_cast<int>(LANGUAGE::ENG);
+    Name_Language = static_cast<int>(LANGUAGE::ENG);
+    gStadiumQuality = 0;
+    gPartsQuality = 0;
+    touchSens = 30;
+    shadow = static_cast<int>(SHADOW::MESH);
+    mipmap = static_cast<int>(MIPMAP::NONE);
+    quality = static_cast<int>(QUALITY::HIGH);
+    graphic = static_cast<int>(GRAPHIC::HIGH);
+    unitDistance = static_cast<int>(UNIT_DISTANCE::meter);
+
+    IsRealTimeShadowDrawing = true;
+    IsPlaneShadowDrawing = true;
+    IsNameCard = true;
+    IsStadiumDisplay = true;
+    IsStadiumDayNight = true;
+    IsStadiumClock = true;
+    IsSkyBox = true;
+    IsLensflare = true;
+    IsRunnerEffect = true;
+    UseGameResolution = true;
+    UseDeviceResolution = true;
+    IsFPSDisplay = false;
+    IsVibrate = true;
+    IsPlayOptionAutoTracking = true;
+    IsPlayOptionCatcherLead = true;
+    IsPlayOptionAutoDefense = false;
+    IsPlayOptionAutoRunning = false;
+    IsPlayOptionAutoDefShift = true;
+    IsPlayOptionAutoPredict = false;
+    IsFirstExec = true;
+    IsEmoticonOnOff = true;
+    IsLeagueStart = false;
+    IsBGM = true;
+    IsEFFECT = true;
+    IsCOMMENTARY = true;
+    IsCHEERSONG = true;
+    IsMASTER = true;
+    IsPushAll = true;
+    IsPushNotify = true;
+    IsPushNight = false;
+    IsPushGame = false;
+    isBLOOM = true;
+    isLUT = false;
+    isDOF = false;
+    isUserInfoBoxNoti = false;
+
+    fVolume_BGM = 1.0f;
+    fVolume_EFFECT = 1.0f;
+    fVolume_COMMENTARY = 1.0f;
+    fVolume_CHEERSONG = 1.0f;
+    fVolume_MASTER = 1.0f;
+    fFixResolutionRatio = 1.0f;
+    // isInGameSpeed3X, originalWidth and originalHeight keep their values.
+}
+
+void GameSetting::Initialize() {
+    SetDefaults();
+    UpdateSetting(SettingType::GraphicSetting, graphic);
+    LoadSetting();
+    UpdateSetting(SettingType::OriginalWidth, engine::Screen::Width());
+    UpdateSetting(SettingType::OriginalHeight, engine::Screen::Height());
+    ApplyResolution();
+    engine::Canvas::ForceUpdateCanvases();
+}
+
+void GameSetting::ApplyResolution() {
+    int width = 0;
+    int height = 0;
+    if (UseGameResolution) {
+        const int screenHeight = engine::Screen::Height();
+        height = 720;
+        width = screenHeight > 0 ? engine::Screen::Width() * 720 / screenHeight : 0;
+    } else if (UseDeviceResolution) {
+        width = GetSetting_Int(SettingType::OriginalWidth);
+        height = GetSetting_Int(SettingType::OriginalHeight);
+    }
+    engine::Screen::SetResolution(width, height, true);
+}
+
+void GameSetting::LoadSetting() {
+    for (const Entry& entry : LoadOrder()) {
+        const bool language = entry.type == SettingType::Language || entry.type == SettingType::NameLanguage;
+        if (engine::Prefs::HasKey(Key(entry.type))) {
+            ReadInto(entry);
+            continue;
+        }
+        WriteDefault(entry);
+        if (language) UpdateSetting(entry.type, SystemLanguageIndex());
+    }
+    engine::Application::SetTargetFrameRate(framerate);
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    FPSDisplay::isShow = IsFPSDisplay;
+}
+
+void GameSetting::UpdateSetting(SettingType type, int value) {
+    engine::Prefs::SetInt(Key(type), value);
+    LoadSetting();
+}
+
+void GameSetting::UpdateSetting(SettingType type, float value) {
+    engine::Prefs::SetFloat(Key(type), value);
+    LoadSetting();
+}
+
+void GameSetting::UpdateSetting(SettingType type, bool value) {
+    engine::Prefs::SetInt(Key(type), value ? 1 : 0);
+    LoadSetting();
+}
+
+void GameSetting::UpdateSetting(SettingType type, const std::string& value) {
+    engine::Prefs::SetString(Key(type), value);
+    LoadSetting();
+}
+
+int GameSetting::GetSetting_Int(SettingType type) {
+    const Entry* entry = FindEntry(type);
+    if (!entry || entry->kind != Kind::Int) {
+        LogWrongType(type);
+        return -1;
+    }
+    return *static_cast<int*>(entry->field);
+}
+
+int GameSetting::GetSetting_Quality(SettingType type) {
+    switch (type) {
+    case SettingType::GraphicQuality:
+    case SettingType::StadiumQuality:
+    case SettingType::PartsQuality:
+        return GetSetting_Int(type);
+    default:
+        LogWrongType(type);
+        return 2;
+    }
+}
+
+float GameSetting::GetSetting_Float(SettingType type) {
+    const Entry* entry = FindEntry(type);
+    if (!entry || entry->kind != Kind::Float) {
+        LogWrongType(type);
+        return -1.0f;
+    }
+    return *static_cast<float*>(entry->field);
+}
+
+bool GameSetting::GetSetting_Bool(SettingType type) {
+    const Entry* entry = FindEntry(type);
+    if (!entry || entry->kind != Kind::Bool) {
+        LogWrongType(type);
+        return false;
+    }
+    return *static_cast<bool*>(entry->field);
+}
+
+std::string GameSetting::GetSetting_String(SettingType) { return std::string(); }
+
+bool GameSetting::FindSettingBool(SettingType type, bool defaultValue, bool& value) {
+    if (FindSettingBool(type, value)) return true;
+    UpdateSetting(type, defaultValue);
+    return false;
+}
+
+bool GameSetting::FindSettingInt(SettingType type, int defaultValue, int& value) {
+    if (FindSettingInt(type, value)) return true;
+    UpdateSetting(type, defaultValue);
+    return false;
+}
+
+bool GameSetting::FindSettingFloat(SettingType type, float defaultValue, float& value) {
+    if (FindSettingFloat(type, value)) return true;
+    UpdateSetting(type, defaultValue);
+    return false;
+}
+
+bool GameSetting::FindSettingStrong(SettingType type, const std::string& defaultValue, std::string& value) {
+    if (FindSettingStrong(type, value)) return true;
+    UpdateSetting(type, defaultValue);
+    return false;
+}
+
+bool GameSetting::FindSettingBool(SettingType type, bool& value) {
+    const std::string key = Key(type);
+    value = engine::Prefs::HasKey(key) && engine::Prefs::GetInt(key) != 0;
+    return engine::Prefs::HasKey(key);
+}
+
+bool GameSetting::FindSettingInt(SettingType type, int& value) {
+    const std::string key = Key(type);
+    value = engine::Prefs::HasKey(key) ? engine::Prefs::GetInt(key) : 0;
+    return engine::Prefs::HasKey(key);
+}
+
+bool GameSetting::FindSettingFloat(SettingType type, float& value) {
+    const std::string key = Key(type);
+    value = engine::Prefs::HasKey(key) ? engine::Prefs::GetFloat(key) : 0.0f;
+    return engine::Prefs::HasKey(key);
+}
+
+bool GameSetting::FindSettingStrong(SettingType type, std::string& value) {
+    const std::string key = Key(type);
+    value = engine::Prefs::HasKey(key) ? engine::Prefs::GetString(key) : std::string();
+    return engine::Prefs::HasKey(key);
+}
+
+void GameSetting::PlayVibrate() {
+    if (IsVibrate) engine::Device::Vibrate();
+}
+
+void GameSetting::UpdateHitBall(const std::string& prefix, int cardTID, float hitPosX, float hitPosY, float hitPosZ,
+                                float LHValue, float LRValue, float hitForce) {
+    engine::Prefs::SetInt(prefix + "HitBall_cardTID", cardTID);
+    engine::Prefs::SetFloat(prefix + "HitBall_hitPosX", hitPosX);
+    engine::Prefs::SetFloat(prefix + "HitBall_hitPosY", hitPosY);
+    engine::Prefs::SetFloat(prefix + "HitBall_hitPosZ", hitPosZ);
+    engine::Prefs::SetFloat(prefix + "HitBall_LHValue", LHValue);
+    engine::Prefs::SetFloat(prefix + "HitBall_LRValue", LRValue);
+    engine::Prefs::SetFloat(prefix + "HitBall_hitForce", hitForce);
+}
+
+int GameSetting::FindBatterCardTID(const std::string& prefix) {
+    const std::string key = prefix + "HitBall_cardTID";
+    return engine::Prefs::HasKey(key) ? engine::Prefs::GetInt(key) : 0;
+}
+
+bool GameSetting::FindHitBall(const std::string& prefix, engine::Vector3& hitPos, float& LHValue, float& LRValue,
+                              float& hitForce) {
+    if (!engine::Prefs::HasKey(prefix + "HitBall_hitPosX")) return false;
+    hitPos = engine::Vector3(engine::Prefs::GetFloat(prefix + "HitBall_hitPosX"),
+                             engine::Prefs::GetFloat(prefix + "HitBall_hitPosY"),
+                             engine::Prefs::GetFloat(prefix + "HitBall_hitPosZ"));
+    LHValue = engine::Prefs::GetFloat(prefix + "HitBall_LHValue");
+    LRValue = engine::Prefs::GetFloat(prefix + "HitBall_LRValue");
+    hitForce = engine::Prefs::GetFloat(prefix + "HitBall_hitForce");
+    return true;
+}

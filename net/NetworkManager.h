@@ -1,0 +1,21 @@
+#pragma once
+// NetworkManager: the network object with one link per server kind. For now only the reset the
+// login scene runs at every start: the persistent network object "[Network]" made on first use.
+#include "engine/core/Object.h"
+
+#include <functional>
+
+class NetworkManager : public engine::Cloneable<NetworkManager> {
+public:
+    // What a scene hands in to hear about its links; none for the match scene.
+    using NetworkActionHandler = std::function<void(int serverType, int action)>;
+
+    // Releases every link, then makes the persistent network object when none exists.
+    static void Initialize(NetworkActionHandler handler);
+    static engine::Ref<NetworkManager> Instance() { return instance_; }
+
+    NetworkActionHandler onNetworkAction;
+
+private:
+    static inline engine::Ref<NetworkManager> instance_;
+};

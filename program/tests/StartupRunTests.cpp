@@ -1,0 +1,100 @@
+#include "app/GameSetting.h"
+#include "engine/core/Fs.h"
+#include "engine/testing/TempFolder.h"
+#include "program/Options.h"
+#include "program/Program.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartupRun : public ::testing::Test {
+protected:
+    engine::TempFolder data;
+
+    void SetUp() override { SetDefaultResourceRoot(ORV3_SOURCE_DIR); }
+
+    // Runs the program for 7 simulated seconds (both logo clips and the login start) and gives
+    // its log.
+    std::string Run(const std::string& lang = "en") {
+        ProgramOptions options;
+        options.dataDir = data.Path();
+        options.seconds = 7.0;
+        options.lang = lang;
+        std::ostringstream log;
+        std::string error;
+        EXPECT_EQ(RunProgram(options, &log, error), 0) << error;
+        return log.str();
+    }
+    static size_t Find(const std::string& log, const std::string& line, size_t from = 0) {
+        return log.find(line, from);
+    }
+    nlohmann::json Prefs() const { return nlohmann::json::parse(engine::Fs::ReadAllText(data / "prefs.json")); }
+};
+
+TEST_F(StartupRun, TheLogoSceneLeadsIntoTheLoginScene) {
+    const std::string log = Run();
+    // The specified lines, in this order.
+    const std::vector<std::string> lines = {
+        "[I] [CONFIG] ProjectType : '",
+        "' > 'Orv'\n",
+        "[I] [CONFIG] DataPath : '",
+        "[I] [CONFIG] WithoutDH : False > False\n",
+        "[I] [CONFIG] GameMaxInning : 12 > 12\n",
+        "[I] [SCENE] LogoScene enter!\n",
+        "[I] [SCENE] LogoScene exit!\n",
+        "[I] [SCENE] LoginScene enter!\n",
+        "[I] [TBL] Table load complete! : AppStringTBL(",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = Find(log, line, at);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << log;
+        at = found + line.size();
+    }
+    EXPECT_EQ(log.find("[E] "), std::string::npos) << log;
+    EXPECT_EQ(log.find("[W] "), std::string::npos) << log;
+
+    // First start: every stored setting written with its default.
+    const nlohmann::json prefs = Prefs();
+    EXPECT_EQ(prefs.size(), 55u);
+    EXPECT_FALSE(prefs.contains("Play_MASTER"));
+    EXPECT_EQ(prefs["TouchSens"]["value"], 30);
+    EXPECT_EQ(prefs["OriginalWidth"]["value"], 2400);
+    EXPECT_EQ(prefs["Language"]["value"], 1);
+}
+
+TEST_F(StartupRun, ASecondRunReadsTheStoredSettingsBack) {
+    Run();
+    nlohmann::json prefs = Prefs();
+    prefs["Volume_BGM"] = {{"type", "float"}, {"value", 0.25}};
+    prefs["Vibrate"] = {{"type", "int"}, {"value", 0}};
+    prefs["Language"] = {{"type", "int"}, {"value", 0}};
+    prefs["TouchSens"] = {{"type", "int"}, {"value", 55}};
+    engine::Fs::WriteAllText(data / "prefs.json", prefs.dump());
+
+    const std::string log = Run();
+    EXPECT_NE(log.find("[I] [SCENE] LoginScene enter!"), std::string::npos);
+    EXPECT_FLOAT_EQ(GameSetting::fVolume_BGM, 0.25f);
+    EXPECT_FALSE(GameSetting::IsVibrate);
+    EXPECT_EQ(GameSetting::Language, 0);
+    const nlohmann::json after = Prefs();
+    EXPECT_EQ(after["Volume_BGM"]["value"], 0.25);
+    EXPECT_EQ(after["Language"]["value"], 0);
+    // The login scene stores 30 as the touch sensitivity at every start.
+    EXPECT_EQ(after["TouchSens"]["value"], 30);
+}
+
+TEST_F(StartupRun, AKoreanDeviceStartsInKorean) {
+    Run("ko");
+    const nlohmann::json prefs = Prefs();
+    EXPECT_EQ(prefs["Language"]["value"], 0);
+    EXPECT_EQ(prefs["NameLanguage"]["value"], 0);
+}
+
+} // namespace

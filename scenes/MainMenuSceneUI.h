@@ -1,0 +1,10 @@
+#pragma once
+// MainMenuSceneUI: the main menu page. For now only the re-apply that the language setting
+// asks for; the page itself comes with the main menu scene.
+class MainMenuSceneUI {
+public:
+    MainMenuSceneUI() = delete;
+    // Re-applies the main menu page when it exists (counted until it does).
+    static void Apply() { ++applyCount; }
+    static inline int applyCount = 0;
+};

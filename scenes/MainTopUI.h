@@ -1,0 +1,42 @@
+#pragma once
+// MainTopUI: the top bar of the menu scenes, a static panel of the main UI root (slot 0). For
+// now it keeps the page kind it shows and its callbacks; its buttons and texts come with the
+// menu scenes.
+#include "scenes/CommonSceneType.h"
+#include "ui/UIBase.h"
+
+#include <functional>
+
+class MainTopUI : public engine::Cloneable<MainTopUI, UIBase> {
+public:
+    using Callback = std::function<void()>;
+
+    // Shows the top bar configured for that page kind.
+    static void Active(CommonSceneType sceneType, Callback onBack = {}, Callback onClose = {});
+    // When the bar exists: every setting back to its reset state, then hidden.
+    static void Hide();
+    // The template "UI/In_Common/MainTopUI".
+    static void RegisterTemplate();
+
+    // Closes an open quick menu; there is none yet.
+    bool Shuts() override { return false; }
+
+    static inline engine::Ref<MainTopUI> instance;
+
+    int sceneType = -1;
+    int titleID = 0;
+    bool isBackButton = false;
+    bool isUserInfo = false;
+    bool isExtraInfo = false;
+    bool isBlockSceneChange = false;
+    bool isShopButton = true;
+    bool isInfoButton = true;
+    bool isHomeButton = true;
+    bool isQuickMenuButton = true;
+    Callback onClickBack;
+    Callback onClickClose;
+    Callback onChangeLanguage;
+
+private:
+    void ResetSettings();
+};

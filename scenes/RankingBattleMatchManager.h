@@ -1,0 +1,17 @@
+#pragma once
+// RankingBattleMatchManager: the current ranking-battle match; for now only its match set-up.
+#include "app/Singleton.h"
+#include "match/DataManager.h"
+
+#include <memory>
+
+class RankingBattleMatchManager : public Singleton<RankingBattleMatchManager> {
+    friend class Singleton<RankingBattleMatchManager>;
+
+public:
+    // The set-up of the current ranking-battle match, or none.
+    std::shared_ptr<Match::DataManager> matchDataMgr;
+
+private:
+    RankingBattleMatchManager() = default;
+};

@@ -1,0 +1,50 @@
+#include "tables/AIPlayerChangeInduceTBL.h"
+
+#include "engine/core/Log.h"
+#include "match/Player.h"
+#include "model/PitcherRecord.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+AIPlayerChangeInduceData AIPlayerChangeInduceData::Read(const TableRow& row) {
+    AIPlayerChangeInduceData data;
+    data.uid = row.Int(0);
+    data.position = row.Int(1);
+    data.inning = row.Int(2);
+    data.lostPoint = row.Int(3);
+    data.situation = static_cast<E_ScoreSituation>(row.Int(4));
+    data.minStamina = row.Float(5);
+    data.stringNo = row.Int(6);
+    return data;
+}
+
+bool AIPlayerChangeInduceTBL::Check_Condition(const Match::Player* pitcher, int inning,
+                                              AIPlayerChangeInduceData::E_ScoreSituation situation,
+                                              int& stringNo) const {
+    stringNo = 0;
+    if (!pitcher || !pitcher->pitcherRec()) return false;
+    const PitcherRecord& record = *pitcher->pitcherRec();
+    for (const AIPlayerChangeInduceData& data : lst) {
+        if (data.position != pitcher->position()) continue;
+        if (data.inning >= 0 && data.inning != inning) continue;
+        if (data.lostPoint >= 0 && record.GetRecord(PitcherRecord::Type::ER) < data.lostPoint) continue;
+        if (data.situation != AIPlayerChangeInduceData::E_ScoreSituation::None && data.situation != situation) continue;
+        if (data.minStamina >= 0.0f && data.minStamina < pitcher->remainStaminaRate()) continue;
+        stringNo = data.stringNo;
+        return true;
+    }
+    return false;
+}
+
+bool AIPlayerChangeInduceTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    try {
+        while (reader.ReadLine(cells)) lst.push_back(AIPlayerChangeInduceData::Read(TableRow(reader, cells)));
+    } catch (const TableException& failure) {
+        engine::Log::Error(failure.Message());
+    }
+    reader.Close();
+    return true;
+}

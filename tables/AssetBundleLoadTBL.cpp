@@ -1,0 +1,37 @@
+#include "tables/AssetBundleLoadTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+const AssetBundleLoadData* AssetBundleLoadTBL::GetData(int tID) {
+    const AssetBundleLoadTBL& table = Inst();
+    auto it = table.dicData.find(tID);
+    if (it != table.dicData.end()) return &it->second;
+    engine::Log::Error(engine::Format("[TBL] {0} : id({1}) is not exists!", table.ToString(), tID));
+    return nullptr;
+}
+
+std::string AssetBundleLoadTBL::ToString() const {
+    return engine::Format("AssetBundleLoadTBL({0})", static_cast<int>(dicData.size()));
+}
+
+bool AssetBundleLoadTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        AssetBundleLoadData data;
+        data.tID = row.Int(0);
+        data.bundleName = row.Text(1);
+        data.path = row.Text(2);
+        const int id = data.tID;
+        if (dicData.count(id))
+            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
+        dicData.emplace(id, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// DHitCatchMotion_Easy_High_FlyTBL: the catch conditions of the situation Easy_High_Fly (all candidates take part in the draw), file "DHitCatchMotion_Easy_High_Fly".
+#include "app/Singleton.h"
+#include "tables/DHitCatchConditionTable.h"
+
+#include <vector>
+
+class DHitCatchMotion_Easy_High_FlyTBL : public Singleton<DHitCatchMotion_Easy_High_FlyTBL>, public DHitCatchConditionTable {
+    friend class Singleton<DHitCatchMotion_Easy_High_FlyTBL>;
+
+public:
+    // The rows in file order; empty when nothing is loaded.
+    static const std::vector<DHitCatchCondition>& GetData() { return Inst().lst; }
+
+private:
+    DHitCatchMotion_Easy_High_FlyTBL() : DHitCatchConditionTable("DHitCatchMotion_Easy_High_Fly") {}
+};

@@ -1,0 +1,33 @@
+#include "tables/PlaySettingDefineTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+#include <vector>
+
+int PlaySettingDefineTBL::GetPlaySettingType(GameMode mode) const {
+    if (const int* tid = dic.Find(mode)) return *tid;
+    engine::Log::Warning(engine::Format("[Warning] Not contained Key. Mode : {0}", engine::EnumName(mode)));
+    return 0;
+}
+
+std::string PlaySettingDefineTBL::ToString() const {
+    return engine::Format("PlaySettingDefineTBL({0})", static_cast<int>(dic.Size()));
+}
+
+bool PlaySettingDefineTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        GameMode mode = row.Enum<GameMode>(0);
+        int tid = row.Int(1);
+        if (dic.Contains(mode)) row.Fail(engine::Format("game mode {0} is already there", engine::EnumName(mode)));
+        dic.Add(mode, tid);
+    }
+    reader.Close();
+    return true;
+}

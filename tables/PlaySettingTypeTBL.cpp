@@ -1,0 +1,41 @@
+#include "tables/PlaySettingTypeTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+#include <vector>
+
+const PlaySettingTypeTBL::PlaySettingData* PlaySettingTypeTBL::GetData(int tid) const {
+    if (const PlaySettingData* data = dic.Find(tid)) return data;
+    engine::Log::Warning(engine::Format("[Warning] Not contained Key. tid : {0}", tid));
+    return nullptr;
+}
+
+std::string PlaySettingTypeTBL::ToString() const {
+    return engine::Format("PlaySettingTypeTBL({0})", static_cast<int>(dic.Size()));
+}
+
+bool PlaySettingTypeTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        PlaySettingData data;
+        data.tid = row.Int(0);
+        data.endInning = row.Int(1);
+        data.extenedInning = row.Int(2);
+        data.isTieBreak = row.Int(3) > 0;
+        data.tieBreakInning = row.Int(4);
+        data.tieBreak2BR = row.Int(5);
+        data.isCalledGame = row.Int(6) > 0;
+        data.calledGameScoreGap = row.Int(7);
+        data.calledGameInning = row.Int(8);
+        if (dic.Contains(data.tid)) row.Fail(engine::Format("tid {0} is already there", data.tid));
+        dic.Add(data.tid, data);
+    }
+    reader.Close();
+    return true;
+}

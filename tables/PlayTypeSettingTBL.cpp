@@ -1,0 +1,62 @@
+#include "tables/PlayTypeSettingTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+PlayRuleType PlayTypeSettingTBL::ConvertPlayType(int playType) {
+    switch (playType) {
+    case 0: return PlayRuleType::TieBreaking;
+    case 1: return PlayRuleType::Inning1;
+    case 4: return PlayRuleType::Inning4;
+    case 9: return PlayRuleType::Inning9;
+    default: return PlayRuleType::Max;
+    }
+}
+
+const PlayTypeSettingData* PlayTypeSettingTBL::GetData(int TID) {
+    PlayTypeSettingTBL& table = Inst();
+    if (const PlayTypeSettingData* data = table.dicData.Find(TID)) return data;
+    engine::Log::Error(engine::Format("[TBL] {0} : PlayTypeSetting({1}) is not exists!", table.ToString(), TID));
+    return nullptr;
+}
+
+const PlayTypeSettingData* PlayTypeSettingTBL::GetData(PlayRuleType type) {
+    PlayTypeSettingTBL& table = Inst();
+    for (const PlayTypeSettingData* data : table.listData)
+        if (data->playRuleType == type) return data;
+    engine::Log::Error(
+        engine::Format("[TBL] {0} : PlayTypeSetting({1}) is not exists!", table.ToString(), engine::EnumName(type)));
+    return nullptr;
+}
+
+std::string PlayTypeSettingTBL::ToString() const {
+    return engine::Format("PlayTypeSettingTBL({0})", static_cast<int>(dicData.Size()));
+}
+
+void PlayTypeSettingTBL::Destroy() {
+    listData.clear();
+    dicData.Clear();
+}
+
+bool PlayTypeSettingTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        PlayTypeSettingData data;
+        data.TID = row.Int(0);
+        data.playRuleType = ConvertPlayType(row.Int(1));
+        data.startInning = row.Int(2);
+        data.endInning = row.Int(3);
+        data.minPitchCount = row.Int(4);
+        data.maxPitchCount = row.Int(5);
+        if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
+        dicData.Add(data.TID, data);
+        listData.push_back(dicData.Find(data.TID));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// LoadRowMap: the load of a table kept as a dictionary: every line becomes one row through
+// Row::Read(const TableRow&) and is added under the row's key field; a key already there fails
+// the row (TableException). False when the file does not open. The map keeps file order.
+#include "engine/core/Format.h"
+#include "engine/core/OrderedMap.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+#include <string>
+#include <vector>
+
+template <class Row, class Key>
+bool LoadRowMap(const std::string& path, const std::string& file, engine::OrderedMap<Key, Row>& map, Key Row::*key) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        Row data = Row::Read(row);
+        if (map.Contains(data.*key)) row.Fail(engine::Format("key {0} is already there", data.*key));
+        Key id = data.*key;
+        map.Add(id, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,49 @@
+#include "tables/StadiumTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+const StadiumData* StadiumTBL::GetData(int tid) {
+    StadiumTBL& table = Inst();
+    if (const StadiumData* data = table.dicData.Find(tid)) return data;
+    engine::Log::Error(engine::Format("[TBL] {0} : stadium({1}) is not exists!", table.ToString(), tid));
+    return nullptr;
+}
+
+std::vector<int> StadiumTBL::GetUsableStadiumTIDs() {
+    std::vector<int> tids;
+    for (const StadiumData* data : Inst().listData)
+        if (data->isUsed) tids.push_back(data->TID);
+    return tids;
+}
+
+const StadiumData* StadiumTBL::GetFirstUsedData() {
+    for (const StadiumData* data : Inst().listData)
+        if (data->isUsed) return data;
+    return nullptr;
+}
+
+std::string StadiumTBL::ToString() const { return engine::Format("StadiumTBL({0})", static_cast<int>(dicData.Size())); }
+
+void StadiumTBL::Destroy() {
+    listData.clear();
+    dicData.Clear();
+}
+
+bool StadiumTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        StadiumData data = StadiumData::Read(row);
+        if (dicData.Contains(data.TID)) row.Fail(engine::Format("stadium {0} is already there", data.TID));
+        int tid = data.TID;
+        dicData.Add(tid, std::move(data));
+        listData.push_back(dicData.Find(tid));
+    }
+    reader.Close();
+    return true;
+}

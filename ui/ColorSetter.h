@@ -1,0 +1,12 @@
+#pragma once
+// ColorSetter: the per-state colour units on UI targets. So far only its vocabularies, which the
+// colour registry already uses.
+#include "engine/core/Enum.h"
+
+class ColorSetter {
+public:
+    ColorSetter() = delete;
+
+    ENGINE_ENUM_IN_CLASS(FontStyle, int, (None, -1), (Midium, 0), (Bold, 1), (Max, 2))
+    ENGINE_ENUM_IN_CLASS(Effect, int, (None, 0), (Outline, 1), (Shadow, 2))
+};

@@ -1,0 +1,5 @@
+#include "ui/MovePopup.h"
+
+#include "ui/MainUI.h"
+
+void MovePopup::Action() { MainUI::ShutsUIs(); }

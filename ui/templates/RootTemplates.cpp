@@ -1,0 +1,43 @@
+// The main UI root and its depth layer.
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/DepthManager.h"
+#include "ui/DepthUnit.h"
+#include "ui/UIManager.h"
+#include "ui/UITemplate.h"
+#include "ui/templates/TemplateParts.h"
+
+namespace ui_templates {
+
+namespace {
+
+void BuildMainUI(const engine::Ref<engine::Object>& panel) {
+    engine::Ref<engine::Canvas> canvas = panel->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::Overlay);
+    panel->AddComponent<UIManager>();
+    panel->AddComponent<DepthManager>();
+
+    engine::Ref<engine::Object> cameraObject = Rect(panel, "UICamera", engine::Vector2(0, 0), engine::Vector2(0, 0));
+    engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->depth = 10;
+
+    Rect(panel, "EventSystem", engine::Vector2(0, 0), engine::Vector2(0, 0))->AddComponent<engine::EventSystem>();
+}
+
+void BuildDepthUnit(const engine::Ref<engine::Object>& panel) {
+    engine::Ref<engine::Canvas> canvas = panel->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    panel->AddComponent<DepthUnit>()->canvas = canvas;
+}
+
+} // namespace
+
+void RegisterRootTemplates() {
+    UITemplate::Register("UI/In_Common/MainUI", BuildMainUI);
+    UITemplate::Register("UI/In_Common/DepthUnit", BuildDepthUnit);
+}
+
+} // namespace ui_templates
