@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -55,20 +56,20 @@ TEST(InputScript, ParsesCommandsAndReportsTheBadLine) {
     }
 }
 
+// Two runs of the program, each a fresh process on a fresh data folder.
 TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
-    std::string scriptPath = TempDir("script") + "/input.txt";
+    std::string dir = TempDir("determinism");
+    std::string scriptPath = dir + "/input.txt";
     engine::Fs::WriteAllText(scriptPath, "0.2 tap 1200 540\n0.5 key Escape\n1.0 drag 100 100 900 500 10\n");
-    ProgramOptions options;
-    options.seed = 42;
-    options.frames = 240;
-    options.inputFile = scriptPath;
     std::string logs[2];
     for (int run = 0; run < 2; ++run) {
-        options.dataDir = TempDir("run" + std::to_string(run));
-        std::ostringstream log;
-        std::string error;
-        ASSERT_EQ(RunProgram(options, &log, error), 0) << error;
-        logs[run] = log.str();
+        std::string data = dir + "/data";
+        if (engine::Fs::DirectoryExists(data)) engine::Fs::DeleteDirectory(data, true);
+        std::string logPath = dir + "/log" + std::to_string(run) + ".txt";
+        std::string command = std::string(ORV3_PROGRAM) + " --seed 42 --frames 600 --data-dir " + data + " --input " +
+                              scriptPath + " --log " + logPath + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        logs[run] = engine::Fs::ReadAllText(logPath);
     }
     EXPECT_FALSE(logs[0].empty());
     EXPECT_EQ(logs[0], logs[1]);
