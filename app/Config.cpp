@@ -1,8 +1,20 @@
 #include "app/Config.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Resources.h"
+
+void Config::Reset() {
+    project = ProjectType::NON;
+    dataPath = engine::Application::PersistentDataPath();
+    assetBundleDir = dataPath + "/" + "AssetBundle";
+    isSecurity = false;
+    isPatchMode = false;
+    isWithoutDH = false;
+    gameMaxInning = 12;
+    serverConfig.reset();
+}
 
 void Config::OnProjectType(ProjectType type) {
     LOG("ProjectType : '{0}' > '{1}'", project, type);

@@ -36,13 +36,15 @@ public:
         engine::Log::Info("[CONFIG] " + engine::TryFormat(format, args...).value_or(std::string(format)));
     }
 
+    // Every field back to its value at set-up (the data folder: the device's persistent one).
+    static void Reset();
+
     static bool isOrv() { return project == ProjectType::Orv; }
     static bool isZel() { return project == ProjectType::Zel; }
     static bool isQam() { return project == ProjectType::Qam; }
     static bool isQuor() { return project == ProjectType::Quor; }
 
     static inline ProjectType project = ProjectType::NON;
-    // Filled by the first OnDataPath (the application configuration sets the persistent folder).
     static inline std::string dataPath;
     static inline std::string assetBundleDir;
     static inline bool isSecurity = false;

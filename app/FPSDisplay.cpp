@@ -13,6 +13,18 @@ void FPSDisplay::AddTime(const std::string& key, float value) {
     (*updateTime)[key] += value;
 }
 
+void FPSDisplay::Reset() {
+    isShow = true;
+    updateTime.reset();
+    isMatch = false;
+    cameraType = 0;
+    pitcherOverall = 0;
+    batterOverall = 0;
+    latencyGap = 0;
+    overallHome = 0;
+    overallAway = 0;
+}
+
 void FPSDisplay::Start() {
     timeA = engine::Time::TimeSinceSceneLoad();
     updateTime.emplace();

@@ -13,6 +13,8 @@ class FPSDisplay : public engine::Cloneable<FPSDisplay> {
 public:
     // Adds to the key's time of the current window; nothing before a display has started.
     static void AddTime(const std::string& key, float value);
+    // The static values back to their set-up state.
+    static void Reset();
 
     void Start() override;
     void Update() override;

@@ -14,6 +14,13 @@ public:
     // ranking-battle match manager's; none for Editor; any other mode keeps the current one.
     static void OnMatchMode(Match::GameMode mode, Match::GameSubMode subMode, Match::E_GAME_MODE gameMode);
 
+    static void Reset() {
+        matchMode = Match::GameMode::NetworkMatch;
+        matchSubMode = Match::GameSubMode::Basic_AI;
+        e_GAME_MODE = Match::E_GAME_MODE::E_BASIC_VERSUS;
+        matchDataMgr.reset();
+    }
+
     static inline Match::GameMode matchMode = Match::GameMode::NetworkMatch;
     static inline Match::GameSubMode matchSubMode = Match::GameSubMode::Basic_AI;
     static inline Match::E_GAME_MODE e_GAME_MODE = Match::E_GAME_MODE::E_BASIC_VERSUS;

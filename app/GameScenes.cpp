@@ -2,8 +2,13 @@
 
 #include "app/AppConfig.h"
 #include "app/AppCrash.h"
+#include "app/AppMove.h"
+#include "app/AppString.h"
 #include "app/AssetManager.h"
+#include "app/Config.h"
 #include "app/FPSDisplay.h"
+#include "app/GameData.h"
+#include "app/GameGlobal.h"
 #include "app/LoadScene.h"
 #include "app/LoadingPageUI.h"
 #include "app/LogoScene.h"
@@ -74,6 +79,19 @@ std::vector<std::string>& LogoClipNames() {
     return names;
 }
 
+// The application frame's process-wide state as a new process has it, so that a second start
+// of the engine in one process runs like the first.
+void ResetProcessState() {
+    Config::Reset();
+    AppConfig::Reset();
+    AppString::Destroy();
+    AppMove::Clear();
+    AppCrash::prevCrash.clear();
+    FPSDisplay::Reset();
+    GameData::Reset();
+    GameGlobal::timeScale = 0;
+}
+
 void BuildLogoScene() {
     RegisterGameStartup();
 
@@ -113,6 +131,7 @@ void SetBuiltInResourceRoot(const std::string& root) { ResourceRoot() = root; }
 const std::string& BuiltInResourceRoot() { return ResourceRoot(); }
 
 void RegisterGameStartup() {
+    ResetProcessState();
     if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
         engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
     RegisterUITemplates();

@@ -79,8 +79,11 @@ TEST_F(ConfigurationOptionUITest, ApplyOffersKoreanAndEnglishWithTheCurrentOneSe
     EXPECT_EQ(page->dd_GameLanguage->value(), 0);
     EXPECT_EQ(page->dd_NameLanguage->value(), 1);
     EXPECT_EQ(page->dd_GameLanguage->options[1].text, StringTBL::GetString(1100064, 0));
+    // The fixed texts were set by Init, in the language of that moment.
+    EXPECT_EQ(page->stringUIs[0]->text, StringTBL::GetString(9000005, 1));
+    EXPECT_EQ(page->stringUIs[3]->text, StringTBL::GetString(9000008, 1));
+    page->Refresh();
     EXPECT_EQ(page->stringUIs[0]->text, StringTBL::GetString(9000005, 0));
-    EXPECT_EQ(page->stringUIs[3]->text, StringTBL::GetString(9000008, 0));
     EXPECT_FALSE(BoxOpen());
 
     // The current language again: no question.

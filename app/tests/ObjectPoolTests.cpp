@@ -1,6 +1,7 @@
 #include "app/ObjectPool.h"
 #include "app/SceneObjectUtil.h"
 #include "testing/EngineFixture.h"
+#include "ui/UIManager.h"
 
 #include <string>
 #include <vector>
@@ -155,6 +156,13 @@ TEST_F(ObjectPoolTest, ParentsScaleMultipliesTheUIChain) {
     const engine::Vector3 scale = SceneObjectUtil::GetParentsScale(leaf->GetComponent<engine::RectTransform>());
     EXPECT_FLOAT_EQ(scale.x, 1);
     EXPECT_FLOAT_EQ(scale.y, 12);
+
+    // The main UI root's own scale is not part of it.
+    UIManager::uiMainMgr = top->AddComponent<UIManager>();
+    const engine::Vector3 underRoot = SceneObjectUtil::GetParentsScale(middle->GetComponent<engine::RectTransform>());
+    EXPECT_FLOAT_EQ(underRoot.x, 0.5f);
+    EXPECT_FLOAT_EQ(underRoot.y, 3);
+    UIManager::uiMainMgr = {};
 }
 
 } // namespace

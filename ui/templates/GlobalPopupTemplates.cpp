@@ -1,7 +1,6 @@
-// The global popups whose panels are still simple: top bar, ticker, alarm box, timer box and
-// long-press ring.
+// The global popups whose panels are still simple: ticker, alarm box, timer box and long-press
+// ring. (The top bar's template comes with the menu scenes: MainTopUI::RegisterTemplate.)
 #include "engine/ui/RectTransform.h"
-#include "scenes/MainTopUI.h"
 #include "ui/AlarmBoxUI.h"
 #include "ui/BroadcastUI.h"
 #include "ui/LongTouchUI.h"
@@ -21,13 +20,6 @@ void TopStrip(const engine::Ref<engine::Object>& panel, float from, float height
     rect->SetPivot(engine::Vector2(0.5f, 1));
     rect->SetSizeDelta(engine::Vector2(0, height));
     rect->SetAnchoredPosition(engine::Vector2(0, -from));
-}
-
-void BuildMainTop(const engine::Ref<engine::Object>& panel) {
-    TopStrip(panel, 0, 120);
-    AddImage(panel, engine::Color(0.1f, 0.12f, 0.18f, 1));
-    panel->AddComponent<MainTopUI>();
-    Label(panel, "Title", engine::Vector2(0, 0), engine::Vector2(1200, 100), 40);
 }
 
 void BuildBroadcast(const engine::Ref<engine::Object>& panel) {
@@ -70,7 +62,6 @@ void BuildLongTouch(const engine::Ref<engine::Object>& panel) {
 } // namespace
 
 void RegisterGlobalPopupTemplates() {
-    UITemplate::Register("UI/In_Common/MainTopUI", BuildMainTop);
     UITemplate::Register("UI/In_Common/BroadcastUI", BuildBroadcast);
     UITemplate::Register("UI/In_Common/AlarmBoxUI", BuildAlarmBox);
     UITemplate::Register("UI/In_Common/BoxUI/TimerBoxUI", BuildTimerBox);

@@ -7,6 +7,7 @@
 #include "tables/ContentsColorTBL.h"
 #include "tables/GameCommonTBL.h"
 #include "tables/StringTBL.h"
+#include "scenes/MainTopUI.h"
 #include "testing/TableFixture.h"
 #include "ui/ColorRegister.h"
 #include "ui/MainUI.h"
@@ -35,6 +36,7 @@ protected:
         ASSERT_TRUE(ContentsColorTBL::Inst().Initialize());
         ColorRegister::Initialize();
         RegisterUITemplates();
+        MainTopUI::RegisterTemplate();
     }
 
     void TearDown() override {
