@@ -1,11 +1,13 @@
 #pragma once
-// AppData: the owner of the application-wide managers, built after patching and by scenes
-// started without it. For now only the validity flag and the per-frame step the application
-// object runs; the managers and timers it drives come with their subsystems.
+// AppData: the owner of the application-wide managers. Initialize builds them in a fixed
+// order, tables first; Destroy tears them down in another; the application object runs the
+// per-frame timers.
 class AppData {
 public:
     AppData() = delete;
 
+    static bool Initialize();
+    static void Destroy();
     // Every rendered frame, from the application object: the condition and event timers.
     static void Update();
 

@@ -1,13 +1,14 @@
 #pragma once
 // AssetDownloader: the patch downloader the asset manager owns. It forwards one
-// patch step to its protocol and passes progress and agreement requests back to the asset
-// manager. The seam for the patch side: the HTTP protocol is installed
-// with SetProtocol; without one, Excute does nothing. FTP and its credential are not built
-// (design notes, S1).
+// patch step to its protocol (the HTTP protocol, AssetBundle_HTTP, made at creation) and passes
+// progress and agreement requests back to the asset manager. It also knows where the content
+// server keeps its documents. The FTP protocol and its clear-text credential are not built: the
+// content server is reached over HTTPS only (plain HTTP only to this machine, for tests).
 #include "app/IAssetDownProtocol.h"
 #include "app/PatchPhase.h"
 #include "app/PatchState.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ public:
     using CachedAssetLoadingHandler = IAssetDownProtocol::CachedAssetLoadingHandler;
 
     explicit AssetDownloader(AssetManager* _mgr);
+
+    // The content server's base URL: a deployment setting (app_config "contentServerUrl").
+    static inline std::string baseURL = "http://127.0.0.1";
+    // "{base}/{gameVersion without '.' and line breaks}/AOS/{file}".
+    std::string GetURL(const std::string& file) const;
+    // An address the patch may fetch from: https, or plain http to the loopback host only;
+    // never one that carries credentials.
+    static bool IsSecureURL(const std::string& url);
 
     // Installs the protocol and its forwarders to this downloader.
     void SetProtocol(std::unique_ptr<IAssetDownProtocol> protocol);

@@ -1,7 +1,9 @@
 #include "app/AssetManager.h"
 
+#include "app/ServerConfig.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Resources.h"
 
 namespace {
@@ -14,6 +16,40 @@ AssetManager::ConfigurationSource& ConfigSource() {
 AssetManager::ServerConfigReader& ServerReader() {
     static AssetManager::ServerConfigReader reader;
     return reader;
+}
+
+// A host name or an address: letters, digits, '.', '-', ':' (IPv6) and '_'; nothing that could
+// carry a scheme, a path or credentials.
+bool IsHostText(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    for (char c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!plain && c != '.' && c != '-' && c != ':' && c != '_') return false;
+    }
+    return true;
+}
+
+// The reason a downloaded server list cannot be used, or empty.
+std::string CheckServerConfig(const std::string& text) {
+    nlohmann::json value;
+    try {
+        value = engine::JsonFields::Parse(text);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (!value.is_object()) return "not a JSON object";
+    ServerConfig config;
+    engine::JsonFields::Read(value, config);
+    for (const ServerConfig::ServerEntry& entry : config.serverList) {
+        if (entry.type != config.selectedConfig) continue;
+        if (!IsHostText(entry.serverAddress))
+            return engine::Format("server({0}) address '{1}' is not a host", entry.type, entry.serverAddress);
+        uint16_t port = 0;
+        if (!engine::TryParseUInt16(entry.serverPort, port) || port == 0)
+            return engine::Format("server({0}) port '{1}' is not a port number", entry.type, entry.serverPort);
+        return {};
+    }
+    return engine::Format("no server named '{0}'", config.selectedConfig);
 }
 
 } // namespace
@@ -51,12 +87,14 @@ CDN AssetManager::cdn() const { return Config().patchMode; }
 bool AssetManager::useBundleLoadLog() const { return Config().useBundleLoadLog; }
 
 void AssetManager::ExecutePatch(engine::Ref<engine::Component> runner, PatchState patchState,
-                                DownloadCompleteSign _delComplete, PatchPhase downloadPhase) {
+                                DownloadCompleteSign _delComplete, PatchPhase downloadPhase,
+                                DownloadFailedSign _delFailed) {
     runner_ = runner;
     delComplete = std::move(_delComplete);
+    delFailed = std::move(_delFailed);
     switch (mode()) {
     case BundleMode::full:
-        if (delComplete) delComplete();
+        OnPatchComplete();
         break;
     case BundleMode::patch:
         if (downloader) downloader->Excute(patchState, downloadPhase);
@@ -66,23 +104,42 @@ void AssetManager::ExecutePatch(engine::Ref<engine::Component> runner, PatchStat
     }
 }
 
+// The handlers are called through copies: a handler may start the next step, which replaces them.
+void AssetManager::OnPatchComplete() {
+    DownloadCompleteSign done = delComplete;
+    if (done) done();
+}
+
+void AssetManager::OnPatchFailed(const std::string& reason) {
+    engine::Log::Error("[PATCH] " + reason);
+    DownloadFailedSign failed = delFailed;
+    if (failed) failed(reason);
+}
+
 void AssetManager::OnDownLoading(int currentCount, int maxCount, const std::string& name, float progressRate) {
-    if (onDownLoading) onDownLoading(currentCount, maxCount, name, progressRate);
+    DownLoadingHandler handler = onDownLoading;
+    if (handler) handler(currentCount, maxCount, name, progressRate);
 }
 
 void AssetManager::OnDownLoadAgreementPopup(std::function<void()> onOK, const std::string& dataSize) {
-    if (onDownLoadAgreementPopup) onDownLoadAgreementPopup(std::move(onOK), dataSize);
+    DownLoadAgreementPopupHandler handler = onDownLoadAgreementPopup;
+    if (handler) handler(std::move(onOK), dataSize);
 }
 
 void AssetManager::OnCachedAssetLoading(float percent) {
-    if (onCachedAssetLoading) onCachedAssetLoading(percent);
+    CachedAssetLoadingHandler handler = onCachedAssetLoading;
+    if (handler) handler(percent);
 }
 
-void AssetManager::ReadServerConfig(const std::string& text) {
-    if (ServerReader())
-        ServerReader()(text);
-    else
-        engine::Log::Error("[LoadAsset] no server configuration reader is installed");
+bool AssetManager::ReadServerConfig(const std::string& text, std::string* error) {
+    std::string reason = CheckServerConfig(text);
+    if (reason.empty() && !ServerReader()) reason = "no server configuration reader is installed";
+    if (!reason.empty()) {
+        if (error) *error = reason;
+        return false;
+    }
+    ServerReader()(text);
+    return true;
 }
 
 bool AssetManager::ReadPatchList(const std::string& text) {

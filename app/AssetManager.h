@@ -5,8 +5,8 @@
 // requests to whoever drives it (the login sequence).
 //
 // Bundle mode full: ExecutePatch completes every step at once and no bundle is ever added, so
-// every load ends in the built-in resources. The patch side plugs in
-// through AssetDownloader::SetProtocol and Add.
+// every load ends in the built-in resources. Bundle mode patch: the downloader's HTTP protocol
+// runs the step; a step that cannot complete reports its failure instead (never passes over).
 //
 // The application configuration is read through a configuration source that its
 // owner installs once: AssetManager::SetConfigurationSource([] { ... app_config fields ... }).
@@ -31,6 +31,9 @@ class AssetManager : public Singleton<AssetManager> {
 
 public:
     using DownloadCompleteSign = std::function<void()>;
+    // A patch step that failed: the server unreachable, a document that does not read, a bundle
+    // refused. The reason is already logged.
+    using DownloadFailedSign = std::function<void(const std::string& reason)>;
     using DownLoadingHandler = AssetDownloader::DownLoadingHandler;
     using DownLoadAgreementPopupHandler = AssetDownloader::DownLoadAgreementPopupHandler;
     using CachedAssetLoadingHandler = AssetDownloader::CachedAssetLoadingHandler;
@@ -60,9 +63,13 @@ public:
     bool existOptionalPatch() const { return downloader && downloader->existOptionalPatch(); }
     engine::Ref<engine::Component> runner() const { return runner_; }
 
-    // One patch step: full calls _delComplete at once; patch hands the step to the downloader.
+    // One patch step: full calls _delComplete at once; patch hands the step to the downloader,
+    // which ends it with _delComplete or, when it cannot complete, with _delFailed.
     void ExecutePatch(engine::Ref<engine::Component> runner, PatchState patchState, DownloadCompleteSign _delComplete,
-                      PatchPhase downloadPhase);
+                      PatchPhase downloadPhase, DownloadFailedSign _delFailed = nullptr);
+    // The running step's completion / failure (the failure logged "[PATCH] <reason>" first).
+    void OnPatchComplete();
+    void OnPatchFailed(const std::string& reason);
 
     void OnDownLoading(int currentCount, int maxCount, const std::string& name, float progressRate);
     void OnDownLoadAgreementPopup(std::function<void()> onOK, const std::string& dataSize);
@@ -73,8 +80,10 @@ public:
     }
     bool IsContains(const std::string& bundleName) const { return assetloader.IsContains(bundleName); }
 
-    // The whole text of a downloaded "server_config.json", handed to the server configuration.
-    void ReadServerConfig(const std::string& text);
+    // The whole text of a downloaded "server_config.json", handed to the server configuration
+    // when it reads as a server list whose selected entry names a usable host and port. False
+    // (nothing handed over, the reason in `error`) otherwise.
+    bool ReadServerConfig(const std::string& text, std::string* error = nullptr);
     // The whole text of "PatchList.json" into patchData.patchList; true when a list came back.
     // A text that does not parse throws engine::JsonException.
     bool ReadPatchList(const std::string& text);
@@ -115,6 +124,7 @@ public:
     AssetBundleLoader assetloader;
     AssetBundlePatchList patchData;
     DownloadCompleteSign delComplete;
+    DownloadFailedSign delFailed;
     DownLoadingHandler onDownLoading;
     DownLoadAgreementPopupHandler onDownLoadAgreementPopup;
     CachedAssetLoadingHandler onCachedAssetLoading;

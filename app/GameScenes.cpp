@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/AppCrash.h"
 #include "app/AppMove.h"
+#include "app/AppSound.h"
 #include "app/AppString.h"
 #include "app/AssetManager.h"
 #include "app/Config.h"
@@ -138,6 +139,7 @@ void RegisterGameStartup() {
     MainTopUI::RegisterTemplate();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
+    AppSound::RegisterClips();
     AppConfig::InstallAssetConfiguration();
     AppCrash::InstallFailureHook();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The download protocol the asset downloader drives. The HTTP protocol with the
-// patch state machine implements it; until it exists the downloader has none and
-// every patch step does nothing (bundle mode full never reaches the downloader).
+// The download protocol the asset downloader drives: AssetBundle_HTTP, which runs the patch
+// state machine (bundle mode full never reaches the downloader).
 #include "app/PatchState.h"
+#include "engine/core/Routine.h"
 
 #include <functional>
 #include <string>
@@ -17,9 +17,13 @@ public:
     virtual ~IAssetDownProtocol() = default;
     virtual void Execute(PatchState state) = 0;
     virtual void Next() = 0;
+    virtual engine::Routine DownloadAsset() = 0;
     virtual void SetOnDownLoading(DownLoadingHandler handler) = 0;
+    virtual const DownLoadingHandler& onDownLoading() const = 0;
     virtual void SetOnCachedAssetLoading(CachedAssetLoadingHandler handler) = 0;
+    virtual const CachedAssetLoadingHandler& onCachedAssetLoading() const = 0;
     virtual void SetOnDownLoadAgreementPopup(DownLoadAgreementPopupHandler handler) = 0;
+    virtual const DownLoadAgreementPopupHandler& onDownLoadAgreementPopup() const = 0;
     // Whether the analysis holds optional bundles still to download.
     virtual bool existOptionalPatch() const = 0;
 };

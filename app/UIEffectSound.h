@@ -1,5 +1,6 @@
 #pragma once
-// The UI effect sounds: the keys of the UI sound manager.
+// The UI effect sounds: the keys of the UI sound manager, each the play type of an Effect sound
+// row.
 #include "engine/core/Enum.h"
 
 ENGINE_ENUM(UIEffectSound, (GameStart, 101), (MenuSelect, 102), (Ok, 103), (Cancel, 104), (Enchant_Success, 105),

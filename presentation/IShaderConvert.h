@@ -23,7 +23,8 @@ public:
 
     template <class T>
     bool ConvertShaderTexture(const std::vector<T>& source, std::vector<T>& destination, const T& fallback) const {
-        return Convert(source, destination, fallback, shaderTextureCount(), kTextureCount, &IShaderConvert::TextureSource);
+        return Convert(source, destination, fallback, shaderTextureCount(), kTextureCount,
+                       &IShaderConvert::TextureSource);
     }
     template <class T>
     bool ConvertShaderColor(const std::vector<T>& source, std::vector<T>& destination, const T& fallback) const {
@@ -48,7 +49,8 @@ private:
         destination.assign(static_cast<size_t>(currentCount), fallback);
         for (int slot = 0; slot < currentCount; ++slot) {
             int from = (this->*sourceOf)(slot);
-            if (from >= 0 && from < sourceCount) destination[static_cast<size_t>(slot)] = source[static_cast<size_t>(from)];
+            if (from >= 0 && from < sourceCount)
+                destination[static_cast<size_t>(slot)] = source[static_cast<size_t>(from)];
         }
         return true;
     }

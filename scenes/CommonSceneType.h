@@ -1,5 +1,6 @@
 #pragma once
-// The page kinds of the menu scenes' top bar.
+// CommonSceneType: the page kinds of the menu scenes' top bar, the keys of the top-menu and
+// scene-type tables. None is the scene type of a reset bar.
 #include "engine/core/Enum.h"
 
 ENGINE_ENUM(CommonSceneType, (None, -1), (MainMenu, 0), (BasicMode, 1), (TeamManage, 10), (TeamManage_Roster, 100),

@@ -19,6 +19,5 @@ public:
     static float GetData(AISimulationDataType type) { return GetData(static_cast<int>(type)); }
 
 private:
-    AISimulationDataTBL()
-        : FixedVectorTable("AISimulationDataTBL", "AutoPlayManager", FixedVectorLayout::FirstLine) {}
+    AISimulationDataTBL() : FixedVectorTable("AISimulationDataTBL", "AutoPlayManager", FixedVectorLayout::FirstLine) {}
 };

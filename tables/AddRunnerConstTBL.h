@@ -1,7 +1,8 @@
 #pragma once
-// AddRunnerConstTBL: the runners' stat-dependent add-on ranges (_MAX/_MIN pairs interpolated by a runner's stat), exactly 33 floats read from the file "AddRunner", one per line.
-// Another number of lines loads nothing. A lookup past the values held logs
-// "[TBL] {0} : type({1}) find failed!" and answers 0.
+// AddRunnerConstTBL: the runners' stat-dependent add-on ranges (_MAX/_MIN pairs interpolated by a
+// runner's stat), exactly 33 floats read from the file "AddRunner", one per line. Another number
+// of lines loads nothing. A lookup past the values held logs "[TBL] {0} : type({1}) find failed!"
+// and answers 0.
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
@@ -15,7 +16,9 @@ class AddRunnerConstTBL : public Singleton<AddRunnerConstTBL>, public FloatListT
     friend class Singleton<AddRunnerConstTBL>;
 
 public:
-    static float GetData(AddRunnerConstType type) { return FindType(Inst(), static_cast<int>(type), engine::EnumName(type)); }
+    static float GetData(AddRunnerConstType type) {
+        return FindType(Inst(), static_cast<int>(type), engine::EnumName(type));
+    }
     static float GetData(int type) { return GetData(static_cast<AddRunnerConstType>(type)); }
 
 private:

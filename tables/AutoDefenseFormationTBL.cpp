@@ -36,13 +36,15 @@ bool AutoFormationData::IsMatch(const AutoFormationSituation& s) const {
         !Within(s.ballCount, ballCountMin, ballCountMax))
         return false;
     // Flags by occupancy: bit 0 first, bit 1 second, bit 2 third.
-    const int byOccupancy[] = {runnerEmpty, runner1B, runner2B, runner1B2B, runner3B, runner1B3B, runner2B3B, runnerFull};
+    const int byOccupancy[] = {runnerEmpty, runner1B,   runner2B,   runner1B2B,
+                               runner3B,    runner1B3B, runner2B3B, runnerFull};
     int occupancy = (s.runnerOn1B ? 1 : 0) | (s.runnerOn2B ? 2 : 0) | (s.runnerOn3B ? 4 : 0);
     if (byOccupancy[occupancy] != 1) return false;
     if (s.runnerOn1B && !Within(s.runner1BSpeed, runner1BSpeedMin, runner1BSpeedMax)) return false;
     if (s.runnerOn2B && !Within(s.runner2BSpeed, runner2BSpeedMin, runner2BSpeedMax)) return false;
     if (s.runnerOn3B && !Within(s.runner3BSpeed, runner3BSpeedMin, runner3BSpeedMax)) return false;
-    if (!Within(s.hitterSpeed, hitterSpeedMin, hitterSpeedMax) || !Within(s.hitterPower, hitterPowerMin, hitterPowerMax))
+    if (!Within(s.hitterSpeed, hitterSpeedMin, hitterSpeedMax) ||
+        !Within(s.hitterPower, hitterPowerMin, hitterPowerMax))
         return false;
     switch (HitType) {
     case 0: return true;

@@ -2,4 +2,6 @@
 
 #include <algorithm>
 
-float BallData::GetZeroPosTime(float ratio) const { return outTime + (inTime - outTime) * std::clamp(ratio, 0.0f, 1.0f); }
+float BallData::GetZeroPosTime(float ratio) const {
+    return outTime + (inTime - outTime) * std::clamp(ratio, 0.0f, 1.0f);
+}

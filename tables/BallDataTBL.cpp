@@ -23,7 +23,8 @@ public:
     int LineNumber() const { return next_; }
 
     const std::string& Text(const char* what) {
-        if (next_ >= static_cast<int>(lines_.size())) Fail(next_ + 1, engine::Format("the file ends before the {0}", what));
+        if (next_ >= static_cast<int>(lines_.size()))
+            Fail(next_ + 1, engine::Format("the file ends before the {0}", what));
         return lines_[static_cast<size_t>(next_++)];
     }
     int Int(const char* what) {
@@ -67,8 +68,8 @@ const BallData* BallDataTBL::GetBallData(int tid, bool isAI) {
     BallDataTBL& table = Inst();
     const BallData* data = nullptr;
     if (table.TryGetData(tid, isAI, data)) return data;
-    engine::Log::Error(engine::Format("[TBL] {0} : {1} BallData({2}) is not exists!", table.ToString(),
-                                      isAI ? "AI" : "Non-AI", tid));
+    engine::Log::Error(
+        engine::Format("[TBL] {0} : {1} BallData({2}) is not exists!", table.ToString(), isAI ? "AI" : "Non-AI", tid));
     return nullptr;
 }
 
@@ -84,7 +85,8 @@ bool BallDataTBL::TryGetData(int tid, bool isAI, const BallData*& data) const {
 }
 
 std::string BallDataTBL::ToString() const {
-    return engine::Format("BallDataTBL({0},{1})", static_cast<int>(ballList.size()), static_cast<int>(aiBallList.size()));
+    return engine::Format("BallDataTBL({0},{1})", static_cast<int>(ballList.size()),
+                          static_cast<int>(aiBallList.size()));
 }
 
 bool BallDataTBL::Initialize() {
@@ -101,7 +103,8 @@ void BallDataTBL::Destroy() {
 bool BallDataTBL::LoadData(const std::string& file, bool isAI) {
     engine::Ref<engine::TextAsset> asset =
         AssetManager::Inst().LoadAssetRes<engine::TextAsset>(RESOURCE_TYPE::TBL, "", file);
-    if (!asset) throw TableException(engine::Format("[TBL] {0} : trajectory file TBL/{1} is missing", ToString(), file));
+    if (!asset)
+        throw TableException(engine::Format("[TBL] {0} : trajectory file TBL/{1} is missing", ToString(), file));
     return LoadDataFromStream(asset->Text(), "TBL/" + file, isAI);
 }
 
@@ -111,8 +114,8 @@ bool BallDataTBL::LoadDataFromStream(const std::string& text, const std::string&
     lines.Int("header");
     int trajectories = lines.Int("trajectory count");
     if (trajectories < 0 || trajectories > lines.Remaining() / kBlockFixedLines)
-        lines.Fail(lines.LineNumber(),
-                   engine::Format("trajectory count {0} does not fit the {1} lines left", trajectories, lines.Remaining()));
+        lines.Fail(lines.LineNumber(), engine::Format("trajectory count {0} does not fit the {1} lines left",
+                                                      trajectories, lines.Remaining()));
     for (int n = 0; n < trajectories; ++n) {
         BallData data;
         data.TID = lines.Int("TID");

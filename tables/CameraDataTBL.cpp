@@ -66,8 +66,8 @@ void CameraDataTBL::ReadVersion(TableReader& reader, const char* fileKind) {
     bool present = reader.ReadVersion(version);
     readVersion = version;
     if (present && version != kExpectedVersion)
-        engine::Log::Warning(engine::Format("[TBL] Versions do not match : {0} != {1}.({2} file)", kExpectedVersion,
-                                            version, fileKind));
+        engine::Log::Warning(
+            engine::Format("[TBL] Versions do not match : {0} != {1}.({2} file)", kExpectedVersion, version, fileKind));
 }
 
 bool CameraDataTBL::LoadData(const std::string& path, const std::string& file) {

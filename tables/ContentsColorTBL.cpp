@@ -1,8 +1,33 @@
 #include "tables/ContentsColorTBL.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
+
+const ContentsColorData* ContentsColorTBL::GetData(int tid) {
+    const ContentsColorTBL& table = Inst();
+    if (const ContentsColorData* data = table.dicData.Find(tid)) return data;
+    engine::Log::Error(engine::Format("[TBL] {0} : ContentsColorData({1}) is not exists!", table.ToString(), tid));
+    return nullptr;
+}
+
+engine::Color ContentsColorTBL::GetColor(int tid) {
+    const ContentsColorData* data = GetData(tid);
+    return data ? data->color : engine::Color(1, 1, 1, 1);
+}
+
+UIColor ContentsColorTBL::GetUIColor(int tid) {
+    const ContentsColorData* data = GetData(tid);
+    return data ? data->uiColor() : UIColor(255, 255, 255, 255);
+}
+
+std::string ContentsColorTBL::GetHaxColor(int tid) {
+    const ContentsColorData* data = GetData(tid);
+    return data ? data->haxColor() : "ffffff";
+}
+
+std::string ContentsColorTBL::GetString(int tid, const std::string& text) { return GetUIColor(tid).ToString(text); }
 
 std::string ContentsColorTBL::ToString() const {
     return engine::Format("ContentsColorTBL({0})", static_cast<int>(dicData.Size()));
@@ -17,7 +42,9 @@ bool ContentsColorTBL::LoadData(const std::string& path, const std::string& file
         ContentsColorData data;
         data.TID = row.Int(0);
         data.name = row.Text(1);
-        data.color = engine::Color(row.Float(2), row.Float(3), row.Float(4), 1.0f);
+        const float r = row.Float(2);
+        const float g = row.Float(3);
+        data.color = engine::Color(r, g, row.Float(4), 1.0f);
         const int id = data.TID;
         if (dicData.Contains(id))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));

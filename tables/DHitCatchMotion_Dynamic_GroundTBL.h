@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Dynamic_GroundTBL: the catch conditions of the situation Dynamic_Ground, file "DHitCatchMotion_Dynamic_Ground".
+// DHitCatchMotion_Dynamic_GroundTBL: the catch conditions of the catch situation
+// Dynamic_Ground, file "DHitCatchMotion_Dynamic_Ground".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Dynamic_GroundTBL : public Singleton<DHitCatchMotion_Dynamic_GroundTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Dynamic_GroundTBL : public Singleton<DHitCatchMotion_Dynamic_GroundTBL>,
+                                          public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Dynamic_GroundTBL>;
 
 public:

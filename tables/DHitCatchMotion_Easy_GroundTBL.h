@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Easy_GroundTBL: the catch conditions of the situation Easy_Ground, file "DHitCatchMotion_Easy_Ground".
+// DHitCatchMotion_Easy_GroundTBL: the catch conditions of the catch situation
+// Easy_Ground, file "DHitCatchMotion_Easy_Ground".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Easy_GroundTBL : public Singleton<DHitCatchMotion_Easy_GroundTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Easy_GroundTBL : public Singleton<DHitCatchMotion_Easy_GroundTBL>,
+                                       public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Easy_GroundTBL>;
 
 public:

@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Easy_HeightTBL: the catch conditions of the situation Easy_Height, file "DHitCatchMotion_Easy_Height".
+// DHitCatchMotion_Easy_HeightTBL: the catch conditions of the catch situation
+// Easy_Height, file "DHitCatchMotion_Easy_Height".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Easy_HeightTBL : public Singleton<DHitCatchMotion_Easy_HeightTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Easy_HeightTBL : public Singleton<DHitCatchMotion_Easy_HeightTBL>,
+                                       public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Easy_HeightTBL>;
 
 public:

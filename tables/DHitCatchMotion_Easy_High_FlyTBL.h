@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Easy_High_FlyTBL: the catch conditions of the situation Easy_High_Fly (all candidates take part in the draw), file "DHitCatchMotion_Easy_High_Fly".
+// DHitCatchMotion_Easy_High_FlyTBL: the catch conditions of the catch situation
+// Easy_High_Fly, file "DHitCatchMotion_Easy_High_Fly".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Easy_High_FlyTBL : public Singleton<DHitCatchMotion_Easy_High_FlyTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Easy_High_FlyTBL : public Singleton<DHitCatchMotion_Easy_High_FlyTBL>,
+                                         public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Easy_High_FlyTBL>;
 
 public:

@@ -1,5 +1,6 @@
 #pragma once
-// DHitCatchMotion_Easy_WaistTBL: the catch conditions of the situation Easy_Waist, file "DHitCatchMotion_Easy_Waist".
+// DHitCatchMotion_Easy_WaistTBL: the catch conditions of the catch situation
+// Easy_Waist, file "DHitCatchMotion_Easy_Waist".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// DHitCatchMotion_Fence_PlayTBL: the catch conditions of the situation Fence_Play, file "DHitCatchMotion_Fence_Play".
+// DHitCatchMotion_Fence_PlayTBL: the catch conditions of the catch situation
+// Fence_Play, file "DHitCatchMotion_Fence_Play".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// DHitCatchMotion_Line_DriveTBL: the catch conditions of the situation Line_Drive, file "DHitCatchMotion_Line_Drive".
+// DHitCatchMotion_Line_DriveTBL: the catch conditions of the catch situation
+// Line_Drive, file "DHitCatchMotion_Line_Drive".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 

@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_SafeFast_GroundTBL: the catch conditions of the situation SafeFast_Ground, file "DHitCatchMotion_SafeFast_Ground".
+// DHitCatchMotion_SafeFast_GroundTBL: the catch conditions of the catch situation
+// SafeFast_Ground, file "DHitCatchMotion_SafeFast_Ground".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_SafeFast_GroundTBL : public Singleton<DHitCatchMotion_SafeFast_GroundTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_SafeFast_GroundTBL : public Singleton<DHitCatchMotion_SafeFast_GroundTBL>,
+                                           public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_SafeFast_GroundTBL>;
 
 public:

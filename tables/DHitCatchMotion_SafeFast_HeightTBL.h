@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_SafeFast_HeightTBL: the catch conditions of the situation SafeFast_Height, file "DHitCatchMotion_SafeFast_Height".
+// DHitCatchMotion_SafeFast_HeightTBL: the catch conditions of the catch situation
+// SafeFast_Height, file "DHitCatchMotion_SafeFast_Height".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_SafeFast_HeightTBL : public Singleton<DHitCatchMotion_SafeFast_HeightTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_SafeFast_HeightTBL : public Singleton<DHitCatchMotion_SafeFast_HeightTBL>,
+                                           public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_SafeFast_HeightTBL>;
 
 public:

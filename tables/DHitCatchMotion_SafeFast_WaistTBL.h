@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_SafeFast_WaistTBL: the catch conditions of the situation SafeFast_Waist, file "DHitCatchMotion_SafeFast_Waist".
+// DHitCatchMotion_SafeFast_WaistTBL: the catch conditions of the catch situation
+// SafeFast_Waist, file "DHitCatchMotion_SafeFast_Waist".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_SafeFast_WaistTBL : public Singleton<DHitCatchMotion_SafeFast_WaistTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_SafeFast_WaistTBL : public Singleton<DHitCatchMotion_SafeFast_WaistTBL>,
+                                          public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_SafeFast_WaistTBL>;
 
 public:

@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Tough_GroundTBL: the catch conditions of the situation Tough_Ground, file "DHitCatchMotion_Tough_Ground".
+// DHitCatchMotion_Tough_GroundTBL: the catch conditions of the catch situation
+// Tough_Ground, file "DHitCatchMotion_Tough_Ground".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Tough_GroundTBL : public Singleton<DHitCatchMotion_Tough_GroundTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Tough_GroundTBL : public Singleton<DHitCatchMotion_Tough_GroundTBL>,
+                                        public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Tough_GroundTBL>;
 
 public:

@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Tough_HeightTBL: the catch conditions of the situation Tough_Height, file "DHitCatchMotion_Tough_Height".
+// DHitCatchMotion_Tough_HeightTBL: the catch conditions of the catch situation
+// Tough_Height, file "DHitCatchMotion_Tough_Height".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Tough_HeightTBL : public Singleton<DHitCatchMotion_Tough_HeightTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Tough_HeightTBL : public Singleton<DHitCatchMotion_Tough_HeightTBL>,
+                                        public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Tough_HeightTBL>;
 
 public:

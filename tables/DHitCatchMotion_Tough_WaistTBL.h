@@ -1,11 +1,13 @@
 #pragma once
-// DHitCatchMotion_Tough_WaistTBL: the catch conditions of the situation Tough_Waist, file "DHitCatchMotion_Tough_Waist".
+// DHitCatchMotion_Tough_WaistTBL: the catch conditions of the catch situation
+// Tough_Waist, file "DHitCatchMotion_Tough_Waist".
 #include "app/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>
 
-class DHitCatchMotion_Tough_WaistTBL : public Singleton<DHitCatchMotion_Tough_WaistTBL>, public DHitCatchConditionTable {
+class DHitCatchMotion_Tough_WaistTBL : public Singleton<DHitCatchMotion_Tough_WaistTBL>,
+                                       public DHitCatchConditionTable {
     friend class Singleton<DHitCatchMotion_Tough_WaistTBL>;
 
 public:

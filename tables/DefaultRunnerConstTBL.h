@@ -1,7 +1,8 @@
 #pragma once
-// DefaultRunnerConstTBL: the runners' base values (speeds, start delays, check times, lead, steal timing), exactly 23 floats read from the file "DefaultRunner", one per line.
-// Another number of lines loads nothing. A lookup past the values held logs
-// "[TBL] {0} : type({1}) find failed!" and answers 0.
+// DefaultRunnerConstTBL: the runners' base values (speeds, start delays, check times, lead, steal
+// timing), exactly 23 floats read from the file "DefaultRunner", one per line. Another number of
+// lines loads nothing. A lookup past the values held logs "[TBL] {0} : type({1}) find failed!" and
+// answers 0.
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
@@ -15,9 +16,12 @@ class DefaultRunnerConstTBL : public Singleton<DefaultRunnerConstTBL>, public Fl
     friend class Singleton<DefaultRunnerConstTBL>;
 
 public:
-    static float GetData(DefaultRunnerConstType type) { return FindType(Inst(), static_cast<int>(type), engine::EnumName(type)); }
+    static float GetData(DefaultRunnerConstType type) {
+        return FindType(Inst(), static_cast<int>(type), engine::EnumName(type));
+    }
     static float GetData(int type) { return GetData(static_cast<DefaultRunnerConstType>(type)); }
 
 private:
-    DefaultRunnerConstTBL() : FloatListTable("DefaultRunner", "DefaultRunner", static_cast<int>(DefaultRunnerConstType::total)) {}
+    DefaultRunnerConstTBL()
+        : FloatListTable("DefaultRunner", "DefaultRunner", static_cast<int>(DefaultRunnerConstType::total)) {}
 };

@@ -47,7 +47,8 @@ public:
                     if (i < N)
                         data[static_cast<size_t>(i)] = value;
                     else
-                        engine::Log::Error(engine::Format("[TBL] {0} : data({1}) add failed!", ToString(), KindName(i)));
+                        engine::Log::Error(
+                            engine::Format("[TBL] {0} : data({1}) add failed!", ToString(), KindName(i)));
                 }
             }
         } else {

@@ -9,7 +9,8 @@
 #include <vector>
 
 int GameCommonTBL::GetValue(int kind) const {
-    if (kind < 0 || kind >= kCount) throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (kind < 0 || kind >= kCount)
+        throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
     return arr[static_cast<size_t>(kind)];
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/RowMapLoader.h"
 
 namespace {
 
@@ -46,15 +45,5 @@ float IngameDirectionInfoTBL::GetSkipDelayTime(IngameDirectionInfo infoType) {
 }
 
 bool IngameDirectionInfoTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
-        IngameDirectionInfoData data = IngameDirectionInfoData::Read(row);
-        if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
-        dicData.Add(data.TID, data);
-    }
-    reader.Close();
-    return true;
+    return LoadRowMap(path, file, dicData, &IngameDirectionInfoData::TID);
 }

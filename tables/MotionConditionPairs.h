@@ -9,7 +9,8 @@
 #include <vector>
 
 template <engine::NamedEnum E>
-void ReadConditionPairs(const TableRow& row, int count, int firstColumn, std::vector<E>& types, std::vector<int>& params) {
+void ReadConditionPairs(const TableRow& row, int count, int firstColumn, std::vector<E>& types,
+                        std::vector<int>& params) {
     for (int k = 0; k < count; ++k) {
         int column = firstColumn + 2 * k;
         if (column + 1 >= row.Count())

@@ -13,7 +13,8 @@ PatternHitData PatternHitTBL::GetRandomData(ForcedType type) {
         const std::vector<PatternHitData>& list = table.lstData[static_cast<size_t>(index)];
         return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
     }
-    engine::Log::Error(engine::Format("[TBL] {0} : data({1}) is not exists!", table.ToString(), engine::EnumName(type)));
+    engine::Log::Error(
+        engine::Format("[TBL] {0} : data({1}) is not exists!", table.ToString(), engine::EnumName(type)));
     PatternHitData fallback;
     fallback.hitForce = 200.0f;
     return fallback;

@@ -23,7 +23,9 @@ RunPathData RunPathData::Read(const TableRow& row) {
     return data;
 }
 
-std::string RunPathTBL::ToString() const { return engine::Format("RunPathTBL({0})", static_cast<int>(hashData.Size())); }
+std::string RunPathTBL::ToString() const {
+    return engine::Format("RunPathTBL({0})", static_cast<int>(hashData.Size()));
+}
 
 bool RunPathTBL::LoadData(const std::string& path, const std::string& file) {
     TableReader reader;

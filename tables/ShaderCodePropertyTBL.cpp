@@ -8,7 +8,8 @@
 int ShaderCodePropertyTBL::GetPropertyCount(int type) {
     const std::vector<int>& counts = Inst().listPropertyCount;
     if (type < 0 || type >= static_cast<int>(counts.size()))
-        throw engine::IndexOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw engine::IndexOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     return counts[static_cast<size_t>(type)];
 }
 

@@ -8,7 +8,8 @@
 
 float StadiumConfigTBL::At(int index) const {
     if (index < 0 || index >= static_cast<int>(listConfig.size()))
-        throw engine::IndexOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw engine::IndexOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     return listConfig[static_cast<size_t>(index)];
 }
 
@@ -18,13 +19,13 @@ float StadiumConfigTBL::GetBlendingInningData(int inning, int type) const {
     return At(2 * inning + (type == 0 ? 4 : 5));
 }
 
-bool StadiumConfigTBL::GetDefaultStadiumTID(int projectType, int& tid) {
+bool StadiumConfigTBL::GetDefaultStadiumTID(Config::ProjectType projectType, int& tid) {
     tid = 0;
     StadiumConfigType kind;
     switch (projectType) {
-    case 1: kind = StadiumConfigType::DefaultTID_Orv; break;
-    case 2: kind = StadiumConfigType::DefaultTID_Zel; break;
-    case 4: kind = StadiumConfigType::DefaultTID_Quor; break;
+    case Config::ProjectType::Orv: kind = StadiumConfigType::DefaultTID_Orv; break;
+    case Config::ProjectType::Zel: kind = StadiumConfigType::DefaultTID_Zel; break;
+    case Config::ProjectType::Quor: kind = StadiumConfigType::DefaultTID_Quor; break;
     default: return false;
     }
     const std::vector<float>& list = Inst().listConfig;

@@ -3,6 +3,7 @@
 // StadiumConfigType k: the default stadium of each league edition, the lighting blend speed and
 // schedule, and the blend value of every half-inning (top of inning n at 2n + 4, bottom at
 // 2n + 5).
+#include "app/Config.h"
 #include "app/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
@@ -24,9 +25,9 @@ public:
     static float GetData(int type);
     // The blend value of the inning's top half (type 0) or bottom half (any other type).
     float GetBlendingInningData(int inning, int type) const;
-    // The default stadium id of an edition (Config::ProjectType: Orv 1, Zel 2, Quor 4; Qam 3 has
-    // none), the constant truncated to an integer. False without a default.
-    static bool GetDefaultStadiumTID(int projectType, int& tid);
+    // The default stadium id of an edition (Orv, Zel and Quor; Qam has none), the constant
+    // truncated to an integer. False without a default.
+    static bool GetDefaultStadiumTID(Config::ProjectType projectType, int& tid);
 
     std::string ToString() const override;
     bool Initialize() override { return LoadData("TBL", "StadiumConfig"); }

@@ -103,6 +103,31 @@ UI_STRINGS = [
     (2300027, "팀 이름" + FW_COMMA + " 로고" + FW_COMMA + " 유니폼", "Name" + FW_COMMA + "logo" + FW_COMMA + "kit",
      "Nombre" + FW_COMMA + "escudo" + FW_COMMA + "uniforme", "チーム名" + FW_COMMA + "ロゴ" + FW_COMMA + "ユニフォーム",
      "队名" + FW_COMMA + "队徽" + FW_COMMA + "队服"),
+    # Message box: the OK, cancel and action buttons and the title.
+    (1001001, "확인", "OK", "Aceptar", "OK", "确定"),
+    (1001002, "취소", "Cancel", "Cancelar", "キャンセル", "取消"),
+    (1001003, "승인", "Confirm", "Confirmar", "決定", "确认"),
+    (1100004, "알림", "Notice", "Aviso", "お知らせ", "通知"),
+    # Menu page titles (CommonTopMenu, CommonSceneType in tools/tbl_ui.py).
+    (1300001, "메인 메뉴", "Main Menu", "Menú principal", "メインメニュー", "主菜单"),
+    (1300002, "기본 모드", "Basic Mode", "Modo básico", "ベーシックモード", "基本模式"),
+    (1300003, "팀 관리", "Team Management", "Gestión del equipo", "チーム管理", "球队管理"),
+    (1300004, "라인업", "Lineup", "Alineación", "ラインナップ", "阵容"),
+    (1300005, "타자 라인업", "Batters", "Bateadores", "野手ラインナップ", "打者阵容"),
+    (1300006, "투수 라인업", "Pitchers", "Lanzadores", "投手ラインナップ", "投手阵容"),
+    (1300007, "선수 교환", "Player Trade", "Intercambio", "選手トレード", "球员交换"),
+    (1300008, "프로필", "Profile", "Perfil", "プロフィール", "个人资料"),
+    (1300009, "상점", "Shop", "Tienda", "ショップ", "商店"),
+    (1300010, "랭킹전", "Ranking Battle", "Batalla de ranking", "ランキング戦", "排位赛"),
+    (1300011, "버프 구매", "Buy Buffs", "Comprar mejoras", "バフ購入", "购买增益"),
+    (1300012, "경기 기록", "Game Record", "Registro del partido", "試合記録", "比赛记录"),
+    # Mail kinds (CommonMailType).
+    (1300101, "시스템", "System", "Sistema", "システム", "系统"),
+    (1300102, "보상", "Reward", "Recompensa", "報酬", "奖励"),
+    (1300103, "이벤트", "Event", "Evento", "イベント", "活动"),
+    (1300104, "보상 지급", "Compensation", "Compensación", "補償", "补偿"),
+    (1300105, "랭킹전 보상", "Ranking Reward", "Premio de ranking", "ランキング報酬", "排位奖励"),
+    (1300106, "선물", "Gift", "Regalo", "プレゼント", "礼物"),
 ]
 
 # Design texts.
@@ -609,6 +634,17 @@ FILES = [
     ("TBL/ContentsColor", contents_color),
     ("resources/AppStringTBL", app_string_tbl),
 ]
+FILES += __import__("tbl_match").FILES; UI_STRINGS += __import__("tbl_match").UI_STRINGS  # tools/tbl_match.py
+FILES += __import__("tbl_patch").FILES; UI_STRINGS += __import__("tbl_patch").UI_STRINGS; APP_STRINGS += __import__("tbl_patch").APP_STRINGS  # tools/tbl_patch.py
+FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI_STRINGS  # tools/tbl_sound.py
+FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
+# The card, team, appearance and meta tables (tools/tbl_cards.py, tbl_parts.py, tbl_meta.py).
+for _module in map(__import__, ("tbl_cards", "tbl_parts", "tbl_meta")):
+    FILES += _module.FILES
+    UI_STRINGS += getattr(_module, "UI_STRINGS", [])
+    PLAN_STRINGS += getattr(_module, "PLAN_STRINGS", [])
+    PRODUCT_STRINGS += getattr(_module, "PRODUCT_STRINGS", [])
+    PLAYERS += getattr(_module, "PLAYER_NAMES", [])
 
 
 def check_text_ids():

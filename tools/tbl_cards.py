@@ -270,10 +270,24 @@ def make_word(rng, count, finals_rate):
     return roman.capitalize(), "".join(p[1] for p in parts), "".join(p[2] for p in parts)
 
 
+# Syllable words that are real family names are not used.
+REAL_FAMILY_NAMES = {
+    "Sato", "Kato", "Goto", "Ito", "Saito", "Endo", "Mori", "Hara", "Ueda", "Abe", "Baba", "Maeda", "Harada",
+    "Tanaka", "Nakamura", "Kimura", "Tamura", "Nomura", "Sakai", "Imai", "Arai", "Noda", "Kubo", "Hino", "Sano",
+    "Kono", "Kaneko", "Sakamoto", "Morita", "Hirano", "Tanabe", "Matsuda", "Yamada", "Ota", "Oda", "Ono", "Ida",
+    "Garza", "Rivera", "Molina", "Morales", "Soto", "Pena", "Perez", "Reyes", "Rosa", "Romero", "Moreno", "Medina",
+    "Tovar", "Lopez", "Vega", "Salas", "Lara", "Mora", "Pineda", "Silva", "Sosa", "Luna", "Ramos", "Navarro",
+    "Kim", "Min", "Ban", "Han", "Nam", "Son", "Ham", "Bae", "Ha",
+}
+
+
 def make_name(rng):
-    given = make_word(rng, rng.choice((2, 2, 3)), 0.35)
-    family = make_word(rng, rng.choice((2, 3, 3)), 0.55)
-    return given, family
+    while True:
+        given = make_word(rng, rng.choice((2, 2, 3)), 0.35)
+        family = make_word(rng, rng.choice((2, 3, 3)), 0.6)
+        short = len(family[1]) < 3 and family[0][-1] in "aeiou"
+        if not short and family[0] not in REAL_FAMILY_NAMES and "바보" not in given[1] + " " + family[1]:
+            return given, family
 
 
 # ---------------------------------------------------------------------------------------------
@@ -447,7 +461,7 @@ def build_league():
         stars = set(rng.sample(range(40), 3))
         club_players = []
         for index, position in enumerate(ROSTER):
-            starter = index in (0, 1, 2, 3, 4, 7, 8, 9, 18, 19, 22, 24, 26, 28, 31, 32, 34, 36, 38)
+            starter = index in (0, 1, 2, 3, 4, 7, 8, 9, 10, 18, 19, 22, 24, 26, 28, 31, 33, 35, 38)
             if index in stars:
                 q = rng.uniform(0.86, 0.97)
             elif starter:

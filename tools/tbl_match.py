@@ -372,18 +372,27 @@ def ai_runner_change_const():
 def ai_player_change_const():
     # mode, role (10 starter, 11 reliever, 12 closer), inning, outs, strikes, balls, runners,
     # lead, score gap, hits, home runs, BSD, used stamina, inning runs, game runs, outs, then six
-    # relief candidates (v = place v + 4 of the pitcher list: 1-5 relievers, 6 the closer)
-    any_ = [-1] * 11
+    # relief candidates (v = place v + 4 of the pitcher list: 1-5 relievers, 6 the closer).
+    # Every condition not given is -1 (any).
+    columns = ["mode", "position", "inning", "outCount", "strikeCount", "ballCount", "runnerState", "lead",
+               "scoreGap", "hits", "homerun", "BSD", "stamina", "inningRuns", "runs", "outs"]
+
+    def rule(role, candidates, **conditions):
+        values = dict((name, -1) for name in columns)
+        values.update(conditions, position=role)
+        return cells(*[values[name] for name in columns], *candidates)
+
+    relievers_first = (1, 2, 3, 4, 5, 6)
     return [
-        cells(-1, 10, *any_, 90, -1, -1, -1, 1, 2, 3, 4, 5, 6),            # starter spent
-        cells(-1, 10, *any_[:7], 4, -1, -1, -1, -1, -1, -1, 2, 3, 4, 1, 5, 6),  # four hits this inning
-        cells(-1, 10, *any_[:8], 2, -1, -1, -1, -1, -1, 2, 3, 1, 4, 5, 6),      # two home runs this inning
-        cells(-1, 10, *any_, -1, 3, -1, -1, 1, 2, 3, 4, 5, 6),             # three runs this inning
-        cells(-1, 10, *any_, -1, -1, 6, -1, 1, 2, 3, 4, 5, 6),             # six runs in the game
-        cells(-1, 11, *any_, 40, -1, -1, -1, 3, 4, 5, 1, 2, 6),            # reliever spent
-        cells(-1, 11, *any_, -1, 2, -1, -1, 3, 4, 5, 1, 2, 6),             # reliever hit hard
-        cells(-1, 11, 9, -1, -1, -1, -1, 1, 3, -1, -1, -1, -1, -1, -1, -1, 6, 1, 2, 3, 4, 5),  # save chance
-        cells(-1, 12, *any_, 35, -1, -1, -1, 1, 2, 3, 4, 5, 6),            # closer spent
+        rule(10, relievers_first, stamina=90),           # starter spent
+        rule(10, (2, 3, 4, 1, 5, 6), hits=4),            # four hits this inning
+        rule(10, (2, 3, 1, 4, 5, 6), homerun=2),         # two home runs this inning
+        rule(10, relievers_first, inningRuns=3),         # three runs this inning
+        rule(10, relievers_first, runs=6),               # six runs in the game
+        rule(11, (3, 4, 5, 1, 2, 6), stamina=40),        # reliever spent
+        rule(11, (3, 4, 5, 1, 2, 6), inningRuns=2),      # reliever hit hard
+        rule(11, (6, 1, 2, 3, 4, 5), inning=9, lead=1, scoreGap=3),  # save chance: the closer
+        rule(12, relievers_first, stamina=35),           # closer spent
     ]
 
 
@@ -798,6 +807,14 @@ def direction_rows(kind, link, probability):
 
 
 def ingame_direction_condition():
+    cameras = set(enum_members("CameraType.h", "CameraType"))
+    directions = set(enum_members("IngameDirectionType.h", "IngameDirectionType"))
+    for name in list(DIRECTION_CAMERAS.values()) + ["TurnEndCamera", "BigHomeRun_L_01", "BigHomeRun_R_01"]:
+        if name not in cameras:
+            raise SystemExit("IngameDirectionCondition: no camera kind %s" % name)
+    for name in list(DIRECTION_NEXT) + list(DIRECTION_NEXT.values()) + list(DIRECTION_CAMERAS):
+        if name not in directions:
+            raise SystemExit("IngameDirectionCondition: no direction %s" % name)
     rows = []
     for kind in enum_members("IngameDirectionType.h", "IngameDirectionType")[1:-1]:
         if kind in DIRECTION_TWO_LINKS:
@@ -1318,3 +1335,6 @@ FILES += [
     ("TBL/ShaderTBL", shader_tbl),
     ("TBL/ShaderCodeProperty", shader_code_property),
 ]
+
+# The texts the rows above name, for the interface string table: (id, KOR, ENG, SPA, JPN, CHI).
+UI_STRINGS = [(tid,) + texts for tid, texts in sorted(ids.MATCH_TEXTS.items())]

@@ -48,8 +48,9 @@ int DepthManager::Sorting(const engine::Ref<DepthUnit>& a, const engine::Ref<Dep
 
 void DepthManager::Optimize() {
     std::erase_if(goList, [](const engine::Ref<DepthUnit>& unit) { return !unit; });
-    std::stable_sort(goList.begin(), goList.end(),
-                     [](const engine::Ref<DepthUnit>& a, const engine::Ref<DepthUnit>& b) { return Sorting(a, b) < 0; });
+    std::stable_sort(
+        goList.begin(), goList.end(),
+        [](const engine::Ref<DepthUnit>& a, const engine::Ref<DepthUnit>& b) { return Sorting(a, b) < 0; });
     for (size_t i = 0; i < goList.size(); ++i) goList[i]->gameObject()->SetSiblingIndex(static_cast<int>(i));
 }
 

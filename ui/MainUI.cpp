@@ -55,8 +55,8 @@ template <class T>
 void MainUI::MakeGlobal(engine::Ref<T>& holder, UI type, const char* contents, const char* path, const char* name,
                         int depth, bool active) {
     if (holder) return;
-    holder = UIManager::uiMainMgr->AddByMake<T>(depth, static_cast<int>(type), UIResc(contents, path, name), {},
-                                                active, true);
+    holder = UIManager::uiMainMgr->AddByMake<T>(depth, static_cast<int>(type), UIResc(contents, path, name), {}, active,
+                                                true);
 }
 
 void MainUI::SettingUI() {

@@ -31,16 +31,15 @@ engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, const std::string& te
 }
 
 engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, const std::string& text,
-                                             const std::string& title, const std::string& ok,
-                                             const std::string& cancel, const std::string& action, float delay) {
+                                             const std::string& title, const std::string& ok, const std::string& cancel,
+                                             const std::string& action, float delay) {
     if (main) main->Apply(type, std::move(callback), title, text, ok, cancel, action, nullptr, -1, -1, delay);
     return main;
 }
 
 engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, std::shared_ptr<ItemUnitEx> unit,
-                                             const std::string& text, const std::string& title,
-                                             const std::string& ok, const std::string& cancel,
-                                             const std::string& action, float delay) {
+                                             const std::string& text, const std::string& title, const std::string& ok,
+                                             const std::string& cancel, const std::string& action, float delay) {
     ItemUnits units;
     units.Add(std::move(unit));
     if (main) main->Apply(type, std::move(callback), title, text, ok, cancel, action, &units, -1, -1, delay);
@@ -48,34 +47,31 @@ engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback,
 }
 
 engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, const ItemUnits& units,
-                                             const std::string& text, const std::string& title,
-                                             const std::string& ok, const std::string& cancel,
-                                             const std::string& action, float delay) {
+                                             const std::string& text, const std::string& title, const std::string& ok,
+                                             const std::string& cancel, const std::string& action, float delay) {
     if (main) main->Apply(type, std::move(callback), title, text, ok, cancel, action, &units, -1, -1, delay);
     return main;
 }
 
-engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, const std::string& text,
-                                             int64_t gold, int64_t cash, const std::string& title,
-                                             const std::string& ok, const std::string& cancel,
-                                             const std::string& action, float delay) {
+engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, const std::string& text, int64_t gold,
+                                             int64_t cash, const std::string& title, const std::string& ok,
+                                             const std::string& cancel, const std::string& action, float delay) {
     if (main) main->Apply(type, std::move(callback), title, text, ok, cancel, action, nullptr, cash, gold, delay);
     return main;
 }
 
 engine::Ref<MessageBoxUI> MessageBoxUI::Open(MsgType type, dgMsgInvoke callback, const ItemUnits& units,
                                              const std::string& text, int64_t gold, int64_t cash,
-                                             const std::string& title, const std::string& ok,
-                                             const std::string& cancel, const std::string& action, float delay) {
+                                             const std::string& title, const std::string& ok, const std::string& cancel,
+                                             const std::string& action, float delay) {
     if (main) main->Apply(type, std::move(callback), title, text, ok, cancel, action, &units, cash, gold, delay);
     return main;
 }
 
-engine::Ref<MessageBoxUI> MessageBoxUI::OpenWithCloseButton(MsgType type, dgMsgInvoke callback,
-                                                            const std::string& text, bool showCloseButton,
-                                                            const std::string& title, const std::string& ok,
-                                                            const std::string& cancel, const std::string& action,
-                                                            float delay) {
+engine::Ref<MessageBoxUI> MessageBoxUI::OpenWithCloseButton(MsgType type, dgMsgInvoke callback, const std::string& text,
+                                                            bool showCloseButton, const std::string& title,
+                                                            const std::string& ok, const std::string& cancel,
+                                                            const std::string& action, float delay) {
     if (!main) return main;
     main->Apply(type, std::move(callback), title, text, ok, cancel, action, nullptr, -1, -1, delay);
     main->SetActiveCloseButton(showCloseButton);

@@ -71,8 +71,7 @@ public:
                                           Bool showCloseButton, const std::string& title = {},
                                           const std::string& ok = {}, const std::string& cancel = {},
                                           const std::string& action = {}, float delay = 0) {
-        return OpenWithCloseButton(type, std::move(callback), text, showCloseButton, title, ok, cancel, action,
-                                   delay);
+        return OpenWithCloseButton(type, std::move(callback), text, showCloseButton, title, ok, cancel, action, delay);
     }
     static engine::Ref<MessageBoxUI> OpenWithCloseButton(MsgType type, dgMsgInvoke callback, const std::string& text,
                                                          bool showCloseButton, const std::string& title,

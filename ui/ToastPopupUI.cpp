@@ -60,7 +60,8 @@ void ToastPopupUI::Update() {
 void ToastPopupUI::Awake() {
     engine::Ref<ToastPopupUI> self(this);
     for (const engine::Ref<engine::Object>& target : tapTargets) {
-        engine::Ref<engine::Button> button = target ? target->GetComponent<engine::Button>() : engine::Ref<engine::Button>();
+        engine::Ref<engine::Button> button =
+            target ? target->GetComponent<engine::Button>() : engine::Ref<engine::Button>();
         if (!button) continue;
         button->onClick.AddListener([self] {
             if (self) self->OnClose();

@@ -17,8 +17,7 @@ class ToastPopupUI : public engine::Cloneable<ToastPopupUI, UIBase> {
 public:
     // A time of exactly 0 takes the common table's toast time. None without the toast.
     static engine::Ref<ToastPopupUI> Open(int stringId, float time = 0, bool block = true, bool skip = true);
-    static engine::Ref<ToastPopupUI> Open(const std::string& text, float time = 0, bool block = true,
-                                          bool skip = true);
+    static engine::Ref<ToastPopupUI> Open(const std::string& text, float time = 0, bool block = true, bool skip = true);
     // Forced: hidden at once; else as a tap. (No default: Close() is the instance's hide.)
     static void Close(bool isForce);
 

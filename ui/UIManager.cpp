@@ -8,9 +8,7 @@
 
 void UIManager::NewBases(int count) { uiBases.emplace(static_cast<size_t>(count < 0 ? 0 : count)); }
 
-bool UIManager::InRange(int index) const {
-    return uiBases && index >= 0 && index < static_cast<int>(uiBases->size());
-}
+bool UIManager::InRange(int index) const { return uiBases && index >= 0 && index < static_cast<int>(uiBases->size()); }
 
 engine::Ref<UIBase> UIManager::At(int index) const {
     if (!InRange(index)) return {};

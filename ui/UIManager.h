@@ -105,8 +105,8 @@ private:
     engine::Ref<engine::Object> Find(const std::string& name) const;
     static engine::Ref<engine::Object> DepthLayer(int depth);
     template <class T>
-    engine::Ref<T> ActiveIn(std::optional<int> depth, int index, UIResc resc,
-                            const engine::Ref<engine::Object>& parent, bool find, bool make);
+    engine::Ref<T> ActiveIn(std::optional<int> depth, int index, UIResc resc, const engine::Ref<engine::Object>& parent,
+                            bool find, bool make);
     template <class T>
     engine::Ref<T> AddClone(int index, const engine::Ref<engine::Object>& clone, const std::string& name,
                             const engine::Ref<engine::Object>& parent, bool active, bool isStatic);

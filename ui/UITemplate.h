@@ -20,7 +20,7 @@ public:
     UITemplate() = delete;
 
     // Registers a template at the resource path whose panel is a UI object named after the
-    // path's last piece; the builder fills it.
+    // path's last segment; the builder fills it.
     static engine::Ref<engine::Template> Register(const std::string& path, Builder builder);
     // The object a template stands for: its root when that is a UI object, else the root's one
     // UI child; none without a template.

@@ -13,12 +13,13 @@ constexpr std::string_view kColorIdClose = "</colorid>";
 constexpr std::string_view kColorIdMark = "/colorid";
 
 // The anchor point of each pivot, in enum order.
-constexpr engine::Vector2 kPivotPoints[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f},
-                                            {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+constexpr engine::Vector2 kPivotPoints[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                                            {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
 
 std::string ApplyTextRule(const std::string& text) {
     if (text.empty()) return text;
-    std::string shown = engine::Contains(text, kEscapedLineBreak) ? engine::Replace(text, kEscapedLineBreak, "\n") : text;
+    std::string shown =
+        engine::Contains(text, kEscapedLineBreak) ? engine::Replace(text, kEscapedLineBreak, "\n") : text;
     if (engine::Contains(shown, kColorIdMark)) shown = UIUtil::ColorStringReplace(shown);
     return shown;
 }
@@ -301,8 +302,8 @@ engine::Ref<engine::Object> UIUtil::CopyUnder(const engine::Ref<engine::Object>&
 }
 
 void UIUtil::LogTemplateError(const std::string& result, const engine::Ref<engine::Object>& templateObject) {
-    engine::Log::Error(
-        engine::Format("GetCardItem Error : {0}, {1}", result, templateObject ? templateObject->Name() : std::string()));
+    engine::Log::Error(engine::Format("GetCardItem Error : {0}, {1}", result,
+                                      templateObject ? templateObject->Name() : std::string()));
 }
 
 engine::Ref<engine::Object> UIUtil::GetTemplate(const engine::Ref<engine::Object>& root,

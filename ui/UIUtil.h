@@ -62,14 +62,16 @@ public:
                                              const std::string& text);
     static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Object>& root, const std::string& childName,
                                              int stringId);
-    static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Transform>& root,
-                                             const std::string& childName, const std::string& text);
-    static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Transform>& root,
-                                             const std::string& childName, int stringId);
+    static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Transform>& root, const std::string& childName,
+                                             const std::string& text);
+    static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Transform>& root, const std::string& childName,
+                                             int stringId);
     // The first text in the button's (toggle's) subtree.
-    static engine::Ref<engine::Button> SetButtonName(const engine::Ref<engine::Button>& button, const std::string& text);
+    static engine::Ref<engine::Button> SetButtonName(const engine::Ref<engine::Button>& button,
+                                                     const std::string& text);
     static engine::Ref<engine::Button> SetButtonName(const engine::Ref<engine::Button>& button, int stringId);
-    static engine::Ref<engine::Toggle> SetToggleName(const engine::Ref<engine::Toggle>& toggle, const std::string& text);
+    static engine::Ref<engine::Toggle> SetToggleName(const engine::Ref<engine::Toggle>& toggle,
+                                                     const std::string& text);
     static engine::Ref<engine::Toggle> SetToggleName(const engine::Ref<engine::Toggle>& toggle, int stringId);
     static engine::Ref<engine::Text> SetTextFontStyle(const engine::Ref<engine::Text>& label, engine::FontStyle style);
     static engine::Ref<engine::Text> SetTextFontSize(const engine::Ref<engine::Text>& label, int size);
@@ -100,8 +102,8 @@ public:
     // Through the image's existing atlas image; nothing without one.
     static void SetImageWithAtlas(const engine::Ref<engine::Image>& image, const std::string& spriteName);
     // Through the image's atlas image, added when missing.
-    static void SetImageWithAtlas(const engine::Ref<engine::Image>& image, const engine::Ref<engine::SpriteAtlas>& atlas,
-                                  const std::string& spriteName);
+    static void SetImageWithAtlas(const engine::Ref<engine::Image>& image,
+                                  const engine::Ref<engine::SpriteAtlas>& atlas, const std::string& spriteName);
     // The atlas from the UI resources under "UIAtlas"/path/file; nothing when it is not found.
     static void SetImageWithAtlas(const engine::Ref<engine::Image>& image, const std::string& path,
                                   const std::string& file, const std::string& spriteName);
@@ -110,7 +112,8 @@ public:
 
     // The register's colour of that id (white for an unknown id).
     static engine::Ref<engine::Graphic> SetColor(const engine::Ref<engine::Graphic>& graphic, int colorId);
-    static engine::Ref<engine::Graphic> SetColor(const engine::Ref<engine::Graphic>& graphic, const engine::Color& color);
+    static engine::Ref<engine::Graphic> SetColor(const engine::Ref<engine::Graphic>& graphic,
+                                                 const engine::Color& color);
     // The graphic of the first object of that name in the subtree.
     static engine::Ref<engine::Graphic> SetColor(const engine::Ref<engine::Object>& root, const std::string& childName,
                                                  int colorId);
@@ -194,8 +197,8 @@ private:
 };
 
 template <class T>
-engine::Ref<T> UIUtil::GetTemplate(const engine::Ref<engine::Object>& root, const engine::Ref<engine::Object>& templateObject,
-                                   bool force) {
+engine::Ref<T> UIUtil::GetTemplate(const engine::Ref<engine::Object>& root,
+                                   const engine::Ref<engine::Object>& templateObject, bool force) {
     engine::Ref<T> found;
     if (!force && root) found = SceneObjectUtil::FindChildInComponent<T>(root->transform());
     bool fromCopy = false;

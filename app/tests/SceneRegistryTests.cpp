@@ -2,6 +2,7 @@
 #include "app/AppMove.h"
 #include "app/AppScene.h"
 #include "app/AppSound.h"
+#include "app/tests/SoundTestSupport.h"
 #include "app/TSceneManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -116,6 +117,13 @@ protected:
         TestScene::backCalls = 0;
         EngineFixture::SetUp();
         engine::Engine::Frame();  // the logo scene starts and registers
+        engine::Ref<engine::Object> soundParent = engine::Object::Create("SoundParent");
+        engine::Object::KeepAcrossLoads(soundParent);
+        sound_test::StartAppSound(soundParent);
+    }
+    void TearDown() override {
+        sound_test::StopAppSound();
+        EngineFixture::TearDown();
     }
     static engine::Ref<AppScene> Registry() { return AppScene::Instance(); }
     // Loads and runs frames until the new scene has started.
@@ -177,21 +185,23 @@ TEST_F(AppSceneTest, BackReturnsThroughTheStackInTheSubPageLeft) {
     EXPECT_EQ(engine::Scenes::ActiveScene().Name(), "MainMenuScene");
     EXPECT_EQ(Registry()->stackCount(), 0);
 
-    const int music = AppSound::playRandomBGMCount;
+    AppSound::StopBGMSound();
     Registry()->Back(false);
-    EXPECT_EQ(AppSound::playRandomBGMCount, music + 1);  // asked for even with nothing to return to
+    EXPECT_TRUE(sound_test::MenuMusicPlays());  // asked for even with nothing to return to
     EXPECT_EQ(AppScene::sceneType(), SceneType::MainMenuScene);
 }
 
 TEST_F(AppSceneTest, TheMatchSceneStopsTheMenuMusicAndPushesNothing) {
     Go(SceneType::MainMenuScene);
     Go(SceneType::BasicModeScene);
-    const int stops = AppSound::stopBGMCount;
+    AppSound::PlayRandomBGM();
+    ASSERT_TRUE(sound_test::MenuMusicPlays());
     Go(SceneType::GamePlayScene);
-    EXPECT_EQ(AppSound::stopBGMCount, stops + 1);
+    EXPECT_FALSE(sound_test::MenuMusicPlays());
     EXPECT_EQ(Registry()->stackCount(), 1);  // the main menu only
+    AppSound::PlayRandomBGM();
     Registry()->Load(SceneType::GamePlayScene, false);
-    EXPECT_EQ(AppSound::stopBGMCount, stops + 2);  // also when refused
+    EXPECT_FALSE(sound_test::MenuMusicPlays());  // also when refused
 }
 
 TEST_F(AppSceneTest, PopupTargetsAndSubPagesAreRemembered) {
@@ -242,7 +252,7 @@ TEST_F(AppSceneTest, BackKeyPressesWithinHalfASecondAreIgnored) {
     engine::Engine::RunFrames(5);  // 0.55 s after it
     PressBack();
     EXPECT_EQ(TestScene::backCalls, 3);
-    EXPECT_EQ(AppSound::lastUISound, UIEffectSound::Cancel);
+    EXPECT_EQ(sound_test::LastPlayed(), "Cancel");
 }
 
 TEST_F(AppSceneTest, BackKeyAsksTheFrontPanelThenTheSceneThenGoesBack) {
@@ -270,12 +280,12 @@ TEST_F(AppSceneTest, BackKeyAsksTheFrontPanelThenTheSceneThenGoesBack) {
     EXPECT_EQ(AppScene::sceneType(), SceneType::UserInfoScene);
 
     TestScene::handlesBack = false;
-    const int sounds = AppSound::uiSoundCount;
+    const int sounds = sound_test::UISoundPlays();
     engine::Engine::RunFor(1.0);
     PressBack();
     EXPECT_EQ(TestScene::backCalls, 2);
     EXPECT_EQ(AppScene::sceneType(), SceneType::MainMenuScene);
-    EXPECT_EQ(AppSound::uiSoundCount, sounds);  // going back plays no sound
+    EXPECT_EQ(sound_test::UISoundPlays(), sounds);  // going back plays no sound
     UIManager::uiMainMgr = {};
 }
 

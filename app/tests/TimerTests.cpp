@@ -4,6 +4,8 @@
 #include "app/DateUtility.h"
 #include "app/ExpireTimer.h"
 #include "app/InactiveTimer.h"
+#include "app/UITimer.h"
+#include "engine/ui/Text.h"
 #include "app/ConvertTime.h"
 #include "app/GameSetting.h"
 #include "engine/core/Clock.h"
@@ -175,4 +177,29 @@ TEST_F(TimerTest, EightDigitDatesAndUnixSeconds) {
     EXPECT_EQ(dt.Year(), 1970);
     EXPECT_EQ(dt.Day(), 2);
     EXPECT_EQ(dt.Hour(), 1);
+}
+
+TEST_F(TimerTest, UITimerShowsTheCountdownAndCallsBackOnce) {
+    auto object = engine::Object::CreateUI("timer");
+    auto label = object->AddComponent<engine::Text>();
+    auto timer = object->AddComponent<UITimer>();
+    timer->text_Timer = label;
+    int expired = 0;
+    timer->Active(3.0f, [&] { ++expired; });
+    EXPECT_TRUE(timer->IsStart());
+    engine::Engine::Frame();
+    EXPECT_EQ(label->text, "3s");
+    Advance(3);
+    engine::Engine::Frame();
+    EXPECT_EQ(label->text, "");  // empty at expiry
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(expired, 1);
+    EXPECT_FALSE(timer->IsStart());
+
+    timer->Active(10.0f, [&] { ++expired; });
+    timer->Inactive();
+    engine::Engine::RunFrames(2);
+    Advance(20);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(expired, 1);  // ended without the callback
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Template::Template(std::string name, Builder builder) : Asset(std::move(name)), builder_(std::move(builder)) {}
+Template::Template(std::string name, Builder builder, bool uiRoot)
+    : Asset(std::move(name)), builder_(std::move(builder)), uiRoot_(uiRoot) {}
 
 Template::~Template() = default;
 
@@ -17,7 +18,7 @@ Ref<Object> Template::Prototype() {
     if (built_) return Ref<Object>(prototype_.get());
     built_ = true;
     World& world = World::Get();
-    prototype_ = Instantiation::NewDetached(Name(), false);
+    prototype_ = Instantiation::NewDetached(Name(), uiRoot_);
     // Stray objects the builder forgets to parent land in a scratch scene and are dropped.
     SceneData* scratch = world.NewScene("(template " + Name() + ")", -1);
     SceneData* previousBuilding = world.building;
@@ -35,9 +36,19 @@ Ref<Object> Template::Prototype() {
     return root;
 }
 
-Ref<Template> Templates::Register(const std::string& path, Template::Builder builder) {
+namespace {
+Ref<Template> RegisterTemplate(const std::string& path, Template::Builder builder, bool uiRoot) {
     auto name = path.substr(path.find_last_of('/') + 1);
-    return Resources::Register<Template>(path, std::make_unique<Template>(name, std::move(builder)));
+    return Resources::Register<Template>(path, std::make_unique<Template>(name, std::move(builder), uiRoot));
+}
+} // namespace
+
+Ref<Template> Templates::Register(const std::string& path, Template::Builder builder) {
+    return RegisterTemplate(path, std::move(builder), false);
+}
+
+Ref<Template> Templates::RegisterUI(const std::string& path, Template::Builder builder) {
+    return RegisterTemplate(path, std::move(builder), true);
 }
 
 std::unique_ptr<Object> Instantiation::NewDetached(const std::string& name, bool ui) {

@@ -42,7 +42,8 @@ private:
 class Template : public Asset {
 public:
     using Builder = std::function<void(const Ref<Object>& root)>;
-    Template(std::string name, Builder builder);
+    // A UI template's root has a RectTransform.
+    Template(std::string name, Builder builder, bool uiRoot = false);
     ~Template() override;
     std::string TypeName() const override { return "Template"; }
     // The prototype, built on first use: inactive, outside every scene.
@@ -50,6 +51,7 @@ public:
 
 private:
     Builder builder_;
+    bool uiRoot_;
     std::unique_ptr<Object> prototype_;
     bool built_ = false;
 };
@@ -58,6 +60,8 @@ class Templates {
 public:
     // Registers a template asset under a resource path (Resources::Load<Template>(path)).
     static Ref<Template> Register(const std::string& path, Template::Builder builder);
+    // The same with a RectTransform root, for panels and other UI trees.
+    static Ref<Template> RegisterUI(const std::string& path, Template::Builder builder);
 };
 
 // Deep copy: names (the root gets "(Clone)"), active flags, layers, tags, local transforms and

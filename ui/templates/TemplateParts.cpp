@@ -37,7 +37,8 @@ engine::Ref<engine::Object> Stretch(const engine::Ref<engine::Object>& parent, c
     return object;
 }
 
-engine::Ref<engine::Image> AddImage(const engine::Ref<engine::Object>& object, engine::Color color, bool raycastTarget) {
+engine::Ref<engine::Image> AddImage(const engine::Ref<engine::Object>& object, engine::Color color,
+                                    bool raycastTarget) {
     engine::Ref<engine::Image> image = object->AddComponent<engine::Image>();
     image->color = color;
     image->raycastTarget = raycastTarget;
@@ -56,7 +57,8 @@ engine::Ref<engine::Text> Label(const engine::Ref<engine::Object>& parent, const
 }
 
 engine::Ref<engine::Button> MakeButton(const engine::Ref<engine::Object>& parent, const std::string& name,
-                                       engine::Vector2 position, engine::Vector2 size, engine::Ref<engine::Text>* label) {
+                                       engine::Vector2 position, engine::Vector2 size,
+                                       engine::Ref<engine::Text>* label) {
     engine::Ref<engine::Object> object = Rect(parent, name, position, size);
     AddImage(object, engine::Color(0.18f, 0.42f, 0.85f, 1));
     engine::Ref<engine::Button> button = object->AddComponent<engine::Button>();

@@ -26,7 +26,8 @@ engine::Ref<engine::Text> Label(const engine::Ref<engine::Object>& parent, const
                                 const std::string& text = {});
 // A button with an image and a centred label child "Text".
 engine::Ref<engine::Button> MakeButton(const engine::Ref<engine::Object>& parent, const std::string& name,
-                                       engine::Vector2 position, engine::Vector2 size, engine::Ref<engine::Text>* label);
+                                       engine::Vector2 position, engine::Vector2 size,
+                                       engine::Ref<engine::Text>* label);
 
 // Per template file.
 void RegisterRootTemplates();

@@ -26,7 +26,7 @@ TEST_F(ColorRegisterTest, RecordsKeepTheTableOrder) {
 }
 
 TEST_F(ColorRegisterTest, UnknownIdsAndAnEmptyRegisterGiveWhite) {
-    EXPECT_GT(ColorRegister::colorSize(), 0);  // the shipped palette
+    EXPECT_GT(ColorRegister::colorSize(), 0); // the shipped palette
     EXPECT_FALSE(ColorRegister::GetColorData(123456));
     EXPECT_EQ(ColorRegister::GetColor(123456).ToString(), engine::Color::white.ToString());
     ColorRegister::Destroy();

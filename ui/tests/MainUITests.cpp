@@ -36,9 +36,8 @@ protected:
     }
     void SetUp() override {
         UIFrameFixture::SetUp();
-        UITemplate::Register("UI/Test/ScenePopup", [](const engine::Ref<engine::Object>& panel) {
-            panel->AddComponent<ScenePopup>();
-        });
+        UITemplate::Register("UI/Test/ScenePopup",
+                             [](const engine::Ref<engine::Object>& panel) { panel->AddComponent<ScenePopup>(); });
     }
     static engine::Ref<ScenePopup> OpenPopup(UI slot, bool active, bool isStatic) {
         return MainUI::ActiveUI<ScenePopup>(slot, UIResc("Test", "ScenePopup"), 920, active, isStatic);
@@ -75,10 +74,10 @@ TEST_F(MainUITest, SettingUIBuildsTheRootAndEachGlobalPopupOnce) {
         bool active;
     };
     const std::vector<Expect> expected = {
-        {UI::MainTopUI, MainTopUI::instance, 910, false},   {UI::BroadcastUI, BroadcastUI::instance, 900, false},
+        {UI::MainTopUI, MainTopUI::instance, 910, false},    {UI::BroadcastUI, BroadcastUI::instance, 900, false},
         {UI::AlarmBoxUI, AlarmBoxUI::instance, 1000, false}, {UI::TimerBox, TimerBoxUI::main, 1000, false},
-        {UI::ToastPopup, ToastPopupUI::main, 1000, false},  {UI::MessageBox, MessageBoxUI::main, 1000, false},
-        {UI::Waiting, WaitingUI::main, 1000, false},        {UI::LongTouch, LongTouchUI::instance, 1100, true},
+        {UI::ToastPopup, ToastPopupUI::main, 1000, false},   {UI::MessageBox, MessageBoxUI::main, 1000, false},
+        {UI::Waiting, WaitingUI::main, 1000, false},         {UI::LongTouch, LongTouchUI::instance, 1100, true},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(engine::EnumName(e.slot));
@@ -142,7 +141,7 @@ TEST_F(MainUITest, ActiveUIReusesTheSlotPanelAndBringsItToTheFront) {
     EXPECT_GT(first->Owner()->SiblingIndex(), other->Owner()->SiblingIndex());
     EXPECT_FALSE(first->isActive());
     EXPECT_TRUE(first->isStatic);
-    EXPECT_EQ(CountObjects("ScenePopup(Clone)"), 0);  // both live under the layer, not as roots
+    EXPECT_EQ(CountObjects("ScenePopup(Clone)"), 0); // both live under the layer, not as roots
 
     EXPECT_EQ(MainUI::ActiveUI<ScenePopup>(UI::UserInfoPopupUI), first);
     EXPECT_TRUE(MainUI::IsActiveUI(UI::UserInfoPopupUI));
@@ -180,7 +179,8 @@ TEST_F(MainUITest, TouchSensitivityBelowOneIsStoredAsThirty) {
 
 TEST_F(MainUITest, TheBackKeyFollowsSlotOrder) {
     MakeRoot();
-    MessageBoxUI::Open(MsgType::OkCancel, [](MsgID) {}, "Quit?");
+    MessageBoxUI::Open(
+        MsgType::OkCancel, [](MsgID) {}, "Quit?");
     WaitingUI::Active(true);
     // The waiting overlay (slot 4) swallows the key before the box (slot 7).
     EXPECT_TRUE(UIManager::uiMainMgr->Shuts());

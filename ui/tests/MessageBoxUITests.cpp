@@ -68,10 +68,13 @@ TEST_F(MessageBoxUITest, OpeningBreaksTheOpenBoxWithOkOrCancel) {
 }
 
 TEST_F(MessageBoxUITest, AnAnswerMayOpenTheNextBox) {
-    MessageBoxUI::Open(MsgType::OkCancel, [this](MsgID id) {
-        answers.push_back("first:" + engine::EnumName(id));
-        MessageBoxUI::Open(MsgType::Ok, Note("second"), "Second");
-    }, "First");
+    MessageBoxUI::Open(
+        MsgType::OkCancel,
+        [this](MsgID id) {
+            answers.push_back("first:" + engine::EnumName(id));
+            MessageBoxUI::Open(MsgType::Ok, Note("second"), "Second");
+        },
+        "First");
     Box().OnOk();
     EXPECT_TRUE(Box().isActive());
     EXPECT_EQ(Box().txtMessage->text, "Second");
@@ -80,10 +83,13 @@ TEST_F(MessageBoxUITest, AnAnswerMayOpenTheNextBox) {
 }
 
 TEST_F(MessageBoxUITest, ABoxOpenedByABrokenCallbackIsAnsweredToo) {
-    MessageBoxUI::Open(MsgType::OkCancel, [this](MsgID id) {
-        answers.push_back("first:" + engine::EnumName(id));
-        MessageBoxUI::Open(MsgType::OkCancel, Note("inner"), "Inner");
-    }, "First");
+    MessageBoxUI::Open(
+        MsgType::OkCancel,
+        [this](MsgID id) {
+            answers.push_back("first:" + engine::EnumName(id));
+            MessageBoxUI::Open(MsgType::OkCancel, Note("inner"), "Inner");
+        },
+        "First");
     MessageBoxUI::Open(MsgType::Ok, Note("outer"), "Outer");
     EXPECT_EQ(answers, (std::vector<std::string>{"first:Cancel", "inner:Cancel"}));
     EXPECT_EQ(Box().txtMessage->text, "Outer");
@@ -155,7 +161,7 @@ TEST_F(MessageBoxUITest, IconsFillTheFreePlacesInOrder) {
     EXPECT_TRUE(Box().uiIcons[0].icon->ActiveSelf());
     EXPECT_TRUE(Box().uiIcons[1].icon->ActiveSelf());
     EXPECT_EQ(Box().uiIcons[1].item->itemCount, 120);
-    EXPECT_EQ(Box().uiIcons[1].item->moneyType, MoneyType::Max);  // no place left for the cash
+    EXPECT_EQ(Box().uiIcons[1].item->moneyType, MoneyType::Max); // no place left for the cash
     EXPECT_FALSE(Box().txtMessage->Owner()->ActiveSelf());
     EXPECT_TRUE(Box().txtImageMsg->Owner()->ActiveSelf());
     EXPECT_EQ(Box().txtImageMsg->text, "Rewards");

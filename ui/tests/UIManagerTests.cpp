@@ -37,9 +37,8 @@ protected:
 
     void SetUp() override {
         UIFrameFixture::SetUp();
-        UITemplate::Register("UI/Test/TestPanel", [](const engine::Ref<engine::Object>& panel) {
-            panel->AddComponent<TestPanel>();
-        });
+        UITemplate::Register("UI/Test/TestPanel",
+                             [](const engine::Ref<engine::Object>& panel) { panel->AddComponent<TestPanel>(); });
         holder = engine::Object::CreateUI("Box");
         box = holder->AddComponent<UIManager>();
     }
@@ -121,7 +120,7 @@ TEST_F(UIManagerTest, ActiveReusesFindsOrMakes) {
 TEST_F(UIManagerTest, RemoveEmptiesTheSlotAtOnceAndDestroysAtFrameEnd) {
     box->NewBases(2);
     engine::Ref<TestPanel> panel = box->Add<TestPanel>(0, Child("Gone", {}));
-    box->Remove(1);  // empty: nothing
+    box->Remove(1); // empty: nothing
     box->Remove(0);
     EXPECT_FALSE(box->At(0));
     EXPECT_EQ(panel->clears, 1);
@@ -173,7 +172,7 @@ TEST_F(UIManagerTest, AHiddenCanvasGroupPanelStaysActiveAndIsAsked) {
     manager->SetActive(false);
     EXPECT_TRUE(groupBox->ActiveSelf());
     EXPECT_FALSE(manager->isShow());
-    manager->SetActive(true, 0);  // an empty slot: ignored
+    manager->SetActive(true, 0); // an empty slot: ignored
     EXPECT_TRUE(manager->isValid());
 }
 
@@ -185,7 +184,7 @@ TEST_F(UIManagerTest, RecordsLoadOnceAndResolveTableIds) {
     EXPECT_EQ(resc.GetObject(), tmpl);
 
     engine::Log::Clear();
-    EXPECT_FALSE(UIResc(0).GetObject());  // id 0 is not looked up, no name: no log
+    EXPECT_FALSE(UIResc(0).GetObject()); // id 0 is not looked up, no name: no log
     EXPECT_TRUE(LogLines().empty());
     EXPECT_FALSE(UIResc("In_Common", "NoSuchPanel").GetObject());
     EXPECT_TRUE(LogContains("[UI] resource load is failed! : NoSuchPanel"));

@@ -78,13 +78,12 @@ TEST_F(UIUtilTest, MissingElementsAreSkipped) {
     EXPECT_EQ(UIUtil::SetText(root, "Label", "found\\nit"), label);
     EXPECT_EQ(label->text, "found\nit");
     EXPECT_EQ(UIUtil::SetColor(root, "Label", 5)->color.r, 1);
-    EXPECT_EQ(UIUtil::SetColor(root, "Label", 999)->color.g, 1);  // unknown id: white
+    EXPECT_EQ(UIUtil::SetColor(root, "Label", 999)->color.g, 1); // unknown id: white
 }
 
 TEST_F(UIUtilTest, GetTemplateReusesUnlessForced) {
-    UITemplate::Register("UI/Test/Counted", [](const engine::Ref<engine::Object>& panel) {
-        panel->AddComponent<CountedPanel>();
-    });
+    UITemplate::Register("UI/Test/Counted",
+                         [](const engine::Ref<engine::Object>& panel) { panel->AddComponent<CountedPanel>(); });
     engine::Ref<engine::Object> root = engine::Object::CreateUI("Root");
     UIResc resc("", "Test", "Counted");
     engine::Ref<CountedPanel> first = UIUtil::GetTemplate<CountedPanel>(root, resc, false);
@@ -124,13 +123,25 @@ TEST_F(UIUtilTest, SlidersAnchorsAndButtons) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(UIUtilTest, DestroyChildrenEmptiesTheListAtOnce) {
+    engine::Ref<engine::Object> root = engine::Object::CreateUI("Root");
+    engine::Ref<engine::Object> child = engine::Object::CreateUI("Child");
+    child->SetParent(root, false);
+    engine::Object::CreateUI("Other")->SetParent(root, false);
+    UIUtil::DestroyChildren(root->transform());
+    EXPECT_EQ(root->ChildCount(), 0);
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(child);
+}
+
 TEST_F(UIUtilTest, ConvertNameSpreadsShortNames) {
     struct Case {
         const char* name;
         const char* spread;
     };
-    const Case cases[] = {{"AB", "A     B"}, {"ABC", "A   B   C"}, {"ABCD", "A B C D"}, {"A", "A"},
-                          {"ABCDE", "ABCDE"}, {"", ""}, {"홍길동", "홍   길   동"}};
+    const Case cases[] = {
+        {"AB", "A     B"}, {"ABC", "A   B   C"},      {"ABCD", "A B C D"}, {"A", "A"}, {"ABCDE", "ABCDE"},
+        {"", ""},          {"홍길동", "홍   길   동"}};
     for (const Case& c : cases) EXPECT_EQ(UIUtil::ConvertName(c.name), c.spread) << c.name;
 }
 

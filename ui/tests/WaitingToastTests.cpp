@@ -132,7 +132,7 @@ TEST_F(ToastPopupUITest, ASecondToastRestartsBothTimers) {
     Wall(1.5);
     ToastPopupUI::Open("Second", 2.0f);
     EXPECT_EQ(Toast().txtMessage->text, "Second");
-    Toast().OnClose();  // the skip delay began again
+    Toast().OnClose(); // the skip delay began again
     EXPECT_TRUE(Toast().isActive());
     Wall(1.5);
     EXPECT_TRUE(Toast().isActive());

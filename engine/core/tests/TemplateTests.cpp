@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,15 @@ TEST_F(TemplateTest, InactiveSourceGivesInactiveClone) {
 TEST_F(TemplateTest, NoneSourceIsRefused) {
     EXPECT_FALSE(Instantiate(Ref<Object>()));
     EXPECT_TRUE(LogContains("Instantiate: the source is none"));
+}
+
+TEST_F(TemplateTest, UiTemplateRootHasARectTransform) {
+    auto panel = Templates::RegisterUI("UI/Panel", [](const Ref<Object>& root) {
+        auto label = Object::CreateUI("Label");
+        label->SetParent(root, false);
+    });
+    auto copy = Instantiate(panel);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->GetComponent<RectTransform>());
+    EXPECT_TRUE(copy->FindChild("Label")->GetComponent<RectTransform>());
 }

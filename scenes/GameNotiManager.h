@@ -1,0 +1,16 @@
+#pragma once
+// GameNotiManager: notification icons and messages by notification type. So far only the application data's calls.
+#include "app/Singleton.h"
+
+class GameNotiManager : public Singleton<GameNotiManager> {
+    friend class Singleton<GameNotiManager>;
+
+public:
+    void Initialize() { initialized = true; }
+    void Destroy() { initialized = false; }
+    bool IsInitialized() const { return initialized; }
+
+private:
+    GameNotiManager() = default;
+    bool initialized = false;
+};

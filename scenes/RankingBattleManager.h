@@ -1,0 +1,16 @@
+#pragma once
+// RankingBattleManager: the ranking list and the event timers. So far only the application data's calls.
+#include "app/Singleton.h"
+
+class RankingBattleManager : public Singleton<RankingBattleManager> {
+    friend class Singleton<RankingBattleManager>;
+
+public:
+    void Initialize() { initialized = true; }
+    void Destroy() { initialized = false; }
+    bool IsInitialized() const { return initialized; }
+
+private:
+    RankingBattleManager() = default;
+    bool initialized = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// ShopManager: the shop's goods lists by main category. So far only the application data's calls.
+#include "app/Singleton.h"
+
+class ShopManager : public Singleton<ShopManager> {
+    friend class Singleton<ShopManager>;
+
+public:
+    void Initialize() { initialized = true; }
+    void Destroy() { initialized = false; }
+    bool IsInitialized() const { return initialized; }
+
+private:
+    ShopManager() = default;
+    bool initialized = false;
+};

@@ -1,0 +1,36 @@
+#include "tables/PatchListTBL.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "tables/TableReader.h"
+#include "tables/TableRow.h"
+
+const PatchListData* PatchListTBL::GetData(int tid) {
+    const PatchListTBL& table = Inst();
+    auto it = table.dicData.find(tid);
+    if (it != table.dicData.end()) return &it->second;
+    engine::Log::Error(engine::Format("[TBL] {0} : TID({1}) is not exists!", table.ToString(), tid));
+    return nullptr;
+}
+
+const std::unordered_map<int, PatchListData>& PatchListTBL::GetDicData() { return Inst().dicData; }
+
+bool PatchListTBL::LoadData(const std::string& path, const std::string& file) {
+    TableReader reader;
+    if (!reader.Open(path, file)) return false;
+    std::vector<std::string> cells;
+    while (reader.ReadLine(cells)) {
+        TableRow row(reader, cells);
+        PatchListData data;
+        data.TID = row.Int(0);
+        data.nameTID = row.Int(1);
+        data.descTID = row.Int(2);
+        data.resIcon = row.Text(3);
+        const int id = data.TID;
+        if (dicData.count(id))
+            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
+        dicData.emplace(id, std::move(data));
+    }
+    reader.Close();
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "tables/TableManager.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+bool TableManager::Register(ITable* table) {
+    if (!table) return false;
+    if (std::find(lstTable.begin(), lstTable.end(), table) != lstTable.end()) {
+        engine::Log::Error(engine::Format("[TBL] Table is exists! : {0}", table->ToString()));
+        return false;
+    }
+    lstTable.push_back(table);
+    return true;
+}
+
+bool TableManager::Initialize() {
+    failed.clear();
+    for (ITable* table : lstTable) {
+        if (!table) continue;
+        bool loaded = false;
+        try {
+            loaded = table->Initialize();
+        } catch (const engine::Exception& e) {
+            // One bad table (a replaced bundle copy) must not stop the rest of the data.
+            engine::Log::Error(e.ToString());
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("std.exception: ") + e.what());
+        }
+        if (loaded) {
+            engine::Log::Info(engine::Format("[TBL] Table initialize success! : {0}", table->ToString()));
+        } else {
+            engine::Log::Error(engine::Format("[TBL] Table initialize failed! : {0}", table->ToString()));
+            failed.push_back(table);
+        }
+    }
+    return true;
+}
+
+void TableManager::Destroy() {
+    for (ITable*& table : lstTable) {
+        if (table) table->Destroy();
+        table = nullptr;
+    }
+    lstTable.clear();
+    failed.clear();
+}
+
+std::string TableManager::ToString() const { return engine::Format("TableManager({0})", lstTable.size()); }
+
+bool AppTables::Initialize() {
+    TableRegister::OnMatchTBLs();
+    TableRegister::OnCommonTBLs();
+    TableRegister::OnAccountTBLs();
+    TableRegister::OnPlayerTBLs();
+    TableRegister::OnMainMenuTBLs();
+    TableRegister::OnTeamManageTBLs();
+    TableRegister::OnDirectTBLs();
+    TableRegister::OnUserInfoTBLs();
+    TableRegister::OnRankingBattleTBLs();
+    return TableManager::Inst().Initialize();
+}
+
+void AppTables::Destroy() { TableManager::Inst().Destroy(); }
