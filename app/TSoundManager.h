@@ -48,7 +48,8 @@ public:
     using SoundTable = engine::OrderedMap<T, SoundInfo, KeyComparer>;
 
     // A new empty table; the root given, else a new "Sound(s)" in the scene of the registry's
-    // current scene type; the root's fader (added when missing); volume 1; active.
+    // current scene type; the root's fader (added when missing); volume 1; active. The comparer
+    // carries no state: its type hashes and compares the table's keys.
     bool Initialize(const engine::Ref<engine::Object>& root, const KeyComparer&) {
         sounds = std::make_unique<SoundTable>();
         goRoot = root ? root : NewRoot();

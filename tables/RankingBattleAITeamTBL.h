@@ -1,5 +1,7 @@
 #pragma once
-// RankingBattleAITeamTBL: computer teams (no columns are read: each line adds an empty row), in file order (file "RankingBattleAITeam"). Not registered: empty in a running game.
+// RankingBattleAITeamTBL: computer teams (no columns are read: each line adds an empty row),
+// in file order (file "RankingBattleAITeam").
+// Not registered: empty in a running game.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// RankingBattleBeginnerCareTBL: beginner care by play type, in file order (file "RankingBattleBeginnerCare"). Not registered: empty in a running game.
+// RankingBattleBeginnerCareTBL: beginner care by play type, in file order (file "RankingBattleBeginnerCare").
+// Not registered: empty in a running game.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

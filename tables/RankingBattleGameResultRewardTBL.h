@@ -1,5 +1,7 @@
 #pragma once
-// RankingBattleGameResultRewardTBL: rewards per match result, in file order (file "RankingBattleGameResultReward"). Not registered: empty in a running game.
+// RankingBattleGameResultRewardTBL: rewards per match result,
+// in file order (file "RankingBattleGameResultReward").
+// Not registered: empty in a running game.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

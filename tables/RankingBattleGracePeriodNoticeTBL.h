@@ -1,5 +1,7 @@
 #pragma once
-// RankingBattleGracePeriodNoticeTBL: grace-period notices, in file order (file "RankingBattleGracePeriodNotice"). Not registered: empty in a running game.
+// RankingBattleGracePeriodNoticeTBL: grace-period notices,
+// in file order (file "RankingBattleGracePeriodNotice").
+// Not registered: empty in a running game.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

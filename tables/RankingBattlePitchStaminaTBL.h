@@ -1,5 +1,7 @@
 #pragma once
-// RankingBattlePitchStaminaTBL: pitcher stamina reduction by inning, in file order (file "RankingBattlePitchStamina"). Not registered: empty in a running game.
+// RankingBattlePitchStaminaTBL: pitcher stamina reduction by inning,
+// in file order (file "RankingBattlePitchStamina").
+// Not registered: empty in a running game.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

@@ -23,10 +23,19 @@
 #include "tables/BasicModeMatchingTBL.h"
 #include "tables/BasicModeRewardTBL.h"
 #include "tables/CameraDataTBL.h"
+#include "tables/CommentatorListTBL.h"
+#include "tables/CommentatorTBL.h"
+#include "tables/CommonBroadCastTBL.h"
+#include "tables/CommonMailTypeTBL.h"
 #include "tables/CommonMessageTBL.h"
+#include "tables/CommonSceneTypeTBL.h"
 #include "tables/CommonSlangTBL.h"
+#include "tables/CommonTopMenuTBL.h"
 #include "tables/ConditionBuffTBL.h"
 #include "tables/ContentsColorTBL.h"
+#include "tables/ContentsGradientTBL.h"
+#include "tables/ContentsOutLineTBL.h"
+#include "tables/ContentsShadowTBL.h"
 #include "tables/CorrectionStatVSTBL.h"
 #include "tables/CorrectionStatValueTBL.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
@@ -62,6 +71,7 @@
 #include "tables/GameSpeedTBL.h"
 #include "tables/GlobalConstTBL.h"
 #include "tables/HitCameraMovementTBL.h"
+#include "tables/InGameColorTBL.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionConstTBL.h"
@@ -78,6 +88,7 @@
 #include "tables/PartsItemTBL.h"
 #include "tables/PartsMaterialTBL.h"
 #include "tables/PartsRescPathTBL.h"
+#include "tables/PatchListTBL.h"
 #include "tables/PatternHitTBL.h"
 #include "tables/PlaySettingDefineTBL.h"
 #include "tables/PlaySettingTypeTBL.h"
@@ -121,6 +132,8 @@
 #include "tables/ShaderPropertyTBL.h"
 #include "tables/ShaderTBL.h"
 #include "tables/SliceBattedBallTBL.h"
+#include "tables/SoundGroupTBL.h"
+#include "tables/SoundListTBL.h"
 #include "tables/StadiumConfigTBL.h"
 #include "tables/StadiumTBL.h"
 #include "tables/StringPlayerTBL.h"
@@ -134,6 +147,7 @@
 #include "tables/TeamPartsTBL.h"
 #include "tables/TeamResourceTBL.h"
 #include "tables/TeamUniformTBL.h"
+#include "tables/TextUIEffectTBL.h"
 #include "tables/TimeSettingTBL.h"
 #include "tables/TradeKindOptionTBL.h"
 #include "tables/TradeOvrOptionTBL.h"
@@ -159,6 +173,7 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&UniformListTBL::Inst());
     mgr.Register(&TeamDivisionTBL::Inst());
     mgr.Register(&TeamListTBL::Inst());
+    mgr.Register(&PatchListTBL::Inst());
     mgr.Register(&PlayerTBL::Inst());
     mgr.Register(&PlayerBallStatTBL::Inst());
     mgr.Register(&PlayerBaseRecordTBL::Inst());
@@ -205,10 +220,15 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&PatternHitTBL::Inst());
     mgr.Register(&GameSpeedTBL::Inst());
     mgr.Register(&IngameDirectionInfoTBL::Inst());
+    mgr.Register(&SoundGroupTBL::Inst());
+    mgr.Register(&SoundListTBL::Inst());
+    mgr.Register(&CommentatorTBL::Inst());
+    mgr.Register(&CommentatorListTBL::Inst());
     mgr.Register(&PlayTypeSettingTBL::Inst());
     mgr.Register(&WeatherSettingTBL::Inst());
     mgr.Register(&TimeSettingTBL::Inst());
     mgr.Register(&ShaderPropertyTBL::Inst());
+    mgr.Register(&InGameColorTBL::Inst());
     mgr.Register(&PartsColorTBL::Inst());
     mgr.Register(&PartsMaterialTBL::Inst());
     mgr.Register(&PartsRescPathTBL::Inst());
@@ -249,12 +269,20 @@ void TableRegister::OnMatchTBLs() {
 void TableRegister::OnCommonTBLs() {
     auto& mgr = TableManager::Inst();
     mgr.Register(&ContentsColorTBL::Inst());
+    mgr.Register(&ContentsShadowTBL::Inst());
+    mgr.Register(&ContentsGradientTBL::Inst());
+    mgr.Register(&ContentsOutLineTBL::Inst());
+    mgr.Register(&TextUIEffectTBL::Inst());
     mgr.Register(&StringTBL::Inst());
     mgr.Register(&StringPlayerTBL::Inst());
     mgr.Register(&StringTipTBL::Inst());
     mgr.Register(&CommonSlangTBL::Inst());
     mgr.Register(&ServerAlertStringTBL::Inst());
+    mgr.Register(&CommonBroadCastTBL::Inst());
     mgr.Register(&CommonMessageTBL::Inst());
+    mgr.Register(&CommonMailTypeTBL::Inst());
+    mgr.Register(&CommonSceneTypeTBL::Inst());
+    mgr.Register(&CommonTopMenuTBL::Inst());
     mgr.Register(&DefineManagementTBL::Inst());
     mgr.Register(&LoginAccountSelectTBL::Inst());
     mgr.Register(&ItemTBL::Inst());

@@ -189,7 +189,7 @@ TEST_F(PatchAnalysisTest, DeleteCacheMakesAPathOnlyFromABundleNameAndAVersion) {
     EXPECT_TRUE(CachingUtility::DeleteCache(bundle.entry));
     EXPECT_FALSE(engine::Fs::DirectoryExists(version));
 
-    for (const std::string& name : {"..", "../AssetBundle", "UI_Common", "ui/common", ""}) {
+    for (const char* name : {"..", "../AssetBundle", "UI_Common", "ui/common", ""}) {
         AssetBundlePatchData hostile = bundle.entry;
         hostile.name = name;
         EXPECT_FALSE(CachingUtility::DeleteCache(hostile)) << name;

@@ -163,7 +163,7 @@ TEST_F(PatchStepTest, ADocumentThatCannotBeHadFailsTheStepAndChangesNothing) {
         {"config not JSON", 200, "{\"selectedConfig\":", 200, "[]", "server_config.json could not be read"},
         {"config port", 200, patch_testing::ServerConfigJson("10.0.0.7", "x"), 200, "[]", "is not a port number"},
         {"list failing", 200, goodConfig, 500, "oops", "PatchList.json could not be fetched - HTTP 500"},
-        {"list not JSON", 200, goodConfig, 200, "[{\"name\":", 200 ? "PatchList.json could not be read" : ""},
+        {"list not JSON", 200, goodConfig, 200, "[{\"name\":", "PatchList.json could not be read"},
         {"list an object", 200, goodConfig, 200, "{\"name\":\"ui_a\"}", "PatchList.json could not be read"},
         {"list of numbers", 200, goodConfig, 200, "[1,2]", "PatchList.json could not be read"},
     };
@@ -184,7 +184,9 @@ TEST_F(PatchStepTest, ADocumentThatCannotBeHadFailsTheStepAndChangesNothing) {
         EXPECT_TRUE(LogContains("[PATCH] " + outcome.reason)) << c.what;
         ASSERT_EQ(Mgr().patchData.patchListCount(), 1) << c.what;
         EXPECT_EQ(Mgr().patchData.Get(0)->name, "ui_before") << c.what;
-        if (c.configStatus != 200 || c.config != goodConfig) EXPECT_FALSE(Config::serverConfig) << c.what;
+        if (c.configStatus != 200 || c.config != goodConfig) {
+            EXPECT_FALSE(Config::serverConfig) << c.what;
+        }
 
         // The same step runs again once the server answers.
         Serve({});
@@ -349,7 +351,7 @@ TEST_F(PatchStepTest, ASecondStartLoadsEveryBundleFromTheCache) {
     int completions = 0;
     Mgr().ExecutePatch(runner, PatchState::DownloadPatch, [&completions] { ++completions; }, PatchPhase::Essential);
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(questions.size() == 2u); // only the first start asked
+    EXPECT_EQ(questions.size(), 2u); // only the first start asked
     EXPECT_EQ(fake->Requests().size(), requestsBefore + 2); // the two documents, no bundle
 }
 

@@ -58,7 +58,9 @@ TEST_F(StartupRun, TheLogoSceneLeadsIntoTheLoginScene) {
         at = found + line.size();
     }
     EXPECT_EQ(log.find("[E] "), std::string::npos) << log;
-    EXPECT_EQ(log.find("[W] "), std::string::npos) << log;
+    // The one warning of a start: the time the application data took to build.
+    for (size_t w = log.find("[W] "); w != std::string::npos; w = log.find("[W] ", w + 1))
+        EXPECT_EQ(log.compare(w, 21, "[W] [TBL] Load time :"), 0) << log.substr(w, 80);
 
     // First start: every stored setting written with its default.
     const nlohmann::json prefs = Prefs();

@@ -236,7 +236,8 @@ TEST_F(PlayerTablesTest, ConditionStateStaysWithinWorstAndBest) {
     };
     const std::vector<Case> cases = {
         {2, true, 1, ConditionState::Good},   {2, true, 5, ConditionState::Best},  {2, true, -2, ConditionState::Worst},
-        {2, true, -9, ConditionState::Worst}, {4, false, 1, ConditionState::Best}, {1, false, 2, ConditionState::Best},
+        {2, true, -9, ConditionState::Worst}, {4, false, 1, ConditionState::Best}, {1, false, 2, ConditionState::Good},
+        {1, false, 3, ConditionState::Best},
         {1, false, -4, ConditionState::Worst},
     };
     for (const Case& c : cases) {

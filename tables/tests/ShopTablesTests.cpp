@@ -69,7 +69,7 @@ TEST_F(ShopTablesTest, ItemNamesAreTextsOfTheInterfaceLanguage) {
 
 TEST_F(ShopTablesTest, MalformedItemRowsFailTheLoad) {
     for (const std::string& text : {Item(7, 100, 0) + Item(7, 101, 1), std::string("7,10,11,1,3,100,0,L\n"),
-                                    std::string("7,10,11,1,3,Gold,0,L,S\n")}) {
+                                    std::string("7,10,11,1,3,Golden,0,L,S\n")}) {
         PutTable("ItemTBL", text);
         EXPECT_THROW(ItemTBL::Inst().Initialize(), TableException) << text;
         ItemTBL::Inst().Destroy();

@@ -45,7 +45,7 @@ TEST_F(UserTablesTest, TierOfAPointTotal) {
     EXPECT_EQ(second.rewardItems[2].itemQt, 0);
     EXPECT_EQ(UserTierTBL::GetData(2, 1), &UserTierTBL::GetList()[2]);
     EXPECT_EQ(UserTierTBL::Find(3, 1), nullptr);
-    EXPECT_EQ(second.ToString().substr(0, 50), "[UserTierData]\nuserTierGrade : 1, userTierLevel : 2");
+    EXPECT_EQ(second.ToString().find("[UserTierData]\nuserTierGrade : 1, userTierLevel : 2\nstrUID : 900, iconName : icon\n"), 0u);
 }
 
 TEST_F(UserTablesTest, AMalformedTierRowLogsItsTraceAndFails) {
