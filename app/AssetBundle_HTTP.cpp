@@ -17,18 +17,17 @@ AssetBundle_HTTP::AssetBundle_HTTP(AssetDownloader* _downloader) : downloader(_d
     auto fail = [this](const std::string& reason) { Fail(reason); };
     stateMgr.Add(PatchState::AnalisysPatchList, std::make_shared<AnalisysPatchList>(downloader, next, fail));
     stateMgr.Add(PatchState::AnalisysCacheList, std::make_shared<AnalisysCacheList>(downloader, next, fail));
-    stateMgr.Add(PatchState::DownloadPatch,
-                 std::make_shared<DownloadPatch>(
-                     downloader, next, fail,
-                     [this](std::function<void()> onOK, const std::string& size) {
-                         OnDownLoadAgreementPopup(std::move(onOK), size);
-                     },
-                     [this](int current, int max, const std::string& name, float rate) {
-                         OnDownLoading(current, max, name, rate);
-                     }));
-    stateMgr.Add(PatchState::CachingPatch, std::make_shared<CatchingPatch>(downloader, next, fail, [this](float percent) {
-                     OnCachedAssetLoading(percent);
-                 }));
+    stateMgr.Add(PatchState::DownloadPatch, std::make_shared<DownloadPatch>(
+                                                downloader, next, fail,
+                                                [this](std::function<void()> onOK, const std::string& size) {
+                                                    OnDownLoadAgreementPopup(std::move(onOK), size);
+                                                },
+                                                [this](int current, int max, const std::string& name, float rate) {
+                                                    OnDownLoading(current, max, name, rate);
+                                                }));
+    stateMgr.Add(PatchState::CachingPatch,
+                 std::make_shared<CatchingPatch>(downloader, next, fail,
+                                                 [this](float percent) { OnCachedAssetLoading(percent); }));
 }
 
 void AssetBundle_HTTP::Execute(PatchState state) {

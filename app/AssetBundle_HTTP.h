@@ -30,9 +30,7 @@ public:
     void SetOnDownLoadAgreementPopup(DownLoadAgreementPopupHandler handler) override {
         onDownLoadAgreementPopup_ = std::move(handler);
     }
-    const DownLoadAgreementPopupHandler& onDownLoadAgreementPopup() const override {
-        return onDownLoadAgreementPopup_;
-    }
+    const DownLoadAgreementPopupHandler& onDownLoadAgreementPopup() const override { return onDownLoadAgreementPopup_; }
     bool existOptionalPatch() const override;
 
     TStateManager<PatchState> stateMgr;

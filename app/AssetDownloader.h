@@ -24,7 +24,8 @@ public:
 
     explicit AssetDownloader(AssetManager* _mgr);
 
-    // The content server's base URL: a deployment setting (app_config "contentServerUrl").
+    // The content server's base URL: a deployment setting (HTTPS in production), applied from the
+    // application configuration at start-up.
     static inline std::string baseURL = "http://127.0.0.1";
     // "{base}/{gameVersion without '.' and line breaks}/AOS/{file}".
     std::string GetURL(const std::string& file) const;

@@ -82,7 +82,8 @@ bool CachingUtility::IsBundleName(const std::string& name) {
 bool CachingUtility::DeleteCache(const AssetBundlePatchData& data) {
     const engine::Hash128 hash = data.hash();
     if (!IsBundleName(data.name) || !hash.IsValid()) {
-        engine::Log::Error(engine::Format("[PATCH] cache of '{0}' not deleted: not a bundle name and version", data.name));
+        engine::Log::Error(
+            engine::Format("[PATCH] cache of '{0}' not deleted: not a bundle name and version", data.name));
         return false;
     }
     return RemoveFolder(engine::Format("{0}/{1}/{2}", cachingPath(), data.name, hash.ToString()));

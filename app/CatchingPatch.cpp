@@ -17,7 +17,8 @@ bool CatchingPatch::SortAgain(const AssetBundlePatchData& entry, const std::stri
         Fail(engine::Format("cached bundle {0} could not be loaded - {1}", entry.fileName(), reason));
         return false;
     }
-    engine::Log::Warning(engine::Format("[PATCH] cached bundle {0} could not be loaded - {1}", entry.fileName(), reason));
+    engine::Log::Warning(
+        engine::Format("[PATCH] cached bundle {0} could not be loaded - {1}", entry.fileName(), reason));
     PatchAnalisysManager::Add(&entry);
     return true;
 }
@@ -28,8 +29,7 @@ engine::Routine CatchingPatch::Steps() {
         ++currIndex;
         const int count = static_cast<int>(cached.size());
         if (currIndex >= count) break;
-        if (onCachedAssetLoading)
-            onCachedAssetLoading(static_cast<float>(currIndex + 1) / static_cast<float>(count));
+        if (onCachedAssetLoading) onCachedAssetLoading(static_cast<float>(currIndex + 1) / static_cast<float>(count));
         // A copy: sorting again appends to the list.
         const AssetBundlePatchData entry = cached[static_cast<size_t>(currIndex)];
         if (mgr().IsContains(entry.name)) continue;

@@ -9,8 +9,8 @@
 
 class IAssetDownProtocol {
 public:
-    using DownLoadingHandler = std::function<void(int currentCount, int maxCount, const std::string& name,
-                                                  float progressRate)>;
+    using DownLoadingHandler =
+        std::function<void(int currentCount, int maxCount, const std::string& name, float progressRate)>;
     using DownLoadAgreementPopupHandler = std::function<void(std::function<void()> onOK, const std::string& dataSize)>;
     using CachedAssetLoadingHandler = std::function<void(float percent)>;
 

@@ -51,15 +51,7 @@ int main() {
     }
     const long peak = PeakKiB();
     // The slowest tables of one more load, one by one.
-    TableRegister::OnMatchTBLs();
-    TableRegister::OnCommonTBLs();
-    TableRegister::OnAccountTBLs();
-    TableRegister::OnPlayerTBLs();
-    TableRegister::OnMainMenuTBLs();
-    TableRegister::OnTeamManageTBLs();
-    TableRegister::OnDirectTBLs();
-    TableRegister::OnUserInfoTBLs();
-    TableRegister::OnRankingBattleTBLs();
+    AppTables::Register();
     std::vector<std::pair<double, std::string>> each;
     for (ITable* table : TableManager::Inst().Tables()) {
         auto start = std::chrono::steady_clock::now();

@@ -42,8 +42,8 @@ void LoginSceneSequenceState::BindCachedAssetLoading() const {
     };
 }
 
-void LoginSceneSequenceState::BindAgreementQuestion(int textId,
-                                                    std::function<void(const engine::Ref<LoginScene>&)> onRefuse) const {
+void LoginSceneSequenceState::BindAgreementQuestion(
+    int textId, std::function<void(const engine::Ref<LoginScene>&)> onRefuse) const {
     engine::Ref<LoginScene> scene = scene_;
     AssetManager::Inst().onDownLoadAgreementPopup = [scene, textId, onRefuse](std::function<void()> onOK,
                                                                               const std::string& dataSize) {

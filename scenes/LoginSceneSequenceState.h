@@ -34,7 +34,8 @@ public:
 
 protected:
     // One patch step on the scene: completion runs onComplete, a failure leads to ERROR.
-    void ExecutePatch(PatchState state, PatchPhase phase, std::function<void(const engine::Ref<LoginScene>&)> onComplete) const;
+    void ExecutePatch(PatchState state, PatchPhase phase,
+                      std::function<void(const engine::Ref<LoginScene>&)> onComplete) const;
     // The download progress (two bars labelled with the phase) and the cached-bundle progress.
     void BindDownLoading(PatchPhase phase) const;
     void BindCachedAssetLoading() const;

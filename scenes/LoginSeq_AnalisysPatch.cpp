@@ -8,6 +8,6 @@ void LoginSeq_AnalisysPatch::Enter() {
     MainUI::SettingUI();
     ExecutePatch(PatchState::AnalisysPatchList, PatchPhase::None, [](const engine::Ref<LoginScene>& scene) {
         Change(scene, AssetManager::Inst().mode() == BundleMode::patch ? LoginSequence::SEQ_CACHING
-                                                                         : LoginSequence::SEQ_PATCH_COMPLETE);
+                                                                       : LoginSequence::SEQ_PATCH_COMPLETE);
     });
 }

@@ -6,7 +6,6 @@
 void LoginSeq_Caching::Enter() {
     MainUI::SettingUI();
     BindCachedAssetLoading();
-    ExecutePatch(PatchState::CachingPatch, PatchPhase::None, [](const engine::Ref<LoginScene>& scene) {
-        Change(scene, LoginSequence::SEQ_ESSENTIAL_PATCH);
-    });
+    ExecutePatch(PatchState::CachingPatch, PatchPhase::None,
+                 [](const engine::Ref<LoginScene>& scene) { Change(scene, LoginSequence::SEQ_ESSENTIAL_PATCH); });
 }

@@ -9,7 +9,6 @@ void LoginSeq_EssentialPatch::Enter() {
     BindDownLoading(PatchPhase::Essential);
     BindAgreementQuestion(kQuestionText, [](const engine::Ref<LoginScene>&) { AppMaster::ForceQuit(); });
     BindCachedAssetLoading();
-    ExecutePatch(PatchState::DownloadPatch, PatchPhase::Essential, [](const engine::Ref<LoginScene>& scene) {
-        Change(scene, LoginSequence::SEQ_PATCH);
-    });
+    ExecutePatch(PatchState::DownloadPatch, PatchPhase::Essential,
+                 [](const engine::Ref<LoginScene>& scene) { Change(scene, LoginSequence::SEQ_PATCH); });
 }

@@ -6,11 +6,9 @@
 void LoginSeq_OptionalPatch::Enter() {
     MainUI::SettingUI();
     BindDownLoading(PatchPhase::Optional);
-    BindAgreementQuestion(kQuestionText, [](const engine::Ref<LoginScene>& scene) {
-        Change(scene, LoginSequence::SEQ_PATCH_COMPLETE);
-    });
+    BindAgreementQuestion(
+        kQuestionText, [](const engine::Ref<LoginScene>& scene) { Change(scene, LoginSequence::SEQ_PATCH_COMPLETE); });
     BindCachedAssetLoading();
-    ExecutePatch(PatchState::DownloadPatch, PatchPhase::Optional, [](const engine::Ref<LoginScene>& scene) {
-        Change(scene, LoginSequence::SEQ_PATCH_COMPLETE);
-    });
+    ExecutePatch(PatchState::DownloadPatch, PatchPhase::Optional,
+                 [](const engine::Ref<LoginScene>& scene) { Change(scene, LoginSequence::SEQ_PATCH_COMPLETE); });
 }

@@ -50,7 +50,7 @@ void TableManager::Destroy() {
 
 std::string TableManager::ToString() const { return engine::Format("TableManager({0})", lstTable.size()); }
 
-bool AppTables::Initialize() {
+void AppTables::Register() {
     TableRegister::OnMatchTBLs();
     TableRegister::OnCommonTBLs();
     TableRegister::OnAccountTBLs();
@@ -60,6 +60,10 @@ bool AppTables::Initialize() {
     TableRegister::OnDirectTBLs();
     TableRegister::OnUserInfoTBLs();
     TableRegister::OnRankingBattleTBLs();
+}
+
+bool AppTables::Initialize() {
+    Register();
     return TableManager::Inst().Initialize();
 }
 

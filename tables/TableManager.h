@@ -45,6 +45,8 @@ public:
 // The start-up entry of the static tables.
 class AppTables {
 public:
+    // Registers every group in load order, without loading.
+    static void Register();
     static bool Initialize();
     static void Destroy();
     static bool isValid() { return TableManager::Inst().isValid(); }

@@ -82,7 +82,7 @@ ITEMS = [
      AMOUNT, USE, GOLDEN_BALL_BOX, 0),
     (RANKING_TICKET, "랭킹전 입장권", "Ranking Ticket", "랭킹전에 한 번 참가합니다.", "Enters one ranking battle.",
      AMOUNT, USE, EVENT_TICKET, 1),
-    (EQUIP_BOX, "팀 장비 상자", "Team Gear Box", "팀 장비가 나옵니다.", "Holds a piece of team gear.",
+    (EQUIP_BOX, "팀 장비 상자", "Team Gear Box", "팀 장비가 나옵니다.", "Holds team gear.",
      AMOUNT, USE, TEAM_EQUIP, 0),
 ] + [
     (item, "%s 보상 상자" % kor, "%s Reward Box" % eng, "골든볼 보상으로 받는 상자입니다.",

@@ -73,7 +73,8 @@ TEST_F(PatchAnalysisTest, ContentUrlJoinsBaseVersionPlatformAndFile) {
     config.gameVersion = "1.2.3\n";
     AppConfig::data = config;
     AssetDownloader::baseURL = "https://cdn.example.net";
-    EXPECT_EQ(AssetManager::Inst().downloader->GetURL("PatchList.json"), "https://cdn.example.net/123/AOS/PatchList.json");
+    EXPECT_EQ(AssetManager::Inst().downloader->GetURL("PatchList.json"),
+              "https://cdn.example.net/123/AOS/PatchList.json");
     AssetDownloader::baseURL = "https://cdn.example.net/";
     EXPECT_EQ(AssetManager::Inst().downloader->GetURL("server_config.json"),
               "https://cdn.example.net/123/AOS/server_config.json");

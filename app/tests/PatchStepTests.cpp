@@ -215,9 +215,10 @@ TEST_F(PatchStepTest, EssentialAndBaseAreAskedOnceAndCountOnTogether) {
 
     // The essential step asks with the size of all five; the base step's question is answered
     // by the caller at once.
-    EXPECT_EQ(questions, (std::vector<std::string>{CachingUtility::GetDataSize(total), CachingUtility::GetDataSize(total)}));
-    EXPECT_EQ(progress, (std::vector<std::string>{"1/5 ui_e1 data", "2/5 ui_e2 data", "3/5 ui_b1 data", "4/5 ui_b2 data",
-                                                  "5/5 ui_b3 data"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{CachingUtility::GetDataSize(total), CachingUtility::GetDataSize(total)}));
+    EXPECT_EQ(progress, (std::vector<std::string>{"1/5 ui_e1 data", "2/5 ui_e2 data", "3/5 ui_b1 data",
+                                                  "4/5 ui_b2 data", "5/5 ui_b3 data"}));
     for (const PatchBundle& bundle : bundles) EXPECT_TRUE(Mgr().IsContains(bundle.entry.name)) << bundle.entry.name;
     EXPECT_EQ(TextIn("b2", "A"), "b2");
     EXPECT_FALSE(Mgr().downloader->isDownloading);
@@ -237,12 +238,14 @@ TEST_F(PatchStepTest, WithOnlyBaseBundlesTheEssentialStepAsksAndDownloadsNothing
 }
 
 TEST_F(PatchStepTest, BundlesOfNoDownloadPhaseAreNeverDownloaded) {
-    Serve({MakeBundle("ui_n", PatchPhase::None, kBundles, "A", "n"), MakeBundle("ui_m", PatchPhase::Max, kBundles, "A", "m")});
+    Serve({MakeBundle("ui_n", PatchPhase::None, kBundles, "A", "n"),
+           MakeBundle("ui_m", PatchPhase::Max, kBundles, "A", "m")});
     ASSERT_EQ(Step(PatchState::AnalisysPatchList, PatchPhase::None).completed, 1);
     int completions = 0;
     for (PatchPhase phase : {PatchPhase::Essential, PatchPhase::Base, PatchPhase::Optional}) {
         // Nothing to download: the step completes inside the call.
-        Mgr().ExecutePatch(runner, PatchState::DownloadPatch, [&completions] { ++completions; }, phase);
+        Mgr().ExecutePatch(
+            runner, PatchState::DownloadPatch, [&completions] { ++completions; }, phase);
     }
     EXPECT_EQ(completions, 3);
     EXPECT_TRUE(questions.empty());
@@ -285,7 +288,8 @@ TEST_F(PatchStepTest, ABundleThatDoesNotMatchItsEntryIsRefusedAndNeverLoaded) {
          "could not be downloaded - Cannot connect"},
         {"no version", [](PatchBundle& b, std::vector<uint8_t>&, long&) { b.entry.fileHash = "../.."; },
          "is not a version hash"},
-        {"plain address", [](PatchBundle& b, std::vector<uint8_t>&, long&) { b.entry.url = "http://cdn.test/ui_e.abf"; },
+        {"plain address",
+         [](PatchBundle& b, std::vector<uint8_t>&, long&) { b.entry.url = "http://cdn.test/ui_e.abf"; },
          "is not an address the patch may use"},
     };
     for (const Case& c : cases) {
@@ -349,9 +353,10 @@ TEST_F(PatchStepTest, ASecondStartLoadsEveryBundleFromTheCache) {
     EXPECT_FALSE(Mgr().IsContains("ui_n"));
 
     int completions = 0;
-    Mgr().ExecutePatch(runner, PatchState::DownloadPatch, [&completions] { ++completions; }, PatchPhase::Essential);
+    Mgr().ExecutePatch(
+        runner, PatchState::DownloadPatch, [&completions] { ++completions; }, PatchPhase::Essential);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(questions.size(), 2u); // only the first start asked
+    EXPECT_EQ(questions.size(), 2u);                        // only the first start asked
     EXPECT_EQ(fake->Requests().size(), requestsBefore + 2); // the two documents, no bundle
 }
 

@@ -103,7 +103,8 @@ protected:
         return engine::TryFormat(format, size).value_or(format);
     }
     static std::string TextIn(const std::string& folder) {
-        engine::Ref<engine::TextAsset> text = AssetManager::Inst().LoadAssetRes<engine::TextAsset>(RESOURCE_TYPE::UI, folder, "A");
+        engine::Ref<engine::TextAsset> text =
+            AssetManager::Inst().LoadAssetRes<engine::TextAsset>(RESOURCE_TYPE::UI, folder, "A");
         return text ? text->Text() : "<none>";
     }
     static bool Logged(const std::string& fragment) {
