@@ -1,5 +1,7 @@
 #include "app/AppConfig.h"
 
+#include "app/AssetDownloader.h"
+
 #include "app/AppConfigUtility.h"
 #include "app/AssetManager.h"
 #include "app/Config.h"
@@ -49,6 +51,7 @@ void AppConfig::InstallAssetConfiguration() {
         return out;
     });
     AssetManager::SetServerConfigReader([](const std::string& json) { Config::LoadServerConfig(json); });
+    AssetDownloader::baseURL = appConfigData().contentServerUrl;
 }
 
 void AppConfig::Setting() {

@@ -18,10 +18,12 @@ struct AppConfigData {
     bool useBundleLoadLog = false;
     // Show the failure text itself in the crash box (development builds only).
     bool useErrorLogPopup = false;
+    // Base address of the content server (a deployment setting; https in production).
+    std::string contentServerUrl = "http://127.0.0.1";
 
     CDN cdn() const { return static_cast<CDN>(patchMode); }
     BundleMode mode() const { return static_cast<BundleMode>(bundleMode); }
 
     JSON_FIELDS(AppConfigData, gameVersion, aosVersion, iosVersion, oneVersion, patchMode, bundleMode, useBundleLoadLog,
-                useErrorLogPopup)
+                useErrorLogPopup, contentServerUrl)
 };

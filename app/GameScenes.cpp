@@ -114,7 +114,7 @@ void BuildLogoScene() {
     engine::Object::Create("FPSDisplay")->AddComponent<FPSDisplay>();
 }
 
-void BuildLoginScene() { engine::Object::Create("LoginScene")->AddComponent<LoginScene>(); }
+void BuildLoginScene() { LoginScene::BuildScene(); }
 
 void BuildLoadScene() {
     engine::Ref<engine::Object> sceneObject = engine::Object::CreateUI("LoadScene");

@@ -36,8 +36,10 @@ protected:
         AppConfig::Reset();
         SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
         engine::Scenes::Register("LoginScene", [] {
+            const std::string contentServer = AssetDownloader::baseURL;  // the test's content server
             RegisterGameStartup();
             AppConfig::data = patch_testing::PatchAppConfig();
+            AppConfig::data->contentServerUrl = contentServer;
             LoginScene::BuildScene();
         });
     }
@@ -75,6 +77,7 @@ protected:
         server.Route("/100/AOS/PatchList.json", 200, list, "application/json");
         ASSERT_TRUE(server.Start(16, 30));
         AssetDownloader::baseURL = server.BaseUrl();
+        AppConfig::data->contentServerUrl = server.BaseUrl();
     }
     static std::string Path(const PatchBundle& bundle) { return "/b/" + bundle.entry.name + ".abf"; }
 
@@ -251,6 +254,7 @@ TEST_F(LoginPatchTest, AnUnreachableServerIsReportedAndTriedAgainOnRequest) {
     const std::string address = gone.BaseUrl();
     gone.Stop();
     AssetDownloader::baseURL = address;
+    AppConfig::data->contentServerUrl = address;
 
     ASSERT_TRUE(RunUntil([] { return InState(LoginSequence::ERROR); }));
     EXPECT_TRUE(Logged("[PATCH] " + address + "/100/AOS/server_config.json could not be fetched - "));
