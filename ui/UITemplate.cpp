@@ -12,13 +12,9 @@ bool IsUI(const engine::Object& object) {
 } // namespace
 
 engine::Ref<engine::Template> UITemplate::Register(const std::string& path, Builder builder) {
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    return engine::Templates::Register(path,
-                                       [name, builder = std::move(builder)](const engine::Ref<engine::Object>& root) {
-                                           engine::Ref<engine::Object> panel = engine::Object::CreateUI(name);
-                                           panel->SetParent(root, false);
-                                           if (builder) builder(panel);
-                                       });
+    return engine::Templates::RegisterUI(path, [builder = std::move(builder)](const engine::Ref<engine::Object>& panel) {
+        if (builder) builder(panel);
+    });
 }
 
 engine::Ref<engine::Object> UITemplate::ObjectOf(const engine::Ref<engine::Template>& asset) {

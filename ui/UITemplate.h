@@ -1,7 +1,7 @@
 #pragma once
-// UITemplate: panel templates with a UI root. An engine template's root has a plain transform,
-// so a panel template keeps its panel as the one UI child of that root; the panel object is what
-// UIResc hands out as "the template object" and what gets cloned.
+// UITemplate: panel templates with a UI root, named after the path's last segment. The root is
+// what UIResc hands out as "the template object" and what gets cloned; templates registered
+// with a plain root and one UI child hand out that child.
 //
 //   UITemplate::Register("UI/In_Common/WaitingUI", [](const engine::Ref<engine::Object>& panel) {
 //       panel->AddComponent<WaitingUI>();   // panel: a UI object named "WaitingUI"
