@@ -10,17 +10,8 @@
 
 namespace {
 
-class AppearanceTablesTest : public testing_support::TableFixture {
+class AppearanceTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
-    static std::vector<std::string> TakeLog() {
-        std::vector<std::string> lines = engine::Log::Lines();
-        engine::Log::Clear();
-        return lines;
-    }
     // A material row of n texture and n colour slots, texture k named "t<k>", colour k = 10 + k.
     static std::string MaterialRow(int tid, int slots) {
         std::string row = engine::Format("{0},part,0,mesh,1,mat,Vark/Player/Skin", tid);

@@ -1,6 +1,8 @@
 #pragma once
 // The card, team, appearance and meta tables: the registered ones in their load order, then the
 // ones that are never registered. Tests destroy them in reverse order.
+#include "engine/core/Log.h"
+#include "testing/TableFixture.h"
 #include "tables/AchievementsTBL.h"
 #include "tables/BasicModeAITeamTBL.h"
 #include "tables/BasicModeDefineTBL.h"
@@ -209,5 +211,20 @@ inline void DestroyAll() {
     BasicModeDefineTBL::Inst().arr = {};
     DefineManagementTBL::Inst().data = {};
 }
+
+// A headless engine with the shipped resources; every card table is dropped after each test.
+class CardTablesFixture : public testing_support::TableFixture {
+protected:
+    void TearDown() override {
+        DestroyAll();
+        TableFixture::TearDown();
+    }
+    // The log lines so far, then an empty log.
+    static std::vector<std::string> TakeLog() {
+        std::vector<std::string> lines = engine::Log::Lines();
+        engine::Log::Clear();
+        return lines;
+    }
+};
 
 } // namespace card_tables

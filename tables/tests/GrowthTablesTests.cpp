@@ -10,17 +10,8 @@
 
 namespace {
 
-class GrowthTablesTest : public testing_support::TableFixture {
+class GrowthTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
-    static std::vector<std::string> TakeLog() {
-        std::vector<std::string> lines = engine::Log::Lines();
-        engine::Log::Clear();
-        return lines;
-    }
     // A card of kind 2, title 3 at a main position, with its rank and level.
     static PlayerBase Card(PlayerPosition position, int rank, int level) {
         PlayerBase card;

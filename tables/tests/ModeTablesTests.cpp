@@ -10,17 +10,7 @@
 
 namespace {
 
-class ModeTablesTest : public testing_support::TableFixture {
-protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
-    static std::vector<std::string> TakeLog() {
-        std::vector<std::string> lines = engine::Log::Lines();
-        engine::Log::Clear();
-        return lines;
-    }
+class ModeTablesTest : public card_tables::CardTablesFixture {
 };
 
 TEST_F(ModeTablesTest, StreakBonusSteps) {

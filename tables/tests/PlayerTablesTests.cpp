@@ -11,17 +11,8 @@
 
 namespace {
 
-class PlayerTablesTest : public testing_support::TableFixture {
+class PlayerTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
-    static std::vector<std::string> TakeLog() {
-        std::vector<std::string> lines = engine::Log::Lines();
-        engine::Log::Clear();
-        return lines;
-    }
     // A player row of 18 cells: card, player, year, position; the name id is the player id.
     static std::string PlayerRow(int card, int player, int year, int position, const std::string& monthly = "0") {
         return engine::Format("{0},1,1,{1},{2},7,{2}07,{1},11,{3},0,0,0,photo,path,{0},{4},0\n", card, player, year,

@@ -11,12 +11,8 @@
 
 namespace {
 
-class ShopTablesTest : public testing_support::TableFixture {
+class ShopTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
     static std::string Item(int id, int effect, int value) {
         return engine::Format("{0},10,11,1,3,{1},{2},L,S\n", id, effect, value);
     }

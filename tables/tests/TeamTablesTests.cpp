@@ -10,17 +10,8 @@
 
 namespace {
 
-class TeamTablesTest : public testing_support::TableFixture {
+class TeamTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
-    static std::vector<std::string> TakeLog() {
-        std::vector<std::string> lines = engine::Log::Lines();
-        engine::Log::Clear();
-        return lines;
-    }
     static std::string Group(int id, int league, int division) {
         return engine::Format("{0},1,2,3,4,5,6,7,{1},{2}\n", id, league, division);
     }

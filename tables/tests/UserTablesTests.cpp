@@ -8,12 +8,8 @@
 
 namespace {
 
-class UserTablesTest : public testing_support::TableFixture {
+class UserTablesTest : public card_tables::CardTablesFixture {
 protected:
-    void TearDown() override {
-        card_tables::DestroyAll();
-        TableFixture::TearDown();
-    }
     // A tier row spanning `span` points, shown as `shown`.
     static std::string Tier(int id, int grade, int level, int span, int shown) {
         return engine::Format("{0},{1},{2},900,icon,{3},5,0,1,100,2,0,0,0,{4},3\n", id, grade, level, span, shown);
