@@ -1,6 +1,7 @@
 #pragma once
-// Manage::Utility: the helper library of the meta-game and the match screens. For now only the
-// text and item look-ups the application frame and the tables use.
+// Manage::Utility: the static helper library of the meta-game and the match screens. One class,
+// declared here section by section; each section's bodies live in their own source file.
+#include <cstdint>
 #include <string>
 
 class ItemData;
@@ -11,6 +12,7 @@ class Utility {
 public:
     Utility() = delete;
 
+    // ---- texts, numbers, times and names (Utility.cpp) ----
     // The text of the id in the interface language; the id in decimal when it has none.
     static std::string GetString(int id);
     static std::string GetString(int id, int language);
@@ -18,8 +20,24 @@ public:
     static std::string GetLanguageName(int language);
     // A random loading tip.
     static std::string GetRandomStringTip();
+    // ---- end of texts ----
+
+    // ---- clubs, leagues, team art and tiers (UtilityTeam.cpp) ----
+    // ---- end of clubs ----
+
+    // ---- items (Utility.cpp) ----
     // The item table's row; none for an id below 1.
     static const ItemData* GetItemData(int itemTID);
+    // ---- end of items ----
+
+    // ---- card comparers, sorts and filters (UtilityCompare.cpp) ----
+    // ---- end of comparers ----
+
+    // ---- growth checks, trade rewards, swap rules and team power (UtilityGrowth.cpp) ----
+    // ---- end of growth ----
+
+    // ---- automatic lineup (UtilityGrowth.cpp) ----
+    // ---- end of automatic lineup ----
 };
 
 } // namespace Manage
