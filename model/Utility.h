@@ -2,11 +2,18 @@
 // Manage::Utility: the static helper library of the meta-game and the match screens. One class,
 // declared here section by section; each section's bodies live in their own source file.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class ItemData;
 
 namespace Manage {
+
+// A predicate over one item of a list.
+template <class T>
+using Filtering = std::function<bool(const T&)>;
 
 class Utility {
 public:
@@ -31,6 +38,16 @@ public:
     // ---- end of items ----
 
     // ---- card comparers, sorts and filters (UtilityCompare.cpp) ----
+    // The items of the list that pass, in order; none when there is no list or nothing passes.
+    template <class T>
+    static std::optional<std::vector<T>> Filter(const std::vector<T>* lst, const Filtering<T>& filter) {
+        if (lst == nullptr) return std::nullopt;
+        std::vector<T> passed;
+        for (const T& item : *lst)
+            if (filter(item)) passed.push_back(item);
+        if (passed.empty()) return std::nullopt;
+        return passed;
+    }
     // ---- end of comparers ----
 
     // ---- growth checks, trade rewards, swap rules and team power (UtilityGrowth.cpp) ----
