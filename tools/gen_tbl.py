@@ -60,47 +60,47 @@ UI_STRINGS = [
     (900951, "확인", "OK", "Aceptar", "OK", "确定"),
     (900952, "취소", "Cancel", "Cancelar", "キャンセル", "取消"),
     # Notification list titles and descriptions (CommonMessage rows); {0} is the count.
-    (2300001, "일일 미션", "Daily missions", "Misiones diarias", "デイリーミッション", "每日任务"),
-    (2300002, "완료한 일일 미션이 {0}개 있습니다.", "{0} daily missions are complete.",
+    (2310001, "일일 미션", "Daily missions", "Misiones diarias", "デイリーミッション", "每日任务"),
+    (2310002, "완료한 일일 미션이 {0}개 있습니다.", "{0} daily missions are complete.",
      "{0} misiones diarias completadas.", "完了したデイリーミッションが{0}件あります。", "有{0}个每日任务已完成。"),
-    (2300003, "가이드 미션", "Guide missions", "Misiones guía", "ガイドミッション", "指引任务"),
-    (2300004, "완료한 가이드 미션이 {0}개 있습니다.", "{0} guide missions are complete.",
+    (2310003, "가이드 미션", "Guide missions", "Misiones guía", "ガイドミッション", "指引任务"),
+    (2310004, "완료한 가이드 미션이 {0}개 있습니다.", "{0} guide missions are complete.",
      "{0} misiones guía completadas.", "完了したガイドミッションが{0}件あります。", "有{0}个指引任务已完成。"),
-    (2300005, "이벤트 미션", "Event missions", "Misiones de evento", "イベントミッション", "活动任务"),
-    (2300006, "완료한 이벤트 미션이 {0}개 있습니다.", "{0} event missions are complete.",
+    (2310005, "이벤트 미션", "Event missions", "Misiones de evento", "イベントミッション", "活动任务"),
+    (2310006, "완료한 이벤트 미션이 {0}개 있습니다.", "{0} event missions are complete.",
      "{0} misiones de evento completadas.", "完了したイベントミッションが{0}件あります。", "有{0}个活动任务已完成。"),
-    (2300007, "친구 보상", "Friend rewards", "Premios de amigos", "フレンド報酬", "好友奖励"),
-    (2300008, "받을 수 있는 친구 보상이 {0}개 있습니다.", "{0} friend rewards are waiting.",
+    (2310007, "친구 보상", "Friend rewards", "Premios de amigos", "フレンド報酬", "好友奖励"),
+    (2310008, "받을 수 있는 친구 보상이 {0}개 있습니다.", "{0} friend rewards are waiting.",
      "{0} premios de amigos esperan.", "受け取れるフレンド報酬が{0}件あります。", "有{0}个好友奖励可领取。"),
-    (2300009, "친구 등록", "New friends", "Nuevos amigos", "フレンド登録", "新好友"),
-    (2300010, "새 친구가 {0}명 있습니다.", "You have {0} new friends.", "Tienes {0} amigos nuevos.",
+    (2310009, "친구 등록", "New friends", "Nuevos amigos", "フレンド登録", "新好友"),
+    (2310010, "새 친구가 {0}명 있습니다.", "You have {0} new friends.", "Tienes {0} amigos nuevos.",
      "新しいフレンドが{0}人います。", "你有{0}位新好友。"),
-    (2300011, "친구 요청", "Friend requests", "Solicitudes de amistad", "フレンド申請", "好友请求"),
-    (2300012, "받은 친구 요청이 {0}개 있습니다.", "{0} friend requests received.",
+    (2310011, "친구 요청", "Friend requests", "Solicitudes de amistad", "フレンド申請", "好友请求"),
+    (2310012, "받은 친구 요청이 {0}개 있습니다.", "{0} friend requests received.",
      "{0} solicitudes de amistad recibidas.", "フレンド申請が{0}件届いています。", "收到{0}个好友请求。"),
-    (2300013, "우편함", "Mailbox", "Buzón", "メールボックス", "邮箱"),
-    (2300014, "읽지 않은 우편이 {0}통 있습니다.", "{0} unread mails.", "{0} correos sin leer.",
+    (2310013, "우편함", "Mailbox", "Buzón", "メールボックス", "邮箱"),
+    (2310014, "읽지 않은 우편이 {0}통 있습니다.", "{0} unread mails.", "{0} correos sin leer.",
      "未読のメールが{0}通あります。", "有{0}封未读邮件。"),
-    (2300015, "무료 상품", "Free goods", "Artículos gratis", "無料商品", "免费商品"),
-    (2300016, "받을 수 있는 무료 상품이 {0}개 있습니다.", "{0} free goods are waiting in the shop.",
+    (2310015, "무료 상품", "Free goods", "Artículos gratis", "無料商品", "免费商品"),
+    (2310016, "받을 수 있는 무료 상품이 {0}개 있습니다.", "{0} free goods are waiting in the shop.",
      "{0} artículos gratis esperan en la tienda.", "受け取れる無料商品が{0}件あります。", "商店有{0}个免费商品可领取。"),
-    (2300017, "감독", "Head coach", "Mánager", "監督", "主教练"),
-    (2300018, "감독 보고가 {0}건 있습니다.", "The head coach has {0} reports.", "El mánager tiene {0} informes.",
+    (2310017, "감독", "Head coach", "Mánager", "監督", "主教练"),
+    (2310018, "감독 보고가 {0}건 있습니다.", "The head coach has {0} reports.", "El mánager tiene {0} informes.",
      "監督からの報告が{0}件あります。", "主教练有{0}份报告。"),
-    (2300019, "2군 코치", "Farm coach", "Entrenador de reservas", "二軍コーチ", "二队教练"),
-    (2300020, "2군 코치 보고가 {0}건 있습니다.", "The farm coach has {0} reports.",
+    (2310019, "2군 코치", "Farm coach", "Entrenador de reservas", "二軍コーチ", "二队教练"),
+    (2310020, "2군 코치 보고가 {0}건 있습니다.", "The farm coach has {0} reports.",
      "El entrenador de reservas tiene {0} informes.", "二軍コーチからの報告が{0}件あります。", "二队教练有{0}份报告。"),
-    (2300021, "트레이너", "Trainer", "Preparador", "トレーナー", "训练师"),
-    (2300022, "트레이너 보고가 {0}건 있습니다.", "The trainer has {0} reports.", "El preparador tiene {0} informes.",
+    (2310021, "트레이너", "Trainer", "Preparador", "トレーナー", "训练师"),
+    (2310022, "트레이너 보고가 {0}건 있습니다.", "The trainer has {0} reports.", "El preparador tiene {0} informes.",
      "トレーナーからの報告が{0}件あります。", "训练师有{0}份报告。"),
-    (2300023, "훈련 코치", "Training coach", "Entrenador", "育成コーチ", "培养教练"),
-    (2300024, "훈련 코치 보고가 {0}건 있습니다.", "The training coach has {0} reports.",
+    (2310023, "훈련 코치", "Training coach", "Entrenador", "育成コーチ", "培养教练"),
+    (2310024, "훈련 코치 보고가 {0}건 있습니다.", "The training coach has {0} reports.",
      "El entrenador tiene {0} informes.", "育成コーチからの報告が{0}件あります。", "培养教练有{0}份报告。"),
-    (2300025, "경험치 가득", "Experience full", "Experiencia al máximo", "経験値MAX", "经验已满"),
-    (2300026, "경험치가 가득 찬 선수가 {0}명 있습니다.", "{0} players have full experience.",
+    (2310025, "경험치 가득", "Experience full", "Experiencia al máximo", "経験値MAX", "经验已满"),
+    (2310026, "경험치가 가득 찬 선수가 {0}명 있습니다.", "{0} players have full experience.",
      "{0} jugadores tienen la experiencia al máximo.", "経験値がMAXの選手が{0}人います。", "有{0}名球员经验已满。"),
     # A text with a comma: the full-width comma becomes ", " when read.
-    (2300027, "팀 이름" + FW_COMMA + " 로고" + FW_COMMA + " 유니폼", "Name" + FW_COMMA + "logo" + FW_COMMA + "kit",
+    (2310027, "팀 이름" + FW_COMMA + " 로고" + FW_COMMA + " 유니폼", "Name" + FW_COMMA + "logo" + FW_COMMA + "kit",
      "Nombre" + FW_COMMA + "escudo" + FW_COMMA + "uniforme", "チーム名" + FW_COMMA + "ロゴ" + FW_COMMA + "ユニフォーム",
      "队名" + FW_COMMA + "队徽" + FW_COMMA + "队服"),
     # Message box: the OK, cancel and action buttons and the title.
@@ -270,7 +270,7 @@ def common_message():
              (104, "Icon_Player")]
     rows = []
     for i, (kind, icon) in enumerate(kinds):
-        title = 2300001 + 2 * i
+        title = 2310001 + 2 * i
         rows.append([str(i + 1), str(kind), str(title), str(title + 1), icon, str(100 + kind)])
     return rows
 
@@ -638,8 +638,9 @@ FILES += __import__("tbl_match").FILES; UI_STRINGS += __import__("tbl_match").UI
 FILES += __import__("tbl_patch").FILES; UI_STRINGS += __import__("tbl_patch").UI_STRINGS; APP_STRINGS += __import__("tbl_patch").APP_STRINGS  # tools/tbl_patch.py
 FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI_STRINGS  # tools/tbl_sound.py
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
-# The card, team, appearance and meta tables (tools/tbl_cards.py, tbl_parts.py, tbl_meta.py).
-for _module in map(__import__, ("tbl_cards", "tbl_parts", "tbl_meta")):
+# The card, team, appearance and meta tables (tools/tbl_cards.py, tbl_parts.py, tbl_meta.py), and the
+# texts of the card and user model (tbl_model_texts.py).
+for _module in map(__import__, ("tbl_cards", "tbl_parts", "tbl_meta", "tbl_model_texts")):
     FILES += _module.FILES
     UI_STRINGS += getattr(_module, "UI_STRINGS", [])
     PLAN_STRINGS += getattr(_module, "PLAN_STRINGS", [])

@@ -70,7 +70,7 @@ TEST_F(TextTablesTest, ShippedTextsInEveryLanguage) {
     EXPECT_EQ(StringTBL::GetString(1100066, CHI), "中文");
     EXPECT_EQ(StringTBL::GetString(1100067, SPA), "Español");
     EXPECT_EQ(StringTBL::GetString(9000019, ENG), "Change the game language?\nThe main menu will reload.");
-    EXPECT_EQ(StringTBL::GetString(2300027, ENG), "Name, logo, kit");
+    EXPECT_EQ(StringTBL::GetString(2310027, ENG), "Name, logo, kit");
     EXPECT_EQ(StringTBL::GetString(3000018, SPA), "Gratis");   // ProductString
     EXPECT_NE(StringTBL::GetString(9999909, KOR).find("{0}"), std::string::npos); // PlanString
 }
