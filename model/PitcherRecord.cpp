@@ -1,18 +1,169 @@
 #include "model/PitcherRecord.h"
 
-#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "model/RecordCalc.h"
 
 namespace {
 
-size_t CounterIndex(PitcherRecord::Type type) {
-    int index = static_cast<int>(type);
-    if (index < 0 || index >= PitcherRecord::kCounterCount)
-        throw engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
-    return static_cast<size_t>(index);
+constexpr int kCounters = static_cast<int>(PitcherRecord::Type::RecordMax);
+using T = PitcherRecord::Type;
+
+// The slot of a type, or -1 (logged) when the type lies outside the 18 slots.
+int Slot(PitcherRecord::Type type, const char* operation) {
+    int slot = static_cast<int>(type);
+    if (slot >= 0 && slot < kCounters) return slot;
+    engine::Log::Error(engine::Format("PitcherRecord.{0} : type ({1}) is out of range", operation, slot));
+    return -1;
+}
+
+int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
+int Ascending(int32_t a, int32_t b) { return -Descending(a, b); }
+int Ascending(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int Counter(const PitcherRecord& r, T type) { return r.record[static_cast<size_t>(type)]; }
+int CounterDescending(const PitcherRecord& a, const PitcherRecord& b, T type) {
+    return Descending(Counter(a, type), Counter(b, type));
+}
+int ThenMoreOuts(int result, const PitcherRecord& a, const PitcherRecord& b) {
+    return result != 0 ? result : CounterDescending(a, b, T::Outs);
 }
 
 } // namespace
 
-int PitcherRecord::GetRecord(Type type) const { return counters_[CounterIndex(type)]; }
+void PitcherRecord::Reset() { record.fill(0); }
 
-void PitcherRecord::SetRecord(Type type, int value) { counters_[CounterIndex(type)] = value; }
+void PitcherRecord::SetRecord(Type type, int32_t value) {
+    int slot = Slot(type, "SetRecord");
+    if (slot < 0 || value < 0) return;
+    record[static_cast<size_t>(slot)] = value;
+}
+
+void PitcherRecord::AddRecord(Type type, int32_t value) {
+    int slot = Slot(type, "AddRecord");
+    if (slot < 0 || value <= 0) return;
+    int32_t& counter = record[static_cast<size_t>(slot)];
+    counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + static_cast<uint32_t>(value));
+}
+
+int32_t PitcherRecord::GetRecord(Type type) const {
+    int slot = Slot(type, "GetRecord");
+    return slot < 0 ? 0 : record[static_cast<size_t>(slot)];
+}
+
+int32_t PitcherRecord::Item(int index) const {
+    return index >= 0 && index < kCounters ? record[static_cast<size_t>(index)] : 0;
+}
+
+void PitcherRecord::Item(int index, int32_t value) {
+    if (index >= 0 && index < kCounters) record[static_cast<size_t>(index)] = value;
+}
+
+void PitcherRecord::Add(const PitcherRecord& objRecord) {
+    for (int i = 0; i < kCounters; ++i) AddRecord(static_cast<Type>(i), objRecord.record[static_cast<size_t>(i)]);
+}
+
+void PitcherRecord::CopyTo(PitcherRecord& objRecord) const {
+    objRecord.uniqueID = uniqueID;
+    objRecord.cardTID = cardTID;
+    objRecord.teamTID = teamTID;
+    objRecord.position = position;
+    objRecord.order = order;
+    objRecord.pitchCount = pitchCount;
+    objRecord.record = record;
+}
+
+PitcherRecord PitcherRecord::Clone() const {
+    PitcherRecord clone(uniqueID, cardTID, teamTID);
+    CopyTo(clone);
+    return clone;
+}
+
+std::string PitcherRecord::InningString() const { return RecordCalc::InningString(Counter(*this, T::Outs)); }
+float PitcherRecord::Inning() const { return RecordCalc::Inning(Counter(*this, T::Outs)); }
+int32_t PitcherRecord::BSD() const { return RecordCalc::BSD(Counter(*this, T::Balls), Counter(*this, T::BallD)); }
+float PitcherRecord::ERA() const {
+    return RecordCalc::ERA(Counter(*this, T::Game), Counter(*this, T::ER), Counter(*this, T::Outs));
+}
+float PitcherRecord::OBA() const { return RecordCalc::OBA(Counter(*this, T::PHit), Counter(*this, T::OpponentBat)); }
+float PitcherRecord::WHIP() const {
+    return RecordCalc::WHIP(Counter(*this, T::Game), Counter(*this, T::Balls), Counter(*this, T::PHit), Inning());
+}
+float PitcherRecord::WinRate() const { return RecordCalc::WinRate(Counter(*this, T::Win), Counter(*this, T::Lose)); }
+float PitcherRecord::Kp9() const { return RecordCalc::Kp9(Counter(*this, T::PStrikeOut), Counter(*this, T::Outs)); }
+float PitcherRecord::BBp9() const { return RecordCalc::BBp9(Counter(*this, T::Balls), Counter(*this, T::Outs)); }
+float PitcherRecord::BBpK() const { return RecordCalc::BBpK(Counter(*this, T::Balls), Counter(*this, T::PStrikeOut)); }
+
+int PitcherRecord::CompareByTeam(const PitcherRecord& a, const PitcherRecord& b) {
+    return Ascending(a.teamTID, b.teamTID);
+}
+int PitcherRecord::CompareByGame(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::Game);
+}
+int PitcherRecord::CompareByOuts(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::Outs);
+}
+int PitcherRecord::CompareByLose(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::Lose);
+}
+int PitcherRecord::CompareByOpponentBat(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::OpponentBat);
+}
+int PitcherRecord::CompareBySacrificeHit(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::SacrificeHit);
+}
+int PitcherRecord::CompareByPHit(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::PHit);
+}
+int PitcherRecord::CompareByPHomerun(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::PHomerun);
+}
+int PitcherRecord::CompareByPRuns(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::ER);
+}
+int PitcherRecord::CompareByBalls(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::Balls);
+}
+int PitcherRecord::CompareByBallD(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::BallD);
+}
+int PitcherRecord::CompareByInning(const PitcherRecord& a, const PitcherRecord& b) {
+    return CounterDescending(a, b, T::Outs);
+}
+int PitcherRecord::CompareByBSD(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a.BSD(), b.BSD()); }
+
+int PitcherRecord::CompareByWin(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::Win), a, b);
+}
+int PitcherRecord::CompareByHold(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::Hold), a, b);
+}
+int PitcherRecord::CompareBySave(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::Save), a, b);
+}
+int PitcherRecord::CompareByPStrikeOut(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::PStrikeOut), a, b);
+}
+int PitcherRecord::CompareByQS(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::QS), a, b);
+}
+int PitcherRecord::CompareByCG(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::CG), a, b);
+}
+int PitcherRecord::CompareBySHO(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(CounterDescending(a, b, T::SHO), a, b);
+}
+
+int PitcherRecord::CompareByERA(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(Ascending(a.ERA(), b.ERA()), a, b);
+}
+int PitcherRecord::CompareByOBA(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(Ascending(a.OBA(), b.OBA()), a, b);
+}
+int PitcherRecord::CompareByWHIP(const PitcherRecord& a, const PitcherRecord& b) {
+    return ThenMoreOuts(Ascending(a.WHIP(), b.WHIP()), a, b);
+}
+
+int PitcherRecord::CompareByPotision(const PitcherRecord& a, const PitcherRecord& b) {
+    return Ascending(int32_t{a.order}, int32_t{b.order});
+}

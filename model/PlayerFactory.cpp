@@ -1,11 +1,17 @@
 #include "model/PlayerFactory.h"
 
-std::shared_ptr<PlayerBase> PlayerFactory::BuildNewCard(int cardTID) {
+std::shared_ptr<PlayerBase> PlayerFactory::BuildNewCard(int cardUID, int cardTID) {
     const PlayerData* data = PlayerTBL::GetData(cardTID);
     if (!data) return nullptr;
-    auto card = std::make_shared<PlayerBase>();
-    card->cardUID = cardTID;
-    card->cardTID = cardTID;
-    card->playerData = data->Clone();
+    return std::make_shared<PlayerBase>(cardUID, *data);
+}
+
+std::shared_ptr<PlayerBase> PlayerFactory::BuildNewCard(int cardTID) { return BuildNewCard(cardTID, cardTID); }
+
+std::shared_ptr<PlayerBase> PlayerFactory::BuildNewCard(int cardTID, int position, int slotIndex) {
+    std::shared_ptr<PlayerBase> card = BuildNewCard(cardTID);
+    if (!card) return nullptr;
+    card->SetPosition(static_cast<PlayerPosition>(position));
+    card->SetIndex(slotIndex);
     return card;
 }

@@ -3,7 +3,16 @@
 #include "app/GameSetting.h"
 #include "tables/StringPlayerTBL.h"
 
+#include <functional>
+
 std::string PlayerName::GetString(StringPlayerType form) const {
     std::string text = StringPlayerTBL::GetString(stringTID, form, GameSetting::Name_Language);
     return text.empty() ? std::to_string(stringTID) : text;
+}
+
+std::size_t PlayerName::GetHashCode() const {
+    std::string text = GetString();
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return std::hash<std::string>{}(text);
 }

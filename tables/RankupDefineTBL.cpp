@@ -16,12 +16,12 @@ const RankupDefineData* RankupDefineTBL::GetData(const PlayerBase& pb, uint8_t r
     if (const RankupDefineData* data = Find(pb, rankupGrade)) return data;
     engine::Log::Info(engine::Format(
         "[TBL] {0} : cardKindTID({1}), cardTitleTID({2}), cardRank({3}), upLevel({4}), is not exists!",
-        Inst().ToString(), pb.cardKindTID(), pb.cardTitleTID(), pb.playerRank, pb.playerLevel));
+        Inst().ToString(), pb.cardKindTID(), pb.cardTitleTID(), pb.playerRank(), pb.playerLevel()));
     return nullptr;
 }
 
 float RankupDefineTBL::GetUpPitchSpeedStatValue(const PlayerBase& pb) {
-    const RankupDefineData* data = Find(pb, pb.playerRank);
+    const RankupDefineData* data = Find(pb, pb.playerRank());
     return data ? static_cast<float>(data->upPitchSpeedStatValue) : 0.0f;
 }
 

@@ -44,7 +44,7 @@ bool TeamCreateLineupTBL::LoadData(const std::string& path, const std::string& f
         // left out rather than adding an empty slot.
         std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(cardTID);
         if (!card) return;
-        card->SetPosition(position);
+        card->SetPosition(static_cast<PlayerPosition>(position));
         card->SetIndex(index);
         AddPlayerData(teamTID, std::move(card));
     });

@@ -14,14 +14,12 @@ class GrowthTablesTest : public card_tables::CardTablesFixture {
 protected:
     // A card of kind 2, title 3 at a main position, with its rank and level.
     static PlayerBase Card(PlayerPosition position, int rank, int level) {
-        PlayerBase card;
         PlayerData data;
         data.cardKindTID = 2;
         data.cardTitleTID = 3;
         data.mainposition = position;
-        card.playerData = data;
-        card.playerRank = static_cast<uint8_t>(rank);
-        card.playerLevel = static_cast<uint8_t>(level);
+        PlayerBase card(0, data);
+        card.playerUpgrade->SetCardUpgradeData(static_cast<uint8_t>(level), static_cast<uint8_t>(rank));
         return card;
     }
     static std::string RankupRow(int position, int grade, int speed) {
@@ -58,6 +56,7 @@ TEST_F(GrowthTablesTest, RankupRowsServeTheirPositionClass) {
     ASSERT_TRUE(RankupDefineTBL::Inst().Initialize());
     PlayerBase batter = Card(PlayerPosition::SS, 1, 10);
     PlayerBase pitcher = Card(PlayerPosition::RP, 2, 10);
+    PlayerBase starter = Card(PlayerPosition::SP, 4, 1);
     EXPECT_EQ(RankupDefineTBL::GetData(batter, 2)->playerPosition, 2);
     EXPECT_EQ(RankupDefineTBL::GetData(pitcher, 2)->playerPosition, 1);
     EXPECT_FLOAT_EQ(RankupDefineTBL::GetUpPitchSpeedStatValue(pitcher), 3.0f);
@@ -66,7 +65,7 @@ TEST_F(GrowthTablesTest, RankupRowsServeTheirPositionClass) {
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"[TBL] RankupDefineTBL(3) : cardKindTID(2), cardTitleTID(3), "
                                                    "cardRank(1), upLevel(10), is not exists!"}));
     // No row for the current rank: 0 and no log line.
-    EXPECT_FLOAT_EQ(RankupDefineTBL::GetUpPitchSpeedStatValue(Card(PlayerPosition::SP, 4, 1)), 0.0f);
+    EXPECT_FLOAT_EQ(RankupDefineTBL::GetUpPitchSpeedStatValue(starter), 0.0f);
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -249,12 +249,12 @@ TEST_F(ShippedCardDataTest, EveryClubFieldsALegalLineupFromItsDefaultRoster) {
             ASSERT_TRUE(card->playerData.has_value());
             EXPECT_EQ(card->playerData->teamTID, teamTID);
             EXPECT_TRUE(uids.insert(static_cast<int>(card->cardUID)).second);
-            const auto& value = PlayerPositionTBL::GetData(card->cardTID)->position;
+            const auto& value = PlayerPositionTBL::GetData(card->cardTID())->position;
             if (card->isPitcher()) {
                 EXPECT_TRUE(staff.insert(card->pitcherIndex).second);
                 auto slot = static_cast<PlayerPosition>(card->pitcherPosition);
                 EXPECT_TRUE(IsPitcherPosition(slot));
-                EXPECT_GT(value[static_cast<size_t>(slot)], 0) << card->cardTID;
+                EXPECT_GT(value[static_cast<size_t>(slot)], 0) << card->cardTID();
                 if (card->pitcherIndex < 5) {
                     EXPECT_EQ(slot, PlayerPosition::SP);
                 }
@@ -266,11 +266,11 @@ TEST_F(ShippedCardDataTest, EveryClubFieldsALegalLineupFromItsDefaultRoster) {
                 EXPECT_TRUE(order.insert(card->batterIndex).second);
                 EXPECT_TRUE(positions.insert(position).second) << engine::EnumName(position);
                 if (position != PlayerPosition::DH) {
-                    EXPECT_GT(value[static_cast<size_t>(position)], 0) << card->cardTID;
+                    EXPECT_GT(value[static_cast<size_t>(position)], 0) << card->cardTID();
                 }
             } else {
                 EXPECT_TRUE(bench.insert(card->batterIndex).second);
-                EXPECT_EQ(card->batterPosition, static_cast<int>(PlayerPosition::Max));
+                EXPECT_EQ(card->batterPosition, PlayerPosition::Max);
             }
         }
         EXPECT_EQ(positions, fielding);

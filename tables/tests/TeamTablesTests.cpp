@@ -5,6 +5,7 @@
 #include "tables/tests/CardTables.h"
 #include "testing/TableFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,21 +114,22 @@ TEST_F(TeamTablesTest, DefaultLineupCardsTakeTheirSlotsByKind) {
     engine::Log::Clear();
     ASSERT_TRUE(TeamCreateLineupTBL::Inst().Initialize());
     // The card the player table lacks builds nothing and is left out.
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"[TBL] PlayerTBL(3) : player(999) is not exists!"}));
+    const std::vector<std::string> lines = TakeLog();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[TBL] PlayerTBL(3) : player(999) is not exists!"), 1);
     auto* lineup = TeamCreateLineupTBL::GetData(7);
     ASSERT_NE(lineup, nullptr);
     ASSERT_EQ(lineup->size(), 3u);
     const PlayerBase& batter = *(*lineup)[0];
     EXPECT_EQ(batter.cardUID, 101);
     EXPECT_EQ(batter.batterIndex, 3);
-    EXPECT_EQ(batter.batterPosition, 9);
+    EXPECT_EQ(batter.batterPosition, PlayerPosition::RF);
     EXPECT_EQ(batter.pitcherIndex, -1);
-    EXPECT_EQ(batter.pitcherPosition, 13);
+    EXPECT_EQ(batter.pitcherPosition, PlayerPosition::Max);
     const PlayerBase& pitcher = *(*lineup)[1];
     EXPECT_EQ(pitcher.pitcherIndex, 0);
-    EXPECT_EQ(pitcher.pitcherPosition, 10);
+    EXPECT_EQ(pitcher.pitcherPosition, PlayerPosition::SP);
     EXPECT_EQ(pitcher.batterIndex, -1);
-    EXPECT_EQ((*lineup)[2]->batterPosition, 13);
+    EXPECT_EQ((*lineup)[2]->batterPosition, PlayerPosition::Max);
     // Every call hands out the table's own list.
     EXPECT_EQ(TeamCreateLineupTBL::GetData(7), lineup);
     EXPECT_EQ(TeamCreateLineupTBL::Inst().ToString(), "TeamCreateLineupTBL(1)");

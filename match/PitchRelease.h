@@ -1,0 +1,9 @@
+#pragma once
+// Match::PitchRelease: how well a pitch was released.
+#include "engine/core/Enum.h"
+
+namespace Match {
+
+ENGINE_ENUM(PitchRelease, (Bad, 0), (Normal, 1), (Good, 2), (Perfect, 3))
+
+} // namespace Match

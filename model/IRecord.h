@@ -1,0 +1,23 @@
+#pragma once
+// IRecord: what every card record shares, the card's unique id, card id and team id, and its
+// kind. Code holding an IRecord tells the class by recordType() and then narrows it.
+#include "model/RecordType.h"
+
+#include <cstdint>
+
+class IRecord {
+public:
+    virtual ~IRecord() = default;
+
+    virtual RecordType recordType() const = 0;
+
+    int32_t uniqueID = 0;
+    int32_t cardTID = 0;
+    int32_t teamTID = 0;
+
+protected:
+    IRecord() = default;
+    IRecord(int32_t _uID, int32_t _TID, int32_t _teamTID) : uniqueID(_uID), cardTID(_TID), teamTID(_teamTID) {}
+    IRecord(const IRecord&) = default;
+    IRecord& operator=(const IRecord&) = default;
+};

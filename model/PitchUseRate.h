@@ -1,0 +1,50 @@
+#pragma once
+// PitchUseRate: how often a pitcher throws each of his pitch slots in a match; PitchHitRate: a rate
+// per pitch slot.
+#include "model/PlayerPitchStat.h"
+
+#include <vector>
+
+class PitchUseRateData {
+public:
+    PitchType type = PitchType::Max;
+    int pitchTID = 0;
+    int count = 0;
+};
+
+class PitchUseRate {
+public:
+    // A new slot entry with count 0; a slot already listed keeps its id and count.
+    void AddPitchType(PitchType type, int pitchTID);
+    // Nothing for a slot without an entry.
+    void AddPitchCount(PitchType type);
+    int GetPitchUseCount(PitchType type) const;
+    int GetAllPitchCount() const;
+    // The slot's share of all pitches in percent; 0 when the slot has none.
+    float GetPitchUseRate(PitchType type) const;
+
+    std::vector<PitchUseRateData> pitchData;
+
+private:
+    const PitchUseRateData* Find(PitchType type) const;
+};
+
+// The pitch use of one match pitcher; the match player fills its slots when it is set up.
+class PlayerPitchUseRate : public PitchUseRate {};
+
+class PitchHitRateData {
+public:
+    PitchType type = PitchType::Max;
+    float rate = 0.0f;
+};
+
+class PitchHitRate {
+public:
+    void AddPitchType(PitchType type);
+    // Nothing for a slot without an entry.
+    void SetHitRate(PitchType type, float rate);
+    // -1 for a slot without an entry.
+    float GetPitchHitRate(PitchType type) const;
+
+    std::vector<PitchHitRateData> pitchData;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// StatUnit: one stat layer of a card, ten stats by PlayerStat and five pitches by PitchType, with
+// a callback for changes of the ten stats.
+#include "model/PlayerPitchStat.h"
+#include "tables/PlayerStat.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+class StatUnit {
+public:
+    StatUnit() = default;
+    // A copy is detached: it does not take the callback, and assigning a copy keeps the target's.
+    StatUnit(const StatUnit& other) : stats(other.stats), pitchStats(other.pitchStats) {}
+    StatUnit& operator=(const StatUnit& other) {
+        stats = other.stats;
+        pitchStats = other.pitchStats;
+        return *this;
+    }
+    StatUnit(StatUnit&&) = default;
+    StatUnit& operator=(StatUnit&&) = default;
+
+    // Stat setters take an index below 10 only; each ends with the refresh callback.
+    void Set(PlayerStat type, int value);
+    // Set with the sum, then the callback once more.
+    void Add(PlayerStat type, int value);
+    void Set(int value);
+    void Add(int value);
+    // -1 for an index of 10 or more.
+    int Get(PlayerStat type) const;
+    int CalcStat(PlayerStat statType);
+
+    // Pitch setters act on a slot below 5 holding a valid pitch and call no callback.
+    void Set(PitchType pitchType, int value);
+    void Add(PitchType pitchType, int value);
+    void Set(PitchType pitchType, PitchStatType statType, int value);
+    void Add(PitchType pitchType, PitchStatType statType, int value);
+    // The first valid pitch only.
+    void Set(PitchStatType statType, int value);
+    // Every valid pitch.
+    void Add(PitchStatType statType, int value);
+    // -1 for a slot of 5 or more, 0 for an invalid pitch, else its average.
+    int Get(PitchType pitchType) const;
+    // 0 for a slot out of range or an invalid pitch.
+    int Get(PitchType pitchType, PitchStatType statType) const;
+
+    // Every stat to 0, pitch ids kept, then the callback.
+    void Reset();
+    // This unit takes the other's stats and pitches as far as both reach, then the callback.
+    void CopyTo(const StatUnit& statUnit);
+    void OnRefresh() const;
+
+    // Zero stats and the pitch ids of the card's pitch row; none without its player, pitch or
+    // stat row.
+    static std::optional<StatUnit> Build(int cardTID);
+    // Zero stats with the given pitch ids; none unless exactly five are given.
+    static std::optional<StatUnit> Build(std::span<const int> pitchTIDs);
+    static StatUnit Build();
+
+    std::array<int, 10> stats{};
+    std::array<PlayerPitchStat, 5> pitchStats{};
+    std::function<void()> onRefresh;
+
+private:
+    PlayerPitchStat* ValidPitch(PitchType pitchType);
+    const PlayerPitchStat* ValidPitch(PitchType pitchType) const;
+};
