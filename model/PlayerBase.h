@@ -245,7 +245,7 @@ public:
     StatUnit* teamDeckStatus() const { return Layer(static_cast<int>(StatusCategory::TeamDeck)); }
     // The four bonus layers, each counting for the overall.
     void PlayerAddStatInfoInit();
-    // The bonus setters ignore categories other than the four; PlayerAddStat ignores none.
+    // These five ignore categories other than the four; PlayerAddStat also ignores a none layer.
     void PlayerAddStat(StatusCategory category, const StatUnit* addStat);
     void SetPlayerAddStat(StatusCategory category, PlayerStat statType, int statValue);
     void AddPlayerAddStat(StatusCategory category, PlayerStat statType, int statValue);

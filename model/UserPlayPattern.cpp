@@ -1,11 +1,20 @@
 #include "model/UserPlayPattern.h"
 
 #include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Counts loaded from the server may sit near the limit; the sum wraps rather than overflows.
+int WrapAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+
+} // namespace
 
 float UserPlayPattern::DirectionHitBall::Share(int index) const {
     const int value = direction[static_cast<size_t>(index)];
     if (value == 0) return 0.0f;
-    const int sum = direction[0] + direction[1] + direction[2];
+    // Summed wide: the counts come from the server.
+    const int64_t sum = int64_t{direction[0]} + direction[1] + direction[2];
     return static_cast<float>(value) / static_cast<float>(sum);
 }
 
@@ -67,7 +76,7 @@ void UserPlayPattern::SetHotColdCount(bool isPitcher, bool isLeft, std::span<con
 void UserPlayPattern::AddHotColdCount(bool isPitcher, bool isLeft, std::span<const int> hotColdCount) {
     LocationHotCold& entry = GetHotColdData(isPitcher, isLeft);
     const size_t n = std::min(hotColdCount.size(), static_cast<size_t>(kCourseCount));
-    for (size_t i = 0; i < n; ++i) entry.count[i] += hotColdCount[i];
+    for (size_t i = 0; i < n; ++i) entry.count[i] = WrapAdd(entry.count[i], hotColdCount[i]);
 }
 
 void UserPlayPattern::AddHotColdCount(bool isPitcher, bool isLeft, PitchCourse course, int hotColdCount,
@@ -75,8 +84,12 @@ void UserPlayPattern::AddHotColdCount(bool isPitcher, bool isLeft, PitchCourse c
     const int index = static_cast<int>(course);
     if (index < 0 || index >= kCourseCount) return;
     LocationHotCold& entry = GetHotColdData(isPitcher, isLeft);
-    entry.total[static_cast<size_t>(index)] += hotColdCount;
-    if (!isOut) entry.count[static_cast<size_t>(index)] += hotColdCount;
+    int& total = entry.total[static_cast<size_t>(index)];
+    total = WrapAdd(total, hotColdCount);
+    if (!isOut) {
+        int& count = entry.count[static_cast<size_t>(index)];
+        count = WrapAdd(count, hotColdCount);
+    }
 }
 
 bool UserPlayPattern::GetHotColdRatio(bool isPitcher, bool isLeft, std::vector<float>& ratio) {
@@ -92,8 +105,8 @@ bool UserPlayPattern::GetHotColdRatio(bool isPitcher, std::vector<float>& ratio)
     const LocationHotCold& left = GetHotColdData(isPitcher, true);
     const LocationHotCold& right = GetHotColdData(isPitcher, false);
     for (size_t i = 0; i < static_cast<size_t>(kCourseCount); ++i) {
-        const int total = left.total[i] + right.total[i];
-        const int count = left.count[i] + right.count[i];
+        const int64_t total = int64_t{left.total[i]} + right.total[i];
+        const int64_t count = int64_t{left.count[i]} + right.count[i];
         if (total == 0)
             ratio[i] = -1.0f;
         else if (count == 0)

@@ -18,15 +18,15 @@ public:
 
 class UserTeamData {
 public:
-    void SetAccountData(const Account& account) { accountData = account; }
+    void SetAccountData(const Account& accountData) { account = accountData; }
     void SetTeamGroupTID(uint8_t tid) { teamGroupTID = tid; }
-    void SetBasicModeData(const BasicModeData& data) { basicModeData = data; }
+    void SetBasicModeData(const BasicModeData& data) { modeInfo = data; }
 
-    Account accountData;
+    Account account;
     uint8_t teamGroupTID = 0;
     // One card per lineup entry of the answer.
-    PlayerBaseList lineup;
-    BasicModeData basicModeData;
+    PlayerBaseList lstLineup{50};
+    BasicModeData modeInfo;
 };
 
 } // namespace User

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,35 @@ TEST_F(CardSortTest, FiltersKeepListOrderAndGiveEmptyListsWithoutAList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Uids(c.found), c.uids);
+    }
+}
+
+TEST_F(CardSortTest, FilterGivesNoListWhenNothingPasses) {
+    PlayerList cards = {Card(1, 121), Card(2, 120), Card(3, 101), Card(4, 120)};
+    const Manage::Filtering<std::shared_ptr<PlayerBase>> pitchers = [](const std::shared_ptr<PlayerBase>& card) {
+        return card->isPitcher();
+    };
+    const Manage::Filtering<std::shared_ptr<PlayerBase>> none = [](const std::shared_ptr<PlayerBase>&) {
+        return false;
+    };
+    struct Case {
+        const char* name;
+        std::optional<PlayerList> found;
+        std::optional<std::vector<int>> uids;
+    };
+    const PlayerList empty;
+    const std::vector<Case> cases = {
+        {"some pass, in list order", U::Filter(&cards, pitchers), std::vector<int>{2, 4}},
+        {"nothing passes", U::Filter(&cards, none), std::nullopt},
+        {"empty list", U::Filter(&empty, pitchers), std::nullopt},
+        {"no list", U::Filter<std::shared_ptr<PlayerBase>>(nullptr, pitchers), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.found.has_value(), c.uids.has_value());
+        if (c.found) {
+            EXPECT_EQ(Uids(*c.found), *c.uids);
+        }
     }
 }
 

@@ -285,6 +285,93 @@ TEST_F(LineupCaseTest, SoleOutfielderPlaysLeftAndTheOtherOutfieldSpotsComeFromRa
     }
 }
 
+TEST_F(LineupCaseTest, OutfieldersGoLeftCenterRightByRankWhateverTheirOwnPosition) {
+    // Three outfielders, the best a right fielder and the weakest a left fielder.
+    std::vector<CardRow> rows = Specialists();
+    rows[5].rankRange = 6; // LF
+    rows[6].rankRange = 8; // CF
+    rows[7].rankRange = 9; // RF
+    LoadCards(rows);
+    std::optional<DataList> lineup = LineupOptimizer::BatterOptimize(CardsOf(rows));
+    ASSERT_TRUE(lineup.has_value());
+    struct Expect {
+        P position;
+        int uid;
+    };
+    for (const Expect& e : std::vector<Expect>{{P::LF, 8}, {P::CF, 7}, {P::RF, 6}}) {
+        SCOPED_TRACE(engine::EnumName(e.position));
+        ASSERT_NE(StarterAt(*lineup, e.position), nullptr);
+        EXPECT_EQ(StarterAt(*lineup, e.position)->uniqueId(), e.uid);
+    }
+}
+
+TEST_F(LineupCaseTest, ComparersTakeTheirKeysInOrderAndEndOnTheUniqueId) {
+    // Weights of .25 each: overall = floor(1.25 x the mean of the five stats).
+    const std::vector<CardRow> rows = {
+        {.cardTID = 1, .main = P::SS, .stats = BatterStats(50, 50, 50, 50, 50)},
+        {.cardTID = 2, .main = P::SS, .rankRange = 7, .stats = BatterStats(10, 10, 10, 10, 10)},
+        {.cardTID = 3, .main = P::SS, .stats = BatterStats(10, 90, 90, 90, 90)},
+        {.cardTID = 4, .main = P::SS, .stats = BatterStats(60, 40, 50, 50, 50)},
+        {.cardTID = 5, .main = P::SS, .stats = BatterStats(50, 60, 40, 50, 50)},
+        {.cardTID = 6, .main = P::SS, .stats = BatterStats(50, 50, 60, 40, 50)},
+        {.cardTID = 7, .main = P::SS, .stats = BatterStats(50, 50, 50, 60, 40)},
+        {.cardTID = 8, .main = P::SS, .stats = BatterStats(50, 50, 50, 50, 51)}, // overall still 62
+        {.cardTID = 11, .main = P::SP, .stats = PitcherStats(50, 50, 50, 50, 50)},
+        {.cardTID = 12, .main = P::SP, .rankRange = 7, .stats = PitcherStats(10, 10, 10, 10, 10)},
+        {.cardTID = 13, .main = P::SP, .stats = PitcherStats(10, 90, 90, 90, 90)},
+        {.cardTID = 14, .main = P::SP, .stats = PitcherStats(60, 40, 50, 50, 50)},
+        {.cardTID = 15, .main = P::SP, .stats = PitcherStats(50, 60, 40, 50, 50)},
+        {.cardTID = 16, .main = P::SP, .stats = PitcherStats(50, 50, 60, 40, 50)},
+        {.cardTID = 17, .main = P::SP, .stats = PitcherStats(50, 50, 50, 60, 40)},
+        {.cardTID = 18, .main = P::SP, .stats = PitcherStats(50, 50, 50, 50, 51)},
+    };
+    LoadCards(rows, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f});
+    struct Case {
+        const char* key;
+        int leftTID, rightTID; // the left card goes first
+    };
+    // Each left card wins on its key although it loses on every later one.
+    const std::vector<Case> batters = {{"star", 2, 1},   {"overall", 3, 1}, {"contact", 4, 1}, {"power", 5, 1},
+                                       {"running", 6, 1}, {"defence", 7, 1}, {"throw", 8, 1}};
+    for (const Case& c : batters) {
+        SCOPED_TRACE(c.key);
+        auto left = Card(100 + c.leftTID, c.leftTID), right = Card(200 + c.rightTID, c.rightTID);
+        EXPECT_EQ(LineupOptimizer::CompareForBatterPosition(left, right), -1);
+        EXPECT_EQ(LineupOptimizer::CompareForBatterPosition(right, left), 1);
+    }
+    const std::vector<Case> pitchers = {{"star", 12, 11},    {"overall", 13, 11},  {"control", 14, 11},
+                                        {"stuff", 15, 11},   {"movement", 16, 11}, {"physical", 17, 11},
+                                        {"mental", 18, 11}};
+    for (const Case& c : pitchers) {
+        SCOPED_TRACE(c.key);
+        auto left = Card(100 + c.leftTID, c.leftTID), right = Card(200 + c.rightTID, c.rightTID);
+        EXPECT_EQ(LineupOptimizer::CompareForPitcher(left, right), -1);
+        EXPECT_EQ(LineupOptimizer::CompareForPitcher(OptimizerData(right, 10), OptimizerData(left, 10)), 1);
+    }
+    // Equal cards: batters put the higher unique id first, pitchers the lower.
+    EXPECT_EQ(LineupOptimizer::CompareForBatterPosition(Card(4, 1), Card(3, 1)), -1);
+    EXPECT_EQ(LineupOptimizer::CompareForPitcher(Card(3, 11), Card(4, 11)), -1);
+    EXPECT_EQ(LineupOptimizer::CompareForBatterPosition(nullptr, Card(3, 1)), 1);
+    EXPECT_EQ(LineupOptimizer::CompareForBatterPosition(Card(3, 1), nullptr), -1);
+
+    // Batting-order scores: equal scores tie, an entry without a card goes last.
+    const OptimizerData plain(Card(1, 1), 6), none(nullptr, 6);
+    const OptimizerData power(Card(5, 5), 6);   // 2 x 60 + 50 = 170 against 150
+    const OptimizerData contact(Card(4, 4), 6); // 2 x 60 + 40 = 160 against 150
+    EXPECT_EQ(LineupOptimizer::ComparePowerX2Contact(plain, OptimizerData(Card(9, 1), 6)), 0);
+    EXPECT_EQ(LineupOptimizer::ComparePowerX2Contact(power, plain), -1);
+    EXPECT_EQ(LineupOptimizer::ComparePowerX2Contact(contact, plain), 1); // 2 x 40 + 60 = 140
+    EXPECT_EQ(LineupOptimizer::CompareContactX2Power(contact, plain), -1);
+    EXPECT_EQ(LineupOptimizer::CompareSpeedX2Contact(OptimizerData(Card(6, 6), 6), plain), -1);
+    EXPECT_EQ(LineupOptimizer::ComparePower(power, plain), -1);
+    EXPECT_EQ(LineupOptimizer::ComparePower(contact, plain), 1);
+    for (auto compare : {LineupOptimizer::ComparePowerX2Contact, LineupOptimizer::CompareContactX2Power,
+                         LineupOptimizer::CompareSpeedX2Contact, LineupOptimizer::ComparePower}) {
+        EXPECT_EQ(compare(none, plain), 1);
+        EXPECT_EQ(compare(plain, none), -1);
+    }
+}
+
 TEST_F(LineupCaseTest, ACardListedTwiceIsPlacedOnce) {
     std::vector<CardRow> rows = Specialists();
     LoadCards(rows);

@@ -292,4 +292,139 @@ TEST_F(RecordCounters, PitcherSortsBreakTiesAsDocumented) {
     EXPECT_EQ(Sorted(order, &PitcherRecord::CompareByPotision), (std::vector<int>{2, 3, 1}));
 }
 
+// Every comparison reads its own key and applies its own tie-break (or none).
+TEST_F(RecordCounters, EveryBatterComparisonReadsItsKeyAndTieBreak) {
+    enum class Tie { None, FewerAB, SLG, FewerStealTry };
+    struct Case {
+        const char* name;
+        int (*compare)(const BatterRecord&, const BatterRecord&);
+        B key; // the counter that raises the key by itself
+        Tie tie;
+    };
+    const std::vector<Case> cases = {
+        {"Game", &BatterRecord::CompareByGame, B::Game, Tie::None},
+        {"Bat", &BatterRecord::CompareByBat, B::Bat, Tie::None},
+        {"SacrificeHit", &BatterRecord::CompareBySacrificeHit, B::SacrificeHit, Tie::None},
+        {"Hit1", &BatterRecord::CompareByHit1, B::Hit1, Tie::None},
+        {"Hit2", &BatterRecord::CompareByHit2, B::Hit2, Tie::None},
+        {"Hit3", &BatterRecord::CompareByHit3, B::Hit3, Tie::None},
+        {"StrikeOut", &BatterRecord::CompareByStrikeOut, B::StrikeOut, Tie::None},
+        {"StealTry", &BatterRecord::CompareByStealTry, B::StealTry, Tie::None},
+        {"AB", &BatterRecord::CompareByAB, B::Bat, Tie::None},
+        {"Homerun", &BatterRecord::CompareByHomerun, B::Homerun, Tie::SLG},
+        {"SLG", &BatterRecord::CompareBySLG, B::Hit2, Tie::FewerAB},
+        {"AVG", &BatterRecord::CompareByAVG, B::Hit1, Tie::FewerAB},
+        {"OBP", &BatterRecord::CompareByOBP, B::Balls, Tie::FewerAB},
+        {"OPS", &BatterRecord::CompareByOPS, B::Hit3, Tie::FewerAB},
+        {"HIT", &BatterRecord::CompareByHIT, B::Hit1, Tie::FewerAB},
+        {"RBI", &BatterRecord::CompareByRBI, B::RBI, Tie::FewerAB},
+        {"Runs", &BatterRecord::CompareByRuns, B::Runs, Tie::FewerAB},
+        {"Balls", &BatterRecord::CompareByBalls, B::Balls, Tie::FewerAB},
+        {"BallD", &BatterRecord::CompareByBallD, B::BallD, Tie::FewerAB},
+        {"StealSuccess", &BatterRecord::CompareByStealSuccess, B::StealSuccess, Tie::FewerStealTry},
+    };
+    for (const Case& c : cases) {
+        // The key alone: 4 plate appearances each, one more of the key counter on the left.
+        BatterRecord more, less;
+        more.SetRecord(B::Bat, 4);
+        less.SetRecord(B::Bat, 4);
+        more.AddRecord(c.key, 1);
+        EXPECT_LT(c.compare(more, less), 0) << c.name;
+        EXPECT_GT(c.compare(less, more), 0) << c.name;
+
+        // Equal keys (no hits, no walks), different at-bats and steal tries.
+        BatterRecord longer, shorter;
+        longer.SetRecord(B::Bat, 10);
+        shorter.SetRecord(B::Bat, 5);
+        longer.SetRecord(B::StealTry, 4);
+        shorter.SetRecord(B::StealTry, 2);
+        switch (c.tie) {
+        case Tie::None:
+            if (c.key != B::Bat && c.key != B::StealTry) {
+                EXPECT_EQ(c.compare(longer, shorter), 0) << c.name;
+            }
+            break;
+        case Tie::FewerAB: EXPECT_GT(c.compare(longer, shorter), 0) << c.name; break;
+        case Tie::FewerStealTry: EXPECT_GT(c.compare(longer, shorter), 0) << c.name; break;
+        case Tie::SLG: {
+            // Equal home runs: the higher slugging first, at equal slugging the fewer at-bats.
+            BatterRecord power = shorter;
+            power.SetRecord(B::Hit2, 1);
+            EXPECT_LT(c.compare(power, shorter), 0) << c.name;
+            EXPECT_GT(c.compare(longer, shorter), 0) << c.name;
+            break;
+        }
+        }
+    }
+
+    BatterRecord home(0, 0, 5), away(0, 0, 9);
+    EXPECT_LT(BatterRecord::CompareByTeam(home, away), 0);
+    EXPECT_EQ(BatterRecord::CompareByTeam(home, home), 0);
+}
+
+TEST_F(RecordCounters, EveryPitcherComparisonReadsItsKeyAndTieBreak) {
+    struct Case {
+        const char* name;
+        int (*compare)(const PitcherRecord&, const PitcherRecord&);
+        P key;            // the counter that moves the key by itself
+        bool lowerFirst;  // rates sort ascending
+        bool moreOuts;    // the tie-break
+    };
+    const std::vector<Case> cases = {
+        {"Game", &PitcherRecord::CompareByGame, P::Game, false, false},
+        {"Outs", &PitcherRecord::CompareByOuts, P::Outs, false, false},
+        {"Lose", &PitcherRecord::CompareByLose, P::Lose, false, false},
+        {"OpponentBat", &PitcherRecord::CompareByOpponentBat, P::OpponentBat, false, false},
+        {"SacrificeHit", &PitcherRecord::CompareBySacrificeHit, P::SacrificeHit, false, false},
+        {"PHit", &PitcherRecord::CompareByPHit, P::PHit, false, false},
+        {"PHomerun", &PitcherRecord::CompareByPHomerun, P::PHomerun, false, false},
+        {"PRuns", &PitcherRecord::CompareByPRuns, P::ER, false, false},
+        {"Balls", &PitcherRecord::CompareByBalls, P::Balls, false, false},
+        {"BallD", &PitcherRecord::CompareByBallD, P::BallD, false, false},
+        {"Inning", &PitcherRecord::CompareByInning, P::Outs, false, false},
+        {"BSD", &PitcherRecord::CompareByBSD, P::BallD, false, false},
+        {"Win", &PitcherRecord::CompareByWin, P::Win, false, true},
+        {"Hold", &PitcherRecord::CompareByHold, P::Hold, false, true},
+        {"Save", &PitcherRecord::CompareBySave, P::Save, false, true},
+        {"PStrikeOut", &PitcherRecord::CompareByPStrikeOut, P::PStrikeOut, false, true},
+        {"QS", &PitcherRecord::CompareByQS, P::QS, false, true},
+        {"CG", &PitcherRecord::CompareByCG, P::CG, false, true},
+        {"SHO", &PitcherRecord::CompareBySHO, P::SHO, false, true},
+        {"ERA", &PitcherRecord::CompareByERA, P::ER, true, true},
+        {"OBA", &PitcherRecord::CompareByOBA, P::PHit, true, true},
+        {"WHIP", &PitcherRecord::CompareByWHIP, P::Balls, true, true},
+    };
+    for (const Case& c : cases) {
+        // The key alone: one game, 9 outs and 10 batters faced each, one more of the key on the left.
+        PitcherRecord more, less;
+        for (PitcherRecord* r : {&more, &less}) {
+            r->SetRecord(P::Game, 1);
+            r->SetRecord(P::Outs, 9);
+            r->SetRecord(P::OpponentBat, 10);
+        }
+        more.AddRecord(c.key, 1);
+        if (c.lowerFirst) {
+            EXPECT_GT(c.compare(more, less), 0) << c.name;
+            EXPECT_LT(c.compare(less, more), 0) << c.name;
+        } else {
+            EXPECT_LT(c.compare(more, less), 0) << c.name;
+            EXPECT_GT(c.compare(less, more), 0) << c.name;
+        }
+
+        // Equal keys (nothing allowed), different outs.
+        if (c.key == P::Outs) continue;
+        PitcherRecord longer, shorter;
+        longer.SetRecord(P::Outs, 9);
+        shorter.SetRecord(P::Outs, 3);
+        if (c.moreOuts) {
+            EXPECT_LT(c.compare(longer, shorter), 0) << c.name;
+        } else {
+            EXPECT_EQ(c.compare(longer, shorter), 0) << c.name;
+        }
+    }
+
+    PitcherRecord home(0, 0, 5), away(0, 0, 9);
+    EXPECT_LT(PitcherRecord::CompareByTeam(home, away), 0);
+}
+
 } // namespace

@@ -189,4 +189,81 @@ TEST_F(RecordDisplay, ProfileFormulas) {
     EXPECT_FLOAT_EQ(Display::Inning(7), 7.0f / 3.0f);
 }
 
+// Each counter id reads its own counter: every counter holds a different value.
+TEST_F(RecordDisplay, CounterIdsReadTheirOwnCounters) {
+    BatterRecord distinctBatter;
+    for (int i = 0; i < 15; ++i) distinctBatter.Item(i, 100 + i);
+    struct BatterCase {
+        Id id;
+        B counter;
+    };
+    const std::vector<BatterCase> batterCases = {
+        {Id::B_Game, B::Game},           {Id::B_Bat, B::Bat},           {Id::B_SacrificeHit, B::SacrificeHit},
+        {Id::B_Hit1, B::Hit1},           {Id::B_Hit2, B::Hit2},         {Id::B_Hit3, B::Hit3},
+        {Id::B_Homerun, B::Homerun},     {Id::B_RBI, B::RBI},           {Id::B_Runs, B::Runs},
+        {Id::B_StrikeOut, B::StrikeOut}, {Id::B_Balls, B::Balls},       {Id::B_BallD, B::BallD},
+        {Id::B_StealTry, B::StealTry},   {Id::B_StealSuccess, B::StealSuccess}, {Id::B_SB, B::StealSuccess},
+        {Id::B_Error, B::BError},
+    };
+    for (const BatterCase& c : batterCases) {
+        const float expected = static_cast<float>(distinctBatter.GetRecord(c.counter));
+        EXPECT_EQ(Display::GetRecordValue(c.id, &distinctBatter), expected) << engine::EnumName(c.id);
+        const std::string text = std::to_string(100 + static_cast<int>(c.counter));
+        EXPECT_EQ(Display::GetRecordValueString(c.id, &distinctBatter), text) << engine::EnumName(c.id);
+    }
+
+    PitcherRecord distinctPitcher;
+    for (int i = 0; i < 18; ++i) distinctPitcher.Item(i, 200 + i);
+    struct PitcherCase {
+        Id id;
+        P counter;
+    };
+    const std::vector<PitcherCase> pitcherCases = {
+        {Id::P_Game, P::Game},         {Id::P_Outs, P::Outs},
+        {Id::P_Win, P::Win},           {Id::P_Lose, P::Lose},
+        {Id::P_Save, P::Save},         {Id::P_OpponentBat, P::OpponentBat},
+        {Id::P_SacrificeHit, P::SacrificeHit}, {Id::P_PHit, P::PHit},
+        {Id::P_PHomerun, P::PHomerun}, {Id::P_PRuns, P::ER},
+        {Id::P_PStrikeOut, P::PStrikeOut}, {Id::P_Balls, P::Balls},
+        {Id::P_BallD, P::BallD},       {Id::P_QS, P::QS},
+        {Id::P_CG, P::CG},             {Id::P_SHO, P::SHO},
+        {Id::P_Hold, P::Hold},         {Id::P_Error, P::PError},
+    };
+    TotalRecord total(0, 0, 0);
+    total.SetRecord(&distinctPitcher, nullptr);
+    total.SetReocrd(&distinctBatter, nullptr);
+    for (const PitcherCase& c : pitcherCases) {
+        const float expected = static_cast<float>(distinctPitcher.GetRecord(c.counter));
+        EXPECT_EQ(Display::GetRecordValue(c.id, &distinctPitcher), expected) << engine::EnumName(c.id);
+        EXPECT_EQ(Display::GetRecordValue(c.id, &total), expected) << engine::EnumName(c.id);
+    }
+    for (const BatterCase& c : batterCases)
+        EXPECT_EQ(Display::GetRecordValue(c.id, &total), static_cast<float>(distinctBatter.GetRecord(c.counter)))
+            << engine::EnumName(c.id);
+    EXPECT_EQ(Display::GetRecordValueString(Id::P_SAVE_HOLD, &distinctPitcher), "204-216");
+    EXPECT_EQ(Display::GetRecordValueString(Id::P_WIN_LOSE, &total), "202-203");
+
+    RealRecord real(0, 0, 0);
+    for (int i = 0; i < 20; ++i) real.Item(i, static_cast<float>(300 + i));
+    struct RealCase {
+        Id id;
+        PlayerBaseRecord value;
+    };
+    const std::vector<RealCase> realCases = {
+        {Id::B_Homerun, PlayerBaseRecord::HOMERUN}, {Id::B_RBI, PlayerBaseRecord::RBI},
+        {Id::B_Runs, PlayerBaseRecord::Runs},       {Id::B_Balls, PlayerBaseRecord::Balls},
+        {Id::B_SB, PlayerBaseRecord::SB},           {Id::B_AB, PlayerBaseRecord::AB},
+        {Id::B_HIT, PlayerBaseRecord::HIT},         {Id::B_AVG, PlayerBaseRecord::AVG},
+        {Id::B_OBP, PlayerBaseRecord::OBP},         {Id::B_SLG, PlayerBaseRecord::SLG},
+        {Id::P_Game, PlayerBaseRecord::GAME},       {Id::P_Win, PlayerBaseRecord::WIN},
+        {Id::P_Lose, PlayerBaseRecord::LOSE},       {Id::P_Save, PlayerBaseRecord::SAVE},
+        {Id::P_PStrikeOut, PlayerBaseRecord::SO},   {Id::P_Balls, PlayerBaseRecord::P_Balls},
+        {Id::P_Inning, PlayerBaseRecord::OUT},      {Id::P_ERA, PlayerBaseRecord::ERA},
+        {Id::P_WHIP, PlayerBaseRecord::WHIP},       {Id::P_Hold, PlayerBaseRecord::HOLD},
+    };
+    for (const RealCase& c : realCases)
+        EXPECT_EQ(Display::GetRecordValue(c.id, &real), real.GetRecord(c.value)) << engine::EnumName(c.id);
+    EXPECT_EQ(Display::GetRecordValueString(Id::P_SAVE_HOLD, &real), "315-317");
+}
+
 } // namespace

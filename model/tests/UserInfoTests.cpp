@@ -1,6 +1,7 @@
 #include "model/GameMoney.h"
 #include "model/RecordManager.h"
 #include "model/UserInfo.h"
+#include "model/UserTeamData.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -309,6 +310,29 @@ TEST_F(RecordManagerTest, RecordsAreCreatedOnDemandAndResetToZero) {
     Records().Initialize();
     EXPECT_EQ(Records().ranking, 0);
     EXPECT_EQ(Records().rankingPoint, 0);
+}
+
+TEST(UserTeamData, AnotherUsersTeamStartsEmptyAndTakesTheAnswer) {
+    User::UserTeamData team;
+    EXPECT_EQ(team.account.accountID, 0);
+    EXPECT_EQ(team.account.accountName, "");
+    EXPECT_EQ(team.teamGroupTID, 0);
+    EXPECT_EQ(team.lstLineup.cardCount(), 0);
+    EXPECT_GE(team.lstLineup.cards.capacity(), 50u);
+    EXPECT_EQ(team.modeInfo.ranking + team.modeInfo.rankPoint + team.modeInfo.winTotalCount, 0);
+
+    team.SetAccountData(User::Account(42, "Rival", 3, 7, 900));
+    team.SetTeamGroupTID(5);
+    User::BasicModeData mode;
+    mode.SetBasicModeData(12, 3400, 81);
+    team.SetBasicModeData(mode);
+    EXPECT_EQ(team.account.accountID, 42);
+    EXPECT_EQ(team.account.accountName, "Rival");
+    EXPECT_EQ(team.account.accountTierExp, 900);
+    EXPECT_EQ(team.teamGroupTID, 5);
+    EXPECT_EQ(team.modeInfo.ranking, 12);
+    EXPECT_EQ(team.modeInfo.rankPoint, 3400);
+    EXPECT_EQ(team.modeInfo.winTotalCount, 81);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -122,6 +123,27 @@ TEST(UserPlayPattern, CopyToSharesAndCloneCopies) {
     EXPECT_TRUE(shared.GetHotColdData().empty());
     EXPECT_EQ(shared.directionHitBall()[1].direction[2], 0);
     EXPECT_FALSE(clone.GetHotColdData().empty());
+}
+
+TEST(UserPlayPattern, CountsNearTheLimitFromTheServerDoNotOverflow) {
+    constexpr int big = std::numeric_limits<int>::max();
+    UserPlayPattern upp;
+    upp.SetHotColdCount(false, true, std::vector<int>(9, big), std::vector<int>(9, big));
+    upp.SetHotColdCount(false, false, std::vector<int>(9, big), std::vector<int>(9, 0));
+    std::vector<float> ratio;
+    EXPECT_TRUE(upp.GetHotColdRatio(false, ratio));
+    EXPECT_FLOAT_EQ(ratio[0], 0.5f);
+
+    upp.AddHotColdCount(false, true, PitchCourse::Up, 1, false);
+    upp.AddHotColdCount(false, true, std::vector<int>{1});
+    const Zone& zone = upp.GetHotColdData(false, true);
+    EXPECT_EQ(zone.total[0], big); // untouched course
+    EXPECT_EQ(zone.count[2], big);
+
+    Direction d;
+    d.direction = {big, big, 0};
+    EXPECT_FLOAT_EQ(d.Left(), 0.5f);
+    EXPECT_FLOAT_EQ(d.Center(), 0.5f);
 }
 
 } // namespace

@@ -238,7 +238,8 @@ TEST_F(UtilityTextTest, YearsAndCardNames) {
 TEST_F(UtilityTextTest, TheRankYearNameDropsTheYearsLeadingZero) {
     PutStrings("2300022,,*{0} {1} {2},,,\n2300023,,{0} x{1},,,\n");
     PutTable("Player",
-             "2401001,2,2,300001,2007,1,202401,300001,19,10,3,3,2,Photo_300001,PlayerPhoto/2007,2401001,0,0\n");
+             "2401001,2,2,300001,2007,1,202401,300001,19,10,3,3,2,Photo_300001,PlayerPhoto/2007,2401001,0,0\n"
+             "2401002,2,2,300002,2000,1,200001,300002,19,10,3,3,2,Photo_300002,PlayerPhoto/2000,2401002,0,0\n");
     ASSERT_TRUE(PlayerTBL::Inst().Initialize());
     auto card = PlayerFactory::BuildNewCard(2401001);
     ASSERT_TRUE(card);
@@ -246,6 +247,12 @@ TEST_F(UtilityTextTest, TheRankYearNameDropsTheYearsLeadingZero) {
     const std::string expected = "*" + std::to_string(card->rankRange()) + " 7' " + card->name();
     EXPECT_EQ(Utility::GetPlayerRankYearNameText(2401001), expected);
     EXPECT_EQ(Utility::GetShopBuyPlayerName(card), expected);
+    // The year 2000: '00 in the year text, 0' in the rank-year text.
+    auto millennium = PlayerFactory::BuildNewCard(2401002);
+    ASSERT_TRUE(millennium);
+    EXPECT_EQ(Utility::GetPlayerYearNameText(2401002), "'00 " + millennium->name());
+    EXPECT_EQ(Utility::GetPlayerRankYearNameText(2401002),
+              "*" + std::to_string(millennium->rankRange()) + " 0' " + millennium->name());
 
     ASSERT_TRUE(ItemTBL::Inst().Initialize());
     const ItemData* item = ItemTBL::GetData(101);
