@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "match/Player.h"
 #include "model/PitcherRecord.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 AIPlayerChangeInduceData AIPlayerChangeInduceData::Read(const TableRow& row) {
     AIPlayerChangeInduceData data;
@@ -37,14 +36,12 @@ bool AIPlayerChangeInduceTBL::Check_Condition(const Match::Player* pitcher, int 
 }
 
 bool AIPlayerChangeInduceTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
     try {
-        while (reader.ReadLine(cells)) lst.push_back(AIPlayerChangeInduceData::Read(TableRow(reader, cells)));
+        return TableLoad::EachRow(path, file, [this](const TableRow& row) {
+            lst.push_back(AIPlayerChangeInduceData::Read(row));
+        });
     } catch (const TableException& failure) {
         engine::Log::Error(failure.Message());
+        return true;
     }
-    reader.Close();
-    return true;
 }

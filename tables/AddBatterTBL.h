@@ -13,7 +13,7 @@ class AddBatterTBL : public Singleton<AddBatterTBL>, public FloatListTable {
     friend class Singleton<AddBatterTBL>;
 
 public:
-    static float GetData(AddBatterData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(AddBatterData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<AddBatterData>(index)); }
 
 private:

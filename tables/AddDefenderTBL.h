@@ -13,7 +13,7 @@ class AddDefenderTBL : public Singleton<AddDefenderTBL>, public FloatListTable {
     friend class Singleton<AddDefenderTBL>;
 
 public:
-    static float GetData(AddDefenderData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(AddDefenderData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<AddDefenderData>(index)); }
 
 private:

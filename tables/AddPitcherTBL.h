@@ -13,7 +13,7 @@ class AddPitcherTBL : public Singleton<AddPitcherTBL>, public FloatListTable {
     friend class Singleton<AddPitcherTBL>;
 
 public:
-    static float GetData(AddPitcherData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(AddPitcherData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<AddPitcherData>(index)); }
 
 private:

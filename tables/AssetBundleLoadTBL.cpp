@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const AssetBundleLoadData* AssetBundleLoadTBL::GetData(int tID) {
     const AssetBundleLoadTBL& table = Inst();
@@ -18,11 +17,7 @@ std::string AssetBundleLoadTBL::ToString() const {
 }
 
 bool AssetBundleLoadTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         AssetBundleLoadData data;
         data.tID = row.Int(0);
         data.bundleName = row.Text(1);
@@ -31,7 +26,5 @@ bool AssetBundleLoadTBL::LoadData(const std::string& path, const std::string& fi
         if (dicData.count(id))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
         dicData.emplace(id, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

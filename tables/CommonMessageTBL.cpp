@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const CommonMessageData* CommonMessageTBL::GetData(int messageType) {
     const CommonMessageTBL& table = Inst();
@@ -18,11 +17,7 @@ std::string CommonMessageTBL::ToString() const {
 }
 
 bool CommonMessageTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         CommonMessageData data;
         data.TID = row.Int(0);
         data.messageType = row.Int(1);
@@ -33,7 +28,5 @@ bool CommonMessageTBL::LoadData(const std::string& path, const std::string& file
         if (datas.count(data.messageType))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.messageType));
         datas.emplace(data.messageType, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const ContentsColorData* ContentsColorTBL::GetData(int tid) {
     const ContentsColorTBL& table = Inst();
@@ -34,11 +33,7 @@ std::string ContentsColorTBL::ToString() const {
 }
 
 bool ContentsColorTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         ContentsColorData data;
         data.TID = row.Int(0);
         data.name = row.Text(1);
@@ -49,7 +44,5 @@ bool ContentsColorTBL::LoadData(const std::string& path, const std::string& file
         if (dicData.Contains(id))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
         dicData.Add(id, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -13,7 +13,7 @@ class CorrectionStatValueTBL : public Singleton<CorrectionStatValueTBL>, public 
     friend class Singleton<CorrectionStatValueTBL>;
 
 public:
-    static float GetData(CorrectionStatValueData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(CorrectionStatValueData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<CorrectionStatValueData>(index)); }
 
 private:

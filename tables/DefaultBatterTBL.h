@@ -13,7 +13,7 @@ class DefaultBatterTBL : public Singleton<DefaultBatterTBL>, public FloatListTab
     friend class Singleton<DefaultBatterTBL>;
 
 public:
-    static float GetData(DefaultBatterData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(DefaultBatterData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<DefaultBatterData>(index)); }
 
 private:

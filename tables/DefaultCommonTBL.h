@@ -13,7 +13,7 @@ class DefaultCommonTBL : public Singleton<DefaultCommonTBL>, public FloatListTab
     friend class Singleton<DefaultCommonTBL>;
 
 public:
-    static float GetData(DefaultCommonData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(DefaultCommonData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<DefaultCommonData>(index)); }
 
 private:

@@ -13,7 +13,7 @@ class DefaultDefenderTBL : public Singleton<DefaultDefenderTBL>, public FloatLis
     friend class Singleton<DefaultDefenderTBL>;
 
 public:
-    static float GetData(DefaultDefenderData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(DefaultDefenderData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<DefaultDefenderData>(index)); }
 
 private:

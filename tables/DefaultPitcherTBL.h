@@ -13,7 +13,7 @@ class DefaultPitcherTBL : public Singleton<DefaultPitcherTBL>, public FloatListT
     friend class Singleton<DefaultPitcherTBL>;
 
 public:
-    static float GetData(DefaultPitcherData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(DefaultPitcherData kind) { return Inst().Find(kind); }
     static float GetData(int index) { return GetData(static_cast<DefaultPitcherData>(index)); }
 
 private:

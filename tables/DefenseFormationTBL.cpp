@@ -1,9 +1,8 @@
 #include "tables/DefenseFormationTBL.h"
 
 #include "engine/core/Format.h"
+#include "tables/TableLoad.h"
 #include "tables/TablePoint.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
 
 FormationData FormationData::Read(const TableRow& row) {
     FormationData data;
@@ -54,14 +53,9 @@ void DefenseFormationTBL::Destroy() {
 }
 
 bool DefenseFormationTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        lstData.push_back(FormationData::Read(TableRow(reader, cells)));
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
+        lstData.push_back(FormationData::Read(row));
         const FormationData& data = lstData.back();
         List_ByStadiumTID[data.stadiumTID].push_back(&data);
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -3,17 +3,12 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 std::string FloatListTable::ToString() const { return engine::Format("{0}({1})", tableName_, Count()); }
 
 bool FloatListTable::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) data.push_back(TableRow(reader, cells).Float(0));
-    reader.Close();
+    if (!TableLoad::EachRow(path, file, [this](const TableRow& row) { data.push_back(row.Float(0)); })) return false;
     if (exactCount_ != kAnyCount && Count() != exactCount_) {
         data.clear();
         return false;

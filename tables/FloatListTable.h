@@ -4,6 +4,7 @@
 // table's index enum. A table with an exact count that reads another number of lines keeps
 // nothing and reports failure. A lookup past the end logs "[TBL] {0} : rule({1}) find failed!"
 // and answers 0; a negative kind throws engine::IndexOutOfRangeException.
+#include "engine/core/Enum.h"
 #include "tables/ITable.h"
 
 #include <cstdint>
@@ -28,6 +29,13 @@ protected:
         : tableName_(std::move(tableName)), fileName_(std::move(fileName)), exactCount_(exactCount) {}
     // The value at index; kindName names the kind in the miss line.
     float Find(int64_t index, const std::string& kindName) const;
+    // The value of the kind; its name is written only for the miss line.
+    template <class E>
+    float Find(E kind) const {
+        const auto index = static_cast<int64_t>(kind);
+        if (index >= 0 && index < Count()) return data[static_cast<size_t>(index)];
+        return Find(index, engine::EnumName(kind));
+    }
 
 private:
     std::string tableName_;

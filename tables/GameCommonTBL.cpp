@@ -3,10 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
-
-#include <vector>
+#include "tables/TableLoad.h"
 
 int GameCommonTBL::GetValue(int kind) const {
     if (kind < 0 || kind >= kCount)
@@ -15,23 +12,16 @@ int GameCommonTBL::GetValue(int kind) const {
 }
 
 bool GameCommonTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
     try {
-        std::vector<std::string> cells;
-        while (reader.ReadLine(cells)) {
-            TableRow row(reader, cells);
+        return TableLoad::EachRow(path, file, [this](const TableRow& row) {
             for (int i = 0; i < row.Count(); ++i) {
                 int value = row.Int(i);
                 if (i >= kCount) row.Fail(engine::Format("cell {0} is past the {1} values", i, kCount));
                 arr[static_cast<size_t>(i)] = value;
             }
-        }
+        });
     } catch (const TableException& failure) {
         engine::Log::Exception(failure);
-        reader.Close();
         throw;
     }
-    reader.Close();
-    return true;
 }

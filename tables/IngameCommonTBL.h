@@ -14,7 +14,7 @@ class IngameCommonTBL : public Singleton<IngameCommonTBL>, public FloatListTable
     friend class Singleton<IngameCommonTBL>;
 
 public:
-    static float GetData(IngameCommonData kind) { return Inst().Find(static_cast<int>(kind), engine::EnumName(kind)); }
+    static float GetData(IngameCommonData kind) { return Inst().Find(kind); }
     static float GetData(int kind) { return GetData(static_cast<IngameCommonData>(kind)); }
 
 private:

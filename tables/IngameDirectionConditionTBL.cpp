@@ -1,8 +1,7 @@
 #include "tables/IngameDirectionConditionTBL.h"
 
 #include "engine/core/Format.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 IngameDirectionConditionData IngameDirectionConditionData::Read(const TableRow& row) {
     IngameDirectionConditionData data;
@@ -32,13 +31,8 @@ std::string IngameDirectionConditionTBL::ToString() const {
 }
 
 bool IngameDirectionConditionTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        IngameDirectionConditionData data = IngameDirectionConditionData::Read(TableRow(reader, cells));
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
+        IngameDirectionConditionData data = IngameDirectionConditionData::Read(row);
         dicData[data.type][data.directionLink].push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 std::string KeywordListTBL::GetKeyward(int tid) {
     if (tid == 0) return std::string();
@@ -19,18 +18,12 @@ std::string KeywordListTBL::ToString() const {
 }
 
 bool KeywordListTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         KeywordListData data;
         data.TID = row.Int(0);
         data.keyword = row.Text(1);
         if (dicData.count(data.TID))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
         dicData.emplace(data.TID, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

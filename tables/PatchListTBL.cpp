@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const PatchListData* PatchListTBL::GetData(int tid) {
     const PatchListTBL& table = Inst();
@@ -16,11 +15,7 @@ const PatchListData* PatchListTBL::GetData(int tid) {
 const std::unordered_map<int, PatchListData>& PatchListTBL::GetDicData() { return Inst().dicData; }
 
 bool PatchListTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         PatchListData data;
         data.TID = row.Int(0);
         data.nameTID = row.Int(1);
@@ -30,7 +25,5 @@ bool PatchListTBL::LoadData(const std::string& path, const std::string& file) {
         if (dicData.count(id))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
         dicData.emplace(id, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -3,8 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 PatternHitData PatternHitTBL::GetRandomData(ForcedType type) {
     PatternHitTBL& table = Inst();
@@ -33,18 +32,12 @@ void PatternHitTBL::Destroy() {
 }
 
 bool PatternHitTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         int type = row.Int(0);
         PatternHitData data;
         data.degreeY = row.Float(1);
         data.degreeX = row.Float(2);
         data.hitForce = row.Float(3);
         if (type >= 0 && type < kTypeCount) lstData[static_cast<size_t>(type)].push_back(data);
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,10 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
-
-#include <vector>
+#include "tables/TableLoad.h"
 
 int PlaySettingDefineTBL::GetPlaySettingType(GameMode mode) const {
     if (const int* tid = dic.Find(mode)) return *tid;
@@ -18,16 +15,10 @@ std::string PlaySettingDefineTBL::ToString() const {
 }
 
 bool PlaySettingDefineTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         GameMode mode = row.Enum<GameMode>(0);
         int tid = row.Int(1);
         if (dic.Contains(mode)) row.Fail(engine::Format("game mode {0} is already there", engine::EnumName(mode)));
         dic.Add(mode, tid);
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,10 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
-
-#include <vector>
+#include "tables/TableLoad.h"
 
 const PlaySettingTypeTBL::PlaySettingData* PlaySettingTypeTBL::GetData(int tid) const {
     if (const PlaySettingData* data = dic.Find(tid)) return data;
@@ -18,11 +15,7 @@ std::string PlaySettingTypeTBL::ToString() const {
 }
 
 bool PlaySettingTypeTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         PlaySettingData data;
         data.tid = row.Int(0);
         data.endInning = row.Int(1);
@@ -35,7 +28,5 @@ bool PlaySettingTypeTBL::LoadData(const std::string& path, const std::string& fi
         data.calledGameInning = row.Int(8);
         if (dic.Contains(data.tid)) row.Fail(engine::Format("tid {0} is already there", data.tid));
         dic.Add(data.tid, data);
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 PlayRuleType PlayTypeSettingTBL::ConvertPlayType(int playType) {
     switch (playType) {
@@ -41,11 +40,7 @@ void PlayTypeSettingTBL::Destroy() {
 }
 
 bool PlayTypeSettingTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         PlayTypeSettingData data;
         data.TID = row.Int(0);
         data.playRuleType = ConvertPlayType(row.Int(1));
@@ -56,7 +51,5 @@ bool PlayTypeSettingTBL::LoadData(const std::string& path, const std::string& fi
         if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
         dicData.Add(data.TID, data);
         listData.push_back(dicData.Find(data.TID));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -4,24 +4,16 @@
 // the row (TableException). False when the file does not open. The map keeps file order.
 #include "engine/core/Format.h"
 #include "engine/core/OrderedMap.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 #include <string>
-#include <vector>
 
 template <class Row, class Key>
 bool LoadRowMap(const std::string& path, const std::string& file, engine::OrderedMap<Key, Row>& map, Key Row::*key) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [&map, key](const TableRow& row) {
         Row data = Row::Read(row);
         if (map.Contains(data.*key)) row.Fail(engine::Format("key {0} is already there", data.*key));
         Key id = data.*key;
         map.Add(id, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -1,9 +1,8 @@
 #include "tables/RunPathTBL.h"
 
 #include "engine/core/Format.h"
-#include "tables/TableReader.h"
+#include "tables/TableLoad.h"
 #include "tables/TablePoint.h"
-#include "tables/TableRow.h"
 
 RunPathData RunPathData::Read(const TableRow& row) {
     RunPathData data;
@@ -28,13 +27,8 @@ std::string RunPathTBL::ToString() const {
 }
 
 bool RunPathTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        RunPathData data = RunPathData::Read(TableRow(reader, cells));
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
+        RunPathData data = RunPathData::Read(row);
         hashData[data.type][data.stdBase].push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const ServerAlertStringData* ServerAlertStringTBL::GetData(int errCode) {
     auto& table = Inst().dicData;
@@ -22,11 +21,7 @@ std::string ServerAlertStringTBL::ToString() const {
 }
 
 bool ServerAlertStringTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         ServerAlertStringData data;
         data.TID = row.Int(0);
         data.value = row.Text(1);
@@ -34,7 +29,5 @@ bool ServerAlertStringTBL::LoadData(const std::string& path, const std::string& 
         if (dicData.count(data.TID))
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
         dicData.emplace(data.TID, std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

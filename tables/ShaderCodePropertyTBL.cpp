@@ -2,8 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 int ShaderCodePropertyTBL::GetPropertyCount(int type) {
     const std::vector<int>& counts = Inst().listPropertyCount;
@@ -25,11 +24,7 @@ void ShaderCodePropertyTBL::Destroy() {
 }
 
 bool ShaderCodePropertyTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         int kind = row.Int(0);
         int count = row.Int(1);
         if (count < 0 || count > row.Count() - 2)
@@ -46,7 +41,5 @@ bool ShaderCodePropertyTBL::LoadData(const std::string& path, const std::string&
         if (count > static_cast<int>(names->size()))
             row.Fail(engine::Format("{0} names for the {1} of kind {2}", count, names->size(), kind));
         for (int i = 0; i < count; ++i) (*names)[static_cast<size_t>(i)] = row.Text(2 + i);
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -3,8 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "tables/FloatId.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 float StadiumConfigTBL::At(int index) const {
     if (index < 0 || index >= static_cast<int>(listConfig.size()))
@@ -40,10 +39,5 @@ std::string StadiumConfigTBL::ToString() const {
 }
 
 bool StadiumConfigTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) listConfig.push_back(TableRow(reader, cells).Float(0));
-    reader.Close();
-    return true;
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) { listConfig.push_back(row.Float(0)); });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 const StadiumData* StadiumTBL::GetData(int tid) {
     StadiumTBL& table = Inst();
@@ -33,17 +32,11 @@ void StadiumTBL::Destroy() {
 }
 
 bool StadiumTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         StadiumData data = StadiumData::Read(row);
         if (dicData.Contains(data.TID)) row.Fail(engine::Format("stadium {0} is already there", data.TID));
         int tid = data.TID;
         dicData.Add(tid, std::move(data));
         listData.push_back(dicData.Find(tid));
-    }
-    reader.Close();
-    return true;
+    });
 }

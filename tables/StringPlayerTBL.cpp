@@ -2,8 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 namespace {
 
@@ -41,11 +40,7 @@ std::string StringPlayerTBL::ToString() const {
 }
 
 bool StringPlayerTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         int id = row.Int(0);
         StringPlayerData player;
         player.dicStringData[StringPlayerType::FullName] = NameForm(id, row.Text(1), row.Text(2), row.Text(3));
@@ -57,7 +52,5 @@ bool StringPlayerTBL::LoadData(const std::string& path, const std::string& file)
             row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
         }
         dicData.emplace(id, std::move(player));
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -3,8 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 bool StringTipTBL::TryGetRandom(const StringTipData*& data) const {
     data = nullptr;
@@ -29,16 +28,10 @@ std::string StringTipTBL::ToString() const {
 }
 
 bool StringTipTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         StringTipData data;
         data.guideNum = row.Int(0);
         data.szString = row.Text(1);
         lstData.push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }

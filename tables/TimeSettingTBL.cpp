@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 #include "tables/WeightedDraw.h"
+
 
 TimeType TimeSettingTBL::ConvertTimeType(int TID) {
     return TID >= 1 && TID <= 3 ? static_cast<TimeType>(TID - 1) : TimeType::Max;
@@ -33,12 +33,8 @@ void TimeSettingTBL::Destroy() {
 }
 
 bool TimeSettingTBL::LoadData(const std::string& path, const std::string& file) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    probMax = 0;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    // probMax stays the sum of the weights in listData (Destroy empties both).
+    return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         TimeSettingData data;
         data.TID = row.Int(0);
         data.timeType = ConvertTimeType(data.TID);
@@ -49,7 +45,5 @@ bool TimeSettingTBL::LoadData(const std::string& path, const std::string& file) 
         dicData.Add(data.TID, data);
         listData.push_back(dicData.Find(data.TID));
         probMax += data.prob;
-    }
-    reader.Close();
-    return true;
+    });
 }

@@ -2,8 +2,7 @@
 // The shared load and test of the two forbidden-word lists (CommonSlangTBL,
 // UserInfoNameSlangTBL): rows "TID, value" kept in file order, duplicates kept.
 #include "engine/core/Text.h"
-#include "tables/TableReader.h"
-#include "tables/TableRow.h"
+#include "tables/TableLoad.h"
 
 #include <string>
 #include <vector>
@@ -12,18 +11,12 @@ namespace WordList {
 
 template <class Data>
 bool Load(const std::string& path, const std::string& file, std::vector<Data>& list) {
-    TableReader reader;
-    if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
-    while (reader.ReadLine(cells)) {
-        TableRow row(reader, cells);
+    return TableLoad::EachRow(path, file, [&list](const TableRow& row) {
         Data data;
         data.TID = row.Int(0);
         data.value = row.Text(1);
         list.push_back(std::move(data));
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 // True when the text contains any word as a substring (exact, case-sensitive), testing the
