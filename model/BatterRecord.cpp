@@ -1,8 +1,8 @@
 #include "model/BatterRecord.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "model/RecordCalc.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -10,12 +10,8 @@ constexpr int kCounters = static_cast<int>(BatterRecord::Type::RecordMax);
 constexpr int kSlots = static_cast<int>(RecordCount::Max);
 using T = BatterRecord::Type;
 
-// The slot of a type, or -1 (logged) when the type lies outside the 18 slots.
 int Slot(BatterRecord::Type type, const char* operation) {
-    int slot = static_cast<int>(type);
-    if (slot >= 0 && slot < kSlots) return slot;
-    engine::Log::Error(engine::Format("BatterRecord.{0} : type ({1}) is out of range", operation, slot));
-    return -1;
+    return RecordSlot(static_cast<int>(type), kSlots, "BatterRecord", operation);
 }
 
 int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
@@ -69,13 +65,11 @@ void BatterRecord::Add(const BatterRecord& objRecord) {
 }
 
 void BatterRecord::CopyTo(BatterRecord& objRecord) const {
-    objRecord.uniqueID = uniqueID;
-    objRecord.cardTID = cardTID;
-    objRecord.teamTID = teamTID;
+    CopyIDsTo(objRecord);
     objRecord.position = position;
     objRecord.lineup = lineup;
     objRecord.order = order;
-    for (int i = 0; i < kCounters; ++i) objRecord.record[static_cast<size_t>(i)] = record[static_cast<size_t>(i)];
+    std::copy_n(record.begin(), kCounters, objRecord.record.begin());
 }
 
 BatterRecord BatterRecord::Clone() const {

@@ -139,9 +139,8 @@ public:
     int GetCurrentTID() const { return current ? current->TID : 0; }
     bool isContain(int TID) const { return Get(TID) != nullptr; }
     Piece Get(int TID) const {
-        for (const Piece& piece : list)
-            if (piece->TID == TID) return piece;
-        return nullptr;
+        auto it = Find(TID);
+        return it == list.end() ? nullptr : *it;
     }
     const std::vector<Piece>& equipList() const { return list; }
     int count() const { return static_cast<int>(list.size()); }
@@ -153,7 +152,7 @@ public:
     ActiveKind activeKind;
 
 private:
-    typename std::vector<Piece>::iterator Find(int TID) {
+    typename std::vector<Piece>::const_iterator Find(int TID) const {
         return std::find_if(list.begin(), list.end(), [TID](const Piece& piece) { return piece->TID == TID; });
     }
 };

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// The slot of a record's type among its count slots, or -1 when it lies outside them, logged as
+// "<record>.<operation> : type (<type>) is out of range".
+int RecordSlot(int type, int count, const char* record, const char* operation);
+
 class IRecord {
 public:
     virtual ~IRecord() = default;
@@ -20,4 +24,11 @@ protected:
     IRecord(int32_t _uID, int32_t _TID, int32_t _teamTID) : uniqueID(_uID), cardTID(_TID), teamTID(_teamTID) {}
     IRecord(const IRecord&) = default;
     IRecord& operator=(const IRecord&) = default;
+
+    // The three ids into another record.
+    void CopyIDsTo(IRecord& objRecord) const {
+        objRecord.uniqueID = uniqueID;
+        objRecord.cardTID = cardTID;
+        objRecord.teamTID = teamTID;
+    }
 };

@@ -108,11 +108,7 @@ bool ItemManager::FilteringByType(const ItemPtr& itemBase) const { return Effect
 
 void ItemManager::OptimizeVaild() {
     // Removed where it stands, so an item sharing its UID stays.
-    for (size_t i = itemList.size(); i-- > 0;) {
-        const ItemPtr& item = itemList[i];
-        if (!item || item->itemUID < 1 || !item->isValid())
-            itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase_if(itemList, [](const ItemPtr& item) { return !item || !item->isValid(); });
 }
 
 ItemManager::ItemPtr ItemManager::FindByUID(int itemUID) const {

@@ -73,7 +73,7 @@ public:
 
 private:
     ItemManager() = default;
-    // Drops the invalid items, walking from the last to the first.
+    // Drops the invalid items, the others keeping their order.
     void OptimizeVaild();
     ItemPtr FindByUID(int itemUID) const;
     static ItemEffectType EffectTypeOf(const ItemPtr& item);

@@ -21,22 +21,26 @@ void ItemUnits::Add(std::shared_ptr<ItemUnitEx> item) {
     items->push_back(std::move(item));
 }
 
-bool ItemUnits::Remove(int itemID) {
+namespace {
+
+// Takes out the first unit the test matches; true when one was removed.
+template <class Matches>
+bool RemoveFirst(std::optional<ItemUnits::List>& items, Matches matches) {
     if (!items) return false;
-    auto found =
-        std::find_if(items->begin(), items->end(), [&](const auto& unit) { return unit && unit->itemTID == itemID; });
+    auto found = std::find_if(items->begin(), items->end(), [&](const auto& unit) { return unit && matches(*unit); });
     if (found == items->end()) return false;
     items->erase(found);
     return true;
 }
 
+} // namespace
+
+bool ItemUnits::Remove(int itemID) {
+    return RemoveFirst(items, [itemID](const ItemUnitEx& unit) { return unit.itemTID == itemID; });
+}
+
 bool ItemUnits::Remove(const ItemUnitEx& item) {
-    if (!items) return false;
-    auto found =
-        std::find_if(items->begin(), items->end(), [&](const auto& unit) { return unit && unit->IsEqual(item); });
-    if (found == items->end()) return false;
-    items->erase(found);
-    return true;
+    return RemoveFirst(items, [&item](const ItemUnitEx& unit) { return unit.IsEqual(item); });
 }
 
 void ItemUnits::Clear() {

@@ -32,15 +32,10 @@ bool IsOutfield(PlayerPosition position) {
     return position == PlayerPosition::LF || position == PlayerPosition::CF || position == PlayerPosition::RF;
 }
 
-template <class T, class Compare>
-void SortBy(std::vector<T>& list, Compare compare) {
-    std::sort(list.begin(), list.end(), [&compare](const T& left, const T& right) { return compare(left, right) < 0; });
+template <class T>
+void SortBy(std::vector<T>& list, int (*compare)(const T&, const T&)) {
+    std::sort(list.begin(), list.end(), [compare](const T& left, const T& right) { return compare(left, right) < 0; });
 }
-
-using CardComparer = int (*)(const std::shared_ptr<PlayerBase>&, const std::shared_ptr<PlayerBase>&);
-void SortCards(PlayerList& list, CardComparer compare) { SortBy(list, compare); }
-
-void SortEntries(DataList& list, int (*compare)(const OptimizerData&, const OptimizerData&)) { SortBy(list, compare); }
 
 void RemoveCard(PlayerList& list, const std::shared_ptr<PlayerBase>& card) {
     auto it = std::find(list.begin(), list.end(), card);
@@ -97,7 +92,7 @@ std::optional<DataList> LineupOptimizer::PitcherOptimize(const PlayerList& baseL
     for (int slot = 0; slot < kStaffCount; ++slot) {
         PlayerPosition position = PitcherSlotPosition(slot);
         PlayerList candidates = FilterByPosition(working, position);
-        SortCards(candidates, CompareForPitcher);
+        SortBy(candidates, CompareForPitcher);
         builder.PlaceFirstFree(placed, slot, working, candidates, static_cast<int>(position), slot);
     }
     for (int slot = 0; slot < kStaffCount; ++slot) {
@@ -105,13 +100,13 @@ std::optional<DataList> LineupOptimizer::PitcherOptimize(const PlayerList& baseL
         PlayerPosition position = PitcherSlotPosition(slot);
         std::optional<PlayerList> candidates = FilterByAvailablePosition(working, position);
         if (!candidates || candidates->empty()) continue;
-        SortCards(*candidates, CompareForPitcher);
+        SortBy(*candidates, CompareForPitcher);
         builder.PlaceFirstFree(placed, slot, working, *candidates, static_cast<int>(position), slot);
     }
     for (int slot = 0; slot < kStaffCount; ++slot) {
         if (HasKey(placed, slot)) continue;
         if (working.empty()) break;
-        SortCards(working, CompareForPitcher);
+        SortBy(working, CompareForPitcher);
         builder.PlaceHead(placed, slot, working, static_cast<int>(PitcherSlotPosition(slot)), slot);
     }
 
@@ -137,11 +132,11 @@ std::optional<DataList> LineupOptimizer::MainBatterOptimize(PlayerList& list) {
     PlacedMap placed;
     PlaceSoleSpecialists(placed, list);
     PlaceBestSpecialists(placed, list);
-    PlaceSoleDesignatedHitter(placed, list);
+    PlaceSole(placed, list, PlayerPosition::DH);
     PlaceSecondaryPositions(placed, list);
     PlaceHeadAtDH(placed, list);
     // Whatever is still open takes the best cards left.
-    SortCards(list, CompareForBatterPosition);
+    SortBy(list, CompareForBatterPosition);
     for (PlayerPosition position : kFieldPositions) {
         if (HasKey(placed, static_cast<int>(position))) continue;
         if (list.empty()) break;
@@ -156,11 +151,13 @@ std::optional<DataList> LineupOptimizer::MainBatterOptimize(PlayerList& list) {
 }
 
 void LineupOptimizer::PlaceSoleSpecialists(PlacedMap& placed, PlayerList& list) {
-    for (PlayerPosition position : kFieldPositions) {
-        PlayerList specialists = FilterByPosition(list, position);
-        if (specialists.size() == 1 && !IsPlaced(specialists.front()->cardUID))
-            Place(placed, static_cast<int>(position), list, specialists.front(), static_cast<int>(position), 0);
-    }
+    for (PlayerPosition position : kFieldPositions) PlaceSole(placed, list, position);
+}
+
+void LineupOptimizer::PlaceSole(PlacedMap& placed, PlayerList& list, PlayerPosition position) {
+    PlayerList found = FilterByPosition(list, position);
+    if (found.size() == 1 && !IsPlaced(found.front()->cardUID))
+        Place(placed, static_cast<int>(position), list, found.front(), static_cast<int>(position), 0);
 }
 
 void LineupOptimizer::PlaceBestSpecialists(PlacedMap& placed, PlayerList& list) {
@@ -168,16 +165,8 @@ void LineupOptimizer::PlaceBestSpecialists(PlacedMap& placed, PlayerList& list) 
         if (HasKey(placed, static_cast<int>(position))) continue;
         PlayerList specialists = FilterByPosition(list, position);
         if (specialists.empty()) continue;
-        SortCards(specialists, CompareForBatterPosition);
+        SortBy(specialists, CompareForBatterPosition);
         PlaceFirstFree(placed, static_cast<int>(position), list, specialists, static_cast<int>(position), 0);
-    }
-}
-
-void LineupOptimizer::PlaceSoleDesignatedHitter(PlacedMap& placed, PlayerList& list) {
-    PlayerList hitters = FilterByPosition(list, PlayerPosition::DH);
-    if (hitters.size() == 1 && !IsPlaced(hitters.front()->cardUID)) {
-        int dh = static_cast<int>(PlayerPosition::DH);
-        Place(placed, dh, list, hitters.front(), dh, 0);
     }
 }
 
@@ -186,7 +175,7 @@ void LineupOptimizer::PlaceSecondaryPositions(PlacedMap& placed, PlayerList& lis
         if (HasKey(placed, static_cast<int>(position))) continue;
         std::optional<PlayerList> rated = FilterByAvailablePosition(list, position);
         if (!rated || rated->empty()) continue;
-        SortCards(*rated, CompareForBatterPosition);
+        SortBy(*rated, CompareForBatterPosition);
         PlaceFirstFree(placed, static_cast<int>(position), list, *rated, static_cast<int>(position), 0);
     }
 }
@@ -219,7 +208,7 @@ std::optional<DataList> LineupOptimizer::BatterOrderOptimize(DataList list) {
     }};
     std::vector<std::optional<OptimizerData>> bySlot(kStarterCount);
     for (const Pick& pick : kPicks) {
-        SortEntries(list, pick.compare);
+        SortBy(list, pick.compare);
         OptimizerData entry = list.front();
         list.erase(list.begin());
         entry.lineupIndex = pick.slot;
@@ -232,7 +221,7 @@ std::optional<DataList> LineupOptimizer::BatterOrderOptimize(DataList list) {
 
 bool LineupOptimizer::SubBatterOptimize(PlayerList* list, DataList* optimizedList) {
     if (list == nullptr || list->size() < kBenchCount || optimizedList == nullptr) return false;
-    SortCards(*list, CompareForBatterPosition);
+    SortBy(*list, CompareForBatterPosition);
     int added = 0;
     for (int k = 0; k < kBenchCount; ++k) {
         while (!list->empty() && IsPlaced(list->front()->cardUID)) list->erase(list->begin());
@@ -255,18 +244,18 @@ std::optional<DataList> LineupOptimizer::PitcherOrderOptimize(const DataList& li
         if (entry.position == static_cast<int>(PlayerPosition::SP)) result.push_back(entry);
         if (entry.position == static_cast<int>(PlayerPosition::RP)) relievers.push_back(entry);
     }
-    SortEntries(result, CompareForPitcherIndex);
-    SortEntries(relievers, CompareForPitcher);
+    SortBy(result, CompareForPitcherIndex);
+    SortBy(relievers, CompareForPitcher);
     if (relievers.size() != kBenchCount) return std::nullopt;
     // The best reliever sits next to the closer.
     static constexpr std::array<int, 5> kReliefRanks = {1, 3, 4, 2, 0};
     for (size_t k = 0; k < kReliefRanks.size(); ++k)
         result.emplace_back(relievers[static_cast<size_t>(kReliefRanks[k])].playerBase,
                             static_cast<int>(PlayerPosition::RP), 5 + static_cast<int>(k));
-    SortEntries(result, CompareForPitcherIndex);
+    SortBy(result, CompareForPitcherIndex);
     for (const OptimizerData& entry : list)
         if (entry.position == static_cast<int>(PlayerPosition::CP)) result.push_back(entry);
-    SortEntries(result, CompareForPitcherIndex);
+    SortBy(result, CompareForPitcherIndex);
     if (result.size() != kStaffCount) return std::nullopt;
     return result;
 }

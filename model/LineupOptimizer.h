@@ -80,8 +80,9 @@ private:
     bool PlaceHead(PlacedMap& placed, int key, PlayerList& list, int position, int lineupIndex);
 
     void PlaceSoleSpecialists(PlacedMap& placed, PlayerList& list);
+    // Places the only card FilterByPosition finds for the position, unless it is placed already.
+    void PlaceSole(PlacedMap& placed, PlayerList& list, PlayerPosition position);
     void PlaceBestSpecialists(PlacedMap& placed, PlayerList& list);
-    void PlaceSoleDesignatedHitter(PlacedMap& placed, PlayerList& list);
     void PlaceSecondaryPositions(PlacedMap& placed, PlayerList& list);
     void PlaceHeadAtDH(PlacedMap& placed, PlayerList& list);
 };

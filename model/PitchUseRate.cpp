@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
-const PitchUseRateData* PitchUseRate::Find(PitchType type) const {
-    auto it = std::find_if(pitchData.begin(), pitchData.end(), [type](const auto& data) { return data.type == type; });
-    return it == pitchData.end() ? nullptr : &*it;
+namespace {
+
+// The entry of the slot; none without one.
+template <class List>
+auto* FindType(List& list, PitchType type) {
+    auto it = std::find_if(list.begin(), list.end(), [type](const auto& data) { return data.type == type; });
+    return it == list.end() ? nullptr : &*it;
 }
 
+} // namespace
+
 void PitchUseRate::AddPitchType(PitchType type, int pitchTID) {
-    if (Find(type)) return;
-    pitchData.push_back(PitchUseRateData{type, pitchTID, 0});
+    if (!FindType(pitchData, type)) pitchData.push_back(PitchUseRateData{type, pitchTID, 0});
 }
 
 void PitchUseRate::AddPitchCount(PitchType type) {
-    for (PitchUseRateData& data : pitchData)
-        if (data.type == type) {
-            ++data.count;
-            return;
-        }
+    if (PitchUseRateData* data = FindType(pitchData, type)) ++data->count;
 }
 
 int PitchUseRate::GetPitchUseCount(PitchType type) const {
-    const PitchUseRateData* data = Find(type);
+    const PitchUseRateData* data = FindType(pitchData, type);
     return data ? data->count : 0;
 }
 
@@ -38,21 +39,14 @@ float PitchUseRate::GetPitchUseRate(PitchType type) const {
 }
 
 void PitchHitRate::AddPitchType(PitchType type) {
-    for (const PitchHitRateData& data : pitchData)
-        if (data.type == type) return;
-    pitchData.push_back(PitchHitRateData{type, 0.0f});
+    if (!FindType(pitchData, type)) pitchData.push_back(PitchHitRateData{type, 0.0f});
 }
 
 void PitchHitRate::SetHitRate(PitchType type, float rate) {
-    for (PitchHitRateData& data : pitchData)
-        if (data.type == type) {
-            data.rate = rate;
-            return;
-        }
+    if (PitchHitRateData* data = FindType(pitchData, type)) data->rate = rate;
 }
 
 float PitchHitRate::GetPitchHitRate(PitchType type) const {
-    for (const PitchHitRateData& data : pitchData)
-        if (data.type == type) return data.rate;
-    return -1.0f;
+    const PitchHitRateData* data = FindType(pitchData, type);
+    return data ? data->rate : -1.0f;
 }

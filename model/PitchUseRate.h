@@ -24,9 +24,6 @@ public:
     float GetPitchUseRate(PitchType type) const;
 
     std::vector<PitchUseRateData> pitchData;
-
-private:
-    const PitchUseRateData* Find(PitchType type) const;
 };
 
 // The pitch use of one match pitcher; the match player fills its slots when it is set up.

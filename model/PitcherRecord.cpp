@@ -1,7 +1,5 @@
 #include "model/PitcherRecord.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "model/RecordCalc.h"
 
 namespace {
@@ -9,12 +7,8 @@ namespace {
 constexpr int kCounters = static_cast<int>(PitcherRecord::Type::RecordMax);
 using T = PitcherRecord::Type;
 
-// The slot of a type, or -1 (logged) when the type lies outside the 18 slots.
 int Slot(PitcherRecord::Type type, const char* operation) {
-    int slot = static_cast<int>(type);
-    if (slot >= 0 && slot < kCounters) return slot;
-    engine::Log::Error(engine::Format("PitcherRecord.{0} : type ({1}) is out of range", operation, slot));
-    return -1;
+    return RecordSlot(static_cast<int>(type), kCounters, "PitcherRecord", operation);
 }
 
 int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
@@ -64,9 +58,7 @@ void PitcherRecord::Add(const PitcherRecord& objRecord) {
 }
 
 void PitcherRecord::CopyTo(PitcherRecord& objRecord) const {
-    objRecord.uniqueID = uniqueID;
-    objRecord.cardTID = cardTID;
-    objRecord.teamTID = teamTID;
+    CopyIDsTo(objRecord);
     objRecord.position = position;
     objRecord.order = order;
     objRecord.pitchCount = pitchCount;

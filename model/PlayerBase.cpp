@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "model/PlayerFactory.h"
+#include "model/Utility.h"
 #include "tables/EquipListTBL.h"
 #include "tables/PlayerDefineOverallValueTBL.h"
 #include "tables/PlayerPartsTBL.h"
@@ -12,19 +13,8 @@
 #include "tables/PlayerReportPitcherTBL.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-bool IsPitcherPosition(PlayerPosition position) {
-    switch (position) {
-    case PlayerPosition::P:
-    case PlayerPosition::SP:
-    case PlayerPosition::RP:
-    case PlayerPosition::CP: return true;
-    default: return false;
-    }
-}
 
 bool IsBonusCategory(PlayerBase::StatusCategory category) {
     int key = static_cast<int>(category);
@@ -32,20 +22,40 @@ bool IsBonusCategory(PlayerBase::StatusCategory category) {
            key < static_cast<int>(PlayerBase::StatusCategory::Max);
 }
 
+// The table layer, then the four bonus layers.
+constexpr std::array<int, 5> kCardLayers = {PlayerBase::Status::Table, 0, 1, 2, 3};
+
+// The sum of one value over the layers the mask selects.
+template <class Read>
+int SumLayers(const std::map<int, StatUnit>& layers, Bit32Flag flag, Read read) {
+    int sum = 0;
+    for (const auto& [key, unit] : layers)
+        if (flag.IsActive(key)) sum += read(unit);
+    return sum;
+}
+
 } // namespace
 
 // ---- Status ----
 
-void PlayerBase::Status::Add(int key, bool bOver) {
-    if (!dicStatus.contains(key)) {
-        // A card lacking its stat or pitch row still gets a zero layer, so bonuses can land.
-        std::optional<StatUnit> unit = StatUnit::Build(cardTID);
-        StatUnit layer = unit ? std::move(*unit) : StatUnit::Build();
-        layer.onRefresh = [this] { OnRefresh(); };
-        dicStatus.emplace(key, std::move(layer));
+void PlayerBase::Status::Add(int key, bool bOver) { Add(std::span<const int>(&key, 1), bOver); }
+
+void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
+    std::optional<StatUnit> blank;
+    for (int key : keys) {
+        if (!dicStatus.contains(key)) {
+            if (!blank) {
+                // A card lacking its stat or pitch row still gets a zero layer, so bonuses can land.
+                std::optional<StatUnit> unit = StatUnit::Build(cardTID);
+                blank = unit ? std::move(*unit) : StatUnit::Build();
+            }
+            StatUnit layer = *blank;
+            layer.onRefresh = [this] { OnRefresh(); };
+            dicStatus.emplace(key, std::move(layer));
+        }
+        statFlag.Active(key);
+        if (bOver) overFlag.Active(key);
     }
-    statFlag.Active(key);
-    if (bOver) overFlag.Active(key);
     isUpdate = true;
 }
 
@@ -65,24 +75,16 @@ const StatUnit* PlayerBase::Status::Item(int idx) const {
 }
 
 int PlayerBase::Status::GetStat(PlayerStat statType, Bit32Flag flag) const {
-    int sum = 0;
-    for (const auto& [key, unit] : dicStatus)
-        if (flag.IsActive(key)) sum += unit.Get(statType);
-    return LimitStat(sum);
+    return LimitStat(SumLayers(dicStatus, flag, [statType](const StatUnit& unit) { return unit.Get(statType); }));
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, Bit32Flag flag) const {
-    int sum = 0;
-    for (const auto& [key, unit] : dicStatus)
-        if (flag.IsActive(key)) sum += unit.Get(pitchType);
-    return LimitStat(sum);
+    return LimitStat(SumLayers(dicStatus, flag, [pitchType](const StatUnit& unit) { return unit.Get(pitchType); }));
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const {
-    int sum = 0;
-    for (const auto& [key, unit] : dicStatus)
-        if (flag.IsActive(key)) sum += unit.Get(pitchType, statType);
-    return LimitStat(sum);
+    return LimitStat(
+        SumLayers(dicStatus, flag, [pitchType, statType](const StatUnit& unit) { return unit.Get(pitchType, statType); }));
 }
 
 int PlayerBase::Status::GetBatterOverall(Bit32Flag flag) {
@@ -107,14 +109,16 @@ int PlayerBase::Status::GetPitcherPower(Bit32Flag flag) {
 
 void PlayerBase::Status::RefreshStatus(Bit32Flag flag) {
     adjustFlag = flag;
-    pitcherOverall = batterOverall = pitcherPower = batterPower = 0;
-    for (int s = static_cast<int>(PlayerStat::P_Control); s <= static_cast<int>(PlayerStat::P_Mental); ++s)
-        pitcherPower += GetStat(static_cast<PlayerStat>(s), flag);
-    for (int s = static_cast<int>(PlayerStat::B_Contact); s <= static_cast<int>(PlayerStat::B_Throw); ++s)
-        batterPower += GetStat(static_cast<PlayerStat>(s), flag);
+    auto power = [this, flag](PlayerStat first, PlayerStat last) {
+        int sum = 0;
+        for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s)
+            sum += GetStat(static_cast<PlayerStat>(s), flag);
+        return sum;
+    };
+    pitcherPower = power(PlayerStat::P_Control, PlayerStat::P_Mental);
+    batterPower = power(PlayerStat::B_Contact, PlayerStat::B_Throw);
     const int maxStat = engine::Math::TruncToInt(GameGlobal::maxStatusLimit());
-    pitcherOverall = std::min(CulcOverall(flag), maxStat);
-    batterOverall = std::min(CulcOverall(flag), maxStat);
+    pitcherOverall = batterOverall = std::min(CulcOverall(flag), maxStat);
     isUpdate = false;
 }
 
@@ -130,7 +134,7 @@ int PlayerBase::Status::CulcOverall(Bit32Flag flag) const {
     };
     // Physical takes the fifth weight and mental the fourth.
     const std::array<Term, 5> terms =
-        IsPitcherPosition(row->mainposition)
+        Manage::Utility::IsPitcherPosition(row->mainposition)
             ? std::array<Term, 5>{{{PlayerStat::P_Control, w[0]},
                                    {PlayerStat::P_Stuff, w[1]},
                                    {PlayerStat::P_Movement, w[2]},
@@ -164,7 +168,7 @@ int PlayerBase::Skills::GetSkillIDByIndex(int index) const {
 
 void PlayerBase::Stamina::Calc(float pitchLimitStat, int curUseStamina, int accFatigue) {
     float used = _useStamina + static_cast<float>(curUseStamina);
-    _useStamina = std::max(0.0f, std::min(used, pitchLimitStat));
+    _useStamina = engine::Math::Clamp(used, 0.0f, pitchLimitStat);
     _accFatigue = static_cast<float>(accFatigue);
 }
 
@@ -272,9 +276,8 @@ void PlayerBase::Construct(int uniqueID, const PlayerData* row) {
 
 void PlayerBase::Constructor() {
     playerStatus = std::make_shared<Status>(cardTID());
-    playerStatus->Add(Status::Table, true);
+    playerStatus->Add(kCardLayers, true);
     InitStatus();
-    PlayerAddStatInfoInit();
     PlayerReportBatterTBL::GetData(cardTID());
     PlayerReportPitcherTBL::GetData(cardTID());
     condition = std::make_shared<Condition>();
@@ -319,7 +322,9 @@ std::shared_ptr<PitcherRecord> PlayerBase::pitcherRec() const {
     return gameTotalRecord ? gameTotalRecord->pitcherRecord : nullptr;
 }
 
-bool PlayerBase::IsPitcher() const { return playerData && IsPitcherPosition(playerData->mainposition); }
+bool PlayerBase::IsPitcher() const {
+    return playerData && Manage::Utility::IsPitcherPosition(playerData->mainposition);
+}
 
 bool PlayerBase::IsLeftThrowHand(bool bPitcher) const {
     if (!playerData) return false;
@@ -448,8 +453,7 @@ StatUnit* PlayerBase::CategoryLayer(StatusCategory category) const {
 }
 
 void PlayerBase::PlayerAddStatInfoInit() {
-    for (int key = static_cast<int>(StatusCategory::LevelUp); key < static_cast<int>(StatusCategory::Max); ++key)
-        playerStatus->Add(key, true);
+    playerStatus->Add(std::span(kCardLayers).subspan(1), true);
 }
 
 void PlayerBase::PlayerAddStat(StatusCategory category, const StatUnit* addStat) {

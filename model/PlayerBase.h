@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
         // Creates the layer unless the key has one; the key then counts for stat reads, and for
         // overall and power when bOver is set.
         void Add(int key, bool bOver);
+        // The same for several keys, with one look-up of the card's rows for all new layers.
+        void Add(std::span<const int> keys, bool bOver);
         // The key stops counting for overall and power; the layer and its stat-read bit stay.
         void Remove(int key);
         // The layer under the key; none without one.

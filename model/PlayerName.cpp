@@ -1,6 +1,7 @@
 #include "model/PlayerName.h"
 
 #include "app/GameSetting.h"
+#include "engine/core/Text.h"
 #include "tables/StringPlayerTBL.h"
 
 #include <functional>
@@ -11,8 +12,5 @@ std::string PlayerName::GetString(StringPlayerType form) const {
 }
 
 std::size_t PlayerName::GetHashCode() const {
-    std::string text = GetString();
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return std::hash<std::string>{}(text);
+    return std::hash<std::string>{}(engine::ToLowerInvariant(GetString()));
 }

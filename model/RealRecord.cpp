@@ -1,7 +1,5 @@
 #include "model/RealRecord.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "model/PlayerBase.h"
 #include "model/RecordCalc.h"
@@ -12,12 +10,8 @@ namespace {
 
 constexpr int kValues = static_cast<int>(PlayerBaseRecord::Max);
 
-// The index of a type, or -1 (logged) when it lies outside the twenty values.
 int Slot(PlayerBaseRecord type, const char* operation) {
-    int slot = static_cast<int>(type);
-    if (slot >= 0 && slot < kValues) return slot;
-    engine::Log::Error(engine::Format("RealRecord.{0} : type ({1}) is out of range", operation, slot));
-    return -1;
+    return RecordSlot(static_cast<int>(type), kValues, "RealRecord", operation);
 }
 
 } // namespace
@@ -62,9 +56,7 @@ std::string RealRecord::InningString() const {
 }
 
 void RealRecord::CopyTo(RealRecord& objRecord) const {
-    objRecord.uniqueID = uniqueID;
-    objRecord.cardTID = cardTID;
-    objRecord.teamTID = teamTID;
+    CopyIDsTo(objRecord);
     objRecord.year = year;
     objRecord.record = record;
 }

@@ -51,8 +51,7 @@ float RecordCalc::OBP(int32_t bat, int32_t sacrificeHit, int32_t balls, int32_t 
 
 float RecordCalc::SLG(int32_t bat, int32_t sacrificeHit, int32_t balls, int32_t ballD, int32_t hit1, int32_t hit2,
                       int32_t hit3, int32_t hr) {
-    int32_t bases = Sum(int64_t{hit1} + 2 * int64_t{hit2} + 3 * int64_t{hit3} + 4 * int64_t{hr});
-    return ZeroIfNaN(Quotient(bases, AB(bat, sacrificeHit, balls, ballD)));
+    return SLG(HIT(hit1, hit2, hit3, hr), AB(bat, sacrificeHit, balls, ballD), hit2, hit3, hr);
 }
 
 float RecordCalc::OPS(int32_t bat, int32_t sacrificeHit, int32_t balls, int32_t ballD, int32_t hit1, int32_t hit2,
@@ -74,14 +73,9 @@ std::string RecordCalc::InningString(int32_t outs) {
 int32_t RecordCalc::BSD(int32_t balls, int32_t ballD) { return Sum(int64_t{balls} + ballD); }
 
 float RecordCalc::ERA(int32_t games, int32_t pruns, int32_t outs) {
-    if (outs == 0) {
-        if (pruns < 1) return 0.0f;
-        return games < 1 ? 0.0f : 99.99f;
-    }
-    float era = static_cast<float>(pruns) * 27.0f / static_cast<float>(outs);
-    if (std::isinf(era)) return 99.99f;
-    if (std::isnan(era)) return games < 1 ? 0.0f : 99.99f;
-    return era;
+    // Over outs the quotient is always finite; without outs, 99.99 for runs in a game played.
+    if (outs == 0) return pruns >= 1 && games >= 1 ? 99.99f : 0.0f;
+    return static_cast<float>(pruns) * 27.0f / static_cast<float>(outs);
 }
 
 float RecordCalc::OBA(int32_t phit, int32_t opponentBat) {

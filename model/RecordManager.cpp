@@ -7,15 +7,16 @@ void RecordManager::Initialize() {
     ranking = 0;
     rankingPoint = 0;
     for (std::unique_ptr<UserRecord>& record : userRecord) record = std::make_unique<UserRecord>();
-    ZeroRecords();
 }
 
-void RecordManager::ResetRecords() { ZeroRecords(); }
-
-void RecordManager::ZeroRecords() {
-    for (int gameType = 0; gameType < kGameTypeCount; ++gameType)
-        for (int type = 0; type < static_cast<int>(UserRecord::Type::Max); ++type)
-            SetUserRecordByType(static_cast<uint8_t>(gameType), type, 0.0f);
+void RecordManager::ResetRecords() {
+    // The records kept are zeroed in place, the missing ones created.
+    for (std::unique_ptr<UserRecord>& record : userRecord) {
+        if (record)
+            *record = UserRecord();
+        else
+            record = std::make_unique<UserRecord>();
+    }
 }
 
 UserRecord* RecordManager::GetRecordByGameType(GameType type) {

@@ -39,5 +39,4 @@ public:
 
 private:
     RecordManager() = default;
-    void ZeroRecords();
 };

@@ -184,20 +184,9 @@ std::optional<Cell> TotalCell(Id id, const TotalRecord& record) {
 }
 
 // A missing record shows as an empty one: zero counts, zero rates, "0" innings.
-const PitcherRecord& OrEmpty(const PitcherRecord* record) {
-    static const PitcherRecord empty;
-    return record ? *record : empty;
-}
-const BatterRecord& OrEmpty(const BatterRecord* record) {
-    static const BatterRecord empty;
-    return record ? *record : empty;
-}
-const TotalRecord& OrEmpty(const TotalRecord* record) {
-    static const TotalRecord empty(0, 0, 0);
-    return record ? *record : empty;
-}
-const RealRecord& OrEmpty(const RealRecord* record) {
-    static const RealRecord empty(0, 0, 0);
+template <class T>
+const T& OrEmpty(const T* record) {
+    static const T empty(0, 0, 0);
     return record ? *record : empty;
 }
 
@@ -285,7 +274,7 @@ float Utility::AVG(int32_t hit, int32_t ab) {
 
 float Utility::AVG(int32_t bat, int32_t sacrificeHit, int32_t balls, int32_t ballD, int32_t hit1, int32_t hit2,
                    int32_t hit3, int32_t hr) {
-    return RecordCalc::AVG(RecordCalc::HIT(hit1, hit2, hit3, hr), RecordCalc::AB(bat, sacrificeHit, balls, ballD));
+    return RecordCalc::AVG(bat, sacrificeHit, balls, ballD, hit1, hit2, hit3, hr);
 }
 
 } // namespace Manage::Record

@@ -4,8 +4,6 @@
 #include "tables/PlayerStatTBL.h"
 #include "tables/PlayerTBL.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kStatCount = 10;
@@ -22,7 +20,6 @@ bool IsPitchStat(PitchStatType type) { return static_cast<int>(type) >= 0 && sta
 void StatUnit::Set(PlayerStat type, int value) {
     if (!IsStat(type)) return;
     stats[static_cast<size_t>(StatIndex(type))] = value;
-    CalcStat(type);
     OnRefresh();
 }
 
@@ -45,12 +42,7 @@ int StatUnit::Get(PlayerStat type) const {
     return stats[static_cast<size_t>(StatIndex(type))];
 }
 
-int StatUnit::CalcStat(PlayerStat statType) {
-    if (!IsStat(statType)) return -1;
-    int& stat = stats[static_cast<size_t>(StatIndex(statType))];
-    stat = stat;
-    return stat;
-}
+int StatUnit::CalcStat(PlayerStat statType) { return Get(statType); }
 
 PlayerPitchStat* StatUnit::ValidPitch(PitchType pitchType) {
     int slot = static_cast<int>(pitchType);

@@ -1,17 +1,13 @@
 #include "model/StreakRecord.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 
 namespace {
 
 constexpr int kValues = static_cast<int>(StreakRecord::Type::RecordMax);
 
 int Slot(StreakRecord::Type type, const char* operation) {
-    int slot = static_cast<int>(type);
-    if (slot >= 0 && slot < kValues) return slot;
-    engine::Log::Error(engine::Format("StreakRecord.{0} : type ({1}) is out of range", operation, slot));
-    return -1;
+    return RecordSlot(static_cast<int>(type), kValues, "StreakRecord", operation);
 }
 
 int Ascending(uint16_t a, uint16_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -56,9 +52,7 @@ void StreakRecord::Item(int index, Value value) {
 }
 
 void StreakRecord::CopyTo(StreakRecord& objRecord, bool isLastValue) const {
-    objRecord.uniqueID = uniqueID;
-    objRecord.cardTID = cardTID;
-    objRecord.teamTID = teamTID;
+    CopyIDsTo(objRecord);
     for (size_t i = 0; i < record.size(); ++i)
         objRecord.record[i] = isLastValue ? Value(record[i].ongoing, record[i].ongoing) : record[i];
 }

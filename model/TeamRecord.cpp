@@ -54,11 +54,18 @@ std::shared_ptr<R> AddTo(List<R>& list, const R& record) {
     return list.back();
 }
 
+// A gathered clone keeps a streak's best values.
+template <class R>
+R CloneOf(const R& record) {
+    return record.Clone();
+}
+StreakRecord CloneOf(const StreakRecord& record) { return record.Clone(false); }
+
 template <class R>
 void Gather(const List<R>& list, List<R>& outRecord, bool clone) {
     for (const auto& record : list) {
         if (clone)
-            outRecord.push_back(std::make_shared<R>(record->Clone()));
+            outRecord.push_back(std::make_shared<R>(CloneOf(*record)));
         else
             outRecord.push_back(record);
     }
@@ -66,10 +73,20 @@ void Gather(const List<R>& list, List<R>& outRecord, bool clone) {
 
 template <class R>
 bool GatherLineup(const List<R>& list, std::optional<TeamRecord::IRecordList>& records) {
-    records.emplace();
-    records->reserve(list.size());
-    for (const auto& record : list) records->push_back(record);
+    records.emplace(list.begin(), list.end());
     return !records->empty();
+}
+
+// Unique id userID, card id 0, each indexer counter summed over the list (wrapping in 32 bits).
+template <class R>
+R SumOf(const List<R>& list, int32_t userID, int32_t teamTID) {
+    R sum(userID, 0, teamTID);
+    for (int i = 0; i < static_cast<int>(R::Type::RecordMax); ++i) {
+        uint32_t total = 0;
+        for (const auto& record : list) total += static_cast<uint32_t>(record->Item(i));
+        sum.Item(i, static_cast<int32_t>(total));
+    }
+    return sum;
 }
 
 } // namespace
@@ -104,15 +121,7 @@ bool TeamRecord::GatherBatterLineupRecord(std::optional<IRecordList>& records) c
     return GatherLineup(batterRecords, records);
 }
 
-BatterRecord TeamRecord::GetTeamBatterRecord() const {
-    BatterRecord sum(userID, 0, teamTID);
-    for (int i = 0; i < static_cast<int>(BatterRecord::Type::RecordMax); ++i) {
-        uint32_t total = 0;
-        for (const auto& record : batterRecords) total += static_cast<uint32_t>(record->Item(i));
-        sum.Item(i, static_cast<int32_t>(total));
-    }
-    return sum;
-}
+BatterRecord TeamRecord::GetTeamBatterRecord() const { return SumOf(batterRecords, userID, teamTID); }
 
 std::shared_ptr<PitcherRecord> TeamRecord::FindPitcherRecord(int32_t _uID, int32_t _TID) const {
     return Find(pitcherRecords, _uID, _TID);
@@ -134,15 +143,7 @@ bool TeamRecord::GatherPitcherLineupRecord(std::optional<IRecordList>& records) 
     return GatherLineup(pitcherRecords, records);
 }
 
-PitcherRecord TeamRecord::GetTeamPitcherRecord() const {
-    PitcherRecord sum(userID, 0, teamTID);
-    for (int i = 0; i < static_cast<int>(PitcherRecord::Type::RecordMax); ++i) {
-        uint32_t total = 0;
-        for (const auto& record : pitcherRecords) total += static_cast<uint32_t>(record->Item(i));
-        sum.Item(i, static_cast<int32_t>(total));
-    }
-    return sum;
-}
+PitcherRecord TeamRecord::GetTeamPitcherRecord() const { return SumOf(pitcherRecords, userID, teamTID); }
 
 std::vector<int32_t> TeamRecord::GatherHoldPitcherIDs() const {
     std::vector<int32_t> pIDs;
@@ -179,13 +180,7 @@ std::shared_ptr<StreakRecord> TeamRecord::CopyStreakRecord(const StreakRecord& r
 }
 
 void TeamRecord::GatherStreakRecord(List<StreakRecord>& outRecord, bool clone) const {
-    if (!streakRecords) return;
-    for (const auto& record : *streakRecords) {
-        if (clone)
-            outRecord.push_back(std::make_shared<StreakRecord>(record->Clone(false)));
-        else
-            outRecord.push_back(record);
-    }
+    if (streakRecords) Gather(*streakRecords, outRecord, clone);
 }
 
 bool TeamRecord::GatherStreakLineupRecord(std::optional<IRecordList>& records) const {

@@ -7,10 +7,16 @@ namespace {
 using B = BatterRecord::Type;
 using P = PitcherRecord::Type;
 
+// The record as an R when it is one of that kind, else none.
+template <class R>
+const R* As(const IRecord* record, RecordType kind) {
+    if (!record || record->recordType() != kind) return nullptr;
+    return dynamic_cast<const R*>(record);
+}
+
 template <class R>
 int32_t ValueOf(const IRecord* record, RecordType kind, typename R::Type type) {
-    if (!record || record->recordType() != kind) return 0;
-    const auto* typed = dynamic_cast<const R*>(record);
+    const R* typed = As<R>(record, kind);
     return typed ? typed->GetRecord(type) : 0;
 }
 
@@ -31,9 +37,7 @@ int32_t TotalRecord::GetRecord(PitcherRecord::Type type) const {
 }
 
 float TotalRecord::GetRecord(PlayerBaseRecord type) const {
-    const IRecord* record = batters.gameRecord;
-    if (!record || record->recordType() != RecordType::Real) return 0.0f;
-    const auto* real = dynamic_cast<const RealRecord*>(record);
+    const RealRecord* real = As<RealRecord>(batters.gameRecord, RecordType::Real);
     return real ? real->GetRecord(type) : 0.0f;
 }
 

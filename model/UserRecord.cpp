@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "model/RecordManager.h"
 #include "model/Utility.h"
 
 #include <cmath>
@@ -11,9 +12,9 @@ namespace {
 
 using T = UserRecord::Type;
 constexpr int kValues = static_cast<int>(T::Max);
-constexpr int kBasicMode = 0;
-constexpr int kRankingBattleSimul = 1;
-constexpr int kRankingBattleNetwork = 2;
+constexpr int kBasicMode = static_cast<int>(RecordManager::GameType::BasicMode);
+constexpr int kRankingBattleSimul = static_cast<int>(RecordManager::GameType::RankingBattle_Simul);
+constexpr int kRankingBattleNetwork = static_cast<int>(RecordManager::GameType::RankingBattle_Network);
 
 bool InRange(T type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kValues; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
 #include "match/PitchRelease.h"
@@ -24,6 +25,7 @@
 #include "tables/PlayerTBL.h"
 #include "tables/StringTipTBL.h"
 #include "tables/UniformListTBL.h"
+#include "ui/UIColor.h"
 #include "ui/UIUtil.h"
 #include "ui/UnitEnum.h"
 
@@ -36,12 +38,6 @@ namespace Manage {
 namespace {
 
 constexpr const char* kGuideNumberKey = "CreateGuideNo";
-
-// The text in the colour markup of the UI's labels.
-std::string Colored(const std::string& text, int r, int g, int b) {
-    return engine::Format("[{0:X2}{1:X2}{2:X2}]{3}[-]", static_cast<uint8_t>(r), static_cast<uint8_t>(g),
-                          static_cast<uint8_t>(b), text);
-}
 
 // A finite value cut towards zero to an int; NaN gives 0 and values outside the range saturate.
 template <class F>
@@ -57,18 +53,12 @@ std::string PercentText(double shown, int precision) {
     return engine::TryFormat(format, shown).value_or(std::string());
 }
 
-bool IsAsciiLetterOrDigit(char32_t ch) {
-    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') || (ch >= U'0' && ch <= U'9');
-}
-
-bool IsHangulSyllable(char32_t ch) { return ch >= 0xAC00 && ch <= 0xD7A3; }
-
 bool IsHangulJamo(char32_t ch) { return ch >= 0x3131 && ch <= 0x318E; }
 
 // [A-Za-z0-9가-힣] matched case-insensitively: besides the class itself, the two code points
 // whose lower case is an ASCII letter (dotted capital I, Kelvin sign).
 bool IsNameCharacter(char32_t ch) {
-    return IsAsciiLetterOrDigit(ch) || IsHangulSyllable(ch) || ch == 0x0130 || ch == 0x212A;
+    return engine::IsAsciiLetterOrDigit(ch) || engine::IsHangulSyllable(ch) || ch == 0x0130 || ch == 0x212A;
 }
 
 int CodePointCount(const std::string& text) {
@@ -79,20 +69,15 @@ int CodePointCount(const std::string& text) {
 
 // Dotted decimal a.b.c.d, each part 0 to 255.
 bool IsIPv4(const std::string& text) {
-    int parts = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('.', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string part = text.substr(pos, end - pos);
+    const std::vector<std::string> parts = engine::Split(text, '.');
+    if (parts.size() != 4) return false;
+    for (const std::string& part : parts) {
         if (part.empty() || part.size() > 3) return false;
         for (char c : part)
             if (c < '0' || c > '9') return false;
         if (std::stoi(part) > 255) return false;
-        ++parts;
-        pos = end + 1;
     }
-    return parts == 4;
+    return true;
 }
 
 }  // namespace
@@ -192,8 +177,8 @@ std::string Utility::GetWithdrawalComment() { return GetString(936331); }
 
 std::string Utility::GetWithdrawalText() {
     std::string text;
-    text += Colored(GetString(936364), 149, 210, 255) + "\n";
-    text += Colored(GetString(936365), 255, 0, 0) + "\n";
+    text += UIColor(149, 210, 255).ToString(936364) + "\n";
+    text += UIColor(255, 0, 0).ToString(936365) + "\n";
     text += "\n";
     text += GetString(936366) + "\n";
     text += GetString(936367) + "\n";
@@ -452,10 +437,8 @@ std::string Utility::GetPercentString(float value, int precision) {
 }
 
 std::string Utility::GetPercentString(float minValue, float maxValue, int precision) {
-    float rate = minValue / maxValue;
-    // Clamped as 0..1; a 0 / 0 stays NaN and counts as 0 below.
-    if (rate < 0.0f) rate = 0.0f;
-    if (rate > 1.0f) rate = 1.0f;
+    // A 0 / 0 stays NaN through the clamp and counts as 0 below.
+    const float rate = engine::Math::Clamp01(minValue / maxValue);
     const double scale = std::pow(10.0, precision);
     const int n = TruncateToInt(scale * static_cast<double>(rate) * 100.0);
     return PercentText(static_cast<double>(n) * std::pow(10.0, -precision), precision);
@@ -484,12 +467,12 @@ bool Utility::IsKorean(const std::string& _teamName) {
     return true;
 }
 
-bool Utility::IsKoreanChar(char32_t ch) { return IsHangulJamo(ch) || IsHangulSyllable(ch); }
+bool Utility::IsKoreanChar(char32_t ch) { return IsHangulJamo(ch) || engine::IsHangulSyllable(ch); }
 
 int Utility::GetTextLength(const std::string& _text) {
     int length = 0;
     for (char32_t ch : engine::CodePoints(_text)) {
-        if (IsAsciiLetterOrDigit(ch))
+        if (engine::IsAsciiLetterOrDigit(ch))
             length += 1;
         else if (IsKoreanChar(ch))
             length += 2;

@@ -153,19 +153,13 @@ void Utility::Sort(PlayerList& players, const PlayerComparer& compare) {
 }
 
 Utility::PlayerList Utility::GetFilterPlayers(const PlayerList* players, PlayerPosition pos) {
-    PlayerList found;
-    if (players == nullptr) return found;
-    for (const auto& card : *players)
-        if (card && card->mainPosition() == pos) found.push_back(card);
-    return found;
+    auto atPosition = [pos](const std::shared_ptr<PlayerBase>& card) { return card && card->mainPosition() == pos; };
+    return Filter<std::shared_ptr<PlayerBase>>(players, atPosition).value_or(PlayerList());
 }
 
 Utility::PlayerList Utility::GetFilterPlayers(const PlayerList* players, bool bPitcher) {
-    PlayerList found;
-    if (players == nullptr) return found;
-    for (const auto& card : *players)
-        if (card && card->isPitcher() == bPitcher) found.push_back(card);
-    return found;
+    auto ofKind = [bPitcher](const std::shared_ptr<PlayerBase>& card) { return card && card->isPitcher() == bPitcher; };
+    return Filter<std::shared_ptr<PlayerBase>>(players, ofKind).value_or(PlayerList());
 }
 
 } // namespace Manage

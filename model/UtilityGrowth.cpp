@@ -4,8 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "model/ItemBase.h"
-#include "model/ItemManager.h"
 #include "model/ItemUnit.h"
 #include "model/ItemsUtility.h"
 #include "model/LineupOptimizer.h"
@@ -46,12 +44,11 @@ void CopyCosts(const std::array<ItemUnit, 2>& row, std::shared_ptr<ItemUnit>& ne
     needItem2 = std::make_shared<ItemUnit>(row[1]);
 }
 
-// The wallet pays money items; other items come from the inventory.
+// The wallet pays money items; other items come from the inventory. For a cost of 1 or more.
 bool CanPay(const ItemUnit& cost) {
     if (Items::Utility::IsUserMoneyByItemTID(cost.itemTID))
         return Items::Utility::GetUserMoneyByItemTID(cost.itemTID) >= cost.itemCount;
-    ItemManager::ItemPtr owned = ItemManager::Inst().GetItemByTID(cost.itemTID);
-    return owned != nullptr && owned->itemCount() >= cost.itemCount;
+    return Items::Utility::GetInvenItemCountByTID(cost.itemTID) >= cost.itemCount;
 }
 
 // Steps 2 and 3 of paying a growth cost, on the two fresh cost items.
@@ -66,18 +63,21 @@ bool CanPayCosts(const std::shared_ptr<ItemUnit>& first, const std::shared_ptr<I
     return CanPay(*second);
 }
 
-int SumPower(const PlayerList& cards, bool isPitcher) {
+// The value summed over the cards present.
+template <class Value>
+int SumOf(const PlayerList& cards, Value value) {
     int sum = 0;
     for (const auto& card : cards)
-        if (card) sum += card->GetPower(isPitcher);
+        if (card) sum += value(*card);
     return sum;
 }
 
+int SumPower(const PlayerList& cards, bool isPitcher) {
+    return SumOf(cards, [isPitcher](const PlayerBase& card) { return card.GetPower(isPitcher); });
+}
+
 int SumStat(const PlayerList& cards, PlayerStat stat) {
-    int sum = 0;
-    for (const auto& card : cards)
-        if (card) sum += card->GetStat(stat);
-    return sum;
+    return SumOf(cards, [stat](const PlayerBase& card) { return card.GetStat(stat); });
 }
 
 int CountCards(const PlayerList& cards) {
@@ -292,10 +292,7 @@ int Utility::GetPitcherPower() {
 }
 
 int Utility::GetTeamPower(const PlayerList& lineup) {
-    int sum = 0;
-    for (const auto& card : lineup)
-        if (card) sum += card->GetPower(card->isPitcher());
-    return sum;
+    return SumOf(lineup, [](const PlayerBase& card) { return card.GetPower(card.isPitcher()); });
 }
 
 int Utility::GetBatterPower(const PlayerList& batterLineup) { return SumPower(batterLineup, false); }
@@ -340,9 +337,7 @@ int Utility::GetRosterAverageStat(const PlayerList& roster, PlayerStat statType,
 }
 
 int Utility::GetAVGOverall(const PlayerList& lineups) {
-    int sum = 0;
-    for (const auto& card : lineups)
-        if (card) sum += card->overall();
+    int sum = SumOf(lineups, [](const PlayerBase& card) { return card.overall(); });
     return sum < 1 ? 0 : sum / CountCards(lineups);
 }
 

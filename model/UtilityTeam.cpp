@@ -24,10 +24,6 @@ namespace {
 
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
-engine::Ref<engine::SpriteAtlas> LoadUIAtlas(const std::string& name) {
-    return AssetManager::Inst().LoadAssetRes<engine::SpriteAtlas>(RESOURCE_TYPE::UI, "UIAtlas", name);
-}
-
 engine::Ref<engine::Sprite> LoadTextureSprite(const std::string& folder, const std::string& subFolder,
                                               const std::string& name) {
     if (name.empty()) return nullptr;
@@ -108,12 +104,10 @@ std::string Utility::GetTeamName(int teamGroupTID, bool bShort) {
 }
 
 std::string Utility::GetTeamNameFromTeamTID(int teamTID, bool bShort) {
-    if (teamTID < 1) return {};
     return GetTeamName(GetTeamGroupTIDFromTeamTID(teamTID), bShort);
 }
 
 std::string Utility::GetTeamNameFromTeamTID(int teamTID, UnitEnum::Length length) {
-    if (teamTID < 1) return {};
     return GetTeamName(GetTeamGroupTIDFromTeamTID(teamTID), length);
 }
 
@@ -213,10 +207,10 @@ std::optional<std::vector<uint8_t>> Utility::GetTeamGroupTIDsByTeamInfo(int leag
 
 // ---- team art ----
 
-engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamMark32() { return LoadUIAtlas("TeamMark32"); }
-engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamMark64() { return LoadUIAtlas("TeamMark64"); }
-engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamBGUserInfo() { return LoadUIAtlas("TeamBGUserInfo"); }
-engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamBGUserInfoClub() { return LoadUIAtlas("TeamBGUserInfoClub"); }
+engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamMark32() { return GetUIAtlas("TeamMark32"); }
+engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamMark64() { return GetUIAtlas("TeamMark64"); }
+engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamBGUserInfo() { return GetUIAtlas("TeamBGUserInfo"); }
+engine::Ref<engine::SpriteAtlas> Utility::GetAtlasTeamBGUserInfoClub() { return GetUIAtlas("TeamBGUserInfoClub"); }
 
 engine::Ref<engine::Sprite> Utility::GetSpriteTeamBG(const std::string& rescName) {
     return LoadTextureSprite("TeamBG", "", rescName);
