@@ -13,6 +13,8 @@ namespace {
 struct Entry {
     std::unique_ptr<Asset> asset;
     std::string diskFile; // a mounted file not read yet
+    // Assets converted from the text, by type; null where the conversion failed.
+    std::map<std::type_index, std::unique_ptr<Asset>> converted;
 };
 
 struct ResourcesState {
@@ -22,6 +24,12 @@ struct ResourcesState {
     int unloadUnusedCount = 0;
     Resources::ReferenceResolver resolver;
 };
+
+// Kept across engine restarts, as registrations of code are.
+std::map<std::type_index, Resources::Converter>& Converters() {
+    static std::map<std::type_index, Resources::Converter> converters;
+    return converters;
+}
 
 ResourcesState& State() {
     static ResourcesState state;
@@ -58,6 +66,24 @@ Asset* Resources::Find(const std::string& path, bool readFiles) {
     auto& entries = State().entries;
     auto it = entries.find(path);
     return it == entries.end() ? nullptr : Materialize(path, it->second, readFiles);
+}
+
+void Resources::SetConverter(std::type_index type, Converter convert) { Converters()[type] = std::move(convert); }
+
+Asset* Resources::Converted(const std::string& path, std::type_index type) {
+    auto converter = Converters().find(type);
+    if (converter == Converters().end()) return nullptr;
+    auto& entries = State().entries;
+    auto it = entries.find(path);
+    if (it == entries.end()) return nullptr;
+    auto cached = it->second.converted.find(type);
+    if (cached != it->second.converted.end()) return cached->second.get();
+    const auto* text = dynamic_cast<const TextAsset*>(Materialize(path, it->second, true));
+    if (!text) return nullptr;
+    std::unique_ptr<Asset> made = converter->second(*text, path);
+    // The converter may have registered assets of its own: look the entry up again.
+    Entry& entry = entries[path];
+    return entry.converted.emplace(type, std::move(made)).first->second.get();
 }
 
 std::vector<Asset*> Resources::FindAll(const std::string& folder, bool readFiles) {
@@ -99,6 +125,7 @@ bool Resources::Mount(const std::string& diskFolder, const std::string& prefix) 
     for (auto& [path, file] : mounted) {
         Entry& entry = entries[path];
         entry.asset.reset();
+        entry.converted.clear();
         entry.diskFile = file;
     }
     return true;
@@ -112,6 +139,7 @@ Ref<Asset> Resources::Register(const std::string& path, std::unique_ptr<Asset> a
     Entry& entry = State().entries[path];
     entry.diskFile.clear();
     entry.asset = std::move(asset);
+    entry.converted.clear();
     return Ref<Asset>(entry.asset.get());
 }
 

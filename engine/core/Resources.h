@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,18 @@ public:
     // None when absent or of another type.
     template <class T>
     static Ref<T> Load(const std::string& path) {
-        return Ref<T>(dynamic_cast<T*>(Find(path, CouldBeText<T>())));
+        if (T* typed = dynamic_cast<T*>(Find(path, CouldBeText<T>()))) return Ref<T>(typed);
+        return Ref<T>(dynamic_cast<T*>(Converted(path, typeid(T))));
+    }
+    // Loads of type T at a path that holds a text (a JSON file, say) give the converter's
+    // asset, made once per path and kept beside the text. A null result is kept too, so a
+    // converter's error line is written once.
+    using Converter = std::function<std::unique_ptr<Asset>(const TextAsset& text, const std::string& path)>;
+    template <class T>
+    static void RegisterConverter(std::function<std::unique_ptr<T>(const TextAsset& text, const std::string& path)> convert) {
+        SetConverter(typeid(T), [convert = std::move(convert)](const TextAsset& text, const std::string& path) -> std::unique_ptr<Asset> {
+            return convert(text, path);
+        });
     }
 
     // Every asset of type T in the folder and below ("" for all), ordered by path.
@@ -78,6 +90,8 @@ private:
         return std::is_base_of_v<T, TextAsset>;
     }
     static Asset* Find(const std::string& path, bool readFiles);
+    static void SetConverter(std::type_index type, Converter convert);
+    static Asset* Converted(const std::string& path, std::type_index type);
     static std::vector<Asset*> FindAll(const std::string& folder, bool readFiles);
 };
 

@@ -71,6 +71,43 @@ TEST_F(ResourcesTest, MountedFilesLoadByPathWithoutExtension) {
     EXPECT_FALSE(Resources::Load<Texture2D>("app_config")); // exists, but of another type
 }
 
+// A text converted to another asset type on load.
+class Recipe : public Asset {
+public:
+    Recipe(std::string name, std::string body) : Asset(std::move(name)), body(std::move(body)) {}
+    std::string TypeName() const override { return "Recipe"; }
+    std::string body;
+};
+
+TEST_F(ResourcesTest, ConvertersTurnTextsIntoAssetsOncePerPath) {
+    int conversions = 0;
+    Resources::RegisterConverter<Recipe>([&](const TextAsset& text, const std::string& path) -> std::unique_ptr<Recipe> {
+        ++conversions;
+        if (text.Text() == "bad") {
+            Log::Error("bad recipe " + path);
+            return nullptr;
+        }
+        return std::make_unique<Recipe>(text.Name(), text.Text());
+    });
+    Write("Food/Soup.json", "water");
+    Write("Food/Rock.json", "bad");
+    ASSERT_TRUE(Resources::Mount(disk.Path(), ""));
+
+    auto soup = Resources::Load<Recipe>("Food/Soup");
+    ASSERT_TRUE(soup);
+    EXPECT_EQ(soup->body, "water");
+    EXPECT_EQ(Resources::Load<Recipe>("Food/Soup"), soup);
+    EXPECT_TRUE(Resources::Load<TextAsset>("Food/Soup")); // the text stays
+    EXPECT_FALSE(Resources::Load<Recipe>("Food/Rock"));
+    EXPECT_FALSE(Resources::Load<Recipe>("Food/Rock"));
+    EXPECT_FALSE(Resources::Load<Recipe>("Food/None"));
+    EXPECT_EQ(conversions, 2);
+
+    Resources::Register("Food/Soup", std::make_unique<TextAsset>("Soup", "broth"));
+    EXPECT_FALSE(soup);
+    EXPECT_EQ(Resources::Load<Recipe>("Food/Soup")->body, "broth");
+}
+
 TEST_F(ResourcesTest, MountedFileIsReadOnFirstLoad) {
     Write("note.txt", "before");
     Resources::Mount(disk.Path(), "");
