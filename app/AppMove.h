@@ -1,6 +1,6 @@
 #pragma once
 // AppMove: deferred moves run by key (a notification's target): a scene with a sub-page and an
-// optional popup, or a popup. Nothing registers moves yet; an unknown key is logged.
+// optional popup, or a popup. An unknown key is logged.
 #include "app/IAction.h"
 #include "app/SceneType.h"
 #include "ui/UI.h"

@@ -40,7 +40,7 @@ public:
     // When a protocol exists: stores the phase and runs the step.
     void Excute(PatchState patchState, PatchPhase phase);
     bool existOptionalPatch() const;
-    // Not downloading, count 0; nothing calls it.
+    // Not downloading, count 0.
     void Initialize();
 
     void OnDownLoading(int currentCount, int maxCount, const std::string& name, float progressRate);

@@ -1,5 +1,5 @@
 #pragma once
-// DevLogManager: the holder object "[DevLogTool]" of a development log tool; nothing calls it.
+// DevLogManager: the holder object "[DevLogTool]" of a development log tool.
 #include "engine/core/Object.h"
 
 class DevLogManager : public engine::Cloneable<DevLogManager> {

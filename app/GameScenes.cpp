@@ -160,7 +160,7 @@ void RegisterGameScenes() {
             engine::Scenes::Register(name, BuildLoadScene);
             break;
         default:
-            // The other scenes come with their subsystems.
+            // Scenes without a builder of their own are empty.
             engine::Scenes::Register(name, [] {});
             break;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // LoadingPageUI: the loading page in main-UI slot LoadingPage (14) at depth 920, with a
-// progress bar and a random loading tip. No flow opens it yet.
+// progress bar and a random loading tip.
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Template.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Match::DataManager: the set-up and hand-back record of one match. For now only its identity
-// is used (the current match set-up is held and tested for none).
+// Match::DataManager: the set-up and hand-back record of one match (the current match set-up is
+// held and tested for none).
 namespace Match {
 
 class DataManager {

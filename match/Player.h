@@ -1,6 +1,6 @@
 #pragma once
-// Match::Player: one card in a match. So far only what the computer-play tables read of it:
-// the pitcher record, the position and the remaining stamina rate.
+// Match::Player: one card in a match, as the computer-play tables read it: the pitcher record,
+// the position and the remaining stamina rate.
 #include "model/PitcherRecord.h"
 
 namespace Match {

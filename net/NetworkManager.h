@@ -1,6 +1,6 @@
 #pragma once
-// NetworkManager: the network object with one link per server kind. For now only the reset the
-// login scene runs at every start: the persistent network object "[Network]" made on first use.
+// NetworkManager: the network object with one link per server kind: the persistent network
+// object "[Network]", made on first use and reset by the login scene at every start.
 #include "engine/core/Object.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // VPSDK: the bridge to the platform SDK plug-in "com.vpsdk.JavaPlugin" (static methods named
 // "java" followed by the operation), with its listener object "VPListener" that receives the
-// SDK's callbacks. For now only the calls the application frame makes.
+// SDK's callbacks.
 #include <string>
 
 class VPSDK {

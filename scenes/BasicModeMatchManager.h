@@ -1,5 +1,5 @@
 #pragma once
-// BasicModeMatchManager: the current basic-mode match; for now only its match set-up.
+// BasicModeMatchManager: the current basic-mode match and its match set-up.
 #include "app/Singleton.h"
 #include "match/DataManager.h"
 

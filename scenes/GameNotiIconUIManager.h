@@ -1,13 +1,13 @@
 #pragma once
-// GameNotiIconUIManager: the pooled notification icons of the menu scenes. So far only the calls of
-// the main UI root and the application data, which keep no icons yet.
+// GameNotiIconUIManager: the pooled notification icons of the menu scenes, as the main UI root
+// and the application data call them.
 #include "app/Singleton.h"
 
 class GameNotiIconUIManager : public Singleton<GameNotiIconUIManager> {
     friend class Singleton<GameNotiIconUIManager>;
 
 public:
-    // The icon pool under the main UI root (none kept yet).
+    // The icon pool under the main UI root (it keeps no icons).
     void MakePool() {}
     // A new empty list of live notification icons.
     void Initialize() { iconCount = 0; }

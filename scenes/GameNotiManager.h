@@ -1,5 +1,5 @@
 #pragma once
-// GameNotiManager: notification icons and messages by notification type. So far only the application data's calls.
+// GameNotiManager: notification icons and messages by notification type, as the application data calls them.
 #include "app/Singleton.h"
 
 class GameNotiManager : public Singleton<GameNotiManager> {

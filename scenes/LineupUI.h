@@ -1,5 +1,5 @@
 #pragma once
-// LineupUI: the lineup screen. So far only its sort states.
+// LineupUI: the lineup screen's sort states.
 #include "engine/core/Enum.h"
 
 class LineupUI {

@@ -1,10 +1,8 @@
 #pragma once
-// LoginScene: the scene object of the login scene. For now its start-up as far as the
-// application frame and the UI frame reach: the development log off, the settings, the
-// configuration and the application texts, the screen kept awake, the network object reset,
-// the login sequence as far as the patch (patch steps, then the rebuild of the application
-// data), the touch sensitivity and the main UI root with its global popups. The sign-in steps
-// come with the rest of the login scene.
+// LoginScene: the scene object of the login scene. Its start-up: the development log off, the
+// settings, the configuration and the application texts, the screen kept awake, the network
+// object reset, the login sequence through the patch (patch steps, then the rebuild of the
+// application data), the touch sensitivity and the main UI root with its global popups.
 #include "app/IScene.h"
 #include "app/StateManager.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,6 @@
 #pragma once
-// LoginSceneUI: the login scene's panel. For now the part the login sequence drives: the
-// status line, the patch progress panel and the groups it shows one at a time. The version
-// line, the login buttons and the touch-to-start prompt come with the rest of the login scene.
+// LoginSceneUI: the login scene's panel as the login sequence drives it: the status line, the
+// patch progress panel and the groups it shows one at a time.
 #include "app/PatchPhase.h"
 #include "app/PatchStateUI.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,5 @@
 #pragma once
-// MainMenuSceneUI: the main menu page. For now only the re-apply that the language setting
-// asks for; the page itself comes with the main menu scene.
+// MainMenuSceneUI: the main menu page: the re-apply that the language setting asks for.
 class MainMenuSceneUI {
 public:
     MainMenuSceneUI() = delete;

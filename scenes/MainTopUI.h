@@ -1,7 +1,6 @@
 #pragma once
-// MainTopUI: the top bar of the menu scenes, a static panel of the main UI root (slot 0). For
-// now it keeps the page kind it shows and its callbacks; its buttons and texts come with the
-// menu scenes.
+// MainTopUI: the top bar of the menu scenes, a static panel of the main UI root (slot 0). It
+// keeps the page kind it shows and its callbacks.
 #include "scenes/CommonSceneType.h"
 #include "ui/UIBase.h"
 
@@ -18,7 +17,7 @@ public:
     // The template "UI/In_Common/MainTopUI".
     static void RegisterTemplate();
 
-    // Closes an open quick menu; there is none yet.
+    // Closes an open quick menu; the bar has none.
     bool Shuts() override { return false; }
 
     static inline engine::Ref<MainTopUI> instance;

@@ -1,5 +1,5 @@
 #pragma once
-// RankingBattleManager: the ranking list and the event timers. So far only the application data's calls.
+// RankingBattleManager: the ranking list and the event timers, as the application data calls them.
 #include "app/Singleton.h"
 
 class RankingBattleManager : public Singleton<RankingBattleManager> {

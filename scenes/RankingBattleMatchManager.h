@@ -1,5 +1,5 @@
 #pragma once
-// RankingBattleMatchManager: the current ranking-battle match; for now only its match set-up.
+// RankingBattleMatchManager: the current ranking-battle match and its match set-up.
 #include "app/Singleton.h"
 #include "match/DataManager.h"
 

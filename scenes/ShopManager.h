@@ -1,5 +1,5 @@
 #pragma once
-// ShopManager: the shop's goods lists by main category. So far only the application data's calls.
+// ShopManager: the shop's goods lists by main category, as the application data calls them.
 #include "app/Singleton.h"
 
 class ShopManager : public Singleton<ShopManager> {

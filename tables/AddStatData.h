@@ -1,7 +1,6 @@
 #pragma once
 // AddStatData: one stat bonus of an equipment row, a PlayerStat and a value, set at
 // creation. The equipment table creates three per row; the card's stat layers read the fields.
-// (The combining operations the Part leaves open are not kept: nothing calls them.)
 class AddStatData {
 public:
     AddStatData() = default;

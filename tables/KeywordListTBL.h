@@ -1,6 +1,6 @@
 #pragma once
-// KeywordListTBL: keywords by id (file "KeywordList": TID, keyword). Never
-// registered, so nothing loads it; nothing calls its lookup.
+// KeywordListTBL: keywords by id (file "KeywordList": TID, keyword). Not in the table
+// registry's load list.
 #include "app/Singleton.h"
 #include "tables/ITable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// AlarmBoxUI: the tweened alarm box of the main UI root (slot AlarmBoxUI, depth 1000). So far a
-// panel that is made, shown and hidden; its countdown and tweens come later.
+// AlarmBoxUI: the alarm box panel of the main UI root (slot AlarmBoxUI, depth 1000), made, shown
+// and hidden.
 #include "ui/UIBase.h"
 
 class AlarmBoxUI : public engine::Cloneable<AlarmBoxUI, UIBase> {

@@ -1,6 +1,6 @@
 #pragma once
-// BroadcastUI: the announcement ticker of the main UI root (slot BroadcastUI, depth 900). So far
-// a panel that is made, shown and hidden; the broadcast queue and the flowing text come later.
+// BroadcastUI: the announcement ticker panel of the main UI root (slot BroadcastUI, depth 900),
+// made, shown and hidden.
 #include "ui/UIBase.h"
 
 class BroadcastUI : public engine::Cloneable<BroadcastUI, UIBase> {

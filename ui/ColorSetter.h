@@ -1,6 +1,6 @@
 #pragma once
-// ColorSetter: the per-state colour units on UI targets. So far only its vocabularies, which the
-// colour registry already uses.
+// ColorSetter: the vocabularies of the per-state colour units on UI targets, used by the colour
+// registry.
 #include "engine/core/Enum.h"
 
 class ColorSetter {

@@ -1,6 +1,6 @@
 #pragma once
 // LongTouchUI: the long-press fill ring of the main UI root (slot LongTouch, depth 1100, made
-// active). So far a panel that is made; the ring's fill and placement come later.
+// active).
 #include "ui/UIBase.h"
 
 class LongTouchUI : public engine::Cloneable<LongTouchUI, UIBase> {

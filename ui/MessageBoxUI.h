@@ -91,8 +91,8 @@ public:
     void OnAction();
     void Break() { OnBreak(); }
     void SetActiveCloseButton(bool active);
-    // The panel's clip animation from its start, or stopped at its last pose (engine clip
-    // animation is not there yet: both do nothing).
+    // The panel's clip animation from its start, or stopped at its last pose (the panel carries
+    // no clip: both do nothing).
     void PlayAnimation() {}
     void StopAnimation() {}
 

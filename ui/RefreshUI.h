@@ -1,5 +1,5 @@
 #pragma once
-// RefreshUI: the refresh bus. So far only the application data's calls.
+// RefreshUI: the refresh bus that the application data calls.
 #include "app/Singleton.h"
 
 class RefreshUI : public Singleton<RefreshUI> {

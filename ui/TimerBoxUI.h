@@ -1,6 +1,6 @@
 #pragma once
-// TimerBoxUI: the message box with a countdown (slot TimerBox, depth 1000). So far a panel that
-// is made, shown and hidden; its opening forms and countdown come later.
+// TimerBoxUI: the panel of the message box with a countdown (slot TimerBox, depth 1000), made,
+// shown and hidden.
 #include "ui/UIBase.h"
 
 class TimerBoxUI : public engine::Cloneable<TimerBoxUI, UIBase> {

@@ -1,6 +1,5 @@
 #pragma once
-// Vark::UI::UITexture: the styled raw image. So far a raw image; its colour states come with the
-// styled elements.
+// Vark::UI::UITexture: the styled raw image.
 #include "engine/ui/RawImage.h"
 
 namespace Vark::UI {

@@ -1,6 +1,6 @@
 #pragma once
-// UnitEnum: the vocabularies of the unit widgets. So far the name lengths and the stat ids the
-// text helpers take, and the record widgets' display record ids.
+// UnitEnum: the vocabularies of the unit widgets: the name lengths and the stat ids the text
+// helpers take, and the record widgets' display record ids.
 #include "engine/core/Enum.h"
 
 namespace UnitEnum {

@@ -1,6 +1,6 @@
 #pragma once
-// Unit::UnitIconUI: the item and unit icon widget of the item-icon template. So far only the
-// component itself, for the icon factory to find and place.
+// Unit::UnitIconUI: the item and unit icon widget of the item-icon template, which the icon
+// factory finds and places.
 #include "ui/UIBase.h"
 
 namespace Unit {

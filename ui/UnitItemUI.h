@@ -1,7 +1,6 @@
 #pragma once
 // Unit::UnitItemUI: the item widget (icon, name, theme and description of an item or a
-// currency). So far it keeps what it was given and writes the count into its name text; the icon,
-// the name forms and the item texts come with the data widgets.
+// currency). It keeps what it was given and writes the count into its name text.
 #include "engine/ui/Text.h"
 #include "model/ItemUnitEx.h"
 #include "model/MoneyType.h"

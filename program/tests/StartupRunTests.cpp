@@ -39,7 +39,7 @@ protected:
 
 TEST_F(StartupRun, TheLogoSceneLeadsIntoTheLoginScene) {
     const std::string log = Run();
-    // The specified lines, in this order.
+    // The start-up lines, in this order.
     const std::vector<std::string> lines = {
         "[I] [CONFIG] ProjectType : '",
         "' > 'Orv'\n",
