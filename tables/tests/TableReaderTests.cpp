@@ -134,13 +134,19 @@ TEST_P(ReadVersionTest, VersionLine) {
     EXPECT_EQ(row ? cells[0] : std::string(), c.firstCell);
 }
 
+std::string VersionCaseName(const ::testing::TestParamInfo<VersionCase>& info) {
+    static const char* const names[] = {"Version3", "NoVersion", "ByteOrderMark", "DateVersionCrLf", "LowerCaseVer", "Empty"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReadVersionTest,
                          ::testing::Values(VersionCase{"Ver.3\n1,a", true, 3, "1"},
                                            VersionCase{"12,abc\n13,d", false, 0, "12"},
                                            VersionCase{"\xEF\xBB\xBF" "12,abc", false, 0, "12"},
                                            VersionCase{"Ver.20191206\r\n5", true, 20191206, "5"},
                                            VersionCase{"ver.3\n1", false, 0, "ver.3"},
-                                           VersionCase{"", false, 0, ""}));
+                                           VersionCase{"", false, 0, ""}),
+                         VersionCaseName);
 
 TEST_F(TableReaderTest, AVersionLineThatIsNotOneIntIsARowError) {
     for (const char* text : {"Ver.", "Ver.3,1", "Ver.x", "Ver.99999999999"}) {
@@ -172,11 +178,17 @@ TEST_P(IntCellErrorTest, MalformedIntCellsRaise) {
     }
 }
 
+std::string CellCaseName(const ::testing::TestParamInfo<CellCase>& info) {
+    static const char* const names[] = {"Empty", "Fraction", "Letters", "TwoNumbers", "AboveMax", "BelowMin"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, IntCellErrorTest,
                          ::testing::Values(CellCase{"", "FormatException"}, CellCase{"1.5", "FormatException"},
                                            CellCase{"abc", "FormatException"}, CellCase{"7 7", "FormatException"},
                                            CellCase{"2147483648", "OverflowException"},
-                                           CellCase{"-2147483649", "OverflowException"}));
+                                           CellCase{"-2147483649", "OverflowException"}),
+                         CellCaseName);
 
 TEST(TableRowTest, TypedCells) {
     std::vector<std::string> cells{"-9000000000", "255", "0.5", "tRuE", "Pitcher", "0", "1e3"};
