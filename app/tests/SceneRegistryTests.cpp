@@ -252,6 +252,13 @@ TEST_F(AppSceneTest, BackKeyPressesWithinHalfASecondAreIgnored) {
     engine::Engine::RunFrames(5);  // 0.55 s after it
     PressBack();
     EXPECT_EQ(TestScene::backCalls, 3);
+    // Around the boundary: 29 frames after the last accepted press, then 31.
+    engine::Engine::RunFrames(28);
+    PressBack();
+    EXPECT_EQ(TestScene::backCalls, 3);
+    engine::Engine::RunFrames(1);
+    PressBack();
+    EXPECT_EQ(TestScene::backCalls, 4);
     EXPECT_EQ(sound_test::LastPlayed(), "Cancel");
 }
 

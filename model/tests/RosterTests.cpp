@@ -140,11 +140,27 @@ TEST_F(RosterTest, TwoStartersSwapBattingOrderOrFieldPosition) {
 }
 
 TEST_F(RosterTest, AStarterAndABenchCardSwapSlotAndPosition) {
-    auto starter = Lineup(1, 106, 3, P::LF);
-    auto bench = Lineup(2, 108, 10, P::RF);
-    ASSERT_TRUE(roster.SwapPlayer(1, RosterType::Lineup, 2, RosterType::Lineup));
-    ExpectPlace(bench, 1, 3, P::LF, "bench card");
-    ExpectPlace(starter, 1, 10, P::RF, "starter");
+    // Slot 9 is the first bench slot.
+    for (int benchSlot : {9, 10}) {
+        roster.Cleanup();
+        auto starter = Lineup(1, 106, 3, P::LF);
+        auto bench = Lineup(2, 108, benchSlot, P::RF);
+        ASSERT_TRUE(roster.SwapPlayer(1, RosterType::Lineup, 2, RosterType::Lineup));
+        ExpectPlace(bench, 1, 3, P::LF, "bench card from slot " + std::to_string(benchSlot));
+        ExpectPlace(starter, 1, benchSlot, P::RF, "starter to slot " + std::to_string(benchSlot));
+    }
+}
+
+TEST_F(RosterTest, SwapPositionOfAPitcherAndABatterSwapsFieldPositionsOnly) {
+    auto sp = Lineup(1, 201, 0, P::SP);
+    auto catcher = Lineup(2, 101, 1, P::C);
+    const int pitcherSlot = sp->pitcherIndex, batterSlot = catcher->pitcherIndex;
+    const P pitcherField = sp->batterPosition, batterField = catcher->batterPosition;
+    ASSERT_TRUE(roster.SwapPosition(1, 2));
+    EXPECT_EQ(sp->pitcherIndex, pitcherSlot);
+    EXPECT_EQ(catcher->pitcherIndex, batterSlot);
+    EXPECT_EQ(sp->batterPosition, batterField);
+    EXPECT_EQ(catcher->batterPosition, pitcherField);
 }
 
 TEST_F(RosterTest, LineupPitchersSwapSlotsAndPositions) {
