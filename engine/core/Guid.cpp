@@ -18,13 +18,6 @@ std::array<uint8_t, 16> SwapGroups(const std::array<uint8_t, 16>& b) {
     return {b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]};
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 Guid::Guid(const std::array<uint8_t, 16>& bytes) : bytes_(SwapGroups(bytes)) {}

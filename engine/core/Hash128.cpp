@@ -1,16 +1,8 @@
 #include "engine/core/Hash128.h"
 
+#include "engine/core/Text.h"
+
 namespace engine {
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 Hash128 Hash128::Parse(std::string_view text) {
     Hash128 hash;

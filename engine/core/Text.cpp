@@ -317,6 +317,13 @@ bool IsDigit(char32_t c) {
     return false;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::string HexUpper(std::span<const uint8_t> bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

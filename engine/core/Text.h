@@ -93,6 +93,8 @@ bool IsHangulSyllable(char32_t c);
 // A decimal digit of any script in the Basic Multilingual Plane.
 bool IsDigit(char32_t c);
 
+// The value of a hexadecimal digit of either case; −1 for any other character.
+int HexValue(char c);
 std::string HexUpper(std::span<const uint8_t> bytes);
 std::string HexUpper(std::string_view bytes);
 std::string Base64Encode(std::span<const uint8_t> bytes);
