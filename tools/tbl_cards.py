@@ -290,6 +290,23 @@ def make_name(rng):
             return given, family
 
 
+def make_unique_name(rng, names):
+    """A name whose (given, family) pair is not in names yet; the pair is added."""
+    while True:
+        given, family = make_name(rng)
+        key = (given[0], family[0])
+        if key not in names:
+            names.add(key)
+            return given, family
+
+
+def name_row(tid, given, family):
+    """A StringPlayer row: id; full name KOR, ENG, JPN; short name KOR, ENG, JPN; back name."""
+    (g_en, g_ko, g_ja), (f_en, f_ko, f_ja) = given, family
+    return (tid, g_ko + " " + f_ko, g_en + " " + f_en, g_ja + "・" + f_ja, f_ko, g_en[0] + ". " + f_en, f_ja,
+            f_en.upper())
+
+
 # ---------------------------------------------------------------------------------------------
 # Rosters. Forty players a club: 7 starters and 11 relievers and a closer, three catchers, nine
 # infielders, seven outfielders and two designated hitters.
@@ -345,13 +362,7 @@ class Player:
         self.position = position
         self.quality = quality
         self.is_pitcher = position in PITCHER_POSITIONS
-        while True:
-            given, family = make_name(rng)
-            key = (given[0], family[0])
-            if key not in names:
-                names.add(key)
-                break
-        self.given, self.family = given, family
+        self.given, self.family = make_unique_name(rng, names)
         self.skin = rng.choice(SKINS)
         self.body = rng.choice((0, 0, 0, 1, 2, 2, 3))
         self.beard = rng.random() < 0.3
@@ -374,9 +385,7 @@ class Player:
         return max(0.05, min(0.99, self.quality + (self.age_shift if season != SEASONS[0] else 0.0)))
 
     def name_row(self):
-        (g_en, g_ko, g_ja), (f_en, f_ko, f_ja) = self.given, self.family
-        return (self.playerTID, g_ko + " " + f_ko, g_en + " " + f_en, g_ja + "・" + f_ja,
-                f_ko, g_en[0] + ". " + f_en, f_ja, f_en.upper())
+        return name_row(self.playerTID, self.given, self.family)
 
 
 class Card:
@@ -489,12 +498,17 @@ def build_league():
                 used.add(number)
                 team_cards.append(Card(player, season, slot, number))
             cards[team_id(season, club)] = team_cards
-    return players, cards
+    return players, cards, names
 
 
-PLAYERS, CARDS = build_league()
+PLAYERS, CARDS, _NAMES = build_league()
 ALL_CARDS = [card for season in SEASONS for club in CLUB_IDS for card in CARDS[team_id(season, club)]]
-PLAYER_NAMES = [p.name_row() for p in PLAYERS]
+
+# Names of eight players without a card (ids 10001 to 10008), from the same syllables.
+SPARE_NAME_IDS = range(10001, 10009)
+_spare_rng = random.Random(10000)
+PLAYER_NAMES = ([name_row(tid, *make_unique_name(_spare_rng, _NAMES)) for tid in SPARE_NAME_IDS] +
+                [p.name_row() for p in PLAYERS])
 
 
 def player():
