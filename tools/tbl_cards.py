@@ -381,6 +381,14 @@ class Player:
         self.seed = rng.randint(0, 1 << 30)
         self.age_shift = rng.uniform(-0.06, 0.05)
 
+    def set_pitcher_hand(self, left, rng):
+        if left:
+            self.throwhand = rng.choices((L_OVER, L_SIDE), (78, 22))[0]
+            self.hithand = LTLH
+        else:
+            self.throwhand = rng.choices((R_OVER, R_SIDE, R_UNDER), (76, 18, 6))[0]
+            self.hithand = rng.choices((RTRH, RTLH), (85, 15))[0]
+
     def season_quality(self, season):
         return max(0.05, min(0.99, self.quality + (self.age_shift if season != SEASONS[0] else 0.0)))
 
@@ -458,6 +466,20 @@ class Card:
         return values
 
 
+def is_left_pitcher(player):
+    return player.is_pitcher and player.throwhand in (L_OVER, L_SIDE, L_UNDER)
+
+
+def balance_pitcher_hands(roster, target, movable, rng):
+    """Turns movable pitchers of the roster to the other hand until target of them throw left."""
+    lefties = [p for p in movable if is_left_pitcher(p)]
+    righties = [p for p in movable if p.is_pitcher and not is_left_pitcher(p)]
+    gap = target - sum(1 for p in roster if is_left_pitcher(p))
+    turning, left = (righties, True) if gap > 0 else (lefties, False)
+    for player in rng.sample(turning, min(abs(gap), len(turning))):
+        player.set_pitcher_hand(left, rng)
+
+
 def build_league():
     """Every player of every club, and the cards of each season (by team id)."""
     names = set()
@@ -479,12 +501,17 @@ def build_league():
                 q = rng.uniform(0.3, 0.6)
             serial += 1
             club_players.append(Player(serial, club, position, max(0.05, q + strength), rng, names))
+        # Four to six of the nineteen pitchers throw left-handed, as on a real staff.
+        hands = random.Random(5500 + club)
+        lefties = hands.choice((4, 5, 5, 6))
+        balance_pitcher_hands(club_players, lefties, club_players, hands)
         # The next season: four players leave, four rookies of the same positions arrive.
         leaving = set(rng.sample(range(40), 4))
         later = list(club_players)
         for index in sorted(leaving):
             serial += 1
             later[index] = Player(serial, club, ROSTER[index], rng.uniform(0.3, 0.62) + strength, rng, names)
+        balance_pitcher_hands(later, lefties, [later[i] for i in leaving], hands)
         players += club_players + [later[i] for i in sorted(leaving)]
         for season, roster in zip(SEASONS, (club_players, later)):
             numbers = random.Random(7000 + club * 10 + season)
