@@ -563,49 +563,6 @@ def player_ball_stat():
     return rows
 
 
-def base_record(card):
-    """A real-looking season line from the card's stats, in PlayerBaseRecord order."""
-    rng = random.Random(card.cardTID)
-    values = [0.0] * 20
-    q = card.quality
-    if card.player.is_pitcher:
-        control, stuff, movement, physical, mental = card.pitching
-        starter = card.player.position == SP
-        games = rng.randint(22, 30) if starter else rng.randint(40, 68)
-        outs = int(games * (rng.uniform(15, 19) if starter else rng.uniform(2.6, 3.4)))
-        innings = outs / 3.0
-        era = max(1.5, 6.2 - q * 3.8 + rng.gauss(0, 0.35))
-        whip = max(0.8, 1.75 - q * 0.7 + rng.gauss(0, 0.06))
-        walks = int(innings * (4.6 - control / 30.0) / 9.0)
-        so = int(innings * (4.5 + stuff / 18.0) / 9.0)
-        wins = int(games * (0.45 * q if starter else 0.06))
-        loses = int(games * (0.45 * (1 - q) if starter else 0.05))
-        saves = rng.randint(25, 38) if card.player.position == CP else 0
-        holds = rng.randint(5, 24) if card.player.position == RP and q > 0.55 else 0
-        values[10], values[11], values[12] = round(era, 2), games, outs
-        values[13], values[14], values[15], values[16] = wins, loses, saves, so
-        values[17], values[18], values[19] = holds, walks, round(whip, 2)
-    else:
-        contact, power, running = card.batting[:3]
-        regular = q >= 0.6
-        ab = rng.randint(430, 590) if regular else rng.randint(60, 260)
-        avg = max(0.18, 0.205 + (contact - 40) / 59.0 * 0.13 + rng.gauss(0, 0.01))
-        hits = int(ab * avg)
-        hr = int(ab * max(0.0, (power - 45) / 55.0) * 0.065)
-        balls = int(ab * (0.05 + contact / 1500.0))
-        obp = (hits + balls) / float(ab + balls)
-        slg = (hits + hr * 2.2 + hits * 0.25) / float(ab)
-        values[0], values[1], values[2] = ab, round(hits / float(ab), 3), hits
-        values[3], values[4] = int(hr * 3.1 + hits * 0.28), hr
-        values[5], values[6] = int(max(0, running - 55) * ab / 900.0), balls
-        values[7], values[8], values[9] = int(hits * 0.45 + hr * 0.6), round(obp, 3), round(slg, 3)
-    return values
-
-
-def player_base_record():
-    return [[str(card.cardTID)] + [fmt(v) for v in base_record(card)] for card in ALL_CARDS]
-
-
 def player_position():
     return [[str(card.cardTID)] + [str(card.positions[pos]) for pos in range(C, CP + 1)] for card in ALL_CARDS]
 
@@ -915,7 +872,6 @@ FILES = [
     ("TBL/Player", player),
     ("TBL/PlayerStat", player_stat),
     ("TBL/PlayerBallStat", player_ball_stat),
-    ("TBL/PlayerBaseRecord", player_base_record),
     ("TBL/PlayerPosition", player_position),
     ("TBL/PlayerReportBatter", player_report_batter),
     ("TBL/PlayerReportPitcher", player_report_pitcher),
