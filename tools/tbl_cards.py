@@ -511,7 +511,7 @@ def build_league():
         for index in sorted(leaving):
             serial += 1
             later[index] = Player(serial, club, ROSTER[index], rng.uniform(0.3, 0.62) + strength, rng, names)
-        balance_pitcher_hands(later, lefties, [later[i] for i in leaving], hands)
+        balance_pitcher_hands(later, lefties, [later[i] for i in sorted(leaving)], hands)
         players += club_players + [later[i] for i in sorted(leaving)]
         for season, roster in zip(SEASONS, (club_players, later)):
             numbers = random.Random(7000 + club * 10 + season)
