@@ -197,17 +197,9 @@ def app_string_tbl():
     return [text_row(*t) for t in APP_STRINGS]
 
 
-# Fictional players: id; full name KOR, ENG, JPN; short name KOR, ENG, JPN; back name.
-PLAYERS = [
-    (10001, "한서준", "Seojun Han", "ハン・ソジュン", "한서준", "S. Han", "ハン", "HAN"),
-    (10002, "마르코 벨라", "Marco Vela", "マルコ・ベラ", "벨라", "M. Vela", "ベラ", "VELA"),
-    (10003, "다카하시 료", "Ryo Takahashi", "高橋涼", "다카하시", "R. Takahashi", "高橋", "TAKAHASHI"),
-    (10004, "윤도현", "Dohyun Yoon", "ユン・ドヒョン", "윤도현", "D. Yoon", "ユン", "YOON"),
-    (10005, "루이스 오르티", "Luis Orti", "ルイス・オルティ", "오르티", "L. Orti", "オルティ", "ORTI"),
-    (10006, "강민재", "Minjae Kang", "カン・ミンジェ", "강민재", "M. Kang", "カン", "KANG"),
-    (10007, "에단 브룩", "Ethan Brook", "イーサン・ブルック", "브룩", "E. Brook", "ブルック", "BROOK"),
-    (10008, "서지호", "Jiho Seo", "ソ・ジホ", "서지호", "J. Seo", "ソ", "SEO"),
-]
+# Player names (StringPlayer rows): id; full name KOR, ENG, JPN; short name KOR, ENG, JPN; back
+# name. Every row comes from tools/tbl_cards.py (PLAYER_NAMES), built from its syllables.
+PLAYERS = []
 
 
 def string_player():
@@ -638,9 +630,9 @@ FILES += __import__("tbl_match").FILES; UI_STRINGS += __import__("tbl_match").UI
 FILES += __import__("tbl_patch").FILES; UI_STRINGS += __import__("tbl_patch").UI_STRINGS; APP_STRINGS += __import__("tbl_patch").APP_STRINGS  # tools/tbl_patch.py
 FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI_STRINGS  # tools/tbl_sound.py
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
-# The card, team, appearance and meta tables (tools/tbl_cards.py, tbl_parts.py, tbl_meta.py), and the
-# texts of the card and user model (tbl_model_texts.py).
-for _module in map(__import__, ("tbl_cards", "tbl_parts", "tbl_meta", "tbl_model_texts")):
+# The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
+# tbl_parts.py, tbl_meta.py), and the texts of the card and user model (tbl_model_texts.py).
+for _module in map(__import__, ("tbl_cards", "tbl_records", "tbl_parts", "tbl_meta", "tbl_model_texts")):
     FILES += _module.FILES
     UI_STRINGS += getattr(_module, "UI_STRINGS", [])
     PLAN_STRINGS += getattr(_module, "PLAN_STRINGS", [])

@@ -290,6 +290,23 @@ def make_name(rng):
             return given, family
 
 
+def make_unique_name(rng, names):
+    """A name whose (given, family) pair is not in names yet; the pair is added."""
+    while True:
+        given, family = make_name(rng)
+        key = (given[0], family[0])
+        if key not in names:
+            names.add(key)
+            return given, family
+
+
+def name_row(tid, given, family):
+    """A StringPlayer row: id; full name KOR, ENG, JPN; short name KOR, ENG, JPN; back name."""
+    (g_en, g_ko, g_ja), (f_en, f_ko, f_ja) = given, family
+    return (tid, g_ko + " " + f_ko, g_en + " " + f_en, g_ja + "・" + f_ja, f_ko, g_en[0] + ". " + f_en, f_ja,
+            f_en.upper())
+
+
 # ---------------------------------------------------------------------------------------------
 # Rosters. Forty players a club: 7 starters and 11 relievers and a closer, three catchers, nine
 # infielders, seven outfielders and two designated hitters.
@@ -345,13 +362,7 @@ class Player:
         self.position = position
         self.quality = quality
         self.is_pitcher = position in PITCHER_POSITIONS
-        while True:
-            given, family = make_name(rng)
-            key = (given[0], family[0])
-            if key not in names:
-                names.add(key)
-                break
-        self.given, self.family = given, family
+        self.given, self.family = make_unique_name(rng, names)
         self.skin = rng.choice(SKINS)
         self.body = rng.choice((0, 0, 0, 1, 2, 2, 3))
         self.beard = rng.random() < 0.3
@@ -370,13 +381,19 @@ class Player:
         self.seed = rng.randint(0, 1 << 30)
         self.age_shift = rng.uniform(-0.06, 0.05)
 
+    def set_pitcher_hand(self, left, rng):
+        if left:
+            self.throwhand = rng.choices((L_OVER, L_SIDE), (78, 22))[0]
+            self.hithand = LTLH
+        else:
+            self.throwhand = rng.choices((R_OVER, R_SIDE, R_UNDER), (76, 18, 6))[0]
+            self.hithand = rng.choices((RTRH, RTLH), (85, 15))[0]
+
     def season_quality(self, season):
         return max(0.05, min(0.99, self.quality + (self.age_shift if season != SEASONS[0] else 0.0)))
 
     def name_row(self):
-        (g_en, g_ko, g_ja), (f_en, f_ko, f_ja) = self.given, self.family
-        return (self.playerTID, g_ko + " " + f_ko, g_en + " " + f_en, g_ja + "・" + f_ja,
-                f_ko, g_en[0] + ". " + f_en, f_ja, f_en.upper())
+        return name_row(self.playerTID, self.given, self.family)
 
 
 class Card:
@@ -449,6 +466,20 @@ class Card:
         return values
 
 
+def is_left_pitcher(player):
+    return player.is_pitcher and player.throwhand in (L_OVER, L_SIDE, L_UNDER)
+
+
+def balance_pitcher_hands(roster, target, movable, rng):
+    """Turns movable pitchers of the roster to the other hand until target of them throw left."""
+    lefties = [p for p in movable if is_left_pitcher(p)]
+    righties = [p for p in movable if p.is_pitcher and not is_left_pitcher(p)]
+    gap = target - sum(1 for p in roster if is_left_pitcher(p))
+    turning, left = (righties, True) if gap > 0 else (lefties, False)
+    for player in rng.sample(turning, min(abs(gap), len(turning))):
+        player.set_pitcher_hand(left, rng)
+
+
 def build_league():
     """Every player of every club, and the cards of each season (by team id)."""
     names = set()
@@ -470,12 +501,17 @@ def build_league():
                 q = rng.uniform(0.3, 0.6)
             serial += 1
             club_players.append(Player(serial, club, position, max(0.05, q + strength), rng, names))
+        # Four to six of the nineteen pitchers throw left-handed, as on a real staff.
+        hands = random.Random(5500 + club)
+        lefties = hands.choice((4, 5, 5, 6))
+        balance_pitcher_hands(club_players, lefties, club_players, hands)
         # The next season: four players leave, four rookies of the same positions arrive.
         leaving = set(rng.sample(range(40), 4))
         later = list(club_players)
         for index in sorted(leaving):
             serial += 1
             later[index] = Player(serial, club, ROSTER[index], rng.uniform(0.3, 0.62) + strength, rng, names)
+        balance_pitcher_hands(later, lefties, [later[i] for i in sorted(leaving)], hands)
         players += club_players + [later[i] for i in sorted(leaving)]
         for season, roster in zip(SEASONS, (club_players, later)):
             numbers = random.Random(7000 + club * 10 + season)
@@ -489,12 +525,17 @@ def build_league():
                 used.add(number)
                 team_cards.append(Card(player, season, slot, number))
             cards[team_id(season, club)] = team_cards
-    return players, cards
+    return players, cards, names
 
 
-PLAYERS, CARDS = build_league()
+PLAYERS, CARDS, _NAMES = build_league()
 ALL_CARDS = [card for season in SEASONS for club in CLUB_IDS for card in CARDS[team_id(season, club)]]
-PLAYER_NAMES = [p.name_row() for p in PLAYERS]
+
+# Names of eight players without a card (ids 10001 to 10008), from the same syllables.
+SPARE_NAME_IDS = range(10001, 10009)
+_spare_rng = random.Random(10000)
+PLAYER_NAMES = ([name_row(tid, *make_unique_name(_spare_rng, _NAMES)) for tid in SPARE_NAME_IDS] +
+                [p.name_row() for p in PLAYERS])
 
 
 def player():
@@ -520,49 +561,6 @@ def player_ball_stat():
             row += list(card.pitches[k]) if k < len(card.pitches) else [0] * 7
         rows.append([str(c) for c in row])
     return rows
-
-
-def base_record(card):
-    """A real-looking season line from the card's stats, in PlayerBaseRecord order."""
-    rng = random.Random(card.cardTID)
-    values = [0.0] * 20
-    q = card.quality
-    if card.player.is_pitcher:
-        control, stuff, movement, physical, mental = card.pitching
-        starter = card.player.position == SP
-        games = rng.randint(22, 30) if starter else rng.randint(40, 68)
-        outs = int(games * (rng.uniform(15, 19) if starter else rng.uniform(2.6, 3.4)))
-        innings = outs / 3.0
-        era = max(1.5, 6.2 - q * 3.8 + rng.gauss(0, 0.35))
-        whip = max(0.8, 1.75 - q * 0.7 + rng.gauss(0, 0.06))
-        walks = int(innings * (4.6 - control / 30.0) / 9.0)
-        so = int(innings * (4.5 + stuff / 18.0) / 9.0)
-        wins = int(games * (0.45 * q if starter else 0.06))
-        loses = int(games * (0.45 * (1 - q) if starter else 0.05))
-        saves = rng.randint(25, 38) if card.player.position == CP else 0
-        holds = rng.randint(5, 24) if card.player.position == RP and q > 0.55 else 0
-        values[10], values[11], values[12] = round(era, 2), games, outs
-        values[13], values[14], values[15], values[16] = wins, loses, saves, so
-        values[17], values[18], values[19] = holds, walks, round(whip, 2)
-    else:
-        contact, power, running = card.batting[:3]
-        regular = q >= 0.6
-        ab = rng.randint(430, 590) if regular else rng.randint(60, 260)
-        avg = max(0.18, 0.205 + (contact - 40) / 59.0 * 0.13 + rng.gauss(0, 0.01))
-        hits = int(ab * avg)
-        hr = int(ab * max(0.0, (power - 45) / 55.0) * 0.065)
-        balls = int(ab * (0.05 + contact / 1500.0))
-        obp = (hits + balls) / float(ab + balls)
-        slg = (hits + hr * 2.2 + hits * 0.25) / float(ab)
-        values[0], values[1], values[2] = ab, round(hits / float(ab), 3), hits
-        values[3], values[4] = int(hr * 3.1 + hits * 0.28), hr
-        values[5], values[6] = int(max(0, running - 55) * ab / 900.0), balls
-        values[7], values[8], values[9] = int(hits * 0.45 + hr * 0.6), round(obp, 3), round(slg, 3)
-    return values
-
-
-def player_base_record():
-    return [[str(card.cardTID)] + [fmt(v) for v in base_record(card)] for card in ALL_CARDS]
 
 
 def player_position():
@@ -874,7 +872,6 @@ FILES = [
     ("TBL/Player", player),
     ("TBL/PlayerStat", player_stat),
     ("TBL/PlayerBallStat", player_ball_stat),
-    ("TBL/PlayerBaseRecord", player_base_record),
     ("TBL/PlayerPosition", player_position),
     ("TBL/PlayerReportBatter", player_report_batter),
     ("TBL/PlayerReportPitcher", player_report_pitcher),
