@@ -166,8 +166,8 @@ bool ReadText3D(const Ref<Object>& object, const Json& fields, const ObjectDataC
     return true;
 }
 
+// At start and at shutdown, so no asset outlives the engine.
 void ResetRendering() {
-    if (Engine::IsStarted()) return;  // shutdown: records stay readable
     Shader::Reset();
     RenderSettings::Reset();
     LightmapSettings::Reset();
