@@ -4,7 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/LiveList.h"
 #include "engine/render/RenderLog.h"
+#include "engine/render/Text3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +17,31 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Camera>>& LiveCameras() {
-    static std::vector<Ref<Camera>> cameras;
+LiveList<Camera>& LiveCameras() {
+    static LiveList<Camera> cameras;
     return cameras;
+}
+
+bool OnMask(uint32_t mask, const Object* object) { return (mask & LayerMask::Bit(object->layer)) != 0; }
+
+// World-space canvases are drawn by every camera; camera canvases by their own camera.
+bool DrawsCanvas(const Camera& camera, const Canvas& canvas) {
+    if (!canvas.IsRootCanvas()) return false;
+    if (canvas.renderMode() == RenderMode::World) return true;
+    return canvas.renderMode() == RenderMode::Camera && canvas.worldCamera.Get() == &camera;
+}
+
+void CollectVisible(const Camera& camera, RenderRecord& record) {
+    const uint32_t mask = camera.cullingMask;
+    for (const Ref<Renderer>& renderer : Renderer::Live())
+        if (renderer && renderer->IsVisible() && OnMask(mask, renderer->Owner())) record.renderers.push_back(renderer);
+    for (const Ref<Text3D>& text : Text3D::Live())
+        if (text && OnMask(mask, text->Owner())) record.texts.push_back({text, text->text});
+    for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
+        if (!canvas || !DrawsCanvas(camera, *canvas)) continue;
+        for (const Ref<Text>& text : canvas->Owner()->GetComponentsInChildren<Text>())
+            if (text->Enabled() && OnMask(mask, text->Owner())) record.texts.push_back({text, text->text});
+    }
 }
 
 } // namespace
@@ -69,42 +96,74 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    Vector3 origin = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));
+    Rect pixels = pixelRect();
+    return ViewportPointToRay(Vector3((screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, 0));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    Vector3 origin = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
     if (orthographic) return Ray(origin, transform()->Forward());
     return Ray(origin, origin - transform()->position());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform& pose = *transform();
+    Quaternion inverse = Quaternion::Inverse(pose.rotation());
+    Matrix4x4 m = Matrix4x4::TRS(Vector3(), inverse, Vector3(1, 1, 1));
+    Vector3 t = inverse * (Vector3() - pose.position());
+    m.m03 = t.x;
+    m.m13 = t.y;
+    m.m23 = t.z;
+    return m;
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    const Transform& pose = *transform();
+    return Matrix4x4::TRS(pose.position(), pose.rotation(), Vector3(1, 1, 1));
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    const float n = nearClipPlane, f = farClipPlane;
+    const float halfHeight = HalfHeight();
+    Matrix4x4 m;
+    m.m00 = 1.0f / (halfHeight * aspect());
+    m.m11 = 1.0f / halfHeight;
+    if (orthographic) {
+        m.m22 = 2.0f / (f - n);
+        m.m23 = -(f + n) / (f - n);
+    } else {
+        m.m22 = (f + n) / (f - n);
+        m.m23 = -2.0f * f * n / (f - n);
+        m.m32 = 1.0f;
+        m.m33 = 0.0f;
+    }
+    return m;
 }
 
 void Camera::Render() { Record(true); }
 
 void Camera::Record(bool once) {
-    RenderLog::Record({Time::FrameCount(), Ref<Camera>(this), ObjectPath(Owner()), targetTexture,
-                       targetTexture ? targetTexture->Name() : std::string(), clearFlags, once});
+    RenderRecord record{Time::FrameCount(), Ref<Camera>(this), ObjectPath(Owner()), targetTexture,
+                        targetTexture ? targetTexture->Name() : std::string(), clearFlags, once, {}, {}};
+    CollectVisible(*this, record);
+    RenderLog::Record(std::move(record));
 }
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
     std::vector<Ref<Camera>> cameras;
-    for (const Ref<Camera>& camera : LiveCameras())
+    for (const Ref<Camera>& camera : LiveCameras().Items())
         if (camera) cameras.push_back(camera);
-    std::sort(cameras.begin(), cameras.end(),
-              [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->InstanceId() < b->InstanceId(); });
     return cameras;
 }
 
 Ref<Camera> Camera::Main() {
-    for (const Ref<Camera>& camera : AllCameras())
-        if (camera->Owner()->tag == "MainCamera") return camera;
+    for (const Ref<Camera>& camera : LiveCameras().Items())
+        if (camera && camera->Owner()->tag == "MainCamera") return camera;
     return {};
 }
 
-void Camera::OnEnable() { LiveCameras().emplace_back(this); }
-
-void Camera::OnDisable() {
-    auto& enabled = LiveCameras();
-    Ref<Camera> self(this);
-    enabled.erase(std::remove_if(enabled.begin(), enabled.end(),
-                                 [&](const Ref<Camera>& c) { return !c || c == self; }),
-                  enabled.end());
-}
+void Camera::OnEnable() { LiveCameras().Add(this); }
+void Camera::OnDisable() { LiveCameras().Remove(this); }
 
 void Camera::RenderPass() {
     RenderLog::BeginPass();
@@ -115,7 +174,7 @@ void Camera::RenderPass() {
 }
 
 void Camera::Reset() {
-    LiveCameras().clear();
+    LiveCameras().Clear();
     RenderLog::Clear();
 }
 

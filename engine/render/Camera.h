@@ -1,8 +1,10 @@
 #pragma once
-// A camera: its pose is its object's transform (looking along +z, y up). Headless it draws
-// nothing; each render is recorded in the RenderLog.
+// A camera: its pose is its object's transform (looking along +z, y up, left-handed), a pinhole
+// (perspective) or a parallel (orthographic) projection. Headless it draws nothing; each render
+// is recorded in the RenderLog with what the camera saw.
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
@@ -29,6 +31,7 @@ public:
     // Normalised viewport rect on the target.
     Rect rect{0, 0, 1, 1};
     float depth = 0.0f;
+    // Layers drawn: bit n for layer n.
     uint32_t cullingMask = 0xFFFFFFFFu;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0, 0, 0, 0};
@@ -43,15 +46,23 @@ public:
     Rect pixelRect() const;
 
     // Screen points in pixels (origin bottom-left), viewport points in 0..1; z is the distance
-    // along the camera's forward axis.
+    // along the camera's forward axis. A perspective camera maps points at z = 0 to infinity.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    // From the near plane through the screen point (z ignored).
+    // From the near plane through the point (z ignored), along the view direction there.
     Ray ScreenPointToRay(Vector3 screen) const;
+    Ray ViewportPointToRay(Vector3 viewport) const;
 
-    // Renders once into the target, now.
+    // World to camera space: origin at the camera, +z forward, +y up (the pose without scale).
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const;
+    // Camera space to clip space: x and y to −1..1 across the view, z to −1 at the near and
+    // +1 at the far plane after the divide by w (w = z for perspective, 1 for orthographic).
+    Matrix4x4 projectionMatrix() const;
+
+    // Renders once into the target, now (also when the camera is disabled).
     void Render();
 
     // The first enabled camera tagged "MainCamera", in creation order.

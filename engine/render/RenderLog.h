@@ -1,12 +1,20 @@
 #pragma once
-// The headless render record: which camera rendered into which target. The frame's render
-// pass is kept for the latest frame; explicit renders accumulate.
+// The headless render record: which camera rendered into which target and what it saw (the
+// visible renderers and texts on its culling mask's layers). The frame's render pass is kept
+// for the latest frame; explicit renders accumulate.
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
+
+struct RenderedText {
+    // A Text3D or a UI text on a canvas drawn by the camera.
+    Ref<Component> source;
+    std::string text;
+};
 
 struct RenderRecord {
     int frame;
@@ -18,6 +26,9 @@ struct RenderRecord {
     CameraClearFlags clearFlags;
     // An explicit Camera::Render rather than the frame's pass.
     bool once;
+    // In creation order.
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<RenderedText> texts;
 };
 
 class RenderLog {

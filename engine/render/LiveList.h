@@ -1,0 +1,37 @@
+#pragma once
+// Components of one kind that are enabled and active, kept in creation order: the component
+// adds itself in OnEnable and removes itself in OnDisable.
+#include "engine/core/Ref.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class LiveList {
+public:
+    void Add(T* component) {
+        Prune();
+        auto at = std::upper_bound(items_.begin(), items_.end(), component->InstanceId(),
+                                   [](int id, const Ref<T>& item) { return id < item->InstanceId(); });
+        items_.insert(at, Ref<T>(component));
+    }
+    void Remove(T* component) {
+        Ref<T> gone(component);
+        items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const Ref<T>& item) { return !item || item == gone; }),
+                     items_.end());
+    }
+    const std::vector<Ref<T>>& Items() const { return items_; }
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<Ref<T>> items_;
+
+    // Handles of components destroyed without OnDisable.
+    void Prune() {
+        items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Ref<T>& item) { return !item; }), items_.end());
+    }
+};
+
+} // namespace engine

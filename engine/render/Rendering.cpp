@@ -1,0 +1,195 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Text3D.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Color ReadColor(const ObjectDataContext& context, const Json& fields, const char* key, Color fallback) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return fallback;
+    bool numbers = it->is_array() && (it->size() == 3 || it->size() == 4) &&
+                   std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); });
+    if (!numbers) {
+        context.Error(Format("\"{0}\" is not a colour (3 or 4 numbers)", key));
+        return fallback;
+    }
+    const Json& c = *it;
+    return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+}
+
+// A member name of the enum.
+template <NamedEnum E>
+E ReadEnum(const ObjectDataContext& context, const Json& fields, const char* key, E fallback) {
+    std::string name = context.ReadString(fields, key, "");
+    if (name.empty()) return fallback;
+    std::optional<int64_t> value = EnumTableOf<E>().ValueOf(name);
+    if (!value) {
+        context.Error(Format("\"{0}\" has no member '{1}'", key, name));
+        return fallback;
+    }
+    return static_cast<E>(*value);
+}
+
+std::vector<std::string> ReadStrings(const ObjectDataContext& context, const Json& fields, const char* key) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return {};
+    if (!it->is_array() || !std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_string(); })) {
+        context.Error(Format("\"{0}\" is not a list of texts", key));
+        return {};
+    }
+    return it->get<std::vector<std::string>>();
+}
+
+Ref<Material> LoadMaterial(const ObjectDataContext& context, const std::string& path) {
+    Ref<Material> material = Resources::Load<Material>(path);
+    if (!material) context.Error(Format("no material '{0}'", path));
+    return material;
+}
+
+Ref<Mesh> ReadMesh(const ObjectDataContext& context, const Json& fields) {
+    std::string name = context.ReadString(fields, "mesh", "");
+    return name.empty() ? Ref<Mesh>() : context.MeshNamed(name);
+}
+
+void ReadEnabled(const ObjectDataContext& context, const Json& fields, Component& component) {
+    if (!context.ReadBool(fields, "enabled", true)) component.SetEnabled(false);
+}
+
+void ReadRenderer(const ObjectDataContext& context, const Json& fields, Renderer& renderer) {
+    std::vector<Ref<Material>> materials;
+    for (const std::string& path : ReadStrings(context, fields, "materials")) materials.push_back(LoadMaterial(context, path));
+    renderer.SetSharedMaterials(std::move(materials));
+    renderer.receiveShadows = context.ReadBool(fields, "receiveShadows", true);
+    renderer.shadowCastingMode = context.ReadBool(fields, "castShadows", true) ? ShadowCastingMode::On : ShadowCastingMode::Off;
+    ReadEnabled(context, fields, renderer);
+}
+
+bool ReadMeshRenderer(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto renderer = object->AddComponent<MeshRenderer>();
+    renderer->sharedMesh = ReadMesh(context, fields);
+    ReadRenderer(context, fields, *renderer);
+    return true;
+}
+
+bool ReadSkinnedMeshRenderer(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto renderer = object->AddComponent<SkinnedMeshRenderer>();
+    renderer->sharedMesh = ReadMesh(context, fields);
+    int quality = context.ReadInt(fields, "quality", 0);
+    if (EnumTableOf<SkinQuality>().NameOf(quality))
+        renderer->quality = static_cast<SkinQuality>(quality);
+    else
+        context.Error(Format("\"quality\" {0} is not 0, 1, 2 or 4", quality));
+    // The object path starts at the tree's root: one level per "/".
+    const std::string& path = context.ObjectPath();
+    int levelsUp = static_cast<int>(std::count(path.begin(), path.end(), '/'));
+    renderer->SetBonePaths(ReadStrings(context, fields, "bones"), context.ReadString(fields, "rootBone", ""), levelsUp);
+    ReadRenderer(context, fields, *renderer);
+    return true;
+}
+
+bool ReadCamera(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto camera = object->AddComponent<Camera>();
+    camera->fieldOfView = context.ReadFloat(fields, "fieldOfView", 60.0f);
+    camera->nearClipPlane = context.ReadFloat(fields, "nearClipPlane", 0.3f);
+    camera->farClipPlane = context.ReadFloat(fields, "farClipPlane", 1000.0f);
+    camera->orthographic = context.ReadBool(fields, "orthographic", false);
+    camera->orthographicSize = context.ReadFloat(fields, "orthographicSize", 5.0f);
+    camera->depth = context.ReadFloat(fields, "depth", 0.0f);
+    camera->cullingMask = static_cast<uint32_t>(context.ReadInt(fields, "cullingMask", -1));
+    return true;
+}
+
+bool ReadLight(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto light = object->AddComponent<Light>();
+    light->type = ReadEnum(context, fields, "lightType", LightType::Directional);
+    light->color = ReadColor(context, fields, "color", Color::white);
+    light->intensity = context.ReadFloat(fields, "intensity", 1.0f);
+    light->shadowStrength = context.ReadFloat(fields, "shadowStrength", 1.0f);
+    light->shadows = ReadEnum(context, fields, "shadows", LightShadows::None);
+    return true;
+}
+
+bool ReadReflectionProbe(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    object->AddComponent<ReflectionProbe>()->intensity = context.ReadFloat(fields, "intensity", 1.0f);
+    return true;
+}
+
+bool ReadProjector(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto projector = object->AddComponent<Projector>();
+    projector->orthographicSize = context.ReadFloat(fields, "orthographicSize", 1.0f);
+    std::string material = context.ReadString(fields, "material", "");
+    if (!material.empty()) projector->material = LoadMaterial(context, material);
+    ReadEnabled(context, fields, *projector);
+    return true;
+}
+
+bool ReadTrailRenderer(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto trail = object->AddComponent<TrailRenderer>();
+    trail->time = context.ReadFloat(fields, "time", 5.0f);
+    trail->emitting = context.ReadBool(fields, "emitting", true);
+    ReadRenderer(context, fields, *trail);
+    return true;
+}
+
+bool ReadText3D(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto text = object->AddComponent<Text3D>();
+    text->text = context.ReadString(fields, "text", "");
+    text->fontSize = context.ReadInt(fields, "fontSize", 0);
+    text->color = ReadColor(context, fields, "color", Color::white);
+    std::string font = context.ReadString(fields, "font", "");
+    if (!font.empty()) {
+        text->font = Resources::Load<Font>(font);
+        if (!text->font) text->font = Font::Dynamic(font);
+    }
+    return true;
+}
+
+// At start and at shutdown, so no asset outlives the engine.
+void ResetRendering() {
+    Shader::Reset();
+    RenderSettings::Reset();
+    LightmapSettings::Reset();
+    Renderer::Reset();
+    Text3D::Reset();
+}
+
+} // namespace
+
+void InstallRendering() {
+    ObjectData::RegisterComponent("MeshRenderer", ReadMeshRenderer);
+    ObjectData::RegisterComponent("SkinnedMeshRenderer", ReadSkinnedMeshRenderer);
+    ObjectData::RegisterComponent("Camera", ReadCamera);
+    ObjectData::RegisterComponent("Light", ReadLight);
+    ObjectData::RegisterComponent("ReflectionProbe", ReadReflectionProbe);
+    ObjectData::RegisterComponent("Projector", ReadProjector);
+    ObjectData::RegisterComponent("TrailRenderer", ReadTrailRenderer);
+    ObjectData::RegisterComponent("Text3D", ReadText3D);
+    Resources::RegisterConverter<Material>([](const TextAsset& text, const std::string& path) {
+        return Material::FromJson(text.Text(), text.Name(), path);
+    });
+    Engine::AddResetHook(ResetRendering);
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+const std::vector<Ref<Transform>>& SkinnedMeshRenderer::bones() const {
+    ResolveBones();
+    return bones_;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> bones) {
+    ResolveBones();
+    bones_ = std::move(bones);
+}
+
+Ref<Transform> SkinnedMeshRenderer::rootBone() const {
+    ResolveBones();
+    return rootBone_;
+}
+
+void SkinnedMeshRenderer::SetRootBone(const Ref<Transform>& bone) {
+    ResolveBones();
+    rootBone_ = bone;
+}
+
+void SkinnedMeshRenderer::SetBonePaths(std::vector<std::string> bonePaths, std::string rootBonePath, int levelsUp) {
+    bonePaths_ = std::move(bonePaths);
+    rootBonePath_ = std::move(rootBonePath);
+    levelsUp_ = levelsUp;
+    bones_.clear();
+    rootBone_ = {};
+}
+
+void SkinnedMeshRenderer::OnCloned(CloneContext& context) {
+    for (Ref<Transform>& bone : bones_) context.RemapInPlace(bone);
+    context.RemapInPlace(rootBone_);
+}
+
+void SkinnedMeshRenderer::ResolveBones() const {
+    if (levelsUp_ < 0 || !Owner()) return;
+    const Object* root = Owner();
+    for (int i = 0; i < levelsUp_ && root->ParentRaw(); ++i) root = root->ParentRaw();
+    bones_.clear();
+    for (const std::string& path : bonePaths_) bones_.push_back(FindBone(*root, path));
+    rootBone_ = rootBonePath_.empty() ? Ref<Transform>() : FindBone(*root, rootBonePath_);
+    bonePaths_.clear();
+    rootBonePath_.clear();
+    levelsUp_ = -1;
+}
+
+Ref<Transform> SkinnedMeshRenderer::FindBone(const Object& root, const std::string& path) const {
+    Ref<Object> bone = root.FindChild(path);
+    if (!bone) {
+        Log::Error(Format("SkinnedMeshRenderer '{0}': no bone '{1}' below '{2}'", Owner()->Path(), path, root.Name()));
+        return {};
+    }
+    return bone->transform();
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Text placed in the 3D scene (not on a canvas). Headless cameras record what it shows.
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Font.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Text3D : public Cloneable<Text3D> {
+public:
+    std::string text;
+    Ref<Font> font;
+    // 0: the font's own size.
+    int fontSize = 0;
+    Color color = Color::white;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    bool ReceivesCallbacks() const override { return false; }
+
+    // Enabled texts active in the hierarchy, in creation order.
+    static const std::vector<Ref<Text3D>>& Live();
+    // Engine start.
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class MaterialTest : public testing_support::EngineFixture {
+protected:
+    static void AddText(const std::string& path, const std::string& text) {
+        Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
+    }
+};
+
+TEST_F(MaterialTest, PropertiesReadBackWhatWasSetAndDefaultsOtherwise) {
+    Material material(Shader::Load("Vark Shader/Player"));
+    EXPECT_FALSE(material.HasProperty("_Blend"));
+    EXPECT_EQ(material.GetFloat("_Blend"), 0.0f);
+    EXPECT_TRUE(material.GetColor("_Tint") == Color::clear);
+    EXPECT_FALSE(material.GetTexture("_MainTex"));
+    EXPECT_TRUE(material.mainTextureScale() == Vector2(1, 1));
+    EXPECT_TRUE(material.mainTextureOffset() == Vector2(0, 0));
+    EXPECT_FALSE(material.HasProperty("_Blend")) << "reading adds nothing";
+
+    material.SetFloat("_Blend", 0.5f);
+    material.SetColor("_Tint", Color(1, 0.5f, 0, 1));
+    material.SetVector("_Tiling", Vector4(2, 2, 1, 1));
+    material.SetMainTextureOffset(Vector2(0.25f, 0.75f));
+    material.SetMainTextureScale(Vector2(0.5f, 1));
+    EXPECT_TRUE(material.HasProperty("_Blend"));
+    EXPECT_EQ(material.GetFloat("_Blend"), 0.5f);
+    EXPECT_TRUE(material.GetColor("_Tint") == Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(material.GetVector("_Tiling").x, 2.0f);
+    EXPECT_TRUE(material.GetTextureOffset("_MainTex") == Vector2(0.25f, 0.75f)) << "scale keeps the offset";
+    EXPECT_TRUE(material.GetTextureScale("_MainTex") == Vector2(0.5f, 1));
+}
+
+TEST_F(MaterialTest, TexturesAreTexture2DRenderTextureOrCubemap) {
+    Material material(Shader::Load("Skybox/Blend"));
+    Texture2D flat("Dugout", 64, 64);
+    Cubemap cube("Sky_Day", 256);
+    RenderTexture target(256, 64, 100);
+    material.SetTexture("_MainTex", Ref<Asset>(&flat));
+    material.SetTexture("_Tex", Ref<Asset>(&cube));
+    material.SetTexture("_NameTex", Ref<Asset>(&target));
+    EXPECT_EQ(material.mainTexture(), Ref<Asset>(&flat));
+    EXPECT_EQ(material.GetTexture<Cubemap>("_Tex"), Ref<Cubemap>(&cube));
+    EXPECT_FALSE(material.GetTexture<Cubemap>("_MainTex")) << "a flat texture is no cube";
+
+    TextAsset notATexture("Notes", std::string("x"));
+    material.SetTexture("_MainTex", Ref<Asset>(&notATexture));
+    EXPECT_EQ(material.mainTexture(), Ref<Asset>(&flat));
+    EXPECT_TRUE(LogContains("is not a texture for _MainTex"));
+    material.SetTexture("_MainTex", Ref<Asset>());
+    EXPECT_FALSE(material.mainTexture());
+}
+
+TEST_F(MaterialTest, CopyHasTheSameValuesAndChangesAlone) {
+    Material original(Shader::Load("Standard"));
+    original.SetName("M_Uniform");
+    original.SetFloat("_Cutoff", 0.3f);
+    Material copy(original);
+    EXPECT_NE(copy.InstanceId(), original.InstanceId());
+    EXPECT_EQ(copy.Name(), "M_Uniform");
+    EXPECT_EQ(copy.shader(), original.shader());
+    EXPECT_EQ(copy.GetFloat("_Cutoff"), 0.3f);
+    copy.SetFloat("_Cutoff", 0.9f);
+    EXPECT_EQ(original.GetFloat("_Cutoff"), 0.3f);
+}
+
+TEST_F(MaterialTest, MaterialFileLoadsItsShaderPropertiesAndTextures) {
+    Resources::Register("Stadium/Texture/Dugout_Home", std::make_unique<Texture2D>("Dugout_Home", 128, 64));
+    AddText("Stadium/Material/M_Dugout", R"({
+        "shader": "Vark Shader/Stadium", "color": [1, 0.5, 0.25],
+        "floats": {"_LTBlend": 0.75}, "colors": {"_VarCol1": [0, 0, 1, 0.5]},
+        "textures": {"_MainTex": "Stadium/Texture/Dugout_Home"}, "vectors": {"_Tiling": [1, 2, 3, 4]}})");
+    Ref<Material> material = Resources::Load<Material>("Stadium/Material/M_Dugout");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->Name(), "M_Dugout");
+    EXPECT_EQ(material->shader(), Shader::Find("Vark Shader/Stadium"));
+    EXPECT_TRUE(material->color() == Color(1, 0.5f, 0.25f, 1));
+    EXPECT_EQ(material->GetFloat("_LTBlend"), 0.75f);
+    EXPECT_TRUE(material->GetColor("_VarCol1") == Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(material->GetVector("_Tiling").w, 4.0f);
+    EXPECT_EQ(material->mainTexture(), Ref<Asset>(Resources::Load<Texture2D>("Stadium/Texture/Dugout_Home")));
+    EXPECT_EQ(Resources::Load<Material>("Stadium/Material/M_Dugout"), material) << "made once per path";
+}
+
+TEST_F(MaterialTest, MalformedMaterialFileGivesAnErrorLineAndNoMaterial) {
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not JSON", "{shader", "not a JSON object"},
+        {"a list", "[1, 2]", "not a JSON object"},
+        {"no shader", R"({"floats": {"_Blend": 1}})", "\"shader\" is not a shader name"},
+        {"empty shader", R"({"shader": ""})", "\"shader\" is not a shader name"},
+        {"short colour", R"({"shader": "S", "color": [1, 0]})", "\"color\" is not 3 or 4 numbers"},
+        {"float as text", R"({"shader": "S", "floats": {"_Blend": "1"}})", "\"floats\" is not an object"},
+        {"colour of text", R"({"shader": "S", "colors": {"_Tint": ["red"]}})", "\"colors\" is not an object"},
+        {"three-number vector", R"({"shader": "S", "vectors": {"_Tiling": [1, 1, 1]}})", "\"vectors\" is not an object"},
+        {"texture as number", R"({"shader": "S", "textures": {"_MainTex": 3}})", "\"textures\" is not an object"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        const std::string path = std::string("Material/Bad ") + c.what;
+        AddText(path, c.json);
+        EXPECT_FALSE(Resources::Load<Material>(path)) << c.what;
+        EXPECT_TRUE(LogContains("material '" + path + "': " + c.error)) << c.what;
+    }
+    EXPECT_FALSE(Shader::Find("S")) << "a refused file loads no shader";
+}
+
+TEST_F(MaterialTest, MissingTextureIsAnErrorLineAndTheMaterialStillLoads) {
+    AddText("Material/M_Name", R"({"shader": "Standard", "textures": {"_SubTex2": "Texture/Nowhere"}, "floats": {"_Blend": 1}})");
+    Ref<Material> material = Resources::Load<Material>("Material/M_Name");
+    ASSERT_TRUE(material);
+    EXPECT_FALSE(material->GetTexture("_SubTex2"));
+    EXPECT_EQ(material->GetFloat("_Blend"), 1.0f);
+    EXPECT_TRUE(LogContains("material 'Material/M_Name': no texture 'Texture/Nowhere' for _SubTex2"));
+}
+
+TEST_F(MaterialTest, ShadersAreFoundOnceLoadedAndKeepTheirOwnLevelOfDetail) {
+    EXPECT_FALSE(Shader::Find("Vark Shader/UIFX/Blend_Comp"));
+    Ref<Shader> blend = Shader::Load("Vark Shader/UIFX/Blend_Comp");
+    Ref<Shader> standard = Shader::Load("Standard");
+    EXPECT_EQ(Shader::Find("Vark Shader/UIFX/Blend_Comp"), blend);
+    EXPECT_EQ(Shader::Load("Standard"), standard) << "loading again gives the loaded one";
+    EXPECT_EQ(Shader::AllLoaded(), (std::vector<Ref<Shader>>{blend, standard}));
+    EXPECT_EQ(blend->maximumLOD, -1);
+    EXPECT_EQ(Shader::globalMaximumLOD(), -1);
+
+    blend->maximumLOD = 200;
+    Shader::SetGlobalMaximumLOD(250);
+    EXPECT_EQ(standard->maximumLOD, -1);
+    EXPECT_EQ(Shader::globalMaximumLOD(), 250);
+
+    Engine::Shutdown();
+    Engine::Start(EngineConfig{});
+    EXPECT_FALSE(Shader::Find("Standard")) << "a restart unloads every shader";
+    EXPECT_EQ(Shader::globalMaximumLOD(), -1);
+}
+
+} // namespace
+} // namespace engine
