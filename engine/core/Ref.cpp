@@ -11,7 +11,9 @@ HandleTable& Handles() {
 }
 
 void ThrowNullReference() {
-    throw NullReferenceException("Object reference not set to an instance of an object");
+    // The accessing function is the first frame outside the handle's own members.
+    throw NullReferenceException("Object reference not set to an instance of an object",
+                                 StackSite({"engine::detail::ThrowNullReference", "engine::Ref<"}));
 }
 
 } // namespace detail

@@ -20,7 +20,9 @@ struct HandleTable {
     std::vector<uint32_t> freeList;
 };
 HandleTable& Handles();
-[[noreturn]] void ThrowNullReference();
+// Throws NullReferenceException naming the function that accessed the handle (found on the
+// stack: operator-> can take no source location).
+[[noreturn, gnu::noinline]] void ThrowNullReference();
 } // namespace detail
 
 // Base of everything a handle can point to: scene objects, components, assets.
