@@ -59,8 +59,9 @@ public:
     void ReceiveMessage(const std::string& name, const std::string& arg);
 
     // A copy for instantiation; the default refuses (a component that can be cloned says so).
+    // Handles the copy holds are pointed into the copied tree by the engine afterwards.
     virtual std::unique_ptr<Component> Clone(CloneContext& context) const;
-    // After every component of a cloned tree exists: remap handles into the copy.
+    // After the whole tree is copied and its handles remapped: drop what a copy must not share.
     virtual void OnCloned(CloneContext&) {}
 
     // Whether the component takes part in the update passes (transforms and colliders don't).

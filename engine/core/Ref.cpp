@@ -16,6 +16,17 @@ void ThrowNullReference() {
                                  StackSite({"engine::detail::ThrowNullReference", "engine::Ref<"}));
 }
 
+HandleRecorder::HandleRecorder() : previous_(t_handleRecorder) { t_handleRecorder = this; }
+
+HandleRecorder::~HandleRecorder() { t_handleRecorder = previous_; }
+
+void RecordHandle(RefBase* handle) { t_handleRecorder->recorded_.insert(handle); }
+
+void ForgetHandle(RefBase* handle) {
+    for (HandleRecorder* r = t_handleRecorder; r; r = r->previous_)
+        if (r->recorded_.erase(handle)) return;
+}
+
 } // namespace detail
 
 namespace {

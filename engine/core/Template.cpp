@@ -7,7 +7,22 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 namespace engine {
+
+void CloneContext::Add(const EngineObject* source, EngineObject* copy) {
+    map_[source] = copy;
+    if (copy) copies_.insert(copy);
+}
+
+void CloneContext::RemapRecorded(const detail::HandleRecorder& recorder) {
+    for (RefBase* handle : recorder.Recorded()) {
+        const EngineObject* target = handle->Target();
+        if (!target) continue;
+        if (auto it = map_.find(target); it != map_.end()) handle->Retarget(it->second);
+    }
+}
 
 Template::Template(std::string name, Builder builder, bool uiRoot)
     : Asset(std::move(name)), builder_(std::move(builder)), uiRoot_(uiRoot) {}
@@ -71,7 +86,10 @@ std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneConte
     for (const auto& component : source.components_) {
         std::unique_ptr<Component> cloned = component->Clone(context);
         if (!cloned) continue;
-        context.Add(component.get(), cloned.get());
+        const bool sameType = typeid(*cloned) == typeid(*component);
+        if (!sameType)
+            Log::Error("a component of '" + source.Path() + "' was cloned as another type; handles to it read none");
+        context.Add(component.get(), sameType ? cloned.get() : nullptr);
         copy->AddComponentInstance(std::move(cloned));
     }
     for (const auto& child : source.children_) {
@@ -82,14 +100,21 @@ std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneConte
     return copy;
 }
 
+std::unique_ptr<Object> Instantiation::Copy(const Object& source, CloneContext& context) {
+    detail::HandleRecorder recorder;
+    std::unique_ptr<Object> copy = CopyTree(source, context, true);
+    context.RemapRecorded(recorder);
+    return copy;
+}
+
 namespace {
 
-void RemapTree(Object& object, CloneContext& context) {
+void RunClonedHooks(Object& object, CloneContext& context) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
-        Guarded("clone remap", [&] { return object.Path(); }, [&] { c->OnCloned(context); });
+        Guarded("OnCloned", [&] { return object.Path(); }, [&] { c->OnCloned(context); });
     }
-    for (int i = 0; i < object.ChildCount(); ++i) RemapTree(*object.ChildRaw(i), context);
+    for (int i = 0; i < object.ChildCount(); ++i) RunClonedHooks(*object.ChildRaw(i), context);
 }
 
 } // namespace
@@ -105,8 +130,8 @@ Ref<Object> Instantiate(const Ref<Object>& sourceRef, const Ref<Object>& parent,
     ++world.suspendAwake;
     std::unique_ptr<Object> copy;
     bool ok = Guarded("instantiate", [&] { return source->Path(); },
-                      [&] { copy = Instantiation::CopyTree(*source, context, true); });
-    if (ok) RemapTree(*copy, context);
+                      [&] { copy = Instantiation::Copy(*source, context); });
+    if (ok) RunClonedHooks(*copy, context);
     --world.suspendAwake;
     if (!ok || !copy) return {};
     Object* raw = world.AddRoot(std::move(copy), world.TargetSceneForCreate());
