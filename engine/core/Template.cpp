@@ -3,10 +3,12 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SpriteAtlasManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace engine {
@@ -20,8 +22,29 @@ void CloneContext::RemapRecorded(const detail::HandleRecorder& recorder) {
     for (RefBase* handle : recorder.Recorded()) {
         const EngineObject* target = handle->Target();
         if (!target) continue;
-        if (auto it = map_.find(target); it != map_.end()) handle->Retarget(it->second);
+        if (auto it = map_.find(target); it != map_.end()) {
+            handle->Retarget(it->second);
+        } else if (SpriteAtlasManager::IsStandIn(target)) {
+            if (Ref<Sprite> bound = SpriteAtlasManager::Resolve(target))
+                handle->Retarget(bound.Get());
+            else
+                waitingSprites_.push_back(handle);
+        }
     }
+}
+
+void CloneContext::BindLateSprites() {
+    if (waitingSprites_.empty()) return;
+    std::vector<std::string> tags;
+    for (RefBase* handle : waitingSprites_) {
+        const std::string& tag = SpriteAtlasManager::StandInTag(handle->Target());
+        if (!SpriteAtlasManager::IsRegistered(tag) && std::find(tags.begin(), tags.end(), tag) == tags.end())
+            tags.push_back(tag);
+    }
+    for (const std::string& tag : tags) SpriteAtlasManager::Request(tag);
+    for (RefBase* handle : waitingSprites_)
+        if (Ref<Sprite> bound = SpriteAtlasManager::Resolve(handle->Target())) handle->Retarget(bound.Get());
+    waitingSprites_.clear();
 }
 
 Template::Template(std::string name, Builder builder, bool uiRoot)
@@ -101,9 +124,14 @@ std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneConte
 }
 
 std::unique_ptr<Object> Instantiation::Copy(const Object& source, CloneContext& context) {
-    detail::HandleRecorder recorder;
-    std::unique_ptr<Object> copy = CopyTree(source, context, true);
-    context.RemapRecorded(recorder);
+    std::unique_ptr<Object> copy;
+    {
+        detail::HandleRecorder recorder;
+        copy = CopyTree(source, context, true);
+        context.RemapRecorded(recorder);
+    }
+    // Outside the recording: atlas handlers are free to build and keep handles of their own.
+    context.BindLateSprites();
     return copy;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -29,8 +30,12 @@ private:
     friend class Instantiation;
     std::unordered_map<const EngineObject*, EngineObject*> map_;
     std::unordered_set<const EngineObject*> copies_;
+    // Handles to late-bound sprites whose atlas is not registered yet.
+    std::vector<RefBase*> waitingSprites_;
     // Points the recorded handles into the copy.
     void RemapRecorded(const detail::HandleRecorder& recorder);
+    // Asks for the atlases the waiting sprites need, then binds those that came.
+    void BindLateSprites();
 };
 
 class Template : public Asset {
@@ -59,8 +64,9 @@ public:
 };
 
 // Deep copy: names (the root gets "(Clone)"), active flags, layers, tags, local transforms and
-// every component through its Clone, with handles remapped into the copy (CloneContext).
-// Without a parent the root goes to the active scene with
+// every component through its Clone, with handles remapped into the copy (CloneContext). A
+// late-bound sprite whose atlas is not registered raises SpriteAtlasManager's AtlasRequested,
+// and the copy gets the atlas's own sprite when one is given. Without a parent the root goes to the active scene with
 // the source's local values as world values. Awake and OnEnable run after the copy.
 Ref<Object> Instantiate(const Ref<Object>& source, const Ref<Object>& parent = {}, bool worldPositionStays = false);
 Ref<Object> Instantiate(const Ref<Template>& source, const Ref<Object>& parent = {}, bool worldPositionStays = false);
@@ -69,7 +75,7 @@ class Instantiation {
 public:
     static std::unique_ptr<Object> NewDetached(const std::string& name, bool ui);
     static std::unique_ptr<Object> CopyTree(const Object& source, CloneContext& context, bool isRoot);
-    // CopyTree of a root with the copy's handles pointed into it.
+    // CopyTree of a root with the copy's handles pointed into it and its late sprites bound.
     static std::unique_ptr<Object> Copy(const Object& source, CloneContext& context);
 };
 
