@@ -96,8 +96,8 @@ std::string FrameLine(const StackFrame& frame) {
 StackSite::StackSite(std::initializer_list<const char*> skip) {
     std::vector<StackFrame> frames = ReadStack();
     auto internal = [&](const std::string& name) {
-        return name.empty() || StartsWithAny(name, {"engine::StackSite::", "engine::(anonymous namespace)::"}) ||
-               StartsWithAny(name, skip);
+        return name.empty() || StartsWithAny(name, skip) ||
+               StartsWithAny(name, {"engine::StackSite::", "engine::(anonymous namespace)::ReadStack"});
     };
     size_t at = 0;
     while (at < frames.size() && internal(frames[at].function)) ++at;

@@ -115,8 +115,8 @@ TEST_F(TransformTest, WorldValuesStayExactThroughRandomChangesAndReparenting) {
         }
         // Reads in between warm the caches that the next change must invalidate.
         node(Random::Range(0, count))->position();
-        if (step % 20 == 0)
-            for (int i = 0; i < count; ++i) ExpectWorld(node(i), "step " + std::to_string(step) + " n" + std::to_string(i));
+        if (step % 20 != 0) continue;
+        for (int i = 0; i < count; ++i) ExpectWorld(node(i), "step " + std::to_string(step) + " n" + std::to_string(i));
     }
     for (int i = 0; i < count; ++i) ExpectWorld(node(i), "end n" + std::to_string(i));
 }
