@@ -13,6 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SpriteAtlasManager.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,6 +23,7 @@ namespace {
 void ResetStorage() {
     Prefs::Close();
     Resources::Reset();
+    SpriteAtlasManager::Reset();
     Caching::Reset();
     Http::SetTransport(nullptr);
     BundleRequest::SetDownloadFrames(2);
