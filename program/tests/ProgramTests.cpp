@@ -6,9 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 namespace {
+
+// The load time is real milliseconds, the one figure of a log that is not simulated.
+std::string WithoutLoadTime(const std::string& log) {
+    return std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
+}
 
 std::string TempDir(const std::string& name) {
     std::string dir = ::testing::TempDir() + "orv3_program_" + name;
@@ -69,9 +75,9 @@ TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
         std::string command = std::string(ORV3_PROGRAM) + " --seed 42 --frames 600 --data-dir " + data + " --input " +
                               scriptPath + " --log " + logPath + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        logs[run] = engine::Fs::ReadAllText(logPath);
+        logs[run] = WithoutLoadTime(engine::Fs::ReadAllText(logPath));
     }
-    EXPECT_FALSE(logs[0].empty());
+    EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos);
     EXPECT_EQ(logs[0], logs[1]);
 }
 

@@ -10,6 +10,7 @@
 #include "app/tests/PatchTestData.h"
 #include "engine/core/DeviceLog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "model/Utility.h"
@@ -110,10 +111,11 @@ protected:
             AssetManager::Inst().LoadAssetRes<engine::TextAsset>(RESOURCE_TYPE::UI, folder, "A");
         return text ? text->Text() : "<none>";
     }
-    static bool Logged(const std::string& fragment) {
+    static bool Logged(const std::string& fragment) { return !LoggedLine(fragment).empty(); }
+    static std::string LoggedLine(const std::string& fragment) {
         for (const std::string& line : engine::Log::Lines(true))
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
+            if (line.find(fragment) != std::string::npos) return line;
+        return {};
     }
     static int Quits() {
         return engine::DeviceLog::Count(engine::DeviceEventKind::Quit) +
@@ -145,7 +147,11 @@ TEST_F(LoginPatchTest, FullModeCompletesThePatchAtOnceThenRebuildsTheApplication
     EXPECT_FALSE(AppData::isValid);
     ASSERT_TRUE(RunUntil([] { return InState(LoginSequence::SEQ_CONNECT_SERVER); }, 30));
     EXPECT_TRUE(AppData::isValid);
-    EXPECT_TRUE(Logged("[TBL] Load time : "));
+    // The real milliseconds the rebuild took: every table is read, so never 0.
+    const std::string line = LoggedLine("[TBL] Load time : ");
+    int64_t milliseconds = 0;
+    ASSERT_TRUE(engine::TryParseInt64(line.substr(line.find(" : ") + 3), milliseconds)) << line;
+    EXPECT_GT(milliseconds, 0) << line;
 }
 
 TEST_F(LoginPatchTest, PatchModeAsksOnceDownloadsByPhaseAndStartsFromTheCacheNextTime) {
