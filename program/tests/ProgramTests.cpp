@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -79,6 +80,35 @@ TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
     }
     EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos);
     EXPECT_EQ(logs[0], logs[1]);
+}
+
+// Runs the program itself; its standard output.
+std::string ProgramOutput(const std::string& arguments) {
+    const std::string command = std::string(ORV3_PROGRAM) + " " + arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return output;
+}
+
+TEST(Program, SaysOnStandardOutputWhereAndWhyItStopped) {
+    const std::string data = TempDir("stopline");
+    EXPECT_EQ(ProgramOutput("--frames 90 --data-dir " + data),
+              "orv3: stopped after 90 frames (1.5 s) in scene LogoScene: run limit\n");
+
+    ProgramOptions options;
+    options.dataDir = data;
+    options.seconds = 7.5;
+    ProgramStop stop;
+    std::string error;
+    ASSERT_EQ(RunProgram(options, nullptr, error, &stop), 0) << error;
+    EXPECT_EQ(stop.ToString(), "orv3: stopped after 450 frames (7.5 s) in scene LoginScene: run limit");
+
+    const ProgramStop quit{1234, 1234 / 60.0, "MainMenuScene", true};
+    EXPECT_EQ(quit.ToString(), "orv3: stopped after 1234 frames (20.6 s) in scene MainMenuScene: application quit");
 }
 
 TEST(Program, MissingInputScriptIsAClearFailure) {
