@@ -8,8 +8,10 @@
 #include "app/Config.h"
 #include "app/GameScenes.h"
 #include "app/tests/PatchTestData.h"
+#include "engine/core/Cache.h"
 #include "engine/core/DeviceLog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Http.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/LocalHttpServer.h"
@@ -59,15 +61,22 @@ protected:
         AppConfig::Reset();
         Config::Reset();
         AssetDownloader::baseURL = "http://127.0.0.1";
+        engine::Http::SetStallTimeout(engine::Http::kDefaultStallSeconds);
     }
 
     // Starts the bundle server with every bundle (the one named `damaged` with a byte changed),
     // points the entries at it, then starts the content server with the two documents.
-    void Serve(std::vector<PatchBundle>& bundles, const std::string& damaged = {}) {
+    enum class Spoil { Damaged, Stalled, Endless };
+    void Serve(std::vector<PatchBundle>& bundles, const std::string& damaged = {}, Spoil how = Spoil::Damaged) {
         for (const PatchBundle& bundle : bundles) {
             std::string body = bundle.Body();
-            if (bundle.entry.name == damaged) body[body.size() / 2] ^= 0x21;
-            bundleServer.Route(Path(bundle), 200, body);
+            if (bundle.entry.name != damaged) bundleServer.Route(Path(bundle), 200, body);
+            else if (how == Spoil::Stalled)
+                bundleServer.RouteStalled(Path(bundle), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body.substr(0, 1));
+            else if (how == Spoil::Endless)
+                bundleServer.RouteEndless(Path(bundle));
+            else
+                bundleServer.Route(Path(bundle), 200, body.replace(body.size() / 2, 1, 1, body[body.size() / 2] ^ 0x21));
         }
         ASSERT_TRUE(bundleServer.Start(32, 30));
         for (PatchBundle& bundle : bundles) bundle.entry.url = bundleServer.BaseUrl() + Path(bundle);
@@ -81,6 +90,23 @@ protected:
         AppConfig::data->contentServerUrl = server.BaseUrl();
     }
     static std::string Path(const PatchBundle& bundle) { return "/b/" + bundle.entry.name + ".abf"; }
+
+    // The essential bundle served spoiled: the login stops at the failure box with the error
+    // logged, and the bundle is neither loaded nor kept in the cache.
+    void ExpectTheDownloadToFail(Spoil how, const std::string& error) {
+        engine::Http::SetStallTimeout(1);
+        std::vector<PatchBundle> bundles = {MakeBundle("ui_e", PatchPhase::Essential, "", "A", "essential"),
+                                            MakeBundle("ui_b", PatchPhase::Base, "", "A", "base")};
+        ASSERT_NO_FATAL_FAILURE(Serve(bundles, "ui_e", how));
+        ASSERT_TRUE(RunUntil(BoxOpen));
+        MessageBoxUI::main->OnOk();
+        ASSERT_TRUE(RunUntil([] { return InState(LoginSequence::ERROR); }, 20000));
+        EXPECT_TRUE(Logged(error));
+        EXPECT_FALSE(AssetManager::Inst().IsContains("ui_e"));
+        EXPECT_FALSE(engine::Caching::IsVersionCached(bundles[0].entry.url, bundles[0].entry.hash()));
+        EXPECT_FALSE(AppData::isValid);
+        EXPECT_TRUE(BoxOpen());
+    }
 
     // Frames (a millisecond of real time each, for the servers' thread) until the condition holds.
     static bool RunUntil(const std::function<bool()>& condition, int frames = 3000) {
@@ -252,6 +278,14 @@ TEST_F(LoginPatchTest, ACorruptBundleIsRefusedAndTheLoginStopsAtTheFailureBox) {
     // Leaving quits.
     MessageBoxUI::main->OnCancel();
     EXPECT_GT(Quits(), 0);
+}
+
+TEST_F(LoginPatchTest, AStalledDownloadFailsOnTheStallTimeOutAndCachesNothing) {
+    ExpectTheDownloadToFail(Spoil::Stalled, "[PATCH] bundle ui_e.abf could not be downloaded - Operation too slow");
+}
+
+TEST_F(LoginPatchTest, ABodyLongerThanItsEntryIsCutOffAndCachesNothing) {
+    ExpectTheDownloadToFail(Spoil::Endless, "[PATCH] bundle ui_e.abf could not be downloaded - body longer than");
 }
 
 TEST_F(LoginPatchTest, AnUnreachableServerIsReportedAndTriedAgainOnRequest) {
