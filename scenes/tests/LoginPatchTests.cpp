@@ -64,19 +64,24 @@ protected:
         engine::Http::SetStallTimeout(engine::Http::kDefaultStallSeconds);
     }
 
-    // Starts the bundle server with every bundle (the one named `damaged` with a byte changed),
-    // points the entries at it, then starts the content server with the two documents.
+    // How the bundle named `damaged` is served: a byte changed, stalled after its first byte, or
+    // a body without end.
     enum class Spoil { Damaged, Stalled, Endless };
+    // Starts the bundle server with every bundle (the one named `damaged` spoiled), points the
+    // entries at it, then starts the content server with the two documents.
     void Serve(std::vector<PatchBundle>& bundles, const std::string& damaged = {}, Spoil how = Spoil::Damaged) {
         for (const PatchBundle& bundle : bundles) {
             std::string body = bundle.Body();
-            if (bundle.entry.name != damaged) bundleServer.Route(Path(bundle), 200, body);
-            else if (how == Spoil::Stalled)
+            if (bundle.entry.name == damaged && how == Spoil::Stalled) {
                 bundleServer.RouteStalled(Path(bundle), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body.substr(0, 1));
-            else if (how == Spoil::Endless)
+                continue;
+            }
+            if (bundle.entry.name == damaged && how == Spoil::Endless) {
                 bundleServer.RouteEndless(Path(bundle));
-            else
-                bundleServer.Route(Path(bundle), 200, body.replace(body.size() / 2, 1, 1, body[body.size() / 2] ^ 0x21));
+                continue;
+            }
+            if (bundle.entry.name == damaged) body[body.size() / 2] ^= 0x21;
+            bundleServer.Route(Path(bundle), 200, body);
         }
         ASSERT_TRUE(bundleServer.Start(32, 30));
         for (PatchBundle& bundle : bundles) bundle.entry.url = bundleServer.BaseUrl() + Path(bundle);
