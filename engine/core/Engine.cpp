@@ -132,7 +132,7 @@ void Engine::Frame() {
     // 4 Fixed loop.
     const double step = TimeControl::FixedStep();
     s.fixedStepsLastFrame = 0;
-    while (s.accumulator >= step - 1e-7) {
+    while (TimeControl::Reached(s.accumulator, step)) {
         if (Time::TimeScale() <= 0) {
             s.accumulator = 0;
             break;

@@ -53,6 +53,27 @@ TEST_F(VideoPlayerTest, ClipEndIsSignalledOnceAndPlaybackStops) {
     EXPECT_EQ(VideoLog::Events().back().clip, "logo");
 }
 
+// Clip lengths are floats (0.3f is a little more than 0.3 s); the end falls in the frame whose
+// summed deltas read the length.
+TEST_F(VideoPlayerTest, ClipEndFallsInTheFrameItsLengthIsReached) {
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    const Case cases[] = {{0.1f, 6}, {0.3f, 18}, {1.1f, 66}, {2.7f, 162}};
+    for (const Case& c : cases) {
+        VideoClip length("length", c.seconds);
+        player->clip = Ref<VideoClip>(&length);
+        ends = 0;
+        player->Play();
+        Engine::RunFrames(c.frames - 1);
+        EXPECT_EQ(ends, 0) << c.seconds;
+        Engine::Frame();
+        EXPECT_EQ(ends, 1) << c.seconds;
+        player->clip = Ref<VideoClip>();
+    }
+}
+
 TEST_F(VideoPlayerTest, LoopingSignalsEachEndAndKeepsPlaying) {
     player->isLooping = true;
     player->Play();
