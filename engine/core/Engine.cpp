@@ -144,8 +144,9 @@ void Engine::Frame() {
         s.accumulator -= step;
         ++s.fixedStepsLastFrame;
     }
-    // 5 Start, then Update.
+    // 5 Start, the UI event system's pointer events, then Update.
     world.StartPass();
+    RunHooks(Phase::UiEvents);
     world.UpdatePass();
     // 6 Delayed calls; 7 routines.
     Scheduler::RunDelayedCalls();
