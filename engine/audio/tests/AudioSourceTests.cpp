@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::vector<AudioEventKind> Kinds() {
     return kinds;
 }
 
-class AudioSourceTest : public testing_support::EngineFixture {
+class AudioSourceTest : public EngineFixture {
 protected:
     // Half a second: 30 frames.
     std::unique_ptr<AudioClip> clip = std::make_unique<AudioClip>("hit", 0.5f);

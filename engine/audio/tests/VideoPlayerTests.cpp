@@ -4,7 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::vector<VideoEventKind> Kinds() {
     return kinds;
 }
 
-class VideoPlayerTest : public testing_support::EngineFixture {
+class VideoPlayerTest : public EngineFixture {
 protected:
     // One second: 60 frames.
     std::unique_ptr<VideoClip> clip = std::make_unique<VideoClip>("logo", 1.0f);

@@ -4,7 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ Ref<Recorder> Add(const Ref<Object>& o, const std::string& id) {
     return r;
 }
 
-class LifecycleTest : public testing_support::EngineFixture {
+class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     void SetUp() override {

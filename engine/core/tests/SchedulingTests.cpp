@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 class Owner : public Cloneable<Owner> {};
 
-class SchedulingTest : public testing_support::EngineFixture {
+class SchedulingTest : public EngineFixture {
 protected:
     Ref<Owner> owner;
     std::vector<std::string> log;
