@@ -12,7 +12,7 @@ namespace {
 
 struct Entry {
     std::unique_ptr<Asset> asset;
-    std::string diskFile; // a mounted file not read yet
+    std::string diskFile; // a mounted file, read on first use
 };
 
 struct ResourcesState {

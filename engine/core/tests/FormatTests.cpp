@@ -53,7 +53,7 @@ TEST(FormatTest, CompositeItemsBracesAndAlignment) {
     EXPECT_EQ(Format("[{0,8:n2}]", 1234.5), "[1,234.50]");
     EXPECT_EQ(Format("[{0,2}]", "long"), "[long]");
     EXPECT_EQ(Format("[{0 , -3 }]", 1), "[1  ]");
-    // Alignment counts UTF-16 units, as the game's texts measured them.
+    // Alignment counts UTF-16 units.
     EXPECT_EQ(Format("[{0,3}]", "한"), "[  한]");
     EXPECT_EQ(Format("[V][{0:f5}]{1} : {2}", 1.5, "Tag", "text"), "[V][1.50000]Tag : text");
     EXPECT_EQ(Format("[{0:X2}{1:X2}{2:X2}]{3}[-]", 255, 128, 0, "hit"), "[FF8000]hit[-]");
