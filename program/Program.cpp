@@ -8,7 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/testing/SceneDump.h"
+#include "engine/ui/SceneDump.h"
 #include "program/InputScript.h"
 
 #include <cstdio>

@@ -26,7 +26,7 @@ Failure FailureOf(const std::exception& error);
 using FailureHook = std::function<void(const Failure&)>;
 void SetUnhandledFailureHook(FailureHook hook);
 const FailureHook& UnhandledFailureHook();
-// Failures caught so far (tests read them back); cleared at engine start.
+// Failures caught since engine start (tests read them back).
 int FailureCount();
 void ResetFailures();
 

@@ -3,7 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ constexpr int kNameThroughLine = __LINE__ - 1;
 std::string TagThrough(const Ref<Object>& o) { return (*o).tag; }
 constexpr int kTagThroughLine = __LINE__ - 1;
 
-class LifecycleTest : public testing_support::EngineFixture {
+class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     void SetUp() override {

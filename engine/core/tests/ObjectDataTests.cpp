@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Mesh.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ void AddText(const std::string& path, const std::string& text) {
     Resources::Register(path, std::make_unique<TextAsset>(path, text));
 }
 
-class ObjectDataTest : public testing_support::EngineFixture {
+class ObjectDataTest : public engine::EngineFixture {
 protected:
     void RegisterScenes() override {
         Scenes::Register("Main", [] {});

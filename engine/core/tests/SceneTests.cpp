@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct ITagged {
 class Tagged : public Cloneable<Tagged>, public ITagged {};
 class SpecialTagged : public Cloneable<SpecialTagged, Tagged> {};
 
-class SceneTest : public testing_support::EngineFixture {
+class SceneTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     void RegisterScenes() override {

@@ -3,7 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteAtlasManager.h"
 #include "engine/core/Template.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ public:
 
 // An atlas "Common" (gold, gem) kept under "Atlas/Common"; a template "UI/Icon" whose sprites
 // name it by tag. The request handler answers at once, later, or not at all.
-class SpriteAtlasTest : public testing_support::EngineFixture {
+class SpriteAtlasTest : public engine::EngineFixture {
 protected:
     enum class Answer { AtOnce, Later, Never };
     Answer answer = Answer::AtOnce;

@@ -2,7 +2,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ public:
     Ref<SlicedBase> target;
 };
 
-class TemplateTest : public testing_support::EngineFixture {
+class TemplateTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     Ref<Object> external;

@@ -1,7 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-class TransformTest : public testing_support::EngineFixture {};
+class TransformTest : public engine::EngineFixture {};
 
 // World values the slow way, straight from the local values up the parent chain.
 struct Expected {

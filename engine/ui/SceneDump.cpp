@@ -1,9 +1,8 @@
-#include "engine/testing/SceneDump.h"
+#include "engine/ui/SceneDump.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/testing/UiProbe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtil.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -103,7 +103,7 @@ void DumpObject(const Object& o, int depth, std::string& out, bool visibleUiOnly
     }
     out += "]";
     Rect rect;
-    if (UiProbe::ScreenRect(Ref<Object>(const_cast<Object*>(&o)), rect))
+    if (RectUtil::ScreenRect(Ref<Object>(const_cast<Object*>(&o)), rect))
         out += " rect (" + Fixed(rect.x) + ", " + Fixed(rect.y) + ", " + Fixed(rect.width) + ", " + Fixed(rect.height) +
                ")";
     out += "\n";
