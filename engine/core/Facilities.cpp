@@ -13,6 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ void InstallFacilities() {
     });
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
     InstallUi();
+    InstallPhysics();
 }
 
 } // namespace engine

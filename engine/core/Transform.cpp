@@ -6,6 +6,12 @@
 
 namespace engine {
 
+namespace {
+uint64_t poseChanges = 0;
+} // namespace
+
+uint64_t Transform::PoseChangeCount() { return poseChanges; }
+
 bool Transform::Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Transform* Transform::ParentTransform() const {
@@ -19,9 +25,13 @@ void Transform::SetLocalPosition(const Vector3& v) {
         return;
     }
     localPosition_ = v;
+    ++poseChanges;
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+    ++poseChanges;
+}
 
 void Transform::SetLocalScale(const Vector3& v) {
     if (!Finite(v)) {
@@ -29,6 +39,7 @@ void Transform::SetLocalScale(const Vector3& v) {
         return;
     }
     localScale_ = v;
+    ++poseChanges;
 }
 
 Vector3 Transform::position() const {
@@ -43,6 +54,7 @@ void Transform::SetPosition(const Vector3& v) {
     }
     Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(v) : v;
+    ++poseChanges;
 }
 
 Quaternion Transform::rotation() const {
@@ -53,6 +65,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parent = ParentTransform();
     localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
+    ++poseChanges;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -110,6 +123,7 @@ Ref<Transform> Transform::Find(const std::string& path) const {
 }
 
 void Transform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    ++poseChanges;
     if (!worldPositionStays) return;
     SetPosition(before.position);
     SetRotation(before.rotation);
