@@ -15,6 +15,7 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -36,17 +37,19 @@ public:
         TableReader reader;
         if (!reader.Open(path, file)) return false;
         std::vector<std::string> cells;
+        // Within the value row, whatever a subclass passed.
+        const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         for (int n = 0; reader.ReadLine(cells); ++n) {
             TableRow row(reader, cells);
             std::array<float, kLevelCount> values{};
-            for (int c = 0; c < fileColumns_; ++c) values[static_cast<size_t>(c)] = row.Float(c);
+            for (int c = 0; c < columns; ++c) values[static_cast<size_t>(c)] = row.Float(c);
             if (n < N) {
                 for (int level = 0; level < kLevelCount; ++level)
                     data[static_cast<size_t>(level)][static_cast<size_t>(n)] =
-                        values[static_cast<size_t>(level < fileColumns_ ? level : fileColumns_ - 1)];
+                        values[static_cast<size_t>(level < columns ? level : columns - 1)];
                 continue;
             }
-            for (int c = 0; c < (refuseEachCell_ ? fileColumns_ : 1); ++c)
+            for (int c = 0; c < (refuseEachCell_ ? columns : 1); ++c)
                 engine::Log::Error(engine::Format("[TBL] {0} : data({1}) add failed!", ToString(),
                                                   engine::EnumName(static_cast<E>(n))));
         }
