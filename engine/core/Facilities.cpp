@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteAtlasManager.h"
 #include "engine/render/Rendering.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void InstallFacilities() {
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
     InstallUi();
     InstallRendering();
+    InstallPhysics();
 }
 
 } // namespace engine

@@ -26,7 +26,11 @@ Matrix4x4 AffineMultiply(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
+uint64_t poseChanges = 0;
+
 } // namespace
+
+uint64_t Transform::PoseChangeCount() { return poseChanges; }
 
 Transform::Transform(const Transform& other)
     : Cloneable<Transform>(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
@@ -70,11 +74,13 @@ void Transform::SetLocalPosition(const Vector3& v) {
     }
     localPosition_ = v;
     MarkWorldDirty();
+    ++poseChanges;
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q.Normalized();
     MarkWorldDirty();
+    ++poseChanges;
 }
 
 void Transform::SetLocalScale(const Vector3& v) {
@@ -84,6 +90,12 @@ void Transform::SetLocalScale(const Vector3& v) {
     }
     localScale_ = v;
     MarkWorldDirty();
+    ++poseChanges;
+}
+
+Vector3 Transform::position() const {
+    Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& v) {
@@ -94,12 +106,30 @@ void Transform::SetPosition(const Vector3& v) {
     Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(v) : v;
     MarkWorldDirty();
+    ++poseChanges;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* parent = ParentTransform();
+    return parent ? parent->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parent = ParentTransform();
     localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
     MarkWorldDirty();
+    ++poseChanges;
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* parent = ParentTransform();
+    return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
+    Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -147,6 +177,7 @@ Ref<Transform> Transform::Find(const std::string& path) const {
 
 void Transform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
     MarkWorldDirty();
+    ++poseChanges;
     if (!worldPositionStays) return;
     SetPosition(before.position);
     SetRotation(before.rotation);

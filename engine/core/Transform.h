@@ -9,6 +9,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
+
 namespace engine {
 
 enum class Space { Self, World };
@@ -69,6 +71,10 @@ public:
     int ChildCount() const;
     Ref<Transform> GetChild(int index) const;
     Ref<Transform> Find(const std::string& path) const;
+
+    // Counts every change of a local pose or a parent, of any transform: caches of world poses
+    // look again only when it moved.
+    static uint64_t PoseChangeCount();
 
     // Called by the object around reparenting.
     TransformPose CapturePose() const { return {position(), rotation(), lossyScale()}; }
