@@ -38,8 +38,6 @@ public:
         if (!reader.Open(path, file)) return false;
         const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         std::vector<std::string> cells;
-        // Within the value row, whatever a subclass passed.
-        const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         for (int n = 0; reader.ReadLine(cells); ++n) {
             TableRow row(reader, cells);
             std::array<float, kLevelCount> values{};

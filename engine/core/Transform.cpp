@@ -93,11 +93,6 @@ void Transform::SetLocalScale(const Vector3& v) {
     ++poseChanges;
 }
 
-Vector3 Transform::position() const {
-    Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(const Vector3& v) {
     if (!Finite(v)) {
         Log::Error("transform position of '" + Name() + "' refused: not finite");
@@ -109,27 +104,11 @@ void Transform::SetPosition(const Vector3& v) {
     ++poseChanges;
 }
 
-Quaternion Transform::rotation() const {
-    Transform* parent = ParentTransform();
-    return parent ? parent->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parent = ParentTransform();
     localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
     MarkWorldDirty();
     ++poseChanges;
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* parent = ParentTransform();
-    return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
-}
-
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
-    Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -191,6 +170,7 @@ void Transform::OnParentChanged(const TransformPose& before, bool worldPositionS
         localScale_ = before.scale;
     }
     MarkWorldDirty();
+    ++poseChanges;
 }
 
 } // namespace engine

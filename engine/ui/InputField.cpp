@@ -28,9 +28,4 @@ void InputField::Set(const std::string& value, bool sendCallback) {
     if (sendCallback) onValueChanged.Invoke(text_);
 }
 
-void InputField::OnCloned(CloneContext& context) {
-    Selectable::OnCloned(context);
-    context.RemapInPlace(textComponent);
-}
-
 } // namespace engine

@@ -26,7 +26,6 @@ public:
     void SetCharacterLimit(int limit);
     void EndEdit();
 
-    void OnCloned(CloneContext& context) override;
 
 private:
     std::string text_;
