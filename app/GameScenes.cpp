@@ -17,6 +17,7 @@
 #include "engine/audio/VideoPlayer.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -73,6 +74,42 @@ std::vector<std::string> RegisterLogoClips() {
         names.push_back(clip.name);
     }
     return names;
+}
+
+// "ObjectData/Templates": the match's object-tree templates (player figures, umpires, the shadow
+// model, effects, part models, the ball), each registered at its path and built from its
+// object-data file on first use.
+struct TemplateEntry {
+    std::string path;
+    std::string data;
+    JSON_FIELDS(TemplateEntry, path, data)
+};
+struct TemplateList {
+    std::vector<TemplateEntry> templates;
+    JSON_FIELDS(TemplateList, templates)
+};
+
+void RegisterObjectTemplates() {
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>("ObjectData/Templates");
+    if (!text) {
+        engine::Log::Error("[LOCAL RESOURCE] Error : ObjectData/Templates is missing: no figure or ball templates");
+        return;
+    }
+    TemplateList list;
+    try {
+        engine::JsonFields::FromJson(text->Text(), list);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[LOCAL RESOURCE] Error : ObjectData/Templates could not be read: ") + e.what());
+        return;
+    }
+    for (const TemplateEntry& entry : list.templates) {
+        if (entry.path.empty() || entry.data.empty()) {
+            engine::Log::Error(
+                "[LOCAL RESOURCE] Error : a template of ObjectData/Templates needs a path and a data file");
+            continue;
+        }
+        engine::ObjectData::RegisterTemplate(entry.path, entry.data);
+    }
 }
 
 std::vector<std::string>& LogoClipNames() {
@@ -135,6 +172,7 @@ void RegisterGameStartup() {
     ResetProcessState();
     if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
         engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
+    if (!ResourceRoot().empty()) RegisterObjectTemplates();
     RegisterUITemplates();
     MainTopUI::RegisterTemplate();
     LoadingPageUI::RegisterTemplate();
