@@ -78,6 +78,42 @@ std::vector<std::string> RegisterLogoClips() {
     return names;
 }
 
+// "ObjectData/Templates": the match's object-tree templates (player figures, umpires, the shadow
+// model, effects, part models, the ball), each registered at its path and built from its
+// object-data file on first use.
+struct TemplateEntry {
+    std::string path;
+    std::string data;
+    JSON_FIELDS(TemplateEntry, path, data)
+};
+struct TemplateList {
+    std::vector<TemplateEntry> templates;
+    JSON_FIELDS(TemplateList, templates)
+};
+
+void RegisterObjectTemplates() {
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>("ObjectData/Templates");
+    if (!text) {
+        engine::Log::Error("[LOCAL RESOURCE] Error : ObjectData/Templates is missing: no figure or ball templates");
+        return;
+    }
+    TemplateList list;
+    try {
+        engine::JsonFields::FromJson(text->Text(), list);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[LOCAL RESOURCE] Error : ObjectData/Templates could not be read: ") + e.what());
+        return;
+    }
+    for (const TemplateEntry& entry : list.templates) {
+        if (entry.path.empty() || entry.data.empty()) {
+            engine::Log::Error(
+                "[LOCAL RESOURCE] Error : a template of ObjectData/Templates needs a path and a data file");
+            continue;
+        }
+        engine::ObjectData::RegisterTemplate(entry.path, entry.data);
+    }
+}
+
 std::vector<std::string>& LogoClipNames() {
     static std::vector<std::string> names;
     return names;
@@ -160,6 +196,7 @@ void RegisterGameStartup() {
     ResetProcessState();
     if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
         engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
+    if (!ResourceRoot().empty()) RegisterObjectTemplates();
     RegisterUITemplates();
     Attribute::RegisterReader();
     MainTopUI::RegisterTemplate();

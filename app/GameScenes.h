@@ -1,8 +1,8 @@
 #pragma once
 // The game's scenes in the engine's build list, in scene-type order, then the stadium scenes;
 // and the start-up registration that runs when the engine starts the first scene: the built-in
-// resources, the UI templates, the logo clips, the collider attribute reader and the crash
-// handler.
+// resources, the match's object templates, the UI templates, the logo clips, the collider
+// attribute reader and the crash handler.
 #include <string>
 
 // Registers the eleven scenes, then every object-tree scene of resources/Scenes under the

@@ -82,6 +82,17 @@ TEST_F(ObjectDataTest, TemplateAppliesRootAndChildren) {
     EXPECT_TRUE(pelvis->transform()->position() == Vector3(0, 1, 0));
 }
 
+TEST_F(ObjectDataTest, TreesOfOneFileShareItsMeshes) {
+    AddText("Parts/Cap", R"({"meshes": {"Box": {"vertices": [0,0,0, 0,0,1, 1,0,0], "triangles": [0,1,2]}},
+        "root": {"name": "Cap", "components": [{"type": "Marker", "mesh": "Box"}]}})");
+    Ref<Object> first = Instantiate(ObjectData::RegisterTemplate("Parts/CapA", "Parts/Cap"));
+    Ref<Object> second = Instantiate(ObjectData::RegisterTemplate("Parts/CapB", "Parts/Cap"));
+    ASSERT_TRUE(first && second);
+    Ref<Mesh> mesh = first->GetComponent<Marker>()->mesh;
+    EXPECT_TRUE(mesh);
+    EXPECT_EQ(second->GetComponent<Marker>()->mesh, mesh);
+}
+
 struct BadFile {
     const char* name;
     const char* text;
