@@ -63,7 +63,8 @@ bool Animator::IsCurrent() const {
 const AnimatorController* Animator::Bound() const { return definition_.Get(); }
 
 bool Animator::Sync() {
-    if (Definition() != definition_.Get()) Bind();
+    // Behaviours being called stay alive until the update ends; the next one rebinds.
+    if (!updating_ && Definition() != definition_.Get()) Bind();
     return IsCurrent();
 }
 

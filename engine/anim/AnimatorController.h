@@ -12,7 +12,7 @@
 //               "behaviours": [BEHAVIOUR, ...] }
 //   STATE = { "name": "cancel_normal", "clip": "cancel_normal", "speed": 1, "loop": true,
 //             "speedParameter": "", "behaviours": [BEHAVIOUR, ...], "transitions": [TRANSITION, ...] }
-//   TRANSITION = { "to": "NORMAL.CANCEL.cancel_normal",   (below the layer's root, by ".")
+//   TRANSITION = { "to": "NORMAL.CANCEL.cancel_normal",   (below the layer's root by "."; the layer's name may lead)
 //                  "conditions": [ {"parameter": "Run", "mode": "If", "threshold": 0} ],
 //                  "exitTime": 0.9, "duration": 0.1, "fixedDuration": true, "offset": 0,
 //                  "canTransitionToSelf": false }
