@@ -134,6 +134,10 @@ std::unique_ptr<AnimationClip> ReadClip(const Json& data, const std::string& fal
         }
         name = n->get<std::string>();
     }
+    if (name.empty()) {
+        error = "a clip has no \"name\"";
+        return nullptr;
+    }
     auto length = data.find("length");
     if (length == data.end() || !IsFiniteNumber(*length) || length->get<float>() <= 0) {
         error = Format("clip '{0}' needs a \"length\" above 0", name);

@@ -28,7 +28,7 @@ const std::vector<AnimatorControllerParameter>& NoParameters() {
     return none;
 }
 
-// Machines of `to` that `from` is not inside, outermost first (from may be -1: none).
+// How many machines, from the layer's root down, two chains of enclosing machines share.
 size_t CommonDepth(const std::vector<int>& a, const std::vector<int>& b) {
     size_t n = 0;
     while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;

@@ -55,6 +55,12 @@ Ref<AnimationClip> AnimatorOverrideController::ClipFor(int clipIndex) const {
     return source->ClipFor(clipIndex);
 }
 
+int AnimatorOverrideController::ClipsVersion() const {
+    // Both only grow, so the sum changes whenever either does.
+    const RuntimeAnimatorController* source = source_.Get();
+    return version_ + (source ? source->ClipsVersion() : 0);
+}
+
 std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> AnimatorOverrideController::Overrides() const {
     std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> pairs;
     const AnimatorController* definition = Definition();

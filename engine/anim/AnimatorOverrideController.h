@@ -30,7 +30,7 @@ public:
 
     const AnimatorController* Definition() const override;
     Ref<AnimationClip> ClipFor(int clipIndex) const override;
-    int ClipsVersion() const override { return version_; }
+    int ClipsVersion() const override;
 
 private:
     Ref<RuntimeAnimatorController> source_;

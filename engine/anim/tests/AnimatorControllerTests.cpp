@@ -69,6 +69,7 @@ TEST_F(AnimatorControllerTest, BadControllersAreRefusedWithOneErrorLine) {
          "neither conditions nor an exit time"},
         {"a missing clip", R"({"layers": [{"name": "L", "machine": {"states": [{"name": "A", "clip": "run"}]}}]})",
          "state 'L.A': no clip 'run'"},
+        {"a clip without a name", R"({"clips": [{"length": 1}], "layers": []})", "a clip has no \"name\""},
         {"a clip of no length", R"({"clips": [{"name": "run", "length": 0}], "layers": []})", "clip 'run' needs a \"length\" above 0"},
         {"an event beyond its clip",
          R"({"clips": [{"name": "run", "length": 1, "events": [{"time": 1.5, "function": "F"}]}], "layers": []})",
