@@ -168,6 +168,26 @@ TEST_F(AnimatorTest, AFailingBehaviourEndsOnlyItsOwnCallback) {
     EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f + Frame, 1e-5f);
 }
 
+class Destroyer : public StateBehaviour {
+public:
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        Object::DestroyImmediate(animator.gameObject());
+    }
+};
+
+TEST_F(AnimatorTest, AnAnimatorDestroyedByItsOwnCallbackStopsThere) {
+    StateBehaviours::Register<Destroyer>("Destroyer");
+    auto animator = MakeAnimator(R"({"clips": [{"name": "c", "length": 1, "events": [{"time": 0, "function": "Gone"}]}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "A", "clip": "c",
+          "behaviours": [{"type": "Destroyer"}, {"type": "Recorder", "fields": {"tag": "never"}}]}]}},
+                   {"name": "Second", "machine": {"states": [{"name": "B", "behaviours": [{"type": "Recorder", "fields": {"tag": "never"}}]}]}}]})");
+    Log::Clear();
+    Engine::RunFrames(2);
+    EXPECT_FALSE(animator);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_FALSE(LogContains("has no receiver"));
+}
+
 // ---- parameters and transitions ----------------------------------------------------------
 
 const char* TriggerController = R"({
