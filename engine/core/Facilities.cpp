@@ -1,6 +1,7 @@
 // Installs the phase and reset hooks of the engine's facilities, once per process. Reset hooks
 // run in this order at every start and shutdown; the device comes first because the others
 // read its folders.
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
@@ -47,6 +48,7 @@ void InstallFacilities() {
     InstallUi();
     InstallRendering();
     InstallPhysics();
+    InstallAnimation();
 }
 
 } // namespace engine
