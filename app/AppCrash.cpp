@@ -51,7 +51,7 @@ void AppCrash::CrashProcess(const engine::Failure& failure) {
     const std::string method = FailureText::MethodIdentity(failure);
     if (method == prevCrash) return;
     prevCrash = method;
-    const std::string errorLog = ErrorLogBuild(failure);
+    const std::string errorLog = CrashLogText(failure);
     MessageBoxUI::Open(MsgType::Ok, dgMsgInvoke(), CrashBoxText(errorLog));
     engine::Log::Error(errorLog);
     GameGlobal::LogFile(errorLog);
@@ -71,6 +71,12 @@ void AppCrash::RestartGame(MsgID result) {
 }
 
 void AppCrash::StopGame() { engine::Time::SetTimeScale(0); }
+
+std::string AppCrash::CrashLogText(const engine::Failure& failure) {
+    std::string text = ErrorLogBuild(failure);
+    if (!failure.typeName.empty() || !failure.message.empty()) text += FailureText::Summary(failure);
+    return text;
+}
 
 std::string AppCrash::ErrorLogBuild(const engine::Failure& failure) {
     std::string text = "[" + failure.stackTrace + "]" + "\n";

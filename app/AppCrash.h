@@ -29,6 +29,9 @@ public:
     static void RestartGame(MsgID result);
     static void StopGame();
 
+    // What the box, the error line and "GameLog.txt" get: the error log text, then the failure's
+    // type and message (and the callback that was running when the engine caught it).
+    static std::string CrashLogText(const engine::Failure& failure);
     // "[<trace>]", a line break, then "<method>( <file part>)" for each of the first six
     // non-empty trace lines.
     static std::string ErrorLogBuild(const engine::Failure& failure);

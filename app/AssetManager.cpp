@@ -72,8 +72,11 @@ AssetManager::AssetManager() : downloader(std::make_unique<AssetDownloader>(this
         OnDownLoadAgreementPopup(std::move(onOK), size);
     };
     downloader->onCachedAssetLoading = [this](float percent) { OnCachedAssetLoading(percent); };
-    // The engine has no sprite-atlas notices yet: whoever adds them registers RequestAtlas and
-    // AtlasRegistered here.
+    // The asset manager lives for the process, so its handlers are never removed.
+    engine::SpriteAtlasManager::AddAtlasRequested(
+        [this](const std::string& tag, const AtlasCallback& callback) { RequestAtlas(tag, callback); });
+    engine::SpriteAtlasManager::AddAtlasRegistered(
+        [this](const engine::Ref<engine::SpriteAtlas>& atlas) { AtlasRegistered(atlas); });
 }
 
 AssetManager::Configuration AssetManager::Config() const {

@@ -20,6 +20,7 @@
 #include "app/Singleton.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
+#include "engine/core/SpriteAtlasManager.h"
 
 #include <functional>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     using DownLoadingHandler = AssetDownloader::DownLoadingHandler;
     using DownLoadAgreementPopupHandler = AssetDownloader::DownLoadAgreementPopupHandler;
     using CachedAssetLoadingHandler = AssetDownloader::CachedAssetLoadingHandler;
-    using AtlasCallback = std::function<void(engine::Ref<engine::SpriteAtlas>)>;
+    using AtlasCallback = engine::SpriteAtlasManager::AtlasCallback;
 
     // The fields of "app_config" the asset manager reads.
     struct Configuration {
@@ -114,8 +115,9 @@ public:
         return assetloader.ResourceLoadAll<T>(path);
     }
 
-    // The engine's notice that an atlas is needed: the atlas "UI/UIAtlas/<tag>"; the callback
-    // gets it when found, else nothing happens.
+    // The engine's notice that an atlas is needed (registered with SpriteAtlasManager at
+    // creation): the atlas "UI/UIAtlas/<tag>"; the callback gets it when found, else nothing
+    // happens.
     void RequestAtlas(const std::string& tag, const AtlasCallback& callback);
     void AtlasRegistered(const engine::Ref<engine::SpriteAtlas>& spriteAtlas);
     void Dispose() {}

@@ -8,6 +8,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 void CatchingPatch::Enter() {
     if (!engine::StartRoutine(runner(), Steps()).Valid()) Fail("no scene object runs the patch step");
 }
@@ -36,7 +38,8 @@ engine::Routine CatchingPatch::Steps() {
 
         const engine::Hash128 hash = entry.hash();
         engine::Caching::MarkAsUsed(entry.url, hash);
-        std::shared_ptr<engine::BundleRequest> request = engine::BundleRequest::Get(entry.url, hash, entry.crc);
+        std::shared_ptr<engine::BundleRequest> request =
+            engine::BundleRequest::Get(entry.url, hash, entry.crc, std::max<int64_t>(entry.bytes, 0));
         co_await engine::Await(request);
 
         std::string reason = request->Error();

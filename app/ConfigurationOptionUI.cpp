@@ -127,10 +127,3 @@ void ConfigurationOptionUI::AfterLanguageChange() {
     }
     AppScene::Instance()->Load(SceneType::MainMenuScene, true);
 }
-
-void ConfigurationOptionUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(dd_GameLanguage);
-    context.RemapInPlace(dd_NameLanguage);
-    for (engine::Ref<engine::Text>& text : stringUIs) context.RemapInPlace(text);
-}

@@ -25,8 +25,6 @@ public:
     void SetNameLanguageDropdown();
     void OnSelect_GameLanguageType(int index);
     void OnSelect_NameLanguageType(int index);
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Dropdown> dd_GameLanguage;
     engine::Ref<engine::Dropdown> dd_NameLanguage;
     std::vector<int> lstGameLanguage;

@@ -67,8 +67,14 @@ engine::Routine DownloadPatch::Steps() {
             Fail(engine::Format("bundle {0} refused - '{1}' is not a version hash", entry.fileName(), entry.fileHash));
             co_return;
         }
+        if (entry.bytes < 0) {
+            Fail(engine::Format("bundle {0} refused - {1} is not a size", entry.fileName(), entry.bytes));
+            co_return;
+        }
         if (engine::Caching::IsVersionCached(entry.url, hash)) engine::Caching::MarkAsUsed(entry.url, hash);
-        std::shared_ptr<engine::BundleRequest> request = engine::BundleRequest::Get(entry.url, hash, entry.crc);
+        // No more than the entry's size is taken; a download that stalls fails on the stall time-out.
+        std::shared_ptr<engine::BundleRequest> request =
+            engine::BundleRequest::Get(entry.url, hash, entry.crc, entry.bytes);
         while (!request->IsDone()) {
             if (onDownLoading)
                 onDownLoading(downloader->downLoadCount + 1, downloadMaxCount, entry.desc, request->DownloadProgress());

@@ -1,8 +1,10 @@
 #pragma once
 // DownloadPatch: downloads the download list of the running phase, one bundle at a time with
 // progress, after the agreement (unless a list is already being worked through). Essential and
-// Base count on together; Optional counts alone. A bundle that cannot be downloaded, or whose
-// size or CRC does not match its entry, is refused and fails the step: it is never registered.
+// Base count on together; Optional counts alone. A bundle that cannot be downloaded (a stalled
+// download fails on the HTTP stall time-out, one longer than its entry's size is cut off), or
+// whose size or CRC does not match its entry, is refused and fails the step: it is never
+// registered.
 #include "app/AssetBundlePatchState.h"
 #include "app/IAssetDownProtocol.h"
 #include "app/PatchAnalisysManager.h"

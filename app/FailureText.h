@@ -10,8 +10,10 @@
 namespace FailureText {
 
 engine::Failure FromException(const std::exception& failure);
-// The identity of the failing method: the throw site, else the first line of the trace, else
-// the type and message.
+// "<type>: <message>", then " (in <boundary> of <object path>)" when the engine caught it.
+std::string Summary(const engine::Failure& failure);
+// The identity of the failing method: the throw site; without one (a failure that carries no
+// throw site, whose trace starts where it was caught) its summary.
 std::string MethodIdentity(const engine::Failure& failure);
 
 } // namespace FailureText

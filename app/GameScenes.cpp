@@ -15,8 +15,10 @@
 #include "app/LogoScene.h"
 #include "app/SceneType.h"
 #include "engine/audio/VideoPlayer.h"
+#include "engine/core/Fs.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
+#include "ui/Attribute.h"
 #include "ui/UITemplates.h"
 
 #include <memory>
@@ -75,6 +78,42 @@ std::vector<std::string> RegisterLogoClips() {
     return names;
 }
 
+// "ObjectData/Templates": the match's object-tree templates (player figures, umpires, the shadow
+// model, effects, part models, the ball), each registered at its path and built from its
+// object-data file on first use.
+struct TemplateEntry {
+    std::string path;
+    std::string data;
+    JSON_FIELDS(TemplateEntry, path, data)
+};
+struct TemplateList {
+    std::vector<TemplateEntry> templates;
+    JSON_FIELDS(TemplateList, templates)
+};
+
+void RegisterObjectTemplates() {
+    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>("ObjectData/Templates");
+    if (!text) {
+        engine::Log::Error("[LOCAL RESOURCE] Error : ObjectData/Templates is missing: no figure or ball templates");
+        return;
+    }
+    TemplateList list;
+    try {
+        engine::JsonFields::FromJson(text->Text(), list);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[LOCAL RESOURCE] Error : ObjectData/Templates could not be read: ") + e.what());
+        return;
+    }
+    for (const TemplateEntry& entry : list.templates) {
+        if (entry.path.empty() || entry.data.empty()) {
+            engine::Log::Error(
+                "[LOCAL RESOURCE] Error : a template of ObjectData/Templates needs a path and a data file");
+            continue;
+        }
+        engine::ObjectData::RegisterTemplate(entry.path, entry.data);
+    }
+}
+
 std::vector<std::string>& LogoClipNames() {
     static std::vector<std::string> names;
     return names;
@@ -116,6 +155,28 @@ void BuildLogoScene() {
 
 void BuildLoginScene() { LoginScene::BuildScene(); }
 
+// The object-tree scenes on disk: "<root>/resources/Scenes/<name>.json" becomes the scene
+// <name>, built from the resource "Scenes/<name>".
+void RegisterObjectScenes() {
+    if (ResourceRoot().empty()) return;
+    const std::string folder = ResourceRoot() + "/resources/" + kObjectSceneFolder;
+    if (!engine::Fs::DirectoryExists(folder)) return;
+    const std::string extension = ".json";
+    std::vector<std::string> files;
+    try {
+        files = engine::Fs::ListFiles(folder, false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[LOCAL RESOURCE] scene folder could not be read: ") + e.what());
+        return;
+    }
+    for (const std::string& file : files) {
+        const std::string fileName = file.substr(file.rfind('/') + 1);
+        if (fileName.size() <= extension.size() || !fileName.ends_with(extension)) continue;
+        const std::string name = fileName.substr(0, fileName.size() - extension.size());
+        engine::ObjectData::RegisterScene(name, std::string(kObjectSceneFolder) + "/" + name);
+    }
+}
+
 void BuildLoadScene() {
     engine::Ref<engine::Object> sceneObject = engine::Object::CreateUI("LoadScene");
     sceneObject->AddComponent<engine::Canvas>();
@@ -135,7 +196,9 @@ void RegisterGameStartup() {
     ResetProcessState();
     if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
         engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
+    if (!ResourceRoot().empty()) RegisterObjectTemplates();
     RegisterUITemplates();
+    Attribute::RegisterReader();
     MainTopUI::RegisterTemplate();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
@@ -165,4 +228,5 @@ void RegisterGameScenes() {
             break;
         }
     }
+    RegisterObjectScenes();
 }

@@ -29,12 +29,6 @@ void LoadingPageUI::ApplyTip(const std::string& tip) {
     if (txtTip) txtTip->text = tip;
 }
 
-void LoadingPageUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(sldLoadingBar);
-    context.RemapInPlace(txtTip);
-}
-
 void LoadingPageUI::RegisterTemplate() {
     UITemplate::Register("UI/In_Common/LoadingPageUI", [](const engine::Ref<engine::Object>& panel) {
         engine::Ref<LoadingPageUI> page = panel->AddComponent<LoadingPageUI>();

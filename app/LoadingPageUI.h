@@ -28,5 +28,4 @@ public:
 
     static inline engine::Ref<LoadingPageUI> main_;
 
-    void OnCloned(engine::CloneContext& context) override;
 };

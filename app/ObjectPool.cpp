@@ -105,9 +105,3 @@ void ObjectPool::OnDestroy() {
     goTemplate = {};
     goRoot = {};
 }
-
-void ObjectPool::OnCloned(engine::CloneContext& context) {
-    context.RemapInPlace(goRoot);
-    context.RemapInPlace(goTemplate);
-    for (engine::Ref<engine::Object>& object : goList) context.RemapInPlace(object);
-}

@@ -47,8 +47,6 @@ public:
 
     void Awake() override { Init(); }
     void OnDestroy() override;
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Object> goRoot;
     std::vector<engine::Ref<engine::Object>> goList;
     engine::Ref<engine::Object> goTemplate;

@@ -11,9 +11,3 @@ void PatchProgressUI::SetValue(float value) {
 void PatchProgressUI::SetText(const std::string& text) { UIUtil::SetText(text_State, text); }
 
 void PatchProgressUI::SetActive(bool active) { UIUtil::SetActive(root, active); }
-
-void PatchProgressUI::Remap(engine::CloneContext& context) {
-    context.RemapInPlace(root);
-    context.RemapInPlace(slider);
-    context.RemapInPlace(text_State);
-}

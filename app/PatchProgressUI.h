@@ -1,7 +1,6 @@
 #pragma once
 // PatchProgressUI: one bar of the patch progress panel: its object, slider and state text.
 #include "engine/core/Object.h"
-#include "engine/core/Template.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +15,6 @@ public:
     void SetText(const std::string& text);
     // Shows or hides the bar's object.
     void SetActive(bool active);
-    void Remap(engine::CloneContext& context);
 
     engine::Ref<engine::Object> root;
     engine::Ref<engine::Slider> slider;

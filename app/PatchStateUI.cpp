@@ -22,12 +22,6 @@ PatchProgressUI Bar(const engine::Ref<engine::Object>& parent, const std::string
 
 void PatchStateUI::SetDownLoadPhase(const std::string& text) { UIUtil::SetText(text_DownLoadPhase, text); }
 
-void PatchStateUI::OnCloned(engine::CloneContext& context) {
-    context.RemapInPlace(text_DownLoadPhase);
-    progress_Top.Remap(context);
-    progress_Bottom.Remap(context);
-}
-
 engine::Ref<PatchStateUI> PatchStateUI::Build(const engine::Ref<engine::Object>& parent) {
     engine::Ref<engine::Object> panel = Child(parent, "PatchStateUI");
     engine::Ref<PatchStateUI> ui = panel->AddComponent<PatchStateUI>();

@@ -19,8 +19,6 @@ public:
     void SetTopText(const std::string& text) { progress_Top.SetText(text); }
     void SetBottomText(const std::string& text) { progress_Bottom.SetText(text); }
 
-    void OnCloned(engine::CloneContext& context) override;
-
     // The panel's objects under `parent`: the label and the two bars.
     static engine::Ref<PatchStateUI> Build(const engine::Ref<engine::Object>& parent);
 

@@ -21,7 +21,6 @@ public:
     void SetStart(bool start) { isStart = start; }
     bool isExpire() const { return expireTimer.isExpire(); }
     void OnDisable() override { isStart = false; }
-    void OnCloned(engine::CloneContext& context) override { context.RemapInPlace(text_Timer); }
 
 private:
     ExpireTimer expireTimer;

@@ -11,7 +11,9 @@
 //
 // Times are on the unscaled simulated clock; an event is injected once that clock has reached
 // its time, so it takes effect in the next frame. Positions are screen pixels, origin
-// bottom-left.
+// bottom-left. Numbers are refused outside their range: times 0 to 10^7 s, positions within
+// ±10^6 px, fingers 0 to 9, drag frames 1 to 100000 (whole numbers for fingers and frames).
+// A drag begins when due and moves one step per frame after it.
 #include "engine/core/Input.h"
 
 #include <optional>
@@ -31,12 +33,20 @@ class InputScript {
 public:
     // Nothing, with `error` naming the line, when the text does not parse.
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
-    // Injects every event whose time the unscaled clock has reached.
+    // Once per frame: the next step of every running drag, then every event whose time the
+    // unscaled clock has reached.
     void InjectDue(double unscaledTime);
-    bool Done() const { return next_ >= events_.size(); }
+    bool Done() const { return next_ >= events_.size() && drags_.empty(); }
     const std::vector<InputScriptEvent>& Events() const { return events_; }
 
 private:
+    struct RunningDrag {
+        InputScriptEvent event;
+        int step = 0;  // moves made
+    };
     std::vector<InputScriptEvent> events_;
     size_t next_ = 0;
+    std::vector<RunningDrag> drags_;
+
+    void StepDrags();
 };

@@ -4,9 +4,16 @@
 
 namespace {
 
+bool IsOption(const std::string& arg) { return arg.starts_with("--") || arg == "-h"; }
+
+// The value after the option; another option in its place is refused, not taken as the value.
 bool Need(const std::vector<std::string>& args, size_t& i, std::string& value, std::string& error) {
     if (i + 1 >= args.size()) {
         error = "option " + args[i] + " needs a value";
+        return false;
+    }
+    if (IsOption(args[i + 1])) {
+        error = "option " + args[i] + " needs a value, got the option '" + args[i + 1] + "'";
         return false;
     }
     value = args[++i];

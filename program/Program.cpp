@@ -2,11 +2,13 @@
 
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/testing/SceneDump.h"
+#include "engine/ui/SceneDump.h"
 #include "program/InputScript.h"
 
 #include <cstdio>
@@ -65,7 +67,12 @@ const char* LevelTag(engine::LogLevel level) {
 
 void SetDefaultResourceRoot(const std::string& root) { DefaultRoot() = root; }
 
-int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error) {
+std::string ProgramStop::ToString() const {
+    return engine::Format("orv3: stopped after {0} frames ({1:f1} s) in scene {2}: {3}", frames, seconds,
+                          scene.empty() ? std::string("none") : scene, quit ? "application quit" : "run limit");
+}
+
+int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop) {
     std::optional<InputScript> script;
     if (!options.inputFile.empty()) {
         std::string text;
@@ -115,12 +122,15 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
 
     long long frames = 0;
     std::string lastUi;
+    std::string scene = engine::Scenes::ActiveScene().Name();
     while (!engine::Engine::Finished()) {
         if (frameLimit >= 0 && frames >= frameLimit) break;
         if (secondsLimit >= 0 && static_cast<double>(frames) * frameLength >= secondsLimit - 1e-9) break;
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
         ++frames;
+        // A quit destroys every scene: keep the one the run was in.
+        if (!engine::Engine::Finished()) scene = engine::Scenes::ActiveScene().Name();
         if (options.dumpUi) {
             std::string ui = engine::SceneDump::DumpVisibleUi();
             if (ui != lastUi) {
@@ -129,12 +139,14 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
             }
         }
     }
+    const bool quit = engine::Engine::Finished();
     // A run ended by its limit leaves the store as a phone going away would.
-    if (!engine::Engine::Finished()) engine::Prefs::Save();
+    if (!quit) engine::Prefs::Save();
     engine::Engine::Shutdown();
     if (log) {
         engine::Log::RemoveSink(sink);
         log->flush();
     }
+    if (stop) *stop = {frames, static_cast<double>(frames) * frameLength, scene, quit};
     return 0;
 }

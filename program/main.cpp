@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
         log = &file;
     }
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);
-    int status = RunProgram(*options, log, error);
-    if (status != 0) std::fprintf(stderr, "orv3: %s\n", error.c_str());
+    ProgramStop stop;
+    int status = RunProgram(*options, log, error, &stop);
+    if (status != 0) {
+        std::fprintf(stderr, "orv3: %s\n", error.c_str());
+        return status;
+    }
+    std::printf("%s\n", stop.ToString().c_str());
     return status;
 }

@@ -59,15 +59,6 @@ void LoginSceneUI::SetPatchStateUI(PatchPhase phase, float topValue, const std::
 
 void LoginSceneUI::SetResultText(const std::string& text) { UIUtil::SetText(txtResult, text); }
 
-void LoginSceneUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(accountCreateUI);
-    context.RemapInPlace(connectServerUI);
-    context.RemapInPlace(loginCompleteUI);
-    context.RemapInPlace(patchStateUI);
-    context.RemapInPlace(txtResult);
-}
-
 engine::Ref<LoginSceneUI> LoginSceneUI::Build() {
     engine::Ref<engine::Object> canvas = engine::Object::CreateUI("LoginSceneUI");
     canvas->AddComponent<engine::Canvas>();

@@ -17,8 +17,6 @@ public:
                          const std::string& bottomText);
     void SetResultText(const std::string& text);
 
-    void OnCloned(engine::CloneContext& context) override;
-
     // The panel with its groups and the patch panel under a canvas of the scene.
     static engine::Ref<LoginSceneUI> Build();
 

@@ -3,7 +3,7 @@
 #include "app/AppData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Stopwatch.h"
 #include "scenes/LoginScene.h"
 #include "scenes/LoginSceneUI.h"
 
@@ -15,8 +15,9 @@ void LoginSeq_PatchComplete::Enter() {
 engine::Routine LoginSeq_PatchComplete::InitializeAppData(engine::Ref<LoginScene> scene) {
     co_await engine::Seconds(kWaitSeconds);
     if (AppData::isValid) AppData::Destroy();
-    const double start = engine::Time::RealtimeSinceStartupAsDouble();
+    // Real milliseconds: the simulated clock does not move inside a frame.
+    const engine::Stopwatch watch = engine::Stopwatch::StartNew();
     if (!AppData::isValid) AppData::Initialize();
-    engine::Log::Warning(engine::Format("[TBL] Load time : {0}", engine::Time::RealtimeSinceStartupAsDouble() - start));
+    engine::Log::Warning(engine::Format("[TBL] Load time : {0}", watch.ElapsedMilliseconds()));
     Change(scene, LoginSequence::SEQ_CONNECT_SERVER);
 }

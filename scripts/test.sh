@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test with AddressSanitizer and UBSan, runs them all.
+# Installs what is missing, builds every test with AddressSanitizer and UBSan, builds the
+# program and the benchmarks optimised (Release), both with warnings as errors, then runs the
+# tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -7,6 +9,10 @@ build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV3_SANITIZE=ON -DORV3_WERROR=ON \
       -DORV3_TESTS=ON -DORV3_BENCH=OFF >/dev/null
 cmake --build "$build"
+release="$root/build/release-check"
+cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV3_WERROR=ON \
+      -DORV3_TESTS=OFF -DORV3_BENCH=ON >/dev/null
+cmake --build "$release"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

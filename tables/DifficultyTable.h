@@ -15,6 +15,7 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -35,18 +36,19 @@ public:
     bool LoadData(const std::string& path, const std::string& file) {
         TableReader reader;
         if (!reader.Open(path, file)) return false;
+        const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         std::vector<std::string> cells;
         for (int n = 0; reader.ReadLine(cells); ++n) {
             TableRow row(reader, cells);
             std::array<float, kLevelCount> values{};
-            for (int c = 0; c < fileColumns_; ++c) values[static_cast<size_t>(c)] = row.Float(c);
+            for (int c = 0; c < columns; ++c) values[static_cast<size_t>(c)] = row.Float(c);
             if (n < N) {
                 for (int level = 0; level < kLevelCount; ++level)
                     data[static_cast<size_t>(level)][static_cast<size_t>(n)] =
-                        values[static_cast<size_t>(level < fileColumns_ ? level : fileColumns_ - 1)];
+                        values[static_cast<size_t>(std::min(level, columns - 1))];
                 continue;
             }
-            for (int c = 0; c < (refuseEachCell_ ? fileColumns_ : 1); ++c)
+            for (int c = 0; c < (refuseEachCell_ ? columns : 1); ++c)
                 engine::Log::Error(engine::Format("[TBL] {0} : data({1}) add failed!", ToString(),
                                                   engine::EnumName(static_cast<E>(n))));
         }
@@ -58,6 +60,7 @@ public:
     std::array<std::array<float, N>, kLevelCount> data{};
 
 protected:
+    // fileColumns: 1 to 5 level columns in the file.
     DifficultyTable(std::string tableName, std::string fileName, int fileColumns, bool refuseEachCell)
         : tableName_(std::move(tableName)), fileName_(std::move(fileName)), fileColumns_(fileColumns),
           refuseEachCell_(refuseEachCell) {}

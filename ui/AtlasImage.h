@@ -30,8 +30,6 @@ public:
     static bool SetSprite(const engine::Ref<AtlasImage>& target, const std::string& name);
 
     void Start() override { SetSprite(); }
-    void OnCloned(engine::CloneContext& context) override { context.RemapInPlace(mImage); }
-
 private:
     engine::Ref<engine::SpriteAtlas> mAtlas;
     std::string mSpriteName;

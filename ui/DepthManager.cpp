@@ -53,9 +53,3 @@ void DepthManager::Optimize() {
         [](const engine::Ref<DepthUnit>& a, const engine::Ref<DepthUnit>& b) { return Sorting(a, b) < 0; });
     for (size_t i = 0; i < goList.size(); ++i) goList[i]->gameObject()->SetSiblingIndex(static_cast<int>(i));
 }
-
-void DepthManager::OnCloned(engine::CloneContext& context) {
-    context.RemapInPlace(goPool);
-    context.RemapInPlace(goRoot);
-    for (engine::Ref<DepthUnit>& unit : goList) context.RemapInPlace(unit);
-}

@@ -21,8 +21,6 @@ public:
     // 1 when a is deeper, -1 when shallower, 0 when equal.
     static int Sorting(const engine::Ref<DepthUnit>& a, const engine::Ref<DepthUnit>& b);
 
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<ObjectPool> goPool;
     engine::Ref<engine::Object> goRoot;
     std::vector<engine::Ref<DepthUnit>> goList;

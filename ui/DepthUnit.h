@@ -11,8 +11,6 @@ public:
     // Keeps the depth and sorts the canvas by it.
     void SetDepth(int32_t value);
 
-    void OnCloned(engine::CloneContext& context) override { context.RemapInPlace(canvas); }
-
     // Set in the template.
     engine::Ref<engine::Canvas> canvas;
     int32_t depth = 0;

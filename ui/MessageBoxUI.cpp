@@ -231,18 +231,6 @@ void MessageBoxUI::Awake() {
     }
 }
 
-void MessageBoxUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(frameUI);
-    for (ButtonItem* item : {&btnOK, &btnCancel, &btnAction}) {
-        context.RemapInPlace(item->button);
-        context.RemapInPlace(item->text);
-    }
-    context.RemapInPlace(txtMessage);
-    context.RemapInPlace(txtImageMsg);
-    for (IconItem& place : uiIcons) {
-        context.RemapInPlace(place.icon);
-        context.RemapInPlace(place.item);
-    }
+void MessageBoxUI::OnCloned(engine::CloneContext&) {
     onMessage = nullptr;
 }

@@ -27,10 +27,3 @@ void PopupFrameRC::Awake() {
         });
     }
 }
-
-void PopupFrameRC::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(text_Title);
-    context.RemapInPlace(go_CloseButton);
-    context.RemapInPlace(go_Dummy);
-}

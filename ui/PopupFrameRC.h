@@ -22,8 +22,6 @@ public:
     void OnClickClose();
 
     void Awake() override;
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Text> text_Title;
     engine::Ref<engine::Object> go_CloseButton;
     engine::Ref<engine::Object> go_Dummy;

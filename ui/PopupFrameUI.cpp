@@ -75,8 +75,7 @@ void PopupFrameUI::SetDefault(int32_t title, int32_t team, int32_t userEmblem) {
 }
 
 void PopupFrameUI::OnCloned(engine::CloneContext& context) {
-    engine::Ref<PopupFrameRC> copied = context.Remap(frameRc);
     // A frame outside the copied tree is not this popup's.
-    frameRc = copied == frameRc ? engine::Ref<PopupFrameRC>() : copied;
+    if (!context.IsCopy(frameRc)) frameRc = {};
     if (frameRc) frameRc->onClickClose = onClickClose;
 }

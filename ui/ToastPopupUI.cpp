@@ -68,10 +68,3 @@ void ToastPopupUI::Awake() {
         });
     }
 }
-
-void ToastPopupUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(go_Block);
-    context.RemapInPlace(txtMessage);
-    for (engine::Ref<engine::Object>& target : tapTargets) context.RemapInPlace(target);
-}

@@ -36,8 +36,6 @@ public:
     bool Shuts() override;
     void Update() override;
     void Awake() override;
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Object> go_Block;
     engine::Ref<engine::Text> txtMessage;
     // Objects whose button is the tap (set in the template).

@@ -16,8 +16,6 @@ engine::Ref<engine::RectTransform> UIBase::rectTransform() {
 
 bool UIBase::isActiveInHierarchy() const { return Owner()->ActiveInHierarchy(); }
 
-void UIBase::OnCloned(engine::CloneContext& context) { context.RemapInPlace(mRT); }
-
 engine::Ref<engine::Object> UIBase::CloneFor(const engine::Ref<engine::Object>& parent, UIResc& resc) {
     if (!parent) {
         engine::Log::Error("[UI] parent isn't exists!");

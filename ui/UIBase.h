@@ -3,8 +3,9 @@
 // a container slot and asked for the back key. A panel is shown and hidden by activating its
 // object; isStatic only decides whether the main root keeps it across scene changes.
 //
-// Derived panels clone through engine::Cloneable<Derived, Base> and bind their widgets'
-// listeners in Awake, so copies of a template never call into the template itself.
+// Derived panels clone through engine::Cloneable<Derived, Base> (the engine points the copy's
+// handles into the copy) and bind their widgets' listeners in Awake, so copies of a template
+// never call into the template itself.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -34,8 +35,6 @@ public:
     template <class T>
     static engine::Ref<T> MakeUI(const engine::Ref<engine::Object>& parent, UIResc resc, bool active = true,
                                  bool addComponent = false);
-
-    void OnCloned(engine::CloneContext& context) override;
 
     // Survives the main root's clean-up at a scene change.
     bool isStatic = false;

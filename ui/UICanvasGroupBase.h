@@ -61,11 +61,6 @@ public:
         if (engine::Ref<engine::CanvasGroup> group = canvasGroup()) group->blocksRaycasts = value;
     }
 
-    void OnCloned(engine::CloneContext& context) override {
-        Base::OnCloned(context);
-        context.RemapInPlace(mCanvasGroup);
-    }
-
 protected:
     engine::Ref<engine::CanvasGroup> mCanvasGroup;
 };

@@ -87,10 +87,3 @@ engine::Ref<engine::Object> UIManager::MakeOBJ(UIResc resc) {
     if (!source) return {};
     return engine::Instantiate(source);
 }
-
-void UIManager::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    if (uiBases)
-        for (engine::Ref<UIBase>& panel : *uiBases) context.RemapInPlace(panel);
-    context.RemapInPlace(uiCamera);
-}

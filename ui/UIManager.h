@@ -89,8 +89,6 @@ public:
     static engine::Ref<engine::Object> MakeOBJ(UIResc resc);
     static engine::Ref<engine::Object> LoadOBJ(UIResc resc) { return resc.GetObject(); }
 
-    void OnCloned(engine::CloneContext& context) override;
-
     std::optional<std::vector<engine::Ref<UIBase>>> uiBases;
     engine::Ref<engine::Camera> uiCamera;
     // The container of the persistent main UI root; none before the root exists.

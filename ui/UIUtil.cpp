@@ -44,6 +44,18 @@ engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label
     return SetText(label, Manage::Utility::GetString(stringId));
 }
 
+engine::Ref<engine::InputField> UIUtil::SetText(const engine::Ref<engine::InputField>& input,
+                                                const std::string& text) {
+    if (!input) return input;
+    input->SetText(ApplyTextRule(text));
+    return input;
+}
+
+engine::Ref<engine::InputField> UIUtil::SetText(const engine::Ref<engine::InputField>& input, int stringId) {
+    if (!input) return input;
+    return SetText(input, Manage::Utility::GetString(stringId));
+}
+
 engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Object>& root, const std::string& childName,
                                           const std::string& text) {
     if (!root) return {};

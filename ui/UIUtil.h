@@ -18,6 +18,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -66,6 +67,10 @@ public:
                                              const std::string& text);
     static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Transform>& root, const std::string& childName,
                                              int stringId);
+    // The text rule on an input field's text (which notifies its listeners when it changes).
+    static engine::Ref<engine::InputField> SetText(const engine::Ref<engine::InputField>& input,
+                                                   const std::string& text);
+    static engine::Ref<engine::InputField> SetText(const engine::Ref<engine::InputField>& input, int stringId);
     // The first text in the button's (toggle's) subtree.
     static engine::Ref<engine::Button> SetButtonName(const engine::Ref<engine::Button>& button,
                                                      const std::string& text);

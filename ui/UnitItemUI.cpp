@@ -22,9 +22,4 @@ void UnitItemUI::Apply(MoneyType money, int64_t moneyValue, NameType type) {
     UIUtil::SetText(txtName, engine::Format("{0:n0}", itemCount));
 }
 
-void UnitItemUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(txtName);
-}
-
 } // namespace Unit

@@ -19,8 +19,6 @@ public:
     void Apply(const ItemUnitEx* itemUnit, NameType nameType);
     void Apply(MoneyType moneyType, int64_t moneyValue, NameType nameType);
 
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Text> txtName;
 
     // What the widget shows.

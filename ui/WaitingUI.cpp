@@ -66,9 +66,3 @@ void WaitingUI::Update() {
         UIUtil::SetActive(go_Waiting, true);
     }
 }
-
-void WaitingUI::OnCloned(engine::CloneContext& context) {
-    UIBase::OnCloned(context);
-    context.RemapInPlace(text_Waiting);
-    context.RemapInPlace(go_Waiting);
-}

@@ -33,8 +33,6 @@ public:
     // Swallows the back key while shown.
     bool Shuts() override { return true; }
     void Update() override;
-    void OnCloned(engine::CloneContext& context) override;
-
     engine::Ref<engine::Text> text_Waiting;
     engine::Ref<engine::Object> go_Waiting;
     int32_t activeCount = 0;

@@ -13,6 +13,7 @@
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -22,6 +23,7 @@ class FailingPart : public engine::Cloneable<FailingPart> {
 public:
     void Update() override {
         if (fail) Tick();
+        if (failStd) throw std::runtime_error("the bat broke");
     }
     void LateUpdate() override {
         if (failLate) LateTick();
@@ -30,6 +32,7 @@ public:
     static void LateTick() { throw engine::IndexOutOfRangeException("no such base"); }
     static inline bool fail = false;
     static inline bool failLate = false;
+    static inline bool failStd = false;
 };
 
 class SceneObject : public engine::Cloneable<SceneObject>, public IScene {
@@ -54,7 +57,7 @@ protected:
         }
     }
     void SetUp() override {
-        FailingPart::fail = FailingPart::failLate = false;
+        FailingPart::fail = FailingPart::failLate = FailingPart::failStd = false;
         AppCrash::prevCrash.clear();
         AppConfig::Reset();
         SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
@@ -112,6 +115,25 @@ TEST_F(AppCrashTest, AFailureInTheMatchSceneOpensTheBoxWritesTheLogAndStops) {
     engine::Engine::Frame();
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(LogFileLines(), 2);
+}
+
+TEST_F(AppCrashTest, AStandardExceptionIsLoggedWithItsTypeMessageAndTrace) {
+    Go(SceneType::GamePlayScene);
+    FailingPart::failStd = true;
+    engine::Engine::Frame();
+    EXPECT_TRUE(BoxShown());
+    ASSERT_EQ(LogFileLines(), 1);
+    const std::string log = engine::Fs::ReadAllText(GameGlobal::LogFilePath());
+    EXPECT_EQ(log.find(", []"), std::string::npos) << log;
+    // The trace of the place that caught it: the frame loop that ran the update.
+    EXPECT_NE(log.find("engine::Engine::Frame"), std::string::npos) << log;
+    EXPECT_NE(log.find("std.runtime_error: the bat broke (in Update of GamePlayScene)"), std::string::npos) << log;
+    EXPECT_TRUE(LogContains("std.runtime_error: the bat broke"));
+
+    // Without a throw site the same type, message and callback identify it: reported once.
+    MessageBoxUI::Close(true);
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(LogFileLines(), 1);
 }
 
 TEST_F(AppCrashTest, FailuresOutsideTheMatchSceneOnlyReachTheEngineLog) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Bundle.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Image.h"
 #include "testing/TableFixture.h"
 
 #include <memory>
@@ -197,6 +198,33 @@ TEST_F(AssetManagerTest, RequestAtlasAnswersOnlyWhenTheAtlasExists) {
     engine::Log::Clear();
     Mgr().AtlasRegistered(got);
     EXPECT_TRUE(LogContains("Registered Common."));
+}
+
+TEST_F(AssetManagerTest, TemplateSpritesOfAMissingAtlasBindThroughTheUIAtlasFolder) {
+    auto texture = engine::Resources::Register("UI/UIAtlas/CommonTexture",
+                                               std::make_unique<engine::Texture2D>("CommonTexture", 128, 128));
+    auto common = std::make_unique<engine::SpriteAtlas>("Common");
+    engine::Ref<engine::Sprite> gold =
+        common->AddSprite(std::make_unique<engine::Sprite>("icon_gold", texture, engine::Rect(0, 0, 40, 40)));
+    engine::Resources::Register("UI/UIAtlas/Common", std::move(common));
+    engine::Templates::RegisterUI("UI/Common/Wallet", [](const engine::Ref<engine::Object>& root) {
+        auto gem = engine::Object::CreateUI("Gem");
+        gem->SetParent(root, false);
+        gem->AddComponent<engine::Image>()->sprite = engine::SpriteAtlasManager::GetSprite("Shop", "icon_gem");
+        root->AddComponent<engine::Image>()->sprite = engine::SpriteAtlasManager::GetSprite("Common", "icon_gold");
+    });
+    Mgr();  // created: its handlers are registered
+    engine::Log::Clear();
+
+    auto wallet = engine::Instantiate(Mgr().LoadAssetRes<engine::Template>(RESOURCE_TYPE::UI, "Common", "", "Wallet"));
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(wallet->GetComponent<engine::Image>()->sprite, gold);
+    EXPECT_TRUE(LogContains("Registered Common."));
+    // "UI/UIAtlas/Shop" does not exist: the request stays unanswered and the stand-in shows nothing.
+    engine::Ref<engine::Sprite> gem = wallet->FindChild("Gem")->GetComponent<engine::Image>()->sprite;
+    EXPECT_EQ(gem->Name(), "icon_gem");
+    EXPECT_FALSE(gem->Texture());
+    EXPECT_FALSE(LogContains("Registered Shop."));
 }
 
 TEST_F(AssetManagerTest, LoadAssetInstanceCopiesTheTemplate) {

@@ -5,6 +5,7 @@
 #include "testing/EngineFixture.h"
 
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -49,13 +50,20 @@ TEST(ExceptionParserTest, ShortTextNamesMessageTypeAndMethods) {
     EXPECT_EQ(text.find("nothing"), std::string::npos);
 }
 
-TEST(ExceptionParserTest, ParsesAnEngineException) {
+TEST(ExceptionParserTest, ParsesEngineAndStandardExceptions) {
     try {
         throw engine::IndexOutOfRangeException("past the end");
     } catch (const std::exception& e) {
         const std::string text = ExceptionParser(e).ToString();
         EXPECT_NE(text.find("Exception Message : past the end"), std::string::npos);
         EXPECT_NE(text.find("Exception Type : engine.IndexOutOfRangeException"), std::string::npos);
+    }
+    try {
+        throw std::out_of_range("no such slot");
+    } catch (const std::exception& e) {
+        const ExceptionParser parser(e);
+        EXPECT_EQ(parser.ToString(), "Exception Message : no such slot\nException Type : std.out_of_range");
+        EXPECT_FALSE(parser.handler.stackTrace.empty());
     }
 }
 

@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(StartupTest, TheLogoSceneAppliesTheConfigurationAndRegisters) {
-    EXPECT_EQ(engine::Scenes::BuildListCount(), 11);
+    EXPECT_EQ(engine::Scenes::BuildListCount(), 14) << "the eleven scenes, then the three stadiums";
     EXPECT_EQ(engine::Scenes::NameOfBuildIndex(8), "GamePlayScene");
     EXPECT_EQ(engine::Scenes::NameOfBuildIndex(10), "LoadScene");
     // Configuration on creation, before the first frame.

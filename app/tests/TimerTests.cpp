@@ -1,4 +1,5 @@
 #include "app/ActionTimer.h"
+#include "app/EventTimer.h"
 #include "app/CustomTimer.h"
 #include "app/CustomTimerEx.h"
 #include "app/DateUtility.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 using engine::Clock;
 using engine::DateTime;
@@ -38,6 +41,15 @@ protected:
         TableFixture::TearDown();
     }
     static void Advance(double seconds) { Clock::SetNow(Clock::Now().AddSeconds(seconds)); }
+};
+
+// Calls its poll in every Update pass.
+class Poller : public engine::Cloneable<Poller> {
+public:
+    std::function<void()> poll;
+    void Update() override {
+        if (poll) poll();
+    }
 };
 
 } // namespace
@@ -202,4 +214,45 @@ TEST_F(TimerTest, UITimerShowsTheCountdownAndCallsBackOnce) {
     Advance(20);
     engine::Engine::RunFrames(2);
     EXPECT_EQ(expired, 1);  // ended without the callback
+}
+
+// Run on real frames (60 a second), each timer falls due in the frame whose clock first reads
+// its time: the wall-clock ones whatever the time scale, the scaled ones sooner at scale 2.
+TEST_F(TimerTest, TimersFallDueInTheFrameTheirClockReachesTheirTime) {
+    Clock::PinWall(false);
+    EventTimer::Inst().Initialize();
+    for (float scale : {1.0f, 2.0f}) {
+        engine::Time::SetTimeScale(scale);
+        engine::Engine::Frame();
+        const int start = engine::Time::FrameCount();
+        const int perGameSecond = static_cast<int>(60 / scale);
+        std::vector<int> inactive, countdown, action, event, ui;
+        auto at = [&start](std::vector<int>& frames) { frames.push_back(engine::Time::FrameCount() - start); };
+
+        auto hidden = engine::Object::Create("hidden");
+        InactiveTimer::Active(hidden, 0.3f, [&] { at(inactive); }, false);
+        auto counter = engine::Object::Create("countdown")->AddComponent<CustomTimerEx>();
+        counter->StartTimer(2, [&] { at(countdown); }, nullptr);
+        ActionTimer repeating(1, [&] { at(action); }, true);
+        EventTimer::Inst().AddAction(7, 1, [&] { at(event); }, true);
+        auto shown = engine::Object::CreateUI("shown");
+        auto timer = shown->AddComponent<UITimer>();
+        timer->text_Timer = shown->AddComponent<engine::Text>();
+        timer->Active(1.5f, [&] { at(ui); });
+        auto poller = engine::Object::Create("poller")->AddComponent<Poller>();
+        poller->poll = [&] {
+            repeating.Action();
+            EventTimer::Inst().OnUpdate();
+        };
+
+        engine::Engine::RunFrames(150);
+        EXPECT_EQ(inactive, (std::vector<int>{18 * perGameSecond / 60})) << scale;
+        EXPECT_EQ(countdown, (std::vector<int>{2 * perGameSecond})) << scale;
+        EXPECT_EQ(action, (std::vector<int>{60, 120})) << scale;
+        EXPECT_EQ(event, (std::vector<int>{60, 120})) << scale;
+        EXPECT_EQ(ui, (std::vector<int>{90})) << scale;
+        EventTimer::Inst().RemoveAction(7);
+        poller->poll = nullptr;
+    }
+    EventTimer::Inst().Destroy();
 }

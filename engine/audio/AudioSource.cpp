@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// Tolerance for clip ends and delays reached by summed frame deltas.
-constexpr double kEndSlack = 1e-9;
+// Clip ends and delays are reached by summed frame deltas.
+constexpr double kEndSlack = TimeControl::kDueTolerance;
 
 std::vector<Ref<AudioSource>>& ActiveList() {
     static std::vector<Ref<AudioSource>> sources;

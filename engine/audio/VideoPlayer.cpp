@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr double kEndSlack = 1e-9;
+// Clip ends are reached by summed frame deltas.
+constexpr double kEndSlack = TimeControl::kDueTolerance;
 
 std::vector<Ref<VideoPlayer>>& Playing() {
     static std::vector<Ref<VideoPlayer>> players;

@@ -101,6 +101,14 @@ public:
     Vector2 Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     Vector4 Border() const { return border_; }
+    // Takes another sprite's texture region: a late-bound stand-in given its atlas sprite.
+    void BindTo(const Sprite& source) {
+        texture_ = source.texture_;
+        rect_ = source.rect_;
+        pivot_ = source.pivot_;
+        pixelsPerUnit_ = source.pixelsPerUnit_;
+        border_ = source.border_;
+    }
 
 private:
     Ref<Texture2D> texture_;

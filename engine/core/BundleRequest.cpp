@@ -15,14 +15,15 @@ namespace {
 int g_downloadFrames = 2;
 }
 
-std::shared_ptr<BundleRequest> BundleRequest::Get(const std::string& url, const Hash128& version, uint32_t crc) {
-    auto request = std::make_shared<BundleRequest>(url, version, crc);
+std::shared_ptr<BundleRequest> BundleRequest::Get(const std::string& url, const Hash128& version, uint32_t crc,
+                                                  int64_t maxBytes) {
+    auto request = std::make_shared<BundleRequest>(url, version, crc, maxBytes);
     request->Start();
     return request;
 }
 
-BundleRequest::BundleRequest(std::string url, const Hash128& version, uint32_t crc)
-    : url_(std::move(url)), version_(version), crc_(crc) {}
+BundleRequest::BundleRequest(std::string url, const Hash128& version, uint32_t crc, int64_t maxBytes)
+    : url_(std::move(url)), version_(version), crc_(crc), maxBytes_(maxBytes) {}
 
 void BundleRequest::SetDownloadFrames(int frames) { g_downloadFrames = std::max(1, frames); }
 int BundleRequest::DownloadFrames() { return g_downloadFrames; }
@@ -33,6 +34,7 @@ void BundleRequest::Start() {
     cachedFile_ = Caching::FindCachedFile(url_, version_);
     if (cachedFile_.empty()) {
         download_ = Http::Get(url_);
+        download_->SetMaxBytes(maxBytes_);
         download_->Send();
     }
     // Tracked after the download, so the download steps first within a frame.

@@ -15,14 +15,18 @@ namespace engine {
 
 class BundleRequest : public AsyncOp {
 public:
-    // crc 0 skips the check; an invalid version is downloaded and not cached.
-    static std::shared_ptr<BundleRequest> Get(const std::string& url, const Hash128& version, uint32_t crc);
+    // crc 0 skips the check; an invalid version is downloaded and not cached. A download longer
+    // than maxBytes (negative: any length) is cut off and fails with BodyTooLongError; one that
+    // stalls fails after the HTTP stall time-out (Http::StallTimeout).
+    static std::shared_ptr<BundleRequest> Get(const std::string& url, const Hash128& version, uint32_t crc,
+                                              int64_t maxBytes = -1);
 
-    BundleRequest(std::string url, const Hash128& version, uint32_t crc);
+    BundleRequest(std::string url, const Hash128& version, uint32_t crc, int64_t maxBytes = -1);
     const std::string& Url() const { return url_; }
     // Rises evenly over the download frames; 1 when done.
     float DownloadProgress() const { return Progress(); }
-    // Empty on success; "CRC mismatch" when the downloaded bytes fail the check.
+    // Empty on success; "CRC mismatch" when the downloaded bytes fail the check; the HTTP error of
+    // a download that failed.
     const std::string& Error() const { return error_; }
     // Null until done and on failure.
     std::shared_ptr<AssetBundle> Bundle() const { return bundle_; }
@@ -38,6 +42,7 @@ private:
     std::string url_;
     Hash128 version_;
     uint32_t crc_;
+    int64_t maxBytes_;
     int startFrame_ = 0;
     int frames_ = 2;
     std::string cachedFile_;

@@ -1,5 +1,6 @@
 #pragma once
-// Checked element access that fails the way the game's class library did.
+// Checked element access: a bad index throws IndexOutOfRangeException, a missing key
+// KeyNotFoundException, with the .NET-style messages.
 #include <concepts>
 #include <cstddef>
 #include <utility>

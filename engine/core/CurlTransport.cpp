@@ -23,8 +23,8 @@ namespace {
 
 class CurlTransfer : public HttpTransfer {
 public:
-    CurlTransfer(std::shared_ptr<CurlTransport::Multi> multi, const std::string& url, int timeoutSeconds)
-        : multi_(std::move(multi)) {
+    CurlTransfer(std::shared_ptr<CurlTransport::Multi> multi, const std::string& url, const HttpLimits& limits)
+        : multi_(std::move(multi)), maxBytes_(limits.maxBytes) {
         errorBuffer_[0] = '\0';
         easy_ = multi_->handle ? curl_easy_init() : nullptr;
         if (!easy_) {
@@ -43,7 +43,15 @@ public:
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (timeoutSeconds > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        if (limits.timeoutSeconds > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(limits.timeoutSeconds));
+        if (limits.stallSeconds > 0) {
+            // Below one byte a second for that long: a stalled transfer.
+            curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.stallSeconds));
+            curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallSeconds));
+        }
+        // A stated length above the limit is refused before the body comes; 0 means none to libcurl.
+        if (maxBytes_ > 0) curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         if (curl_multi_add_handle(multi_->handle, easy_) != CURLM_OK) {
             curl_easy_cleanup(easy_);
             easy_ = nullptr;
@@ -76,7 +84,9 @@ public:
             response_.status = status;
         } else {
             response_.body.clear();
-            Fail(errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result));
+            response_.body.shrink_to_fit();
+            if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) Fail(BodyTooLongError(maxBytes_));
+            else Fail(errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result));
         }
         finished_ = true;
         Release();
@@ -85,6 +95,8 @@ public:
 private:
     std::shared_ptr<CurlTransport::Multi> multi_;
     CURL* easy_ = nullptr;
+    int64_t maxBytes_;
+    bool tooLong_ = false;
     bool finished_ = false;
     HttpResponse response_;
     char errorBuffer_[CURL_ERROR_SIZE];
@@ -105,7 +117,13 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* transfer = static_cast<CurlTransfer*>(self);
         const size_t bytes = size * count;
-        transfer->response_.body.insert(transfer->response_.body.end(), data, data + bytes);
+        std::vector<uint8_t>& body = transfer->response_.body;
+        // Past the limit the transfer is cut off: a write short of `bytes` aborts it.
+        if (transfer->maxBytes_ >= 0 && body.size() + bytes > static_cast<uint64_t>(transfer->maxBytes_)) {
+            transfer->tooLong_ = true;
+            return 0;
+        }
+        body.insert(body.end(), data, data + bytes);
         return bytes;
     }
 };
@@ -137,8 +155,8 @@ CurlTransport::CurlTransport() {
 
 CurlTransport::~CurlTransport() = default;
 
-std::unique_ptr<HttpTransfer> CurlTransport::Start(const std::string& url, int timeoutSeconds) {
-    return std::make_unique<CurlTransfer>(multi_, url, timeoutSeconds);
+std::unique_ptr<HttpTransfer> CurlTransport::Start(const std::string& url, const HttpLimits& limits) {
+    return std::make_unique<CurlTransfer>(multi_, url, limits);
 }
 
 } // namespace engine

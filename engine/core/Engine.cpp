@@ -132,7 +132,7 @@ void Engine::Frame() {
     // 4 Fixed loop.
     const double step = TimeControl::FixedStep();
     s.fixedStepsLastFrame = 0;
-    while (s.accumulator >= step - 1e-7) {
+    while (TimeControl::Reached(s.accumulator, step)) {
         if (Time::TimeScale() <= 0) {
             s.accumulator = 0;
             break;
@@ -144,8 +144,9 @@ void Engine::Frame() {
         s.accumulator -= step;
         ++s.fixedStepsLastFrame;
     }
-    // 5 Start, then Update.
+    // 5 Start, the UI event system's pointer events, then Update.
     world.StartPass();
+    RunHooks(Phase::UiEvents);
     world.UpdatePass();
     // 6 Delayed calls; 7 routines.
     Scheduler::RunDelayedCalls();

@@ -35,8 +35,9 @@ struct EngineConfig {
 // Frame phases other facilities hook into, in frame order.
 enum class Phase {
     Begin,        // right after the clocks advance (pending resolution changes)
-    Input,        // after input and posts: native messages, event system
+    Input,        // after input and posts: native messages
     Async,        // after asynchronous operations
+    UiEvents,     // after the fixed steps and the start pass, before Update: pointer events
     Tweens,
     Animation,
     Layout,       // UI layout of dirty canvases

@@ -1,17 +1,31 @@
 #pragma once
 // Exceptions of the platform layer: a type name, a message, the throw site and a stack trace.
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <source_location>
 #include <string>
 
 namespace engine {
 
+// A throw site read off the call stack, for failures raised where no source location can be
+// passed in (a handle's operator->): the innermost frame whose function name starts with none
+// of `skip`. File and line come from the debug information, where there is some.
+struct StackSite {
+    explicit StackSite(std::initializer_list<const char*> skip);
+    std::string function;
+    std::string file;
+    int line = 0;
+    // One frame per line from the site outward.
+    std::string trace;
+};
+
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message, std::source_location site = std::source_location::current());
     Exception(std::string message, const std::exception& inner,
               std::source_location site = std::source_location::current());
+    Exception(std::string message, const StackSite& site);
 
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const { return message_; }
@@ -47,6 +61,7 @@ std::string CaptureStackTrace(int skip = 1, int maxFrames = 32);
         explicit Name(std::string message = #Name,                                               \
                       std::source_location site = std::source_location::current())               \
             : Exception(std::move(message), site) {}                                             \
+        Name(std::string message, const StackSite& site) : Exception(std::move(message), site) {} \
         std::string TypeName() const override { return "engine." #Name; }                        \
     };
 

@@ -1,6 +1,7 @@
 // Installs the phase and reset hooks of the engine's facilities, once per process. Reset hooks
 // run in this order at every start and shutdown; the device comes first because the others
 // read its folders.
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
@@ -13,7 +14,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SpriteAtlasManager.h"
 #include "engine/render/Rendering.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ namespace {
 void ResetStorage() {
     Prefs::Close();
     Resources::Reset();
+    SpriteAtlasManager::Reset();
     Caching::Reset();
     Http::SetTransport(nullptr);
     BundleRequest::SetDownloadFrames(2);
@@ -43,6 +47,8 @@ void InstallFacilities() {
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
     InstallUi();
     InstallRendering();
+    InstallPhysics();
+    InstallAnimation();
 }
 
 } // namespace engine

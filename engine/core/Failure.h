@@ -18,10 +18,15 @@ struct Failure {
     std::string objectPath;
 };
 
+// The record of a caught failure. An engine::Exception brings its own trace and throw site; any
+// other exception gets its dynamic type ("std.runtime_error") and the trace of the place that
+// caught it, the best there is once the stack has unwound.
+Failure FailureOf(const std::exception& error);
+
 using FailureHook = std::function<void(const Failure&)>;
 void SetUnhandledFailureHook(FailureHook hook);
 const FailureHook& UnhandledFailureHook();
-// Failures caught so far (tests read them back); cleared at engine start.
+// Failures caught since engine start (tests read them back).
 int FailureCount();
 void ResetFailures();
 

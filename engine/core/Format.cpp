@@ -151,11 +151,11 @@ void WriteScientific(std::string& out, const Number& n, int decimals, char symbo
     AppendExponent(out, symbol, n.count > 0 ? n.scale - 1 : 0, 3);
 }
 
-// Fixed-point unless the exponent is at least `precision` or below -5.
+// Fixed-point unless the exponent is at least `precision` or at most -5.
 void WriteGeneral(std::string& out, const Number& n, int precision, char symbol) {
     if (n.negative) out += '-';
     const int exponent = n.scale - 1;
-    const bool scientific = n.count > 0 && (exponent >= precision || exponent < -5);
+    const bool scientific = n.count > 0 && (exponent >= precision || exponent <= -5);
     int digPos = scientific ? 1 : n.scale;
     int k = 0;
     if (digPos > 0) {

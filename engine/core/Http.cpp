@@ -11,9 +11,11 @@ std::shared_ptr<HttpTransport>& CurrentTransport() {
     return transport;
 }
 
+int g_stallSeconds = Http::kDefaultStallSeconds;
+
 } // namespace
 
-HttpRequest::HttpRequest(std::string url) : url_(std::move(url)) {}
+HttpRequest::HttpRequest(std::string url) : url_(std::move(url)) { limits_.stallSeconds = g_stallSeconds; }
 
 HttpRequest::~HttpRequest() = default;
 
@@ -21,11 +23,13 @@ void HttpRequest::Send() {
     if (sent_ || aborted_) return;
     sent_ = true;
     armedFrame_ = Time::FrameCount();
-    transfer_ = Http::Transport()->Start(url_, timeoutSeconds_);
+    transfer_ = Http::Transport()->Start(url_, limits_);
     AsyncOps::Track(shared_from_this());
 }
 
-void HttpRequest::SetTimeout(int seconds) { timeoutSeconds_ = seconds > 0 ? seconds : 0; }
+void HttpRequest::SetTimeout(int seconds) { limits_.timeoutSeconds = seconds > 0 ? seconds : 0; }
+void HttpRequest::SetStallTimeout(int seconds) { limits_.stallSeconds = seconds > 0 ? seconds : 0; }
+void HttpRequest::SetMaxBytes(int64_t bytes) { limits_.maxBytes = bytes >= 0 ? bytes : -1; }
 
 void HttpRequest::Abort() {
     if (IsDone() || aborted_) return;
@@ -75,6 +79,9 @@ void HttpRequest::Finish(HttpResponse response) {
 }
 
 HttpRequestPtr Http::Get(const std::string& url) { return std::make_shared<HttpRequest>(url); }
+
+void Http::SetStallTimeout(int seconds) { g_stallSeconds = seconds > 0 ? seconds : 0; }
+int Http::StallTimeout() { return g_stallSeconds; }
 
 void Http::SetTransport(std::shared_ptr<HttpTransport> transport) { CurrentTransport() = std::move(transport); }
 

@@ -19,8 +19,14 @@ public:
     const std::string& Url() const { return url_; }
     // Starts the transfer on the current transport; a second call does nothing.
     void Send();
-    // Before Send.
+    // Before Send, in real seconds (0: none): the whole transfer.
     void SetTimeout(int seconds);
+    // Before Send: connecting, or going that long without a byte, fails the request as a network
+    // error. Starts as Http::StallTimeout().
+    void SetStallTimeout(int seconds);
+    // Before Send: a body longer than this is cut off and the request fails as a network error
+    // with BodyTooLongError; negative: any length.
+    void SetMaxBytes(int64_t bytes);
     // Cancels the transfer; the request completes next frame as a network error.
     void Abort();
 
@@ -41,7 +47,7 @@ protected:
 
 private:
     std::string url_;
-    int timeoutSeconds_ = 0;
+    HttpLimits limits_;
     bool sent_ = false;
     bool aborted_ = false;
     int armedFrame_ = 0; // frame of Send or Abort: nothing completes in it
@@ -55,6 +61,10 @@ using HttpRequestPtr = std::shared_ptr<HttpRequest>;
 class Http {
 public:
     static HttpRequestPtr Get(const std::string& url);
+    // The stall time-out new requests start with: 30 s unless set (0: none).
+    static void SetStallTimeout(int seconds);
+    static int StallTimeout();
+    static constexpr int kDefaultStallSeconds = 30;
     // nullptr restores the real (libcurl) transport. Requests already sent keep theirs.
     static void SetTransport(std::shared_ptr<HttpTransport> transport);
     static std::shared_ptr<HttpTransport> Transport();

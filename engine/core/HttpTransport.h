@@ -14,6 +14,18 @@ struct HttpResponse {
     std::vector<uint8_t> body;
 };
 
+// What one GET may take. Time-outs are real seconds, 0 for none.
+struct HttpLimits {
+    int timeoutSeconds = 0;  // the whole transfer
+    int stallSeconds = 0;    // connecting, or waiting without a byte of progress
+    int64_t maxBytes = -1;   // the body; a longer one is cut off and refused; -1: any length
+};
+
+// The error of a body cut off at its limit.
+inline std::string BodyTooLongError(int64_t maxBytes) {
+    return "body longer than " + std::to_string(maxBytes) + " bytes";
+}
+
 // One GET in flight. Destroying it before it finished cancels it.
 class HttpTransfer {
 public:
@@ -30,8 +42,7 @@ public:
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
-    // timeoutSeconds 0: no limit.
-    virtual std::unique_ptr<HttpTransfer> Start(const std::string& url, int timeoutSeconds) = 0;
+    virtual std::unique_ptr<HttpTransfer> Start(const std::string& url, const HttpLimits& limits) = 0;
 };
 
 } // namespace engine

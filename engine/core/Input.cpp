@@ -74,6 +74,7 @@ KeyCode KeyCodeFromName(const std::string& name) {
         for (size_t i = 1; i < name.size(); ++i) {
             if (name[i] < '0' || name[i] > '9') return KeyCode::None;
             n = n * 10 + (name[i] - '0');
+            if (n > 12) return KeyCode::None;  // before it could wrap
         }
         if (n >= 1 && n <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
     }

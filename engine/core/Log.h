@@ -28,7 +28,7 @@ public:
     static void Exception(const std::string& typeName, const std::string& message, const std::string& trace);
     static void Write(LogLevel level, const std::string& text);
 
-    // Switches every level off or on (the game's development log switch).
+    // Switches every level off or on (a development log switch).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
     // Tests: keep recording lines while disabled, marked suppressed.

@@ -85,7 +85,7 @@ struct Math {
     static int TruncToInt(double x) { return ToInt(std::trunc(x)); }
 
     // Integer division that throws DivideByZeroException for b == 0, reported at the caller's
-    // site (the failing game method); MIN / -1 wraps to MIN.
+    // site (the failing method); MIN / -1 wraps to MIN.
     static int32_t CheckedDiv(int32_t a, int32_t b,
                               std::source_location site = std::source_location::current()) {
         if (b == 0) ThrowDivideByZero(site);

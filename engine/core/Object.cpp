@@ -241,6 +241,20 @@ Ref<Object> Object::Find(const std::string& nameOrPath) {
     return {};
 }
 
+void Object::VisitLoaded(bool includeInactive, const std::function<bool(Component*)>& visit) {
+    std::function<bool(const Object&)> walk = [&](const Object& o) {
+        if (!includeInactive && !o.activeInHierarchy_) return true;
+        for (const auto& c : o.components_)
+            if (!visit(c.get())) return false;
+        for (const auto& child : o.children_)
+            if (!walk(*child)) return false;
+        return true;
+    };
+    for (SceneData* scene : World::Get().FindOrder())
+        for (const auto& root : scene->roots)
+            if (!walk(*root)) return;
+}
+
 void Object::KeepAcrossLoads(const Ref<Object>& object) {
     Object* o = object.Get();
     if (!o) return;

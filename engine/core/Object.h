@@ -59,8 +59,9 @@ public:
     void ReceiveMessage(const std::string& name, const std::string& arg);
 
     // A copy for instantiation; the default refuses (a component that can be cloned says so).
+    // Handles the copy holds are pointed into the copied tree by the engine afterwards.
     virtual std::unique_ptr<Component> Clone(CloneContext& context) const;
-    // After every component of a cloned tree exists: remap handles into the copy.
+    // After the whole tree is copied and its handles remapped: drop what a copy must not share.
     virtual void OnCloned(CloneContext&) {}
 
     // Whether the component takes part in the update passes (transforms and colliders don't).
@@ -109,6 +110,12 @@ public:
     static void DestroyImmediate(const Ref<Component>& component);
     // The first object active in the hierarchy with that name, or a root path "A/B".
     static Ref<Object> Find(const std::string& nameOrPath);
+    // The first component of type T (or derived, or implementing T) on an object active in the
+    // hierarchy, over the loaded scenes in load order with the persistent scene last, each in
+    // tree order (components in the order added).
+    template <class T> static Ref<T> FindFirstOfType();
+    // Every such component in that order; those of inactive objects too when asked.
+    template <class T> static std::vector<Ref<T>> FindAllOfType(bool includeInactive = false);
     static void KeepAcrossLoads(const Ref<Object>& object);
 
     ~Object() override;
@@ -173,6 +180,8 @@ private:
     friend class Instantiation;
     explicit Object(std::string name);
     static Object* New(const std::string& name, bool ui);
+    // The components of the loaded scenes in find order, until visit returns false.
+    static void VisitLoaded(bool includeInactive, const std::function<bool(Component*)>& visit);
 
     std::string name_;
     bool activeSelf_ = true;
@@ -235,6 +244,26 @@ Ref<T> Object::GetComponentInParent() const {
     for (const Object* o = this; o; o = o->parent_)
         if (auto found = o->GetComponent<T>()) return found;
     return {};
+}
+
+template <class T>
+Ref<T> Object::FindFirstOfType() {
+    Ref<T> found;
+    VisitLoaded(false, [&found](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) found = Ref<T>(t);
+        return !found;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<Ref<T>> Object::FindAllOfType(bool includeInactive) {
+    std::vector<Ref<T>> out;
+    VisitLoaded(includeInactive, [&out](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) out.emplace_back(t);
+        return true;
+    });
+    return out;
 }
 
 template <class T> Ref<T> Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -51,6 +51,8 @@ bool ReadMeshes(const std::string& path, const Json& file) {
         return false;
     }
     for (const auto& [name, data] : meshes->items()) {
+        // Built once per file: a second tree from the same file shares its meshes.
+        if (Resources::Load<Mesh>(path + "/" + name)) continue;
         const Json* vertices = data.is_object() && data.contains("vertices") ? &data["vertices"] : nullptr;
         const Json* triangles = data.is_object() && data.contains("triangles") ? &data["triangles"] : nullptr;
         if (!vertices || !triangles || !vertices->is_array() || !triangles->is_array() || vertices->size() % 3 != 0) {

@@ -10,7 +10,8 @@
 //              "children": [OBJECT, ...] }
 //
 // Every key but "name" is optional. Components are made by readers registered by type name;
-// meshes are registered as resources at "<file path>/<mesh name>". A malformed file, an
+// meshes are registered once as resources at "<file path>/<mesh name>" and shared by every tree
+// built from the file. A malformed file, an
 // unknown layer or component type, or a reader's refusal gives an error line naming the file
 // and the object; a malformed file builds nothing.
 #include "engine/core/Object.h"

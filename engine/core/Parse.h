@@ -1,5 +1,5 @@
 #pragma once
-// Number and bool parsing as the game's texts expect: white space around, an optional sign,
+// Number and bool parsing: white space around, an optional sign,
 // '.' as the decimal point. Parse* throws FormatException for malformed text and
 // OverflowException for a value outside the type; TryParse* returns false instead.
 #include <cstdint>

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -67,29 +68,52 @@ json ToJson(const PrefValue& value) {
     return entry;
 }
 
-// Throws JsonException naming the first bad entry.
-PrefValue FromJson(const std::string& key, const json& entry) {
-    auto bad = [&key]() -> JsonException { return JsonException("bad entry for key '" + key + "'"); };
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string())
-        throw bad();
+// Nothing, with the reason, for an entry that is not {"type": ..., "value": ...} of one of the
+// three types with a value that fits it.
+std::optional<PrefValue> FromJson(const json& entry, std::string& reason) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string()) {
+        reason = "not a typed entry";
+        return std::nullopt;
+    }
     const std::string& type = entry["type"].get_ref<const std::string&>();
     const json& value = entry["value"];
     if (type == "int") {
-        if (!value.is_number_integer()) throw bad();
-        int64_t i = value.get<int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) throw bad();
-        return static_cast<int>(i);
+        if (!value.is_number_integer()) {
+            reason = "the value is not an integer";
+            return std::nullopt;
+        }
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    value.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) {
+            reason = "the integer is outside the 32-bit range";
+            return std::nullopt;
+        }
+        return static_cast<int>(value.get<int64_t>());
     }
     if (type == "float") {
         float f = 0;
-        if (!FloatFromJson(value, f)) throw bad();
+        if (!FloatFromJson(value, f)) {
+            reason = "the value is not a float";
+            return std::nullopt;
+        }
         return f;
     }
-    if (type == "string" && value.is_string()) return value.get<std::string>();
-    throw bad();
+    if (type == "string") {
+        if (!value.is_string()) {
+            reason = "the value is not a text";
+            return std::nullopt;
+        }
+        return value.get<std::string>();
+    }
+    reason = "unknown type '" + type + "'";
+    return std::nullopt;
 }
 
-std::map<std::string, PrefValue> Parse(const std::string& text) {
+// Throws JsonException when the text is not a JSON object. A bad entry is left out with an
+// error line: it reads as its default, the other entries stay.
+std::map<std::string, PrefValue> Parse(const std::string& text, const std::string& path) {
     json root;
     try {
         root = json::parse(text);
@@ -98,7 +122,15 @@ std::map<std::string, PrefValue> Parse(const std::string& text) {
     }
     if (!root.is_object()) throw JsonException("the top level is not an object");
     std::map<std::string, PrefValue> values;
-    for (auto it = root.begin(); it != root.end(); ++it) values[it.key()] = FromJson(it.key(), it.value());
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        std::string reason;
+        if (std::optional<PrefValue> value = FromJson(it.value(), reason)) {
+            values[it.key()] = std::move(*value);
+            continue;
+        }
+        Log::Error("Prefs: entry '" + it.key() + "' of '" + path + "' refused (" + reason +
+                   "); it reads as its default");
+    }
     return values;
 }
 
@@ -121,7 +153,7 @@ void Prefs::Open(const std::string& folder) {
     const std::string path = FilePath();
     if (!Fs::FileExists(path)) return;
     try {
-        state.values = Parse(Fs::ReadAllText(path));
+        state.values = Parse(Fs::ReadAllText(path), path);
     } catch (const Exception& e) {
         Log::Error("Prefs: could not load '" + path + "' (" + e.Message() + "); starting empty");
     }

@@ -12,7 +12,9 @@ using PrefValue = std::variant<int, float, std::string>;
 class Prefs {
 public:
     // Loads "<folder>/prefs.json" (absent: empty store). A malformed file is logged and left
-    // on disk untouched until the next Save; the store starts empty.
+    // on disk untouched until the next Save; the store starts empty. A bad entry (a value of
+    // another type, an integer outside int32) is logged and left out, so it reads as its
+    // default; the other entries load.
     static void Open(const std::string& folder);
     // Forgets the store and its folder.
     static void Close();

@@ -11,7 +11,20 @@ HandleTable& Handles() {
 }
 
 void ThrowNullReference() {
-    throw NullReferenceException("Object reference not set to an instance of an object");
+    // The accessing function is the first frame outside the handle's own members.
+    throw NullReferenceException("Object reference not set to an instance of an object",
+                                 StackSite({"engine::detail::ThrowNullReference", "engine::Ref<"}));
+}
+
+HandleRecorder::HandleRecorder() : previous_(t_handleRecorder) { t_handleRecorder = this; }
+
+HandleRecorder::~HandleRecorder() { t_handleRecorder = previous_; }
+
+void RecordHandle(RefBase* handle) { t_handleRecorder->recorded_.insert(handle); }
+
+void ForgetHandle(RefBase* handle) {
+    for (HandleRecorder* r = t_handleRecorder; r; r = r->previous_)
+        if (r->recorded_.erase(handle)) return;
 }
 
 } // namespace detail

@@ -1,14 +1,18 @@
 #pragma once
 // Weak handles: an index and a generation into one slot table. A handle to a destroyed
-// target reads as none; a default handle is none.
+// target reads as none; a default handle is none. While a HandleRecorder is installed (the copy
+// step of instantiation) every handle built on the thread is recorded, wherever it lives.
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 class EngineObject;
+
+class RefBase;
 
 namespace detail {
 struct HandleSlot {
@@ -20,7 +24,31 @@ struct HandleTable {
     std::vector<uint32_t> freeList;
 };
 HandleTable& Handles();
-[[noreturn]] void ThrowNullReference();
+// Throws NullReferenceException naming the function that accessed the handle (found on the
+// stack: operator-> can take no source location).
+[[noreturn, gnu::noinline]] void ThrowNullReference();
+
+// While installed on a thread, every handle built on it is recorded until it is destroyed:
+// instantiation installs one around the copy of a tree and points the copy's handles into the
+// copy afterwards. Recorders nest.
+class HandleRecorder {
+public:
+    HandleRecorder();
+    ~HandleRecorder();
+    HandleRecorder(const HandleRecorder&) = delete;
+    HandleRecorder& operator=(const HandleRecorder&) = delete;
+    // The handles built since installation and still alive, in no particular order.
+    const std::unordered_set<RefBase*>& Recorded() const { return recorded_; }
+
+private:
+    friend void RecordHandle(RefBase* handle);
+    friend void ForgetHandle(RefBase* handle);
+    std::unordered_set<RefBase*> recorded_;
+    HandleRecorder* previous_;
+};
+inline constinit thread_local HandleRecorder* t_handleRecorder = nullptr;
+void RecordHandle(RefBase* handle);
+void ForgetHandle(RefBase* handle);
 } // namespace detail
 
 // Base of everything a handle can point to: scene objects, components, assets.
@@ -46,23 +74,54 @@ private:
     void Acquire();
 };
 
+// The untyped part of a handle: slot index and generation (0 is none).
+class RefBase {
+public:
+    uint32_t RawIndex() const { return index_; }
+    uint32_t RawGeneration() const { return generation_; }
+    // The live target, or nullptr.
+    EngineObject* Target() const {
+        if (generation_ == 0) return nullptr;
+        const auto& slots = detail::Handles().slots;
+        if (index_ >= slots.size() || slots[index_].generation != generation_) return nullptr;
+        return slots[index_].target;
+    }
+
+protected:
+    friend class CloneContext;
+    // Points this handle at another live target (none for nullptr); the caller vouches for its type.
+    void Retarget(const EngineObject* target) {
+        const bool valid = target && target->HandlesValid();
+        index_ = valid ? target->HandleIndex() : 0;
+        generation_ = valid ? target->HandleGeneration() : 0;
+    }
+    RefBase() noexcept { Record(); }
+    RefBase(uint32_t index, uint32_t generation) noexcept : index_(index), generation_(generation) { Record(); }
+    RefBase(const RefBase& other) noexcept : index_(other.index_), generation_(other.generation_) { Record(); }
+    RefBase& operator=(const RefBase& other) noexcept = default;
+    ~RefBase() {
+        if (detail::t_handleRecorder) detail::ForgetHandle(this);
+    }
+
+private:
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+    void Record() {
+        if (detail::t_handleRecorder) detail::RecordHandle(this);
+    }
+};
+
 template <class T>
-class Ref {
+class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // From a live target (or nullptr).
     Ref(T* target) {
-        if (target) {
-            const EngineObject* base = AsBase(target);
-            if (base && base->HandlesValid()) {
-                index_ = base->HandleIndex();
-                generation_ = base->HandleGeneration();
-            }
-        }
+        if (target) Retarget(AsBase(target));
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : index_(other.RawIndex()), generation_(other.RawGeneration()) {}
+    Ref(const Ref<U>& other) : RefBase(other.RawIndex(), other.RawGeneration()) {}
 
     // Checked downcast: none when the target is not a T.
     template <class U>
@@ -71,10 +130,7 @@ public:
     }
 
     T* Get() const {
-        if (generation_ == 0) return nullptr;
-        const auto& slots = detail::Handles().slots;
-        if (index_ >= slots.size() || slots[index_].generation != generation_) return nullptr;
-        EngineObject* target = slots[index_].target;
+        EngineObject* target = Target();
         if constexpr (std::is_base_of_v<EngineObject, T>)
             return static_cast<T*>(target);
         else
@@ -94,13 +150,7 @@ public:
     }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-    uint32_t RawIndex() const { return index_; }
-    uint32_t RawGeneration() const { return generation_; }
-
 private:
-    uint32_t index_ = 0;
-    uint32_t generation_ = 0;
-
     template <class U>
     static const EngineObject* AsBase(U* p) {
         if constexpr (std::is_base_of_v<EngineObject, U>)

@@ -12,7 +12,7 @@ namespace {
 
 struct Entry {
     std::unique_ptr<Asset> asset;
-    std::string diskFile; // a mounted file not read yet
+    std::string diskFile; // a mounted file, read on first use
     // Assets converted from the text, by type; null where the conversion failed.
     std::map<std::type_index, std::unique_ptr<Asset>> converted;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -50,12 +51,39 @@ struct SchedulerState {
 
     std::mutex postMutex;
     std::vector<std::function<void()>> posts;
+
+    // While a timed wait resumes or a delayed call runs: the instant it fell due on its clock.
+    // Waits and calls scheduled from there count from that instant, so repeated waits keep
+    // pace with the clock instead of drifting by the part of a frame each one overshot.
+    std::optional<double> scaledStart;
+    std::optional<double> unscaledStart;
 };
 
 SchedulerState& S() {
     static SchedulerState state;
     return state;
 }
+
+double ScaledStart() { return S().scaledStart.value_or(TimeControl::GameTimeDouble()); }
+double UnscaledStart() { return S().unscaledStart.value_or(TimeControl::UnscaledTimeDouble()); }
+
+// Sets the start for what the code in its scope schedules: the due instant when it fell
+// within this frame; the clock now when the previous frame had already reached it (a call or
+// wait run late, as in a chain of waits shorter than a frame).
+class DueInstant {
+public:
+    DueInstant(std::optional<double>& slot, double due, double previousFrame, double now)
+        : slot_(slot), saved_(slot) {
+        slot_ = TimeControl::Reached(previousFrame, due) ? now : due;
+    }
+    ~DueInstant() { slot_ = saved_; }
+    DueInstant(const DueInstant&) = delete;
+    DueInstant& operator=(const DueInstant&) = delete;
+
+private:
+    std::optional<double>& slot_;
+    std::optional<double> saved_;
+};
 
 void Forget(RoutineState* state) {
     auto& byOwner = S().byOwner;
@@ -125,8 +153,8 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
     state->waitFrame = Time::FrameCount();
     state->waitPass = S().pass;
     switch (kind) {
-    case WaitKind::Seconds: state->target = TimeControl::GameTimeDouble() + seconds; break;
-    case WaitKind::RealSeconds: state->target = TimeControl::UnscaledTimeDouble() + seconds; break;
+    case WaitKind::Seconds: state->target = ScaledStart() + seconds; break;
+    case WaitKind::RealSeconds: state->target = UnscaledStart() + seconds; break;
     case WaitKind::Until: state->predicate = predicate; break;
     case WaitKind::Operation: state->operation = operation; break;
     default: break;
@@ -212,8 +240,8 @@ void Scheduler::ResumeRoutines() {
         bool due = false;
         switch (r->wait) {
         case WaitKind::NextFrame: due = frame > r->waitFrame; break;
-        case WaitKind::Seconds: due = scaled && gameTime >= r->target; break;
-        case WaitKind::RealSeconds: due = realTime >= r->target; break;
+        case WaitKind::Seconds: due = scaled && TimeControl::Reached(gameTime, r->target); break;
+        case WaitKind::RealSeconds: due = TimeControl::Reached(realTime, r->target); break;
         case WaitKind::Until: {
             bool ok = false;
             Guarded("routine condition", [&] { return OwnerPath(r); }, [&] { ok = r->predicate && r->predicate(); });
@@ -223,12 +251,16 @@ void Scheduler::ResumeRoutines() {
         case WaitKind::Operation: due = !r->operation || r->operation->IsDone(); break;
         default: break;
         }
-        if (due) {
-            r->predicate = nullptr;
-            r->operation.reset();
-            Resume(r);
-            while (!r->ended && r->wait == WaitKind::Child) Resume(r);
-        }
+        if (!due) continue;
+        r->predicate = nullptr;
+        r->operation.reset();
+        std::optional<DueInstant> start;
+        if (r->wait == WaitKind::Seconds)
+            start.emplace(s.scaledStart, r->target, TimeControl::PreviousGameTimeDouble(), gameTime);
+        else if (r->wait == WaitKind::RealSeconds)
+            start.emplace(s.unscaledStart, r->target, TimeControl::PreviousUnscaledTimeDouble(), realTime);
+        Resume(r);
+        while (!r->ended && r->wait == WaitKind::Child) Resume(r);
     }
     Sweep();
 }
@@ -261,7 +293,7 @@ size_t Scheduler::RoutineCount() {
 void Invoke(const Ref<Component>& owner, const std::string& name, double seconds, std::function<void()> fn) {
     if (!owner) return;
     SchedulerState& s = S();
-    s.calls.push_back({owner, name, TimeControl::GameTimeDouble() + std::max(0.0, seconds), s.nextSeq++, std::move(fn)});
+    s.calls.push_back({owner, name, ScaledStart() + std::max(0.0, seconds), s.nextSeq++, std::move(fn)});
 }
 
 void CancelInvoke(const Ref<Component>& owner, const std::string& name) {
@@ -289,7 +321,7 @@ void Scheduler::RunDelayedCalls() {
     const uint64_t limit = s.nextSeq;
     std::vector<std::pair<double, uint64_t>> due;
     for (auto& call : s.calls)
-        if (call.seq < limit && call.due <= now) due.emplace_back(call.due, call.seq);
+        if (call.seq < limit && TimeControl::Reached(now, call.due)) due.emplace_back(call.due, call.seq);
     std::sort(due.begin(), due.end());
     for (auto& [time, seq] : due) {
         auto it = std::find_if(s.calls.begin(), s.calls.end(), [seq = seq](auto& c) { return c.seq == seq; });
@@ -299,6 +331,7 @@ void Scheduler::RunDelayedCalls() {
         auto fn = std::move(it->fn);
         Ref<Component> owner = it->owner;
         std::string name = it->name;
+        DueInstant start(s.scaledStart, time, TimeControl::PreviousGameTimeDouble(), now);
         Guarded("delayed call", [&] { return owner ? ObjectPath(owner->Owner()) + " " + name : name; }, fn);
     }
     std::erase_if(s.calls, [](const SchedulerState::DelayedCall& c) { return c.done; });
@@ -328,6 +361,8 @@ void Scheduler::Reset() {
     s.byOwner.clear();
     s.calls.clear();
     s.current = nullptr;
+    s.scaledStart.reset();
+    s.unscaledStart.reset();
     std::lock_guard<std::mutex> lock(s.postMutex);
     s.posts.clear();
 }

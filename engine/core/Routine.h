@@ -90,6 +90,11 @@ inline WaitAwaiter MakeWait(WaitKind kind, double seconds = 0) {
     return w;
 }
 inline WaitAwaiter NextFrame() { return MakeWait(WaitKind::NextFrame); }
+// Timed waits (and delayed calls) fall due in the first frame whose clock has reached start +
+// seconds (TimeControl::Reached). Start is the clock when scheduled; scheduled while a timed
+// wait resumes or a delayed call runs, it is the instant that one fell due, so a routine that
+// waits 1 s in a loop wakes at t0 + 1, t0 + 2, ... Seconds: scaled time, never due at scale 0;
+// RealSeconds: unscaled time.
 inline WaitAwaiter Seconds(double s) { return MakeWait(WaitKind::Seconds, s); }
 inline WaitAwaiter RealSeconds(double s) { return MakeWait(WaitKind::RealSeconds, s); }
 inline WaitAwaiter EndOfFrame() { return MakeWait(WaitKind::EndOfFrame); }

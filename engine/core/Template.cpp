@@ -3,11 +3,49 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SpriteAtlasManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 namespace engine {
+
+void CloneContext::Add(const EngineObject* source, EngineObject* copy) {
+    map_[source] = copy;
+    if (copy) copies_.insert(copy);
+}
+
+void CloneContext::RemapRecorded(const detail::HandleRecorder& recorder) {
+    for (RefBase* handle : recorder.Recorded()) {
+        const EngineObject* target = handle->Target();
+        if (!target) continue;
+        if (auto it = map_.find(target); it != map_.end()) {
+            handle->Retarget(it->second);
+        } else if (SpriteAtlasManager::IsStandIn(target)) {
+            if (Ref<Sprite> bound = SpriteAtlasManager::Resolve(target))
+                handle->Retarget(bound.Get());
+            else
+                waitingSprites_.push_back(handle);
+        }
+    }
+}
+
+void CloneContext::BindLateSprites() {
+    if (waitingSprites_.empty()) return;
+    std::vector<std::string> tags;
+    for (RefBase* handle : waitingSprites_) {
+        const std::string& tag = SpriteAtlasManager::StandInTag(handle->Target());
+        if (!SpriteAtlasManager::IsRegistered(tag) && std::find(tags.begin(), tags.end(), tag) == tags.end())
+            tags.push_back(tag);
+    }
+    for (const std::string& tag : tags) SpriteAtlasManager::Request(tag);
+    for (RefBase* handle : waitingSprites_)
+        if (Ref<Sprite> bound = SpriteAtlasManager::Resolve(handle->Target())) handle->Retarget(bound.Get());
+    waitingSprites_.clear();
+}
 
 Template::Template(std::string name, Builder builder, bool uiRoot)
     : Asset(std::move(name)), builder_(std::move(builder)), uiRoot_(uiRoot) {}
@@ -71,7 +109,10 @@ std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneConte
     for (const auto& component : source.components_) {
         std::unique_ptr<Component> cloned = component->Clone(context);
         if (!cloned) continue;
-        context.Add(component.get(), cloned.get());
+        const bool sameType = typeid(*cloned) == typeid(*component);
+        if (!sameType)
+            Log::Error("a component of '" + source.Path() + "' was cloned as another type; handles to it read none");
+        context.Add(component.get(), sameType ? cloned.get() : nullptr);
         copy->AddComponentInstance(std::move(cloned));
     }
     for (const auto& child : source.children_) {
@@ -82,14 +123,26 @@ std::unique_ptr<Object> Instantiation::CopyTree(const Object& source, CloneConte
     return copy;
 }
 
+std::unique_ptr<Object> Instantiation::Copy(const Object& source, CloneContext& context) {
+    std::unique_ptr<Object> copy;
+    {
+        detail::HandleRecorder recorder;
+        copy = CopyTree(source, context, true);
+        context.RemapRecorded(recorder);
+    }
+    // Outside the recording: atlas handlers are free to build and keep handles of their own.
+    context.BindLateSprites();
+    return copy;
+}
+
 namespace {
 
-void RemapTree(Object& object, CloneContext& context) {
+void RunClonedHooks(Object& object, CloneContext& context) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
-        Guarded("clone remap", [&] { return object.Path(); }, [&] { c->OnCloned(context); });
+        Guarded("OnCloned", [&] { return object.Path(); }, [&] { c->OnCloned(context); });
     }
-    for (int i = 0; i < object.ChildCount(); ++i) RemapTree(*object.ChildRaw(i), context);
+    for (int i = 0; i < object.ChildCount(); ++i) RunClonedHooks(*object.ChildRaw(i), context);
 }
 
 } // namespace
@@ -105,8 +158,8 @@ Ref<Object> Instantiate(const Ref<Object>& sourceRef, const Ref<Object>& parent,
     ++world.suspendAwake;
     std::unique_ptr<Object> copy;
     bool ok = Guarded("instantiate", [&] { return source->Path(); },
-                      [&] { copy = Instantiation::CopyTree(*source, context, true); });
-    if (ok) RemapTree(*copy, context);
+                      [&] { copy = Instantiation::Copy(*source, context); });
+    if (ok) RunClonedHooks(*copy, context);
     --world.suspendAwake;
     if (!ok || !copy) return {};
     Object* raw = world.AddRoot(std::move(copy), world.TargetSceneForCreate());

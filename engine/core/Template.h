@@ -8,35 +8,34 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
-// Maps the objects and components of a copied tree to their copies.
+// Maps the objects and components of a copied tree to their copies. Instantiation records
+// every handle built while the tree is copied (component copies, containers of handles,
+// captured listeners) and points those into the copy afterwards: a handle to a copied object
+// gives its copy, any other handle stays as it is. Components need no code of their own.
 class CloneContext {
 public:
-    void Add(const EngineObject* source, EngineObject* copy) { map_[source] = copy; }
-    // A handle into the copied tree gives the copy; any other handle stays as it is.
+    void Add(const EngineObject* source, EngineObject* copy);
+    // Whether the handle's target is one of the copies made by this instantiation.
     template <class T>
-    Ref<T> Remap(const Ref<T>& ref) const {
-        T* target = ref.Get();
-        if (!target) return ref;
-        const EngineObject* key = nullptr;
-        if constexpr (std::is_base_of_v<EngineObject, T>)
-            key = target;
-        else
-            key = dynamic_cast<const EngineObject*>(target);
-        auto it = map_.find(key);
-        if (it == map_.end()) return ref;
-        if constexpr (std::is_base_of_v<EngineObject, T>)
-            return Ref<T>(static_cast<T*>(it->second));
-        else
-            return Ref<T>(dynamic_cast<T*>(it->second));
+    bool IsCopy(const Ref<T>& ref) const {
+        return copies_.contains(ref.Target());
     }
-    template <class T>
-    void RemapInPlace(Ref<T>& ref) const { ref = Remap(ref); }
 
 private:
+    friend class Instantiation;
     std::unordered_map<const EngineObject*, EngineObject*> map_;
+    std::unordered_set<const EngineObject*> copies_;
+    // Handles to late-bound sprites whose atlas is not registered yet.
+    std::vector<RefBase*> waitingSprites_;
+    // Points the recorded handles into the copy.
+    void RemapRecorded(const detail::HandleRecorder& recorder);
+    // Asks for the atlases the waiting sprites need, then binds those that came.
+    void BindLateSprites();
 };
 
 class Template : public Asset {
@@ -65,7 +64,9 @@ public:
 };
 
 // Deep copy: names (the root gets "(Clone)"), active flags, layers, tags, local transforms and
-// every component through its Clone. Without a parent the root goes to the active scene with
+// every component through its Clone, with handles remapped into the copy (CloneContext). A
+// late-bound sprite whose atlas is not registered raises SpriteAtlasManager's AtlasRequested,
+// and the copy gets the atlas's own sprite when one is given. Without a parent the root goes to the active scene with
 // the source's local values as world values. Awake and OnEnable run after the copy.
 Ref<Object> Instantiate(const Ref<Object>& source, const Ref<Object>& parent = {}, bool worldPositionStays = false);
 Ref<Object> Instantiate(const Ref<Template>& source, const Ref<Object>& parent = {}, bool worldPositionStays = false);
@@ -74,6 +75,8 @@ class Instantiation {
 public:
     static std::unique_ptr<Object> NewDetached(const std::string& name, bool ui);
     static std::unique_ptr<Object> CopyTree(const Object& source, CloneContext& context, bool isRoot);
+    // CopyTree of a root with the copy's handles pointed into it and its late sprites bound.
+    static std::unique_ptr<Object> Copy(const Object& source, CloneContext& context);
 };
 
 } // namespace engine

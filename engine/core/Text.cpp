@@ -15,7 +15,7 @@ char32_t ToUpperLatin1(char32_t c) {
     return c;
 }
 
-// Simple case folding of the scripts the game's languages bring into names and titles.
+// Simple case folding of Latin (also fullwidth), Greek and Cyrillic letters.
 char32_t FoldCase(char32_t c) {
     if (c < 0x100) return c == 0xB5 ? 0x3BC : ToLowerLatin1(c);
     if (c < 0x180) { // Latin Extended-A: alternating upper/lower pairs with a few singles

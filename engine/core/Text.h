@@ -1,6 +1,6 @@
 #pragma once
 // Text helpers over UTF-8 std::string: encodings, UTF-16 counting, invariant case mapping, the
-// culture order, and the small string operations the game's texts use (ordinal, byte offsets).
+// culture order, and small ordinal string operations on byte offsets.
 #include <cstddef>
 #include <cstdint>
 #include <span>

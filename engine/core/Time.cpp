@@ -79,5 +79,9 @@ void TimeControl::AdvanceReal(double seconds) { S().realJumps += std::max(0.0, s
 double TimeControl::FixedStep() { return S().fixedStep; }
 double TimeControl::GameTimeDouble() { return S().inFixedStep ? S().fixedTime : S().gameTime; }
 double TimeControl::UnscaledTimeDouble() { return S().unscaledTime; }
+double TimeControl::PreviousGameTimeDouble() { return S().gameTime - S().deltaTime; }
+double TimeControl::PreviousUnscaledTimeDouble() {
+    return S().frameCount > 0 ? S().unscaledTime - S().frameLength : 0.0;
+}
 
 } // namespace engine

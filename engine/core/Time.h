@@ -36,6 +36,14 @@ public:
     // Full-precision clocks for schedulers.
     static double GameTimeDouble();
     static double UnscaledTimeDouble();
+    // The per-frame clocks as the previous frame read them.
+    static double PreviousGameTimeDouble();
+    static double PreviousUnscaledTimeDouble();
+
+    // Clocks are sums of frame deltas, so a due time they reach exactly may read a little short:
+    // a time counts as reached within this tolerance (the fixed loop uses it too).
+    static constexpr double kDueTolerance = 1e-7;
+    static bool Reached(double clock, double due) { return clock >= due - kDueTolerance; }
 };
 
 } // namespace engine

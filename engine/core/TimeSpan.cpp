@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-// As the class library the game's texts were written against: round to whole milliseconds.
+// .NET-style rounding to whole milliseconds, half away from zero.
 TimeSpan Interval(double value, double millisecondsPerUnit) {
     if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     const double milliseconds = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
@@ -46,7 +46,7 @@ TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60000.0); 
 TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000.0); }
 TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1.0); }
 
-// Multiplying by the reciprocal rather than dividing gives the same last bit as the game's library.
+// Totals multiply by the reciprocal of the unit rather than divide by it; that fixes the last bit.
 double TimeSpan::TotalDays() const { return static_cast<double>(ticks_) * (1.0 / TicksPerDay); }
 double TimeSpan::TotalHours() const { return static_cast<double>(ticks_) * (1.0 / TicksPerHour); }
 double TimeSpan::TotalMinutes() const { return static_cast<double>(ticks_) * (1.0 / TicksPerMinute); }

@@ -6,6 +6,60 @@
 
 namespace engine {
 
+namespace {
+
+// a * b for affine matrices (bottom rows 0 0 0 1).
+Matrix4x4 AffineMultiply(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    r.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20;
+    r.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21;
+    r.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22;
+    r.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
+    r.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20;
+    r.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21;
+    r.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22;
+    r.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
+    r.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20;
+    r.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21;
+    r.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22;
+    r.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
+    return r;
+}
+
+uint64_t poseChanges = 0;
+
+} // namespace
+
+uint64_t Transform::PoseChangeCount() { return poseChanges; }
+
+Transform::Transform(const Transform& other)
+    : Cloneable<Transform>(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+void Transform::UpdateWorld() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (const Transform* parent = ParentTransform()) {
+        const WorldState& above = parent->World();
+        world_.localToWorld = AffineMultiply(above.localToWorld, local);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = Vector3::Scale(above.scale, localScale_);
+    } else {
+        world_.localToWorld = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    Object* owner = Owner();
+    if (!owner) return;
+    for (int i = 0; i < owner->ChildCount(); ++i)
+        if (Transform* child = owner->ChildRaw(i)->TransformRaw()) child->MarkWorldDirty();
+}
+
 bool Transform::Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Transform* Transform::ParentTransform() const {
@@ -19,9 +73,15 @@ void Transform::SetLocalPosition(const Vector3& v) {
         return;
     }
     localPosition_ = v;
+    MarkWorldDirty();
+    ++poseChanges;
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+    MarkWorldDirty();
+    ++poseChanges;
+}
 
 void Transform::SetLocalScale(const Vector3& v) {
     if (!Finite(v)) {
@@ -29,11 +89,8 @@ void Transform::SetLocalScale(const Vector3& v) {
         return;
     }
     localScale_ = v;
-}
-
-Vector3 Transform::position() const {
-    Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    MarkWorldDirty();
+    ++poseChanges;
 }
 
 void Transform::SetPosition(const Vector3& v) {
@@ -43,27 +100,15 @@ void Transform::SetPosition(const Vector3& v) {
     }
     Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(v) : v;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* parent = ParentTransform();
-    return parent ? parent->rotation() * localRotation_ : localRotation_;
+    MarkWorldDirty();
+    ++poseChanges;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parent = ParentTransform();
     localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* parent = ParentTransform();
-    return parent ? Vector3::Scale(parent->lossyScale(), localScale_) : localScale_;
-}
-
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
-    Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(local) : local;
+    MarkWorldDirty();
+    ++poseChanges;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -110,6 +155,8 @@ Ref<Transform> Transform::Find(const std::string& path) const {
 }
 
 void Transform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    MarkWorldDirty();
+    ++poseChanges;
     if (!worldPositionStays) return;
     SetPosition(before.position);
     SetRotation(before.rotation);
@@ -122,6 +169,8 @@ void Transform::OnParentChanged(const TransformPose& before, bool worldPositionS
     } else {
         localScale_ = before.scale;
     }
+    MarkWorldDirty();
+    ++poseChanges;
 }
 
 } // namespace engine

@@ -1,9 +1,15 @@
 #pragma once
-// Position, rotation and scale of an object relative to its parent; world values are
-// computed through the parent chain when read.
+// Position, rotation and scale of an object relative to its parent. World values (the
+// local-to-world matrix, rotation and lossy scale) are cached: a local change or a reparenting
+// marks the transform and its descendants dirty, and the next read recomputes from the nearest
+// clean ancestor down. A dirty transform's descendants are always dirty too, so marking stops
+// at the first one already dirty.
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -17,6 +23,9 @@ struct TransformPose {
 
 class Transform : public Cloneable<Transform> {
 public:
+    Transform() = default;
+    // A copy takes the local values; its world values are computed afresh in its own tree.
+    Transform(const Transform& other);
     bool ReceivesCallbacks() const override { return false; }
 
     Vector3 localPosition() const { return localPosition_; }
@@ -28,13 +37,16 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        const Matrix4x4& m = World().localToWorld;
+        return Vector3(m.m03, m.m13, m.m23);
+    }
     void SetPosition(const Vector3& v);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         SetPosition(p);
         SetRotation(q);
@@ -44,7 +56,7 @@ public:
     Vector3 Right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return rotation() * Vector3(0, 1, 0); }
 
-    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 TransformPoint(const Vector3& p) const { return World().localToWorld.MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
@@ -60,6 +72,10 @@ public:
     Ref<Transform> GetChild(int index) const;
     Ref<Transform> Find(const std::string& path) const;
 
+    // Counts every change of a local pose or a parent, of any transform: caches of world poses
+    // look again only when it moved.
+    static uint64_t PoseChangeCount();
+
     // Called by the object around reparenting.
     TransformPose CapturePose() const { return {position(), rotation(), lossyScale()}; }
     virtual void OnParentChanged(const TransformPose& before, bool worldPositionStays);
@@ -70,9 +86,23 @@ protected:
     static bool Finite(const Vector3& v);
 
 private:
+    struct WorldState {
+        Matrix4x4 localToWorld;
+        Quaternion rotation = Quaternion::identity;
+        Vector3 scale{1, 1, 1};
+    };
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_{1, 1, 1};
+    mutable WorldState world_;
+    mutable bool worldDirty_ = true;
+
+    const WorldState& World() const {
+        if (worldDirty_) UpdateWorld();
+        return world_;
+    }
+    void UpdateWorld() const;
+    void MarkWorldDirty();
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Messages from the phone SDK to the game, by object and method name.
+// Messages from the phone SDK to scene objects, by object and method name.
 #include <string>
 
 namespace engine {

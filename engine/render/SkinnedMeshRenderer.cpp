@@ -34,11 +34,6 @@ void SkinnedMeshRenderer::SetBonePaths(std::vector<std::string> bonePaths, std::
     rootBone_ = {};
 }
 
-void SkinnedMeshRenderer::OnCloned(CloneContext& context) {
-    for (Ref<Transform>& bone : bones_) context.RemapInPlace(bone);
-    context.RemapInPlace(rootBone_);
-}
-
 void SkinnedMeshRenderer::ResolveBones() const {
     if (levelsUp_ < 0 || !Owner()) return;
     const Object* root = Owner();

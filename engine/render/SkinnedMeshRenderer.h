@@ -32,7 +32,6 @@ public:
     void SetBonePaths(std::vector<std::string> bonePaths, std::string rootBonePath, int levelsUp);
 
     void Awake() override { ResolveBones(); }
-    void OnCloned(CloneContext& context) override;
 
 private:
     mutable std::vector<Ref<Transform>> bones_;

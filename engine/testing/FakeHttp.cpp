@@ -53,8 +53,8 @@ const FakeHttp::RouteEntry* FakeHttp::Find(const std::string& url) const {
     return best;
 }
 
-std::unique_ptr<HttpTransfer> FakeHttp::Start(const std::string& url, int timeoutSeconds) {
-    requests_.push_back({url, Time::FrameCount(), timeoutSeconds});
+std::unique_ptr<HttpTransfer> FakeHttp::Start(const std::string& url, const HttpLimits& limits) {
+    requests_.push_back({url, Time::FrameCount(), limits.timeoutSeconds, limits});
     HttpResponse response;
     const RouteEntry* route = Find(url);
     if (!route) {
@@ -65,6 +65,9 @@ std::unique_ptr<HttpTransfer> FakeHttp::Start(const std::string& url, int timeou
     if (route->status == 0) {
         response.networkError = true;
         response.error = "Cannot connect to destination host";
+    } else if (limits.maxBytes >= 0 && route->body.size() > static_cast<uint64_t>(limits.maxBytes)) {
+        response.networkError = true;
+        response.error = BodyTooLongError(limits.maxBytes);
     } else {
         response.status = route->status;
         response.body = route->body;

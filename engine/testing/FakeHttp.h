@@ -14,6 +14,7 @@ struct FakeHttpRecord {
     std::string url;
     int frame;          // frame of Send
     int timeoutSeconds; // as set on the request, 0 for none
+    HttpLimits limits;
 };
 
 class FakeHttp : public HttpTransport {
@@ -23,15 +24,16 @@ public:
 
     // Answers every URL equal to urlOrPrefix or starting with it (the longest route wins)
     // with status and body, in the asynchronous phase `latencyFrames` frames after Send (at
-    // least one). Status 0 is a network error: no response at all. Routing a prefix again
-    // replaces it; requests already sent keep their answer.
+    // least one). Status 0 is a network error: no response at all. A body longer than the
+    // request's limit is a network error too. Routing a prefix again replaces it; requests
+    // already sent keep their answer.
     void Route(const std::string& urlOrPrefix, long status, const std::string& body, int latencyFrames = 1);
     void Route(const std::string& urlOrPrefix, long status, const std::vector<uint8_t>& body, int latencyFrames = 1);
     // A URL without a route is a network error, one frame after Send.
     const std::vector<FakeHttpRecord>& Requests() const;
     void Clear();
 
-    std::unique_ptr<HttpTransfer> Start(const std::string& url, int timeoutSeconds) override;
+    std::unique_ptr<HttpTransfer> Start(const std::string& url, const HttpLimits& limits) override;
 
 private:
     struct RouteEntry {

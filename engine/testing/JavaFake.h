@@ -38,7 +38,7 @@ public:
             Register(className, member, Handler(std::move(handler)));
     }
 
-    // For handlers: a message to the game, delivered `frames` frames later (at least one).
+    // For handlers: a native message, delivered `frames` frames later (at least one).
     static void SendNativeMessage(const std::string& objectName, const std::string& methodName,
                                   const std::string& text, int frames = 1);
 

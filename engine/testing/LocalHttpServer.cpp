@@ -71,6 +71,15 @@ void LocalHttpServer::Route(const std::string& target, int status, const std::st
     routes_[target] = {status, body, contentType};
 }
 
+void LocalHttpServer::RouteStalled(const std::string& target, const std::string& raw) {
+    rawRoutes_[target] = {Misbehaviour::Stalled, raw};
+}
+
+void LocalHttpServer::RouteEndless(const std::string& target) {
+    rawRoutes_[target] = {Misbehaviour::Endless,
+                          "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"};
+}
+
 bool LocalHttpServer::Start(int maxRequests, double idleSeconds) {
     Stop();
     listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -151,7 +160,31 @@ void LocalHttpServer::Serve(int fd) {
         SendAll(fd, "HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         return;
     }
+    if (const RawResponse* raw = RawRoute(target)) {
+        Misbehave(fd, *raw);
+        return;
+    }
     SendAll(fd, Answer(target));
+}
+
+const LocalHttpServer::RawResponse* LocalHttpServer::RawRoute(const std::string& target) const {
+    auto it = rawRoutes_.find(target);
+    if (it == rawRoutes_.end()) it = rawRoutes_.find(target.substr(0, target.find('?')));
+    return it == rawRoutes_.end() ? nullptr : &it->second;
+}
+
+void LocalHttpServer::Misbehave(int fd, const RawResponse& response) const {
+    SendAll(fd, response.raw);
+    const std::string chunk(16384, 'x');
+    while (!stopping_) {
+        pollfd peer{fd, POLLIN, 0};
+        if (poll(&peer, 1, response.kind == Misbehaviour::Stalled ? kPollMs : 0) > 0) {
+            char buffer[512];
+            if (recv(fd, buffer, sizeof buffer, 0) <= 0) return;  // the client went
+        }
+        if (response.kind != Misbehaviour::Endless) continue;
+        if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) return;
+    }
 }
 
 std::string LocalHttpServer::Answer(const std::string& target) const {

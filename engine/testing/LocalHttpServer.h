@@ -23,6 +23,13 @@ public:
     // a query also answers that path with any query.
     void Route(const std::string& target, int status, const std::string& body,
                const std::string& contentType = "application/octet-stream");
+    // Before Start: a server that stops answering. Sends `raw` (nothing, a response head, or a
+    // head and part of a body) and then nothing more, keeping the connection open until the
+    // client goes or the server stops.
+    void RouteStalled(const std::string& target, const std::string& raw);
+    // Before Start: a 200 answer without a length whose body never ends; it goes on until the
+    // client goes or the server stops.
+    void RouteEndless(const std::string& target);
     // Binds an ephemeral port; false (and nothing running) when that fails. Starting again
     // stops the previous run first.
     bool Start(int maxRequests = 64, double idleSeconds = 10);
@@ -40,7 +47,13 @@ private:
         std::string body;
         std::string contentType;
     };
+    enum class Misbehaviour { Stalled, Endless };
+    struct RawResponse {
+        Misbehaviour kind;
+        std::string raw;
+    };
     std::map<std::string, Response> routes_;
+    std::map<std::string, RawResponse> rawRoutes_;
     int listenFd_ = -1;
     int port_ = 0;
     int maxRequests_ = 0;
@@ -53,6 +66,8 @@ private:
     void Run();
     void Serve(int fd);
     std::string Answer(const std::string& target) const;
+    const RawResponse* RawRoute(const std::string& target) const;
+    void Misbehave(int fd, const RawResponse& response) const;
 };
 
 } // namespace engine

@@ -5,11 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -40,26 +38,10 @@ Ref<Object> UiProbe::Find(const std::string& path) {
     return Ref<Object>(match);
 }
 
-bool UiProbe::ScreenRect(const Ref<Object>& element, Rect& rect) {
-    const Object* o = element.Get();
-    const RectTransform* r = o ? dynamic_cast<const RectTransform*>(o->TransformRaw()) : nullptr;
-    if (!r) return false;
-    const Canvas* canvas = Canvas::Of(o);
-    const Camera* camera = canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
-    Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
-    for (const Vector3& corner : r->WorldCorners()) {
-        Vector2 p = RectUtil::WorldToScreen(camera, corner);
-        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
-    rect = Rect(lo, hi - lo);
-    return true;
-}
-
 bool UiProbe::Centre(const std::string& path, Vector2& centre) {
     Ref<Object> element = Find(path);
     Rect rect;
-    if (!element || !ScreenRect(element, rect)) {
+    if (!element || !RectUtil::ScreenRect(element, rect)) {
         Log::Error("UiProbe: no active UI element '" + path + "'");
         return false;
     }

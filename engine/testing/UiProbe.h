@@ -3,7 +3,6 @@
 // element's screen rect, so raycast blocking, canvas groups and drag thresholds apply. Each
 // gesture runs the frames it needs before returning.
 #include "engine/core/Object.h"
-#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 #include <string>
@@ -16,9 +15,6 @@ public:
     // An active object by name or root path ("Canvas/Panel/OK"), else the first active object
     // whose path ends with "/<path>".
     static Ref<Object> Find(const std::string& path);
-    // The bounds of the element's world corners on the screen; false without a rect.
-    static bool ScreenRect(const Ref<Object>& element, Rect& rect);
-
     // Began in one frame, Ended in the next. False (and an error line) when not found.
     static bool Tap(const std::string& path, int finger = 0);
     static void TapAt(Vector2 screenPoint, int finger = 0);

@@ -115,8 +115,6 @@ void Canvas::ForceUpdateCanvases() {
         if (Canvas* canvas = c.Get()) canvas->UpdateRootRect();
 }
 
-void Canvas::OnCloned(CloneContext& context) { context.RemapInPlace(worldCamera); }
-
 void Canvas::ResetAll() { Registry().clear(); }
 
 } // namespace engine

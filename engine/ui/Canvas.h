@@ -47,7 +47,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(CloneContext& context) override;
     bool ReceivesCallbacks() const override { return false; }
 
 private:

@@ -184,13 +184,8 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Dropdown::OnCloned(CloneContext& context) {
-    Selectable::OnCloned(context);
-    context.RemapInPlace(listTemplate);
-    context.RemapInPlace(captionText);
-    context.RemapInPlace(captionImage);
-    context.RemapInPlace(itemText);
-    context.RemapInPlace(itemImage);
+void Dropdown::OnCloned(CloneContext&) {
+    // The open list and its blocker belong to the source.
     list_ = Ref<Object>();
     blocker_ = Ref<Object>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The current event system: selection, the drag threshold, and the input module that turns
-// touches into UI events in the input phase of each frame.
+// the frame's touches into UI events before the Update pass.
 #include "engine/core/Object.h"
 #include "engine/ui/TouchInputModule.h"
 
@@ -31,7 +31,7 @@ public:
     void OnDisable() override;
     bool ReceivesCallbacks() const override { return false; }
 
-    // The input phase: the current event system processes the frame's touches.
+    // Before the Update pass: the current event system processes the frame's touches.
     static void ProcessCurrent();
     static void ResetAll();
 

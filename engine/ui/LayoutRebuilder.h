@@ -1,6 +1,6 @@
 #pragma once
-// Entry points of the layout pass. Layout groups and fitters are not built yet, so there is
-// nothing to rebuild: both calls are accepted and do nothing.
+// Entry points of the layout pass. Rects follow their anchors when read and the toolkit has no
+// layout groups or fitters, so neither call has anything to rebuild.
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -1,8 +1,10 @@
 #include "engine/ui/RectUtil.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -67,6 +69,22 @@ bool RectUtil::RectangleContainsScreenPoint(const Ref<RectTransform>& rect, Vect
 
 Vector2 RectUtil::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
     return WorldToScreen(Raw(camera), worldPoint);
+}
+
+bool RectUtil::ScreenRect(const Ref<Object>& element, Rect& rect) {
+    const Object* o = element.Get();
+    const RectTransform* r = o ? dynamic_cast<const RectTransform*>(o->TransformRaw()) : nullptr;
+    if (!r) return false;
+    const Canvas* canvas = Canvas::Of(o);
+    const Camera* camera = canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
+    Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
+    for (const Vector3& corner : r->WorldCorners()) {
+        Vector2 p = WorldToScreen(camera, corner);
+        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    rect = Rect(lo, hi - lo);
+    return true;
 }
 
 } // namespace engine

@@ -108,8 +108,6 @@ void Selectable::OnDisable() {
     Transition(SelectionState::Normal, true);
 }
 
-void Selectable::OnCloned(CloneContext& context) { context.RemapInPlace(targetGraphic); }
-
 void Selectable::RefreshAll() {
     auto& list = Registry();
     for (size_t i = 0; i < list.size(); ++i) {

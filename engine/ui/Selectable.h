@@ -53,7 +53,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(CloneContext& context) override;
 
     // Applies state changes that came from outside the events (interactable, canvas groups).
     static void RefreshAll();

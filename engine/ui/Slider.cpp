@@ -130,10 +130,4 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::OnCloned(CloneContext& context) {
-    Selectable::OnCloned(context);
-    context.RemapInPlace(fillRect);
-    context.RemapInPlace(handleRect);
-}
-
 } // namespace engine

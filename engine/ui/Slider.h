@@ -39,7 +39,6 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEnable() override;
-    void OnCloned(CloneContext& context) override;
 
 private:
     Direction direction_ = Direction::LeftToRight;

@@ -60,10 +60,4 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::OnCloned(CloneContext& context) {
-    Selectable::OnCloned(context);
-    context.RemapInPlace(graphic);
-    context.RemapInPlace(group_);
-}
-
 } // namespace engine

@@ -25,7 +25,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCloned(CloneContext& context) override;
 
 private:
     bool isOn_ = false;

@@ -10,7 +10,7 @@
 namespace engine {
 
 void InstallUi() {
-    Engine::AddPhaseHook(Phase::Input, [] {
+    Engine::AddPhaseHook(Phase::UiEvents, [] {
         // A resolution change applies at the frame start; rects follow before the raycasts.
         Canvas::ForceUpdateCanvases();
         EventSystem::ProcessCurrent();

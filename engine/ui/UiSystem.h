@@ -1,6 +1,7 @@
 #pragma once
-// Installs the UI toolkit's frame work: the event system in the input phase, canvas rects and
-// selectable states in the layout phase, a new frame of GUI labels before the GUI pass.
+// Installs the UI toolkit's frame work: the event system's pointer events after the frame's
+// fixed steps and start pass (before Update), canvas rects and selectable states in the layout
+// phase, a new frame of GUI labels before the GUI pass.
 namespace engine {
 
 void InstallUi();

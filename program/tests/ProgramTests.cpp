@@ -1,14 +1,27 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Fs.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "program/InputScript.h"
 #include "program/Options.h"
 #include "program/Program.h"
+#include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <sys/wait.h>
 #include <sstream>
 
 namespace {
+
+// The load time is real milliseconds, the one figure of a log that is not simulated.
+std::string WithoutLoadTime(const std::string& log) {
+    return std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
+}
 
 std::string TempDir(const std::string& name) {
     std::string dir = ::testing::TempDir() + "orv3_program_" + name;
@@ -33,12 +46,17 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
 
     const std::vector<std::vector<std::string>> bad = {
         {"--seed", "x"}, {"--lang", "fr"}, {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames"},
-        {"--seconds", "-1"}, {"--what"},
+        {"--seconds", "-1"}, {"--what"}, {"--frames", "--log", "x.txt"}, {"--log", "--frames", "5"},
+        {"--data-dir", "-h"}, {"--input", "--dump-ui"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(ParseProgramOptions(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+    EXPECT_FALSE(ParseProgramOptions({"--frames", "--log", "x.txt"}, error));
+    EXPECT_EQ(error, "option --frames needs a value, got the option '--log'");
+    // "-" is a value: the log to standard error.
+    ASSERT_TRUE(ParseProgramOptions({"--log", "-", "--frames", "5"}, error)) << error;
 }
 
 TEST(InputScript, ParsesCommandsAndReportsTheBadLine) {
@@ -56,6 +74,82 @@ TEST(InputScript, ParsesCommandsAndReportsTheBadLine) {
     }
 }
 
+TEST(InputScript, RefusesNumbersOutOfRangeWithTheirLine) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1 key F4294967297", "unknown key 'F4294967297'"},  // not F1 through a wrapped integer
+        {"1 key F13", "unknown key 'F13'"},
+        {"1 key F0", "unknown key 'F0'"},
+        {"1 tap 1 2 4294967297", "number '4294967297' out of range"},
+        {"1 up -1", "number '-1' out of range"},
+        {"1 down 1.5 0 0", "'1.5' is not a whole number"},
+        {"1 tap 1e7 1", "number '1e7' out of range"},
+        {"1 drag 0 0 1 1 0", "number '0' out of range"},
+        {"1 drag 0 0 1 1 100001", "number '100001' out of range"},
+        {"1 drag 0 0 1 1 2.5", "'2.5' is not a whole number"},
+        {"1 move 0 nan 1", "'nan'"},
+        {"1e8 tap 1 1", "time '1e8' out of range"},
+        {"-1 tap 1 1", "time '-1' out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(std::string("0 key F12\n\n") + c.line + "\n0.5 tap 1 1", error));
+        EXPECT_EQ(error.rfind("input script line 3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    std::string error;
+    auto script = InputScript::Parse("0 key F12\n0 tap 0 0 9\n0 drag -1000000 0 1000000 0 100000 9\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Events()[0].key, engine::KeyCode::F12);
+}
+
+class InputScriptRun : public testing_support::EngineFixture {
+protected:
+    // Frame by frame as the program runs it: "<phase>@<x>" of the first touch, or "-".
+    static std::vector<std::string> Play(InputScript& script, int frames, size_t& mostPending) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < frames; ++i) {
+            script.InjectDue(engine::TimeControl::UnscaledTimeDouble());
+            mostPending = std::max(mostPending, engine::InputSim::PendingEvents());
+            engine::Engine::Frame();
+            if (engine::Input::TouchCount() == 0) {
+                seen.push_back("-");
+                continue;
+            }
+            const engine::Touch touch = engine::Input::GetTouch(0);
+            static const char* phases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+            seen.push_back(std::string(phases[static_cast<int>(touch.phase)]) + "@" +
+                           std::to_string(static_cast<int>(touch.position.x)));
+        }
+        return seen;
+    }
+};
+
+TEST_F(InputScriptRun, DragsMoveOneStepPerFrameAsTheyPlay) {
+    std::string error;
+    auto script = InputScript::Parse("0 drag 0 0 60 0 3 1\n", error);
+    ASSERT_TRUE(script) << error;
+    size_t mostPending = 0;
+    EXPECT_EQ(Play(*script, 7, mostPending),
+              (std::vector<std::string>{"Began@0", "Moved@20", "Moved@40", "Moved@60", "Ended@60", "-", "-"}));
+    EXPECT_TRUE(script->Done());
+    EXPECT_LE(mostPending, 2u);
+
+    // A thousand long drags queue nothing ahead: a step each per frame (those sharing a finger wait).
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += "0 drag 100 100 2000 900 100000 " + std::to_string(i % 10) + "\n";
+    script = InputScript::Parse(many, error);
+    ASSERT_TRUE(script) << error;
+    mostPending = 0;
+    Play(*script, 3, mostPending);
+    EXPECT_LE(mostPending, 3000u);
+    EXPECT_FALSE(script->Done());
+}
+
 // Two runs of the program, each a fresh process on a fresh data folder.
 TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
     std::string dir = TempDir("determinism");
@@ -69,10 +163,69 @@ TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
         std::string command = std::string(ORV3_PROGRAM) + " --seed 42 --frames 600 --data-dir " + data + " --input " +
                               scriptPath + " --log " + logPath + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        logs[run] = engine::Fs::ReadAllText(logPath);
+        logs[run] = WithoutLoadTime(engine::Fs::ReadAllText(logPath));
     }
-    EXPECT_FALSE(logs[0].empty());
+    EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos);
     EXPECT_EQ(logs[0], logs[1]);
+}
+
+// Runs the program itself: its standard output (with standard error when asked) and exit status.
+std::string ProgramOutput(const std::string& arguments, int* status = nullptr, bool withErrors = false) {
+    const std::string command = std::string(ORV3_PROGRAM) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
+    const int code = pclose(pipe);
+    if (status) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    else EXPECT_EQ(code, 0) << command;
+    return output;
+}
+
+TEST(Program, SaysOnStandardOutputWhereAndWhyItStopped) {
+    const std::string data = TempDir("stopline");
+    EXPECT_EQ(ProgramOutput("--frames 90 --data-dir " + data),
+              "orv3: stopped after 90 frames (1.5 s) in scene LogoScene: run limit\n");
+
+    ProgramOptions options;
+    options.dataDir = data;
+    options.seconds = 7.5;
+    ProgramStop stop;
+    std::string error;
+    ASSERT_EQ(RunProgram(options, nullptr, error, &stop), 0) << error;
+    EXPECT_EQ(stop.ToString(), "orv3: stopped after 450 frames (7.5 s) in scene LoginScene: run limit");
+
+    const ProgramStop quit{1234, 1234 / 60.0, "MainMenuScene", true};
+    EXPECT_EQ(quit.ToString(), "orv3: stopped after 1234 frames (20.6 s) in scene MainMenuScene: application quit");
+}
+
+TEST(Program, BadInputIsRefusedWithItsLineAndLongDragScriptsPlay) {
+    const std::string dir = TempDir("badinput");
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"--frames --log x.txt", 2, "orv3: option --frames needs a value, got the option '--log'\n"},
+        {"--frames 5 --input {dir}/keys.txt", 2, "orv3: input script line 2: unknown key 'F4294967297'\n"},
+        {"--frames 120 --input {dir}/drags.txt", 0, "orv3: stopped after 120 frames (2.0 s) in scene LogoScene: run limit\n"},
+    };
+    engine::Fs::WriteAllText(dir + "/keys.txt", "0 key F1\n1 key F4294967297\n");
+    std::string drags;
+    for (int i = 0; i < 1000; ++i)
+        drags += "0." + std::to_string(i % 10) + " drag 10 10 2390 1070 100000 " + std::to_string(i / 100) + "\n";
+    EXPECT_GT(drags.size(), 22000u);
+    engine::Fs::WriteAllText(dir + "/drags.txt", drags);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string arguments = std::regex_replace(c.arguments, std::regex("\\{dir\\}"), dir);
+        int status = -1;
+        const std::string output = ProgramOutput(arguments + " --data-dir " + dir + "/data", &status, true);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(output.substr(0, output.find('\n') + 1), c.output) << output;
+    }
 }
 
 TEST(Program, MissingInputScriptIsAClearFailure) {

@@ -92,6 +92,33 @@ TEST_F(StartupRun, ASecondRunReadsTheStoredSettingsBack) {
     EXPECT_EQ(after["TouchSens"]["value"], 30);
 }
 
+TEST_F(StartupRun, ABadSettingFallsBackToItsDefaultAndTheOthersSurvive) {
+    Run();
+    nlohmann::json prefs = Prefs();
+    prefs["Volume_BGM"] = {{"type", "float"}, {"value", 0.25}};
+    prefs["Language"] = {{"type", "int"}, {"value", 0}};
+    prefs["Vibrate"] = {{"type", "int"}, {"value", "off"}};               // a text where a number belongs
+    prefs["Volume_EFFECT"] = {{"type", "float"}, {"value", "quiet"}};
+    prefs["FrameRate"] = {{"type", "int"}, {"value", 18446744073709551615u}};  // -1 if it wrapped
+    engine::Fs::WriteAllText(data / "prefs.json", prefs.dump());
+
+    const std::string log = Run();
+    for (const char* key : {"Vibrate", "Volume_EFFECT", "FrameRate"})
+        EXPECT_NE(log.find(std::string("[E] Prefs: entry '") + key + "'"), std::string::npos) << key << "\n" << log;
+    EXPECT_FLOAT_EQ(GameSetting::fVolume_BGM, 0.25f);
+    EXPECT_EQ(GameSetting::Language, 0);
+    EXPECT_TRUE(GameSetting::IsVibrate);
+    EXPECT_FLOAT_EQ(GameSetting::fVolume_EFFECT, 1.0f);
+    EXPECT_EQ(GameSetting::framerate, static_cast<int>(GameSetting::FRAME::HIGH));
+    const nlohmann::json after = Prefs();
+    EXPECT_EQ(after.size(), 55u);
+    EXPECT_EQ(after["Volume_BGM"]["value"], 0.25);
+    EXPECT_EQ(after["Language"]["value"], 0);
+    EXPECT_EQ(after["Vibrate"]["value"], 1);
+    EXPECT_EQ(after["Volume_EFFECT"]["value"], 1.0);
+    EXPECT_EQ(after["FrameRate"]["value"], static_cast<int>(GameSetting::FRAME::HIGH));
+}
+
 TEST_F(StartupRun, AKoreanDeviceStartsInKorean) {
     Run("ko");
     const nlohmann::json prefs = Prefs();

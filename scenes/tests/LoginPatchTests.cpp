@@ -8,8 +8,11 @@
 #include "app/Config.h"
 #include "app/GameScenes.h"
 #include "app/tests/PatchTestData.h"
+#include "engine/core/Cache.h"
 #include "engine/core/DeviceLog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Http.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/LocalHttpServer.h"
 #include "model/Utility.h"
@@ -58,13 +61,25 @@ protected:
         AppConfig::Reset();
         Config::Reset();
         AssetDownloader::baseURL = "http://127.0.0.1";
+        engine::Http::SetStallTimeout(engine::Http::kDefaultStallSeconds);
     }
 
-    // Starts the bundle server with every bundle (the one named `damaged` with a byte changed),
-    // points the entries at it, then starts the content server with the two documents.
-    void Serve(std::vector<PatchBundle>& bundles, const std::string& damaged = {}) {
+    // How the bundle named `damaged` is served: a byte changed, stalled after its first byte, or
+    // a body without end.
+    enum class Spoil { Damaged, Stalled, Endless };
+    // Starts the bundle server with every bundle (the one named `damaged` spoiled), points the
+    // entries at it, then starts the content server with the two documents.
+    void Serve(std::vector<PatchBundle>& bundles, const std::string& damaged = {}, Spoil how = Spoil::Damaged) {
         for (const PatchBundle& bundle : bundles) {
             std::string body = bundle.Body();
+            if (bundle.entry.name == damaged && how == Spoil::Stalled) {
+                bundleServer.RouteStalled(Path(bundle), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body.substr(0, 1));
+                continue;
+            }
+            if (bundle.entry.name == damaged && how == Spoil::Endless) {
+                bundleServer.RouteEndless(Path(bundle));
+                continue;
+            }
             if (bundle.entry.name == damaged) body[body.size() / 2] ^= 0x21;
             bundleServer.Route(Path(bundle), 200, body);
         }
@@ -80,6 +95,23 @@ protected:
         AppConfig::data->contentServerUrl = server.BaseUrl();
     }
     static std::string Path(const PatchBundle& bundle) { return "/b/" + bundle.entry.name + ".abf"; }
+
+    // The essential bundle served spoiled: the login stops at the failure box with the error
+    // logged, and the bundle is neither loaded nor kept in the cache.
+    void ExpectTheDownloadToFail(Spoil how, const std::string& error) {
+        engine::Http::SetStallTimeout(1);
+        std::vector<PatchBundle> bundles = {MakeBundle("ui_e", PatchPhase::Essential, "", "A", "essential"),
+                                            MakeBundle("ui_b", PatchPhase::Base, "", "A", "base")};
+        ASSERT_NO_FATAL_FAILURE(Serve(bundles, "ui_e", how));
+        ASSERT_TRUE(RunUntil(BoxOpen));
+        MessageBoxUI::main->OnOk();
+        ASSERT_TRUE(RunUntil([] { return InState(LoginSequence::ERROR); }, 20000));
+        EXPECT_TRUE(Logged(error));
+        EXPECT_FALSE(AssetManager::Inst().IsContains("ui_e"));
+        EXPECT_FALSE(engine::Caching::IsVersionCached(bundles[0].entry.url, bundles[0].entry.hash()));
+        EXPECT_FALSE(AppData::isValid);
+        EXPECT_TRUE(BoxOpen());
+    }
 
     // Frames (a millisecond of real time each, for the servers' thread) until the condition holds.
     static bool RunUntil(const std::function<bool()>& condition, int frames = 3000) {
@@ -110,10 +142,11 @@ protected:
             AssetManager::Inst().LoadAssetRes<engine::TextAsset>(RESOURCE_TYPE::UI, folder, "A");
         return text ? text->Text() : "<none>";
     }
-    static bool Logged(const std::string& fragment) {
+    static bool Logged(const std::string& fragment) { return !LoggedLine(fragment).empty(); }
+    static std::string LoggedLine(const std::string& fragment) {
         for (const std::string& line : engine::Log::Lines(true))
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
+            if (line.find(fragment) != std::string::npos) return line;
+        return {};
     }
     static int Quits() {
         return engine::DeviceLog::Count(engine::DeviceEventKind::Quit) +
@@ -145,7 +178,11 @@ TEST_F(LoginPatchTest, FullModeCompletesThePatchAtOnceThenRebuildsTheApplication
     EXPECT_FALSE(AppData::isValid);
     ASSERT_TRUE(RunUntil([] { return InState(LoginSequence::SEQ_CONNECT_SERVER); }, 30));
     EXPECT_TRUE(AppData::isValid);
-    EXPECT_TRUE(Logged("[TBL] Load time : "));
+    // The real milliseconds the rebuild took: every table is read, so never 0.
+    const std::string line = LoggedLine("[TBL] Load time : ");
+    int64_t milliseconds = 0;
+    ASSERT_TRUE(engine::TryParseInt64(line.substr(line.find(" : ") + 3), milliseconds)) << line;
+    EXPECT_GT(milliseconds, 0) << line;
 }
 
 TEST_F(LoginPatchTest, PatchModeAsksOnceDownloadsByPhaseAndStartsFromTheCacheNextTime) {
@@ -246,6 +283,14 @@ TEST_F(LoginPatchTest, ACorruptBundleIsRefusedAndTheLoginStopsAtTheFailureBox) {
     // Leaving quits.
     MessageBoxUI::main->OnCancel();
     EXPECT_GT(Quits(), 0);
+}
+
+TEST_F(LoginPatchTest, AStalledDownloadFailsOnTheStallTimeOutAndCachesNothing) {
+    ExpectTheDownloadToFail(Spoil::Stalled, "[PATCH] bundle ui_e.abf could not be downloaded - Operation too slow");
+}
+
+TEST_F(LoginPatchTest, ABodyLongerThanItsEntryIsCutOffAndCachesNothing) {
+    ExpectTheDownloadToFail(Spoil::Endless, "[PATCH] bundle ui_e.abf could not be downloaded - body longer than");
 }
 
 TEST_F(LoginPatchTest, AnUnreachableServerIsReportedAndTriedAgainOnRequest) {

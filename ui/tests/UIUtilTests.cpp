@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -63,6 +64,37 @@ TEST_F(UIUtilTest, TextsByIdAndFormats) {
     EXPECT_EQ(label->text, "{0} of {x");
     UIUtil::SetText(label, 1001001, 7);
     EXPECT_EQ(label->text, "OK");
+}
+
+TEST_F(UIUtilTest, InputFieldsTakeTheTextRuleAndStringIds) {
+    engine::Ref<engine::InputField> input = engine::Object::CreateUI("Name")->AddComponent<engine::InputField>();
+    input->textComponent = label;
+    input->SetCharacterLimit(8);
+    std::vector<std::string> changes;
+    input->onValueChanged.AddListener([&](std::string text) { changes.push_back(text); });
+    struct Case {
+        const char* what;
+        std::string text;
+        int stringId;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"line break", "one\\ntwo", 0, "one\ntwo"},
+        {"colour id, cut to the field's limit", "<colorid=#5>Win</colorid>", 0, "<color=#"},
+        {"string id", "", 1001002, "Cancel"},
+        {"string id without a text", "", 4242, "4242"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<engine::InputField> result =
+            c.stringId ? UIUtil::SetText(input, c.stringId) : UIUtil::SetText(input, c.text);
+        EXPECT_EQ(result, input);
+        EXPECT_EQ(input->text(), c.held);
+        EXPECT_EQ(label->text, c.held);
+        EXPECT_EQ(changes.back(), c.held);
+    }
+    EXPECT_FALSE(UIUtil::SetText(engine::Ref<engine::InputField>(), "x"));
+    EXPECT_FALSE(UIUtil::SetText(engine::Ref<engine::InputField>(), 1001002));
 }
 
 TEST_F(UIUtilTest, MissingElementsAreSkipped) {

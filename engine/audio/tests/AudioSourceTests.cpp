@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::vector<AudioEventKind> Kinds() {
     return kinds;
 }
 
-class AudioSourceTest : public testing_support::EngineFixture {
+class AudioSourceTest : public EngineFixture {
 protected:
     // Half a second: 30 frames.
     std::unique_ptr<AudioClip> clip = std::make_unique<AudioClip>("hit", 0.5f);
@@ -96,6 +96,35 @@ TEST_F(AudioSourceTest, DelayedPlayIsPlayingButSilentDuringTheDelay) {
     Engine::RunFrames(6);
     EXPECT_NEAR(source->time(), 0.1f, 1e-5);
     EXPECT_EQ(Kinds(), std::vector<AudioEventKind>{AudioEventKind::DelayedPlay});
+}
+
+// Clip lengths and delays are floats: 0.3f is a little more than 0.3 s, yet the sound ends
+// (or starts) in the frame whose summed deltas read 0.3 s.
+TEST_F(AudioSourceTest, EndsAndDelaysFallInTheFrameTheirTimeIsReached) {
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    const Case cases[] = {{0.1f, 6}, {0.3f, 18}, {0.5f, 30}, {1.1f, 66}};
+    for (const Case& c : cases) {
+        Engine::Start(EngineConfig{});
+        Object::Create("listener")->AddComponent<AudioListener>();
+        Ref<AudioSource> played = Object::Create("played")->AddComponent<AudioSource>();
+        Ref<AudioSource> delayed = Object::Create("delayed")->AddComponent<AudioSource>();
+        AudioClip length("length", c.seconds);
+        played->clip = Ref<AudioClip>(&length);
+        delayed->clip = Ref<AudioClip>(clip.get());
+        played->Play();
+        delayed->PlayDelayed(c.seconds);
+        Engine::RunFrames(c.frames - 1);
+        EXPECT_TRUE(played->IsPlaying()) << c.seconds;
+        EXPECT_EQ(AudioLog::AudibleNow().size(), 1u) << c.seconds;  // the played one only
+        Engine::Frame();
+        EXPECT_FALSE(played->IsPlaying()) << c.seconds;
+        ASSERT_EQ(AudioLog::AudibleNow().size(), 1u) << c.seconds;
+        EXPECT_EQ(AudioLog::AudibleNow()[0].sourcePath, "delayed") << c.seconds;
+        played->clip = Ref<AudioClip>();
+    }
 }
 
 TEST_F(AudioSourceTest, AudibleNowLeavesOutMutedSilentAndPausedSounds) {

@@ -4,7 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::vector<VideoEventKind> Kinds() {
     return kinds;
 }
 
-class VideoPlayerTest : public testing_support::EngineFixture {
+class VideoPlayerTest : public EngineFixture {
 protected:
     // One second: 60 frames.
     std::unique_ptr<VideoClip> clip = std::make_unique<VideoClip>("logo", 1.0f);
@@ -51,6 +51,27 @@ TEST_F(VideoPlayerTest, ClipEndIsSignalledOnceAndPlaybackStops) {
     EXPECT_EQ(Kinds(), (std::vector<VideoEventKind>{VideoEventKind::Start, VideoEventKind::End}));
     EXPECT_EQ(VideoLog::Events().back().frame, 60);
     EXPECT_EQ(VideoLog::Events().back().clip, "logo");
+}
+
+// Clip lengths are floats (0.3f is a little more than 0.3 s); the end falls in the frame whose
+// summed deltas read the length.
+TEST_F(VideoPlayerTest, ClipEndFallsInTheFrameItsLengthIsReached) {
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    const Case cases[] = {{0.1f, 6}, {0.3f, 18}, {1.1f, 66}, {2.7f, 162}};
+    for (const Case& c : cases) {
+        VideoClip length("length", c.seconds);
+        player->clip = Ref<VideoClip>(&length);
+        ends = 0;
+        player->Play();
+        Engine::RunFrames(c.frames - 1);
+        EXPECT_EQ(ends, 0) << c.seconds;
+        Engine::Frame();
+        EXPECT_EQ(ends, 1) << c.seconds;
+        player->clip = Ref<VideoClip>();
+    }
 }
 
 TEST_F(VideoPlayerTest, LoopingSignalsEachEndAndKeepsPlaying) {

@@ -2,8 +2,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Background.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/TempFolder.h"
-#include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ public:
     void OnApplicationFocus(bool f) override { got.push_back(f ? "focus" : "blur"); }
 };
 
-class AppNoticeTest : public testing_support::EngineFixture {
+class AppNoticeTest : public EngineFixture {
 protected:
     TempFolder data;
     void Configure(EngineConfig& config) override { config.persistentDataPath = data.Path(); }

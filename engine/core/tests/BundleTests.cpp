@@ -246,8 +246,9 @@ protected:
 TEST_F(BundleCacheTest, DownloadIsCheckedCachedAndServedFromTheCacheNextTime) {
     fake->Route("https://cdn.test/", 200, bytes, 1);
     EXPECT_FALSE(Caching::IsVersionCached(url, version));
-    auto first = BundleRequest::Get(url, version, Crc());
+    auto first = BundleRequest::Get(url, version, Crc(), static_cast<int64_t>(bytes.size()));
     EXPECT_EQ(Run(first), (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_EQ(fake->Requests().back().limits.maxBytes, static_cast<int64_t>(bytes.size()));
     EXPECT_TRUE(first->Error().empty()) << first->Error();
     ASSERT_TRUE(first->Bundle());
     EXPECT_EQ(first->Bundle()->LoadAsset<Texture2D>("mark")->Width(), 128);
@@ -286,17 +287,20 @@ TEST_F(BundleCacheTest, FailedDownloadsCacheNothing) {
         std::vector<uint8_t> body;
         uint32_t crc;
         const char* error;
+        int64_t maxBytes = -1;
     };
+    const int64_t size = static_cast<int64_t>(bytes.size());
     const Case cases[] = {
         {"CRC mismatch", 200, bytes, Crc() ^ 1, "CRC mismatch"},
         {"corrupt bundle without CRC", 200, corrupt, 0, "bundle refused"},
         {"HTTP error", 404, {}, 0, "404"},
         {"network error", 0, {}, 0, "connect"},
+        {"longer than its stated size", 200, bytes, Crc(), "body longer than", size - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake->Route("https://cdn.test/", c.status, c.body, 1);
-        auto request = BundleRequest::Get(url, version, c.crc);
+        auto request = BundleRequest::Get(url, version, c.crc, c.maxBytes);
         Run(request);
         EXPECT_TRUE(request->IsDone());
         EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();

@@ -1,7 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 const DateTime kStart(2025, 1, 1, 12, 0, 0, 0, DateTimeKind::Local);
 
-class ClockTest : public testing_support::EngineFixture {
+class ClockTest : public EngineFixture {
 protected:
     static double SecondsSinceStart() { return (Clock::Now() - kStart).TotalSeconds(); }
 };

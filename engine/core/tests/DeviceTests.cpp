@@ -9,8 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/TempFolder.h"
-#include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace engine {
 namespace {
 
-class DeviceTest : public testing_support::EngineFixture {};
+class DeviceTest : public EngineFixture {};
 
 bool IsLowerHex(const std::string& text) {
     return text.find_first_not_of("0123456789abcdef") == std::string::npos;

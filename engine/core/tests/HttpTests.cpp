@@ -35,6 +35,7 @@ protected:
     void TearDown() override {
         AsyncOps::Clear();
         Http::SetTransport(nullptr);
+        Http::SetStallTimeout(Http::kDefaultStallSeconds);
     }
 };
 
@@ -144,6 +145,9 @@ TEST_F(HttpFakeTest, RecordsEveryRequestWithFrameAndTimeout) {
     ASSERT_EQ(fake->Requests().size(), 2u);
     EXPECT_EQ(fake->Requests()[0].url, "http://host/a");
     EXPECT_EQ(fake->Requests()[0].timeoutSeconds, 5);
+    // Every request starts with the engine's stall time-out and no size limit.
+    EXPECT_EQ(fake->Requests()[1].limits.stallSeconds, Http::kDefaultStallSeconds);
+    EXPECT_EQ(fake->Requests()[1].limits.maxBytes, -1);
     EXPECT_EQ(fake->Requests()[1].frame, fake->Requests()[0].frame + 1);
 }
 
@@ -227,6 +231,40 @@ TEST_F(HttpCurlTest, ServesRoutesAnd404FromALocalServer) {
     EXPECT_EQ(broken->Text(), "oops");
     auto requested = server.Requests();
     EXPECT_NE(std::find(requested.begin(), requested.end(), "/hello.txt?rand=12345678"), requested.end());
+}
+
+TEST_F(HttpCurlTest, AStalledOrEndlessAnswerFailsAndKeepsNoBody) {
+    LocalHttpServer server;
+    server.RouteStalled("/silent", "");
+    server.RouteStalled("/half", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n0");
+    server.RouteEndless("/endless");
+    server.Route("/big", 200, std::string(5000, 'b'));
+    server.Route("/exact", 200, std::string(1000, 'e'));
+    ASSERT_TRUE(server.Start());
+    Http::SetStallTimeout(1);
+    struct Case {
+        const char* path;
+        int64_t maxBytes;
+        const char* error;  // empty: success
+    };
+    const Case cases[] = {
+        {"/silent", -1, "too slow"},
+        {"/half", -1, "too slow"},
+        {"/endless", 100000, "body longer than 100000 bytes"},
+        {"/big", 1000, "body longer than 1000 bytes"},  // refused by its stated length
+        {"/exact", 1000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = Http::Get(server.BaseUrl() + c.path);
+        request->SetMaxBytes(c.maxBytes);
+        request->Send();
+        ASSERT_TRUE(RunUntilDone({request}));
+        EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+        EXPECT_EQ(request->IsNetworkError(), *c.error != '\0');
+        if (*c.error) EXPECT_TRUE(request->Bytes().empty());
+        else EXPECT_EQ(request->Bytes().size(), 1000u);
+    }
 }
 
 TEST_F(HttpCurlTest, UnreachablePortIsANetworkError) {

@@ -1,10 +1,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Failure.h"
-#include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,13 @@ Ref<Recorder> Add(const Ref<Object>& o, const std::string& id) {
     return r;
 }
 
-class LifecycleTest : public testing_support::EngineFixture {
+// Read through handles that may be none; the constant after each is the line of the access.
+std::string NameThrough(const Ref<Object>& o) { return o->Name(); }
+constexpr int kNameThroughLine = __LINE__ - 1;
+std::string TagThrough(const Ref<Object>& o) { return (*o).tag; }
+constexpr int kTagThroughLine = __LINE__ - 1;
+
+class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     void SetUp() override {
@@ -189,6 +194,45 @@ TEST_F(LifecycleTest, FailureInCallbackReachesHookAndFrameGoesOn) {
     EXPECT_FALSE(failures[0].stackTrace.empty());
     EXPECT_EQ(log.back(), "n.Update");  // the next component still ran
     EXPECT_TRUE(LogContains("engine.InvalidOperationException: boom"));
+}
+
+TEST_F(LifecycleTest, NullHandleFailureNamesTheFunctionThatAccessedIt) {
+    struct Case {
+        const char* function;
+        std::function<void()> access;
+        int line;
+    };
+    Ref<Object> none;
+    const int bodyLine = __LINE__ + 2;
+    const Case cases[] = {
+        {"NullHandleFailureNamesTheFunctionThatAccessedIt_Test::TestBody", [&] { (void)none->Name(); }, bodyLine},
+        {"NameThrough(", [] { NameThrough({}); }, kNameThroughLine},
+        {"TagThrough(", [] { TagThrough({}); }, kTagThroughLine},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.access();
+            ADD_FAILURE() << c.function << ": no failure";
+        } catch (const NullReferenceException& e) {
+            EXPECT_NE(e.Site().find(c.function), std::string::npos) << e.Site();
+            EXPECT_EQ(e.SiteFile(), __FILE__) << c.function;
+            EXPECT_EQ(e.SiteLine(), c.line) << c.function;
+            const std::string first = "  at " + e.Site() + " in " + e.SiteFile() + ":" + std::to_string(c.line);
+            EXPECT_EQ(e.StackTrace().substr(0, first.size()), first) << e.StackTrace();
+        }
+    }
+
+    // Through a callback boundary the hook gets the accessing function, one per failing place.
+    std::vector<Failure> failures;
+    SetUnhandledFailureHook([&](const Failure& f) { failures.push_back(f); });
+    Add(Object::Create("first"), "f")->onUpdate = [](Recorder&) { NameThrough({}); };
+    Add(Object::Create("second"), "s")->onUpdate = [](Recorder&) { TagThrough({}); };
+    Engine::Frame();
+    SetUnhandledFailureHook(nullptr);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].typeName, "engine.NullReferenceException");
+    EXPECT_NE(failures[0].site.find("NameThrough("), std::string::npos) << failures[0].site;
+    EXPECT_NE(failures[1].site.find("TagThrough("), std::string::npos) << failures[1].site;
 }
 
 TEST_F(LifecycleTest, FailureInHookIsSwallowed) {

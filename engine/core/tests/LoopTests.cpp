@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ Routine PhaseRoutine() {
     }
 }
 
-class LoopTest : public testing_support::EngineFixture {
+class LoopTest : public EngineFixture {
 protected:
     std::vector<std::string> events;
     void SetUp() override {

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Mesh.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class Marker : public Component {
+class Marker : public Cloneable<Marker> {
 public:
     float weight = 0;
     Ref<Mesh> mesh;
@@ -22,7 +22,7 @@ void AddText(const std::string& path, const std::string& text) {
     Resources::Register(path, std::make_unique<TextAsset>(path, text));
 }
 
-class ObjectDataTest : public testing_support::EngineFixture {
+class ObjectDataTest : public engine::EngineFixture {
 protected:
     void RegisterScenes() override {
         Scenes::Register("Main", [] {});
@@ -80,6 +80,18 @@ TEST_F(ObjectDataTest, TemplateAppliesRootAndChildren) {
     Ref<Object> pelvis = copy->FindChild("Root_Dummy/Bip001 Pelvis");
     ASSERT_TRUE(pelvis);
     EXPECT_TRUE(pelvis->transform()->position() == Vector3(0, 1, 0));
+}
+
+TEST_F(ObjectDataTest, TreesOfOneFileShareItsMeshes) {
+    AddText("Parts/Cap", R"({"meshes": {"Box": {"vertices": [0,0,0, 0,0,1, 1,0,0], "triangles": [0,1,2]}},
+        "root": {"name": "Cap", "components": [{"type": "Marker", "mesh": "Box"}]}})");
+    Ref<Object> first = Instantiate(ObjectData::RegisterTemplate("Parts/CapA", "Parts/Cap"));
+    Ref<Object> second = Instantiate(ObjectData::RegisterTemplate("Parts/CapB", "Parts/Cap"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    Ref<Mesh> mesh = first->GetComponent<Marker>()->mesh;
+    EXPECT_TRUE(mesh);
+    EXPECT_EQ(second->GetComponent<Marker>()->mesh, mesh);
 }
 
 struct BadFile {

@@ -154,6 +154,39 @@ TEST_F(PrefsTest, BadFileIsLoggedStartsEmptyAndIsKeptUntilSave) {
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
 }
 
+TEST_F(PrefsTest, ABadEntryReadsAsItsDefaultAndTheOthersLoad) {
+    struct Case {
+        const char* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"type": "int", "value": "30"})", "the value is not an integer"},
+        {R"({"type": "int", "value": 18446744073709551615})", "outside the 32-bit range"},
+        {R"({"type": "int", "value": 2147483648})", "outside the 32-bit range"},
+        {R"({"type": "int", "value": -2147483649})", "outside the 32-bit range"},
+        {R"({"type": "float", "value": "loud"})", "not a float"},
+        {R"({"type": "string", "value": 7})", "not a text"},
+        {R"([1])", "not a typed entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Log::Clear();
+        const std::string text = std::string(R"({"Volume_BGM": {"type": "float", "value": 0.25}, "TouchSens": )") +
+                                 c.entry + R"(, "Name": {"type": "string", "value": "kim"}, )" +
+                                 R"("Big": {"type": "int", "value": 2147483647}})";
+        Fs::WriteAllText(File(), text);
+        Prefs::Open(temp.Path());
+        EXPECT_EQ(Prefs::GetFloat("Volume_BGM"), 0.25f);
+        EXPECT_EQ(Prefs::GetString("Name"), "kim");
+        EXPECT_EQ(Prefs::GetInt("Big"), 2147483647);
+        EXPECT_FALSE(Prefs::HasKey("TouchSens"));
+        EXPECT_EQ(Prefs::GetInt("TouchSens", 30), 30);
+        EXPECT_TRUE(LoggedError("entry 'TouchSens'"));
+        EXPECT_TRUE(LoggedError(c.why));
+        EXPECT_EQ(Fs::ReadAllText(File()), text);
+    }
+}
+
 TEST_F(PrefsTest, WithoutAFolderTheStoreStaysInMemory) {
     Prefs::SetInt("a", 1);
     Prefs::Save();

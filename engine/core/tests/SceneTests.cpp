@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,14 @@ private:
     }
 };
 
-class SceneTest : public testing_support::EngineFixture {
+// Found through an interface as well as by class.
+struct ITagged {
+    virtual ~ITagged() = default;
+};
+class Tagged : public Cloneable<Tagged>, public ITagged {};
+class SpecialTagged : public Cloneable<SpecialTagged, Tagged> {};
+
+class SceneTest : public EngineFixture {
 protected:
     std::vector<std::string> log;
     void RegisterScenes() override {
@@ -168,4 +175,37 @@ TEST_F(SceneTest, ObjectsCreatedOutsideBuilderGoToActiveScene) {
     EXPECT_EQ(child->SceneId(), Scenes::Persistent().Id());
     Object::KeepAcrossLoads(child);  // a non-root applies to its root, with a warning
     EXPECT_TRUE(LogContains("KeepAcrossLoads only applies to root objects"));
+}
+
+TEST_F(SceneTest, FindOfTypeWalksScenesInLoadOrderPersistentLastEachInTreeOrder) {
+    auto keeper = Object::Create("keeper");
+    auto kept = keeper->AddComponent<Tagged>();
+    Object::KeepAcrossLoads(keeper);
+    auto a = Object::Create("a");
+    auto aTagged = a->AddComponent<Tagged>();
+    auto aSpecial = a->AddComponent<SpecialTagged>();
+    auto b = Object::Create("b");
+    b->SetParent(a);
+    auto bTagged = b->AddComponent<Tagged>();
+    b->SetActive(false);
+    Scene extra = Scenes::LoadNow("Extra", LoadSceneMode::Additive);
+    auto x = Object::Create("x");
+    auto xTagged = x->AddComponent<Tagged>();
+    Scenes::MoveObjectToScene(x, extra);
+
+    using Found = std::vector<Ref<Tagged>>;
+    EXPECT_EQ(Object::FindAllOfType<Tagged>(), (Found{aTagged, aSpecial, xTagged, kept}));
+    EXPECT_EQ(Object::FindAllOfType<Tagged>(true), (Found{aTagged, aSpecial, bTagged, xTagged, kept}));
+    EXPECT_EQ(Object::FindAllOfType<ITagged>().size(), 4u);
+    EXPECT_EQ(Object::FindFirstOfType<ITagged>(), aTagged);
+    EXPECT_EQ(Object::FindFirstOfType<SpecialTagged>(), aSpecial);
+    EXPECT_EQ(Object::FindFirstOfType<Marker>(), Object::Find("first")->GetComponent<Marker>());
+
+    a->SetActive(false);
+    EXPECT_EQ(Object::FindFirstOfType<Tagged>(), xTagged);
+    EXPECT_FALSE(Object::FindFirstOfType<SpecialTagged>());
+    EXPECT_EQ(Object::FindAllOfType<SpecialTagged>(true), (std::vector<Ref<SpecialTagged>>{aSpecial}));
+    // A disabled component of an active object is still found.
+    xTagged->SetEnabled(false);
+    EXPECT_EQ(Object::FindFirstOfType<Tagged>(), xTagged);
 }

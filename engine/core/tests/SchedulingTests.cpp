@@ -4,10 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 
 class Owner : public Cloneable<Owner> {};
 
-class SchedulingTest : public testing_support::EngineFixture {
+class SchedulingTest : public EngineFixture {
 protected:
     Ref<Owner> owner;
     std::vector<std::string> log;
@@ -118,8 +119,115 @@ TEST_F(SchedulingTest, SecondsWaitOnScaledTimeNeverAtScaleZero) {
     Time::SetTimeScale(1);
     Engine::RunFrames(5);
     EXPECT_FALSE(done);
-    Engine::RunFrames(2);
+    Engine::Frame();
     EXPECT_TRUE(done);
+}
+
+namespace {
+
+enum class Timed { Seconds, RealSeconds, Invoke };
+
+Routine WaitOnce(Timed kind, double seconds, std::vector<int>& frames) {
+    co_await (kind == Timed::Seconds ? Seconds(seconds) : RealSeconds(seconds));
+    frames.push_back(Time::FrameCount());
+}
+
+Routine WaitRepeatedly(Timed kind, double seconds, std::vector<int>& frames) {
+    for (;;) {
+        co_await (kind == Timed::Seconds ? Seconds(seconds) : RealSeconds(seconds));
+        frames.push_back(Time::FrameCount());
+    }
+}
+
+// A delayed call that records its frame; a repeating one schedules itself again.
+struct TickCall {
+    Ref<Owner> owner;
+    double seconds;
+    bool repeat;
+    std::vector<int>* frames;
+    void operator()() const {
+        frames->push_back(Time::FrameCount());
+        if (repeat) Invoke(owner, "tick", seconds, *this);
+    }
+};
+
+// Starts a timed wait (a routine) or a delayed call that records the frames it falls due in.
+void StartTimed(const Ref<Owner>& owner, Timed kind, double seconds, bool repeat, std::vector<int>& frames) {
+    if (kind == Timed::Invoke)
+        Invoke(owner, "tick", seconds, TickCall{owner, seconds, repeat, &frames});
+    else
+        StartRoutine(owner, repeat ? WaitRepeatedly(kind, seconds, frames) : WaitOnce(kind, seconds, frames));
+}
+
+} // namespace
+
+// Clocks are sums of 1/60 s frame deltas; a wait is due in the first frame whose clock reads
+// start + seconds, and repeated waits keep that pace (no frame lost per repetition).
+TEST_F(SchedulingTest, TimedWaitsFallDueInTheFrameTheirClockReachesTheDueTime) {
+    struct Scale {
+        float scale;
+        int framesPerGameSecond;
+    };
+    const Scale scales[] = {{0.5f, 120}, {1, 60}, {2, 30}, {3, 20}};
+    struct Case {
+        Timed kind;
+        double seconds;
+        int repetitions;  // 1: a single wait
+    };
+    const Case cases[] = {
+        {Timed::Seconds, 0.1, 1},     {Timed::Seconds, 0.5, 1},      {Timed::Seconds, 2, 1},
+        {Timed::RealSeconds, 0.1, 1}, {Timed::RealSeconds, 0.5, 1},  {Timed::RealSeconds, 2, 1},
+        {Timed::Invoke, 0.1, 1},      {Timed::Invoke, 0.5, 1},       {Timed::Invoke, 2, 1},
+        {Timed::Seconds, 1, 60},      {Timed::RealSeconds, 1, 60},   {Timed::Invoke, 1, 60},
+        {Timed::Seconds, 0.1, 30},    {Timed::Invoke, 0.1, 30},
+    };
+    constexpr int kStartFrame = 7;
+    for (const Scale& sc : scales) {
+        for (const Case& c : cases) {
+            Engine::Start(EngineConfig{});
+            Ref<Owner> timed = Object::Create("timed")->AddComponent<Owner>();
+            Time::SetTimeScale(sc.scale);
+            Engine::RunFrames(kStartFrame);
+            std::vector<int> frames;
+            StartTimed(timed, c.kind, c.seconds, c.repetitions > 1, frames);
+            const int perSecond = c.kind == Timed::RealSeconds ? 60 : sc.framesPerGameSecond;
+            const int period = static_cast<int>(std::lround(c.seconds * perSecond));
+            Engine::RunFrames(period * c.repetitions);
+            std::vector<int> expected;
+            for (int k = 1; k <= c.repetitions; ++k) expected.push_back(kStartFrame + k * period);
+            EXPECT_EQ(frames, expected) << "scale " << sc.scale << ", kind " << static_cast<int>(c.kind) << ", "
+                                        << c.seconds << " s x " << c.repetitions;
+        }
+    }
+}
+
+// At time scale 0.875 a frame adds 7/480 s, so 1 s ends inside a frame: the k-th tick falls in
+// the first frame at or after k s (frame ceil(480k / 7)), never counting from the late wake-up.
+TEST_F(SchedulingTest, RepeatedWaitsKeepPaceWhenTheDueTimeFallsInsideAFrame) {
+    for (Timed kind : {Timed::Seconds, Timed::Invoke}) {
+        Engine::Start(EngineConfig{});
+        Ref<Owner> timed = Object::Create("timed")->AddComponent<Owner>();
+        Time::SetTimeScale(0.875f);
+        std::vector<int> frames;
+        StartTimed(timed, kind, 1, true, frames);
+        Engine::RunFrames(4115);
+        ASSERT_EQ(frames.size(), 60u) << static_cast<int>(kind);
+        for (int k = 1; k <= 60; ++k) EXPECT_EQ(frames[k - 1], (480 * k + 6) / 7) << "tick " << k;
+    }
+}
+
+// A wait that wakes later than the frame it fell due in counts its successor from the wake-up:
+// waits much shorter than a frame, chained, do not shorten a wait that follows them.
+TEST_F(SchedulingTest, ChainedShortWaitsDoNotShortenTheNextWait) {
+    int doneFrame = 0;
+    auto chain = [&]() -> Routine {
+        for (int i = 0; i < 10; ++i) co_await Seconds(0.001);
+        co_await Seconds(1);
+        doneFrame = Time::FrameCount();
+    };
+    StartRoutine(owner, chain());
+    Engine::RunFrames(80);
+    EXPECT_EQ(doneFrame, 70);  // the chain wakes in frames 1 to 10; 1 s after frame 10
 }
 
 TEST_F(SchedulingTest, AwaitedRoutineRunsToItsEndThenParentResumes) {

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/java/Java.h"
 #include "engine/java/NativeMessage.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/testing/JavaFake.h"
-#include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ public:
     }
 };
 
-class JavaBridgeTest : public testing_support::EngineFixture {
+class JavaBridgeTest : public EngineFixture {
 protected:
     Ref<Listener> listener;
     void SetUp() override {

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderLog.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-class CameraTest : public testing_support::EngineFixture {
+class CameraTest : public EngineFixture {
 protected:
     static Ref<Camera> MakeCamera(const std::string& name, Vector3 position = Vector3(),
                                   Vector3 euler = Vector3()) {

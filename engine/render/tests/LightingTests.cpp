@@ -2,14 +2,14 @@
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/RenderSettings.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class LightingTest : public testing_support::EngineFixture {};
+class LightingTest : public engine::EngineFixture {};
 
 TEST_F(LightingTest, SkyCopyIsKeptUntilRestartAndRestartClearsTheSceneLook) {
     Material shared(Shader::Load("Skybox/Blend"));

@@ -4,14 +4,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class MaterialTest : public testing_support::EngineFixture {
+class MaterialTest : public engine::EngineFixture {
 protected:
     static void AddText(const std::string& path, const std::string& text) {
         Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));

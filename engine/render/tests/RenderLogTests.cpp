@@ -7,14 +7,14 @@
 #include "engine/render/Text3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class RenderLogTest : public testing_support::EngineFixture {
+class RenderLogTest : public engine::EngineFixture {
 protected:
     static Ref<MeshRenderer> MakeRenderer(const std::string& name, int layer) {
         Ref<Object> object = Object::Create(name);

@@ -2,14 +2,14 @@
 #include "engine/core/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class RendererTest : public testing_support::EngineFixture {
+class RendererTest : public engine::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();

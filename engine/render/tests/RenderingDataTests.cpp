@@ -11,7 +11,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Text3D.h"
 #include "engine/render/TrailRenderer.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ void AddText(const std::string& path, const std::string& text) {
     Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
 }
 
-class RenderingDataTest : public testing_support::EngineFixture {
+class RenderingDataTest : public engine::EngineFixture {
 protected:
     void RegisterScenes() override {
         Scenes::Register("Main", [] {});

@@ -1,4 +1,5 @@
 #include "engine/core/Failure.h"
+#include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -31,6 +32,31 @@ TEST_F(UiEventSystemTest, TappedButtonFiresOnClickExactlyOnce) {
     Engine::RunFrames(5);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(UiProbe::Tap("Canvas/Missing"));
+}
+
+// Notes its fixed steps and updates.
+class StepRecorder : public Cloneable<StepRecorder> {
+public:
+    void FixedUpdate() override { Note(*this, "Fixed"); }
+    void Update() override { Note(*this, "Update"); }
+};
+
+// Pointer events are dispatched after the frame's fixed steps, then the Update pass runs.
+TEST_F(UiEventSystemTest, PointerEventsFollowTheFixedStepsOfTheirFrameAndPrecedeUpdate) {
+    Ref<Object> target = MakeRect("Target", canvas, Vector2(), Vector2(200, 80));
+    target->AddComponent<Image>();
+    target->AddComponent<PressRecorder>();
+    target->AddComponent<StepRecorder>();
+    Time::SetTimeScale(3);  // 0.05 s a frame: frames 1 to 3 run 2, 3 and 2 fixed steps
+    Engine::RunFrames(2);
+    Events().clear();
+    UiProbe::PressAt(Screen());
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_EQ(Events(), (Strings{"Target:Fixed", "Target:Fixed", "Target:Down", "Target:Update"}));
+    Events().clear();
+    UiProbe::Release();
+    EXPECT_EQ(Events(), (Strings{"Target:Fixed", "Target:Fixed", "Target:Fixed", "Target:Up", "Target:Click",
+                                 "Target:Update"}));
 }
 
 TEST_F(UiEventSystemTest, DragThresholdDecidesBetweenClickAndDrag) {

@@ -99,8 +99,10 @@ TEST_F(RectTransformTest, ParentSizeChangeMovesAndResizesChildren) {
     Ref<Object> grandchild = MakeRect("Corner", fill, Vector2(0, 0), Vector2(4, 4));
     RectOf(grandchild)->SetAnchorMin(Vector2(1, 1));
     RectOf(grandchild)->SetAnchorMax(Vector2(1, 1));
+    ExpectVec(RectOf(grandchild)->position(), Vector3(100, 50, 0), "grandchild world before");
 
     RectOf(parent)->SetSizeDelta(Vector2(400, 300));
+    ExpectVec(RectOf(grandchild)->position(), Vector3(200, 150, 0), "grandchild world follows the relayout");
     ExpectVec(RectOf(right)->localPosition(), Vector3(190, 0, 0), "right-anchored child follows the edge");
     ExpectVec(RectOf(fill)->Size(), Vector2(400, 300), "stretched child resizes");
     ExpectVec(RectOf(grandchild)->localPosition(), Vector3(200, 150, 0), "grandchild follows its resized parent");

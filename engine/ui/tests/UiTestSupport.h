@@ -2,13 +2,13 @@
 // A headless engine with an event system and an overlay canvas over the default 2400x1080
 // screen, and a component that records the UI events it gets.
 #include "engine/core/Object.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "testing/EngineFixture.h"
 
 #include <string>
 #include <vector>
@@ -51,7 +51,7 @@ public:
     void OnPointerExit(PointerEventData&) override { Note(*this, "Exit"); }
 };
 
-class UiFixture : public testing_support::EngineFixture {
+class UiFixture : public EngineFixture {
 protected:
     Ref<EventSystem> events;
     Ref<Object> canvas;

@@ -1,0 +1,281 @@
+#include "engine/anim/AnimationClip.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const AnimationEvent* currentEvent = nullptr;
+
+// The most loops one update may pass through; more means a runaway time step.
+constexpr double MaxCyclesPerStep = 1000;
+
+struct PropertyName {
+    const char* name;
+    CurveProperty property;
+};
+constexpr PropertyName PropertyNames[] = {
+    {"localPosition.x", CurveProperty::LocalPositionX}, {"localPosition.y", CurveProperty::LocalPositionY},
+    {"localPosition.z", CurveProperty::LocalPositionZ}, {"localEulerAngles.x", CurveProperty::LocalEulerX},
+    {"localEulerAngles.y", CurveProperty::LocalEulerY}, {"localEulerAngles.z", CurveProperty::LocalEulerZ},
+    {"localScale.x", CurveProperty::LocalScaleX},       {"localScale.y", CurveProperty::LocalScaleY},
+    {"localScale.z", CurveProperty::LocalScaleZ},       {"active", CurveProperty::Active},
+    {"alpha", CurveProperty::Alpha},                    {"color.r", CurveProperty::ColorR},
+    {"color.g", CurveProperty::ColorG},                 {"color.b", CurveProperty::ColorB},
+    {"color.a", CurveProperty::ColorA},
+};
+
+bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+
+// Reads an optional finite number; false (with `error` set) when present but not one.
+bool ReadNumber(const Json& data, const char* key, float& out, std::string& error) {
+    auto it = data.find(key);
+    if (it == data.end()) return true;
+    if (!IsFiniteNumber(*it)) {
+        error = Format("\"{0}\" is not a finite number", key);
+        return false;
+    }
+    out = it->get<float>();
+    return true;
+}
+
+bool ReadEvent(const Json& data, float length, AnimationEvent& event, std::string& error) {
+    if (!data.is_object()) {
+        error = "an event is not an object";
+        return false;
+    }
+    auto function = data.find("function");
+    if (function == data.end() || !function->is_string() || function->get<std::string>().empty()) {
+        error = "an event has no \"function\"";
+        return false;
+    }
+    event.functionName = function->get<std::string>();
+    if (!ReadNumber(data, "time", event.time, error) || !ReadNumber(data, "float", event.floatParameter, error))
+        return false;
+    if (event.time < 0 || event.time > length) {
+        error = Format("event '{0}' at {1} lies outside the clip", event.functionName, event.time);
+        return false;
+    }
+    if (auto i = data.find("int"); i != data.end()) {
+        if (!i->is_number_integer() || i->get<int64_t>() < INT32_MIN || i->get<int64_t>() > INT32_MAX) {
+            error = Format("event '{0}': \"int\" is not an integer", event.functionName);
+            return false;
+        }
+        event.intParameter = i->get<int>();
+    }
+    if (auto s = data.find("string"); s != data.end()) {
+        if (!s->is_string()) {
+            error = Format("event '{0}': \"string\" is not a text", event.functionName);
+            return false;
+        }
+        event.stringParameter = s->get<std::string>();
+    }
+    return true;
+}
+
+bool ReadCurve(const Json& data, ClipCurve& curve, std::string& error) {
+    if (!data.is_object()) {
+        error = "a curve is not an object";
+        return false;
+    }
+    if (auto path = data.find("path"); path != data.end()) {
+        if (!path->is_string()) {
+            error = "a curve's \"path\" is not a text";
+            return false;
+        }
+        curve.path = path->get<std::string>();
+    }
+    std::string property = data.contains("property") && data["property"].is_string() ? data["property"].get<std::string>() : "";
+    auto known = std::find_if(std::begin(PropertyNames), std::end(PropertyNames),
+                              [&](const PropertyName& p) { return property == p.name; });
+    if (known == std::end(PropertyNames)) {
+        error = Format("unknown curve property '{0}'", property);
+        return false;
+    }
+    curve.property = known->property;
+    auto keys = data.find("keys");
+    if (keys == data.end() || !keys->is_array() || keys->empty()) {
+        error = Format("curve '{0}' of '{1}' has no keys", property, curve.path);
+        return false;
+    }
+    for (const Json& key : *keys) {
+        if (!key.is_array() || key.size() != 2 || !IsFiniteNumber(key[0]) || !IsFiniteNumber(key[1])) {
+            error = Format("curve '{0}' of '{1}': a key is not [time, value]", property, curve.path);
+            return false;
+        }
+        Keyframe frame{key[0].get<float>(), key[1].get<float>()};
+        if (!curve.keys.empty() && frame.time < curve.keys.back().time) {
+            error = Format("curve '{0}' of '{1}': key times go back", property, curve.path);
+            return false;
+        }
+        curve.keys.push_back(frame);
+    }
+    return true;
+}
+
+std::unique_ptr<AnimationClip> ReadClip(const Json& data, const std::string& fallbackName, std::string& error) {
+    if (!data.is_object()) {
+        error = "the clip is not an object";
+        return nullptr;
+    }
+    std::string name = fallbackName;
+    if (auto n = data.find("name"); n != data.end()) {
+        if (!n->is_string() || n->get<std::string>().empty()) {
+            error = "\"name\" is not a text";
+            return nullptr;
+        }
+        name = n->get<std::string>();
+    }
+    if (name.empty()) {
+        error = "a clip has no \"name\"";
+        return nullptr;
+    }
+    auto length = data.find("length");
+    if (length == data.end() || !IsFiniteNumber(*length) || length->get<float>() <= 0) {
+        error = Format("clip '{0}' needs a \"length\" above 0", name);
+        return nullptr;
+    }
+    bool loop = false;
+    if (auto l = data.find("loop"); l != data.end()) {
+        if (!l->is_boolean()) {
+            error = Format("clip '{0}': \"loop\" is not true or false", name);
+            return nullptr;
+        }
+        loop = l->get<bool>();
+    }
+    auto clip = std::make_unique<AnimationClip>(name, length->get<float>(), loop);
+    if (auto v = data.find("velocity"); v != data.end()) {
+        if (!v->is_array() || v->size() != 3 || !IsFiniteNumber((*v)[0]) || !IsFiniteNumber((*v)[1]) || !IsFiniteNumber((*v)[2])) {
+            error = Format("clip '{0}': \"velocity\" is not three numbers", name);
+            return nullptr;
+        }
+        clip->velocity = Vector3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
+    }
+    if (!ReadNumber(data, "yawRate", clip->yawRate, error)) return nullptr;
+    if (auto w = data.find("wrapMode"); w != data.end()) {
+        auto mode = w->is_string() ? EnumParse<WrapMode>(w->get<std::string>()) : std::nullopt;
+        if (!mode || !w->is_string() || std::isdigit(static_cast<unsigned char>(w->get<std::string>().front()))) {
+            error = Format("clip '{0}': unknown \"wrapMode\" {1}", name, w->dump());
+            return nullptr;
+        }
+        clip->wrapMode = *mode;
+    }
+    if (auto events = data.find("events"); events != data.end()) {
+        if (!events->is_array()) {
+            error = Format("clip '{0}': \"events\" is not a list", name);
+            return nullptr;
+        }
+        for (const Json& e : *events) {
+            AnimationEvent event;
+            if (!ReadEvent(e, clip->length(), event, error)) {
+                error = Format("clip '{0}': {1}", name, error);
+                return nullptr;
+            }
+            clip->AddEvent(event);
+        }
+    }
+    if (auto curves = data.find("curves"); curves != data.end()) {
+        if (!curves->is_array()) {
+            error = Format("clip '{0}': \"curves\" is not a list", name);
+            return nullptr;
+        }
+        for (const Json& c : *curves) {
+            ClipCurve curve;
+            if (!ReadCurve(c, curve, error)) {
+                error = Format("clip '{0}': {1}", name, error);
+                return nullptr;
+            }
+            clip->AddCurve(std::move(curve));
+        }
+    }
+    return clip;
+}
+
+} // namespace
+
+void AnimationEvent::Send(Object& target) const {
+    bool received = false;
+    for (int i = 0; i < target.ComponentCount() && !received; ++i)
+        received = target.ComponentAt(i)->HandlesMessage(functionName);
+    if (!received) {
+        Log::Error(Format("animation event '{0}' has no receiver", functionName));
+        return;
+    }
+    const AnimationEvent* outer = currentEvent;
+    currentEvent = this;
+    target.SendMessage(functionName, stringParameter);
+    currentEvent = outer;
+}
+
+const AnimationEvent* AnimationEvent::Current() { return currentEvent; }
+
+float ClipCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0;
+    if (time < keys.front().time) return keys.front().value;
+    // The last key at or before the time; a step (two keys at one time) takes the later.
+    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (after == keys.end()) return keys.back().value;
+    const Keyframe& a = *(after - 1);
+    const Keyframe& b = *after;
+    return a.value + (b.value - a.value) * ((time - a.time) / (b.time - a.time));
+}
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : Asset(std::move(name)), wrapMode(loop ? WrapMode::Loop : WrapMode::Once), length_(length), loop_(loop) {}
+
+void AnimationClip::AddEvent(const AnimationEvent& event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(at, event);
+}
+
+std::vector<AnimationEvent> AnimationClip::EventsPassed(double from, double to, bool includeFrom, WrapMode mode) const {
+    std::vector<AnimationEvent> passed;
+    if (events_.empty() || !(to >= from)) return passed;
+    const double length = length_;
+    const double tolerance = 1e-4 * length;
+    const double lo = includeFrom ? from - tolerance : from + tolerance;
+    const double hi = to + tolerance;
+    auto take = [&](double at, const AnimationEvent& event) {
+        if (at > lo && at <= hi) passed.push_back(event);
+    };
+    if (mode == WrapMode::Once || mode == WrapMode::ClampForever) {
+        for (const AnimationEvent& event : events_) take(event.time, event);
+        return passed;
+    }
+    const double period = mode == WrapMode::PingPong ? 2 * length : length;
+    double first = std::floor(std::max(lo, 0.0) / period);
+    double last = std::min(std::floor(hi / period), first + MaxCyclesPerStep);
+    for (double cycle = first; cycle <= last; ++cycle) {
+        const double start = cycle * period;
+        for (const AnimationEvent& event : events_) take(start + event.time, event);
+        if (mode != WrapMode::PingPong) continue;
+        // Back again: the ends are passed once, at the turn and at the next cycle's start.
+        for (auto it = events_.rbegin(); it != events_.rend(); ++it)
+            if (it->time > 0 && it->time < length_) take(start + 2 * length - it->time, *it);
+    }
+    return passed;
+}
+
+std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data, const std::string& source,
+                                                       const std::string& fallbackName) {
+    std::string error;
+    auto clip = Read(data, fallbackName, error);
+    if (!clip) Log::Error(Format("animation clip '{0}': {1}", source, error));
+    return clip;
+}
+
+std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& data, const std::string& fallbackName,
+                                                   std::string& error) {
+    return ReadClip(data, fallbackName, error);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/CollisionGeometry.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool ValidCast(Vector3 origin, Vector3 direction, float maxDistance) {
+    return CollisionGeometry::Finite(origin) && CollisionGeometry::Finite(direction) && maxDistance > 0 &&
+           direction.Normalized().SqrMagnitude() > 0;
+}
+
+} // namespace
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask) {
+    if (!ValidCast(origin, direction, maxDistance)) return std::nullopt;
+    return PhysicsWorld::Raycast(origin, direction.Normalized(), maxDistance, layerMask);
+}
+
+std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                              uint32_t layerMask) {
+    if (!ValidCast(origin, direction, maxDistance) || !std::isfinite(radius) || radius < 0) return std::nullopt;
+    if (radius == 0) return PhysicsWorld::Raycast(origin, direction.Normalized(), maxDistance, layerMask);
+    return PhysicsWorld::SphereCast(origin, radius, direction.Normalized(), maxDistance, layerMask);
+}
+
+} // namespace engine

@@ -1,0 +1,521 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionGeometry.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Vector3) == 3 * sizeof(btScalar), "mesh vertices are handed to Bullet as they are");
+
+btVector3 Bt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+// Our quaternions and Bullet's are both Hamilton products with the same components.
+btQuaternion Bt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+
+bool SamePose(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+enum class ShapeKind { Box, Sphere, Mesh };
+
+// A mesh's triangles, copied once per mesh version, with their bounding-volume tree.
+struct MeshShape {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+
+    explicit MeshShape(const Mesh& mesh) : vertices(mesh.vertices()), indices(mesh.triangles()) {
+        array = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(indices.size() / 3), indices.data(), static_cast<int>(3 * sizeof(int)),
+            static_cast<int>(vertices.size()), reinterpret_cast<btScalar*>(vertices.data()),
+            static_cast<int>(sizeof(Vector3)));
+        shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
+    }
+};
+
+} // namespace
+
+// One collider in the world, with the pose and shape fields its Bullet object was built from.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    ShapeKind kind = ShapeKind::Box;
+    size_t index = 0;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;  // box, sphere or scaled mesh
+    std::shared_ptr<MeshShape> mesh;
+    bool inWorld = false;
+    bool dirty = true;
+    bool built = false;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    int shapeVersion = -1;
+    int meshId = 0;
+    int meshVersion = -1;
+    // World geometry of a box or sphere.
+    Vector3 centre;
+    Vector3 halfExtents;
+    float radius = 0;
+
+    Vector3 WorldPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+    // Triangle i in the world, and its outward normal (the front side keeps facing out under a
+    // mirroring scale).
+    void Triangle(int i, Vector3& a, Vector3& b, Vector3& c, Vector3& normal) const {
+        const size_t base = static_cast<size_t>(i) * 3;
+        a = WorldPoint(mesh->vertices[static_cast<size_t>(mesh->indices[base])]);
+        b = WorldPoint(mesh->vertices[static_cast<size_t>(mesh->indices[base + 1])]);
+        c = WorldPoint(mesh->vertices[static_cast<size_t>(mesh->indices[base + 2])]);
+        normal = Vector3::Cross(b - a, c - a).Normalized();
+        if (scale.x * scale.y * scale.z < 0) normal = -normal;
+    }
+};
+
+namespace {
+
+struct BulletWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+};
+
+struct State {
+    std::vector<std::unique_ptr<ColliderEntry>> entries;
+    std::vector<ColliderEntry*> dirty;
+    // By mesh instance id and version.
+    std::map<std::pair<int, int>, std::weak_ptr<MeshShape>> meshes;
+    // Declared after the entries: destroyed first, while their objects still exist.
+    std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
+    uint64_t syncedPoses = ~uint64_t(0);
+    bool boundsValid = false;
+    btVector3 boundsMin, boundsMax;
+    int inWorld = 0;
+};
+
+// Never destroyed: colliders of the world's last objects leave it at process exit.
+State& S() {
+    static State* state = new State();
+    return *state;
+}
+
+Ref<Mesh> MeshOf(const ColliderEntry& e) { return static_cast<MeshCollider*>(e.collider)->sharedMesh(); }
+
+std::shared_ptr<MeshShape> SharedMeshShape(const Mesh& mesh) {
+    auto& meshes = S().meshes;
+    std::erase_if(meshes, [](const auto& item) { return item.second.expired(); });
+    const auto key = std::make_pair(mesh.InstanceId(), mesh.Version());
+    if (auto found = meshes.find(key); found != meshes.end())
+        if (auto shared = found->second.lock()) return shared;
+    auto shape = std::make_shared<MeshShape>(mesh);
+    meshes[key] = shape;
+    return shape;
+}
+
+// Builds the Bullet shape and pose; false when the collider cannot take part.
+bool Build(ColliderEntry& e) {
+    btTransform pose;
+    pose.setIdentity();
+    switch (e.kind) {
+    case ShapeKind::Box: {
+        const auto* box = static_cast<BoxCollider*>(e.collider);
+        const Vector3 size = Vector3::Scale(box->size(), e.scale);
+        const Vector3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f);
+        e.centre = e.WorldPoint(box->center());
+        if (!e.shape || !SamePose(half, e.halfExtents)) {
+            auto shape = std::make_unique<btBoxShape>(Bt(half));
+            shape->setMargin(0);
+            e.shape = std::move(shape);
+        }
+        e.halfExtents = half;
+        pose.setOrigin(Bt(e.centre));
+        pose.setRotation(Bt(e.rotation));
+        e.object.setCollisionShape(e.shape.get());
+        break;
+    }
+    case ShapeKind::Sphere: {
+        const auto* sphere = static_cast<SphereCollider*>(e.collider);
+        const float grow = std::max({std::fabs(e.scale.x), std::fabs(e.scale.y), std::fabs(e.scale.z)});
+        const float radius = sphere->radius() * grow;
+        e.centre = e.WorldPoint(sphere->center());
+        if (!e.shape || radius != e.radius) e.shape = std::make_unique<btSphereShape>(radius);
+        e.radius = radius;
+        pose.setOrigin(Bt(e.centre));
+        e.object.setCollisionShape(e.shape.get());
+        break;
+    }
+    case ShapeKind::Mesh: {
+        Mesh* mesh = MeshOf(e).Get();
+        if (!mesh || mesh->TriangleCount() == 0 || e.scale.x == 0 || e.scale.y == 0 || e.scale.z == 0) {
+            e.shape.reset();
+            e.mesh.reset();
+            return false;
+        }
+        std::shared_ptr<MeshShape> shared = SharedMeshShape(*mesh);
+        const bool unscaled = e.scale.x == 1 && e.scale.y == 1 && e.scale.z == 1;
+        if (shared != e.mesh || unscaled != !e.shape) e.shape.reset();
+        e.mesh = std::move(shared);
+        if (!unscaled) {
+            if (e.shape)
+                e.shape->setLocalScaling(Bt(e.scale));
+            else
+                e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(e.mesh->shape.get(), Bt(e.scale));
+        }
+        pose.setOrigin(Bt(e.position));
+        pose.setRotation(Bt(e.rotation));
+        e.object.setCollisionShape(unscaled ? static_cast<btCollisionShape*>(e.mesh->shape.get()) : e.shape.get());
+        break;
+    }
+    }
+    e.object.setWorldTransform(pose);
+    return true;
+}
+
+void Leave(ColliderEntry& e) {
+    if (!e.inWorld) return;
+    S().bullet->world.removeCollisionObject(&e.object);
+    e.inWorld = false;
+    --S().inWorld;
+}
+
+// Brings the entry up to date with its transform and shape; true when anything changed.
+bool Refresh(ColliderEntry& e) {
+    const Transform* t = e.collider->Owner()->TransformRaw();
+    const Vector3 position = t->position(), scale = t->lossyScale();
+    const Quaternion rotation = t->rotation();
+    Mesh* mesh = e.kind == ShapeKind::Mesh ? MeshOf(e).Get() : nullptr;
+    const int meshId = mesh ? mesh->InstanceId() : 0, meshVersion = mesh ? mesh->Version() : -1;
+    if (e.built && SamePose(position, e.position) && SamePose(scale, e.scale) &&
+        Quaternion::ExactlyEqual(rotation, e.rotation) && e.collider->ShapeVersion() == e.shapeVersion &&
+        meshId == e.meshId && meshVersion == e.meshVersion)
+        return false;
+    e.built = true;
+    e.position = position;
+    e.rotation = rotation;
+    e.scale = scale;
+    e.shapeVersion = e.collider->ShapeVersion();
+    e.meshId = meshId;
+    e.meshVersion = meshVersion;
+    const btCollisionShape* before = e.object.getCollisionShape();
+    const bool usable = Build(e);
+    // A shape swapped under an object in the world needs a new broadphase entry.
+    if (!usable || e.object.getCollisionShape() != before) Leave(e);
+    if (!usable) return true;
+    if (e.inWorld) {
+        S().bullet->world.updateSingleAabb(&e.object);
+    } else {
+        S().bullet->world.addCollisionObject(&e.object);
+        e.inWorld = true;
+        ++S().inWorld;
+    }
+    return true;
+}
+
+void UpdateBounds() {
+    State& s = S();
+    s.boundsValid = false;
+    for (const auto& e : s.entries) {
+        if (!e->inWorld) continue;
+        const btBroadphaseProxy* proxy = e->object.getBroadphaseHandle();
+        if (!s.boundsValid) {
+            s.boundsMin = proxy->m_aabbMin;
+            s.boundsMax = proxy->m_aabbMax;
+            s.boundsValid = true;
+        } else {
+            s.boundsMin.setMin(proxy->m_aabbMin);
+            s.boundsMax.setMax(proxy->m_aabbMax);
+        }
+    }
+}
+
+// Poses are looked at again only after a transform moved; shapes after their collider changed;
+// meshes when they were replaced or edited.
+void Sync() {
+    State& s = S();
+    const uint64_t poses = Transform::PoseChangeCount();
+    bool changed = false;
+    if (poses != s.syncedPoses) {
+        for (auto& e : s.entries) changed |= Refresh(*e);
+    } else {
+        for (ColliderEntry* e : s.dirty) changed |= Refresh(*e);
+        for (auto& e : s.entries) {
+            if (e->kind != ShapeKind::Mesh) continue;
+            Mesh* mesh = MeshOf(*e).Get();
+            if ((mesh ? mesh->InstanceId() : 0) != e->meshId || (mesh ? mesh->Version() : -1) != e->meshVersion)
+                changed |= Refresh(*e);
+        }
+    }
+    for (ColliderEntry* e : s.dirty) e->dirty = false;
+    s.dirty.clear();
+    s.syncedPoses = poses;
+    if (changed) UpdateBounds();
+}
+
+// How far a query from origin can reach anything in the world.
+float Reach(Vector3 origin) {
+    const State& s = S();
+    const Vector3 lo = FromBt(s.boundsMin), hi = FromBt(s.boundsMax);
+    const Vector3 far(std::max(std::fabs(origin.x - lo.x), std::fabs(origin.x - hi.x)),
+                      std::max(std::fabs(origin.y - lo.y), std::fabs(origin.y - hi.y)),
+                      std::max(std::fabs(origin.z - lo.z), std::fabs(origin.z - hi.z)));
+    return far.Magnitude() + 1.0f;
+}
+
+ColliderEntry* EntryOf(const btCollisionObject* object) {
+    return static_cast<ColliderEntry*>(object->getUserPointer());
+}
+
+bool InMask(const ColliderEntry& e, uint32_t mask) { return (mask & LayerMask::Bit(e.collider->Owner()->layer)) != 0; }
+
+struct Hit {
+    float distance = 0;
+    Vector3 point;
+    Vector3 normal;
+    const ColliderEntry* entry = nullptr;
+};
+
+RaycastHit ToResult(const Hit& hit) {
+    RaycastHit result;
+    result.point = hit.point;
+    result.normal = hit.normal;
+    result.distance = hit.distance;
+    result.collider = Ref<Collider>(hit.entry->collider);
+    result.gameObject = hit.entry->collider->gameObject();
+    result.transform = hit.entry->collider->transform();
+    return result;
+}
+
+// Rays. Boxes and spheres are tested exactly here (Bullet's convex ray cast stops within about
+// a centimetre); mesh triangles by Bullet's ray test, front faces only.
+class RayCallback : public btCollisionWorld::RayResultCallback {
+public:
+    RayCallback(Vector3 origin, Vector3 direction, float length, uint32_t mask)
+        : origin_(origin), direction_(direction), length_(length), mask_(mask) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry& e = *EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!InMask(e, mask_)) return false;
+        if (e.kind == ShapeKind::Mesh) return true;
+        const float limit = best_ ? best_->distance : length_;
+        auto contact = e.kind == ShapeKind::Box
+                           ? CollisionGeometry::RayBox(origin_, direction_, limit, e.centre, e.rotation, e.halfExtents)
+                           : CollisionGeometry::RaySphere(origin_, direction_, limit, e.centre, e.radius);
+        if (contact) best_ = Hit{contact->distance, contact->point, contact->normal, &e};
+        return false;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool) override {
+        const ColliderEntry& e = *EntryOf(result.m_collisionObject);
+        const int triangle = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        float distance = result.m_hitFraction * length_;
+        Vector3 normal = FromBt(result.m_hitNormalLocal);
+        if (triangle >= 0) {
+            Vector3 a, b, c;
+            e.Triangle(triangle, a, b, c, normal);
+            // The exact distance to the triangle's plane.
+            const float facing = Vector3::Dot(normal, direction_);
+            if (facing < 0) distance = std::clamp(Vector3::Dot(normal, a - origin_) / facing, 0.0f, length_);
+        }
+        if (best_ && best_->distance <= distance) return m_closestHitFraction;
+        best_ = Hit{distance, origin_ + direction_ * distance, normal, &e};
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        return m_closestHitFraction;
+    }
+
+    const std::optional<Hit>& Best() const { return best_; }
+
+private:
+    Vector3 origin_, direction_;
+    float length_;
+    uint32_t mask_;
+    mutable std::optional<Hit> best_;
+};
+
+// The triangles of a mesh collider near a sphere, to find whether it overlaps any.
+class OverlapCallback : public btTriangleCallback {
+public:
+    OverlapCallback(btVector3 centre, btScalar radius) : centre_(FromBt(centre)), radius_(radius) {}
+    void processTriangle(btVector3* triangle, int, int) override {
+        if (!overlaps_)
+            overlaps_ = CollisionGeometry::SphereOverlapsTriangle(centre_, radius_, FromBt(triangle[0]),
+                                                                  FromBt(triangle[1]), FromBt(triangle[2]));
+    }
+    bool Overlaps() const { return overlaps_; }
+
+private:
+    Vector3 centre_;
+    float radius_;
+    bool overlaps_ = false;
+};
+
+bool MeshOverlaps(const ColliderEntry& e, Vector3 centre, float radius) {
+    // In the shape's frame (scaled, not yet rotated or moved), where its triangles are handed out.
+    const btVector3 local = e.object.getWorldTransform().invXform(Bt(centre));
+    const btVector3 extent(radius, radius, radius);
+    OverlapCallback overlap(local, radius);
+    static_cast<const btConcaveShape*>(e.object.getCollisionShape())->processAllTriangles(&overlap, local - extent,
+                                                                                           local + extent);
+    return overlap.Overlaps();
+}
+
+// Sphere casts. Bullet's sweep finds the candidates; each contact is then solved exactly on the
+// triangle or box Bullet reports. Spheres are tested exactly here; colliders the sphere overlaps
+// at its start take no part.
+class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(Vector3 origin, float radius, Vector3 direction, float length, uint32_t mask)
+        : origin_(origin), direction_(direction), radius_(radius), length_(length), mask_(mask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderEntry& e = *EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!InMask(e, mask_)) return false;
+        switch (e.kind) {
+        case ShapeKind::Mesh:
+            return !MeshOverlaps(e, origin_, radius_);
+        case ShapeKind::Box:
+            return !CollisionGeometry::SphereOverlapsBox(origin_, radius_, e.centre, e.rotation, e.halfExtents);
+        case ShapeKind::Sphere:
+            if (auto contact = CollisionGeometry::RaySphere(origin_, direction_, Limit(), e.centre, e.radius + radius_))
+                best_ = Hit{contact->distance, e.centre + contact->normal * e.radius, contact->normal, &e};
+            return false;
+        }
+        return false;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+        const ColliderEntry& e = *EntryOf(result.m_hitCollisionObject);
+        std::optional<CollisionGeometry::Contact> contact;
+        if (e.kind == ShapeKind::Mesh) {
+            const int triangle = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            if (triangle < 0) return m_closestHitFraction;
+            Vector3 a, b, c, normal;
+            e.Triangle(triangle, a, b, c, normal);
+            contact = CollisionGeometry::SweepSphereTriangle(origin_, direction_, radius_, Limit(), a, b, c, normal);
+        } else {
+            contact = CollisionGeometry::SweepSphereBox(origin_, direction_, radius_, Limit(), e.centre, e.rotation,
+                                                        e.halfExtents);
+        }
+        if (!contact) return m_closestHitFraction;
+        best_ = Hit{contact->distance, contact->point, contact->normal, &e};
+        m_closestHitFraction = std::min(result.m_hitFraction, m_closestHitFraction);
+        return m_closestHitFraction;
+    }
+
+    const std::optional<Hit>& Best() const { return best_; }
+
+private:
+    Vector3 origin_, direction_;
+    float radius_, length_;
+    uint32_t mask_;
+    mutable std::optional<Hit> best_;
+
+    float Limit() const { return best_ ? best_->distance : length_; }
+};
+
+} // namespace
+
+void PhysicsWorld::Add(Collider* collider) {
+    if (collider->entry_) return;
+    State& s = S();
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = collider;
+    entry->kind = dynamic_cast<BoxCollider*>(collider)      ? ShapeKind::Box
+                  : dynamic_cast<SphereCollider*>(collider) ? ShapeKind::Sphere
+                                                            : ShapeKind::Mesh;
+    entry->index = s.entries.size();
+    entry->object.setUserPointer(entry.get());
+    entry->object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    collider->entry_ = entry.get();
+    s.dirty.push_back(entry.get());
+    s.entries.push_back(std::move(entry));
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+    ColliderEntry* e = collider->entry_;
+    if (!e) return;
+    State& s = S();
+    Leave(*e);
+    collider->entry_ = nullptr;
+    if (e->dirty) std::erase(s.dirty, e);
+    const size_t index = e->index;
+    if (index + 1 != s.entries.size()) {
+        std::swap(s.entries[index], s.entries.back());
+        s.entries[index]->index = index;
+    }
+    s.entries.pop_back();
+}
+
+void PhysicsWorld::MarkChanged(Collider* collider) {
+    ColliderEntry* e = collider->entry_;
+    if (!e || e->dirty) return;
+    e->dirty = true;
+    S().dirty.push_back(e);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                uint32_t layerMask) {
+    Sync();
+    State& s = S();
+    if (s.inWorld == 0) return std::nullopt;
+    const float length = std::min(maxDistance, Reach(origin));
+    RayCallback callback(origin, direction, length, layerMask);
+    s.bullet->world.rayTest(Bt(origin), Bt(origin + direction * length), callback);
+    if (!callback.Best()) return std::nullopt;
+    return ToResult(*callback.Best());
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                   uint32_t layerMask) {
+    Sync();
+    State& s = S();
+    if (s.inWorld == 0) return std::nullopt;
+    const float length = std::min(maxDistance, Reach(origin) + radius);
+    SweepCallback callback(origin, radius, direction, length, layerMask);
+    btSphereShape sphere(radius);
+    btTransform from, to;
+    from.setIdentity();
+    to.setIdentity();
+    from.setOrigin(Bt(origin));
+    to.setOrigin(Bt(origin + direction * length));
+    s.bullet->world.convexSweepTest(&sphere, from, to, callback, 0);
+    if (!callback.Best()) return std::nullopt;
+    return ToResult(*callback.Best());
+}
+
+void PhysicsWorld::Reset() {
+    State& s = S();
+    for (auto& e : s.entries) {
+        Leave(*e);
+        e->collider->entry_ = nullptr;
+    }
+    s.entries.clear();
+    s.dirty.clear();
+    s.meshes.clear();
+    s.bullet = std::make_unique<BulletWorld>();
+    s.syncedPoses = ~uint64_t(0);
+    s.boundsValid = false;
+    s.inWorld = 0;
+}
+
+int PhysicsWorld::ColliderCount() {
+    Sync();
+    return S().inWorld;
+}
+
+} // namespace engine

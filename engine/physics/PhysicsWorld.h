@@ -1,0 +1,34 @@
+#pragma once
+// The collision world behind the physics queries: the colliders that are active and enabled,
+// in one Bullet collision world. Colliders enter and leave with OnEnable and OnDisable; before a
+// query, the colliders whose transform or shape changed get their world pose and shape again.
+#include "engine/core/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+class Collider;
+
+class PhysicsWorld {
+public:
+    static void Add(Collider* collider);
+    static void Remove(Collider* collider);
+    // The collider's own shape fields changed.
+    static void MarkChanged(Collider* collider);
+
+    // Direction of unit length, maxDistance > 0.
+    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask);
+    // Also radius > 0.
+    static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                uint32_t layerMask);
+
+    // Engine start and shutdown: every collider leaves and the mesh shapes are dropped.
+    static void Reset();
+    // Colliders that take part in queries (enabled, with a usable shape).
+    static int ColliderCount();
+};
+
+} // namespace engine

@@ -1,0 +1,357 @@
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->gameObject->Name() : "-"; }
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+class PhysicsTest : public testing_support::EngineFixture {
+protected:
+    Ref<Object> Make(const std::string& name, int layer, Vector3 position, Vector3 euler = Vector3(),
+                     Vector3 scale = Vector3(1, 1, 1)) {
+        Ref<Object> object = Object::Create(name);
+        object->layer = layer;
+        object->transform()->SetLocalPosition(position);
+        object->transform()->SetLocalEulerAngles(euler);
+        object->transform()->SetLocalScale(scale);
+        return object;
+    }
+    Ref<BoxCollider> Box(const std::string& name, int layer, Vector3 position, Vector3 size, Vector3 euler = Vector3()) {
+        Ref<BoxCollider> box = Make(name, layer, position, euler)->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    Ref<SphereCollider> Sphere(const std::string& name, int layer, Vector3 position, float radius) {
+        Ref<SphereCollider> sphere = Make(name, layer, position)->AddComponent<SphereCollider>();
+        sphere->SetRadius(radius);
+        return sphere;
+    }
+    // A square of side 2 in the xz plane around the origin, facing up.
+    Ref<Mesh> Quad() {
+        auto mesh = std::make_unique<Mesh>("Quad");
+        mesh->SetData({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3});
+        return Resources::Register("Test/Quad" + std::to_string(meshes_++), std::move(mesh));
+    }
+    Ref<MeshCollider> MeshObject(const std::string& name, int layer, Ref<Mesh> mesh, Vector3 position,
+                                 Vector3 euler = Vector3(), Vector3 scale = Vector3(1, 1, 1)) {
+        Ref<MeshCollider> collider = Make(name, layer, position, euler, scale)->AddComponent<MeshCollider>();
+        collider->SetSharedMesh(mesh);
+        return collider;
+    }
+
+private:
+    int meshes_ = 0;
+};
+
+// A floor, a wall facing home (−z), a rotated box, a sphere and a box on the layer an unknown
+// name's mask bit selects.
+class RayTableTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        MeshObject("Floor", Layers::Floor, Quad(), Vector3(0, 0, 0), Vector3(), Vector3(100, 1, 100));
+        // The quad stood up about x: its front turns from up toward −z.
+        MeshObject("Wall", Layers::VisCollision, Quad(), Vector3(0, 2, 60), Vector3(-90, 0, 0), Vector3(20, 1, 2));
+        Box("Box", Layers::Default, Vector3(10, 1, 20), Vector3(2, 2, 2), Vector3(0, 30, 0));
+        Sphere("Ball", Layers::Default, Vector3(-10, 1, 20), 1.0f);
+        Box("Stray", 31, Vector3(30, 1, 20), Vector3(2, 2, 2));
+        Box("Hidden", Layers::IgnoreRaycast, Vector3(0, 1, 40), Vector3(2, 2, 2));
+    }
+};
+
+TEST_F(RayTableTest, RaysHitTheNearestColliderWithItsPointNormalAndDistance) {
+    const uint32_t all = 0xFFFFFFFFu;
+    const uint32_t unknown = LayerMask::Bit(Layers::NameToLayer("NoSuchLayer"));
+    const float boxFace = 1.0f / std::cos(30.0f * Math::Deg2Rad);
+    const float sin30 = 0.5f, cos30 = std::sqrt(3.0f) / 2;
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float maxDistance;
+        uint32_t mask;
+        const char* hit;
+        Vector3 point, normal;
+        float distance;
+    };
+    const Case cases[] = {
+        {"straight down onto the floor", {3, 20, 4}, {0, -1, 0}, 200, all, "Floor", {3, 0, 4}, {0, 1, 0}, 20},
+        {"far out on the scaled floor", {70, 5, -80}, {0, -1, 0}, Physics::Infinity, all, "Floor", {70, 0, -80}, {0, 1, 0}, 5},
+        {"slanted onto the floor", {0, 3, 0}, {0, -3, 4}, 100, all, "Floor", {0, 0, 4}, {0, 1, 0}, 5},
+        {"up through the floor's back face", {3, -5, 4}, {0, 1, 0}, 100, all, "-", {}, {}, 0},
+        {"onto the wall's front", {5, 1, 0}, {0, 0, 1}, 300, all, "Wall", {5, 1, 60}, {0, 0, -1}, 60},
+        {"through the wall's back", {5, 1, 100}, {0, 0, -1}, 30, all, "-", {}, {}, 0},
+        {"onto the rotated box", {10, 1, 0}, {0, 0, 1}, 100, all, "Box", {10, 1, 20 - boxFace}, {-sin30, 0, -cos30}, 20 - boxFace},
+        {"from inside the box", {10, 1, 20}, {0, -1, 0}, 100, all, "Floor", {10, 0, 20}, {0, 1, 0}, 1},
+        {"short of the box", {10, 1, 0}, {0, 0, 1}, 15, all, "-", {}, {}, 0},
+        {"onto the sphere off its centre", {-10, 1.3f, 0}, {0, 0, 1}, 100, all, "Ball", {-10, 1.3f, 20 - std::sqrt(0.91f)}, {0, 0.3f, -std::sqrt(0.91f)}, 20 - std::sqrt(0.91f)},
+        {"from inside the sphere", {-10, 1, 20}, {0, 0, 1}, 50, all, "Wall", {-10, 1, 60}, {0, 0, -1}, 40},
+        {"past a box the mask leaves out", {10, 1, 0}, {0, 0, 1}, 100, LayerMask::GetMask({"VisCollision"}), "Wall", {10, 1, 60}, {0, 0, -1}, 60},
+        {"a mask of an unknown name: bit 31", {30, 1, 0}, {0, 0, 1}, 100, unknown, "Stray", {30, 1, 19}, {0, 0, -1}, 19},
+        {"the same box outside a named mask", {30, 1, 0}, {0, 0, 1}, 100, LayerMask::GetMask({"Default", "Floor"}), "-", {}, {}, 0},
+        {"the default mask skips Ignore Raycast", {0, 1, 0}, {0, 0, 1}, 100, LayerMask::DefaultRaycastLayers, "Wall", {0, 1, 60}, {0, 0, -1}, 60},
+        {"Ignore Raycast asked for by name", {0, 1, 0}, {0, 0, 1}, 100, LayerMask::GetMask({"Ignore Raycast"}), "Hidden", {0, 1, 39}, {0, 0, -1}, 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        if (!hit) continue;
+        ExpectNear(hit->point, c.point, 1e-4f, "point");
+        ExpectNear(hit->normal, c.normal, 1e-4f, "normal");
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+        EXPECT_TRUE(hit->collider && hit->transform && hit->collider->gameObject() == hit->gameObject);
+    }
+}
+
+TEST_F(RayTableTest, BadRaysHitNothing) {
+    const float nan = std::nanf("");
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 20, 4), Vector3(0, 0, 0)));
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, nan, 4), Vector3(0, -1, 0)));
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 20, 4), Vector3(0, -1, 0), 0));
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 20, 4), Vector3(0, -1, 0), -5));
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 20, 4), Vector3(0, -1, 0), nan));
+    EXPECT_FALSE(Physics::SphereCast(Vector3(3, 20, 4), -1, Vector3(0, -1, 0), 100));
+    // A radius of zero is a ray.
+    EXPECT_EQ(NameOf(Physics::SphereCast(Vector3(3, 20, 4), 0, Vector3(0, -1, 0), 100)), "Floor");
+}
+
+// Our front face winds clockwise seen from the front, so its normal is Cross(b − a, c − a);
+// Bullet's back-face filter must keep exactly those faces, also under a mirroring scale.
+TEST_F(PhysicsTest, MeshTrianglesAreHitOnTheirFrontFaceOnly) {
+    auto mesh = std::make_unique<Mesh>("Pane");
+    // Seen from −z (from home plate) these wind clockwise: the front faces home.
+    mesh->SetData({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}, {0, 1, 2, 0, 2, 3});
+    ASSERT_TRUE(mesh->TriangleNormal(0) == Vector3(0, 0, -1));
+    Ref<Mesh> pane = Resources::Register("Test/Pane", std::move(mesh));
+    MeshObject("Plain", 0, pane, Vector3(0, 0, 10));
+    MeshObject("Mirrored", 0, pane, Vector3(10, 0, 10), Vector3(), Vector3(-2, 1, 1));
+    MeshObject("Turned", 0, pane, Vector3(20, 0, 10), Vector3(0, 180, 0));
+    struct Case {
+        float x;
+        Vector3 origin, direction;
+        const char* hit;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0}, {0, 0, 1}, "Plain", {0, 0, -1}},  {0, {0, 0, 20}, {0, 0, -1}, "-", {}},
+        {10, {10, 0, 0}, {0, 0, 1}, "Mirrored", {0, 0, -1}}, {10, {10, 0, 20}, {0, 0, -1}, "-", {}},
+        {20, {20, 0, 0}, {0, 0, 1}, "-", {}},              {20, {20, 0, 20}, {0, 0, -1}, "Turned", {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hit) + " at x " + std::to_string(c.x) + " from z " + std::to_string(c.origin.z));
+        auto hit = Physics::Raycast(c.origin, c.direction, 100);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        if (hit) ExpectNear(hit->normal, c.normal, 1e-5f, "normal");
+        auto swept = Physics::SphereCast(c.origin, 0.1f, c.direction, 100);
+        EXPECT_EQ(NameOf(swept), c.hit) << "sphere cast";
+    }
+}
+
+TEST_F(PhysicsTest, CollidersFollowEnablingActivationDestructionAndTransforms) {
+    Ref<Object> parent = Make("Parent", 0, Vector3(0, 0, 0));
+    Ref<BoxCollider> box = Box("Target", Layers::VisCollision, Vector3(0, 0, 10), Vector3(2, 2, 2));
+    box->gameObject()->SetParent(parent, true);
+    const uint32_t vis = LayerMask::GetMask({"VisCollision"});
+    auto distance = [&] {
+        auto hit = Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), 100, vis);
+        return hit ? hit->distance : -1.0f;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float distance;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, 9},
+        {"disabled", [&] { box->SetEnabled(false); }, -1},
+        {"enabled again", [&] { box->SetEnabled(true); }, 9},
+        {"its object inactive", [&] { box->gameObject()->SetActive(false); }, -1},
+        {"its object active again", [&] { box->gameObject()->SetActive(true); }, 9},
+        {"its parent inactive", [&] { parent->SetActive(false); }, -1},
+        {"its parent active again", [&] { parent->SetActive(true); }, 9},
+        {"moved", [&] { box->transform()->SetPosition(Vector3(0, 0, 20)); }, 19},
+        {"its parent moved", [&] { parent->transform()->SetPosition(Vector3(0, 0, -5)); }, 14},
+        {"its parent scaled", [&] { parent->transform()->SetLocalScale(Vector3(1, 1, 2)); }, 33},
+        {"its parent turned away", [&] { parent->transform()->SetLocalEulerAngles(Vector3(0, 90, 0)); }, -1},
+        {"its parent turned back", [&] { parent->transform()->SetLocalEulerAngles(Vector3(0, 0, 0)); }, 33},
+        {"resized", [&] { box->SetSize(Vector3(2, 2, 6)); }, 29},
+        {"on another layer", [&] { box->gameObject()->layer = Layers::Floor; }, -1},
+        {"back on its layer", [&] { box->gameObject()->layer = Layers::VisCollision; }, 29},
+        {"unparented where it stands", [&] { box->gameObject()->SetParent(Ref<Object>(), true); }, 29},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_NEAR(distance(), step.distance, 1e-4f) << step.what;
+    }
+    Object::Destroy(box->gameObject());
+    EXPECT_NEAR(distance(), 29, 1e-4f) << "until the destruction point";
+    Engine::Frame();
+    EXPECT_FLOAT_EQ(distance(), -1) << "after it";
+    Ref<BoxCollider> other = Box("Other", Layers::VisCollision, Vector3(0, 0, 10), Vector3(2, 2, 2));
+    EXPECT_NEAR(distance(), 9, 1e-4f);
+    Object::DestroyImmediate(other);
+    EXPECT_FLOAT_EQ(distance(), -1) << "a collider destroyed at once";
+    EXPECT_EQ(PhysicsWorld::ColliderCount(), 0);
+}
+
+TEST_F(PhysicsTest, MeshCollidersFollowTheirMeshAndItsEdits) {
+    Ref<Mesh> quad = Quad();
+    Ref<MeshCollider> floor = MeshObject("Floor", 0, quad, Vector3(0, 0, 0));
+    MeshObject("Twin", 0, quad, Vector3(5, 0, 0));
+    auto height = [](float x) {
+        auto hit = Physics::Raycast(Vector3(x, 10, 0.5f), Vector3(0, -1, 0), 100);
+        return hit ? hit->point.y : -1.0f;
+    };
+    EXPECT_NEAR(height(0), 0, 1e-5f);
+    EXPECT_NEAR(height(5), 0, 1e-5f);
+    // Raised by half a metre: both colliders of the mesh take the new triangles.
+    quad->SetData({{-1, 0.5f, -1}, {-1, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, -1}}, {0, 1, 2, 0, 2, 3});
+    EXPECT_NEAR(height(0), 0.5f, 1e-5f);
+    EXPECT_NEAR(height(5), 0.5f, 1e-5f);
+    floor->SetSharedMesh(Ref<Mesh>());
+    EXPECT_FLOAT_EQ(height(0), -1);
+    floor->SetSharedMesh(quad);
+    EXPECT_NEAR(height(0), 0.5f, 1e-5f);
+    // A destroyed mesh leaves its colliders without triangles.
+    Resources::Reset();
+    EXPECT_FLOAT_EQ(height(0), -1);
+    EXPECT_FLOAT_EQ(height(5), -1);
+}
+
+class SphereCastTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        MeshObject("Floor", Layers::Floor, Quad(), Vector3(0, 0, 0), Vector3(), Vector3(100, 1, 100));
+        // A raised step: a box whose top edge runs along x at z 10, y 1.
+        Box("Step", Layers::VisCollision, Vector3(0, 0.5f, 15), Vector3(40, 1, 10));
+        Sphere("Ball", Layers::VisCollision, Vector3(-30, 1, 0), 1.0f);
+        // A ledge mesh: a square at y 2 over x 19..21, z −1..1.
+        MeshObject("Ledge", Layers::VisCollision, Quad(), Vector3(20, 2, 0));
+    }
+    static constexpr float r = 0.077f;
+};
+
+TEST_F(SphereCastTest, FirstContactGivesTheContactPointAndTheSurfaceNormal) {
+    const float edge = std::sqrt(r * r - 0.05f * 0.05f);
+    const float diagonal = 1 / std::sqrt(2.0f);
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float maxDistance;
+        uint32_t mask;
+        const char* hit;
+        Vector3 point, normal;
+        float distance, tolerance;
+    };
+    const uint32_t every = 0xFFFFFFFFu;
+    const Case cases[] = {
+        {"down onto the floor's face", {3, 5, -4}, {0, -1, 0}, 20, every, "Floor", {3, 0, -4}, {0, 1, 0}, 5 - r, 1e-4f},
+        {"slanted onto the floor", {3, 3 + r, -4}, {0, -3, 4}, 20, every, "Floor", {3, 0, 0}, {0, 1, 0}, 5, 1e-4f},
+        {"onto the step's front face", {5, 0.5f, 0}, {0, 0, 1}, 20, every, "Step", {5, 0.5f, 10}, {0, 0, -1}, 10 - r, 1e-4f},
+        {"down onto the step's edge", {5, 3, 10 - 0.05f}, {0, -1, 0}, 20, every, "Step", {5, 1, 10}, {0, edge / r, -0.05f / r}, 2 - edge, 2e-5f},
+        {"onto the step's edge at 45 degrees", {5, 1 + 3 * diagonal, 10 - 3 * diagonal}, {0, -1, 1}, 20, every, "Step", {5, 1, 10}, {0, diagonal, -diagonal}, 3 - r, 2e-5f},
+        {"down onto the ledge's edge", {20, 5, 1 + 0.05f}, {0, -1, 0}, 20, every, "Ledge", {20, 2, 1}, {0, edge / r, 0.05f / r}, 3 - edge, 2e-5f},
+        {"onto the sphere", {-30, 1, -10}, {0, 0, 1}, 20, every, "Ball", {-30, 1, -1}, {0, 0, -1}, 9 - r, 1e-4f},
+        {"past the step the mask leaves out", {5, 0.5f, 0}, {0, 0, 1}, 20, LayerMask::GetMask({"Floor"}), "-", {}, {}, 0, 0},
+        {"short of the step", {5, 0.5f, 0}, {0, 0, 1}, 9, every, "-", {}, {}, 0, 0},
+        {"starting within reach of the step, through it", {5, 1.05f, 12}, {0, -1, 0}, 20, every, "Floor", {5, 0, 12}, {0, 1, 0}, 1.05f - r, 1e-4f},
+        {"starting on the floor, along it", {-5, 0.05f, -5}, {1, 0, 0}, 3, every, "-", {}, {}, 0, 0},
+        {"up through the floor's back face", {3, -2, -4}, {0, 1, 0}, 5, every, "-", {}, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = Physics::SphereCast(c.origin, r, c.direction, c.maxDistance, c.mask);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        if (!hit) continue;
+        ExpectNear(hit->point, c.point, c.tolerance, "point");
+        ExpectNear(hit->normal, c.normal, c.tolerance * 10, "normal");
+        EXPECT_NEAR(hit->distance, c.distance, c.tolerance);
+    }
+}
+
+class ColliderDataTest : public PhysicsTest {
+protected:
+    void RegisterScenes() override {
+        Scenes::Register("Main", [] {});
+        ObjectData::RegisterScene("Park", "Stadium/Park");
+    }
+};
+
+TEST_F(ColliderDataTest, ReadersBuildCollidersFromObjectTrees) {
+    Resources::Register("Stadium/Park", std::make_unique<TextAsset>("Park", R"({
+        "meshes": {"Quad": {"vertices": [-1,0,-1, -1,0,1, 1,0,1, 1,0,-1], "triangles": [0,1,2, 0,2,3]}},
+        "objects": [
+          {"name": "Field", "layer": "Floor", "scale": [50, 1, 50], "components": [{"type": "MeshCollider", "mesh": "Quad"}]},
+          {"name": "Crate", "position": [0, 0, 10], "components": [{"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 2, 4]}]},
+          {"name": "Post", "position": [5, 0, 0], "components": [{"type": "SphereCollider", "center": [0, 3, 0], "radius": 0.25}]},
+          {"name": "Plain", "position": [-5, 0, 0], "components": [{"type": "SphereCollider"}, {"type": "BoxCollider", "enabled": false, "size": [9, 9, 9]}]},
+          {"name": "Bad", "components": [{"type": "BoxCollider", "size": [1, -1, 1]}, {"type": "SphereCollider", "radius": -2},
+                                         {"type": "MeshCollider", "mesh": "Missing"}]}
+        ]})"));
+    Scenes::LoadNow("Park", LoadSceneMode::Single);
+    struct Case {
+        Vector3 origin, direction;
+        const char* hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {{30, 10, 30}, {0, -1, 0}, "Field", 10},  {{0, 1, 0}, {0, 0, 1}, "Crate", 8},
+        {{5, 3, -5}, {0, 0, 1}, "Post", 4.75f},   {{-5, 0, -5}, {0, 0, 1}, "Plain", 4.5f},
+        {{-5, 4, -5}, {0, 0, 1}, "-", 0},
+    };
+    for (const Case& c : cases) {
+        auto hit = Physics::Raycast(c.origin, c.direction, 100);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.hit;
+        }
+    }
+    EXPECT_TRUE(LogContains("box collider \"size\" has a negative component"));
+    EXPECT_TRUE(LogContains("sphere collider \"radius\" is negative"));
+    EXPECT_TRUE(LogContains("no mesh 'Missing'"));
+    EXPECT_EQ(Object::Find("Bad")->ComponentCount(), 1) << "only its transform";
+}
+
+TEST_F(PhysicsTest, InstantiatedCollidersTakePartAndARestartEmptiesTheWorld) {
+    Ref<Template> crate = Templates::Register("Test/Crate", [](const Ref<Object>& root) {
+        root->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+    });
+    Ref<Object> copy = Instantiate(crate);
+    copy->transform()->SetPosition(Vector3(0, 0, 10));
+    auto hit = Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    ASSERT_EQ(NameOf(hit), copy->Name());
+    EXPECT_NEAR(hit->distance, 9, 1e-5f);
+    EXPECT_EQ(PhysicsWorld::ColliderCount(), 1) << "the template's prototype is no part of the world";
+    Engine::Shutdown();
+    EngineConfig config;
+    Engine::Start(config);
+    EXPECT_EQ(PhysicsWorld::ColliderCount(), 0);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+    Box("Fresh", 0, Vector3(0, 0, 5), Vector3(2, 2, 2));
+    EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1))), "Fresh");
+}
+
+} // namespace

@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""Writes the stadium scenes resources/Scenes/<scene>.json, one per row of TBL/Stadium.
+
+Each scene is an object tree (the format of engine/core/ObjectData.h) holding the stadium's
+collision set in the field frame (metres; origin at home plate, z toward centre field, x toward
+first base, y up):
+  - "Field": the ground on layer Floor at height 0;
+  - "Mound" on Floor and "MoundCheck" on Floor_Mound: the raised mound around (0, 0, 18.8);
+  - "Fence": the outfield wall on VisCollision between the foul poles, at the table's distances;
+  - "Backstop": the low wall around foul territory, behind home plate and along the lines;
+  - "<INITIALS>_dugout_home" / "_away": the dugouts set into that wall;
+  - "Stands": the seats behind every wall, rising outward, then a flat deck;
+  - "HomerunLine" on InvCollision: a curtain just beyond the fence, from its top upward;
+and a root "STADIUM_CAMERA", which the match loader switches off.
+Every triangle faces the play area: floors and stands up, walls toward home plate.
+
+Deterministic, standard library only; the output is committed. Run: python3 tools/gen_stadiums.py
+"""
+
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "resources", "Scenes")
+
+MOUND = (0.0, 18.8)  # centre in the xz plane
+MOUND_RADIUS = 3.0
+MOUND_HEIGHT = 0.25
+MOUND_TOP = 0.6  # radius of the flat top
+FIELD_HALF = 300.0
+WALL_HEIGHT = 1.5  # the backstop and the walls along the lines
+HOMERUN_OFFSET = 0.05  # behind the fence
+HOMERUN_HEIGHT = 80.0  # above the fence top
+STAND_GAP = 0.15  # between a wall and the first row
+STAND_RISE = 30.0  # depth of the seats
+STAND_SLOPE = 0.5  # rise per metre of depth
+STAND_DECK = 80.0  # depth of the flat deck behind the seats
+DUGOUT_AT = 17.0  # centre, metres along the line from home plate
+DUGOUT_LENGTH = 14.0
+DUGOUT_DEPTH = 3.0
+DUGOUT_BELOW = 1.2  # sunk below the field
+FENCE_STEP = 1.25  # degrees between fence posts: posts at 0 and at both poles
+
+# Per stadium: fence height, the fence's bulge in the power alleys (at +-22.5 degrees), the
+# distance from home plate to the backstop (also the width of foul territory near home) and
+# where along the lines (share of the pole distance) foul territory starts to narrow.
+SHAPES = {
+    "Stadium_Harborview": {"fence": 3.2, "alley": 0.0, "backstop": 18.3, "narrow": 0.35},
+    "Stadium_CedarHill": {"fence": 3.6, "alley": -1.5, "backstop": 16.5, "narrow": 0.30},
+    "Stadium_Stonegate": {"fence": 4.0, "alley": 1.5, "backstop": 19.8, "narrow": 0.40},
+}
+
+
+# ---------------------------------------------------------------------------------------------
+# The table rows.
+
+def stadium_rows():
+    rows = []
+    with open(os.path.join(ROOT, "TBL", "Stadium"), encoding="utf-8") as table:
+        for line in table:
+            line = line.strip()
+            if not line:
+                continue
+            cells = line.split(",")
+            if len(cells) != 22:
+                raise SystemExit("TBL/Stadium: a row of %d cells" % len(cells))
+            rows.append({"tid": int(cells[0]), "scene": cells[4], "left": float(cells[7]), "centre": float(cells[8]),
+                         "right": float(cells[9]), "home": int(cells[11]), "initials": cells[12]})
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Geometry.
+
+def direction(degrees):
+    """The horizontal unit vector of a field angle: 0 toward centre field, positive toward +x."""
+    a = math.radians(degrees)
+    return (math.sin(a), math.cos(a))
+
+
+def sub(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+class MeshBuilder:
+    """Vertices and triangles; each triangle is wound so that its front faces a given way (our
+    front face: clockwise seen from the front, normal Cross(b - a, c - a))."""
+
+    def __init__(self):
+        self.vertices = []
+        self.triangles = []
+
+    def vertex(self, p):
+        self.vertices.append(p)
+        return len(self.vertices) - 1
+
+    def triangle(self, a, b, c, facing):
+        pa, pb, pc = self.vertices[a], self.vertices[b], self.vertices[c]
+        normal = cross(sub(pb, pa), sub(pc, pa))
+        if dot(normal, normal) < 1e-12:
+            return
+        if dot(normal, facing) < 0:
+            b, c = c, b
+        self.triangles += [a, b, c]
+
+    def quad(self, a, b, c, d, facing):
+        self.triangle(a, b, c, facing)
+        self.triangle(a, c, d, facing)
+
+    def strip(self, lower, upper, facing):
+        """Quads between two rows of vertex indices; facing(i) is the way quad i looks."""
+        for i in range(len(lower) - 1):
+            self.quad(lower[i], lower[i + 1], upper[i + 1], upper[i], facing(i))
+
+    def data(self):
+        return {"vertices": [c for v in self.vertices for c in v], "triangles": self.triangles}
+
+
+UP = (0.0, 1.0, 0.0)
+
+
+def toward_home(points):
+    """A facing for quad i of a row of points: horizontally toward home plate."""
+    def facing(i):
+        mx = (points[i][0] + points[i + 1][0]) / 2
+        mz = (points[i][2] + points[i + 1][2]) / 2
+        return (-mx, 0.0, -mz)
+    return facing
+
+
+def wall(mesh, points, bottom, top):
+    lower = [mesh.vertex((x, bottom, z)) for x, _, z in points]
+    upper = [mesh.vertex((x, top, z)) for x, _, z in points]
+    mesh.strip(lower, upper, toward_home(points))
+
+
+# ---------------------------------------------------------------------------------------------
+# The stadium's outline.
+
+class Outline:
+    """The fence arc and the boundary of foul territory of one stadium."""
+
+    def __init__(self, row, shape):
+        self.left, self.centre, self.right = row["left"], row["centre"], row["right"]
+        self.alley = shape["alley"]
+        self.backstop = shape["backstop"]
+        self.narrow = shape["narrow"]
+        self.fence_height = shape["fence"]
+
+    def fence_distance(self, degrees):
+        # Through the three table distances, plus the alley bulge (zero at 0 and at the poles).
+        t = degrees / 45.0
+        quadratic = self.centre + (self.right - self.left) / 2 * t + ((self.left + self.right) / 2 - self.centre) * t * t
+        return quadratic + self.alley * math.sin(math.radians(4 * degrees)) ** 2
+
+    def fence_angles(self):
+        steps = int(round(90 / FENCE_STEP))
+        return [-45.0 + i * FENCE_STEP for i in range(steps + 1)]
+
+    def fence_point(self, degrees, extra=0.0):
+        d = self.fence_distance(degrees) + extra
+        x, z = direction(degrees)
+        return (d * x, 0.0, d * z)
+
+    def foul_width(self, s, pole):
+        """Distance of the foul-territory wall from the foul line, s metres out from home: the
+        backstop's, then narrowing to meet the fence at the pole at an angle."""
+        start = self.narrow * pole
+        t = min(max((s - start) / (pole - start), 0.0), 1.0)
+        return self.backstop * (1 - t * t)
+
+    def side(self, sign):
+        """Points of the wall along one line (sign +1: first-base side) from home out to the pole,
+        with the outward direction; the dugout's ends are among the points."""
+        pole = self.right if sign > 0 else self.left
+        line = direction(45.0 * sign)
+        out = (line[1] * sign, -line[0] * sign)  # away from fair territory
+        marks = {DUGOUT_AT - DUGOUT_LENGTH / 2, DUGOUT_AT + DUGOUT_LENGTH / 2}
+        distances = sorted(set([pole * i / 40 for i in range(41)]) | marks)
+        points = []
+        for s in distances:
+            w = self.foul_width(s, pole)
+            points.append((line[0] * s + out[0] * w, 0.0, line[1] * s + out[1] * w))
+        return distances, points, (out[0], 0.0, out[1])
+
+    def backstop_arc(self):
+        """Behind home plate from the first-base side (135 degrees) round to the third-base side."""
+        points = []
+        for i in range(25):
+            x, z = direction(135.0 + 90.0 * i / 24)
+            points.append((x * self.backstop, 0.0, z * self.backstop))
+        return points
+
+
+def outward_loop(outline):
+    """The boundary of the play area, once round, as (point, outward direction, wall height): the
+    fence from the left pole to the right pole, a turn at the pole, the first-base side in to
+    home, the backstop, the third-base side out, and the turn at the left pole."""
+    loop = []
+    for a in outline.fence_angles():
+        x, z = direction(a)
+        loop.append((outline.fence_point(a), (x, 0.0, z), outline.fence_height))
+    for sign in (1, -1):
+        _, points, out = outline.side(sign)
+        pole = points[-1]
+        radial = direction(45.0 * sign)
+        corner = []
+        for i in range(1, 7):
+            # Turning from the fence's outward direction to the side's, the height from the
+            # fence's to the wall's.
+            t = i / 6
+            dx = radial[0] * (1 - t) + out[0] * t
+            dz = radial[1] * (1 - t) + out[2] * t
+            n = math.hypot(dx, dz)
+            corner.append((pole, (dx / n, 0.0, dz / n), outline.fence_height * (1 - t) + WALL_HEIGHT * t))
+        sidepoints = [(p, out, WALL_HEIGHT) for p in points[:-1]]
+        if sign > 0:
+            loop += corner
+            loop += list(reversed(sidepoints))
+            for p in outline.backstop_arc()[1:-1]:
+                length = math.hypot(p[0], p[2])
+                loop.append((p, (p[0] / length, 0.0, p[2] / length), WALL_HEIGHT))
+        else:
+            loop += sidepoints
+            loop += list(reversed(corner))
+    return loop
+
+
+# ---------------------------------------------------------------------------------------------
+# The meshes.
+
+def field_mesh():
+    mesh = MeshBuilder()
+    h = FIELD_HALF
+    corners = [mesh.vertex(p) for p in [(-h, 0.0, -h), (-h, 0.0, h), (h, 0.0, h), (h, 0.0, -h)]]
+    mesh.quad(*corners, UP)
+    return mesh
+
+
+def mound_height(rho):
+    if rho <= MOUND_TOP:
+        return MOUND_HEIGHT
+    return MOUND_HEIGHT * 0.5 * (1 + math.cos(math.pi * (rho - MOUND_TOP) / (MOUND_RADIUS - MOUND_TOP)))
+
+
+def mound_mesh():
+    mesh = MeshBuilder()
+    segments = 32
+    radii = [MOUND_TOP * i / 2 for i in range(1, 3)] + [MOUND_TOP + (MOUND_RADIUS - MOUND_TOP) * i / 6 for i in range(1, 7)]
+    centre = mesh.vertex((MOUND[0], MOUND_HEIGHT, MOUND[1]))
+    rings = []
+    for rho in radii:
+        ring = []
+        for k in range(segments + 1):
+            x, z = direction(360.0 * (k % segments) / segments)
+            ring.append(mesh.vertex((MOUND[0] + rho * x, mound_height(rho), MOUND[1] + rho * z)))
+        rings.append(ring)
+    for k in range(segments):
+        mesh.triangle(centre, rings[0][k], rings[0][k + 1], UP)
+    for inner, outer in zip(rings, rings[1:]):
+        mesh.strip(inner, outer, lambda i: UP)
+    return mesh
+
+
+def fence_mesh(outline):
+    mesh = MeshBuilder()
+    wall(mesh, [outline.fence_point(a) for a in outline.fence_angles()], 0.0, outline.fence_height)
+    return mesh
+
+
+def homerun_mesh(outline):
+    mesh = MeshBuilder()
+    points = [outline.fence_point(a, HOMERUN_OFFSET) for a in outline.fence_angles()]
+    wall(mesh, points, outline.fence_height, outline.fence_height + HOMERUN_HEIGHT)
+    return mesh
+
+
+def backstop_mesh(outline):
+    """Home plate's backstop and the walls along both lines, with gaps where the dugouts stand."""
+    mesh = MeshBuilder()
+    dugout = (DUGOUT_AT - DUGOUT_LENGTH / 2, DUGOUT_AT + DUGOUT_LENGTH / 2)
+    for sign in (1, -1):
+        distances, points, _ = outline.side(sign)
+        near = [p for s, p in zip(distances, points) if s <= dugout[0]]
+        far = [p for s, p in zip(distances, points) if s >= dugout[1]]
+        wall(mesh, near, 0.0, WALL_HEIGHT)
+        wall(mesh, far, 0.0, WALL_HEIGHT)
+    arc = outline.backstop_arc()
+    wall(mesh, arc, 0.0, WALL_HEIGHT)
+    return mesh
+
+
+def stands_mesh(outline):
+    mesh = MeshBuilder()
+    loop = outward_loop(outline)
+    loop.append(loop[0])
+    rows = [[], [], []]
+    for (x, _, z), (dx, _, dz), h in loop:
+        top = h + STAND_RISE * STAND_SLOPE
+        for row, (depth, height) in zip(rows, [(STAND_GAP, h), (STAND_RISE, top), (STAND_RISE + STAND_DECK, top)]):
+            row.append(mesh.vertex((x + dx * depth, height, z + dz * depth)))
+    mesh.strip(rows[0], rows[1], lambda i: UP)
+    mesh.strip(rows[1], rows[2], lambda i: UP)
+    return mesh
+
+
+# ---------------------------------------------------------------------------------------------
+# The scene.
+
+def collider(name, layer, mesh, attribute=None, children=None):
+    components = [{"type": "MeshCollider", "mesh": mesh}]
+    if attribute:
+        components.append({"type": "Attribute", "attribute": attribute})
+    obj = {"name": name, "layer": layer, "components": components}
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def dugout(outline, row, sign, home):
+    """A dugout box set into the wall along one line: its front on the wall, its inside below the
+    field, its local z pointing away from the field."""
+    line = direction(45.0 * sign)
+    out = (line[1] * sign, -line[0] * sign)
+    reach = outline.backstop + DUGOUT_DEPTH / 2
+    position = [line[0] * DUGOUT_AT + out[0] * reach, (WALL_HEIGHT - DUGOUT_BELOW) / 2,
+                line[1] * DUGOUT_AT + out[1] * reach]
+    yaw = math.degrees(math.atan2(out[0], out[1]))
+    name = "%s_dugout_%s" % (row["initials"].upper(), "home" if home else "away")
+    return {"name": name, "layer": "VisCollision", "position": position, "rotation": [0, yaw, 0],
+            "components": [{"type": "BoxCollider", "size": [DUGOUT_LENGTH, WALL_HEIGHT + DUGOUT_BELOW, DUGOUT_DEPTH]},
+                           {"type": "Attribute", "attribute": "HD_Cement"}]}
+
+
+def scene(row):
+    shape = SHAPES.get(row["scene"])
+    if shape is None:
+        raise SystemExit("no stadium shape for %s" % row["scene"])
+    outline = Outline(row, shape)
+    meshes = {"Field": field_mesh(), "Mound": mound_mesh(), "Fence": fence_mesh(outline),
+              "Backstop": backstop_mesh(outline), "Stands": stands_mesh(outline),
+              "HomerunLine": homerun_mesh(outline)}
+    # Home 0: the home dugout on the first-base side.
+    first_base_home = row["home"] == 0
+    dugouts = [dugout(outline, row, 1, first_base_home), dugout(outline, row, -1, not first_base_home)]
+    stadium = {"name": row["scene"], "children": [
+        collider("Field", "Floor", "Field"),
+        collider("Mound", "Floor", "Mound", "MD_Mound"),
+        collider("MoundCheck", "Floor_Mound", "Mound", "MD_Mound"),
+        collider("Fence", "VisCollision", "Fence", "FS_Fence"),
+        collider("Backstop", "VisCollision", "Backstop", "HD_Cement"),
+        collider("Stands", "VisCollision", "Stands", "HD_Stand"),
+        collider("HomerunLine", "InvCollision", "HomerunLine", "HR_HomerunChecker"),
+        {"name": "Dugouts", "children": dugouts},
+    ]}
+    cameras = {"name": "STADIUM_CAMERA", "children": [
+        {"name": "DisplayCamera", "position": [0, 30, -60], "rotation": [15, 0, 0]}]}
+    return {"meshes": {name: mesh.data() for name, mesh in meshes.items()}, "objects": [stadium, cameras]}
+
+
+# ---------------------------------------------------------------------------------------------
+# Writing: objects indented, number lists a few to a line.
+
+def number(value):
+    if isinstance(value, int):
+        return str(value)
+    text = "%.4f" % value
+    text = text.rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def render(value, indent=0):
+    pad = "  " * indent
+    if isinstance(value, dict):
+        items = ['%s  "%s": %s' % (pad, key, render(item, indent + 1)) for key, item in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
+            per_line = 12
+            if len(value) <= per_line:
+                return "[" + ", ".join(number(v) for v in value) + "]"
+            lines = [", ".join(number(v) for v in value[i:i + per_line]) for i in range(0, len(value), per_line)]
+            return "[\n" + ",\n".join(pad + "  " + line for line in lines) + "\n" + pad + "]"
+        return "[\n" + ",\n".join(pad + "  " + render(v, indent + 1) for v in value) + "\n" + pad + "]"
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, str):
+        return '"%s"' % value
+    return number(value)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    rows = stadium_rows()
+    for row in rows:
+        with open(os.path.join(OUT, row["scene"] + ".json"), "w", encoding="utf-8", newline="\n") as out:
+            out.write(render(scene(row)) + "\n")
+    print("wrote %d stadium scenes" % len(rows), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

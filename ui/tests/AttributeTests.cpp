@@ -1,0 +1,38 @@
+#include "engine/core/ObjectData.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "testing/EngineFixture.h"
+#include "ui/Attribute.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AttributeTest : public testing_support::EngineFixture {
+protected:
+    void RegisterScenes() override {
+        engine::Scenes::Register("Main", [] {});
+        engine::ObjectData::RegisterScene("Park", "Scenes/Park");
+    }
+};
+
+TEST_F(AttributeTest, TheReaderTakesTheSurfaceByNameAndRefusesAnUnknownOne) {
+    Attribute::RegisterReader();
+    engine::Resources::Register("Scenes/Park", std::make_unique<engine::TextAsset>("Park", R"({"objects": [
+        {"name": "Fence", "components": [{"type": "Attribute", "attribute": "FS_Fence", "targetID": 7}]},
+        {"name": "Plain", "components": [{"type": "Attribute"}]},
+        {"name": "Odd", "components": [{"type": "Attribute", "attribute": "XX_Nothing"}]}]})"));
+    engine::Scenes::LoadNow("Park", engine::LoadSceneMode::Single);
+    engine::Ref<Attribute> fence = engine::Object::Find("Fence")->GetComponent<Attribute>();
+    ASSERT_TRUE(fence);
+    EXPECT_EQ(fence->m_MeshAttrib, MeshAttribute::FS_Fence);
+    EXPECT_EQ(fence->targetID, 7);
+    engine::Ref<Attribute> plain = engine::Object::Find("Plain")->GetComponent<Attribute>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->m_MeshAttrib, MeshAttribute::NN_Normal);
+    EXPECT_EQ(plain->targetID, 0);
+    EXPECT_FALSE(engine::Object::Find("Odd")->GetComponent<Attribute>());
+    EXPECT_TRUE(LogContains("unknown surface attribute 'XX_Nothing'"));
+}
+
+} // namespace
