@@ -157,8 +157,8 @@ std::string Utility::GetPitchReleaseResultString(Match::PitchRelease release) {
     case Match::PitchRelease::Normal: return GetString(910255);
     case Match::PitchRelease::Good: return GetString(910254);
     case Match::PitchRelease::Perfect: return GetString(910253);
+    default: return GetString(0);
     }
-    return GetString(0);
 }
 
 std::string Utility::GetAllStarPositionPitcherName(int slotIndex) {

@@ -34,7 +34,8 @@ class Text;
 } // namespace engine
 namespace Match {
 enum class PitchRelease : int;
-}
+class TeamInfo;
+} // namespace Match
 namespace UnitEnum {
 enum class Length : int;
 enum class PlayerStat : int;
@@ -402,6 +403,12 @@ public:
     static int GetTeamPower(const PlayerList& lineup);
     static int GetBatterPower(const PlayerList& batterLineup);
     static int GetPitcherPower(const PlayerList& pitcherLineup);
+    // A match side's set-up (0 without one): the batters of the 15 slots, where an empty slot of
+    // the batting order counts the starting pitcher's batter power and an empty bench slot
+    // nothing; the pitchers of the 11 slots with their pitcher power; their sum.
+    static int GetTeamPower(const Match::TeamInfo* teamInfo);
+    static int GetBatterPower(const Match::TeamInfo* teamInfo);
+    static int GetPitcherPower(const Match::TeamInfo* teamInfo);
     // The sum of one stat over the lineup cards, batters, pitchers; 0 without a roster.
     static int GetTeamPowerByStat(PlayerStat stat);
     static int GetBatterPowerByStat(PlayerStat stat);

@@ -1,0 +1,28 @@
+#include "match/GameManager.h"
+
+#include "app/GameSetting.h"
+
+namespace Match {
+
+GameManager::GameManager() : gameInfo(std::make_unique<GameInfo>()), gameAct(std::make_unique<GameAct>(this)) {}
+
+GameManager::~GameManager() {
+    if (awayTeam) awayTeam->Destroy();
+    if (homeTeam) homeTeam->Destroy();
+}
+
+Team* GameManager::attackTeam() const {
+    bool bottom = gameInfo && gameInfo->inningType == InningType::Bottom;
+    return bottom ? homeTeam.get() : awayTeam.get();
+}
+
+Team* GameManager::defenseTeam() const {
+    bool bottom = gameInfo && gameInfo->inningType == InningType::Bottom;
+    return bottom ? awayTeam.get() : homeTeam.get();
+}
+
+bool GameManager::isCatcherLead() const { return GameSetting::GetSetting_Bool(SettingType::PlayOptionCatcherLead); }
+bool GameManager::isAutoDefense() const { return GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoDefense); }
+bool GameManager::isAutoRunning() const { return GameSetting::GetSetting_Bool(SettingType::PlayOptionAutoRunning); }
+
+} // namespace Match
