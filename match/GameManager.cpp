@@ -12,12 +12,12 @@ GameManager::~GameManager() {
 }
 
 Team* GameManager::attackTeam() const {
-    bool bottom = gameInfo && gameInfo->inningType == InningType::Bottom;
+    bool bottom = gameInfo && gameInfo->inningType() == InningType::Bottom;
     return bottom ? homeTeam.get() : awayTeam.get();
 }
 
 Team* GameManager::defenseTeam() const {
-    bool bottom = gameInfo && gameInfo->inningType == InningType::Bottom;
+    bool bottom = gameInfo && gameInfo->inningType() == InningType::Bottom;
     return bottom ? awayTeam.get() : homeTeam.get();
 }
 
