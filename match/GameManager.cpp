@@ -1,14 +1,18 @@
 #include "match/GameManager.h"
 
 #include "app/GameSetting.h"
+#include "match/IUtility.h"
 
 namespace Match {
 
-GameManager::GameManager() : gameInfo(std::make_unique<GameInfo>()), gameAct(std::make_unique<GameAct>(this)) {}
+GameManager::GameManager() : gameInfo(std::make_unique<GameInfo>()), gameAct(std::make_unique<GameAct>(this)) {
+    IUtility::SetGameManager(this);
+}
 
 GameManager::~GameManager() {
     if (awayTeam) awayTeam->Destroy();
     if (homeTeam) homeTeam->Destroy();
+    if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
 }
 
 Team* GameManager::attackTeam() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Format.h"
 #include "model/MoneyType.h"
+#include "model/PlayerPitchStat.h"
 #include "scenes/LineupUI.h"
 #include "tables/PlayerCardPosition.h"
 #include "tables/PlayerPosition.h"
@@ -145,6 +146,12 @@ public:
     // The pitch-grade row whose range holds the value: its grade text (empty) and colour (0).
     static std::string GetPitchGradeString(int value);
     static int GetPitchGradeColorID(int value);
+    // The pitch in that slot of the running match's pitcher on the mound: its English short name
+    // (empty for an empty slot), and the position-grade name and colour of its average (0 for an
+    // empty slot).
+    static std::string GetPitchTypeEngString(PitchType type);
+    static std::string GetPitchGradeEngString(PitchType type);
+    static int GetPitchGradeColorID(PitchType type);
 
     // Remaining-time texts: days above a day, hours above an hour, minutes above a minute, else
     // seconds. bKor picks the second wording.
