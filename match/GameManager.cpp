@@ -5,11 +5,17 @@
 
 namespace Match {
 
-GameManager::GameManager() : gameInfo(std::make_unique<GameInfo>()), gameAct(std::make_unique<GameAct>(this)) {
+GameManager::GameManager()
+    : gameInfo(std::make_unique<GameInfo>()),
+      gameAct(std::make_unique<GameAct>(this)),
+      gameSituation(std::make_shared<GameSituation>(16)),
+      sendSituation(std::make_shared<GameSituation>(16)),
+      gameKeeper(std::make_unique<GameKeeper>(this)) {
     IUtility::SetGameManager(this);
 }
 
 GameManager::~GameManager() {
+    if (gameRecorder) gameRecorder->Destroy();
     if (awayTeam) awayTeam->Destroy();
     if (homeTeam) homeTeam->Destroy();
     if (IUtility::gameMgr == this) IUtility::SetGameManager(nullptr);
