@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class Marker : public Component {
+class Marker : public Cloneable<Marker> {
 public:
     float weight = 0;
     Ref<Mesh> mesh;
@@ -87,7 +87,8 @@ TEST_F(ObjectDataTest, TreesOfOneFileShareItsMeshes) {
         "root": {"name": "Cap", "components": [{"type": "Marker", "mesh": "Box"}]}})");
     Ref<Object> first = Instantiate(ObjectData::RegisterTemplate("Parts/CapA", "Parts/Cap"));
     Ref<Object> second = Instantiate(ObjectData::RegisterTemplate("Parts/CapB", "Parts/Cap"));
-    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
     Ref<Mesh> mesh = first->GetComponent<Marker>()->mesh;
     EXPECT_TRUE(mesh);
     EXPECT_EQ(second->GetComponent<Marker>()->mesh, mesh);
