@@ -63,7 +63,10 @@ bool Team::Initialize_Tutorial(std::shared_ptr<TeamInfo> info) {
 }
 
 void Team::PlaceDefender(PlayerPosition position, const std::shared_ptr<Player>& player) {
-    if (defender.contains(position)) Vark::Log::Error(kTag, "Exist Position : {0}", position);
+    if (defender.contains(position)) {
+        if (position == PlayerPosition::P) Vark::Log::Error(kTag, "Exist Position : PlayerPosition.P");
+        else Vark::Log::Error(kTag, "Exist Position : {0}", position);
+    }
     defender[position] = player;
 }
 
@@ -78,8 +81,8 @@ bool Team::LocatePosition(const std::shared_ptr<Player>& player) {
     if (card.batterIndex >= 0 && card.batterIndex < TeamInfo::batterCount) {
         if (batters.size() < TeamInfo::batterCount) batters.resize(TeamInfo::batterCount);
         batters[static_cast<size_t>(card.batterIndex)] = player;
-        if (static_cast<int>(card.batterPosition) <= static_cast<int>(PlayerPosition::CP))
-            PlaceDefender(card.batterPosition, player);
+        const int position = static_cast<int>(card.batterPosition);
+        if (position >= 0 && position <= static_cast<int>(PlayerPosition::CP)) PlaceDefender(card.batterPosition, player);
     }
     if (card.pitcherIndex >= 0 && card.pitcherIndex < TeamInfo::pitcherCount) {
         if (pitchers.size() < TeamInfo::pitcherCount) pitchers.resize(TeamInfo::pitcherCount);
