@@ -53,9 +53,9 @@ ChangeManager::ReturnCode ChangeManager::GetReturnCode(bool attack) {
     const Player& main = *mainPlayer->player;
     const bool pitcherCard = main.playerBase && main.playerBase->isPitcher();
     const GameInfo* info = Instance::gameInfo();
-    const int inning = info ? info->inning : 0;
+    const int inning = info ? info->inning() : 0;
     if (main.isBatter() && pitcherCard) {
-        if (info && info->inningType == InningType::Top && inning == 1) return ReturnCode::Fail_P_Change_Condition;
+        if (info && info->inningType() == InningType::Top && inning == 1) return ReturnCode::Fail_P_Change_Condition;
         if (!changeTeam) return ReturnCode::UnknownError;
         return GetChangeableSubPitchers(changeTeam).empty() ? ReturnCode::Fail_B_Not_Exist_Sub_Pitcher
                                                             : ReturnCode::Start;

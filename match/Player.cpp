@@ -161,7 +161,7 @@ float Player::remainStaminaRate() const {
 
 void Player::IncPitchCount(int count) {
     const GameInfo* info = gameMgr ? gameMgr->gameInfo.get() : nullptr;
-    const int pitchTID = info ? info->pitchTID : 0;
+    const int pitchTID = info ? info->pitchTID() : 0;
     if (pitchUseRate && playerBase) pitchUseRate->AddPitchCount(playerBase->GetPitchType(pitchTID));
 
     const PitcherRecord* record = pitcherRec();
@@ -183,7 +183,7 @@ void Player::IncPitchCount(int count) {
         use = engine::Math::Lerp(lo, hi, 0.5f) * static_cast<float>(count);
     } else {
         if (!BallDataTBL::GetBallData(pitchTID, true) || !PlayerBallStatTBL::GetBallStat(cardTID(), pitchTID)) return;
-        use = engine::Math::Lerp(lo, hi, engine::Math::Clamp01(info ? info->ballSpeedRatio : 0.0f));
+        use = engine::Math::Lerp(lo, hi, engine::Math::Clamp01(info ? info->ballSpeedRatio() : 0.0f));
         count = 1;
     }
 

@@ -117,26 +117,26 @@ TEST_F(MatchPlayerTest, PitchCountAndStaminaCostOfPitches) {
     const float lo = 1.0f - 0.5f * phys;
 
     // Three pitches at once cost three middle pitches, whatever the current pitch.
-    gm.gameInfo->pitchTID = 424242;
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
     starter->IncPitchCount(3);
     EXPECT_EQ(starter->pitchCount, 3);
     EXPECT_FLOAT_EQ(starter->useStaminaInGame, 3 * (lo + hi) / 2);
     EXPECT_EQ(recorder.pitcherRecord.pitchCount, 3);
 
     // A real pitch costs by its speed's place between the slowest and fastest.
-    gm.gameInfo->pitchTID = 100009;
-    gm.gameInfo->ballSpeedRatio = 0.25f;
+    gm.gameInfo->pitchInfo.pitchTID = 100009;
+    gm.gameInfo->pitchInfo.ballSpeedRatio = 0.25f;
     starter->IncPitchCount(0);
     EXPECT_EQ(starter->pitchCount, 4);
     EXPECT_FLOAT_EQ(starter->useStaminaInGame, 3 * (lo + hi) / 2 + lo + (hi - lo) * 0.25f);
     EXPECT_EQ(starter->pitchUseRate->GetPitchUseCount(PitchType::Pitch02), 1);
-    gm.gameInfo->ballSpeedRatio = 7.0f; // clamped to the fastest
+    gm.gameInfo->pitchInfo.ballSpeedRatio = 7.0f; // clamped to the fastest
     const float before = starter->useStaminaInGame;
     starter->IncPitchCount(0);
     EXPECT_FLOAT_EQ(starter->useStaminaInGame - before, hi);
 
     // A pitch without a trajectory costs nothing and does not count.
-    gm.gameInfo->pitchTID = 424242;
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
     const float spent = starter->useStaminaInGame;
     starter->IncPitchCount(0);
     EXPECT_EQ(starter->pitchCount, 5);

@@ -28,8 +28,11 @@ protected:
     void SetUp() override {
         MatchTablesTest::SetUp();
         Match::Instance::gameMgr = &gm;
-        gm.gameInfo->inning = 3;
-        gm.gameInfo->inningType = Match::InningType::Top;
+        Match::SetInfo setInfo;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        gm.gameInfo->Reset(setInfo);
+        gm.gameInfo->SetInning(3);
         gm.awayTeam = MakeTeam(kClubA, FieldType::Away);
         gm.homeTeam = MakeTeam(kClubB, FieldType::Home);
         Bat(6);
@@ -157,9 +160,9 @@ TEST_F(SubstitutionTest, APitcherAtBatNeedsALaterHalfAndAReliever) {
     Bat(8);
 
     Match::ChangeManager manager;
-    gm.gameInfo->inning = 1;
+    gm.gameInfo->SetInning(1);
     EXPECT_EQ(manager.Start(true), Code::Fail_P_Change_Condition);
-    gm.gameInfo->inning = 2;
+    gm.gameInfo->SetInning(2);
     EXPECT_EQ(manager.Start(true), Code::Start);
     EXPECT_EQ(manager.subPlayers.size(), 5u); // batting for P: every bench batter
     for (const auto& pitcher : away().pitchers) pitcher->recorder->isChangable = false;

@@ -12,6 +12,9 @@ public:
 
     Actor* actor = nullptr;
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
+    // Put out, or home safely, on the current play.
+    bool isOut = false;
+    bool isScore = false;
 };
 
 } // namespace Vark::Mechanism
