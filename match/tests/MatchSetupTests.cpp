@@ -105,6 +105,10 @@ TEST(MatchDataManagerTest, SetUpHoldsTheRulesTeamsAndLoader) {
 
 class MatchLoaderTest : public MatchTablesTest {
 protected:
+    void SetUp() override {
+        MatchTablesTest::SetUp();
+        UserInfo::Initialize(); // an empty account: nobody signed in
+    }
     // A side of the club as the match server sends it: every card with its slots, a unique id,
     // good condition and one added-stat layer (key 0) of +1..+10.
     static Match::xTeamLoadData Side(int teamGroupNo, int club, int userID) {

@@ -83,7 +83,10 @@ protected:
         for (int i = 0; i <= 200; ++i) vs += engine::Format("{0}\n", i);
         PutTable("CorrectionStatVs", vs);
 
-        for (ITable* table : Tables()) ASSERT_TRUE(table->Initialize()) << table->ToString();
+        for (ITable* table : Tables()) {
+            table->Destroy(); // whatever an earlier test left
+            ASSERT_TRUE(table->Initialize()) << table->ToString();
+        }
         Vark::Mechanism::Instance::Initialize();
     }
     void TearDown() override {
