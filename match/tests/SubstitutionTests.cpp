@@ -6,7 +6,10 @@
 #include "match/MatchUtility.h"
 #include "match/Team.h"
 #include "match/tests/MatchTestTables.h"
+#include "model/RecordUtility.h"
 #include "model/Utility.h"
+#include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionGradeTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +296,54 @@ TEST_F(SubstitutionTest, ADefensiveChangeSwapsOnlyPositions) {
     ASSERT_EQ(defense.size(), 1u);
     EXPECT_EQ(defense[0]->changeType, ChangeInfo::ChangeType::PositionChange);
     EXPECT_EQ(ChangeInfo::SortDefense(*defense[0], *defense[0]), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubstitutionTest, InAnAllStarGameALineupPitcherComesInAsAPlayerChange) {
+    gm.gameInfo->isAllStar = true;
+    std::shared_ptr<Match::Player> starter = home().pitcher();
+    std::shared_ptr<Match::Player> other = home().pitchers[3]; // another starter, not on the bench
+    ASSERT_FALSE(other->isLineupSubPlayer());
+    ASSERT_TRUE(home().ChangePlayer(4, starter->cardTID(), other->cardTID()));
+    EXPECT_EQ(home().pitcher(), other);
+    EXPECT_EQ(other->pitcherIdx(), 0);
+    EXPECT_EQ(starter->pitcherIdx(), 3);
+    EXPECT_TRUE(home().isPitcherChange);
+    ASSERT_EQ(gm.gameAct->change->defenseTeamChangeList.size(), 1u);
+    EXPECT_EQ(gm.gameAct->change->defenseTeamChangeList[0]->changeType, ChangeInfo::ChangeType::PlayerChange);
+}
+
+TEST_F(SubstitutionTest, TextsAndRecordsOfTheRunningMatch) {
+    ASSERT_TRUE(PlayerDefinePitchTBL::Inst().Initialize());
+    ASSERT_TRUE(PlayerDefinePositionGradeTBL::Inst().Initialize());
+    std::shared_ptr<Match::Player> pitcher = home().pitcher();
+    const PlayerPitchStat* first = pitcher->playerAttribute->GetPitch(PitchType::Pitch01);
+    ASSERT_TRUE(first && first->isValid());
+    EXPECT_EQ(Manage::Utility::GetPitchTypeEngString(PitchType::Pitch01),
+              Manage::Utility::GetPitchTypeEngString(first->pitchTID));
+    EXPECT_FALSE(Manage::Utility::GetPitchTypeEngString(PitchType::Pitch01).empty());
+    EXPECT_EQ(Manage::Utility::GetPitchGradeEngString(PitchType::Pitch01),
+              PlayerDefinePositionGradeTBL::GetGradeName(first->average()));
+    EXPECT_EQ(Manage::Utility::GetPitchGradeColorID(PitchType::Pitch01),
+              PlayerDefinePositionGradeTBL::GetGradeColorID(first->average()));
+    EXPECT_EQ(Manage::Utility::GetPitchTypeEngString(PitchType::Max), "");
+    EXPECT_EQ(Manage::Utility::GetPitchGradeColorID(PitchType::Max), PlayerDefinePositionGradeTBL::GetGradeColorID(0));
+
+    EXPECT_EQ(Manage::Record::Utility::GetRecord(true), away().curBatter()->batterRec());
+    EXPECT_EQ(Manage::Record::Utility::GetRecord(false), pitcher->pitcherRec());
+    auto season = std::make_shared<PitcherRecord>(1, pitcher->cardTID(), 0);
+    pitcher->recorder->seasonRecord.SetRecord(season);
+    EXPECT_EQ(Manage::Record::Utility::GetRecord(*pitcher), season.get());
+    EXPECT_EQ(Manage::Record::Utility::GetRecord(*away().curBatter()), nullptr); // no season record
+    PlayerDefinePositionGradeTBL::Inst().Destroy();
+    PlayerDefinePitchTBL::Inst().Destroy();
+
+    Match::Instance::gameMgr = nullptr;
+    EXPECT_EQ(Manage::Record::Utility::GetRecord(true), nullptr);
+    EXPECT_EQ(Manage::Utility::GetPitchTypeEngString(PitchType::Pitch01), "");
 }
 
 } // namespace
