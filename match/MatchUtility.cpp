@@ -215,7 +215,7 @@ engine::Vector2 MatchUtility::CorrectionPitchPos(engine::Vector3 pitchPos, Pitch
     case PitchRelease::Perfect: b = boundary(D::PitchingTensionBoundary1); break;
     default: break;
     }
-    Vark::Log::Warning("[_PITCHER_]", "[_PITCHER_] 투구 분포 : {0} ~ {1}", a, b);
+    Vark::Log::Warning("[_PITCHER_]", "투구 분포 : {0} ~ {1}", a, b);
     const engine::Vector2 u = engine::Random::InsideUnitCircle();
     auto ring = [a, b](float v) { return (v < 0.0f ? -a : a) + v * (b - a); };
     const float range = GetPitchControlRange(pitchPos);

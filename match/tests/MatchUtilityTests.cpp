@@ -136,6 +136,29 @@ TEST_F(MatchUtilityTest, ControlRangeOfAnAimedPitch) {
     EXPECT_FALSE(MatchUtility::CalcCatcherLead(type, target));
 }
 
+TEST_F(MatchUtilityTest, AReleaseScattersThePitchWithinItsRing) {
+    // No match: the lowest control, so the range at the centre is (1 + 1) x 0.072.
+    const float range = MatchUtility::GetPitchControlRange(Vector3(0, 0.95f, 0));
+    ASSERT_NEAR(range, 0.144f, 1e-6f);
+    struct Case {
+        Match::PitchRelease release;
+        float inner, outer; // tension boundaries 0.1 .. 0.5
+    };
+    engine::Random::InitState(11);
+    for (const Case& c : {Case{Match::PitchRelease::Bad, 0.3f, 0.4f}, Case{Match::PitchRelease::Normal, 0.2f, 0.3f},
+                          Case{Match::PitchRelease::Good, 0.1f, 0.2f}, Case{Match::PitchRelease::Perfect, 0.0f, 0.1f},
+                          Case{Match::PitchRelease::Max, 0.0f, 0.0f}}) {
+        for (int i = 0; i < 50; ++i) {
+            engine::Vector2 scatter = MatchUtility::CorrectionPitchPos(Vector3(0, 0.95f, 0), c.release);
+            for (float v : {scatter.x, scatter.y}) {
+                EXPECT_GE(std::fabs(v), range * c.inner - 1e-6f) << static_cast<int>(c.release);
+                EXPECT_LE(std::fabs(v), range * c.outer + 1e-6f) << static_cast<int>(c.release);
+            }
+        }
+    }
+    EXPECT_TRUE(LogContains("[_PITCHER_] : 투구 분포 : 0.3 ~ 0.4"));
+}
+
 TEST_F(MatchUtilityTest, HandsPositionsAndBases) {
     struct Hand {
         PlayerHand hand;
