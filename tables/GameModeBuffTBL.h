@@ -1,7 +1,7 @@
 #pragma once
 // GameModeBuffTBL: the buffs a game mode offers before a match with their cost and stat changes,
 // in file order (file "GameModeBuffTBL", 20 cells).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "match/E_GAME_MODE.h"
 #include "tables/Buff_Position.h"
 #include "tables/ITable.h"

@@ -1,7 +1,7 @@
 #pragma once
 // LevelupCostTBL: the price of each level, by kind, title and rank, in file order (file
 // "LevelupCost"): two price items.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "model/ItemUnit.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // RankingBattleGameResultPointTBL: rank points per match result by play type and user tier
 // grade, in file order (file "RankingBattleGameResultPoint").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "scenes/RankingBattlePointData.h"
 #include "tables/ITable.h"
 

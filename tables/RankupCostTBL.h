@@ -1,7 +1,7 @@
 #pragma once
 // RankupCostTBL: the price of each rank, by kind and title, in file order (file "RankupCost"):
 // two price items.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "model/ItemUnit.h"
 #include "tables/ITable.h"
 
