@@ -3,7 +3,7 @@
 // sceneStringTID).
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "scenes/CommonSceneType.h"
+#include "tables/CommonSceneType.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // columns 10 to 19, a 0 ending the list). A flag cell is a byte, on exactly when 1.
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "scenes/CommonSceneType.h"
+#include "tables/CommonSceneType.h"
 #include "tables/ITable.h"
 
 #include <string>
