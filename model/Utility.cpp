@@ -15,6 +15,7 @@
 #include "model/ItemUnit.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
+#include "model/UIColor.h"
 #include "scenes/ShopCategoryType.h"
 #include "tables/ItemTBL.h"
 #include "tables/PlayerDefineCardPositionIdTBL.h"
@@ -25,7 +26,6 @@
 #include "tables/PlayerTBL.h"
 #include "tables/StringTipTBL.h"
 #include "tables/UniformListTBL.h"
-#include "ui/UIColor.h"
 #include "ui/UIUtil.h"
 #include "ui/UnitEnum.h"
 

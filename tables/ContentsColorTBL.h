@@ -5,8 +5,8 @@
 #include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
+#include "model/UIColor.h"
 #include "tables/ITable.h"
-#include "ui/UIColor.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Font.h"
+#include "model/UIColor.h"
 #include "ui/ColorSetter.h"
-#include "ui/UIColor.h"
 
 #include <cstdint>
 #include <memory>
