@@ -6,8 +6,8 @@
 #include "common/Singleton.h"
 #include "model/Account.h"
 #include "model/GameMoney.h"
-#include "model/MoneyType.h"
 #include "model/RewardBox.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <memory>

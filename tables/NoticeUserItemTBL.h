@@ -4,7 +4,7 @@
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <string>
