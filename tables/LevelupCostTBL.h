@@ -2,8 +2,8 @@
 // LevelupCostTBL: the price of each level, by kind, title and rank, in file order (file
 // "LevelupCost"): two price items.
 #include "common/Singleton.h"
-#include "model/ItemUnit.h"
 #include "tables/ITable.h"
+#include "tables/ItemUnit.h"
 
 #include <array>
 #include <cstdint>

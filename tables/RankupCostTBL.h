@@ -2,8 +2,8 @@
 // RankupCostTBL: the price of each rank, by kind and title, in file order (file "RankupCost"):
 // two price items.
 #include "common/Singleton.h"
-#include "model/ItemUnit.h"
 #include "tables/ITable.h"
+#include "tables/ItemUnit.h"
 
 #include <array>
 #include <cstdint>
