@@ -3,8 +3,8 @@
 // the card id, then per slot the pitch type id and its six values).
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "model/PlayerPitchStat.h"
 #include "tables/ITable.h"
+#include "tables/PlayerPitchStat.h"
 
 #include <array>
 #include <string>
