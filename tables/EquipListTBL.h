@@ -3,8 +3,8 @@
 // the equipment ids of each set. Not registered: empty in a running game.
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "model/PlayerEquipData.h"
 #include "tables/ITable.h"
+#include "tables/PlayerEquipData.h"
 
 #include <string>
 #include <vector>
