@@ -2,8 +2,8 @@
 // RankingBattleGameResultPointTBL: rank points per match result by play type and user tier
 // grade, in file order (file "RankingBattleGameResultPoint").
 #include "common/Singleton.h"
-#include "scenes/RankingBattlePointData.h"
 #include "tables/ITable.h"
+#include "tables/RankingBattlePointData.h"
 
 #include <cstdint>
 #include <string>
