@@ -3,9 +3,9 @@
 // kind n of GameConfigType as three floats, VeryEasy, Easy and Normal; Hard and VeryHard take the
 // Normal value. Lookups read the column of the current level (Normal until a match sets it).
 #include "common/Singleton.h"
-#include "match/GameLevel.h"
 #include "tables/DifficultyTable.h"
 #include "tables/GameConfigType.h"
+#include "tables/GameLevel.h"
 
 class GameConfigTBL : public Singleton<GameConfigTBL>,
                       public DifficultyTable<GameConfigType, static_cast<int>(GameConfigType::Max)> {

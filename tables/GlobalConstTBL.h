@@ -3,8 +3,8 @@
 // kind n of GlobalConstType as five floats, VeryEasy to VeryHard. Lookups read the column of
 // the current level, which the match set-up sets (Normal until then; kept after the match).
 #include "common/Singleton.h"
-#include "match/GameLevel.h"
 #include "tables/DifficultyTable.h"
+#include "tables/GameLevel.h"
 #include "tables/GlobalConstType.h"
 
 class GlobalConstTBL : public Singleton<GlobalConstTBL>,
