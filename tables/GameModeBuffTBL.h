@@ -2,8 +2,8 @@
 // GameModeBuffTBL: the buffs a game mode offers before a match with their cost and stat changes,
 // in file order (file "GameModeBuffTBL", 20 cells).
 #include "common/Singleton.h"
-#include "match/E_GAME_MODE.h"
 #include "tables/Buff_Position.h"
+#include "tables/E_GAME_MODE.h"
 #include "tables/ITable.h"
 #include "tables/PlayerStat.h"
 
