@@ -4,7 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Format.h"
-#include "scenes/LineupUI.h"
+#include "model/LineupUI.h"
 #include "tables/MoneyType.h"
 #include "tables/PlayerCardPosition.h"
 #include "tables/PlayerPosition.h"
