@@ -15,6 +15,7 @@
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
 #include "model/UIColor.h"
+#include "model/UnitEnum.h"
 #include "scenes/ShopCategoryType.h"
 #include "tables/ItemTBL.h"
 #include "tables/ItemUnit.h"
@@ -27,7 +28,6 @@
 #include "tables/StringTipTBL.h"
 #include "tables/UniformListTBL.h"
 #include "ui/UIUtil.h"
-#include "ui/UnitEnum.h"
 
 #include <algorithm>
 #include <cmath>

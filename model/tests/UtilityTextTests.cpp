@@ -10,6 +10,7 @@
 #include "match/PitchRelease.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
+#include "model/UnitEnum.h"
 #include "model/Utility.h"
 #include "scenes/ShopCategoryType.h"
 #include "tables/ItemTBL.h"
@@ -23,7 +24,6 @@
 #include "tables/StringPlayerTBL.h"
 #include "tables/StringTBL.h"
 #include "testing/TableFixture.h"
-#include "ui/UnitEnum.h"
 
 #include <gtest/gtest.h>
 
