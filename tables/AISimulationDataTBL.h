@@ -1,7 +1,7 @@
 #pragma once
 // AISimulationDataTBL: the MIN/MAX pairs of the auto-play simulator, interpolated by a stat gap,
 // file "AutoPlayManager": the first line, cell n for AISimulationDataType n.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // AddBatterTBL: the batter add-on bounds, exactly 84 floats read from the file "AddBatter", one per
 // line; AddBatterData numbers them (AddBatterData::Max = 84).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

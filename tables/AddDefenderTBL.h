@@ -1,7 +1,7 @@
 #pragma once
 // AddDefenderTBL: the fielding add-on bounds, exactly 54 floats read from the file "AddDefender", one per
 // line; AddDefenderData numbers them (AddDefenderData::Max = 54).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // AddPitcherTBL: the pitching add-on bounds, exactly 56 floats read from the file "AddPitcher", one per
 // line; AddPitcherData numbers them (AddPitcherData::Max = 56).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

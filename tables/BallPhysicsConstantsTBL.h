@@ -2,7 +2,7 @@
 // BallPhysicsConstantsTBL: the constants of the batted ball's slowing and bounce and of the
 // thrown ball's slowing, file "BallPhysicsConstants": the first cell of line n for
 // BallPhysicsConstantsType n; lines after the seventh are ignored.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

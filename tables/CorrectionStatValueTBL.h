@@ -1,7 +1,7 @@
 #pragma once
 // CorrectionStatValueTBL: the stat-difference range and correction limits, exactly 13 floats read from the file "CorrectionStatValue", one per
 // line; CorrectionStatValueData numbers them (CorrectionStatValueData::Max = 13).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

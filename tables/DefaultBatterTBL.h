@@ -1,7 +1,7 @@
 #pragma once
 // DefaultBatterTBL: the batter base values, exactly 132 floats read from the file "DefaultBatter", one per
 // line; DefaultBatterData numbers them (DefaultBatterData::Max = 132).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

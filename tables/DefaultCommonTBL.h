@@ -1,7 +1,7 @@
 #pragma once
 // DefaultCommonTBL: the common match values, exactly 36 floats read from the file "DefaultCommon", one per
 // line; DefaultCommonData numbers them (DefaultCommonData::Max = 36).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

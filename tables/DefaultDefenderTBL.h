@@ -1,7 +1,7 @@
 #pragma once
 // DefaultDefenderTBL: the fielding base values, exactly 37 floats read from the file "DefaultDefender", one per
 // line; DefaultDefenderData numbers them (DefaultDefenderData::Max = 37).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DefaultPitcherTBL: the pitching base values, exactly 93 floats read from the file "DefaultPitcher", one per
 // line; DefaultPitcherData numbers them (DefaultPitcherData::Max = 93).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

@@ -3,7 +3,7 @@
 // timing), exactly 23 floats read from the file "DefaultRunner", one per line. Another number of
 // lines loads nothing. A lookup past the values held logs "[TBL] {0} : type({1}) find failed!" and
 // answers 0.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 #include "tables/TypedFloatList.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "match/GameLevel.h"
+#include "tables/GameLevel.h"
 #include "tables/ITable.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"

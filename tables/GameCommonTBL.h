@@ -3,7 +3,7 @@
 // periods, toast time), file "GameCommonTBL": cell n of a line for E_GameCommon n; every line is
 // read from cell 0, so a later line overwrites the cells it has. Its log name is its bare class
 // name.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GameSpeedTBL: the time scales of the match, three per kind of match (normal flow, throws,
 // defence), file "GameSpeed": the first line, cell n for GameSpeedType n.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

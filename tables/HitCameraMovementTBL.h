@@ -2,7 +2,7 @@
 // HitCameraMovementTBL: the constants of the camera that follows a batted ball, file
 // "HitCameraMovement": the first cell of line n for HitCameraMovementDataType n; lines after the
 // nineteenth are ignored.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

@@ -2,7 +2,7 @@
 // IngameCommonTBL: the in-match common values (time limits, substitutions, latency checks, save
 // condition, play-time limits), exactly 17 floats read from the file "IngameCommon", one per line;
 // IngameCommonData numbers them (IngameCommonData::Max = 17).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

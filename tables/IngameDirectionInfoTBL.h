@@ -3,7 +3,7 @@
 // file "IngameDirectionInfo": id (an IngameDirectionInfo), a label that is not read, play time
 // and skip delay in whole seconds, personal-skip flag (above 0). Its log name is its bare class
 // name.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

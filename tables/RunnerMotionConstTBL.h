@@ -1,7 +1,7 @@
 #pragma once
 // RunnerMotionConstTBL: the timing and distance constants of the runners' motions, file
 // "RunnerMotionConstTBL": the first line, cell n for RunnerMotionConstType n.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

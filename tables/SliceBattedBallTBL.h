@@ -2,7 +2,7 @@
 // SliceBattedBallTBL: the constants that make a batted ball slice (base angle, ratios by launch
 // angle, pull or push angle and exit speed, and where in the flight the slice starts), file
 // "SliceBattedBall": the first line, cell n for SliceBattedBallData n.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

@@ -4,7 +4,7 @@
 // schedule, and the blend value of every half-inning (top of inning n at 2n + 4, bottom at
 // 2n + 5).
 #include "app/Config.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // TeamCreateLineupTBL: the default lineup offered when a user picks a club (file
 // "TeamCreateLineup": team id, card id, order index, field position), built into cards at load.
 // The lists and cards are the table's own, shared by every reader.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 
