@@ -76,7 +76,8 @@ protected:
         RegisterGameScenes();
     }
     void SetUp() override {
-        // The game's behaviour types, before any controller is read.
+        // Stand-ins for the behaviour types the controllers name that the game has not registered,
+        // before any controller is read.
         for (const std::string& path : ResourcesUnder("Player/Animator")) {
             const std::string text = engine::Fs::ReadAllText(std::string(ORV3_SOURCE_DIR) + "/resources/" + path + ".json");
             RegisterBehaviourTypes(Json::parse(text, nullptr, false));
@@ -99,7 +100,8 @@ protected:
 
     static void RegisterBehaviourTypes(const Json& node) {
         if (node.is_object()) {
-            for (const Json& b : List(node, "behaviours")) engine::StateBehaviours::Register<StandIn>(Text(b, "type"));
+            for (const Json& b : List(node, "behaviours"))
+                if (!engine::StateBehaviours::IsRegistered(Text(b, "type"))) engine::StateBehaviours::Register<StandIn>(Text(b, "type"));
             for (const auto& [key, value] : node.items()) RegisterBehaviourTypes(value);
         } else if (node.is_array()) {
             for (const Json& value : node) RegisterBehaviourTypes(value);
