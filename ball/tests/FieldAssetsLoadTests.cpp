@@ -380,4 +380,24 @@ TEST_F(FieldAssetsLoadTest, UmpiresSetForThePitchAndMakeTheirCalls) {
     }
 }
 
+TEST_F(FieldAssetsLoadTest, EachMotionOfADirectionStartsTheDirectingSlotAgain) {
+    // The direction steps of one figure follow each other: clip into the slot, trigger, 0.001 s.
+    for (const char* controller : {kOffense, "Player/Animator/PlayerCommon/Defence/Animator_DEF"}) {
+        SCOPED_TRACE(controller);
+        engine::Ref<engine::Animator> figure = Figure(kFigure, controller);
+        ASSERT_TRUE(figure);
+        const int directing = Hash(std::string(controller == kOffense ? "ATTACKER" : "DEFENDER") + ".DIRECTING");
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step);
+            figure->SetTrigger("Directing");
+            figure->Update(0.001f);
+            EXPECT_EQ(figure->GetCurrentStateInfo(0).fullPathHash, directing);
+            EXPECT_FALSE(figure->GetBool("Directing"));
+            EXPECT_LT(figure->GetCurrentStateInfo(0).normalizedTime, 0.01f);
+            engine::Engine::RunFrames(30);
+        }
+        for (const std::string& line : NewProblems()) ADD_FAILURE() << line;
+    }
+}
+
 } // namespace
