@@ -6,7 +6,7 @@
 #include "engine/core/ObjectData.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ void AddText(const std::string& path, const std::string& text) {
     Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
 }
 
-class AnimationSystemTest : public testing_support::EngineFixture {};
+class AnimationSystemTest : public engine::EngineFixture {};
 
 // Writes which kind of animation fired an event, in order.
 class Order : public Component {

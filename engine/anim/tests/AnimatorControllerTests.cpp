@@ -3,7 +3,7 @@
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/tests/AnimTestSupport.h"
 #include "engine/core/Bundle.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using anim_test::LoadController;
 
-class AnimatorControllerTest : public testing_support::EngineFixture {
+class AnimatorControllerTest : public engine::EngineFixture {
 protected:
     static int ErrorCount() {
         int errors = 0;

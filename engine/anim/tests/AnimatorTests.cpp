@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using anim_test::Recorder;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-class AnimatorTest : public testing_support::EngineFixture {
+class AnimatorTest : public engine::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();

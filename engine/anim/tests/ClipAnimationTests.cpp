@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ public:
     }
 };
 
-class ClipAnimationTest : public testing_support::EngineFixture {
+class ClipAnimationTest : public engine::EngineFixture {
 protected:
     std::vector<std::unique_ptr<AnimationClip>> clips_;
 

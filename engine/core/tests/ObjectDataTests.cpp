@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class Marker : public Component {
+class Marker : public Cloneable<Marker> {
 public:
     float weight = 0;
     Ref<Mesh> mesh;

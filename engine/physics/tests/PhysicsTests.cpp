@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "testing/EngineFixture.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const std::st
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-class PhysicsTest : public testing_support::EngineFixture {
+class PhysicsTest : public engine::EngineFixture {
 protected:
     Ref<Object> Make(const std::string& name, int layer, Vector3 position, Vector3 euler = Vector3(),
                      Vector3 scale = Vector3(1, 1, 1)) {
