@@ -151,7 +151,7 @@ def Lt(p, v):
     return {"parameter": p, "mode": "Less", "threshold": v}
 
 
-def T(to, conditions=(), exit=None, duration=0.1):
+def T(to, conditions=(), exit=None, duration=0.1, restart=False):
     t = {"to": to}
     if conditions:
         t["conditions"] = list(conditions)
@@ -159,6 +159,8 @@ def T(to, conditions=(), exit=None, duration=0.1):
         t["exitTime"] = num(exit)
     t["duration"] = num(duration)
     t["fixedDuration"] = True
+    if restart:
+        t["canTransitionToSelf"] = True
     return t
 
 
@@ -276,8 +278,9 @@ class Controller:
     def machine(self, path):
         return self.root.find(path)
 
-    def any(self, target, conditions, duration=0.1):
-        self.root.any_state.append(T(target, conditions, None, duration))
+    def any(self, target, conditions, duration=0.1, restart=False):
+        """An any-state transition; with restart it also starts the target again while it plays."""
+        self.root.any_state.append(T(target, conditions, None, duration, restart))
 
     def data(self):
         return {"name": self.name, "parameters": self.parameters, "clips": list(self.clips.values()),
@@ -579,7 +582,8 @@ def build_offense():
 
     # Directions: the clip of the slot "Directing_Motion" is replaced by the direction's motion.
     c.state("DIRECTING", c.clip("Directing_Motion", 3.0))
-    c.any("DIRECTING", [If("Directing")], duration=0.0)
+    # Each motion of a direction starts the slot again, also right after the one before.
+    c.any("DIRECTING", [If("Directing")], duration=0.0, restart=True)
     c.root.default = "BATTER"
     return c
 
@@ -847,7 +851,8 @@ def build_defense():
             .to("DEFENSE.IDLE.Idle", exit=1.0, duration=0.25)
         c.any("SITUATION.Situation_%d" % k, [If("tSituationD"), Eq("SituationType", k)])
     c.state("DIRECTING", c.clip("Directing_Motion", 3.0))
-    c.any("DIRECTING", [If("Directing")], duration=0.0)
+    # Each motion of a direction starts the slot again, also right after the one before.
+    c.any("DIRECTING", [If("Directing")], duration=0.0, restart=True)
     c.root.default = "CREATE"
     return c
 
