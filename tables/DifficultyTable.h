@@ -15,6 +15,7 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -35,18 +36,20 @@ public:
     bool LoadData(const std::string& path, const std::string& file) {
         TableReader reader;
         if (!reader.Open(path, file)) return false;
+        // One to five columns; kept local so every index below is known to stay in the array.
+        const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         std::vector<std::string> cells;
         for (int n = 0; reader.ReadLine(cells); ++n) {
             TableRow row(reader, cells);
             std::array<float, kLevelCount> values{};
-            for (int c = 0; c < fileColumns_; ++c) values[static_cast<size_t>(c)] = row.Float(c);
+            for (int c = 0; c < columns; ++c) values[static_cast<size_t>(c)] = row.Float(c);
             if (n < N) {
                 for (int level = 0; level < kLevelCount; ++level)
                     data[static_cast<size_t>(level)][static_cast<size_t>(n)] =
-                        values[static_cast<size_t>(level < fileColumns_ ? level : fileColumns_ - 1)];
+                        values[static_cast<size_t>(std::min(level, columns - 1))];
                 continue;
             }
-            for (int c = 0; c < (refuseEachCell_ ? fileColumns_ : 1); ++c)
+            for (int c = 0; c < (refuseEachCell_ ? columns : 1); ++c)
                 engine::Log::Error(engine::Format("[TBL] {0} : data({1}) add failed!", ToString(),
                                                   engine::EnumName(static_cast<E>(n))));
         }
