@@ -4,10 +4,12 @@
 #include "tables/TableReader.h"
 
 TableRow::TableRow(const TableReader& reader, const std::vector<std::string>& cells)
-    : source_(reader.source()), line_(reader.lineNumber()), cells_(cells) {}
+    : reader_(&reader), line_(reader.lineNumber()), cells_(cells) {}
 
 TableRow::TableRow(std::string source, int line, const std::vector<std::string>& cells)
-    : source_(std::move(source)), line_(line), cells_(cells) {}
+    : ownSource_(std::move(source)), line_(line), cells_(cells) {}
+
+const std::string& TableRow::source() const { return reader_ ? reader_->source() : ownSource_; }
 
 template <class Parse>
 auto TableRow::ParseCell(int column, Parse parse, const std::source_location& site) const {
@@ -50,15 +52,15 @@ const std::string& TableRow::Text(int column, std::source_location site) const {
 }
 
 void TableRow::Fail(const std::string& reason, std::source_location site) const {
-    throw TableException(engine::Format("[TBL] {0} line {1}: {2}", source_, line_, reason), site);
+    throw TableException(engine::Format("[TBL] {0} line {1}: {2}", source(), line_, reason), site);
 }
 
 void TableRow::Fail(int column, const std::string& reason, const std::source_location& site) const {
-    throw TableException(engine::Format("[TBL] {0} line {1} column {2}: {3}", source_, line_, column, reason), site);
+    throw TableException(engine::Format("[TBL] {0} line {1} column {2}: {3}", source(), line_, column, reason), site);
 }
 
 void TableRow::Fail(int column, const engine::Exception& inner, const std::source_location& site) const {
     throw TableException(
-        engine::Format("[TBL] {0} line {1} column {2}: {3}: {4}", source_, line_, column, inner.TypeName(), inner.Message()),
+        engine::Format("[TBL] {0} line {1} column {2}: {3}: {4}", source(), line_, column, inner.TypeName(), inner.Message()),
         inner, site);
 }

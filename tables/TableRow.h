@@ -16,6 +16,7 @@ class TableReader;
 
 class TableRow {
 public:
+    // The row refers to the reader for its source name: the reader must outlive it.
     TableRow(const TableReader& reader, const std::vector<std::string>& cells);
     // Without a reader (tests, texts already split).
     TableRow(std::string source, int line, const std::vector<std::string>& cells);
@@ -55,7 +56,10 @@ private:
     template <class Parse>
     auto ParseCell(int column, Parse parse, const std::source_location& site) const;
 
-    std::string source_;
+    const std::string& source() const;
+
+    const TableReader* reader_ = nullptr;
+    std::string ownSource_;
     int line_;
     const std::vector<std::string>& cells_;
 };
