@@ -9,7 +9,33 @@
 #include "tables/TableException.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+namespace {
+
+// The first comma in [at, end), or end. Cells are short, so eight bytes are tested at a time
+// rather than calling a library search per cell.
+const char* NextComma(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        constexpr uint64_t kCommas = kOnes * static_cast<uint64_t>(',');
+        for (; end - at >= 8; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            const uint64_t x = word ^ kCommas;
+            // The lowest byte flagged is the first comma; flags above it may be false.
+            const uint64_t found = (x - kOnes) & ~x & kHighs;
+            if (found) return at + (std::countr_zero(found) >> 3);
+        }
+    }
+    while (at != end && *at != ',') ++at;
+    return at;
+}
+
+} // namespace
 
 TableReader::TextReader::TextReader(std::string text) : owned_(std::move(text)), text_(owned_) { Start(); }
 
@@ -113,22 +139,19 @@ bool TableReader::ReadLine(std::vector<std::string>& cells) {
         cells.clear();
         return false;
     }
-    // Cut at every comma into the strings already there, so a table's rows reuse them. Cells
-    // are short: a plain scan beats a library search per cell.
+    // Cut at every comma into the strings already there, so a table's rows reuse them.
     const char* const end = line.data() + line.size();
-    const char* start = line.data();
     size_t count = 0;
-    for (const char* at = start;; ++at) {
-        if (at != end && *at != ',') continue;
+    for (const char* start = line.data();; ++count) {
+        const char* const comma = NextComma(start, end);
         if (count < cells.size())
-            cells[count].assign(start, at);
+            cells[count].assign(start, static_cast<size_t>(comma - start));
         else
-            cells.emplace_back(start, at);
-        ++count;
-        if (at == end) break;
-        start = at + 1;
+            cells.emplace_back(start, static_cast<size_t>(comma - start));
+        if (comma == end) break;
+        start = comma + 1;
     }
-    cells.resize(count);
+    cells.resize(count + 1);
     return true;
 }
 
