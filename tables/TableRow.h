@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TableReader;
@@ -55,6 +56,8 @@ private:
     [[noreturn]] void Fail(int column, const engine::Exception& inner, const std::source_location& site) const;
     template <class Parse>
     auto ParseCell(int column, Parse parse, const std::source_location& site) const;
+    template <class T, class Parse>
+    T Number(int column, bool (*tryParse)(std::string_view, T&), Parse parse, const std::source_location& site) const;
 
     const std::string& source() const;
 
