@@ -18,7 +18,8 @@ bool PlaySettingDefineTBL::LoadData(const std::string& path, const std::string& 
     return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         GameMode mode = row.Enum<GameMode>(0);
         int tid = row.Int(1);
-        TableLoad::AddUnique(dic, mode, tid, row,
-                             [mode] { return engine::Format("game mode {0} is already there", engine::EnumName(mode)); });
+        TableLoad::AddUnique(dic, mode, tid, row, [mode] {
+            return engine::Format("game mode {0} is already there", engine::EnumName(mode));
+        });
     });
 }

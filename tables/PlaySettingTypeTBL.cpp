@@ -26,6 +26,7 @@ bool PlaySettingTypeTBL::LoadData(const std::string& path, const std::string& fi
         data.isCalledGame = row.Int(6) > 0;
         data.calledGameScoreGap = row.Int(7);
         data.calledGameInning = row.Int(8);
-        TableLoad::AddUnique(dic, data.tid, data, row, [&data] { return engine::Format("tid {0} is already there", data.tid); });
+        TableLoad::AddUnique(dic, data.tid, data, row,
+                             [&data] { return engine::Format("tid {0} is already there", data.tid); });
     });
 }

@@ -30,7 +30,8 @@ bool StringList::LoadData(TableReader& reader) {
             data.szString[static_cast<size_t>(StringData::kColumnSlot[static_cast<size_t>(column - 1)])] =
                 StringData::SetReplaceName(row.Text(column));
         TableLoad::AddUnique(dicData, data.stringID, std::move(data), row, [&data] {
-            engine::Log::Error(engine::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", data.stringID));
+            engine::Log::Error(
+                engine::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", data.stringID));
             engine::Log::DebugBreak();
             return TableLoad::DuplicateKey(data.stringID);
         });
