@@ -83,7 +83,11 @@ protected:
         for (int i = 0; i <= 200; ++i) vs += engine::Format("{0}\n", i);
         PutTable("CorrectionStatVs", vs);
 
-        for (ITable* table : Tables()) ASSERT_TRUE(table->Initialize()) << table->ToString();
+        // Earlier in-process runs of the program may leave tables loaded.
+        for (ITable* table : Tables()) {
+            table->Destroy();
+            ASSERT_TRUE(table->Initialize()) << table->ToString();
+        }
         Vark::Mechanism::Instance::Initialize();
     }
     void TearDown() override {
