@@ -4,6 +4,9 @@
 #include "app/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/Team.h"
@@ -18,14 +21,24 @@
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/StadiumTBL.h"
+#include "ui/Attribute.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Match {
 
 namespace {
+
+// The stadium's visible collision surfaces.
+uint32_t VisCollisionMask() { return engine::LayerMask::Bit(engine::Layers::VisCollision); }
+
+std::optional<engine::RaycastHit> CastBetween(engine::Vector3 from, engine::Vector3 to, uint32_t mask) {
+    engine::Vector3 path = to - from;
+    return engine::Physics::Raycast(from, path.Normalized(), path.Magnitude(), mask);
+}
 
 engine::Color Rgb(int r, int g, int b, float a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a); }
 
@@ -243,6 +256,51 @@ engine::Vector3 MatchUtility::SetVectorDist(engine::Vector3 from, engine::Vector
     engine::Vector3 ground(from.x, 0.0f, from.z);
     engine::Vector3 direction = engine::Vector3(to.x - from.x, 0.0f, to.z - from.z).Normalized();
     return ground + direction * dist;
+}
+
+bool MatchUtility::BallOutSide(engine::Vector3 endPos) {
+    engine::Vector3 origin(endPos.x, endPos.y + 1.0f, endPos.z);
+    return engine::Physics::Raycast(origin, engine::Vector3(0.0f, -1.0f, 0.0f), origin.y, VisCollisionMask())
+        .has_value();
+}
+
+bool MatchUtility::IsBallCollideToObject(uint32_t objectMask, engine::Vector3 startPos, engine::Vector3 endPos,
+                                         Collision& collision, bool checkSphere) {
+    collision = Collision();
+    engine::Vector3 path = endPos - startPos;
+    std::optional<engine::RaycastHit> hit =
+        checkSphere ? engine::Physics::SphereCast(startPos, 0.077f, path.Normalized(), path.Magnitude(), objectMask)
+                    : engine::Physics::Raycast(startPos, path.Normalized(), path.Magnitude(), objectMask);
+    if (!hit || !hit->gameObject) return false;
+    collision.point = hit->point;
+    collision.object = hit->gameObject;
+    collision.attribute = hit->gameObject->GetComponent<Attribute>();
+    collision.normal = hit->normal;
+    return true;
+}
+
+bool MatchUtility::IsBallCollideToObject_Sphere(uint32_t objectMask, engine::Vector3 startPos, engine::Vector3 endPos,
+                                                Collision& collision) {
+    return IsBallCollideToObject(objectMask, startPos, endPos, collision, true);
+}
+
+float MatchUtility::DistanceFromFenseToPosition(engine::Vector3 pos) {
+    const engine::Vector3 origin(0.0f, 1.0f, 0.0f);
+    const engine::Vector3 ground(pos.x, 0.0f, pos.z);
+    std::optional<engine::RaycastHit> hit =
+        engine::Physics::Raycast(origin, ground.Normalized(), 150.0f, VisCollisionMask());
+    if (!hit) return engine::Vector3::Distance(ground, origin);
+    return engine::Vector3::Distance(ground, engine::Vector3(hit->point.x, 1.0f, hit->point.z));
+}
+
+bool MatchUtility::IsFloor_NotCheckFromSky(engine::Vector3 pos, engine::Vector3& collisionPos, engine::Vector3 start) {
+    std::optional<engine::RaycastHit> hit = CastBetween(start, engine::Vector3(pos.x, 0.2f, pos.z), VisCollisionMask());
+    if (!hit) {
+        collisionPos = engine::Vector3();
+        return true;
+    }
+    collisionPos = engine::Vector3(hit->point.x, 0.0f, hit->point.z);
+    return false;
 }
 
 bool MatchUtility::IsHomeDugOut1B(int stadiumTID) {

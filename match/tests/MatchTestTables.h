@@ -83,9 +83,8 @@ protected:
         for (int i = 0; i <= 200; ++i) vs += engine::Format("{0}\n", i);
         PutTable("CorrectionStatVs", vs);
 
-        // Earlier in-process runs of the program may leave tables loaded.
         for (ITable* table : Tables()) {
-            table->Destroy();
+            table->Destroy(); // whatever an earlier test left
             ASSERT_TRUE(table->Initialize()) << table->ToString();
         }
         Vark::Mechanism::Instance::Initialize();

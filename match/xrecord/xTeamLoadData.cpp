@@ -6,7 +6,8 @@ namespace Match {
 
 bool xTeamLoadData::IsUserTeam() const {
     const UserInfo& user = UserInfo::Inst();
-    return user.account != nullptr && user.accountID() == userID;
+    // The empty account of a user not signed in has id 0.
+    return user.account != nullptr && user.accountID() != 0 && user.accountID() == userID;
 }
 
 } // namespace Match

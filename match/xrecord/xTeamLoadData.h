@@ -10,7 +10,7 @@ namespace Match {
 
 class xTeamLoadData {
 public:
-    // A signed-in account exists and its id is userID.
+    // A signed-in account (a non-zero id) exists and its id is userID.
     bool IsUserTeam() const;
     std::string ToString() const { return {}; }
 
