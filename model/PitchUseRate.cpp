@@ -1,5 +1,7 @@
 #include "model/PitchUseRate.h"
 
+#include "match/Player.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,4 +51,12 @@ void PitchHitRate::SetHitRate(PitchType type, float rate) {
 float PitchHitRate::GetPitchHitRate(PitchType type) const {
     const PitchHitRateData* data = FindType(pitchData, type);
     return data ? data->rate : -1.0f;
+}
+
+PlayerPitchUseRate::PlayerPitchUseRate(const Match::Player& player) {
+    if (!player.playerAttribute) return;
+    for (int slot = 0; slot < 5; ++slot) {
+        const PlayerPitchStat* pitch = player.playerAttribute->GetPitch(static_cast<PitchType>(slot));
+        if (pitch && pitch->pitchTID > 0) AddPitchType(static_cast<PitchType>(slot), pitch->pitchTID);
+    }
 }

@@ -26,8 +26,16 @@ public:
     std::vector<PitchUseRateData> pitchData;
 };
 
-// The pitch use of one match pitcher; the match player fills its slots when it is set up.
-class PlayerPitchUseRate : public PitchUseRate {};
+namespace Match {
+class Player;
+}
+
+// The pitch use of one match pitcher: a slot entry for each pitch of his attributes.
+class PlayerPitchUseRate : public PitchUseRate {
+public:
+    PlayerPitchUseRate() = default;
+    explicit PlayerPitchUseRate(const Match::Player& player);
+};
 
 class PitchHitRateData {
 public:

@@ -2,6 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
+#include "match/Instance.h"
+#include "match/Player.h"
+#include "match/Team.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/RealRecord.h"
@@ -275,6 +278,22 @@ float Utility::AVG(int32_t hit, int32_t ab) {
 float Utility::AVG(int32_t bat, int32_t sacrificeHit, int32_t balls, int32_t ballD, int32_t hit1, int32_t hit2,
                    int32_t hit3, int32_t hr) {
     return RecordCalc::AVG(bat, sacrificeHit, balls, ballD, hit1, hit2, hit3, hr);
+}
+
+IRecord* Utility::GetRecord(bool isBatter) {
+    if (isBatter) {
+        Match::Team* attack = Match::Instance::attackTeam();
+        std::shared_ptr<Match::Player> batter = attack ? attack->curBatter() : nullptr;
+        return batter ? batter->batterRec() : nullptr;
+    }
+    Match::Team* defense = Match::Instance::defenseTeam();
+    std::shared_ptr<Match::Player> pitcher = defense ? defense->pitcher() : nullptr;
+    return pitcher ? pitcher->pitcherRec() : nullptr;
+}
+
+IRecord* Utility::GetRecord(const Match::Player& player) {
+    if (player.isPitcher()) return player.sPitcherRec();
+    return player.sBatterRec();
 }
 
 } // namespace Manage::Record

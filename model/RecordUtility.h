@@ -14,6 +14,10 @@ class PitcherRecord;
 class RealRecord;
 class TotalRecord;
 
+namespace Match {
+class Player;
+}
+
 namespace Manage::Record {
 
 class Utility {
@@ -36,6 +40,12 @@ public:
     static float GetRecordValue(UnitEnum::PlayerRecord recType, const RealRecord* record);
     // By the record's kind; 0 for a streak record, a record whose class is not its kind, or none.
     static float GetRecordValue(UnitEnum::PlayerRecord recType, const IRecord* record);
+
+    // The match record of the running match's batter at bat, or of its pitcher on the mound;
+    // none without a match or record.
+    static IRecord* GetRecord(bool isBatter);
+    // The season pitcher record of a pitcher, else the season batter record; none without one.
+    static IRecord* GetRecord(const Match::Player& player);
 
     // Ids 101 to 113 and 115 to 121.
     static bool IsBatterRecord(UnitEnum::PlayerRecord recordType);

@@ -1,6 +1,6 @@
 #pragma once
-// UnitEnum: the vocabularies of the unit widgets: the name lengths and the stat ids the text
-// helpers take, and the record widgets' display record ids.
+// UnitEnum: the vocabularies of the unit widgets: the name lengths, the stat ids the text
+// helpers take, the team power parts and the record widgets' display record ids.
 #include "engine/core/Enum.h"
 
 namespace UnitEnum {
@@ -9,6 +9,8 @@ ENGINE_ENUM(Length, (Full, 0), (Short, 1))
 // The ten abilities, numbered from 1.
 ENGINE_ENUM(PlayerStat, (None, 0), (Contact, 1), (Power, 2), (Running, 3), (Defense, 4), (Throw, 5), (Control, 6),
             (Stuff, 7), (Movement, 8), (Physical, 9), (Mental, 10))
+// Which part of a side a team power covers.
+ENGINE_ENUM(TeamPowerType, (ALL, 0), (Batter, 1), (Pitcher, 2))
 
 // Display record ids of the record widgets: batter 101 to 122, pitcher 201 to 229; None and the
 // ranges are bounds, not ids.

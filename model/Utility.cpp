@@ -11,7 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Text.h"
+#include "match/Instance.h"
 #include "match/PitchRelease.h"
+#include "match/Player.h"
+#include "match/Team.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
 #include "model/ShopCategoryType.h"
@@ -22,6 +25,7 @@
 #include "tables/PlayerDefineCardPositionIdTBL.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
+#include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/PlayerDefinePositionIdTBL.h"
 #include "tables/PlayerDefineRosterPositionIdTBL.h"
 #include "tables/PlayerTBL.h"
@@ -157,8 +161,8 @@ std::string Utility::GetPitchReleaseResultString(Match::PitchRelease release) {
     case Match::PitchRelease::Normal: return GetString(910255);
     case Match::PitchRelease::Good: return GetString(910254);
     case Match::PitchRelease::Perfect: return GetString(910253);
+    default: return GetString(0);
     }
-    return GetString(0);
 }
 
 std::string Utility::GetAllStarPositionPitcherName(int slotIndex) {
@@ -385,6 +389,35 @@ std::string Utility::GetPitchGradeString(int value) {
 int Utility::GetPitchGradeColorID(int value) {
     const PlayerDefinePitchGradeData* data = PlayerDefinePitchGradeTBL::GetDataByValue(value);
     return data ? data->gradeColorID : 0;
+}
+
+namespace {
+
+// The pitch in the slot of the running match's pitcher on the mound; none without one.
+const PlayerPitchStat* MoundPitch(PitchType type) {
+    Match::Team* defense = Match::Instance::defenseTeam();
+    std::shared_ptr<Match::Player> pitcher = defense ? defense->pitcher() : nullptr;
+    return pitcher && pitcher->playerAttribute ? pitcher->playerAttribute->GetPitch(type) : nullptr;
+}
+
+int MoundPitchAverage(PitchType type) {
+    const PlayerPitchStat* pitch = MoundPitch(type);
+    return pitch && pitch->isValid() ? pitch->average() : 0;
+}
+
+} // namespace
+
+std::string Utility::GetPitchTypeEngString(PitchType type) {
+    const PlayerPitchStat* pitch = MoundPitch(type);
+    return pitch && pitch->isValid() ? GetPitchTypeEngString(pitch->pitchTID) : std::string();
+}
+
+std::string Utility::GetPitchGradeEngString(PitchType type) {
+    return PlayerDefinePositionGradeTBL::GetGradeName(MoundPitchAverage(type));
+}
+
+int Utility::GetPitchGradeColorID(PitchType type) {
+    return PlayerDefinePositionGradeTBL::GetGradeColorID(MoundPitchAverage(type));
 }
 
 // ---- time texts ----

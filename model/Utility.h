@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "model/LineupUI.h"
 #include "tables/MoneyType.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerCardPosition.h"
 #include "tables/PlayerPosition.h"
 #include "tables/PlayerStat.h"
@@ -34,7 +35,8 @@ class Text;
 } // namespace engine
 namespace Match {
 enum class PitchRelease : int;
-}
+class TeamInfo;
+} // namespace Match
 namespace UnitEnum {
 enum class Length : int;
 enum class PlayerStat : int;
@@ -144,6 +146,12 @@ public:
     // The pitch-grade row whose range holds the value: its grade text (empty) and colour (0).
     static std::string GetPitchGradeString(int value);
     static int GetPitchGradeColorID(int value);
+    // The pitch in that slot of the running match's pitcher on the mound: its English short name
+    // (empty for an empty slot), and the position-grade name and colour of its average (0 for an
+    // empty slot).
+    static std::string GetPitchTypeEngString(PitchType type);
+    static std::string GetPitchGradeEngString(PitchType type);
+    static int GetPitchGradeColorID(PitchType type);
 
     // Remaining-time texts: days above a day, hours above an hour, minutes above a minute, else
     // seconds. bKor picks the second wording.
@@ -402,6 +410,12 @@ public:
     static int GetTeamPower(const PlayerList& lineup);
     static int GetBatterPower(const PlayerList& batterLineup);
     static int GetPitcherPower(const PlayerList& pitcherLineup);
+    // A match side's set-up (0 without one): the batters of the 15 slots, where an empty slot of
+    // the batting order counts the starting pitcher's batter power and an empty bench slot
+    // nothing; the pitchers of the 11 slots with their pitcher power; their sum.
+    static int GetTeamPower(const Match::TeamInfo* teamInfo);
+    static int GetBatterPower(const Match::TeamInfo* teamInfo);
+    static int GetPitcherPower(const Match::TeamInfo* teamInfo);
     // The sum of one stat over the lineup cards, batters, pitchers; 0 without a roster.
     static int GetTeamPowerByStat(PlayerStat stat);
     static int GetBatterPowerByStat(PlayerStat stat);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "match/TeamInfo.h"
+#include "tables/ItemUnit.h"
 #include "model/ItemsUtility.h"
 #include "model/LineupOptimizer.h"
 #include "model/PlayerBase.h"
@@ -298,6 +300,32 @@ int Utility::GetTeamPower(const PlayerList& lineup) {
 int Utility::GetBatterPower(const PlayerList& batterLineup) { return SumPower(batterLineup, false); }
 
 int Utility::GetPitcherPower(const PlayerList& pitcherLineup) { return SumPower(pitcherLineup, true); }
+
+int Utility::GetTeamPower(const Match::TeamInfo* teamInfo) {
+    if (teamInfo == nullptr) return 0;
+    return GetBatterPower(teamInfo) + GetPitcherPower(teamInfo);
+}
+
+int Utility::GetBatterPower(const Match::TeamInfo* teamInfo) {
+    if (teamInfo == nullptr) return 0;
+    std::shared_ptr<PlayerBase> starter = teamInfo->startPitcher();
+    PlayerList batters = teamInfo->GetLineupBatters();
+    int power = 0;
+    for (size_t slot = 0; slot < batters.size(); ++slot) {
+        // The pitcher bats in a vacant place of the batting order; the bench adds only its cards.
+        const PlayerBase* card = batters[slot] ? batters[slot].get() : (slot <= 8 ? starter.get() : nullptr);
+        if (card) power += card->GetPower(false);
+    }
+    return power;
+}
+
+int Utility::GetPitcherPower(const Match::TeamInfo* teamInfo) {
+    if (teamInfo == nullptr) return 0;
+    int power = 0;
+    for (const auto& card : teamInfo->GetLineupPitchers())
+        if (card) power += card->GetPower(true);
+    return power;
+}
 
 int Utility::GetTeamPowerByStat(PlayerStat stat) {
     Roster* roster = UserRoster();

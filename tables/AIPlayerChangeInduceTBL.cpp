@@ -24,7 +24,7 @@ bool AIPlayerChangeInduceTBL::Check_Condition(const Match::Player* pitcher, int 
     if (!pitcher || !pitcher->pitcherRec()) return false;
     const PitcherRecord& record = *pitcher->pitcherRec();
     for (const AIPlayerChangeInduceData& data : lst) {
-        if (data.position != pitcher->position()) continue;
+        if (data.position != static_cast<int>(pitcher->position())) continue;
         if (data.inning >= 0 && data.inning != inning) continue;
         if (data.lostPoint >= 0 && record.GetRecord(PitcherRecord::Type::ER) < data.lostPoint) continue;
         if (data.situation != AIPlayerChangeInduceData::E_ScoreSituation::None && data.situation != situation) continue;

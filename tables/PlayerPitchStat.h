@@ -5,7 +5,7 @@
 #include <array>
 
 ENGINE_ENUM(PitchStatType, (Control, 0), (Stuff, 1), (Movement, 2), (Velocity_Min, 3), (Velocity_Avg, 4),
-            (Velocity_Max, 5))
+            (Velocity_Max, 5), (Max, 6))
 
 // The five pitch slots of a card; Max is no slot.
 ENGINE_ENUM(PitchType, (Pitch01, 0), (Pitch02, 1), (Pitch03, 2), (Pitch04, 3), (Pitch05, 4), (Max, 5))

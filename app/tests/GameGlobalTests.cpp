@@ -92,8 +92,8 @@ TEST_F(UnwritableLogTest, AFailedWriteIsLoggedNotThrown) {
 }
 
 TEST_F(GameGlobalTest, MatchModePicksTheSetUpOfTheMode) {
-    auto basic = std::make_shared<Match::DataManager>();
-    auto ranking = std::make_shared<Match::DataManager>();
+    auto basic = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch);
+    auto ranking = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch);
     Vark::Orv3::GamePlay::BasicMode::BasicModeMatchManager::Inst().matchDataMgr = basic;
     RankingBattleMatchManager::Inst().matchDataMgr = ranking;
     GameData::matchMode = Match::GameMode::NetworkMatch;

@@ -1,4 +1,6 @@
 #include "match/Player.h"
+#include "match/PlayerRecorder.h"
+#include "model/PlayerBase.h"
 #include "model/PitcherRecord.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayerChangeConstTBL.h"
@@ -76,16 +78,19 @@ TEST_F(ComputerPlayTablesTest, PitcherChangePromptTakesTheFirstMatchingRowOfTheP
     PutTable("AIPlayerChangeInduce", "1,10,-1,-1,-1,-1,501\n2,11,-1,-1,-1,0.3,502\n3,11,7,2,3,-1,503\n");
     ASSERT_TRUE(AIPlayerChangeInduceTBL::Inst().Initialize());
     const AIPlayerChangeInduceTBL& table = AIPlayerChangeInduceTBL::Inst();
-    PitcherRecord record;
-    Match::Player pitcher;
-    pitcher.SetPitcherRec(&record);
-    pitcher.SetPosition(11);
+    auto card = std::make_shared<PlayerBase>(1, 0);
+    card->pitcherPosition = PlayerPosition::RP; // 11
+    card->pitcherIndex = 5;
+    Match::Player pitcher(card, true);
+    Match::PlayerRecorder recorder;
+    pitcher.recorder = &recorder;
+    PitcherRecord& record = recorder.pitcherRecord;
     int stringNo = -1;
 
-    pitcher.SetUsedStamina(70.0f); // remaining 0.3
+    pitcher.useStaminaTotal = 70.0f; // remaining 0.3
     EXPECT_TRUE(table.Check_Condition(&pitcher, 3, Situation::Draw, stringNo));
     EXPECT_EQ(stringNo, 502);
-    pitcher.SetUsedStamina(69.0f); // remaining 0.31
+    pitcher.useStaminaTotal = 69.0f; // remaining 0.31
     EXPECT_FALSE(table.Check_Condition(&pitcher, 3, Situation::Draw, stringNo));
     EXPECT_EQ(stringNo, 0);
     record.SetRecord(PitcherRecord::Type::ER, 2);
@@ -93,7 +98,7 @@ TEST_F(ComputerPlayTablesTest, PitcherChangePromptTakesTheFirstMatchingRowOfTheP
     EXPECT_EQ(stringNo, 503);
     EXPECT_FALSE(table.Check_Condition(&pitcher, 7, Situation::Chase, stringNo));
     EXPECT_FALSE(table.Check_Condition(nullptr, 7, Situation::Lead, stringNo));
-    pitcher.SetPitcherRec(nullptr);
+    pitcher.recorder = nullptr;
     EXPECT_FALSE(table.Check_Condition(&pitcher, 7, Situation::Lead, stringNo));
 }
 

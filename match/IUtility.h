@@ -1,0 +1,16 @@
+#pragma once
+// Match::IUtility: the base of the static match utilities; it holds the running match.
+namespace Match {
+
+class GameManager;
+
+class IUtility {
+public:
+    IUtility() = delete;
+
+    static void SetGameManager(GameManager* gm) { gameMgr = gm; }
+
+    static inline GameManager* gameMgr = nullptr;
+};
+
+} // namespace Match

@@ -1,0 +1,238 @@
+#include "match/PlayerAttribute.h"
+
+#include "app/GameGlobal.h"
+#include "app/Log.h"
+#include "engine/core/Random.h"
+#include "match/MatchUtility.h"
+#include "match/Player.h"
+#include "mechanism/Actor.h"
+#include "model/PlayerBase.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/DefaultPitcherTBL.h"
+#include "tables/PlayerReportPitcherTBL.h"
+
+#include <initializer_list>
+
+namespace Match {
+
+namespace {
+
+using Type = Vark::Mechanism::ActorAttributeType;
+constexpr const char* kTag = "[PlayerAttribute]";
+
+// A weighted draw over weights in order: the index drawn, or -1 when none was. Weights of 0 or
+// less are never drawn.
+template <class Weight>
+int WeightedDraw(int count, Weight weight) {
+    int sum = 0;
+    for (int i = 0; i < count; ++i)
+        if (weight(i) > 0) sum += weight(i);
+    int r = engine::Random::Range(0, sum);
+    for (int i = 0; i < count; ++i) {
+        int w = weight(i);
+        if (r < w) return i;
+        if (w > 0) r -= w;
+    }
+    return -1;
+}
+
+} // namespace
+
+PlayerAttribute::PlayerAttribute(Player* owner) : player(owner) {}
+
+void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
+    reportPitcher = player ? PlayerReportPitcherTBL::GetData(player->cardTID()) : nullptr;
+    actorAttrib = attrib;
+}
+
+float PlayerAttribute::GetStat(PlayerStat stat) const {
+    if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
+    if (!player || !player->playerBase) return 0.0f;
+    return static_cast<float>(player->playerBase->GetStat(stat)) + GetConditionStatValue();
+}
+
+float PlayerAttribute::GetConditionStatValue() const {
+    if (!player || !player->playerBase) return 0.0f;
+    ConditionState state = player->playerBase->conditionState();
+    switch (state) {
+    case ConditionState::Worst: return DefaultCommonTBL::GetData(DefaultCommonData::CONDITION_EFFECT_WORST);
+    case ConditionState::Bad: return DefaultCommonTBL::GetData(DefaultCommonData::CONDITION_EFFECT_BAD);
+    case ConditionState::Normal: return DefaultCommonTBL::GetData(DefaultCommonData::CONDITION_EFFECT_NORMAL);
+    case ConditionState::Good: return DefaultCommonTBL::GetData(DefaultCommonData::CONDITION_EFFECT_GOOD);
+    case ConditionState::Best: return DefaultCommonTBL::GetData(DefaultCommonData::CONDITION_EFFECT_BEST);
+    default: Vark::Log::Error(kTag, "{0}. {1}", state, 0); return 0.0f;
+    }
+}
+
+float PlayerAttribute::GetConditionPitchStatValue(PitchStatType) const { return GetConditionStatValue(); }
+
+float PlayerAttribute::GetPitchStat(int pitchTID, PitchStatType type) const {
+    if (type == PitchStatType::Max) return GameGlobal::minStatusLimit();
+    if (!player || !player->playerBase) return 0.0f;
+    return static_cast<float>(player->playerBase->GetPitchStat(pitchTID, type)) + GetConditionPitchStatValue(type) -
+           GetReduceStatByStamina(type);
+}
+
+float PlayerAttribute::GetReduceStatByStamina(PitchStatType type) const {
+    if (!player || player->actorPosition() != E_PLAYER_POSITION::ePP_P) return 0.0f;
+    using D = DefaultPitcherData;
+    const float remain = DefaultPitcherTBL::GetData(D::Stamina_MAX_Value) - player->useStaminaTotal;
+    auto area = [](int band) {
+        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area) + band - 1) * 100.0f;
+    };
+    if (remain > area(1)) return 0.0f;
+    int band = 5;
+    for (int k = 1; k <= 4; ++k) {
+        if (area(k + 1) < remain && remain <= area(k)) {
+            band = k;
+            break;
+        }
+    }
+    switch (type) {
+    case PitchStatType::Control:
+        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Con) + band - 1);
+    case PitchStatType::Stuff:
+        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Stuff) + band - 1);
+    case PitchStatType::Movement:
+        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Move) + band - 1);
+    default: return 0.0f;
+    }
+}
+
+float PlayerAttribute::GetAttrib(Type type) const { return actorAttrib ? actorAttrib->GetAttrib(type) : 0.0f; }
+
+// ---- pitch slots ----
+
+int PlayerAttribute::GetPitchTID(PitchType type) const {
+    int slot = static_cast<int>(type);
+    return slot >= 0 && slot < 5 ? pitchValue[static_cast<size_t>(slot)].pitchTID : 0;
+}
+
+PitchType PlayerAttribute::GetPitchTypeByID(int pitchTID) const {
+    if (pitchTID <= 0) return PitchType::Max;
+    for (int slot = 0; slot < 5; ++slot)
+        if (pitchValue[static_cast<size_t>(slot)].pitchTID == pitchTID) return static_cast<PitchType>(slot);
+    return PitchType::Max;
+}
+
+PitchType PlayerAttribute::GetFirstPitchType() const {
+    for (int slot = 0; slot < 5; ++slot)
+        if (pitchValue[static_cast<size_t>(slot)].pitchTID > 0) return static_cast<PitchType>(slot);
+    return PitchType::Max;
+}
+
+int PlayerAttribute::GetFirstPitchTID() const { return GetPitchTID(GetFirstPitchType()); }
+
+const PlayerPitchStat* PlayerAttribute::GetPitch(int pitchTID) const {
+    PitchType type = GetPitchTypeByID(pitchTID);
+    if (type == PitchType::Max) {
+        Vark::Log::Error(kTag, "Not Exist Pitch : {0}", pitchTID);
+        return nullptr;
+    }
+    return GetPitch(type);
+}
+
+const PlayerPitchStat* PlayerAttribute::GetPitch(PitchType type) const {
+    int slot = static_cast<int>(type);
+    return slot >= 0 && slot < 5 ? &pitchValue[static_cast<size_t>(slot)] : nullptr;
+}
+
+// ---- weighted draws ----
+
+int PlayerAttribute::GetRandomPitchTID() const {
+    int slot = WeightedDraw(5, [this](int i) {
+        if (pitchValue[static_cast<size_t>(i)].pitchTID <= 0) return 0;
+        return reportPitcher ? reportPitcher->pitchWeight[static_cast<size_t>(i)] : 0;
+    });
+    return slot < 0 ? GetFirstPitchTID() : pitchValue[static_cast<size_t>(slot)].pitchTID;
+}
+
+int PlayerAttribute::GetRandomPitchCourse() const {
+    // Entries 1 to 9 of the course list are the nine courses.
+    int course = WeightedDraw(9, [this](int i) {
+        return reportPitcher ? reportPitcher->courseWeight[static_cast<size_t>(i + 1)] : 0;
+    });
+    return course < 0 ? 4 : course;
+}
+
+engine::Vector2 PlayerAttribute::GetRandomPitchPos(bool penalty) const {
+    engine::Rect zone = MatchUtility::strikeZoneSize();
+    const float w = zone.width;
+    const float h = zone.height;
+    const int course = penalty ? 4 : GetRandomPitchCourse();
+    const float x0 = -w / 2.0f + static_cast<float>(course % 3) * w / 3.0f;
+    const float y0 = zone.y + static_cast<float>(2 - course / 3) * h / 3.0f;
+    const float x = engine::Random::Range(x0, x0 + w / 3.0f);
+    const float y = engine::Random::Range(y0, y0 + h / 3.0f);
+    return engine::Vector2(x, y);
+}
+
+PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(GetRandomPitchTID()); }
+
+// ---- attribute refresh ----
+
+void PlayerAttribute::RefreshAttributes() {
+    RefreshAttributes_Batter();
+    RefreshAttributes_Runner();
+    RefreshAttributes_Pitcher();
+    RefreshAttributes_Defender();
+}
+
+void PlayerAttribute::RefreshAttributes_Batter() {
+    if (!actorAttrib) return;
+    actorAttrib->SetAttrib(Type::B_ChaseAccelRate, MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact)));
+}
+
+void PlayerAttribute::RefreshAttributes_Runner() {
+    if (!actorAttrib) return;
+    const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
+    for (Type type : {Type::R_Default_Speed, Type::R_Default_SlidingJudge, Type::R_Default_StealBase_SlidingJudge,
+                      Type::R_AddRun_Spurt, Type::R_AddRun_Normal, Type::R_AddRun_Giveup, Type::R_AddTime_Groundball,
+                      Type::R_AddTime_Flyball, Type::R_AddDist_Halfway, Type::R_AddDist_Lead,
+                      Type::R_AddRatio_CurvedMove, Type::R_AddStat_RunSense, Type::R_AddStat_Steal_Judge_Delay,
+                      Type::R_AddStat_Steal_Return_Protage, Type::R_AddStat_Steal_ReverseReturn_Delay,
+                      Type::R_AddStat_Steal_Return_Delay, Type::R_AddStat_Steal_Accel_Length,
+                      Type::R_AddStat_Steal_DelayTime})
+        actorAttrib->SetAttrib(type, ratio);
+}
+
+void PlayerAttribute::RefreshAttributes_Pitcher() {
+    if (!player || !player->playerBase) return;
+    const PlayerBase& card = *player->playerBase;
+    for (int slot = 0; slot < 5; ++slot) {
+        PlayerPitchStat& pitch = pitchValue[static_cast<size_t>(slot)];
+        pitch.pitchTID = card.GetPitchTID(static_cast<PitchType>(slot));
+        for (int stat = 0; stat < 6; ++stat)
+            pitch.stats[static_cast<size_t>(stat)] = card.GetPitchStat(pitch.pitchTID, static_cast<PitchStatType>(stat));
+    }
+}
+
+void PlayerAttribute::RefreshAttributes_Defender() {
+    if (!actorAttrib || !player || !player->playerBase) return;
+    const PlayerBase& card = *player->playerBase;
+    const float cPosition = static_cast<float>(card.GetPositionStat(PlayerPosition::C)) * 0.01f;
+    actorAttrib->SetPositionStat(Type::D_Position, static_cast<float>(card.GetPositionStat(player->position())) * 0.01f);
+    actorAttrib->SetPositionStat(Type::C_Position, cPosition);
+
+    const float d = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Defense));
+    const float t = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Throw));
+    for (Type type : {Type::Safe_Zone_Speed, Type::Safe_Zone_Start_Speed, Type::Tough_Zone_Speed,
+                      Type::Tough_Zone_Start_Speed, Type::Dynamic_Zone_Speed, Type::Dynamic_Zone_Start_Speed,
+                      Type::Full_Speed_Reach_Dist, Type::Tough_Zone_Chance, Type::Dynamic_Zone_Chance,
+                      Type::Linedrive_Chance, Type::Fence_Play_Delay})
+        actorAttrib->SetAttrib(type, d);
+    for (Type type : {Type::Base_Throw_Speed_KPH, Type::Throw_Speed_Deviation, Type::Throw_Front_Speed_Rate,
+                      Type::Throw_Back_Speed_Rate, Type::Throw_ForeHand_Speed_Rate, Type::Throw_BackHand_Speed_Rate,
+                      Type::Throw_TwoStep_Motion_Probability, Type::Throw_Wide_Probability,
+                      Type::Throw_CancelDelay_Probability})
+        actorAttrib->SetAttrib(type, t);
+    for (Type type : {Type::Outfielder_Throw_OffTarget_Prob, Type::Throw_Juggle_Probability, Type::Throw_Wide_Probability})
+        actorAttrib->SetAttrib(type, t);
+    for (Type type : {Type::EasyCatch_Fumble_Probability, Type::Outfielder_Diving_Fail_Prob})
+        actorAttrib->SetAttrib(type, d);
+    actorAttrib->SetAttrib(Type::Catcher_Block_Probability, d);
+    actorAttrib->SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
+    actorAttrib->SetIsDefenseRefresh(true);
+}
+
+} // namespace Match

@@ -1,0 +1,19 @@
+#pragma once
+// SimulationResult: what the statistical simulator decided for a plate appearance.
+#include "engine/core/Enum.h"
+
+// clang-format off
+ENGINE_ENUM(SimulationResult, (_NONE, 0), (_BALLS, 1), (_BALLS_HBP, 2), (_BALLS_1POINT, 3), (_BALLS_HBP_1POINT, 4),
+            (_STRIKE_OUT, 5), (_HIT, 6), (_HIT_1POINT, 7), (_HIT_2POINT, 8), (_HIT_2BASE, 9), (_HIT_2BASE_1POINT, 10),
+            (_HIT_2BASE_2POINT, 11), (_HIT_2BASE_3POINT, 12), (_HIT_3BASE, 13), (_HIT_3BASE_1POINT, 14),
+            (_HIT_3BASE_2POINT, 15), (_HIT_3BASE_3POINT, 16), (_OUTFIELD_F_OUT, 17),
+            (_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT, 18), (_OUTFIELD_F_OUT_2BASE_2_3BASE, 19),
+            (_OUTFIELD_F_OUT_3BASE_2_HOME_OUT, 20), (_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT, 21),
+            (_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT, 22), (_INFIELD_B_OUT, 23), (_INFIELD_B_2OUT, 24),
+            (_INFIELD_B_1BASE_2_2BASE_OUT, 25), (_INFIELD_B_OUT_3BASE_2_HOME_1POINT, 26),
+            (_INFIELD_B_3BASE_2_HOME_OUT, 27), (_INFIELD_B_2OUT_3BASE_2_HOME_1POINT, 28),
+            (_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT, 29), (_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT, 30),
+            (_STEAL_12BASE, 31), (_STEAL_12BASE_FAIL, 32), (_STEAL_23BASE, 33), (_STEAL_23BASE_FAIL, 34),
+            (_STEAL_3HBASE, 35), (_STEAL_3HBASE_FAIL, 36), (_HOMERUN_1RUNNER, 37), (_HOMERUN_2RUNNER, 38),
+            (_HOMERUN_3RUNNER, 39), (_HOMERUN_4RUNNER, 40))
+// clang-format on

@@ -1,0 +1,287 @@
+#include "ball/PlayerAnimation.h"
+#include "ball/PlayerObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "match/GameManager.h"
+#include "match/Instance.h"
+#include "match/MatchUtility.h"
+#include "match/tests/MatchTestTables.h"
+#include "model/PitchUseRate.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using match_test::MatchTablesTest;
+using Type = Vark::Mechanism::ActorAttributeType;
+
+constexpr int kPitcherCard = 2401001; // pitches 100001, 100009, 100010, 100005, 100006
+constexpr int kBatterCard = 2401028;
+
+class MatchPlayerTest : public MatchTablesTest {
+protected:
+    std::shared_ptr<Match::Player> MakePlayer(int cardTID, E_PLAYER_POSITION role = E_PLAYER_POSITION::ePP_NONE) {
+        auto player = std::make_shared<Match::Player>(PlayerFactory::BuildNewCard(cardTID), true);
+        if (role != E_PLAYER_POSITION::ePP_NONE) {
+            EXPECT_TRUE(player->Initialize(false, Actor(role), true));
+        }
+        player->recorder = &recorder;
+        return player;
+    }
+    Match::PlayerRecorder recorder;
+};
+
+TEST_F(MatchPlayerTest, TheInMatchLayerIsSwitchedOnEmptyAndCountsForTheOverall) {
+    std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(kPitcherCard);
+    const int overall = card->overall();
+    Match::Player player(card, true);
+    ASSERT_NE(card->addStatus(), nullptr);
+    EXPECT_EQ(card->addStatus()->Get(PlayerStat::P_Control), 0);
+    EXPECT_EQ(card->addStatus()->pitchStats[0].pitchTID, 100001);
+    EXPECT_TRUE(card->playerStatus->statusFlag().IsActive(PlayerBase::Status::AddInGame));
+    EXPECT_TRUE(card->playerStatus->overallFlag().IsActive(PlayerBase::Status::AddInGame));
+    EXPECT_EQ(card->overall(), overall);
+    EXPECT_EQ(player.cardTID(), kPitcherCard);
+    EXPECT_EQ(player.uniqueId(), card->playerTID());
+    EXPECT_EQ(player.realOverall(), 99);
+    EXPECT_EQ(player.gameMgr, nullptr);
+}
+
+TEST_F(MatchPlayerTest, ConditionAddsItsBonusToEveryStatAndPitchStat) {
+    struct Case {
+        ConditionState state;
+        float bonus;
+    };
+    for (const Case& c : {Case{ConditionState::Worst, -4}, Case{ConditionState::Normal, 1}, Case{ConditionState::Best, 4}}) {
+        std::shared_ptr<Match::Player> player = MakePlayer(kPitcherCard, E_PLAYER_POSITION::ePP_SS);
+        player->playerBase->SetCondition(c.state);
+        const Match::PlayerAttribute& attribute = *player->playerAttribute;
+        for (PlayerStat stat : {PlayerStat::B_Contact, PlayerStat::P_Control, PlayerStat::P_Mental})
+            EXPECT_FLOAT_EQ(attribute.GetStat(stat), player->playerBase->GetStat(stat) + c.bonus) << c.bonus;
+        for (PitchStatType type : {PitchStatType::Control, PitchStatType::Velocity_Max})
+            EXPECT_FLOAT_EQ(attribute.GetPitchStat(100009, type), player->playerBase->GetPitchStat(100009, type) + c.bonus);
+    }
+    std::shared_ptr<Match::Player> player = MakePlayer(kPitcherCard);
+    EXPECT_FLOAT_EQ(player->playerAttribute->GetStat(PlayerStat::Max), 0.0f);
+    EXPECT_FLOAT_EQ(player->playerAttribute->GetPitchStat(100001, PitchStatType::Max), 0.0f);
+
+    player->playerBase->condition->state = 7;
+    engine::Log::Clear();
+    EXPECT_FLOAT_EQ(player->playerAttribute->GetConditionStatValue(), 0.0f);
+    EXPECT_TRUE(LogContains("[PlayerAttribute] : 7. 0"));
+}
+
+TEST_F(MatchPlayerTest, StaminaPenaltyBandsByRemainingStamina) {
+    struct Case {
+        float used;
+        float control, stuff, movement;
+    };
+    // Remaining = 100 - used; areas 50, 40, 30, 20, 10.
+    const Case cases[] = {
+        {49.0f, 0, 0, 0},    // 51 left: above the first area
+        {50.0f, 21, 1, 11},  // exactly the first area
+        {60.0f, 22, 2, 12},  // 40: the second area's top
+        {65.0f, 22, 2, 12},  // 35
+        {89.0f, 24, 4, 14},  // 11
+        {90.0f, 25, 5, 15},  // exactly the fifth area
+        {100.0f, 25, 5, 15}, // none left
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Match::Player> pitcher = MakePlayer(kPitcherCard, E_PLAYER_POSITION::ePP_P);
+        pitcher->useStaminaTotal = c.used;
+        const Match::PlayerAttribute& attribute = *pitcher->playerAttribute;
+        EXPECT_FLOAT_EQ(attribute.GetReduceStatByStamina(PitchStatType::Control), c.control) << c.used;
+        EXPECT_FLOAT_EQ(attribute.GetReduceStatByStamina(PitchStatType::Stuff), c.stuff) << c.used;
+        EXPECT_FLOAT_EQ(attribute.GetReduceStatByStamina(PitchStatType::Movement), c.movement) << c.used;
+        EXPECT_FLOAT_EQ(attribute.GetReduceStatByStamina(PitchStatType::Velocity_Avg), 0.0f);
+        EXPECT_FLOAT_EQ(attribute.GetPitchStat(100001, PitchStatType::Control),
+                        pitcher->playerBase->GetPitchStat(100001, PitchStatType::Control) + 1 - c.control);
+    }
+    // A fielder who pitched earlier carries no penalty.
+    std::shared_ptr<Match::Player> fielder = MakePlayer(kPitcherCard, E_PLAYER_POSITION::ePP_RF);
+    fielder->useStaminaTotal = 100.0f;
+    EXPECT_FLOAT_EQ(fielder->playerAttribute->GetReduceStatByStamina(PitchStatType::Control), 0.0f);
+}
+
+TEST_F(MatchPlayerTest, PitchCountAndStaminaCostOfPitches) {
+    Match::GameManager gm;
+    Match::Instance::gameMgr = &gm;
+    std::shared_ptr<Match::Player> starter = std::make_shared<Match::Player>(PlayerFactory::BuildNewCard(kPitcherCard), false);
+    ASSERT_TRUE(starter->Initialize(false, Actor(E_PLAYER_POSITION::ePP_P), false));
+    starter->recorder = &recorder;
+    recorder.pitcherRecord.SetGamePlay(1);
+    const float phys = starter->playerAttribute->GetStat(PlayerStat::P_Physical) / 100.0f;
+    const float hi = 2.0f - phys;
+    const float lo = 1.0f - 0.5f * phys;
+
+    // Three pitches at once cost three middle pitches, whatever the current pitch.
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
+    starter->IncPitchCount(3);
+    EXPECT_EQ(starter->pitchCount, 3);
+    EXPECT_FLOAT_EQ(starter->useStaminaInGame, 3 * (lo + hi) / 2);
+    EXPECT_EQ(recorder.pitcherRecord.pitchCount, 3);
+
+    // A real pitch costs by its speed's place between the slowest and fastest.
+    gm.gameInfo->pitchInfo.pitchTID = 100009;
+    gm.gameInfo->pitchInfo.ballSpeedRatio = 0.25f;
+    starter->IncPitchCount(0);
+    EXPECT_EQ(starter->pitchCount, 4);
+    EXPECT_FLOAT_EQ(starter->useStaminaInGame, 3 * (lo + hi) / 2 + lo + (hi - lo) * 0.25f);
+    EXPECT_EQ(starter->pitchUseRate->GetPitchUseCount(PitchType::Pitch02), 1);
+    gm.gameInfo->pitchInfo.ballSpeedRatio = 7.0f; // clamped to the fastest
+    const float before = starter->useStaminaInGame;
+    starter->IncPitchCount(0);
+    EXPECT_FLOAT_EQ(starter->useStaminaInGame - before, hi);
+
+    // A pitch without a trajectory costs nothing and does not count.
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
+    const float spent = starter->useStaminaInGame;
+    starter->IncPitchCount(0);
+    EXPECT_EQ(starter->pitchCount, 5);
+    EXPECT_FLOAT_EQ(starter->useStaminaInGame, spent);
+
+    // A reliever pays his own rows; the total stops at the maximum.
+    recorder.pitcherRecord.SetGamePlay(2);
+    starter->useStaminaInGame = 0.0f;
+    starter->IncPitchCount(1);
+    EXPECT_FLOAT_EQ(starter->useStaminaInGame, ((2.0f - phys) + (3.0f - phys)) / 2);
+    starter->IncPitchCount(400);
+    EXPECT_FLOAT_EQ(starter->useStaminaTotal, 100.0f);
+    EXPECT_FLOAT_EQ(starter->remainStaminaRate(), 0.0f);
+    Match::Instance::gameMgr = nullptr;
+}
+
+TEST_F(MatchPlayerTest, WeightedPitchAndCourseDraws) {
+    // Weights of every course and pitch 0, then only the third pitch and the lower-right course.
+    PutTable("PlayerReportPitcher", engine::Format("{0},0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                                                   "2401002,0,0,0,0,0,0,0,0,5,0,0,0,0,0,0,7,0,0\n",
+                                                   kPitcherCard));
+    PlayerReportPitcherTBL::Inst().Destroy();
+    ASSERT_TRUE(PlayerReportPitcherTBL::Inst().Initialize());
+    engine::Random::InitState(7);
+
+    std::shared_ptr<Match::Player> flat = MakePlayer(kPitcherCard, E_PLAYER_POSITION::ePP_P);
+    std::shared_ptr<Match::Player> picky = MakePlayer(2401002, E_PLAYER_POSITION::ePP_P);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(flat->playerAttribute->GetRandomPitchTID(), 100001);
+        EXPECT_EQ(flat->playerAttribute->GetRandomPitchCourse(), 4);
+        EXPECT_EQ(picky->playerAttribute->GetRandomPitchType(), PitchType::Pitch03);
+        EXPECT_EQ(picky->playerAttribute->GetRandomPitchCourse(), 8);
+    }
+
+    // Targets lie in their ninth of the zone: 0.6 wide, 0.9 high, from 0.5 up.
+    Match::MatchUtility::CalcStrikeZone();
+    for (int i = 0; i < 20; ++i) {
+        engine::Vector2 middle = flat->playerAttribute->GetRandomPitchPos(true);
+        EXPECT_GE(middle.x, -0.1f);
+        EXPECT_LE(middle.x, 0.1f);
+        EXPECT_GE(middle.y, 0.8f);
+        EXPECT_LE(middle.y, 1.1f);
+        engine::Vector2 low = picky->playerAttribute->GetRandomPitchPos(false);
+        EXPECT_GE(low.x, 0.1f);
+        EXPECT_LE(low.y, 0.8f);
+        EXPECT_GE(low.y, 0.5f);
+    }
+}
+
+TEST_F(MatchPlayerTest, PitchSlotLookups) {
+    std::shared_ptr<Match::Player> pitcher = MakePlayer(kPitcherCard, E_PLAYER_POSITION::ePP_P);
+    const Match::PlayerAttribute& attribute = *pitcher->playerAttribute;
+    EXPECT_EQ(attribute.GetPitchTID(PitchType::Pitch05), 100006);
+    EXPECT_EQ(attribute.GetPitchTID(PitchType::Max), 0);
+    EXPECT_EQ(attribute.GetPitchTypeByID(100010), PitchType::Pitch03);
+    EXPECT_EQ(attribute.GetPitchTypeByID(0), PitchType::Max);
+    EXPECT_EQ(attribute.GetFirstPitchTID(), 100001);
+    EXPECT_EQ(attribute.GetPitch(PitchType::Max), nullptr);
+    ASSERT_NE(attribute.GetPitch(100005), nullptr);
+    EXPECT_EQ(attribute.GetPitch(100005)->stats, pitcher->playerAttribute->PitchStat()[3].stats);
+    engine::Log::Clear();
+    EXPECT_EQ(attribute.GetPitch(100002), nullptr);
+    EXPECT_TRUE(LogContains("Not Exist Pitch : 100002"));
+
+    PlayerPitchUseRate use(*pitcher);
+    EXPECT_EQ(use.pitchData.size(), 5u);
+    // A card with four pitches gets four entries.
+    std::shared_ptr<Match::Player> four = MakePlayer(2401002, E_PLAYER_POSITION::ePP_P);
+    EXPECT_EQ(four->pitchUseRate->pitchData.size(), 4u);
+    EXPECT_EQ(four->playerAttribute->GetFirstPitchType(), PitchType::Pitch01);
+}
+
+TEST_F(MatchPlayerTest, BindingToHeadlessAndModelledActors) {
+    Match::Player player(PlayerFactory::BuildNewCard(kBatterCard), true);
+    EXPECT_FALSE(player.Initialize(true, nullptr, true));
+    EXPECT_EQ(player.actorPosition(), E_PLAYER_POSITION::ePP_NONE);
+    EXPECT_FALSE(player.isBatter());
+
+    auto headless = Actor(E_PLAYER_POSITION::ePP_BATTER);
+    EXPECT_TRUE(player.Initialize(true, headless, true));
+    EXPECT_EQ(player.playerObject, nullptr);
+    EXPECT_TRUE(player.isBatter());
+    EXPECT_TRUE(player.isLeftHand);
+    ASSERT_NE(player.pitchUseRate, nullptr);
+    EXPECT_EQ(player.GetPitchHandPos(), engine::Vector3(0.0f, 1.7f, 18.44f));
+    EXPECT_FALSE(player.isActorSetupDone());
+    headless->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
+    headless->aiRunner->playerRole = E_PLAYER_POSITION::ePP_BATTER;
+    player.SetupActorBatter();
+    EXPECT_EQ(Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER), headless->aiRunner.get());
+
+    // With a model the figure is dressed once and handed to the actor with the setter adopted.
+    Match::Player fielder(PlayerFactory::BuildNewCard(kPitcherCard), true);
+    fielder.uniformTID = 7110010;
+    auto modelled = Actor(E_PLAYER_POSITION::ePP_CF);
+    modelled->model = std::make_unique<Vark::Mechanism::ActorObject>();
+    modelled->actorAnim = std::make_unique<Vark::Mechanism::ActorAnimation>();
+    auto animation = std::make_shared<PlayerAnimation>();
+    modelled->actorAnim->setter = animation;
+    ASSERT_TRUE(fielder.Initialize(false, modelled, false));
+    ASSERT_NE(fielder.playerObject, nullptr);
+    EXPECT_EQ(fielder.playerAnimation, animation);
+    EXPECT_EQ(modelled->actorGraphic, fielder.playerObject.get());
+    EXPECT_EQ(fielder.playerObject->cardTID, kPitcherCard);
+    EXPECT_EQ(fielder.playerObject->uniformTID, 7110010);
+    EXPECT_EQ(fielder.playerObject->role, E_PLAYER_POSITION::ePP_CF);
+    fielder.LateUpdate(); // a fielder's foot marks stay
+    EXPECT_EQ(fielder.playerObject->footStepCount, 0);
+    fielder.SetActorPosition(E_PLAYER_POSITION::ePP_RUNNER_1B);
+    fielder.LateUpdate();
+    EXPECT_EQ(fielder.playerObject->footStepCount, 1);
+
+    fielder.Destroy();
+    EXPECT_EQ(modelled->actorGraphic, nullptr);
+    EXPECT_EQ(fielder.cardTID(), 0);
+    EXPECT_EQ(fielder.position(), PlayerPosition::Max);
+    EXPECT_FALSE(fielder.isChangable());
+    EXPECT_EQ(fielder.pitcherRec(), nullptr);
+}
+
+TEST_F(MatchPlayerTest, AttributeRatiosWrittenIntoTheActor) {
+    std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(kBatterCard);
+    card->batterPosition = PlayerPosition::SS;
+    card->batterIndex = 4;
+    Match::Player player(card, true);
+    auto actor = Actor(E_PLAYER_POSITION::ePP_SS);
+    ASSERT_TRUE(player.Initialize(false, actor, true));
+    const Vark::Mechanism::ActorAttribute& table = *actor->actorAttrib;
+    auto ratio = [&player](PlayerStat stat) { return (player.playerBase->GetStat(stat) + 1) / 100.0f; };
+
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::B_ChaseAccelRate), ratio(PlayerStat::B_Contact));
+    for (Type type : {Type::R_Default_Speed, Type::R_AddRun_Giveup, Type::R_AddStat_Steal_DelayTime})
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Running));
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::R_Default_LeadDistance), 0.0f);
+    for (Type type : {Type::Safe_Zone_Speed, Type::Fence_Play_Delay, Type::EasyCatch_Fumble_Probability,
+                      Type::Catcher_Block_Probability})
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Defense));
+    for (Type type : {Type::Throw_Speed_Deviation, Type::Throw_Wide_Probability, Type::Throw_Juggle_Probability})
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Throw));
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::D_Position), card->GetPositionStat(PlayerPosition::SS) * 0.01f);
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::C_Position), card->GetPositionStat(PlayerPosition::C) * 0.01f);
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::Catcher_Steal_Throw_Delay), table.GetAttrib(Type::C_Position));
+    EXPECT_TRUE(table.IsDefenseRefresh);
+    EXPECT_EQ(player.position(), PlayerPosition::SS);
+    EXPECT_EQ(player.slotIndex(), 4);
+}
+
+} // namespace

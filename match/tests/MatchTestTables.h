@@ -1,0 +1,136 @@
+#pragma once
+// The match tests' data: the shipped cards, clubs, lineups and uniforms, with small constant
+// tables in place of the shipped ones so that every expected value can be read off here:
+//   stats 0 to 100; strike zone 0.6 x 0.9 m from 0.5 m up; condition bonus -4, -2, 1, 2, 4;
+//   stamina 100 with penalty areas 50, 40, 30, 20, 10 (Con 21..25, Stuff 1..5, Move 11..15);
+//   correction percentages equal to the difference + 100, over -100..100.
+#include "engine/core/Format.h"
+#include "match/Player.h"
+#include "match/PlayerRecorder.h"
+#include "mechanism/Actor.h"
+#include "mechanism/Instance.h"
+#include "model/PlayerBase.h"
+#include "model/PlayerFactory.h"
+#include "tables/AddPitcherTBL.h"
+#include "tables/BallDataTBL.h"
+#include "tables/CorrectionStatVSTBL.h"
+#include "tables/CorrectionStatValueTBL.h"
+#include "tables/DefaultCommonTBL.h"
+#include "tables/DefaultPitcherTBL.h"
+#include "tables/GameConfigTBL.h"
+#include "tables/PlayerBallStatTBL.h"
+#include "tables/PlayerBaseRecordTBL.h"
+#include "tables/PlayerDefineOverallValueTBL.h"
+#include "tables/PlayerPositionTBL.h"
+#include "tables/PlayerReportPitcherTBL.h"
+#include "tables/PlayerStatTBL.h"
+#include "tables/PlayerTBL.h"
+#include "tables/StringTBL.h"
+#include "tables/TeamCreateLineupTBL.h"
+#include "tables/TeamGroupTBL.h"
+#include "tables/TeamListTBL.h"
+#include "tables/UniformListTBL.h"
+#include "testing/TableFixture.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace match_test {
+
+using PlayerList = std::vector<std::shared_ptr<PlayerBase>>;
+
+// Shipped club 1 plays in the league with the designated hitter, club 2 in the other; each has
+// 9 starters (slots 0-8), 5 bench batters (9-13), 5 starters (pitcher slots 0-4), 5 relievers
+// (5-9) and a closer (10). Card 2401001 is club 1's pitcher in slot 3.
+constexpr int kClubA = 1;
+constexpr int kClubB = 2;
+
+inline std::string Values(const std::map<int, float>& set, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        auto it = set.find(i);
+        text += engine::Format("{0}\n", it == set.end() ? 0.0f : it->second);
+    }
+    return text;
+}
+
+class MatchTablesTest : public testing_support::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        PutTable("DefaultCommon", Values({{0, 100}, {1, 0}, {2, 18.44f}, {3, 0.6f}, {4, 0.9f}, {5, 0.5f},
+                                          {31, -4}, {32, -2}, {33, 1}, {34, 2}, {35, 4}},
+                                         36));
+        std::map<int, float> pitcher{{4, 0.1f}, {5, 0.2f}, {6, 0.3f}, {7, 0.4f}, {8, 0.5f}, {9, 1}, {10, 2}, {11, 3},
+                                     {92, 100}};
+        const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+        for (int band = 0; band < 5; ++band) {
+            pitcher[71 + band] = areas[band];
+            pitcher[76 + band] = 1.0f + band;  // Stuff
+            pitcher[81 + band] = 11.0f + band; // Move
+            pitcher[86 + band] = 21.0f + band; // Con
+        }
+        PutTable("DefaultPitcher", Values(pitcher, 93));
+        // Stamina per pitch: starter 2..1 at top speed and 1..0.5 at the slowest over physical
+        // 0..100; reliever 3..2 and 2..1. Control direction add 1..0.5, in a crisis 2..1.
+        PutTable("AddPitcher", Values({{4, 0.5f}, {5, 1}, {6, 1}, {7, 2}, {48, 2}, {49, 1}, {50, 1}, {51, 0.5f},
+                                       {52, 3}, {53, 2}, {54, 2}, {55, 1}},
+                                      56));
+        PutTable("CorrectionStatValue", Values({{0, -100}, {1, 100}, {5, 10}, {8, 20}}, 13));
+        std::string vs;
+        for (int i = 0; i <= 200; ++i) vs += engine::Format("{0}\n", i);
+        PutTable("CorrectionStatVs", vs);
+
+        for (ITable* table : Tables()) {
+            table->Destroy(); // whatever an earlier test left
+            ASSERT_TRUE(table->Initialize()) << table->ToString();
+        }
+        Vark::Mechanism::Instance::Initialize();
+    }
+    void TearDown() override {
+        Vark::Mechanism::Instance::Destroy();
+        for (ITable* table : Tables()) table->Destroy();
+        TableFixture::TearDown();
+    }
+
+    static std::vector<ITable*> Tables() {
+        return {&DefaultCommonTBL::Inst(),   &DefaultPitcherTBL::Inst(),     &AddPitcherTBL::Inst(),
+                &CorrectionStatValueTBL::Inst(), &CorrectionStatVSTBL::Inst(), &PlayerTBL::Inst(),
+                &PlayerStatTBL::Inst(),      &PlayerPositionTBL::Inst(),     &PlayerBallStatTBL::Inst(),
+                &PlayerBaseRecordTBL::Inst(), &PlayerDefineOverallValueTBL::Inst(), &PlayerReportPitcherTBL::Inst(),
+                &BallDataTBL::Inst(),        &StringTBL::Inst(),             &TeamGroupTBL::Inst(),
+                &TeamListTBL::Inst(),        &UniformListTBL::Inst(),        &TeamCreateLineupTBL::Inst()};
+    }
+
+    // Fresh cards of the club's default lineup, with its slots and positions and unique ids
+    // from uidBase on.
+    static PlayerList ClubCards(int club, int uidBase) {
+        PlayerList cards;
+        const PlayerList* lineup = TeamCreateLineupTBL::GetData(club);
+        if (!lineup) return cards;
+        for (const auto& source : *lineup) {
+            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uidBase++, source->cardTID());
+            card->batterIndex = source->batterIndex;
+            card->batterPosition = source->batterPosition;
+            card->pitcherIndex = source->pitcherIndex;
+            card->pitcherPosition = source->pitcherPosition;
+            cards.push_back(card);
+        }
+        return cards;
+    }
+    static std::shared_ptr<PlayerBase> Find(const PlayerList& cards, bool pitcher, int slot) {
+        for (const auto& card : cards)
+            if ((pitcher ? card->pitcherIndex : card->batterIndex) == slot) return card;
+        return nullptr;
+    }
+    // A headless actor in the role.
+    static std::shared_ptr<Vark::Mechanism::Actor> Actor(E_PLAYER_POSITION role) {
+        auto actor = std::make_shared<Vark::Mechanism::Actor>();
+        actor->SetPlayerPosition(role);
+        return actor;
+    }
+};
+
+} // namespace match_test

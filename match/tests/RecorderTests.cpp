@@ -1,0 +1,226 @@
+// The recorders' per-event rules and the pitchers of record in the cases the scripted games do not
+// reach: charged runs, errors, streak reports, pinch runners and the lead walks of the recorder.
+#include "engine/core/Log.h"
+#include "match/GameManager.h"
+#include "match/tests/MatchTestTables.h"
+#include "tables/IngameCommonTBL.h"
+
+namespace {
+
+using Match::GameRecorder;
+using Match::InningType;
+using BType = BatterRecord::Type;
+using PType = PitcherRecord::Type;
+using SType = StreakRecord::Type;
+using PlayerPtr = std::shared_ptr<Match::Player>;
+
+class RecorderTest : public match_test::MatchTablesTest {
+protected:
+    void SetUp() override {
+        MatchTablesTest::SetUp();
+        PutTable("IngameCommon", match_test::Values({{9, 3}}, 17));
+        IngameCommonTBL::Inst().Destroy();
+        ASSERT_TRUE(IngameCommonTBL::Inst().Initialize());
+        NewGame();
+    }
+    void TearDown() override {
+        IngameCommonTBL::Inst().Destroy();
+        MatchTablesTest::TearDown();
+    }
+    // Both sides at the start of a new match.
+    void NewGame() {
+        Match::SetInfo setInfo;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        gm.gameInfo->Reset(setInfo);
+        gm.awayTeam = MakeTeam(match_test::kClubA, FieldType::Away, 11, true);
+        gm.homeTeam = MakeTeam(match_test::kClubB, FieldType::Home, 22, false);
+        gm.gameRecorder = std::make_unique<GameRecorder>(&gm);
+        ASSERT_TRUE(gm.gameRecorder->Initialize());
+        GameRecorder::OnGameStart();
+    }
+    std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
+        auto info = std::make_shared<Match::TeamInfo>();
+        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
+        info->fieldType = side;
+        info->userCode = userCode;
+        info->myTeam = mine;
+        info->teamTID = club;
+        auto team = std::make_unique<Match::Team>(&gm);
+        EXPECT_TRUE(team->Initialize(info));
+        return team;
+    }
+    Match::Team& away() { return *gm.awayTeam; }
+    Match::Team& home() { return *gm.homeTeam; }
+    GameRecorder& rec() { return *gm.gameRecorder; }
+    PlayerPtr Reliever(Match::Team& team, int n) { return team.pitchers[static_cast<size_t>(4 + n)]; }
+    void Relieve(Match::Team& team, int n) {
+        ASSERT_TRUE(team.ChangePlayer(gm.gameInfo->inning(), team.pitcher()->cardTID(), Reliever(team, n)->cardTID()));
+    }
+    void GiveOuts(const PlayerPtr& pitcher, int outs) {
+        for (int i = 0; i < outs; ++i) GameRecorder::OnRunnerOut(pitcher);
+    }
+    // Runs for the batting side of the half, charged to the fielding side's current pitcher.
+    void Runs(Match::Team& batting, Match::Team& fielding, int runs) {
+        for (int i = 0; i < runs; ++i) {
+            const PlayerPtr runner = batting.batters[0];
+            GameRecorder::OnEnterAtBat(runner, fielding.pitcher());
+            GameRecorder::OnRunsSocred(runner);
+            gm.gameInfo->AddScore(1, InningType::Max);
+        }
+        rec().ChangeScore();
+    }
+
+    Match::GameManager gm;
+};
+
+TEST_F(RecorderTest, PlateAppearanceRulesAndReports) {
+    const PlayerPtr batter = away().batters[0];
+    const PlayerPtr pitcher = home().pitcher();
+    // A walk with no opposing pitcher set leaves every pitcher untouched.
+    GameRecorder::OnBaseOnBalls(batter);
+    EXPECT_EQ(batter->recorder->GetRecord(BType::Balls), 1);
+    EXPECT_EQ(gm.gameInfo->gameScore->awayRecord()->balls, 1);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PType::OpponentBat), 0);
+    // An error with count 2: 2 on the fielder, 1 on the side's line.
+    GameRecorder::OnError(home().GetDefender(PlayerPosition::SS), 2);
+    EXPECT_EQ(home().GetDefender(PlayerPosition::SS)->recorder->GetRecord(BType::BError), 2);
+    EXPECT_EQ(gm.gameInfo->gameScore->homeRecord()->errors, 1);
+    // Reached on an error, then a pinch runner scores: no earned run charged.
+    GameRecorder::OnEnterAtBat(batter, pitcher);
+    GameRecorder::OnBaseByError(batter);
+    const PlayerPtr runner = away().batters[10];
+    GameRecorder::OnChangePlayer(runner, batter, true, 1);
+    EXPECT_TRUE(runner->recorder->isBaseOfError);
+    EXPECT_EQ(runner->recorder->batterRecord.lineup, batter->recorder->batterRecord.lineup);
+    EXPECT_EQ(runner->recorder->batterRecord.order, 2);
+    GameRecorder::OnRunsSocred(runner);
+    EXPECT_EQ(runner->recorder->GetRecord(BType::Runs), 1);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PType::ER), 0);
+    // Hits and runs count into the stint tally also without a player.
+    GameRecorder::InningPitcherRecord().Reset();
+    GameRecorder::OnHomeRun(nullptr);
+    GameRecorder::OnHitByPitchedBall(nullptr);
+    GameRecorder::OnRunsSocred(nullptr);
+    const PitcherRecord& tally = GameRecorder::InningPitcherRecord();
+    EXPECT_EQ(tally.GetRecord(PType::PHit), 1);
+    EXPECT_EQ(tally.GetRecord(PType::PHomerun), 1);
+    EXPECT_EQ(tally.GetRecord(PType::BallD), 1);
+    EXPECT_EQ(tally.GetRecord(PType::ER), 1);
+}
+
+TEST_F(RecorderTest, StreaksOnlyForTheUsersSideAndBreaksOfNothingAreNotReported) {
+    const PlayerPtr mine = away().batters[1];
+    const PlayerPtr theirs = home().batters[1];
+    ASSERT_TRUE(mine->recorder->streakRecord);
+    EXPECT_FALSE(theirs->recorder->streakRecord);
+    GameRecorder::OnStrikeOut(mine);
+    EXPECT_TRUE(gm.gameKeeper->awayData.streaks.empty());
+    GameRecorder::OnSingleHit(mine);
+    ASSERT_EQ(gm.gameKeeper->awayData.streaks.size(), 1u);
+    EXPECT_EQ(StreakRecord::Value::FromPacked(static_cast<uint32_t>(gm.gameKeeper->awayData.streaks[0].value)),
+              StreakRecord::Value(1, 1));
+    GameRecorder::OnHitOut(mine);
+    EXPECT_EQ(mine->recorder->GetRecord(SType::Bat_Hit), StreakRecord::Value(0, 1));
+    EXPECT_TRUE(gm.gameKeeper->homeData.streaks.empty());
+}
+
+TEST_F(RecorderTest, StarterLeavingWithFourteenOutsGetsNoWinAndNamesNoSave) {
+    gm.gameInfo->SetInningType(InningType::Top);
+    Runs(away(), home(), 2);
+    gm.gameInfo->SetInningType(InningType::Bottom);
+    GiveOuts(away().pitcher(), 14);
+    Relieve(away(), 1);
+    EXPECT_EQ(rec().winPitcher, nullptr);
+    EXPECT_EQ(rec().savePitcher, nullptr);
+    // The reliever with outs gets it when he in turn is replaced with the lead.
+    GiveOuts(away().pitcher(), 1);
+    const Match::PlayerRecorder* first = away().pitcher()->recorder;
+    Relieve(away(), 2);
+    EXPECT_EQ(rec().winPitcher, first);
+}
+
+TEST_F(RecorderTest, StarterWithFifteenOutsWinsAndTheRelieverBecomesTheSaveCandidate) {
+    struct Case {
+        int lead;
+        int holdCondition;
+    };
+    for (const Case c : {Case{2, 1}, Case{3, 3}, Case{4, 0}}) {
+        SCOPED_TRACE(c.lead);
+        NewGame();
+        gm.gameInfo->SetInningType(InningType::Bottom);
+        Runs(home(), away(), c.lead);
+        gm.gameInfo->SetInningType(InningType::Top);
+        GiveOuts(home().pitcher(), 15);
+        const Match::PlayerRecorder* starter = home().pitcher()->recorder;
+        Relieve(home(), 1);
+        EXPECT_EQ(rec().winPitcher, starter);
+        EXPECT_EQ(rec().savePitcher, c.holdCondition ? home().pitcher()->recorder : nullptr);
+        if (c.holdCondition) {
+            EXPECT_EQ(rec().homeTeam->holdCondition, c.holdCondition);
+        }
+    }
+}
+
+TEST_F(RecorderTest, LossGoesToThePitcherWhoseChargedRunsCoverTheMargin) {
+    gm.gameInfo->SetInningType(InningType::Top);
+    GiveOuts(home().pitcher(), 3);
+    Runs(away(), home(), 2);
+    Relieve(home(), 1);
+    GiveOuts(home().pitcher(), 1);
+    gm.gameInfo->AddScore(1, InningType::Max);
+    GameRecorder::OnEnterAtBat(away().batters[0], home().pitcher());
+    GameRecorder::OnRunsSocred(away().batters[0]);
+    // Looked at afresh as a change of lead: margin 3, latest charged 1, the one before 2.
+    rec().leadTeam = FieldType::Max;
+    rec().ChangeScore();
+    EXPECT_EQ(rec().losePitcher, rec().homeTeam->GetPitcherByOrder(1));
+}
+
+TEST_F(RecorderTest, TieClearsThePitchersOfRecordAndCreditsNobody) {
+    gm.gameInfo->SetInningType(InningType::Top);
+    Runs(away(), home(), 1);
+    gm.gameInfo->SetInningType(InningType::Bottom);
+    GiveOuts(away().pitcher(), 15);
+    Relieve(away(), 1);
+    ASSERT_NE(rec().winPitcher, nullptr);
+    Runs(home(), away(), 1);
+    EXPECT_EQ(rec().winPitcher, nullptr);
+    EXPECT_EQ(rec().losePitcher, nullptr);
+    EXPECT_EQ(rec().savePitcher, nullptr);
+    GameRecorder::OnGameEnd();
+    for (const Match::TeamRecorder* team : {rec().awayTeam.get(), rec().homeTeam.get()}) {
+        for (const auto& r : team->playerRecorders) {
+            EXPECT_EQ(r->GetRecord(PType::Win) + r->GetRecord(PType::Lose) + r->GetRecord(PType::Save), 0);
+        }
+    }
+}
+
+TEST_F(RecorderTest, AChangeToAPitcherWhoNeverEnteredIsLoggedAndIgnored) {
+    engine::Log::Clear();
+    rec().ChangePitcher(Reliever(home(), 3)->recorder);
+    const auto lines = engine::Log::Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[RECORDER] pitcher player error"), lines.end());
+}
+
+TEST_F(RecorderTest, QualityStartNeedsEighteenOutsAndFewerThanFourRuns) {
+    struct Case {
+        int outs;
+        int runs;
+        int qs;
+    };
+    for (const Case c : {Case{18, 3, 1}, Case{17, 0, 0}, Case{27, 4, 0}}) {
+        SCOPED_TRACE(c.outs * 100 + c.runs);
+        NewGame();
+        gm.gameInfo->SetInningType(InningType::Bottom);
+        GiveOuts(away().pitcher(), c.outs);
+        Runs(home(), away(), c.runs);
+        const Match::PlayerRecorder* starter = away().pitcher()->recorder;
+        GameRecorder::OnGameEnd();
+        EXPECT_EQ(starter->GetRecord(PType::QS), c.qs);
+        EXPECT_EQ(starter->GetRecord(PType::CG), 1);
+        EXPECT_EQ(starter->GetRecord(PType::SHO), c.runs == 0 ? 1 : 0);
+    }
+}
+
+} // namespace

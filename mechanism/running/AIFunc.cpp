@@ -1,0 +1,27 @@
+#include "mechanism/running/AIFunc.h"
+
+#include "mechanism/Instance.h"
+#include "mechanism/running/RunnerAI.h"
+
+namespace Vark::Mechanism {
+
+int AIFunc::GetRunnerCount(RunnerCountType type) {
+    int count = 0;
+    for (int role = 10; role <= 13; ++role) {
+        const RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
+        if (!runner) continue;
+        const bool batter = role == 10;
+        const bool alive = !runner->isOut && !runner->isScore;
+        switch (type) {
+        case RunnerCountType::normal: count += batter ? 0 : 1; break;
+        case RunnerCountType::alive: count += !batter && alive ? 1 : 0; break;
+        case RunnerCountType::alive_include_batter: count += alive ? 1 : 0; break;
+        case RunnerCountType::dead: count += runner->isOut ? 1 : 0; break;
+        case RunnerCountType::score: count += runner->isScore ? 1 : 0; break;
+        case RunnerCountType::running: break;
+        }
+    }
+    return count;
+}
+
+} // namespace Vark::Mechanism
