@@ -39,7 +39,7 @@ public:
     bool LoadData(const std::string& path, const std::string& file);
 
 private:
-    // A loaded row whose card is not built yet.
+    // A loaded row, its card built on the first read of its lineup.
     struct LineupRow {
         int cardTID;
         int index;
@@ -54,6 +54,6 @@ private:
 
     // Every team with a lineup is there from the load on.
     engine::OrderedMap<int, TeamCreateLineupData> dicData;
-    // By team id: the rows whose cards are not built yet, in file order.
+    // By team id: the rows of lineups not read yet, in file order.
     engine::OrderedMap<int, std::vector<LineupRow>> unbuilt;
 };
