@@ -7,9 +7,9 @@
 //   AppScene::Instance()->Back(false);
 //   AppScene::Instance()->Push(engine::Ref<IScene>(this));   // in a scene object's Start
 #include "app/IScene.h"
-#include "app/SceneSingleton.h"
 #include "app/SceneType.h"
 #include "app/TSceneManager.h"
+#include "common/SceneSingleton.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 

@@ -7,12 +7,12 @@
 //   AppSound::PlayUISound(UIEffectSound::Ok);
 //   AppSound::PlayRandomBGM();   // keeps a tune already playing
 #include "app/BGMSoundType.h"
-#include "app/SoundData.h"
 #include "app/UIBGMManager.h"
 #include "app/UIEffectSound.h"
 #include "app/UISoundManager.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
+#include "tables/SoundData.h"
 #include "tables/SoundList.h"
 
 class AppSound {

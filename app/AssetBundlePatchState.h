@@ -1,7 +1,7 @@
 #pragma once
 // AssetBundlePatchState: the base of the four patch states. A state ends with onFinish (the
 // protocol's Next) or, when it cannot complete, with onFail and the reason.
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 #include "engine/core/Object.h"
 
 #include <functional>

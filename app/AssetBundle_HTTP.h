@@ -5,7 +5,7 @@
 // to the asset manager and puts the machine back to None so that the step can be tried again.
 #include "app/IAssetDownProtocol.h"
 #include "app/PatchState.h"
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "app/AssetTypes.h"
 #include "app/PatchPhase.h"
 #include "app/PatchState.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/SpriteAtlasManager.h"

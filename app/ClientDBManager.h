@@ -1,7 +1,7 @@
 #pragma once
 // The client stores kept in the preferences store: a test store and the in-match mission store.
 #include "app/IClientDB.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 
 #include <array>

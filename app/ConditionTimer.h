@@ -2,7 +2,7 @@
 // The daily condition timer: runs its actions when the server's daily change comes due, then
 // every 86,400 seconds.
 #include "app/ActionTimer.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 #include <functional>
 #include <memory>

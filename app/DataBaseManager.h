@@ -4,7 +4,7 @@
 #include "app/DataBase.h"
 #include "app/DataBaseReader.h"
 #include "app/DataBaseWriter.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // Typed timed actions, each with its own period, one-shot or repeating.
 #include "app/ActionTimer.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // GameGlobal: the match constants and timing windows, the stat clamp, the device id and the
 // writer of the crash log file "GameLog.txt" in the persistent data folder.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 #include <string>
 

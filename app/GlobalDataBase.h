@@ -1,7 +1,7 @@
 #pragma once
 // The game's use of the local database: the GameRecord table.
 #include "app/DataBaseManager.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class GlobalDataBase : public Singleton<GlobalDataBase> {
     friend class Singleton<GlobalDataBase>;

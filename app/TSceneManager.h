@@ -2,7 +2,7 @@
 // TSceneManager<T>: a state machine of scenes (or sub-pages) with a back stack. Entering a root
 // scene empties the stack; entering a scene removes its own entry; a non-root scene entered
 // from a back scene pushes that scene. Return pops the top entry and forces a change to it.
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 
 #include <algorithm>
 #include <memory>

@@ -12,7 +12,6 @@
 //
 // Keys that are not registered, entries without a source and sources without a clip are ignored
 // by every operation.
-#include "app/AppScene.h"
 #include "app/SoundFading.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
@@ -27,6 +26,10 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+
+// "Sound(s)" in the scene named after the registry's current scene type (left where it is made
+// when no such scene is loaded).
+engine::Ref<engine::Object> NewSoundManagerRoot();
 
 template <engine::NamedEnum T>
 class TSoundManager {
@@ -251,12 +254,5 @@ private:
             audio.Play();
     }
 
-    // "Sound(s)" in the scene named after the registry's current scene type (left where it is
-    // made when no such scene is loaded).
-    static engine::Ref<engine::Object> NewRoot() {
-        engine::Ref<engine::Object> root = engine::Object::Create("Sound(s)");
-        engine::Scene scene = engine::Scenes::GetSceneByName(engine::EnumName(AppScene::sceneType()));
-        if (scene.IsLoaded()) engine::Scenes::MoveObjectToScene(root, scene);
-        return root;
-    }
+    static engine::Ref<engine::Object> NewRoot() { return NewSoundManagerRoot(); }
 };

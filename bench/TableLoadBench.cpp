@@ -1,5 +1,6 @@
-// The table registry loading the whole shipped TBL set: milliseconds per load and peak memory.
-// Target: under 100 ms and under 64 MiB for the full set.
+// The table registry loading the whole shipped TBL set: milliseconds per load (the first, cold
+// load beside the average of all) and peak memory.
+// Target: under 30 ms for the cold load, under 64 MiB for the full set.
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,7 @@ int main() {
     }
     const long before = PeakKiB();
     const int runs = 10;
-    double total = 0, worst = 0;
+    double total = 0, worst = 0, cold = 0;
     size_t tables = 0, failed = 0;
     for (int i = 0; i < runs; ++i) {
         engine::Log::Clear();
@@ -46,6 +47,7 @@ int main() {
         tables = TableManager::Inst().Tables().size();
         failed = TableManager::Inst().Failed().size();
         AppTables::Destroy();
+        if (i == 0) cold = ms;
         total += ms;
         worst = ms > worst ? ms : worst;
     }
@@ -62,7 +64,8 @@ int main() {
     AppTables::Destroy();
     std::sort(each.rbegin(), each.rend());
     std::printf("tables loaded: %zu (%zu failed)\n", tables, failed);
-    std::printf("full load: %.2f ms average, %.2f ms worst over %d runs\n", total / runs, worst, runs);
+    std::printf("full load: %.2f ms cold, %.2f ms average, %.2f ms worst over %d runs\n", cold, total / runs, worst,
+                runs);
     std::printf("peak memory: %.1f MiB (%.1f MiB before loading)\n", peak / 1024.0, before / 1024.0);
     for (size_t i = 0; i < each.size() && i < 5; ++i) std::printf("  %8.2f ms  %s\n", each[i].first, each[i].second.c_str());
     engine::Engine::Shutdown();

@@ -2,7 +2,7 @@
 // Match::DataLoader: a new match as the match server describes it, the rules and both sides;
 // ApplyMatchData turns it into the match set-up of a DataManager.
 #include "match/FieldType.h"
-#include "match/GameLevel.h"
+#include "tables/GameLevel.h"
 #include "match/SetInfo.h"
 #include "match/xrecord/xTeamLoadData.h"
 #include "match/xrecord/xTeamRecentRecord.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The modes of a match: what kind of match, its sub-mode and the server's game mode.
 #include "engine/core/Enum.h"
-#include "match/E_GAME_MODE.h"
+#include "tables/E_GAME_MODE.h"
 
 namespace Match {
 

@@ -3,7 +3,7 @@
 // and its bonus, and the cards, items and currencies of a ranking battle, normal and bonus.
 #include "model/ItemUnitEx.h"
 #include "model/ItemUnits.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 #include "tables/PlayerPosition.h"
 
 #include <cstdint>

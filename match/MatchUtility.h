@@ -12,7 +12,7 @@
 #include "match/IUtility.h"
 #include "match/PitchRelease.h"
 #include "mechanism/E_PLAYER_POSITION.h"
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerHand.h"
 #include "tables/PlayerPosition.h"
 

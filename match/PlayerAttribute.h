@@ -4,7 +4,7 @@
 // and the weighted random pitch, course and target of computer pitching.
 #include "engine/core/Vector2.h"
 #include "mechanism/ActorAttribute.h"
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStat.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Match::SetInfo: the rules and setting of one match, copied into the live state when it starts.
 #include "engine/core/Enum.h"
-#include "match/GameLevel.h"
+#include "tables/GameLevel.h"
 
 namespace Match {
 

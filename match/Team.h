@@ -9,7 +9,7 @@
 #include "match/MatchPlayerStatus.h"
 #include "match/Player.h"
 #include "match/TeamInfo.h"
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerPosition.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // Match::TeamInfo: one side of a match before it starts: who owns and plays it, its cards (empty
 // entries allowed), its uniforms, its starting pitcher and its owner's rank data.
 #include "match/FieldType.h"
-#include "ui/UnitEnum.h"
+#include "model/UnitEnum.h"
 
 #include <cstdint>
 #include <memory>

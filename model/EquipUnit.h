@@ -1,6 +1,6 @@
 #pragma once
 // EquipUnit: one equipment slot of a card, the item's unique id, its equipment id and row.
-#include "model/PlayerEquipData.h"
+#include "tables/PlayerEquipData.h"
 
 #include <optional>
 

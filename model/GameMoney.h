@@ -3,7 +3,7 @@
 // GameMoney: the four currencies by MoneyType. The amounts are what the server reports; a type
 // outside Gold..GoldenBall is logged and has no amount.
 #include "app/VkSv.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // use answers. Lookups first drop invalid items (no unit, a UID below 1, no table row, a count
 // below 1, or an expired timer of expire type 1), so expired and used-up items disappear then.
 // Items are shared: an item removed by UseItem or DelItem stays readable by whoever holds it.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "model/ItemBase.h"
 #include "tables/ItemEffectType.h"

@@ -2,8 +2,8 @@
 // ItemUnitEx: an item unit with its table row, an effect id and an expiry. Expire type 1 expires
 // when its timer (on the device's wall clock) runs out; every other type never does.
 #include "app/ExpireTimer.h"
-#include "model/ItemUnit.h"
 #include "tables/ItemTBL.h"
+#include "tables/ItemUnit.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // Items::Utility: item ids to names, counts, icons and the wallet. An empty text stands for none.
 #include "engine/core/Object.h"
-#include "model/MoneyType.h"
 #include "tables/ItemEffectType.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <memory>

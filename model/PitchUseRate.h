@@ -1,7 +1,7 @@
 #pragma once
 // PitchUseRate: how often a pitcher throws each of his pitch slots in a match; PitchHitRate: a rate
 // per pitch slot.
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 
 #include <vector>
 

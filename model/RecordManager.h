@@ -1,7 +1,7 @@
 #pragma once
 // RecordManager: the signed-in user's ranking, ranking points and summary records per game type,
 // as the game server reports them.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "model/UserRecord.h"
 

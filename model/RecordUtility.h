@@ -3,7 +3,7 @@
 // PlayerRecord, batter 101 to 122, pitcher 201 to 229) gives its name, its value and its text for
 // any kind of record, so a record widget can show a configurable list of columns. Missing records
 // show zeros; ids a record kind does not show give "-" (and the value 0).
-#include "ui/UnitEnum.h"
+#include "model/UnitEnum.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // StatUnit: one stat layer of a card, ten stats by PlayerStat and five pitches by PitchType, with
 // a callback for changes of the ten stats.
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStat.h"
 
 #include <array>

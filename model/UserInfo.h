@@ -3,11 +3,11 @@
 // game server's answers: the account, the wallet, the change counters, the card inventory size,
 // the golden-ball charge timer and the golden-ball reward box.
 #include "app/ExpireTimer.h"
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "model/Account.h"
 #include "model/GameMoney.h"
-#include "model/MoneyType.h"
 #include "model/RewardBox.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // manager keeps one per type), with their names and texts for the profile screens. Game types
 // are RecordManager's: BasicMode 0, RankingBattle_Simul 1, RankingBattle_Network 2.
 #include "engine/core/Enum.h"
-#include "ui/UIColor.h"
+#include "model/UIColor.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // UserTeamManager: the user's club (team group and that club's team) and the roster of cards.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "model/Roster.h"
 #include "model/UserInfo.h"
 

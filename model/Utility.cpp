@@ -15,11 +15,13 @@
 #include "match/PitchRelease.h"
 #include "match/Player.h"
 #include "match/Team.h"
-#include "model/ItemUnit.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
-#include "scenes/ShopCategoryType.h"
+#include "model/ShopCategoryType.h"
+#include "model/UIColor.h"
+#include "model/UnitEnum.h"
 #include "tables/ItemTBL.h"
+#include "tables/ItemUnit.h"
 #include "tables/PlayerDefineCardPositionIdTBL.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -29,9 +31,7 @@
 #include "tables/PlayerTBL.h"
 #include "tables/StringTipTBL.h"
 #include "tables/UniformListTBL.h"
-#include "ui/UIColor.h"
 #include "ui/UIUtil.h"
-#include "ui/UnitEnum.h"
 
 #include <algorithm>
 #include <cmath>

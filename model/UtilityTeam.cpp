@@ -3,6 +3,7 @@
 
 #include "app/AssetManager.h"
 #include "engine/core/Device.h"
+#include "model/UnitEnum.h"
 #include "model/UserInfo.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/StadiumTBL.h"
@@ -14,7 +15,6 @@
 #include "tables/UserInfoProfileTBL.h"
 #include "tables/UserTierTBL.h"
 #include "ui/ColorRegister.h"
-#include "ui/UnitEnum.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 // GameNotiIconUIManager: the pooled notification icons of the menu scenes, as the main UI root
 // and the application data call them.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class GameNotiIconUIManager : public Singleton<GameNotiIconUIManager> {
     friend class Singleton<GameNotiIconUIManager>;

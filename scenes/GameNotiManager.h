@@ -1,6 +1,6 @@
 #pragma once
 // GameNotiManager: notification icons and messages by notification type, as the application data calls them.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class GameNotiManager : public Singleton<GameNotiManager> {
     friend class Singleton<GameNotiManager>;

@@ -4,7 +4,7 @@
 // object reset, the login sequence through the patch (patch steps, then the rebuild of the
 // application data), the touch sensitivity and the main UI root with its global popups.
 #include "app/IScene.h"
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 #include "engine/core/Object.h"
 #include "scenes/LoginSequence.h"
 

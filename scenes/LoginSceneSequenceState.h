@@ -4,7 +4,7 @@
 // callback they hand out holds the scene weakly and does nothing once the scene is gone.
 #include "app/PatchPhase.h"
 #include "app/PatchState.h"
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 #include "engine/core/Object.h"
 #include "scenes/LoginSequence.h"
 

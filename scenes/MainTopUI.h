@@ -1,7 +1,7 @@
 #pragma once
 // MainTopUI: the top bar of the menu scenes, a static panel of the main UI root (slot 0). It
 // keeps the page kind it shows and its callbacks.
-#include "scenes/CommonSceneType.h"
+#include "tables/CommonSceneType.h"
 #include "ui/UIBase.h"
 
 #include <functional>

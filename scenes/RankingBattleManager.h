@@ -1,6 +1,6 @@
 #pragma once
 // RankingBattleManager: the ranking list and the event timers, as the application data calls them.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class RankingBattleManager : public Singleton<RankingBattleManager> {
     friend class Singleton<RankingBattleManager>;

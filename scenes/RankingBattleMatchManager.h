@@ -1,6 +1,6 @@
 #pragma once
 // RankingBattleMatchManager: the current ranking-battle match and its match set-up.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "match/DataManager.h"
 
 #include <memory>

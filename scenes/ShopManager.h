@@ -1,6 +1,6 @@
 #pragma once
 // ShopManager: the shop's goods lists by main category, as the application data calls them.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class ShopManager : public Singleton<ShopManager> {
     friend class Singleton<ShopManager>;

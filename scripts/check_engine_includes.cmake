@@ -3,7 +3,7 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the repository folder) is not set")
 endif()
 
-set(game_folders app tables model match ball mechanism ui gameplay presentation net scenes program testing)
+set(game_folders common app tables model match ball mechanism ui gameplay presentation net scenes program testing)
 list(JOIN game_folders "|" alternatives)
 set(pattern "^[ \t]*#[ \t]*include[ \t]*[\"<](${alternatives})/")
 

@@ -2,7 +2,7 @@
 // AIBatterChangeConstTBL: the computer's pinch-hitter rules in file order, file
 // "AIBatterChangeConst": batter flag, hit condition, stat type, position-matching flag, inning,
 // situation id. Flags are true only for 1.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // AIDefenseChangeConstTBL: the computer's defensive replacement rules in file order, file
 // "AIDefenseChangeConst": position, stat type, position-matching flag, inning, situation id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

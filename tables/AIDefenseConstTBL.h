@@ -1,7 +1,7 @@
 #pragma once
 // AIDefenseConstTBL: the computer's fielding constants, file "AIDefenseConst": the first line,
 // cell n for AIDefenseConstantsType n.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/AIDefenseConstantsType.h"
 #include "tables/FixedVectorTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // AIPlayerChangeConstTBL: the computer's pitcher-change rules in file order, file
 // "AIPlayerChangeConst". Every condition column takes -1 for any value.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <array>

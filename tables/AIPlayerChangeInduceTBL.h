@@ -2,7 +2,7 @@
 // AIPlayerChangeInduceTBL: the prompts that suggest a pitcher change to the user, file
 // "AIPlayerChangeInduce": uid, position, inning, earned runs, score situation, remaining-stamina
 // rate, string id. Negative conditions mean any. Its log name is its bare class name.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

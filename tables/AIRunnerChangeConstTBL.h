@@ -1,7 +1,7 @@
 #pragma once
 // AIRunnerChangeConstTBL: the computer's pinch-runner rules in file order, file
 // "AIRunnerChangeConst": runner base, stat type, position-matching flag, inning, situation id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // AIRunnerConditionTBL: the computer runner's steal rules in file order, file
 // "AIRunnerCondition": runner base, speed range, steal chance (1 clearly first, 0 close,
 // 2 late, -1 two outs and a full count), try range (fractions), situation id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // second, 5 first and third, 6 second and third, 7 loaded), outs, strikes, balls, score type
 // (0 tied, 1 ahead, 2 behind) and the range of the score difference. -1 means any in the out,
 // strike, ball and score-type columns.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

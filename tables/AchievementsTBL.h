@@ -1,7 +1,7 @@
 #pragma once
 // AchievementsTBL: ranking-point achievements in ascending order of their points (file
 // "AchievementsTBL"). Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -22,9 +22,6 @@ bool AssetBundleLoadTBL::LoadData(const std::string& path, const std::string& fi
         data.tID = row.Int(0);
         data.bundleName = row.Text(1);
         data.path = row.Text(2);
-        const int id = data.tID;
-        if (dicData.count(id))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
-        dicData.emplace(id, std::move(data));
+        TableLoad::AddUnique(dicData, data.tID, std::move(data), row);
     });
 }

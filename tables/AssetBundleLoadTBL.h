@@ -1,7 +1,7 @@
 #pragma once
 // AssetBundleLoadTBL: interface templates by numeric resource id (file "AssetBundleLoad": tID,
 // bundleName, path), so a panel can be named by id alone.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // inning, outs, strikes and balls, eight base-occupancy flags, the runners' speed ranges, the
 // batter's hand (0 any, 1 left, 2 right) and his speed and power ranges, and the auto-icon flag.
 // Ranges are inclusive. Among the rules that match, the smallest id wins.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // throwSpeedRatio. Lines after the last block are not read. A missing file, a line that does not
 // parse, a count that is negative or larger than the rest of the file holds, or a file that ends
 // inside a block throws TableException; the trajectories completed before it stay.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/BallData.h"
 #include "tables/ITable.h"
 

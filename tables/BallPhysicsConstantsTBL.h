@@ -2,12 +2,20 @@
 // BallPhysicsConstantsTBL: the constants of the batted ball's slowing and bounce and of the
 // thrown ball's slowing, file "BallPhysicsConstants": the first cell of line n for
 // BallPhysicsConstantsType n; lines after the seventh are ignored.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 
 // clang-format off
-ENGINE_ENUM(BallPhysicsConstantsType, (BallSpeedDecreasePer10ThousandSec, 0), (BallBounce_Min_Power, 1), (BallBounce_Max_Power, 2), (BallFirstBounce_XAngle_Correction, 3), (BallAfterFirstBounce_XAngle_Correction, 4), (Bound_Curve_Steepness, 5), (ThrowBallSpeedDecrease, 6), (Max, 7))
+ENGINE_ENUM(BallPhysicsConstantsType,
+    (BallSpeedDecreasePer10ThousandSec, 0),
+    (BallBounce_Min_Power, 1),
+    (BallBounce_Max_Power, 2),
+    (BallFirstBounce_XAngle_Correction, 3),
+    (BallAfterFirstBounce_XAngle_Correction, 4),
+    (Bound_Curve_Steepness, 5),
+    (ThrowBallSpeedDecrease, 6),
+    (Max, 7))
 // clang-format on
 
 class BallPhysicsConstantsTBL

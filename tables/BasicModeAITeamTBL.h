@@ -1,7 +1,7 @@
 #pragma once
 // BasicModeAITeamTBL: the players of the basic mode's computer teams by user tier and team, one
 // row per player, in file order (file "BasicModeAITeamTBL").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // BasicModeDefineTBL: four basic-mode constants (file "BasicModeDefineTBL": each line is read cell
 // by cell into the entries from the first, so a later line overwrites the leading entries).
 // Destroy keeps the values.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // BasicModeMatchingTBL: the opponent tier a user tier meets in the basic mode, in file order
 // (file "BasicModeMatchingTBL").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // BasicModeRewardTBL: basic-mode rank points and tokens by band of ranking points, in file order
 // (file "BasicModeRewardTBL"); a negative upper bound means no upper bound.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // CameraDataTBL: the camera shots of the match in file order. "CameraData" holds one shot per
 // line, "CameraData_DOF" the depth of field of shots (shot number, camera kind, focus); both
 // begin with a version line, expected 20191206, another version only warns.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/CameraData.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // CommentatorListTBL: the commentary clips by clip group (file "CommentatorList": group id, file
 // name, situation and condition by member name, parameter). A group's clips keep file order,
 // also when its rows are not adjacent.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/CommentarySituation.h"
 #include "tables/CommentatorFuncType.h"
 #include "tables/ITable.h"

@@ -2,7 +2,7 @@
 // CommentatorTBL: the commentary rules in file order (file "Commentator": situation by member
 // name, a column not read, priority, then up to ten clip group ids ending at the first empty
 // cell). The first rule of a situation answers for it.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/CommentarySituation.h"
 #include "tables/ITable.h"
 

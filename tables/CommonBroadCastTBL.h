@@ -1,7 +1,7 @@
 #pragma once
 // CommonBroadCastTBL: the text of each announcement type (file "CommonBroadCast": TID, type,
 // four columns not read, text id). The first row of a type wins; later ones are dropped.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

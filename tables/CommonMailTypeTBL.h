@@ -1,7 +1,7 @@
 #pragma once
 // CommonMailTypeTBL: the name text of each mail kind (file "CommonMailType": mailTypeTID,
 // nameNo).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

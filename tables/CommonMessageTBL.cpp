@@ -25,8 +25,6 @@ bool CommonMessageTBL::LoadData(const std::string& path, const std::string& file
         data.descStringTID = row.Int(3);
         data.iconName = row.Text(4);
         data.moveSceneTID = row.Int(5);
-        if (datas.count(data.messageType))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.messageType));
-        datas.emplace(data.messageType, std::move(data));
+        TableLoad::AddUnique(datas, data.messageType, std::move(data), row);
     });
 }

@@ -2,7 +2,7 @@
 // CommonMessageTBL: the notification message rows, keyed by notification kind
 // (column 1, a GameNotiType value), not by TID. File "CommonMessage": TID, messageType,
 // titleStringTID, descStringTID, iconName, moveSceneTID.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // CommonSceneTypeTBL: the text id of each page kind (file "CommonSceneType": sceneType,
 // sceneStringTID).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "scenes/CommonSceneType.h"
+#include "tables/CommonSceneType.h"
 #include "tables/ITable.h"
 
 #include <string>

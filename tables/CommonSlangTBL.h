@@ -1,6 +1,6 @@
 #pragma once
 // CommonSlangTBL: a forbidden-word list in file order (file "CommonSlang": TID, value).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

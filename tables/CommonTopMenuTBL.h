@@ -3,9 +3,9 @@
 // sceneType; the user block, back button and title flags; the title text id; the gold, cash,
 // home button, quick-menu button and content-item flags; then up to ten content item ids in
 // columns 10 to 19, a 0 ending the list). A flag cell is a byte, on exactly when 1.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "scenes/CommonSceneType.h"
+#include "tables/CommonSceneType.h"
 #include "tables/ITable.h"
 
 #include <string>

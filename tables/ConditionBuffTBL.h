@@ -1,7 +1,7 @@
 #pragma once
 // ConditionBuffTBL: exactly 20 condition effect values read from the file "ConditionBuff", one
 // per line; ConditionBuffData numbers them, Best to Worst within each group of five.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FloatListTable.h"
 

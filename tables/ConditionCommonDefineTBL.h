@@ -2,7 +2,7 @@
 // ConditionCommonDefineTBL: the common condition rules, one int (file "ConditionCommonDefine",
 // first line only, cell k = rule k). Not registered: in a running game every rule stays 0.
 // Destroy keeps the values.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -40,9 +40,6 @@ bool ContentsColorTBL::LoadData(const std::string& path, const std::string& file
         const float r = row.Float(2);
         const float g = row.Float(3);
         data.color = engine::Color(r, g, row.Float(4), 1.0f);
-        const int id = data.TID;
-        if (dicData.Contains(id))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
-        dicData.Add(id, std::move(data));
+        TableLoad::AddUnique(dicData, data.TID, std::move(data), row);
     });
 }

@@ -2,11 +2,11 @@
 // ContentsColorTBL: the palette of interface colours by colour id (file "ContentsColor": TID,
 // name, red, green, blue as floats; alpha always 1), kept in file order. A missing id answers
 // white in every form after the error line of GetData.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
+#include "model/UIColor.h"
 #include "tables/ITable.h"
-#include "ui/UIColor.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // ContentsGradientTBL: text gradients by id, top and bottom colour as ContentsColor ids
 // (file "ContentsGradient": TID, colorTID_Top, colorTID_Bottom).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // ContentsOutLineTBL: text outlines by id: a ContentsColor id and the offset `distance` (x, y)
 // (file "ContentsOutLine": TID, colorTID, distance x, distance y).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

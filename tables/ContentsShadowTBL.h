@@ -1,7 +1,7 @@
 #pragma once
 // ContentsShadowTBL: text shadows by id: a ContentsColor id and the offset `distance` (x, y)
 // (file "ContentsShadow": TID, colorTID, distance x, distance y).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

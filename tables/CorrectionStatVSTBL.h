@@ -2,7 +2,7 @@
 // CorrectionStatVSTBL: the correction, in percent, for a pitcher's stat minus the
 // batter's stat: line n holds the difference CorrectionStatValueTBL Stat_Variation_Max + n.
 // File "CorrectionStatVs", any number of lines.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/FloatListTable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotionInfoTBL: the motions of catching a batted ball, keyed by motion parameter
 // value, file "DHitCatchMotionInfo" (17 columns).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

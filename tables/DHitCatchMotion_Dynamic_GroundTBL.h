@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Dynamic_GroundTBL: the catch conditions of the catch situation
 // Dynamic_Ground, file "DHitCatchMotion_Dynamic_Ground".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Easy_GroundTBL: the catch conditions of the catch situation
 // Easy_Ground, file "DHitCatchMotion_Easy_Ground".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

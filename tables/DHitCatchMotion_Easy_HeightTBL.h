@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Easy_HeightTBL: the catch conditions of the catch situation
 // Easy_Height, file "DHitCatchMotion_Easy_Height".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Easy_High_FlyTBL: the catch conditions of the catch situation
 // Easy_High_Fly, file "DHitCatchMotion_Easy_High_Fly".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Easy_WaistTBL: the catch conditions of the catch situation
 // Easy_Waist, file "DHitCatchMotion_Easy_Waist".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Fence_PlayTBL: the catch conditions of the catch situation
 // Fence_Play, file "DHitCatchMotion_Fence_Play".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

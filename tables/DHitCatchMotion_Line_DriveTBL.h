@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Line_DriveTBL: the catch conditions of the catch situation
 // Line_Drive, file "DHitCatchMotion_Line_Drive".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

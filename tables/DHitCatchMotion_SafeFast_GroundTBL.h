@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_SafeFast_GroundTBL: the catch conditions of the catch situation
 // SafeFast_Ground, file "DHitCatchMotion_SafeFast_Ground".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

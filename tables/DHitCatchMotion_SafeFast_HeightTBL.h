@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_SafeFast_HeightTBL: the catch conditions of the catch situation
 // SafeFast_Height, file "DHitCatchMotion_SafeFast_Height".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

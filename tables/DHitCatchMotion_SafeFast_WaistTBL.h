@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_SafeFast_WaistTBL: the catch conditions of the catch situation
 // SafeFast_Waist, file "DHitCatchMotion_SafeFast_Waist".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Tough_GroundTBL: the catch conditions of the catch situation
 // Tough_Ground, file "DHitCatchMotion_Tough_Ground".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Tough_HeightTBL: the catch conditions of the catch situation
 // Tough_Height, file "DHitCatchMotion_Tough_Height".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DHitCatchMotion_Tough_WaistTBL: the catch conditions of the catch situation
 // Tough_Waist, file "DHitCatchMotion_Tough_Waist".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/DHitCatchConditionTable.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // DTagCastMotionConditionTBL: the tag conditions in file order, file "DTagCastMotionCondition":
 // row number, motion parameter value (a DTagCastMotionInfo key), count N and N pairs of a
 // TAG_CAST_CONDITION_TYPE and its parameter.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DTagCastMotionInfoTBL: the tagging motions, keyed by motion parameter value, file
 // "DTagCastMotionInfo": value, motion name, motion time, delay time.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

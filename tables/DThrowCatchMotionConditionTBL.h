@@ -3,7 +3,7 @@
 // "DThrowCatchMotionCondition": row number, motion parameter value (a DThrowCatchMotionInfo
 // key), priority (smaller wins), count N and N pairs of a THROW_CATCH_CONDITION_TYPE and its
 // parameter.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DThrowCatchMotionInfoTBL: the motions of receiving a throw, keyed by motion parameter value,
 // file "DThrowCatchMotionInfo" (11 columns).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -3,7 +3,7 @@
 // row number, motion parameter value (a DThrowMotionInfo key), the value of its two-step
 // variant, count N and N pairs of a THROW_CONDITION_TYPE and its parameter. Destroy empties the
 // list, so a reload never doubles the rows.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
 

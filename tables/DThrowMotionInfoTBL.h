@@ -1,7 +1,7 @@
 #pragma once
 // DThrowMotionInfoTBL: the throwing motions, keyed by motion parameter value, file
 // "DThrowMotionInfo" (10 columns; BeforeDelay comes fifth in the file).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

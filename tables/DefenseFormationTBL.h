@@ -3,7 +3,7 @@
 // stadium, formation group, name string id, map icon, the nine fielders' spots (x and z, by
 // field position 1 to 9), display order, and the first and third basemen's spots when they hold
 // a runner. Kept in file order and by stadium; duplicate ids are kept.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Vector3.h"
 #include "tables/ITable.h"

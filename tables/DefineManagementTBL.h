@@ -1,7 +1,7 @@
 #pragma once
 // DefineManagementTBL: two team-management constants (file "DefineManagement", first line only,
 // cell i = entry i). Destroy keeps the values.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

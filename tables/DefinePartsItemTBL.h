@@ -1,7 +1,7 @@
 #pragma once
 // DefinePartsItemTBL: a reduced copy of the part list (file "DefinePatsItem"). Not registered:
 // empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "match/GameLevel.h"
+#include "tables/GameLevel.h"
 #include "tables/ITable.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
@@ -36,6 +36,7 @@ public:
     bool LoadData(const std::string& path, const std::string& file) {
         TableReader reader;
         if (!reader.Open(path, file)) return false;
+        // One to five columns; kept local so every index below is known to stay in the array.
         const int columns = std::clamp(fileColumns_, 1, kLevelCount);
         std::vector<std::string> cells;
         for (int n = 0; reader.ReadLine(cells); ++n) {

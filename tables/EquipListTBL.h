@@ -1,10 +1,10 @@
 #pragma once
 // EquipListTBL: equipment rows by id (file "EquipListTBL", 18 columns; column 1 is not read) and
 // the equipment ids of each set. Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "model/PlayerEquipData.h"
 #include "tables/ITable.h"
+#include "tables/PlayerEquipData.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 // GameConfigTBL: the difficulty-dependent configuration values, file "GameConfig": line n holds
 // kind n of GameConfigType as three floats, VeryEasy, Easy and Normal; Hard and VeryHard take the
 // Normal value. Lookups read the column of the current level (Normal until a match sets it).
-#include "app/Singleton.h"
-#include "match/GameLevel.h"
+#include "common/Singleton.h"
 #include "tables/DifficultyTable.h"
 #include "tables/GameConfigType.h"
+#include "tables/GameLevel.h"
 
 class GameConfigTBL : public Singleton<GameConfigTBL>,
                       public DifficultyTable<GameConfigType, static_cast<int>(GameConfigType::Max)> {

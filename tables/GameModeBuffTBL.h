@@ -1,9 +1,9 @@
 #pragma once
 // GameModeBuffTBL: the buffs a game mode offers before a match with their cost and stat changes,
 // in file order (file "GameModeBuffTBL", 20 cells).
-#include "app/Singleton.h"
-#include "match/E_GAME_MODE.h"
+#include "common/Singleton.h"
 #include "tables/Buff_Position.h"
+#include "tables/E_GAME_MODE.h"
 #include "tables/ITable.h"
 #include "tables/PlayerStat.h"
 

@@ -2,9 +2,9 @@
 // GlobalConstTBL: the difficulty-dependent match constants, file "GlobalConst": line n holds
 // kind n of GlobalConstType as five floats, VeryEasy to VeryHard. Lookups read the column of
 // the current level, which the match set-up sets (Normal until then; kept after the match).
-#include "app/Singleton.h"
-#include "match/GameLevel.h"
+#include "common/Singleton.h"
 #include "tables/DifficultyTable.h"
+#include "tables/GameLevel.h"
 #include "tables/GlobalConstType.h"
 
 class GlobalConstTBL : public Singleton<GlobalConstTBL>,

@@ -1,7 +1,7 @@
 #pragma once
 // InGameColorTBL: the match's palette of byte colours by id (file "InGameColor": TID, desc,
 // red, green, blue, alpha, each 0 to 255). Its lookups write no log line.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

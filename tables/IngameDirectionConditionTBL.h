@@ -2,7 +2,7 @@
 // IngameDirectionConditionTBL: the rows of every cut-scene direction, file
 // "IngameDirectionCondition", grouped by direction type and then by link (one candidate
 // sequence per link, rows in file order).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -2,7 +2,7 @@
 // IngameDirectionConstTBL: two integer constants of the directions (camera view rates of the
 // strike-out shots of the user's team, percent), file "IngameDirectionConst": the first line,
 // cell n for eIngameDirectionConst n. Its log name is "HomerunDefineTBL(2)".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/FixedVectorTable.h"
 

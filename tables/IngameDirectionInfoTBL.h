@@ -3,7 +3,7 @@
 // file "IngameDirectionInfo": id (an IngameDirectionInfo), a label that is not read, play time
 // and skip delay in whole seconds, personal-skip flag (above 0). Its log name is its bare class
 // name.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
@@ -13,7 +13,19 @@
 class TableRow;
 
 // clang-format off
-ENGINE_ENUM(IngameDirectionInfo, (Direction_StadiumInfo_Time, 1), (Direction_TeamInfo_Time, 2), (Direction_PitcherAdmission_Time, 3), (Direction_BatterAdmission_Time, 4), (Direction_Homerun_Time, 5), (Direction_Score_Time, 6), (Direction_ChangeInning_Time, 7), (Direction_ChangePlayer_Time, 8), (Direction_Pause_Time, 9), (Direction_GameEnd_Time, 10), (Direction_GameExit_Time, 11), (Max, 12))
+ENGINE_ENUM(IngameDirectionInfo,
+    (Direction_StadiumInfo_Time, 1),
+    (Direction_TeamInfo_Time, 2),
+    (Direction_PitcherAdmission_Time, 3),
+    (Direction_BatterAdmission_Time, 4),
+    (Direction_Homerun_Time, 5),
+    (Direction_Score_Time, 6),
+    (Direction_ChangeInning_Time, 7),
+    (Direction_ChangePlayer_Time, 8),
+    (Direction_Pause_Time, 9),
+    (Direction_GameEnd_Time, 10),
+    (Direction_GameExit_Time, 11),
+    (Max, 12))
 // clang-format on
 
 class IngameDirectionInfoData {

@@ -1,6 +1,6 @@
 #pragma once
 // ItemCategoryTBL: item category names in file order (file "ItemCategory"). Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // ItemKindTBL: item kind names in file order (file "ItemKind"). Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // ItemTBL: every item, currency and box by item id (file "ItemTBL"), with the ids of the first
 // gold, cash (effect value 1), golden-ball and account-experience items of the file.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/ItemAttribute.h"

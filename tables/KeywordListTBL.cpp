@@ -22,8 +22,6 @@ bool KeywordListTBL::LoadData(const std::string& path, const std::string& file) 
         KeywordListData data;
         data.TID = row.Int(0);
         data.keyword = row.Text(1);
-        if (dicData.count(data.TID))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
-        dicData.emplace(data.TID, std::move(data));
+        TableLoad::AddUnique(dicData, data.TID, std::move(data), row);
     });
 }

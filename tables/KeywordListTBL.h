@@ -1,7 +1,7 @@
 #pragma once
 // KeywordListTBL: keywords by id (file "KeywordList": TID, keyword). Not in the table
 // registry's load list.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

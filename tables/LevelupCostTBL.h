@@ -1,9 +1,9 @@
 #pragma once
 // LevelupCostTBL: the price of each level, by kind, title and rank, in file order (file
 // "LevelupCost"): two price items.
-#include "app/Singleton.h"
-#include "model/ItemUnit.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
+#include "tables/ItemUnit.h"
 
 #include <array>
 #include <cstdint>

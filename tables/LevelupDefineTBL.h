@@ -1,7 +1,7 @@
 #pragma once
 // LevelupDefineTBL: the highest level of a card at each rank, by kind and title, in file order
 // (file "LevelupDefine").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // LoginAccountSelectTBL: the sign-in choices of the login screen, in file order (file
 // "LoginAccountSelect"). The flags are true for a cell above 0.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

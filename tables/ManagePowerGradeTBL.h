@@ -1,7 +1,7 @@
 #pragma once
 // ManagePowerGradeTBL: power bands to grade letters by power type, in file order (file
 // "ManagePowerGrade").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

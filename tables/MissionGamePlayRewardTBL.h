@@ -1,7 +1,7 @@
 #pragma once
 // MissionGamePlayRewardTBL: in-match mission rewards in file order (file "MissionGamePlayReward"),
 // each with its item looked up at load. Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "model/ItemUnitEx.h"
 #include "tables/ITable.h"
 

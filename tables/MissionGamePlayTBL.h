@@ -1,7 +1,7 @@
 #pragma once
 // MissionGamePlayTBL: the in-match missions by id and in file order (file "MissionGamePlay").
 // Not registered: in a running game every lookup misses and no mission is drawn.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

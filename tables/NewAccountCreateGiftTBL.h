@@ -1,7 +1,7 @@
 #pragma once
 // NewAccountCreateGiftTBL: the gift for a new account, in file order (file
 // "NewAccountCreateGift"). Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

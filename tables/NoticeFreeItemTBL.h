@@ -1,6 +1,6 @@
 #pragma once
 // NoticeFreeItemTBL: the free items of the to-do list by id (file "NoticeFreeItem").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // NoticePriorityTBL: the description text of each to-do entry by notification type (file
 // "NoticePriority").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

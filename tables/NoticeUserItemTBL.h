@@ -1,10 +1,10 @@
 #pragma once
 // NoticeUserItemTBL: the goods offered to the user in the to-do list by id (file
 // "NoticeUserItem", 14 cells).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // PartsColorTBL: the colours of the parts' materials by colour id (file "PartsColor": id, red,
 // green, blue, alpha as bytes).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -1,7 +1,7 @@
 #pragma once
 // PartsItemTBL: every appearance part by part id (file "PartsItem": id, name, kind, skin value,
 // resource tag).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // PartsMaterialTBL: the mesh and per-material-slot look of each part, the rows of a part in file
 // order (file "PartsMaterial" with a "Ver." line; no line is version 0). Rows of older versions
 // are carried into the current slot layout (8 textures, 8 colours, 18 values).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

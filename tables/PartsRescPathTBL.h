@@ -2,7 +2,7 @@
 // PartsRescPathTBL: the resource folders of part meshes, materials and textures (file
 // "PartsRescPath": resource type and kind by member name, item tag, team check, path), the rules
 // of each resource type in file order. An empty kind fits every kind, an empty tag every item.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -21,9 +21,6 @@ bool PatchListTBL::LoadData(const std::string& path, const std::string& file) {
         data.nameTID = row.Int(1);
         data.descTID = row.Int(2);
         data.resIcon = row.Text(3);
-        const int id = data.TID;
-        if (dicData.count(id))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
-        dicData.emplace(id, std::move(data));
+        TableLoad::AddUnique(dicData, data.TID, std::move(data), row);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // PatchListTBL: display data of patch entries (file "PatchList": TID, nameTID, descTID, resIcon).
 // Loaded with the other tables; nothing reads it. Not the content server's "PatchList.json".
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // PatternHitTBL: a pool of fixed hit patterns per forced result, file "PatternHit": forced type
 // (0 hit, 1 out), vertical and horizontal angle, hit force. Rows of another type are dropped.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

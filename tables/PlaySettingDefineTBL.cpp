@@ -18,7 +18,8 @@ bool PlaySettingDefineTBL::LoadData(const std::string& path, const std::string& 
     return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         GameMode mode = row.Enum<GameMode>(0);
         int tid = row.Int(1);
-        if (dic.Contains(mode)) row.Fail(engine::Format("game mode {0} is already there", engine::EnumName(mode)));
-        dic.Add(mode, tid);
+        TableLoad::AddUnique(dic, mode, tid, row, [mode] {
+            return engine::Format("game mode {0} is already there", engine::EnumName(mode));
+        });
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // PlaySettingDefineTBL: the rule set (a PlaySettingTypeTBL id) of each game mode, file
 // "PlaySettingDefine": game mode number, rule-set id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -26,7 +26,7 @@ bool PlaySettingTypeTBL::LoadData(const std::string& path, const std::string& fi
         data.isCalledGame = row.Int(6) > 0;
         data.calledGameScoreGap = row.Int(7);
         data.calledGameInning = row.Int(8);
-        if (dic.Contains(data.tid)) row.Fail(engine::Format("tid {0} is already there", data.tid));
-        dic.Add(data.tid, data);
+        TableLoad::AddUnique(dic, data.tid, data, row,
+                             [&data] { return engine::Format("tid {0} is already there", data.tid); });
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // PlaySettingTypeTBL: the rule sets of the matches (innings, extra innings, tie-break, called
 // game), file "PlaySettingType", keyed by tid.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -48,8 +48,8 @@ bool PlayTypeSettingTBL::LoadData(const std::string& path, const std::string& fi
         data.endInning = row.Int(3);
         data.minPitchCount = row.Int(4);
         data.maxPitchCount = row.Int(5);
-        if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
-        dicData.Add(data.TID, data);
-        listData.push_back(dicData.Find(data.TID));
+        listData.push_back(&TableLoad::AddUnique(dicData, data.TID, data, row, [&data] {
+            return engine::Format("TID {0} is already there", data.TID);
+        }));
     });
 }

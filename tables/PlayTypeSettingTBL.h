@@ -2,7 +2,7 @@
 // PlayTypeSettingTBL: the inning and pitch-count rules of the play types, file
 // "PlayTypeSetting": TID, play type number (0 tie-break, 1, 4 or 9 innings), start and end
 // inning, minimum and maximum pitch count.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -1,10 +1,10 @@
 #pragma once
 // PlayerBallStatTBL: a card's five pitch slots by card id (file "PlayerBallStat", 36 columns:
 // the card id, then per slot the pitch type id and its six values).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
-#include "model/PlayerPitchStat.h"
 #include "tables/ITable.h"
+#include "tables/PlayerPitchStat.h"
 
 #include <array>
 #include <string>

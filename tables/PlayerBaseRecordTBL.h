@@ -1,7 +1,7 @@
 #pragma once
 // PlayerBaseRecordTBL: a card's real-season record, 20 values indexed by PlayerBaseRecord, by
 // card id (file "PlayerBaseRecord").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

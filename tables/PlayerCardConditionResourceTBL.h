@@ -1,7 +1,7 @@
 #pragma once
 // PlayerCardConditionResourceTBL: the condition icon of each condition state (file
 // "PlayerCardConditionResource"). Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerCardResouceTBL: the card background and kind icon sprites (file "PlayerCardResouce"),
 // keyed by column 1 (the title column, looked up with a card's kind id).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

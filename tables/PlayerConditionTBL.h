@@ -1,7 +1,7 @@
 #pragma once
 // PlayerConditionTBL: condition rows by id (file "PlayerCondition"): five rates in the first
 // five of seven slots.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

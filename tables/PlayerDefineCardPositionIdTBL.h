@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineCardPositionIdTBL: the name texts of each card position (file
 // "PlayerDefineCardPositionId": position code, short name text id, full name text id).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/PlayerCardPosition.h"

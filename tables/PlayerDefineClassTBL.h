@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineClassTBL: card class names (file "PlayerDefineClass"), by id and in file order.
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

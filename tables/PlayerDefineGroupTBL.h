@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineGroupTBL: card group name text ids (file "PlayerDefineGroup"). Not registered and
 // without lookups of its own.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

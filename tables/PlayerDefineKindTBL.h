@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineKindTBL: card kind and title names (file "PlayerDefineKind"), keyed by column 1
 // (the title column, which callers look up with a card's kind id), and all rows in file order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

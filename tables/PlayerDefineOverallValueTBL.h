@@ -2,7 +2,7 @@
 // PlayerDefineOverallValueTBL: the five weights of the overall rating by main position (file
 // "PlayerDefineOverallValue"). A batter position weighs contact, power, running, defence and
 // throw; a pitcher position control, stuff, movement, mental and physical, in that order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

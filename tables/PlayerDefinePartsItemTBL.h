@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefinePartsItemTBL: the older per-quality part descriptions (file
 // "PlayerDefinePartsItem", 47 columns: five part cells, then three quality options of 14 cells).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

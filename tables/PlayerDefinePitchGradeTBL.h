@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefinePitchGradeTBL: grade bands of a pitch's stat (file "PlayerDefinePitchGrade"), by
 // id and searched by value in file order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefinePitchTBL: the pitch types (file "PlayerDefinePitch", 18 columns) by pitch type id.
 // Column 1 marks a fastball with 0.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

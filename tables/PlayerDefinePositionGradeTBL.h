@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefinePositionGradeTBL: grade bands of position values and pitch averages, in file order
 // (file "PlayerDefinePositionGrade"). A row whose tID is at least maxCount is the top grade.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefinePositionIdTBL: the name texts of each field position (file
 // "PlayerDefinePositionId": position code, name text id, English short name text id).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/PlayerPosition.h"

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineRankCardResouceTBL: the rank and level frames and background colour of a card by
 // rank, in file order (file "PlayerDefineRankCardResouce"); rank 0 dresses cards without ranks.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineRosterPositionIdTBL: the name texts of each lineup slot label (file
 // "PlayerDefineRosterPositionId": position code, short name text id, full name text id).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/PlayerPosition.h"

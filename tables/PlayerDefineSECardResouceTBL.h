@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDefineSECardResouceTBL: special card frames by kind and title, in file order (file
 // "PlayerDefineSECardResouce"). A sprite name of "-1" hides that frame.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerInventoryTBL: the price of enlarging the card inventory, by current size, in file
 // order (file "PlayerInventory").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

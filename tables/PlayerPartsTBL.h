@@ -1,8 +1,8 @@
 #pragma once
 // PlayerPartsTBL: what each card's figure wears, by card id (file "PlayerParts", 46 columns):
 // scale set, special motion, styles and the personal part ids.
-#include "app/Singleton.h"
 #include "ball/PlayerParts.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/PlayerPartsStyle.h"

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerPositionTBL: a card's fielding value at each position by card id (file
 // "PlayerPosition": columns 1 to 11 fill C to CP; DH and P stay 0).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerReportBatterTBL: a batter's scouting weights by card id (file "PlayerReportBatter"):
 // nine course weights of the strike-zone grid (slot 0 unused) and five hit weights.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

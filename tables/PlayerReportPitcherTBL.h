@@ -2,7 +2,7 @@
 // PlayerReportPitcherTBL: a pitcher's scouting weights by card id (file "PlayerReportPitcher"):
 // thirteen course weights (slot 0 unused; 1 to 9 the strike-zone grid) and one weight per pitch
 // slot.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerScaleTBL: body scale sets by id (file "PlayerScale": id, body type, description, bone
 // count N, then N bones of name, position, rotation and scale; 4 + 10N cells).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Vector3.h"
 #include "tables/ITable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerSkinResourceTBL: the bare-hand texture of each skin (file "PlayerSkinResource").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerStatTBL: a card's rank range and ten abilities by card id (file "PlayerStat"; column 1
 // is not read).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

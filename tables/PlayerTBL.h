@@ -1,7 +1,7 @@
 #pragma once
 // PlayerTBL: every player card by card id (file "Player", 18 columns), and the cards of each
 // real player by player id in file order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "model/PlayerName.h"
 #include "tables/ITable.h"

@@ -2,7 +2,7 @@
 // RankingBattleAITeamTBL: computer teams (no columns are read: each line adds an empty row),
 // in file order (file "RankingBattleAITeam").
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // RankingBattleBeginnerCareTBL: beginner care by play type, in file order (file "RankingBattleBeginnerCare").
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

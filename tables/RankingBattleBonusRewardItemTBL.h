@@ -2,7 +2,7 @@
 // RankingBattleBonusRewardItemTBL: bonus reward items by group id, each group's rows in file
 // order (file "RankingBattleBonusRewardItem"; the group id is not kept in the row). Not
 // registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // RankingBattleDefineTBL: 18 ranking-battle constants (file "RankingBattleDefine"; every line
 // fills the same entries, so the last line wins). Not registered: every constant stays 0.
 // Destroy keeps the values.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // RankingBattleGameResultPointTBL: rank points per match result by play type and user tier
 // grade, in file order (file "RankingBattleGameResultPoint").
-#include "app/Singleton.h"
-#include "scenes/RankingBattlePointData.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
+#include "tables/RankingBattlePointData.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // RankingBattleGameResultRewardTBL: rewards per match result,
 // in file order (file "RankingBattleGameResultReward").
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // RankingBattleGracePeriodNoticeTBL: grace-period notices,
 // in file order (file "RankingBattleGracePeriodNotice").
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // RankingBattlePitchStaminaTBL: pitcher stamina reduction by inning,
 // in file order (file "RankingBattlePitchStamina").
 // Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // RankingBattleRewardTBL: event rank rewards by event, user tier grade and rank range, in file
 // order (file "RankingBattleReward", 19 cells: five rewards of type, id and count).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

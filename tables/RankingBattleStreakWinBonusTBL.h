@@ -1,7 +1,7 @@
 #pragma once
 // RankingBattleStreakWinBonusTBL: bonus rank points from a win-streak length on, in ascending
 // order of the length (file "RankingBattleStreakWinBonus").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

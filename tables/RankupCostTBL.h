@@ -1,9 +1,9 @@
 #pragma once
 // RankupCostTBL: the price of each rank, by kind and title, in file order (file "RankupCost"):
 // two price items.
-#include "app/Singleton.h"
-#include "model/ItemUnit.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
+#include "tables/ItemUnit.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // RankupDefineTBL: rank-up rules by kind, title, position class (1 pitcher cards, any other
 // value batter cards) and the rank they lead to, in file order (file "RankupDefine", 17 columns).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <array>

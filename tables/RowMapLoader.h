@@ -12,8 +12,7 @@ template <class Row, class Key>
 bool LoadRowMap(const std::string& path, const std::string& file, engine::OrderedMap<Key, Row>& map, Key Row::*key) {
     return TableLoad::EachRow(path, file, [&map, key](const TableRow& row) {
         Row data = Row::Read(row);
-        if (map.Contains(data.*key)) row.Fail(engine::Format("key {0} is already there", data.*key));
-        Key id = data.*key;
-        map.Add(id, std::move(data));
+        TableLoad::AddUnique(map, data.*key, std::move(data), row,
+                             [&data, key] { return engine::Format("key {0} is already there", data.*key); });
     });
 }

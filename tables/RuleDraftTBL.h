@@ -1,7 +1,7 @@
 #pragma once
 // RuleDraftTBL: card draft rules by id (file "RuleDraft", 27 cells): ten rank probabilities
 // (percent x 100,000) and up to ten candidate card ids. Display data: nothing draws from it.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // RuleItemTBL: item box contents by id (file "RuleItem", 42 cells): up to ten entries of kind
 // (1 item, 2 card), id, count and probability (percent x 100,000). Display data.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

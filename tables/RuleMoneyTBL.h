@@ -2,10 +2,10 @@
 // RuleMoneyTBL: money box contents by id (file "RuleMoney", 33 cells): the currency (0 gold, any
 // other number cash) and ten ranges of amount with a probability (percent x 100,000), empty
 // ranges kept. Display data.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 
 #include <cstdint>
 #include <string>

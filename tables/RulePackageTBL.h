@@ -1,7 +1,7 @@
 #pragma once
 // RulePackageTBL: package contents by id (file "RulePackage", 32 cells): up to ten entries of
 // kind (1 item, 2 card), id and count. Display data.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -3,7 +3,7 @@
 // standard base, section start base, start and end points, and the curve and linear limits
 // (the file gives the linear angle before the linear distance). Grouped by path type, then by
 // standard base, sections in file order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Vector3.h"

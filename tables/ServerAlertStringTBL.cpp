@@ -26,8 +26,6 @@ bool ServerAlertStringTBL::LoadData(const std::string& path, const std::string& 
         data.TID = row.Int(0);
         data.value = row.Text(1);
         data.type = row.Int(2);
-        if (dicData.count(data.TID))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.TID));
-        dicData.emplace(data.TID, std::move(data));
+        TableLoad::AddUnique(dicData, data.TID, std::move(data), row);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // ServerAlertStringTBL: the alert text of each server result code, one language
 // (file "ServerAlertString": TID, value, type; type is stored and not used).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

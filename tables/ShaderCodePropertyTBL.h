@@ -3,7 +3,7 @@
 // "ShaderCodeProperty": kind (texture 0, color 1, value 2), count N and N names; rows in kind
 // order. A second row of a kind overwrites the names of the first. Not registered, so the game
 // never loads it; tools may.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

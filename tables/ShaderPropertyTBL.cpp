@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "presentation/ShaderConvert.h"
+#include "tables/TableLoad.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -76,9 +77,8 @@ bool ShaderPropertyTBL::LoadData(const std::string& path, const std::string& fil
         convert->ConvertShaderTexture(textures, data.textures, false);
         convert->ConvertShaderColor(colors, data.colors, false);
         convert->ConvertShaderValue(values, data.values, false);
-        if (dicData.Contains(data.name)) row.Fail(engine::Format("shader {0} is already there", data.name));
-        std::string name = data.name;
-        dicData.Add(name, std::move(data));
+        TableLoad::AddUnique(dicData, data.name, std::move(data), row,
+                             [&data] { return engine::Format("shader {0} is already there", data.name); });
     }
     reader.Close();
     return true;

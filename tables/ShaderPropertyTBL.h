@@ -4,7 +4,7 @@
 // and 18 slots; none or "Ver.0" for the old one of 7, 7 and 18), then per shader its name and one
 // flag (1 = set) per slot of the file's version, carried into the current layout by the version's
 // converter. An unknown version leaves the table empty and fails.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "presentation/ShaderProperty.h"
 #include "tables/ITable.h"

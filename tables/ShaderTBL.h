@@ -1,7 +1,7 @@
 #pragma once
 // ShaderTBL: the texture and value names of each of the game's shaders and its blend-colour
 // flag, file "ShaderTBL" (12 columns), keyed by name.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

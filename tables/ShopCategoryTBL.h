@@ -1,7 +1,7 @@
 #pragma once
 // ShopCategoryTBL: shop categories (file "ShopCategory") by kind, each kind's list in file order,
 // and all rows in file order. Not registered: empty in a running game.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

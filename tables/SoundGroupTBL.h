@@ -1,7 +1,7 @@
 #pragma once
 // SoundGroupTBL: the volume percentage of each sound group (file "SoundGroup": group as a
 // number, percent). A repeated group keeps its first value and logs the refused one.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/SoundGroupType.h"

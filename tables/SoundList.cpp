@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "tables/TableLoad.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -31,9 +32,7 @@ bool SoundList::LoadData(TableReader& reader) {
         data.adjustVolume = row.Int(4);
         data.loop = row.Int(5) == 1;
         const int key = data.soundKey();
-        if (dicData.count(key))
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", key));
-        dicData.emplace(key, std::move(data));
+        TableLoad::AddUnique(dicData, key, std::move(data), row);
     }
     reader.Close();
     return true;

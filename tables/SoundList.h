@@ -2,7 +2,7 @@
 // SoundList: a named set of sound rows by sound key (group x 10000 + play type), read from a
 // sound list file (id, group, play type, clip path, volume percent, loop 1 or not). Used by
 // SoundListTBL and by the application's fallback list "AppSoundTBL". Not a table class itself.
-#include "app/SoundData.h"
+#include "tables/SoundData.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 // SoundListTBL: every sound row of the game (file "SoundList"), looked up by group and play
 // type. Misses are silent: a sound without a row is simply not registered by its player.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 #include "tables/SoundList.h"
 

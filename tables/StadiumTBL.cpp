@@ -34,9 +34,8 @@ void StadiumTBL::Destroy() {
 bool StadiumTBL::LoadData(const std::string& path, const std::string& file) {
     return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         StadiumData data = StadiumData::Read(row);
-        if (dicData.Contains(data.TID)) row.Fail(engine::Format("stadium {0} is already there", data.TID));
-        int tid = data.TID;
-        dicData.Add(tid, std::move(data));
-        listData.push_back(dicData.Find(tid));
+        listData.push_back(&TableLoad::AddUnique(dicData, data.TID, std::move(data), row, [&data] {
+            return engine::Format("stadium {0} is already there", data.TID);
+        }));
     });
 }

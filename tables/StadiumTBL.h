@@ -1,7 +1,7 @@
 #pragma once
 // StadiumTBL: the ballparks, file "Stadium" (22 columns), by id and in file order. A duplicate
 // id fails the load.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 #include "tables/StadiumData.h"

@@ -3,8 +3,9 @@
 #include "engine/core/Text.h"
 
 std::string StringData::SetReplaceName(const std::string& cell) {
-    if (cell.empty()) return cell;
-    std::string text = engine::Replace(cell, "\\n", "\n");
+    // Most cells hold neither sequence and are taken as they are.
+    std::string text = cell.find("\\n") == std::string::npos ? cell : engine::Replace(cell, "\\n", "\n");
+    if (text.find("\xEF\xBC\x8C") == std::string::npos) return text;
     return engine::Replace(text, "\xEF\xBC\x8C", ", ");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "tables/TableLoad.h"
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
@@ -28,12 +29,12 @@ bool StringList::LoadData(TableReader& reader) {
         for (int column = 1; column <= StringData::kLanguageCount; ++column)
             data.szString[static_cast<size_t>(StringData::kColumnSlot[static_cast<size_t>(column - 1)])] =
                 StringData::SetReplaceName(row.Text(column));
-        if (dicData.count(data.stringID)) {
-            engine::Log::Error(engine::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", data.stringID));
+        TableLoad::AddUnique(dicData, data.stringID, std::move(data), row, [&data] {
+            engine::Log::Error(
+                engine::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", data.stringID));
             engine::Log::DebugBreak();
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", data.stringID));
-        }
-        dicData.emplace(data.stringID, std::move(data));
+            return TableLoad::DuplicateKey(data.stringID);
+        });
     }
     reader.Close();
     return true;

@@ -46,11 +46,10 @@ bool StringPlayerTBL::LoadData(const std::string& path, const std::string& file)
         player.dicStringData[StringPlayerType::FullName] = NameForm(id, row.Text(1), row.Text(2), row.Text(3));
         player.dicStringData[StringPlayerType::ShortName] = NameForm(id, row.Text(4), row.Text(5), row.Text(6));
         player.dicStringData[StringPlayerType::BackName] = NameForm(id, row.Text(7), row.Text(7), row.Text(7));
-        if (dicData.count(id)) {
+        TableLoad::AddUnique(dicData, id, std::move(player), row, [id] {
             engine::Log::Error(engine::Format(" [TBL] Same key already exists in the dictionary. ( key = {0} )", id));
             engine::Log::DebugBreak();
-            row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", id));
-        }
-        dicData.emplace(id, std::move(player));
+            return TableLoad::DuplicateKey(id);
+        });
     });
 }

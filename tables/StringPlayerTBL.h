@@ -2,7 +2,7 @@
 // StringPlayerTBL: player names by player name id, in three forms, in KOR, ENG and
 // JPN only (the CHI and SPA slots stay empty). File "StringPlayer": id; full name KOR, ENG, JPN;
 // short name KOR, ENG, JPN; back name (stored in the three slots alike).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 #include "tables/StringData.h"
 #include "tables/StringPlayerType.h"

@@ -2,7 +2,7 @@
 // StringTBL: the interface texts, three files ("UIString", "PlanString",
 // "ProductString") merged into one text list named "String" whose misses are silent. An id may
 // appear in only one of the three files.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 #include "tables/StringList.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // StringTipTBL: the loading tips, in file order (file "StringTip": guideNum, text).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -12,7 +12,9 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,13 +34,48 @@ bool EachRow(const std::string& path, const std::string& file, OnRow&& onRow) {
     return true;
 }
 
-// Stores the row under its key; a key already stored fails the row.
-template <class K, class V>
-V& AddUnique(engine::OrderedMap<K, V>& map, const K& key, V value, const TableRow& row) {
-    if (map.Contains(key))
-        row.Fail(engine::Format("An item with the same key has already been added. Key: {0}", key));
-    map.Add(key, std::move(value));
-    return *map.Find(key);
+// The failure reason of a key already stored, shared by the dictionary tables.
+template <class K>
+std::string DuplicateKey(const K& key) {
+    return engine::Format("An item with the same key has already been added. Key: {0}", key);
+}
+
+namespace detail {
+
+template <class K, class V, class H, class Key>
+bool Contains(const engine::OrderedMap<K, V, H>& map, const Key& key) {
+    return map.Contains(key);
+}
+// The entry just added is the last in insertion order.
+template <class K, class V, class H, class Value>
+V& Insert(engine::OrderedMap<K, V, H>& map, std::type_identity_t<K> key, Value&& value) {
+    map.Add(key, std::forward<Value>(value));
+    return std::prev(map.end())->second;
+}
+template <class Map>
+bool Contains(const Map& map, const typename Map::key_type& key) {
+    return map.contains(key);
+}
+template <class Map, class Value>
+typename Map::mapped_type& Insert(Map& map, typename Map::key_type key, Value&& value) {
+    return map.emplace(std::move(key), std::forward<Value>(value)).first->second;
+}
+
+} // namespace detail
+
+// Stores the row under its key in an OrderedMap, std::map or std::unordered_map. A key already
+// stored fails the row with the reason `onDuplicate()` gives; it is called only then, so it may
+// also log. The key is taken before the value is moved, so it may be a field of the value.
+template <class Map, class K, class V, class OnDuplicate>
+auto& AddUnique(Map& map, const K& key, V&& value, const TableRow& row, OnDuplicate&& onDuplicate) {
+    if (detail::Contains(map, key)) row.Fail(onDuplicate());
+    return detail::Insert(map, key, std::forward<V>(value));
+}
+
+// With the shared reason "An item with the same key has already been added. Key: {0}".
+template <class Map, class K, class V>
+auto& AddUnique(Map& map, const K& key, V&& value, const TableRow& row) {
+    return AddUnique(map, key, std::forward<V>(value), row, [&key] { return DuplicateKey(key); });
 }
 
 } // namespace TableLoad

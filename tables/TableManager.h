@@ -1,6 +1,6 @@
 #pragma once
 // The registry of the static tables: loads and drops them in registration order.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -8,23 +8,76 @@
 #include "engine/core/Text.h"
 #include "tables/TableException.h"
 
-TableReader::TextReader::TextReader(std::string text) : text_(std::move(text)) {
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The first comma in [at, end), or end. Cells are short, so eight bytes are tested at a time
+// rather than calling a library search per cell.
+const char* NextComma(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        constexpr uint64_t kCommas = kOnes * static_cast<uint64_t>(',');
+        for (; end - at >= 8; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            const uint64_t x = word ^ kCommas;
+            // The lowest byte flagged is the first comma; flags above it may be false.
+            const uint64_t found = (x - kOnes) & ~x & kHighs;
+            if (found) return at + (std::countr_zero(found) >> 3);
+        }
+    }
+    while (at != end && *at != ',') ++at;
+    return at;
+}
+
+} // namespace
+
+TableReader::TextReader::TextReader(std::string text) : owned_(std::move(text)), text_(owned_) { Start(); }
+
+TableReader::TextReader::TextReader(View, std::string_view text) : text_(text) { Start(); }
+
+std::unique_ptr<TableReader::TextReader> TableReader::TextReader::Over(std::string_view text) {
+    return std::unique_ptr<TextReader>(new TextReader(View{}, text));
+}
+
+void TableReader::TextReader::Start() {
     if (text_.size() >= 3 && static_cast<unsigned char>(text_[0]) == 0xEF &&
         static_cast<unsigned char>(text_[1]) == 0xBB && static_cast<unsigned char>(text_[2]) == 0xBF)
         pos_ = 3;
+    nextLF_ = Next('\n');
+    nextCR_ = Next('\r');
+}
+
+size_t TableReader::TextReader::Next(char c) const {
+    if (pos_ >= text_.size()) return text_.size();
+    const void* at = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+}
+
+bool TableReader::TextReader::ReadLine(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    if (nextLF_ < pos_) nextLF_ = Next('\n');
+    if (nextCR_ < pos_) nextCR_ = Next('\r');
+    const size_t end = std::min(nextLF_, nextCR_);
+    line = text_.substr(pos_, end - pos_);
+    if (end == text_.size()) {
+        pos_ = end;
+        return true;
+    }
+    pos_ = end + 1;
+    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    return true;
 }
 
 bool TableReader::TextReader::ReadLine(std::string& line) {
-    if (pos_ >= text_.size()) return false;
-    size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos) {
-        line = text_.substr(pos_);
-        pos_ = text_.size();
-        return true;
-    }
-    line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    std::string_view view;
+    if (!ReadLine(view)) return false;
+    line.assign(view);
     return true;
 }
 
@@ -63,25 +116,50 @@ bool TableReader::Open(std::unique_ptr<TextReader> reader, const std::string& ke
 
 bool TableReader::Adopt(const std::vector<uint8_t>& bytes, std::string source) {
     ms_ = bytes;
-    sr_ = std::make_unique<TextReader>(std::string(ms_->begin(), ms_->end()));
+    sr_ = OverBytes();
     source_ = std::move(source);
     lineNumber_ = 0;
     return true;
 }
 
+std::unique_ptr<TableReader::TextReader> TableReader::OverBytes() const {
+    return TextReader::Over(std::string_view(reinterpret_cast<const char*>(ms_->data()), ms_->size()));
+}
+
+bool TableReader::NextLine(std::string_view& line) {
+    line = {};
+    if (!sr_ || !sr_->ReadLine(line)) return false;
+    ++lineNumber_;
+    return !line.empty();
+}
+
 bool TableReader::ReadLine(std::vector<std::string>& cells) {
-    cells.clear();
-    std::string line;
-    if (!ReadLine(line)) return false;
-    cells = engine::Split(line, ',');
+    std::string_view line;
+    if (!NextLine(line)) {
+        cells.clear();
+        return false;
+    }
+    // Cut at every comma into the strings already there, so a table's rows reuse them.
+    const char* const end = line.data() + line.size();
+    size_t count = 0;
+    for (const char* start = line.data();; ++count) {
+        const char* const comma = NextComma(start, end);
+        if (count < cells.size())
+            cells[count].assign(start, static_cast<size_t>(comma - start));
+        else
+            cells.emplace_back(start, static_cast<size_t>(comma - start));
+        if (comma == end) break;
+        start = comma + 1;
+    }
+    cells.resize(count + 1);
     return true;
 }
 
 bool TableReader::ReadLine(std::string& line) {
-    line.clear();
-    if (!sr_ || !sr_->ReadLine(line)) return false;
-    ++lineNumber_;
-    return !line.empty();
+    std::string_view view;
+    const bool row = NextLine(view);
+    line.assign(view);
+    return row;
 }
 
 bool TableReader::ReadVersion(int& version) {
@@ -103,7 +181,7 @@ bool TableReader::ReadVersion(int& version) {
         return true;
     }
     // Back to the start: a new text reader over the kept bytes.
-    if (ms_) sr_ = std::make_unique<TextReader>(std::string(ms_->begin(), ms_->end()));
+    if (ms_) sr_ = OverBytes();
     lineNumber_ = 0;
     return false;
 }

@@ -16,22 +16,41 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TableReader {
 public:
     // A UTF-8 line reader over a whole text: LF, CR LF and CR end a line; a byte-order mark at
-    // the start is skipped; a final line break adds no line.
+    // the start is skipped; a final line break adds no line. Not copied or moved: a reader over
+    // its own text points into it.
     class TextReader {
     public:
         explicit TextReader(std::string text);
+        TextReader(const TextReader&) = delete;
+        TextReader& operator=(const TextReader&) = delete;
+        // A reader over bytes it does not own: they must outlive it.
+        static std::unique_ptr<TextReader> Over(std::string_view text);
+
         // False at the end of the text.
         bool ReadLine(std::string& line);
+        // The line as a view into the text, valid while the reader lives.
+        bool ReadLine(std::string_view& line);
         bool AtEnd() const { return pos_ >= text_.size(); }
 
     private:
-        std::string text_;
+        struct View {};
+        TextReader(View, std::string_view text);
+        void Start();
+        // The position of the next `c` at or after pos_, the text's size when none.
+        size_t Next(char c) const;
+
+        std::string owned_;
+        std::string_view text_;
         size_t pos_ = 0;
+        // The next LF and CR at or after pos_, each searched again only once passed.
+        size_t nextLF_ = 0;
+        size_t nextCR_ = 0;
     };
 
     TableReader() = default;
@@ -50,7 +69,7 @@ public:
     bool Open(std::unique_ptr<TextReader> reader, const std::string& key);
 
     // The next row cut at commas; false (cells empty) with no reader, at the end, or at the
-    // first empty line.
+    // first empty line. The strings of `cells` are reused from row to row.
     bool ReadLine(std::vector<std::string>& cells);
     // The raw next line; false with no reader, at the end, or when the line is empty.
     bool ReadLine(std::string& line);
@@ -68,6 +87,10 @@ public:
 
 private:
     bool Adopt(const std::vector<uint8_t>& bytes, std::string source);
+    // The next line as a view; false with no reader, at the end, or when the line is empty.
+    bool NextLine(std::string_view& line);
+    // A text reader over the kept bytes, from their start.
+    std::unique_ptr<TextReader> OverBytes() const;
 
     std::optional<std::vector<uint8_t>> ms_;
     std::unique_ptr<TextReader> sr_;

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TableReader;
 
 class TableRow {
 public:
+    // The row refers to the reader for its source name: the reader must outlive it.
     TableRow(const TableReader& reader, const std::vector<std::string>& cells);
     // Without a reader (tests, texts already split).
     TableRow(std::string source, int line, const std::vector<std::string>& cells);
@@ -54,8 +56,13 @@ private:
     [[noreturn]] void Fail(int column, const engine::Exception& inner, const std::source_location& site) const;
     template <class Parse>
     auto ParseCell(int column, Parse parse, const std::source_location& site) const;
+    template <class T, class Parse>
+    T Number(int column, bool (*tryParse)(std::string_view, T&), Parse parse, const std::source_location& site) const;
 
-    std::string source_;
+    const std::string& source() const;
+
+    const TableReader* reader_ = nullptr;
+    std::string ownSource_;
     int line_;
     const std::vector<std::string>& cells_;
 };

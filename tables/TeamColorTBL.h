@@ -1,7 +1,7 @@
 #pragma once
 // TeamColorTBL: the team colour palette (file "TeamColor": id, name, red, green, blue as floats,
 // stored as read with alpha 1).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // TeamDivisionTBL: the division rows (file "TeamDivision": division, team id).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TeamGroupTBL: the clubs (team groups, ids below 100) with their name texts, colours, league
 // (1 Ost, 2 Yvo) and division (1 to 3), by id and in file order (file "TeamGroup").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TeamListTBL: one row per club and season (file "TeamList"; team id = season year x 100 + club
 // id), linked at load to its club and emblem rows; and per club the row of its latest season.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

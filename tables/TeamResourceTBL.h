@@ -1,6 +1,6 @@
 #pragma once
 // TeamResourceTBL: the emblem image names of each season team (file "TeamResource").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // TeamUniformTBL: the older description of team kits (file "TeamUniform", 37 columns).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

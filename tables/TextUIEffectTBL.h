@@ -2,7 +2,7 @@
 // TextUIEffectTBL: text styles by id: a font size, a ContentsColor id and the gradient, outline
 // and shadow rows of the style (file "TextUIEffect": TID, fontSize, defaultColorTID, gradientTID,
 // outlineTID, shadowTID).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

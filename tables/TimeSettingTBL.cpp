@@ -41,9 +41,9 @@ bool TimeSettingTBL::LoadData(const std::string& path, const std::string& file) 
         data.prob = row.Int(1);
         data.timeActive = row.Int(2) == 1;
         data.nameTID = row.Int(3);
-        if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
-        dicData.Add(data.TID, data);
-        listData.push_back(dicData.Find(data.TID));
+        listData.push_back(&TableLoad::AddUnique(dicData, data.TID, data, row, [&data] {
+            return engine::Format("TID {0} is already there", data.TID);
+        }));
         probMax += data.prob;
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TimeSettingTBL: the times of day a match can be played at, with draw weights, file
 // "TimeSetting": TID (1 day, 2 sunset, 3 night), weight, active flag, name string id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

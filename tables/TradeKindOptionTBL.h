@@ -1,7 +1,7 @@
 #pragma once
 // TradeKindOptionTBL: the release reward's kind factor and experience item by kind and title
 // (file "TradeKindOption"), sorted by display order after the load (equal orders keep file order).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

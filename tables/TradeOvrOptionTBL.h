@@ -1,7 +1,7 @@
 #pragma once
 // TradeOvrOptionTBL: the release reward's overall factor by band of overall rating, in file
 // order (file "TradeOvrOption").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

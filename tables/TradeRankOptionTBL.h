@@ -1,7 +1,7 @@
 #pragma once
 // TradeRankOptionTBL: the release reward's rank factor by card rank, in file order (file
 // "TradeRankOption").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

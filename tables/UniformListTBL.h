@@ -1,6 +1,6 @@
 #pragma once
 // UniformListTBL: the home and away kits of each uniform id (file "UniformList").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // UserInfoChangeTBL: the price of changing the team name, the club or the nation (file
 // "UserInfoChangeTBL": change kind, currency, price).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // UserInfoNameSlangTBL: a forbidden-word list in file order (file "UserInfoNameSlangTBL": TID, value).
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

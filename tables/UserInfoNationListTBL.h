@@ -1,7 +1,7 @@
 #pragma once
 // UserInfoNationListTBL: the nations with their name text, flag image and two-letter region
 // code, in file order (file "UserInfoNationListTBL").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // UserInfoProfileTBL: the profile images and the tier each needs, in file order (file
 // "UserInfoProfileTBL"). The file's type 1 (an image for everyone) is stored as 0, any other
 // value v as v - 1.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // UserInfoStatColorTBL: the colour bands of the roster stat bars, in file order (file
 // "UserInfoStatColorTBL": min, max, red, green, blue 0 to 255), and the bars' full scale, the
 // highest maximum of the file.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Color.h"
 #include "tables/ITable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // UserInfoTeamListTBL: the clubs of the club change list, in file order (file
 // "UserInfoTeamListTBL").
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <string>

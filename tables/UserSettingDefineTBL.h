@@ -1,7 +1,7 @@
 #pragma once
 // UserSettingDefineTBL: six default account settings, one value per line (file
 // "UserSettingDefine"); another number of lines loads nothing.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 

@@ -2,7 +2,7 @@
 // UserTierTBL: the user tiers from the lowest to the highest (file "UserTierTBL", 16 cells). A
 // tier spans pointNeedNextTier points; its upper bound, pointRequiredForNextTier, is the sum of
 // the spans of that row and every earlier one.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "tables/ITable.h"
 
 #include <cstdint>

@@ -44,9 +44,9 @@ bool WeatherSettingTBL::LoadData(const std::string& path, const std::string& fil
         data.weatherActive = row.Int(4) == 1;
         data.weatherIcon = row.Text(5);
         data.nameTID = row.Int(6);
-        if (dicData.Contains(data.TID)) row.Fail(engine::Format("TID {0} is already there", data.TID));
-        dicData.Add(data.TID, data);
-        listData.push_back(dicData.Find(data.TID));
+        listData.push_back(&TableLoad::AddUnique(dicData, data.TID, data, row, [&data] {
+            return engine::Format("TID {0} is already there", data.TID);
+        }));
         probMax += data.prob;
     });
 }

@@ -2,7 +2,7 @@
 // WeatherSettingTBL: the weathers a match can be played in, with draw weights and temperature
 // ranges, file "WeatherSetting": TID (1 sunny, 2 clouding, 3 drizzle), weight, minimum and
 // maximum temperature, active flag, icon name, name string id.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"

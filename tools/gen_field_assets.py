@@ -11,8 +11,9 @@ this script reads.
 
 Every controller and template is checked before anything is written (transitions, parameters,
 clips, defaults, behaviour placement; bones, meshes, materials, controllers): a broken reference
-stops the generator. The names the game code relies on (named(), with the Part naming each) are
-looked up in the data and listed; a missing one is marked MISSING in the listing and fails the run.
+stops the generator. The names the game code relies on (named(), with the folder of the code
+that looks each up) are found in the data and listed; a missing one is marked MISSING in the
+listing and fails the run.
 Clips may carry "marks": seconds into the clip of a moment of the motion (a throw's arm start and
 release, bat-ball contact, the ball in the glove, a tag, a base step); playback ignores them.
 Deterministic; standard library only. Run from anywhere: python3 tools/gen_field_assets.py
@@ -151,7 +152,7 @@ def Lt(p, v):
     return {"parameter": p, "mode": "Less", "threshold": v}
 
 
-def T(to, conditions=(), exit=None, duration=0.1):
+def T(to, conditions=(), exit=None, duration=0.1, restart=False):
     t = {"to": to}
     if conditions:
         t["conditions"] = list(conditions)
@@ -159,6 +160,8 @@ def T(to, conditions=(), exit=None, duration=0.1):
         t["exitTime"] = num(exit)
     t["duration"] = num(duration)
     t["fixedDuration"] = True
+    if restart:
+        t["canTransitionToSelf"] = True
     return t
 
 
@@ -276,8 +279,9 @@ class Controller:
     def machine(self, path):
         return self.root.find(path)
 
-    def any(self, target, conditions, duration=0.1):
-        self.root.any_state.append(T(target, conditions, None, duration))
+    def any(self, target, conditions, duration=0.1, restart=False):
+        """An any-state transition; with restart it also starts the target again while it plays."""
+        self.root.any_state.append(T(target, conditions, None, duration, restart))
 
     def data(self):
         return {"name": self.name, "parameters": self.parameters, "clips": list(self.clips.values()),
@@ -579,7 +583,8 @@ def build_offense():
 
     # Directions: the clip of the slot "Directing_Motion" is replaced by the direction's motion.
     c.state("DIRECTING", c.clip("Directing_Motion", 3.0))
-    c.any("DIRECTING", [If("Directing")], duration=0.0)
+    # Each motion of a direction starts the slot again, also right after the one before.
+    c.any("DIRECTING", [If("Directing")], duration=0.0, restart=True)
     c.root.default = "BATTER"
     return c
 
@@ -847,7 +852,8 @@ def build_defense():
             .to("DEFENSE.IDLE.Idle", exit=1.0, duration=0.25)
         c.any("SITUATION.Situation_%d" % k, [If("tSituationD"), Eq("SituationType", k)])
     c.state("DIRECTING", c.clip("Directing_Motion", 3.0))
-    c.any("DIRECTING", [If("Directing")], duration=0.0)
+    # Each motion of a direction starts the slot again, also right after the one before.
+    c.any("DIRECTING", [If("Directing")], duration=0.0, restart=True)
     c.root.default = "CREATE"
     return c
 
@@ -1675,8 +1681,8 @@ def templates():
 
 
 # ---------------------------------------------------------------------------------------------
-# Names the game code relies on, with the Part of the game's design that names each:
-# (kind, owner resource path, name, part). Kinds: controller, machine, state (full paths), parameter
+# Names the game code relies on, with the folder of the code that looks each up:
+# (kind, owner resource path, name, user). Kinds: controller, machine, state (full paths), parameter
 # ("name:Type"), clip, behaviour ("Type@full path" of the machine or state carrying it), template,
 # object (path below the template root), component ("object path:Type", "" for the root).
 
@@ -1688,19 +1694,19 @@ def named():
             n.append((kind, owner, name, part))
 
     for path in [OFFENSE, DEFENSE, JUDGE, JUDGE_CH, DIRECTING]:
-        add("controller", path, [""], "5.125")
+        add("controller", path, [""], "ball")
     for name in PITCHER_MOTIONS:
-        add("controller", "%s/Common/%s" % (SPECIAL_FOLDER, name), [""], "5.125")
+        add("controller", "%s/Common/%s" % (SPECIAL_FOLDER, name), [""], "ball")
     for folder, name in special_motions():
-        add("controller", "%s/%s/%s" % (SPECIAL_FOLDER, folder, name), [""], "5.124 (PlayerParts)")
+        add("controller", "%s/%s/%s" % (SPECIAL_FOLDER, folder, name), [""], "ball (PlayerParts)")
 
-    # Batter (6.122), runners (6.123, 8.102), parameters (6.107, 6.108, 8.112), slots (5.124).
+    # Batter, runners, parameters, slots.
     o = OFFENSE
     add("machine", o, ["ATTACKER.BATTER", "ATTACKER.EVENT", "ATTACKER.EVENT.ADMISSION", "ATTACKER.EVENT.BB",
                        "ATTACKER.EVENT.HBP", "ATTACKER.EVENT.SO", "ATTACKER.EVENT.HR", "ATTACKER.EVENT.HR.1B",
-                       "ATTACKER.EVENT.HR.2B", "ATTACKER.EVENT.HR.3B", "ATTACKER.EVENT.HR.HB"], "6.122")
+                       "ATTACKER.EVENT.HR.2B", "ATTACKER.EVENT.HR.3B", "ATTACKER.EVENT.HR.HB"], "mechanism")
     add("machine", o, ["ATTACKER.EVENT.R_HR", "ATTACKER.EVENT.R_STEAL", "ATTACKER.RUNNER.EVENT_ACTION",
-                       "ATTACKER.RUNNER.RUN_ACTION.RUN_END"], "6.123")
+                       "ATTACKER.RUNNER.RUN_ACTION.RUN_END"], "mechanism")
     swings = []
     for cell in ZONE_CELLS:
         for kind in SWING_KINDS:
@@ -1712,24 +1718,24 @@ def named():
     for side in ("RIGHT", "LEFT"):
         rest += ["BATTER_EVENT.CLAER_BATTERBOX.%s.%s" % (side, s)
                  for s in ("BatterBox_Normal", "BatterBox_Stop", "BatterBox_Run_Action", "BatterBox_Run_End")]
-    add("state", o, swings + ["ATTACKER.BATTER." + s for s in rest], "6.122")
+    add("state", o, swings + ["ATTACKER.BATTER." + s for s in rest], "mechanism")
     add("state", o, ["ATTACKER.EVENT.ADMISSION.%s.STRETCH_%d" % (side, k) for side in ("RIGHT", "LEFT")
-                     for k in range(1, 16)], "6.122")
+                     for k in range(1, 16)], "mechanism")
     add("state", o, ["ATTACKER.EVENT.%s.%s" % (m, s) for m in ("BB", "HBP", "SO") for s in ("right", "left")],
-        "6.122")
+        "mechanism")
     hr = {"1B": ["HR_1B_NORMAL_1", "HR_1B_NORMAL_2", "HR_1B_WITH_COACH"], "2B": ["HR_2B_NORMAL_1", "HR_2B_NORMAL_2"],
           "3B": ["HR_3B_NORMAL", "HR_3B_WITH_COACH_1", "HR_3B_WITH_COACH_2", "HR_3B_TURN_AROUND"],
           "HB": ["HR_HB_SOLO_NORMAL_1", "HR_HB_SOLO_NORMAL_2", "HR_HB_SOLO_NORMAL_3", "HR_HB_SOLO_TURN_AROUND_1",
                  "HR_HB_SOLO_TURN_AROUND_2", "HR_HB_MULTI_WITH_NEXT", "HR_HB_MULTI_WITH_PREV_1",
                  "HR_HB_MULTI_WITH_PREV_2"]}
-    add("state", o, ["ATTACKER.EVENT.HR.%s.%s" % (m, s) for m in ("1B", "2B", "3B", "HB") for s in hr[m]], "6.122")
+    add("state", o, ["ATTACKER.EVENT.HR.%s.%s" % (m, s) for m in ("1B", "2B", "3B", "HB") for s in hr[m]], "mechanism")
     add("state", o, ["ATTACKER.EVENT.R_HR." + s for s in ("HB_NEXT_BATTER", "HB_RUNNER_1", "HB_RUNNER_2")] +
         ["ATTACKER.EVENT.R_STEAL.STEAL_%d" % k for k in (1, 2, 3)] +
         ["ATTACKER.RUNNER.EVENT_ACTION." + s for s in ("BALL_DEAD.stop", "TURN.foward_2_back", "TURN.back_2_foward",
                                                        "TAG_UP.return_1b2b", "TAG_UP.ready_1b2b", "TAG_UP.return_3b",
                                                        "TAG_UP.ready_3b")] +
-        ["ATTACKER." + RUN_END + p for p, _, _, _, _ in RUN_END_STATES], "6.123")
-    add("state", o, ["ATTACKER.RUNNER.RUN_ACTION.RUN_WAIT"], "8.102")
+        ["ATTACKER." + RUN_END + p for p, _, _, _, _ in RUN_END_STATES], "mechanism")
+    add("state", o, ["ATTACKER.RUNNER.RUN_ACTION.RUN_WAIT"], "running")
     add("parameter", o, ["%s:%s" % (p, k) for p, k in (
         ("tCurrBatter", TRIGGER), ("tRun", TRIGGER), ("tEvent", TRIGGER), ("bLeft", BOOL), ("bOut", BOOL),
         ("nEventType", INT), ("nEventDetailType", INT), ("tRunnerArrive", TRIGGER), ("Advance", BOOL),
@@ -1737,22 +1743,22 @@ def named():
         ("nStrikeZone", INT), ("nSwing", INT), ("nBatterValue", INT), ("fHitBlendX", FLOAT), ("fHitBlendY", FLOAT),
         ("tRunnerEvent", TRIGGER), ("bLead", BOOL), ("fAccelBlend", FLOAT), ("fDirectionBlend", FLOAT),
         ("nRunStep", INT), ("nCastType", INT), ("nRunnerValue", INT), ("nRunnerEventValue", INT), ("nEndType", INT),
-        ("RunEndDetail", INT))], "6.108")
-    add("parameter", o, ["LookDirBlend:Float", "LeadType:Int", "tLead:Trigger"], "8.112")
-    add("parameter", o, ["ClearBatterBoxSafe:Bool", "ClearBatterBoxWait:Bool"], "6.122")
-    add("parameter", o, ["Directing:Trigger"], "11.106")
+        ("RunEndDetail", INT))], "mechanism")
+    add("parameter", o, ["LookDirBlend:Float", "LeadType:Int", "tLead:Trigger"], "running")
+    add("parameter", o, ["ClearBatterBoxSafe:Bool", "ClearBatterBoxWait:Bool"], "mechanism")
+    add("parameter", o, ["Directing:Trigger"], "presentation")
     add("clip", o, ["Batter_%s_Batting_%s" % (w, s) for w in ("Left", "Right") for s in ("Wait", "Ready")] +
-        ["Batter_Left_BattingZone5_Hit", "Batter_Right_BattingZone5_Hit", "Directing_Motion"], "5.124")
+        ["Batter_Left_BattingZone5_Hit", "Batter_Right_BattingZone5_Hit", "Directing_Motion"], "ball")
     batter_machines = [("AnimatorBatter", "BATTER"), ("PlayerBatterStateAdmission", "EVENT.ADMISSION"),
                        ("PlayerBatterStateBB", "EVENT.BB"), ("PlayerBatterStateHBP", "EVENT.HBP"),
                        ("PlayerBatterStateSO", "EVENT.SO"), ("PlayerBatterStateHR", "EVENT.HR"),
                        ("PlayerBatterStateHR1B", "EVENT.HR.1B"), ("PlayerBatterStateHR2B", "EVENT.HR.2B"),
                        ("PlayerBatterStateHR3B", "EVENT.HR.3B"), ("PlayerBatterStateHRHB", "EVENT.HR.HB")]
     for kind, path in batter_machines:
-        add("behaviour", o, ["%s@ATTACKER.%s" % (kind, path)], "6.122")
+        add("behaviour", o, ["%s@ATTACKER.%s" % (kind, path)], "mechanism")
     for side in ("RIGHT", "LEFT"):
         add("behaviour", o, ["PlayerBatterState_BatOtherHand@ATTACKER.BATTER.BATTER_EVENT.CLAER_BATTERBOX.%s.%s"
-                             % (side, s) for s in ("BatterBox_Normal", "BatterBox_Stop")], "6.122")
+                             % (side, s) for s in ("BatterBox_Normal", "BatterBox_Stop")], "mechanism")
     runner_behaviours = [("AnimatorRunner_EventAction", "ATTACKER.RUNNER.EVENT_ACTION"),
                          ("AnimatorRunner_RunEnd", "ATTACKER.RUNNER.RUN_ACTION.RUN_END"),
                          ("PlayerRunnerStateHR", "ATTACKER.EVENT.R_HR"),
@@ -1761,65 +1767,65 @@ def named():
                          ("PlayerRunnerStateLeadReturn", ""), ("PlayerRunnerStateLeadWait", ""),
                          ("PlayerObjectSetBodyTransform", "")]
     for kind, path in runner_behaviours:
-        add("behaviour", o, ["%s@%s" % (kind, path)], "6.123")
+        add("behaviour", o, ["%s@%s" % (kind, path)], "mechanism")
 
-    # Pitcher, catcher and fielders (6.108, 6.124, 6.127, 6.141 to 6.145, 7.101 to 7.108).
+    # Pitcher, catcher and fielders.
     d = DEFENSE
     add("machine", d, ["DEFENDER.PITCHER.P_WAIT", "DEFENDER.PITCHER.P_THROW", "DEFENDER.PITCHER.P_HOLD",
                        "DEFENDER.PITCHER.P_RETURN", "DEFENDER.PITCHER.P_DEFENCE", "DEFENDER.PITCHER.P_SITUATION",
                        "DEFENDER.CATCHER.C_WAIT", "DEFENDER.CATCHER.C_CATCH", "DEFENDER.CATCHER.C_RETURN",
-                       "DEFENDER.CATCHER.C_DEFENCE", "DEFENDER.CATCHER.C_SITUATION.C_SO"], "6.127")
-    add("machine", d, ["DEFENDER.DEFENSE", "DEFENDER.CREATE", "DEFENDER.SITUATION"], "6.124")
+                       "DEFENDER.CATCHER.C_DEFENCE", "DEFENDER.CATCHER.C_SITUATION.C_SO"], "mechanism")
+    add("machine", d, ["DEFENDER.DEFENSE", "DEFENDER.CREATE", "DEFENDER.SITUATION"], "mechanism")
     p_throw = ["P_throw_1", "P_throw_2", "P_homerun_derby_throw", "P_L_homerun_derby_throw", "P_throw_end",
                "P_homerun_derby_throw_end", "P_L_homerun_derby_throw_end"]
     add("state", d, ["DEFENDER.PITCHER.P_WAIT.P_wait_1", "DEFENDER.PITCHER.P_WAIT.P_wait_2"] +
         ["DEFENDER.PITCHER.P_THROW." + s for s in p_throw] +
         ["DEFENDER.PITCHER.P_HOLD.P_hold_%db" % b for b in (1, 2, 3)] +
-        ["DEFENDER.PITCHER.P_HOLD.P_L_hold_%db" % b for b in (1, 2, 3)], "6.127")
+        ["DEFENDER.PITCHER.P_HOLD.P_L_hold_%db" % b for b in (1, 2, 3)], "mechanism")
     catches = ["DEFENDER.CATCHER.C_CATCH.CATCH_TYPE %d.HD_catch%d_de" % (CATCHER_TYPE_OF[m], m) for m in range(1, 18)]
     returns = ["HD_throw_%d" % k for k in (1, 10, 11, 12, 15, 16, 17)] + \
         ["HD_return_%d" % k for k in (1, 15, 16, 17)] + \
         ["HD_STRIKEOUT_THROW_%d_%s" % (k, e) for e in ("AC", "END") for k in (1, 2, 3)]
-    add("state", d, catches + ["DEFENDER.CATCHER.C_RETURN." + s for s in returns], "6.127")
-    add("state", d, ["DEFENDER.CATCHER.C_WAIT.HD_wait"], "6.108")
+    add("state", d, catches + ["DEFENDER.CATCHER.C_RETURN." + s for s in returns], "mechanism")
+    add("state", d, ["DEFENDER.CATCHER.C_WAIT.HD_wait"], "mechanism")
     add("state", d, ["DEFENDER.CATCHER.C_DEFENSE.HD_defense_ready_1"] +
         ["DEFENDER.DEFENSE.READY." + s for s in ("INFIELDER_READY1", "INFIELDER_READY2", "OUTFIELDER_READY1",
-                                                 "1B_BaseDefense_Wait", "1B_Move_Run_Defense_Wait_start")], "6.141")
-    add("state", d, ["DEFENDER.DEFENSE.READY.Infielder_Defense_Wait1"], "7.106")
-    add("state", d, ["DEFENDER.DEFENSE.ERROR.JUGGLE"], "6.145")
+                                                 "1B_BaseDefense_Wait", "1B_Move_Run_Defense_Wait_start")], "mechanism")
+    add("state", d, ["DEFENDER.DEFENSE.READY.Infielder_Defense_Wait1"], "fielding")
+    add("state", d, ["DEFENDER.DEFENSE.ERROR.JUGGLE"], "mechanism")
     add("parameter", d, ["%s:%s" % (p, k) for p, k in (
         ("PitcherWait", TRIGGER), ("bPitcherThrow", BOOL), ("bPitcherHold", BOOL), ("bHit", BOOL),
         ("nPitcherThrowType", INT), ("bCatcherCatch", BOOL), ("bCatcherCatchEnd", BOOL), ("CatcherCatchType", INT),
         ("CatcherCatchDetailType", INT), ("tSituationP", TRIGGER), ("tSituationC", TRIGGER), ("tSituationD", TRIGGER),
         ("SituationType", INT), ("SituationDetailType", INT), ("bHomerunDerbyMode", BOOL),
-        ("LeftHand", BOOL), ("Infielder", BOOL), ("Idle", TRIGGER))], "6.108")
+        ("LeftHand", BOOL), ("Infielder", BOOL), ("Idle", TRIGGER))], "mechanism")
     add("parameter", d, ["PRewind:Bool", "ShouldRotate_OnExit:Bool", "RunWatchFront:Bool", "HitCatchType:Int"],
-        "6.124")
+        "mechanism")
     add("parameter", d, ["DefenseReady:Trigger", "DefenseReadyType:Int", "Turn:Trigger", "TurnAngle:Float",
                          "HitCatch:Trigger", "Run:Trigger", "RunStop:Trigger", "RunStopType:Int", "Throw:Trigger",
                          "ThrowCatch:Trigger", "Juggle:Trigger", "BaseStep:Trigger", "CatchWait:Trigger",
-                         "CatchEnd:Trigger", "GoDugOut:Trigger", "RoundingReady:Trigger"], "6.141")
+                         "CatchEnd:Trigger", "GoDugOut:Trigger", "RoundingReady:Trigger"], "mechanism")
     add("parameter", d, ["RunType:Int", "HitCatchToEndMotion:Bool", "LineDriveMotionSpeed:Float",
-                         "PitchMotionSpeed:Float", "CallPlay:Trigger", "CallPlayType:Int"], "6.143")
+                         "PitchMotionSpeed:Float", "CallPlay:Trigger", "CallPlayType:Int"], "mechanism")
     add("parameter", d, ["StandUp:Trigger", "StartWalk:Trigger", "StopWalk:Trigger", "GoDugOutType:Int",
-                         "TagNeed:Bool", "TagType:Int"], "6.144")
+                         "TagNeed:Bool", "TagType:Int"], "mechanism")
     add("parameter", d, ["ThrowType:Int", "WaitForThrow:Trigger", "ThrowCatchType:Int", "TagReady:Trigger",
-                         "TagAction:Trigger", "TagEndAct:Int", "BaseStepType:Int", "CatchEndType:Int"], "6.145")
-    add("parameter", d, ["ThrowCatchToEndMotion:Bool"], "7.143")
+                         "TagAction:Trigger", "TagEndAct:Int", "BaseStepType:Int", "CatchEndType:Int"], "mechanism")
+    add("parameter", d, ["ThrowCatchToEndMotion:Bool"], "fielding")
     add("parameter", d, ["CatcherCatchReadyX:Float", "CatcherCatchReadyY:Float", "CatcherCatchType:Int",
                          "CatcherCatchX:Float", "CatcherCatchY:Float", "CatcherFramingX:Float",
                          "CatcherFramingY:Float", "CatcherCatchEndMotionSpeed:Float", "bPitcherThrow:Bool",
-                         "CatcherCatchReadyTrigger:Trigger", "CatcherCatchTrigger:Trigger"], "7.108")
-    add("parameter", d, ["Directing:Trigger"], "11.106")
-    add("clip", d, list(pitcher_slots().values()) + ["Directing_Motion"], "5.124")
+                         "CatcherCatchReadyTrigger:Trigger", "CatcherCatchTrigger:Trigger"], "fielding")
+    add("parameter", d, ["Directing:Trigger"], "presentation")
+    add("clip", d, list(pitcher_slots().values()) + ["Directing_Motion"], "ball")
     for kind, path in (("PlayerPitcherStateWait", "P_WAIT"), ("PlayerPitcherStateThrow", "P_THROW"),
                        ("PlayerPitcherStateHold", "P_HOLD"), ("PlayerPitcherStateReturn", "P_RETURN"),
                        ("PlayerPitcherStateDefense", "P_DEFENCE"), ("PlayerPitcherStateSituation", "P_SITUATION")):
-        add("behaviour", d, ["%s@DEFENDER.PITCHER.%s" % (kind, path)], "6.127")
+        add("behaviour", d, ["%s@DEFENDER.PITCHER.%s" % (kind, path)], "mechanism")
     for kind, path in (("PlayerCatcherStateWait", "C_WAIT"), ("PlayerCatcherStateCatch", "C_CATCH"),
                        ("PlayerCatcherStateReturn", "C_RETURN"), ("PlayerCatcherDefense", "C_DEFENCE"),
                        ("PlayerCatcherSituationSO", "C_SITUATION.C_SO")):
-        add("behaviour", d, ["%s@DEFENDER.CATCHER.%s" % (kind, path)], "6.127")
+        add("behaviour", d, ["%s@DEFENDER.CATCHER.%s" % (kind, path)], "mechanism")
     add("behaviour", d, ["PlayerDefenderStateCreate@DEFENDER.CREATE",
                          "PlayerDefenderStateSituation@DEFENDER.SITUATION"] +
         ["%s@" % kind for kind in ("PlayerDefenderFeetCalibrate", "PlayerDefenderBodyCalibrate",
@@ -1829,49 +1835,49 @@ def named():
                                    "PlayerDefenderStateLockMove_Rotation", "PlayerDefenderStateLockRotation",
                                    "PlayerDefenderStateLockRotation_Move", "PlayerDefenderStateRotationAndMove",
                                    "PlayerDefenderStateRunWatchBack", "PlayerDefenderStateChangeInning",
-                                   "RepositionFootStepStateMachine")], "6.124")
+                                   "RepositionFootStepStateMachine")], "mechanism")
     # The fielding motion tables name the animations their rows play.
-    add("state", d, ["DEFENDER.DEFENSE.CATCH." + m for _, m, _, _, _ in HIT_CATCH], "7.127 (DHitCatchMotionInfo)")
-    add("state", d, ["DEFENDER.DEFENSE.THROW." + m for _, m, _, _, _ in THROW], "7.126 (DThrowMotionInfo)")
+    add("state", d, ["DEFENDER.DEFENSE.CATCH." + m for _, m, _, _, _ in HIT_CATCH], "fielding (DHitCatchMotionInfo)")
+    add("state", d, ["DEFENDER.DEFENSE.THROW." + m for _, m, _, _, _ in THROW], "fielding (DThrowMotionInfo)")
     add("state", d, ["DEFENDER.DEFENSE.THROW_CATCH." + m for _, m, _, _, _ in THROW_CATCH],
-        "7.143 (DThrowCatchMotionInfo)")
-    add("state", d, ["DEFENDER.DEFENSE.TAG." + m for _, m, _, _, _ in TAG_CAST], "7.103 (DTagCastMotionInfo)")
+        "fielding (DThrowCatchMotionInfo)")
+    add("state", d, ["DEFENDER.DEFENSE.TAG." + m for _, m, _, _, _ in TAG_CAST], "fielding (DTagCastMotionInfo)")
 
-    # Umpires (11.118), directions (5.124, 11.106), pitcher motions (5.124, 5.125, 0.6).
+    # Umpires, directions, pitcher motions.
     for path, state in ((JUDGE_CH, "JUDGEMENT.Process.CH_basic"), (JUDGE, "JUDGEMENT.Process.JD_basic")):
-        add("state", path, [state], "11.118")
+        add("state", path, [state], "presentation")
         add("parameter", path, ["%s:Trigger" % t for t in ("tSO", "tStrike", "tBall", "tFoul", "tHit", "tOut_Normal",
                                                           "tOut_Dynamic", "tSafe_Normal", "tSafe_Dynamic", "tMove")] +
-            ["%s:Bool" % b for b in ("bMoveComplete", "bThrow", "bLeft")], "11.118")
-    add("clip", DIRECTING, [m for m, _ in direction_motions()], "11.106 (IngameDirectionCondition)")
+            ["%s:Bool" % b for b in ("bMoveComplete", "bThrow", "bLeft")], "presentation")
+    add("clip", DIRECTING, [m for m, _ in direction_motions()], "presentation (IngameDirectionCondition)")
     for name in PITCHER_MOTIONS:
-        add("clip", "%s/Common/%s" % (SPECIAL_FOLDER, name), pitcher_clip_names(name), "5.124")
+        add("clip", "%s/Common/%s" % (SPECIAL_FOLDER, name), pitcher_clip_names(name), "ball")
 
-    # Figures, umpires, shadow model, effects (5.122, 5.125, 5.127, 6.107, 11.118) and the ball (5.101).
+    # Figures, umpires, shadow model, effects and the ball.
     player = MODEL_FOLDER + "/PlayerCommon"
-    add("template", player, [""], "5.125")
+    add("template", player, [""], "ball")
     add("object", player, ["Root_Dummy"] + [bone_path(b) for b in ("Bip001 Pelvis", "Bip001 Neck", "L_Hand_throw",
                                                                   "R_Hand_throw", "L_Hand_catch", "R_Hand_catch")],
-        "6.107")
+        "mechanism")
     add("object", player, ["ShadowPlane", "SHProjector", "NameCard", "Error_Group", "Error_Group/bad_pitch",
-                           "Error_Group/hit_pitch", "Error_Group/wild_pitch"], "5.122")
-    add("component", player, [":Animator", ":HeadLook"], "6.107")
+                           "Error_Group/hit_pitch", "Error_Group/wild_pitch"], "ball")
+    add("component", player, [":Animator", ":HeadLook"], "mechanism")
     for name in ("Judgment_A_01_H", "Judgment_B_01_H"):
         path = MODEL_FOLDER + "/" + name
-        add("template", path, [""], "5.125")
-        add("object", path, ["Root_Dummy", bone_path("Bip001 Pelvis"), "ShadowPlane"], "11.118")
-        add("component", path, [":Animator"], "11.118")
+        add("template", path, [""], "ball")
+        add("object", path, ["Root_Dummy", bone_path("Bip001 Pelvis"), "ShadowPlane"], "presentation")
+        add("component", path, [":Animator"], "presentation")
     shadow = MODEL_FOLDER + "/PlayerShadow"
-    add("template", shadow, [""], "5.125")
-    add("object", shadow, ["Root_Dummy", "B_Bat_Default_L", "B_Bat_Default_R", "D_GLV_Pit_L", "D_GLV_Pit_R"], "5.122")
+    add("template", shadow, [""], "ball")
+    add("object", shadow, ["Root_Dummy", "B_Bat_Default_L", "B_Bat_Default_R", "D_GLV_Pit_L", "D_GLV_Pit_R"], "ball")
     for name in ("Eff_BallPowder_Batter", "Eff_BallPowder_Pitcher"):
-        add("template", MODEL_FOLDER + "/" + name, [""], "5.125")
-    add("template", BALL_TEMPLATE, [""], "5.101")
-    add("object", BALL_TEMPLATE, ["Eff_Trail_1", "SHProjector", "BallPos"], "5.101")
+        add("template", MODEL_FOLDER + "/" + name, [""], "ball")
+    add("template", BALL_TEMPLATE, [""], "ball")
+    add("object", BALL_TEMPLATE, ["Eff_Trail_1", "SHProjector", "BallPos"], "ball")
     add("component", BALL_TEMPLATE, ["Eff_Trail_1:TrailRenderer", "SHProjector:Projector", "BallPos:Projector",
-                                     ":ClipAnimation"], "5.101")
+                                     ":ClipAnimation"], "ball")
     for path, _, _ in part_models():
-        add("template", path, [""], "5.125 (PartsMaterial)")
+        add("template", path, [""], "ball (PartsMaterial)")
     return [e for e in n if e[1]]
 
 
@@ -1955,7 +1961,7 @@ def check_direction_clips(data):
 
 
 def check_pitcher_motion(data):
-    """The figures' pitcher slots take the first clip containing their words (5.124)."""
+    """The figures' pitcher slots take the first clip containing their words."""
     names = [c["name"] for c in data["clips"]]
     for word in ("wait_1", "wait_2", "throw_1", "throw_2", "throw_end"):
         found = [n for n in names if word in n]
@@ -2021,7 +2027,7 @@ def listing_lines(ctrls, tpls, checked):
         for opath, obj in objects.items():
             comps = ",".join(c["type"] for c in obj.get("components", []))
             lines.append("\tobject\t%s%s" % (opath or "(root)", "\t" + comps if comps else ""))
-    lines += ["", "== Named by the Parts", "status\tkind\towner\tname\tpart"]
+    lines += ["", "== Looked up by the game code", "status\tkind\towner\tname\tuser"]
     lines += ["\t".join(e) for e in checked]
     return lines
 

@@ -8,7 +8,8 @@ first base, y up):
   - "Mound" on Floor and "MoundCheck" on Floor_Mound: the raised mound around (0, 0, 18.8);
   - "Fence": the outfield wall on VisCollision between the foul poles, at the table's distances;
   - "Backstop": the low wall around foul territory, behind home plate and along the lines;
-  - "<INITIALS>_dugout_home" / "_away": the dugouts set into that wall;
+  - "<INITIALS>_dugout_home" / "_away": the dugouts set into that wall, drawn with the mesh
+    "Dugout" and the material "Stadium/Material/M_Dugout" (the team's dugout texture goes on it);
   - "Stands": the seats behind every wall, rising outward, then a flat deck;
   - "HomerunLine" on InvCollision: a curtain just beyond the fence, from its top upward;
 and a root "STADIUM_CAMERA", which the match loader switches off.
@@ -23,6 +24,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "Scenes")
+MATERIAL_OUT = os.path.join(ROOT, "resources", "Stadium", "Material")
+DUGOUT_MATERIAL = "Stadium/Material/M_Dugout"
 
 MOUND = (0.0, 18.8)  # centre in the xz plane
 MOUND_RADIUS = 3.0
@@ -326,6 +329,25 @@ def collider(name, layer, mesh, attribute=None, children=None):
     return obj
 
 
+def dugout_mesh():
+    """The dugout's box in its own frame, faces outward."""
+    half = (DUGOUT_LENGTH / 2, (WALL_HEIGHT + DUGOUT_BELOW) / 2, DUGOUT_DEPTH / 2)
+    mesh = MeshBuilder()
+    corners = {}
+    for x in (-1, 1):
+        for y in (-1, 1):
+            for z in (-1, 1):
+                corners[(x, y, z)] = mesh.vertex((x * half[0], y * half[1], z * half[2]))
+    for axis in range(3):
+        for sign in (-1, 1):
+            face = [key for key in corners if key[axis] == sign]
+            u, v = [a for a in range(3) if a != axis]
+            face.sort(key=lambda k: math.atan2(k[v], k[u]))
+            facing = tuple(float(sign) if a == axis else 0.0 for a in range(3))
+            mesh.quad(*[corners[k] for k in face], facing)
+    return mesh
+
+
 def dugout(outline, row, sign, home):
     """A dugout box set into the wall along one line: its front on the wall, its inside below the
     field, its local z pointing away from the field."""
@@ -338,7 +360,8 @@ def dugout(outline, row, sign, home):
     name = "%s_dugout_%s" % (row["initials"].upper(), "home" if home else "away")
     return {"name": name, "layer": "VisCollision", "position": position, "rotation": [0, yaw, 0],
             "components": [{"type": "BoxCollider", "size": [DUGOUT_LENGTH, WALL_HEIGHT + DUGOUT_BELOW, DUGOUT_DEPTH]},
-                           {"type": "Attribute", "attribute": "HD_Cement"}]}
+                           {"type": "Attribute", "attribute": "HD_Cement"},
+                           {"type": "MeshRenderer", "mesh": "Dugout", "materials": [DUGOUT_MATERIAL]}]}
 
 
 def scene(row):
@@ -348,7 +371,7 @@ def scene(row):
     outline = Outline(row, shape)
     meshes = {"Field": field_mesh(), "Mound": mound_mesh(), "Fence": fence_mesh(outline),
               "Backstop": backstop_mesh(outline), "Stands": stands_mesh(outline),
-              "HomerunLine": homerun_mesh(outline)}
+              "HomerunLine": homerun_mesh(outline), "Dugout": dugout_mesh()}
     # Home 0: the home dugout on the first-base side.
     first_base_home = row["home"] == 0
     dugouts = [dugout(outline, row, 1, first_base_home), dugout(outline, row, -1, not first_base_home)]
@@ -400,6 +423,9 @@ def render(value, indent=0):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(MATERIAL_OUT, exist_ok=True)
+    with open(os.path.join(MATERIAL_OUT, "M_Dugout.json"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(render({"shader": "Standard", "color": [1, 1, 1, 1]}) + "\n")
     rows = stadium_rows()
     for row in rows:
         with open(os.path.join(OUT, row["scene"] + ".json"), "w", encoding="utf-8", newline="\n") as out:

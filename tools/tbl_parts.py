@@ -207,7 +207,7 @@ def define_pats_item():
 # ---------------------------------------------------------------------------------------------
 # Body scale sets, one per body type: bones with position, rotation and scale.
 
-BONES = ["Bip_Spine", "Bip_Spine1", "Bip_L_UpperArm", "Bip_R_UpperArm", "Bip_L_Thigh", "Bip_R_Thigh"]
+BONES = ["Bip001 Spine", "Bip001 Spine1", "Bip001 L UpperArm", "Bip001 R UpperArm", "Bip001 L Thigh", "Bip001 R Thigh"]
 BODY_SCALE = {0: (1.0, 1.0, 1.0), 1: (1.12, 1.05, 1.1), 2: (1.06, 1.12, 1.05), 3: (0.94, 0.95, 0.96)}
 BODY_NAMES = {0: "normal", 1: "fat", 2: "buff", 3: "slim"}
 

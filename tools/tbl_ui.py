@@ -13,7 +13,7 @@ WHITE, BLACK, RED, BLUE, YELLOW, ORANGE, GRAY, LIGHT_GRAY, DARK_GRAY, SKY = 1, 2
 GOLD, SILVER, BRONZE, DISABLED, POPUP_TITLE, POPUP_TEXT = 13, 14, 15, 18, 19, 20
 MENU_TITLE, MENU_HIGHLIGHT, TIER_GOLD, TIER_DIAMOND = 10001, 10003, 10019, 10020
 
-# Page kinds (scenes/CommonSceneType.h) and the text id of each page's title (UIString).
+# Page kinds (tables/CommonSceneType.h) and the text id of each page's title (UIString).
 SCENE_TITLES = [
     (0, 1300001),     # MainMenu
     (1, 1300002),     # BasicMode

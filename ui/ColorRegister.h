@@ -6,13 +6,13 @@
 //
 //   ColorRegister::Initialize();          // after the tables have loaded
 //   engine::Color c = ColorRegister::GetColor(20008);   // white for an unknown id
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Font.h"
+#include "model/UIColor.h"
 #include "ui/ColorSetter.h"
-#include "ui/UIColor.h"
 
 #include <cstdint>
 #include <memory>

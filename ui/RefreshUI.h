@@ -1,6 +1,6 @@
 #pragma once
 // RefreshUI: the refresh bus that the application data calls.
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 class RefreshUI : public Singleton<RefreshUI> {
     friend class Singleton<RefreshUI>;

@@ -3,7 +3,7 @@
 // currency). It keeps what it was given and writes the count into its name text.
 #include "engine/ui/Text.h"
 #include "model/ItemUnitEx.h"
-#include "model/MoneyType.h"
+#include "tables/MoneyType.h"
 #include "ui/UIBase.h"
 
 #include <cstdint>

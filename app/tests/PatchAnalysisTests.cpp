@@ -6,15 +6,13 @@
 #include "app/JsonFileWriter.h"
 #include "app/JsonLoader.h"
 #include "app/PatchAnalisysManager.h"
+#include "app/tests/PatchFixture.h"
 #include "app/tests/PatchTestData.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
 #include "engine/core/Cache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fs.h"
-#include "engine/core/Http.h"
-#include "engine/testing/FakeHttp.h"
-#include "testing/TableFixture.h"
 
 #include <memory>
 #include <string>
@@ -25,23 +23,8 @@ namespace {
 using patch_testing::MakeBundle;
 using patch_testing::PatchBundle;
 
-class PatchAnalysisTest : public testing_support::TableFixture {
+class PatchAnalysisTest : public patch_testing::PatchFixture {
 protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        Config::Reset();
-        patch_testing::ResetPatchSide();
-        fake = std::make_shared<engine::FakeHttp>();
-        engine::Http::SetTransport(fake);
-    }
-    void TearDown() override {
-        engine::Http::SetTransport(nullptr);
-        patch_testing::ResetPatchSide();
-        AppConfig::Reset();
-        Config::Reset();
-        AssetDownloader::baseURL = "http://127.0.0.1";
-        TableFixture::TearDown();
-    }
     // Puts the bundle's version into the bundle cache, as an earlier download would have.
     void Cache(const PatchBundle& bundle) {
         ASSERT_TRUE(CachingUtility::ReadyCache());
@@ -50,7 +33,6 @@ protected:
         ASSERT_TRUE(engine::Engine::RunUntil([&] { return request->IsDone(); }, 30));
         ASSERT_TRUE(request->Error().empty()) << request->Error();
     }
-    std::shared_ptr<engine::FakeHttp> fake;
 };
 
 TEST_F(PatchAnalysisTest, SizeTextByMagnitude) {

@@ -4,12 +4,11 @@
 #include "app/CachingUtility.h"
 #include "app/Config.h"
 #include "app/PatchAnalisysManager.h"
+#include "app/tests/PatchFixture.h"
 #include "app/tests/PatchTestData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
-#include "engine/core/Http.h"
 #include "engine/testing/FakeHttp.h"
-#include "testing/TableFixture.h"
 
 #include <functional>
 #include <memory>
@@ -28,14 +27,10 @@ constexpr const char* kConfigUrl = "https://cdn.test/100/AOS/server_config.json"
 constexpr const char* kListUrl = "https://cdn.test/100/AOS/PatchList.json";
 constexpr const char* kBundles = "https://cdn.test/bundles";
 
-class PatchStepTest : public testing_support::TableFixture {
+class PatchStepTest : public patch_testing::PatchFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        Config::Reset();
-        patch_testing::ResetPatchSide();
-        fake = std::make_shared<engine::FakeHttp>();
-        engine::Http::SetTransport(fake);
+        PatchFixture::SetUp();
         AssetManager::SetConfigurationSource([] {
             AssetManager::Configuration config;
             config.bundleMode = BundleMode::patch;
@@ -47,17 +42,6 @@ protected:
         runner = engine::Object::Create("Runner")->AddComponent<Runner>();
         InstallHandlers();
     }
-    void TearDown() override {
-        engine::Http::SetTransport(nullptr);
-        patch_testing::ResetPatchSide();
-        AssetManager::SetConfigurationSource(nullptr);
-        AssetManager::SetServerConfigReader(nullptr);
-        AppConfig::Reset();
-        Config::Reset();
-        AssetDownloader::baseURL = "http://127.0.0.1";
-        TableFixture::TearDown();
-    }
-
     // The handlers a caller of the patch states installs, recording what they get.
     void InstallHandlers() {
         AssetManager& mgr = Mgr();
@@ -114,7 +98,6 @@ protected:
     }
     static AssetManager& Mgr() { return AssetManager::Inst(); }
 
-    std::shared_ptr<engine::FakeHttp> fake;
     engine::Ref<Runner> runner;
     bool autoAgree = true;
     std::function<void()> pendingOk;

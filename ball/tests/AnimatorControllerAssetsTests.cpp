@@ -167,7 +167,7 @@ TEST_F(AnimatorControllerAssetsTest, TheCheckFindsBrokenReferences) {
     }
 }
 
-// The second section of the generated listing: status, kind, owner, name and the Part naming it.
+// The second section of the generated listing: status, kind, owner, name and the folder of the code that looks it up.
 struct NamedEntry {
     std::string status, kind, owner, name, part;
 };
@@ -178,7 +178,7 @@ std::vector<NamedEntry> NamedEntries() {
     const std::string listing =
         engine::Fs::ReadAllText(std::string(ORV3_SOURCE_DIR) + "/tools/field_assets_listing.txt");
     for (const std::string& line : engine::Split(listing, '\n')) {
-        if (line == "== Named by the Parts") {
+        if (line == "== Looked up by the game code") {
             inSection = true;
             continue;
         }

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         MatchTablesTest::SetUp();
         PutTable("IngameCommon", match_test::Values({{9, 3}}, 17));
+        IngameCommonTBL::Inst().Destroy();
         ASSERT_TRUE(IngameCommonTBL::Inst().Initialize());
         NewGame();
     }

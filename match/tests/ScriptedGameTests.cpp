@@ -66,6 +66,7 @@ protected:
         MatchTablesTest::SetUp();
         // Inn3_SaveCondition: 3 charged runs at most.
         PutTable("IngameCommon", match_test::Values({{9, 3}}, 17));
+        IngameCommonTBL::Inst().Destroy();
         ASSERT_TRUE(IngameCommonTBL::Inst().Initialize());
     }
     void TearDown() override {

@@ -1,13 +1,13 @@
 // Card growth checks, growth notices, trade rewards, swap rules, team power and averages, and the
 // club default lineup queries.
 #include "model/ItemManager.h"
-#include "model/ItemUnit.h"
 #include "model/Roster.h"
 #include "model/UserInfo.h"
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
 #include "model/tests/CardTestTables.h"
 #include "tables/ItemTBL.h"
+#include "tables/ItemUnit.h"
 #include "tables/LevelupCostTBL.h"
 #include "tables/ManagePowerGradeTBL.h"
 #include "tables/PlayerConditionTBL.h"

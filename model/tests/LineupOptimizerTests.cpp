@@ -56,7 +56,7 @@ protected:
     }
     static std::map<int, PlayerList> Clubs() {
         std::map<int, PlayerList> clubs;
-        for (const auto& [teamTID, lineup] : TeamCreateLineupTBL::Inst().dicData) clubs[teamTID] = lineup.lstPlayerTIDs;
+        for (const auto& [teamTID, lineup] : TeamCreateLineupTBL::GetDicData()) clubs[teamTID] = lineup.lstPlayerTIDs;
         return clubs;
     }
 };

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "model/EquipUnit.h"
 #include "model/PlayerBase.h"
-#include "model/PlayerEquipData.h"
 #include "tables/EquipListTBL.h"
 #include "tables/PlayerConditionTBL.h"
+#include "tables/PlayerEquipData.h"
 #include "testing/TableFixture.h"
 
 #include <string>

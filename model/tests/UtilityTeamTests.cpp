@@ -1,6 +1,7 @@
 #include "app/GameSetting.h"
 #include "engine/core/Device.h"
 #include "engine/core/Resources.h"
+#include "model/UnitEnum.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "tables/ContentsColorTBL.h"
@@ -15,7 +16,6 @@
 #include "tables/UserTierTBL.h"
 #include "testing/TableFixture.h"
 #include "ui/ColorRegister.h"
-#include "ui/UnitEnum.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/PitchRelease.h"
-#include "model/ItemUnit.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
+#include "model/ShopCategoryType.h"
+#include "model/UnitEnum.h"
 #include "model/Utility.h"
-#include "scenes/ShopCategoryType.h"
 #include "tables/ItemTBL.h"
+#include "tables/ItemUnit.h"
 #include "tables/PlayerDefineCardPositionIdTBL.h"
 #include "tables/PlayerDefinePitchGradeTBL.h"
 #include "tables/PlayerDefinePitchTBL.h"
@@ -23,7 +24,6 @@
 #include "tables/StringPlayerTBL.h"
 #include "tables/StringTBL.h"
 #include "testing/TableFixture.h"
-#include "ui/UnitEnum.h"
 
 #include <gtest/gtest.h>
 

@@ -238,7 +238,7 @@ TEST_F(ShippedCardDataTest, EveryClubFieldsALegalLineupFromItsDefaultRoster) {
                                                PlayerPosition::SB, PlayerPosition::TB, PlayerPosition::SS,
                                                PlayerPosition::LF, PlayerPosition::CF, PlayerPosition::RF};
     ASSERT_EQ(TeamCreateLineupTBL::Count(), 60);
-    for (const auto& [teamTID, lineup] : TeamCreateLineupTBL::Inst().dicData) {
+    for (const auto& [teamTID, lineup] : TeamCreateLineupTBL::GetDicData()) {
         SCOPED_TRACE(teamTID);
         const auto& cards = lineup.lstPlayerTIDs;
         EXPECT_EQ(cards.size(), 25u);

@@ -1,8 +1,11 @@
 #include "tables/TableReader.h"
 
+#include "engine/core/Text.h"
 #include "tables/TableRow.h"
 #include "testing/TableFixture.h"
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,32 @@ TEST_F(TableReaderTest, CrLfAndCrReadLikeLf) {
     EXPECT_EQ(Rows("1,a\r\n2,b\r\n3,c\r\n"), lf);
     EXPECT_EQ(Rows("1,a\r2,b\r3,c"), lf);
     EXPECT_EQ(Rows("1,a\r\n\r\n2,b"), (Rows_t{{"1", "a"}}));
+}
+
+TEST_F(TableReaderTest, MixedLineEndsInOneFileEachEndALine) {
+    EXPECT_EQ(Rows("1,a\r\n2,b\r3,c\n4,d\r\n"), (Rows_t{{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}}));
+    EXPECT_EQ(Rows("1,a\n\r2,b"), (Rows_t{{"1", "a"}}));
+}
+
+// Long and short lines with commas at every offset within and across eight-byte words, and bytes
+// above 0x7F, cut exactly as a plain split cuts them; the cells of one row never leak into the
+// next.
+TEST_F(TableReaderTest, CellsAreCutAtEveryCommaWhereverItFalls) {
+    const std::string bytes[] = {",", ",", "a", "7", " ", "\xC3", "\xA9", "\xFF", "\x2B", "\x2D"};
+    uint32_t state = 12345;
+    std::string text;
+    Rows_t expected;
+    for (int length = 1; length <= 40; ++length)
+        for (int n = 0; n < 8; ++n) {
+            std::string line;
+            for (int i = 0; i < length; ++i) {
+                state = state * 1103515245u + 12345u;
+                line += bytes[(state >> 16) % std::size(bytes)];
+            }
+            text += line + "\n";
+            expected.push_back(engine::Split(line, ','));
+        }
+    EXPECT_EQ(Rows(text), expected);
 }
 
 TEST_F(TableReaderTest, AByteOrderMarkIsNotPartOfTheFirstCell) {

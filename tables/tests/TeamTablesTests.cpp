@@ -135,6 +135,32 @@ TEST_F(TeamTablesTest, DefaultLineupCardsTakeTheirSlotsByKind) {
     EXPECT_EQ(TeamCreateLineupTBL::Inst().ToString(), "TeamCreateLineupTBL(1)");
 }
 
+TEST_F(TeamTablesTest, InterleavedLineupRowsKeepFileOrderPerTeamAndEveryReadSharesTheCards) {
+    PutTable("Player", Card(101, 9) + Card(102, 10) + Card(103, 2) + Card(104, 7));
+    PutTable("TeamList", Team(202007, 7) + Team(202008, 8));
+    PutTable("TeamCreateLineup", "202007,101,0,9\n202008,102,1,10\n202007,103,1,2\n202008,104,0,7\n");
+    ASSERT_TRUE(PlayerTBL::Inst().Initialize());
+    ASSERT_TRUE(TeamListTBL::Inst().Initialize());
+    ASSERT_TRUE(TeamCreateLineupTBL::Inst().Initialize());
+    EXPECT_EQ(TeamCreateLineupTBL::Count(), 2);
+    auto cardsOf = [](const std::vector<std::shared_ptr<PlayerBase>>& cards) {
+        std::vector<int> ids;
+        for (const auto& card : cards) ids.push_back(card->cardUID);
+        return ids;
+    };
+    std::vector<std::shared_ptr<PlayerBase>>* club8 = TeamCreateLineupTBL::GetData(8);
+    ASSERT_NE(club8, nullptr);
+    EXPECT_EQ(cardsOf(*club8), (std::vector<int>{102, 104}));
+    const std::shared_ptr<PlayerBase> first = club8->front();
+    const auto& all = TeamCreateLineupTBL::GetDicData();
+    ASSERT_EQ(all.Size(), 2u);
+    EXPECT_EQ(cardsOf(all.Find(202007)->lstPlayerTIDs), (std::vector<int>{101, 103}));
+    EXPECT_EQ(&all.Find(202008)->lstPlayerTIDs, club8);
+    EXPECT_EQ(club8->front(), first);
+    EXPECT_EQ(TeamCreateLineupTBL::GetData(7), &all.Find(202007)->lstPlayerTIDs);
+    EXPECT_EQ((*TeamCreateLineupTBL::GetData(7))[1]->batterPosition, PlayerPosition::C);
+}
+
 TEST_F(TeamTablesTest, DefaultLineupComesFromTheClubsFirstListedSeason) {
     PutTable("Player", Card(101, 9));
     PutTable("TeamList", Team(201907, 7) + Team(202007, 7));

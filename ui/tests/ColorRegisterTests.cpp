@@ -1,5 +1,5 @@
+#include "model/UIColor.h"
 #include "ui/ColorRegister.h"
-#include "ui/UIColor.h"
 #include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/Singleton.h"
+#include "common/Singleton.h"
 
 #include <gtest/gtest.h>
 

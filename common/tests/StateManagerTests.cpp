@@ -1,4 +1,4 @@
-#include "app/StateManager.h"
+#include "common/StateManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/ItemUnit.h"
+#include "tables/ItemUnit.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "app/SceneSingleton.h"
+#include "common/SceneSingleton.h"
 
 #include "testing/EngineFixture.h"
 

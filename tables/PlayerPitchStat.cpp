@@ -1,4 +1,4 @@
-#include "model/PlayerPitchStat.h"
+#include "tables/PlayerPitchStat.h"
 
 int PlayerPitchStat::average() const {
     if (!isValid()) return 0;

@@ -1,4 +1,4 @@
-#include "ui/UIColor.h"
+#include "model/UIColor.h"
 
 #include "engine/core/Format.h"
 #include "model/Utility.h"

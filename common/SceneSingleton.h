@@ -6,7 +6,7 @@
 //
 //   class AppScene : public SceneSingleton<AppScene> { ... };
 //   AppScene::Instance()->Push(...);
-#include "app/TypeName.h"
+#include "common/TypeName.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
