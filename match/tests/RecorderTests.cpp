@@ -1,9 +1,7 @@
 // The recorders' per-event rules and the pitchers of record in the cases the scripted games do not
 // reach: charged runs, errors, streak reports, pinch runners and the lead walks of the recorder.
 #include "engine/core/Log.h"
-#include "match/GameManager.h"
-#include "match/tests/MatchTestTables.h"
-#include "tables/IngameCommonTBL.h"
+#include "match/tests/RecordedGameFixture.h"
 
 namespace {
 
@@ -14,41 +12,11 @@ using PType = PitcherRecord::Type;
 using SType = StreakRecord::Type;
 using PlayerPtr = std::shared_ptr<Match::Player>;
 
-class RecorderTest : public match_test::MatchTablesTest {
+class RecorderTest : public match_test::RecordedGameTest {
 protected:
     void SetUp() override {
-        MatchTablesTest::SetUp();
-        PutTable("IngameCommon", match_test::Values({{9, 3}}, 17));
-        IngameCommonTBL::Inst().Destroy();
-        ASSERT_TRUE(IngameCommonTBL::Inst().Initialize());
-        NewGame();
-    }
-    void TearDown() override {
-        IngameCommonTBL::Inst().Destroy();
-        MatchTablesTest::TearDown();
-    }
-    // Both sides at the start of a new match.
-    void NewGame() {
-        Match::SetInfo setInfo;
-        setInfo.endInning = 9;
-        setInfo.extendedInning = 12;
-        gm.gameInfo->Reset(setInfo);
-        gm.awayTeam = MakeTeam(match_test::kClubA, FieldType::Away, 11, true);
-        gm.homeTeam = MakeTeam(match_test::kClubB, FieldType::Home, 22, false);
-        gm.gameRecorder = std::make_unique<GameRecorder>(&gm);
-        ASSERT_TRUE(gm.gameRecorder->Initialize());
-        GameRecorder::OnGameStart();
-    }
-    std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
-        auto team = std::make_unique<Match::Team>(&gm);
-        EXPECT_TRUE(team->Initialize(info));
-        return team;
+        RecordedGameTest::SetUp();
+        StartGame();
     }
     Match::Team& away() { return *gm.awayTeam; }
     Match::Team& home() { return *gm.homeTeam; }
@@ -70,8 +38,6 @@ protected:
         }
         rec().ChangeScore();
     }
-
-    Match::GameManager gm;
 };
 
 TEST_F(RecorderTest, PlateAppearanceRulesAndReports) {
@@ -147,7 +113,7 @@ TEST_F(RecorderTest, StarterWithFifteenOutsWinsAndTheRelieverBecomesTheSaveCandi
     };
     for (const Case c : {Case{2, 1}, Case{3, 3}, Case{4, 0}}) {
         SCOPED_TRACE(c.lead);
-        NewGame();
+        StartGame();
         gm.gameInfo->SetInningType(InningType::Bottom);
         Runs(home(), away(), c.lead);
         gm.gameInfo->SetInningType(InningType::Top);
@@ -211,7 +177,7 @@ TEST_F(RecorderTest, QualityStartNeedsEighteenOutsAndFewerThanFourRuns) {
     };
     for (const Case c : {Case{18, 3, 1}, Case{17, 0, 0}, Case{27, 4, 0}}) {
         SCOPED_TRACE(c.outs * 100 + c.runs);
-        NewGame();
+        StartGame();
         gm.gameInfo->SetInningType(InningType::Bottom);
         GiveOuts(away().pitcher(), c.outs);
         Runs(home(), away(), c.runs);

@@ -2,7 +2,7 @@
 // each from a script of plate-appearance outcomes, checked against the box-score rules.
 #include "match/GameManager.h"
 #include "match/GameResult.h"
-#include "match/tests/MatchTestTables.h"
+#include "match/tests/RecordedGameFixture.h"
 #include "tables/IngameCommonTBL.h"
 
 #include <array>
@@ -60,46 +60,8 @@ struct SideTally {
     int outsMadeInField = 0;              // outs this side recorded while fielding
 };
 
-class ScriptedGameTest : public match_test::MatchTablesTest {
+class ScriptedGameTest : public match_test::RecordedGameTest {
 protected:
-    void SetUp() override {
-        MatchTablesTest::SetUp();
-        // Inn3_SaveCondition: 3 charged runs at most.
-        PutTable("IngameCommon", match_test::Values({{9, 3}}, 17));
-        IngameCommonTBL::Inst().Destroy();
-        ASSERT_TRUE(IngameCommonTBL::Inst().Initialize());
-    }
-    void TearDown() override {
-        IngameCommonTBL::Inst().Destroy();
-        MatchTablesTest::TearDown();
-    }
-
-    std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
-        info->starter = 0;
-        auto team = std::make_unique<Match::Team>(&gm);
-        EXPECT_TRUE(team->Initialize(info));
-        return team;
-    }
-
-    void StartGame() {
-        Match::SetInfo setInfo;
-        setInfo.startInning = 1;
-        setInfo.endInning = 9;
-        setInfo.extendedInning = 12;
-        gm.gameInfo->Reset(setInfo);
-        gm.awayTeam = MakeTeam(match_test::kClubA, FieldType::Away, 11, true);
-        gm.homeTeam = MakeTeam(match_test::kClubB, FieldType::Home, 22, false);
-        gm.gameRecorder = std::make_unique<GameRecorder>(&gm);
-        ASSERT_TRUE(gm.gameRecorder->Initialize());
-        GameRecorder::OnGameStart();
-    }
-
     Match::GameInfo& info() { return *gm.gameInfo; }
     SideTally& Tally(const Match::Team* team) { return team == gm.awayTeam.get() ? awayTally : homeTally; }
 
@@ -316,7 +278,6 @@ protected:
         GameRecorder::OnGameEnd();
     }
 
-    Match::GameManager gm;
     SideTally awayTally;
     SideTally homeTally;
 };
