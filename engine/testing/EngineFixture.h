@@ -2,6 +2,7 @@
 // A headless engine started for one test and shut down after it.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace engine {
+
+// A text resource at path, named by its last part as a mounted file is.
+inline void AddText(const std::string& path, const std::string& text) {
+    Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
+}
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Resources.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace engine::anim_test {
 
 inline Ref<RuntimeAnimatorController> LoadController(const std::string& path, const std::string& json) {
-    Resources::Register(path, std::make_unique<TextAsset>(path, json));
+    AddText(path, json);
     return Resources::Load<RuntimeAnimatorController>(path);
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 using anim_test::LoadController;
 
-void AddText(const std::string& path, const std::string& text) {
-    Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
-}
-
 class AnimationSystemTest : public engine::EngineFixture {};
 
 // Writes which kind of animation fired an event, in order.

@@ -18,10 +18,6 @@ public:
     Ref<Mesh> mesh;
 };
 
-void AddText(const std::string& path, const std::string& text) {
-    Resources::Register(path, std::make_unique<TextAsset>(path, text));
-}
-
 class ObjectDataTest : public engine::EngineFixture {
 protected:
     void RegisterScenes() override {

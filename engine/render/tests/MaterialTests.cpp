@@ -11,12 +11,7 @@
 namespace engine {
 namespace {
 
-class MaterialTest : public engine::EngineFixture {
-protected:
-    static void AddText(const std::string& path, const std::string& text) {
-        Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
-    }
-};
+class MaterialTest : public engine::EngineFixture {};
 
 TEST_F(MaterialTest, PropertiesReadBackWhatWasSetAndDefaultsOtherwise) {
     Material material(Shader::Load("Vark Shader/Player"));

@@ -18,10 +18,6 @@
 namespace engine {
 namespace {
 
-void AddText(const std::string& path, const std::string& text) {
-    Resources::Register(path, std::make_unique<TextAsset>(path.substr(path.rfind('/') + 1), text));
-}
-
 class RenderingDataTest : public engine::EngineFixture {
 protected:
     void RegisterScenes() override {
