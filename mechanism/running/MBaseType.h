@@ -1,9 +1,5 @@
 #pragma once
-// Vark::Mechanism::MBaseType: the bases as the runners count them; home is 4.
+// MBaseType: the bases as the runners count them; home is 4.
 #include "engine/core/Enum.h"
 
-namespace Vark::Mechanism {
-
-ENGINE_ENUM(MBaseType, (None, 0), (Base1, 1), (Base2, 2), (Base3, 3), (BaseH, 4))
-
-} // namespace Vark::Mechanism
+ENGINE_ENUM(MBaseType, (None, 0), (Base1, 1), (Base2, 2), (Base3, 3), (BaseH, 4), (Max, 5))
