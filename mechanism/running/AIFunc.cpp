@@ -2,6 +2,8 @@
 
 #include "mechanism/Instance.h"
 #include "mechanism/running/RunnerAI.h"
+#include "engine/core/Random.h"
+#include "tables/DefaultDefenderTBL.h"
 
 namespace Vark::Mechanism {
 
@@ -30,7 +32,10 @@ RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType, bool) { return nullptr; }
 float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3, engine::Vector3) {
     return runner ? 0.0f : -1.0f;
 }
-bool AIFunc::CalcWildPitchCatcherBlock() { return true; }
+bool AIFunc::CalcWildPitchCatcherBlock() {
+    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
+    return engine::Random::Range(0.0f, 1.0f) <= chance;
+}
 void AIFunc::GetSwingMotion(bool, engine::Vector3, batter_swing& swingType, strikezoneArea& zoneType) {
     swingType = batter_swing::none;
     zoneType = strikezoneArea::mid_right;
