@@ -1,6 +1,8 @@
 #pragma once
 // Vark::Mechanism::RunnerAI: the running logic of one batter-runner or base runner.
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/running/MBaseType.h"
+#include "mechanism/running/runDirection.h"
 
 namespace Vark::Mechanism {
 
@@ -15,6 +17,17 @@ public:
     // Put out, or home safely, on the current play.
     bool isOut = false;
     bool isScore = false;
+
+    // Stores the out flag.
+    void SetOut(bool out) { isOut = out; }
+
+    runDirection runState = runDirection::None;
+    MBaseType targetBase = MBaseType::None;
+    // Forced to advance; under way toward the target base.
+    bool isForce = false;
+    bool isRunning = false;
+    // Standing on the target base.
+    bool isBaseReach = false;
 };
 
 } // namespace Vark::Mechanism
