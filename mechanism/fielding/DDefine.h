@@ -8,6 +8,9 @@ public:
 
     // Seconds a fielder needs at the base before he can tag a runner.
     static constexpr float Default_Tag_Ready_Time = 0.45f;
+    static constexpr float Ball_Bounce_Correction_Max = 0.95f;
+    static constexpr float Ground_Bound_Angle_Correction_X = 1.25f;
+    static constexpr float Ground_Bound_Angle_Correction_Y = 0.8f;
     // Metres from home plate to the mound.
     static constexpr float Mound_Dist = 18.8f;
     // Degrees either side of a fielder's facing that count as a tag in front of him.
@@ -21,3 +24,5 @@ public:
 };
 
 } // namespace Vark::Mechanism
+
+using Vark::Mechanism::DDefine;
