@@ -2,12 +2,11 @@
 // Vark::Mechanism::AIFunc: the base-running queries the match rules ask of the runners.
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/HITBALL_CATCH_TYPE.h"
 #include "mechanism/batter_swing.h"
 #include "mechanism/running/BaseRunnerState.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/RunnerCountType.h"
-#include "engine/core/Enum.h"
-#include "mechanism/HITBALL_CATCH_TYPE.h"
 #include "mechanism/running/batter_hitstep.h"
 #include "mechanism/running/runner_runstep.h"
 #include "mechanism/strikezoneArea.h"

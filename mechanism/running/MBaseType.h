@@ -1,5 +1,6 @@
 #pragma once
-// MBaseType: a base, or a play target: Relay (a cut-off point) and Juggle are targets, not bases.
+// Vark::Mechanism::MBaseType: a base (home is 4), or a play target: Relay (a cut-off point) and
+// Juggle are targets, not bases.
 #include "engine/core/Enum.h"
 
 namespace Vark::Mechanism {
