@@ -51,17 +51,6 @@ int AIFunc::GetRunnerCount(RunnerCountType type) {
     return count;
 }
 
-RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType targetBase, bool bAlive) {
-    RunnerAI* lead = nullptr;
-    for (int role = 10; role <= 13; ++role) {
-        RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
-        if (!runner || runner->targetBase != targetBase) continue;
-        if (bAlive && (runner->isOut || runner->isScore)) continue;
-        if (!lead || static_cast<int>(runner->startBase) > static_cast<int>(lead->startBase)) lead = runner;
-    }
-    return lead;
-}
-
 // The runner's speed lies between the slowest and fastest base speed by his speed ratio.
 float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, engine::Vector3 to) {
     if (!runner) return -1.0f;
