@@ -965,12 +965,6 @@ namespace Vark::Orv3 {
 namespace {
 namespace Mechanics {
 
-// Target bases set on the current turn, applied at its end.
-std::map<Match::Player*, MBaseType>& Targets() {
-    static std::map<Match::Player*, MBaseType> targets;
-    return targets;
-}
-
 PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
     const Match::Team* team = gm ? gm->attackTeam() : nullptr;
     if (!team) return nullptr;
@@ -996,8 +990,7 @@ void SetupAI(Role) {}
 
 bool SetTargetBase(const PlayerPtr& player, MBaseType base, bool force) {
     if (!player || !player->actor || !player->actor->aiRunner) return false;
-    if (force || !Targets().count(player.get())) Targets()[player.get()] = base;
-    if (!force) player->actor->aiRunner->isOut = true;
+    player->actor->aiRunner->SetTargetBase(base, force);
     return true;
 }
 
@@ -1011,7 +1004,23 @@ void ClearRunner(Match::GameManager* gm) {
                 player->actor->playerRole <= Role::ePP_RUNNER_3B)
                 player->actor->SetPlayerPosition(Role::ePP_NONE);
     }
-    Targets().clear();
+}
+
+void TurnEnd(Match::GameManager* gm) {
+    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
+    if (!team) return;
+    for (const PlayerPtr& player : team->batters) {
+        if (!player || !player->actor || !player->actor->aiRunner) continue;
+        Vark::Mechanism::RunnerAI* runner = player->actor->aiRunner.get();
+        const Role role = player->actor->playerRole;
+        if (role < Role::ePP_BATTER || role > Role::ePP_RUNNER_3B) continue;
+        if (runner->targetBase == MBaseType::None) continue;
+        const bool gone = runner->isOut || runner->targetBase == MBaseType::BaseH;
+        player->actor->SetPlayerPosition(gone ? Role::ePP_NONE
+                                              : static_cast<Role>(static_cast<int>(runner->targetBase) + 10));
+        runner->startBase = runner->currentBase = gone ? MBaseType::None : runner->targetBase;
+        runner->targetBase = MBaseType::None;
+    }
 }
 
 PlayerPtr PitcherChange(Match::GameManager*) { return nullptr; }
@@ -1019,17 +1028,6 @@ PlayerPtr BatterChange(Match::GameManager*) { return nullptr; }
 void ResetManager(Match::GameManager*) {}
 void ChangeInning(Match::GameManager*, InningType) {}
 void SendPlayerChange(FieldType, const std::vector<Match::ChangeData>&) {}
-
-void TurnEnd(Match::GameManager* gm) {
-    (void)gm;
-    for (auto& [player, base] : Targets()) {
-        Vark::Mechanism::RunnerAI* runner = player->actor->aiRunner.get();
-        const bool gone = runner->isOut || base == MBaseType::BaseH;
-        player->actor->SetPlayerPosition(gone ? Role::ePP_NONE : static_cast<Role>(static_cast<int>(base) + 10));
-        runner->isOut = false;
-    }
-    Targets().clear();
-}
 
 void RebuildField(Match::GameManager*) {}
 
