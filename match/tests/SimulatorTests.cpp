@@ -6,6 +6,8 @@
 #include "match/TeamRecorder.h"
 #include "match/tests/SimulatedGameFixture.h"
 #include "mechanism/Actor.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
 #include "tables/AISimulationDataTBL.h"
 #include "tables/DefaultCommonTBL.h"
 
@@ -53,26 +55,30 @@ protected:
 
     // Batting-order players 4 to 6 of the batting side stand on first to third.
     void PutRunners(Bases bases) {
+        using Vark::Mechanism::Instance;
+        Instance::EVENT_MANAGER->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
         const bool on[] = {bases.first, bases.second, bases.third};
         PlayerPtr* fields[] = {&simulator->runner1B, &simulator->runner2B, &simulator->runner3B};
         for (int i = 0; i < 3; ++i) {
             *fields[i] = nullptr;
             if (!on[i]) continue;
             PlayerPtr player = gm->attackTeam()->FindBatterByIndex(4 + i);
-            ASSERT_NE(player, nullptr);
-            auto actor = player->actor ? player->actor : std::make_shared<Vark::Mechanism::Actor>();
-            actor->SetPlayerPosition(static_cast<E_PLAYER_POSITION>(11 + i));
-            if (!actor->aiRunner) actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
-            actor->aiRunner->Initialize(actor.get());
+            ASSERT_TRUE(player && player->playerBase);
+            auto actor = Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {},
+                                               static_cast<E_PLAYER_POSITION>(11 + i), false,
+                                               player->playerBase->pitcherHand(), nullptr, player->uniformTID,
+                                               player->uniqueId(), player->cardTID());
+            ASSERT_NE(actor, nullptr);
+            player->Initialize(false, actor, false);
+            Instance::SetupAI(actor.get());
+            ASSERT_NE(actor->aiRunner, nullptr);
             actor->aiRunner->startBase = static_cast<B>(1 + i);
             actor->aiRunner->targetBase = B::None;
-            player->Initialize(false, actor, false);
             *fields[i] = player;
         }
         simulator->InitBatter();
         PlayerPtr batter = simulator->batter();
-        ASSERT_TRUE(batter && batter->actor);
-        if (!batter->actor->aiRunner) batter->actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
+        ASSERT_TRUE(batter && batter->actor && batter->actor->aiRunner);
         batter->actor->aiRunner->targetBase = B::None;
         simulator->outRunnerList.clear();
     }
