@@ -7,6 +7,7 @@
 #include "match/GameForceSystem.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/GameUtil.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
@@ -66,9 +67,9 @@ engine::Vector2 Center2() {
 // ---- Act ----
 
 GameInfo* GameAct::Act::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
-GameInterface* GameAct::Act::gameInterface() const { return nullptr; }
-GameForceSystem* GameAct::Act::gameForce() const { return nullptr; }
-PlayerManager* GameAct::Act::playerMgr() const { return nullptr; }
+GameInterface* GameAct::Act::gameInterface() const { return gameMgr ? gameMgr->gameInterface.get() : nullptr; }
+GameForceSystem* GameAct::Act::gameForce() const { return gameMgr ? gameMgr->gameForce.get() : nullptr; }
+PlayerManager* GameAct::Act::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
 Team* GameAct::Act::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }
 Team* GameAct::Act::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
 
@@ -101,11 +102,7 @@ void GameAct::Reset() {
 HitResult GameAct::CalcNonHitResult(const GameInfo* info, engine::Vector3 zeroPoint) {
     if (!info) return HitResult::None;
     if (info->isHitByPitch()) return HitResult::HitByPitch;
-    MatchUtility::CalcStrikeZone();
-    const engine::Rect zone = MatchUtility::strikeZoneSize();
-    const bool strike = zone.XMin() <= zeroPoint.x && zeroPoint.x <= zone.XMax() && zone.YMin() <= zeroPoint.y &&
-                        zeroPoint.y <= zone.YMax();
-    if (!info->isSwing && !strike)
+    if (!info->isSwing && !GameUtil::IsStrike(zeroPoint))
         return info->ballCount < 3 ? HitResult::Ball : HitResult::Balls;
     return info->strikeCount < 2 ? HitResult::Strike : HitResult::StrikeOut;
 }
@@ -381,37 +378,6 @@ void GameAct::Pitching::OnCheckHitByPitch(BallManager* ball) {
 void GameAct::Pitching::OnCheckWildPitch(BallManager* ball) {
     (void)ball;
 }
-
-// ---- Hold ----
-
-GameAct::Hold::Hold(GameManager* owner) : Act(owner) {}
-
-void GameAct::Hold::CheckHoldBaseByAI() {}
-void GameAct::Hold::OnHoldBase() {
-    if (GameInfo* info = gameInfo()) info->SetHoldBase(holdBase);
-}
-bool GameAct::Hold::OnActive() { return false; }
-
-// ---- Steal ----
-
-void GameAct::Steal::OnLeadRunner() {}
-void GameAct::Steal::CheckStealBaseByAI() {}
-void GameAct::Steal::OnStealRunner() {}
-void GameAct::Steal::OnResetRunner() {}
-void GameAct::Steal::OnVerifyStealState() {}
-bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
-    (void)role;
-    return false;
-}
-float GameAct::Steal::CalcStealDelayTime(E_PLAYER_POSITION role) const {
-    (void)role;
-    return 0.0f;
-}
-
-// ---- Shift ----
-
-void GameAct::Shift::OnDefenseFormation() {}
-int GameAct::Shift::GetAutoShiftFormationTID() { return 0; }
 
 // ---- Change ----
 
