@@ -22,8 +22,8 @@ void ActState::OnDirectionWildPitch() {}
 void ActState::AddPlayPattern() {}
 void ActState::SetTieBreakingRunner() {}
 void ActState::OnBallReport(ObjectReportType) {}
-void ActState::OnJudgeReport(AI_REPORT, E_PLAYER_POSITION, int) {}
-void ActState::OnJudgeReport(AI_REPORT, const std::shared_ptr<Player>&, int) {}
+void ActState::OnJudgeReport(Vark::Mechanism::AI_REPORT, E_PLAYER_POSITION, int) {}
+void ActState::OnJudgeReport(Vark::Mechanism::AI_REPORT, const std::shared_ptr<Player>&, int) {}
 void ActState::OnJudgeRunnerOut(E_PLAYER_POSITION, bool, bool) {}
 bool ActState::IsEqualSituation(int, int, int) { return false; }
 

@@ -379,37 +379,6 @@ void GameAct::Pitching::OnCheckWildPitch(BallManager* ball) {
     (void)ball;
 }
 
-// ---- Hold ----
-
-GameAct::Hold::Hold(GameManager* owner) : Act(owner) {}
-
-void GameAct::Hold::CheckHoldBaseByAI() {}
-void GameAct::Hold::OnHoldBase() {
-    if (GameInfo* info = gameInfo()) info->SetHoldBase(holdBase);
-}
-bool GameAct::Hold::OnActive() { return false; }
-
-// ---- Steal ----
-
-void GameAct::Steal::OnLeadRunner() {}
-void GameAct::Steal::CheckStealBaseByAI() {}
-void GameAct::Steal::OnStealRunner() {}
-void GameAct::Steal::OnResetRunner() {}
-void GameAct::Steal::OnVerifyStealState() {}
-bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
-    (void)role;
-    return false;
-}
-float GameAct::Steal::CalcStealDelayTime(E_PLAYER_POSITION role) const {
-    (void)role;
-    return 0.0f;
-}
-
-// ---- Shift ----
-
-void GameAct::Shift::OnDefenseFormation() {}
-int GameAct::Shift::GetAutoShiftFormationTID() { return 0; }
-
 // ---- Change ----
 
 GameAct::Change::Change(GameManager* owner) : Act(owner), manager(std::make_unique<ChangeManager>()) {}
