@@ -19,6 +19,16 @@ void ForEachRunner(F&& f) {
 
 } // namespace
 
+RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType targetBase, bool) {
+    RunnerAI* ahead = nullptr;
+    // The runner farthest along wins: third before second before first before the batter.
+    for (int role = 13; role >= 10 && !ahead; --role) {
+        RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
+        if (runner && !runner->isOut && runner->targetBase == targetBase) ahead = runner;
+    }
+    return ahead;
+}
+
 int AIFunc::ConvertPositionToRunnerIndex(E_PLAYER_POSITION role) {
     const int value = static_cast<int>(role);
     if (value == 0) return -2;
