@@ -273,7 +273,7 @@ def ingame_common():
         ("Longhit_Checker", 90),  # m
         ("Inn3_SaveCondition", 3),  # runs of lead
         ("AIPiching_DelayTime", 1.2), ("AIPiching_DelayTime_Runner", 1.8),
-        ("Limint_MaxInning", 12), ("PlayTimeOver", 3600), ("PitchInfoTime", 2.0), ("ReadayTime", 1.5),
+        ("Limint_MaxInning", 12), ("PlayTimeOver", 1), ("PitchInfoTime", 2.0), ("ReadayTime", 1.5),
         ("VsUser_PlayerInfoTime", 5),
     ]
     return one_per_line(checked(values, "IngameCommonTBL.h", "IngameCommonData", "Max"))
@@ -595,30 +595,41 @@ def ball_data_zero():
 
 
 def ball_physics_constants():
+    # Tuned against published batted-ball carry: 44.7 m/s (100 mph) at 28-30 degrees carries
+    # about 120 m, 40 m/s at 25 degrees 90-100 m, a 15-degree liner at 44.7 m/s 75-85 m. The drag
+    # factor needs more digits than a table cell usually gets.
     values = [
-        ("BallSpeedDecreasePer10ThousandSec", 0.99999),  # speed kept per 0.1 ms
-        ("BallBounce_Min_Power", 0.35), ("BallBounce_Max_Power", 0.55),
-        ("BallFirstBounce_XAngle_Correction", 0.8), ("BallAfterFirstBounce_XAngle_Correction", 0.6),
-        ("Bound_Curve_Steepness", 2.0), ("ThrowBallSpeedDecrease", 0.98),
+        ("BallSpeedDecreasePer10ThousandSec", "0.9999787"),  # horizontal speed kept per 0.1 ms
+        # Momentum kept at a bounce: about half off a steep landing, most of it off a skidding one
+        # (grass: vertical restitution about 0.5, horizontal speed mostly kept).
+        ("BallBounce_Min_Power", 0.45), ("BallBounce_Max_Power", 0.88),
+        # Horizontal share of the rebound direction: above 1 flattens the bounce as grass does.
+        ("BallFirstBounce_XAngle_Correction", 1.15), ("BallAfterFirstBounce_XAngle_Correction", 1.2),
+        ("Bound_Curve_Steepness", 1.0),  # radians
+        ("ThrowBallSpeedDecrease", 3.0),  # m/s per second
     ]
-    return one_per_line(checked(values, "BallPhysicsConstantsTBL.h", "BallPhysicsConstantsType", "Max"))
+    return [[v if isinstance(v, str) else fmt(v)]
+            for v in checked(values, "BallPhysicsConstantsTBL.h", "BallPhysicsConstantsType", "Max")]
 
 
 def slice_batted_ball():
+    # Angles in degrees; speeds in force units (0.1168 m/s each: 342 is 40 m/s). Pull angles are
+    # negative (a right-handed batter pulls toward third base, -x); the batting code mirrors them
+    # for a left-handed batter.
     values = [
-        ("SLICE_BALL_BASE_ANGLE", 8.0),
+        ("SLICE_BALL_BASE_ANGLE", 5.0),
         ("BATTING_LH_ANGLE_MAX", 45), ("BATTING_LH_ANGLE_BASE", 20), ("BATTING_LH_ANGLE_MIN", 0),
         ("BATTING_LH_ANGLE_MAX_RATIO", 1.2), ("BATTING_LH_ANGLE_BASE_RATIO", 1.0), ("BATTING_LH_ANGLE_MIN_RATIO", 0.4),
-        ("BATTING_PULL_ANGLE", 40), ("BATTING_LR_ANGLE_BASE", 0), ("BATTING_PUSH_ANGLE", -40),
+        ("BATTING_PULL_ANGLE", -40), ("BATTING_LR_ANGLE_BASE", 0), ("BATTING_PUSH_ANGLE", 40),
         ("BATTING_PULL_ANGLE_RATIO", 1.3), ("BATTING_LR_ANGLE_BASE_RATIO", 0.6), ("BATTING_PUSH_ANGLE_RATIO", 1.1),
-        ("BATTING_SPEED_MAX", 50), ("BATTING_SPEED_BASE", 38), ("BATTING_SPEED_MIN", 20),  # m/s
+        ("BATTING_SPEED_MAX", 428), ("BATTING_SPEED_BASE", 325), ("BATTING_SPEED_MIN", 171),  # 50, 38, 20 m/s
         ("BATTING_SPEED_MAX_RATIO", 1.2), ("BATTING_SPEED_BASE_RATIO", 1.0), ("BATTING_SPEED_MIN_RATIO", 0.5),
-        ("BATTING_ANGLE_POINT1_MAX_SPEED", 50), ("BATTING_ANGLE_POINT1_MIN_SPEED", 40),
+        ("BATTING_ANGLE_POINT1_MAX_SPEED", 700), ("BATTING_ANGLE_POINT1_MIN_SPEED", 342),
         ("BATTING_ANGLE_POINT1_RATIO", 0.55),
-        ("BATTING_ANGLE_POINT2_MAX_SPEED", 40), ("BATTING_ANGLE_POINT2_MIN_SPEED", 30),
+        ("BATTING_ANGLE_POINT2_MAX_SPEED", 342), ("BATTING_ANGLE_POINT2_MIN_SPEED", 257),
         ("BATTING_ANGLE_POINT2_RATIO", 0.45),
-        ("BATTING_ANGLE_POINT3_MAX_SPEED", 30), ("BATTING_ANGLE_POINT3_MIN_SPEED", 0),
-        ("BATTING_ANGLE_POINT3_RATIO", 0.35),
+        ("BATTING_ANGLE_POINT3_MAX_SPEED", 257), ("BATTING_ANGLE_POINT3_MIN_SPEED", 0),
+        ("BATTING_ANGLE_POINT3_RATIO", 0.4),
     ]
     return one_row(checked(values, "SliceBattedBallTBL.h", "SliceBattedBallData", "Max"))
 
