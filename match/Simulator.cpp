@@ -656,7 +656,7 @@ void Simulator::On_OUTFIELD_F_OUT(const SimulatorStat_B&, const SimulatorStat_P&
 void Simulator::OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase) {
     PlayerPtr player = PlayerOfRole(role);
     if (player && Mechanics::SetTargetBase(Vark::Mechanism::Instance::GetActor(role), targetBase, true)) return;
-    Vark::Log::Warning("[Simulator]", "주자가 없다??? {0}", engine::EnumName(role));
+    Vark::Log::Warning("", "주자가 없다??? {0}", engine::EnumName(role));
     Mechanics::DestroyRunner(role);
 }
 
