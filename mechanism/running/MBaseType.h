@@ -8,4 +8,4 @@ ENGINE_ENUM(MBaseType, (None, 0), (Base1, 1), (Base2, 2), (Base3, 3), (BaseH, 4)
 
 } // namespace Vark::Mechanism
 
-using Vark::Mechanism::MBaseType;
+using MBaseType = Vark::Mechanism::MBaseType;
