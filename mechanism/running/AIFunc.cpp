@@ -4,6 +4,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAttribute.h"
 #include "mechanism/Instance.h"
+#include "mechanism/Option.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
@@ -65,6 +66,7 @@ float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, 
 }
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
+    if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
     const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
     return engine::Random::Range(0.0f, 1.0f) <= chance;
 }
