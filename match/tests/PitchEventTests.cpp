@@ -219,6 +219,37 @@ TEST_F(PitchEvents, PickOffStartsOnlyForFirstToThird) {
     }
 }
 
+// ---- animation events ----
+
+TEST_F(PitchEvents, ReleaseMovesTheThrowStartIntoTheThrowOnly) {
+    struct Case {
+        Match::GameStateType from, to;
+    };
+    const Case cases[] = {{Match::GameStateType::ThrowStart, Match::GameStateType::Throw},
+                          {Match::GameStateType::Ready2Hit, Match::GameStateType::Ready2Hit},
+                          {Match::GameStateType::Hold, Match::GameStateType::Hold}};
+    for (const Case& c : cases) {
+        gm->gameState->state = c.from;
+        Match::ActState::OnPitching();
+        EXPECT_EQ(state(), c.to) << engine::EnumName(c.from);
+    }
+}
+
+TEST_F(PitchEvents, HitEventAfterAHitByPitchLaunchesNothing) {
+    gm->gameState->state = Match::GameStateType::Throw;
+    Match::HitInfo hit;
+    hit.active = true;
+    info().SetHitInfo(hit);
+    info().SetHitByPitch(true);
+    Match::ActState::OnHitBall();
+    EXPECT_EQ(state(), Match::GameStateType::Throw);
+    // No contact at all: nothing either.
+    info().SetHitByPitch(false);
+    info().SetHitInfo(Match::HitInfo());
+    Match::ActState::OnHitBall();
+    EXPECT_EQ(state(), Match::GameStateType::Throw);
+}
+
 // ---- the end of a pitch ----
 
 TEST_F(PitchEvents, EndOfAPitchByResult) {
