@@ -100,6 +100,26 @@ TEST_F(PitchEvents, StealDelayScattersAroundTheBaseDelay) {
     EXPECT_GT(high, base * 1.2f);
 }
 
+// A runner who would clearly lose the race (standing far off) almost never goes; with two outs
+// and a full count the chance class and the score drop out and the runner goes with the pitch.
+TEST_F(PitchEvents, StealWishByRaceAndSituation) {
+    Fielder(Role::ePP_P);
+    Fielder(Role::ePP_C);
+    Runner(Role::ePP_RUNNER_1B);
+    auto share = [&](int outs, int balls, int strikes) {
+        info().SetOutCount(outs);
+        info().SetBallCount(balls);
+        info().SetStrikeCount(strikes);
+        int wishes = 0;
+        for (int i = 0; i < 2000; ++i) wishes += steal().IsEnableStealAI(Role::ePP_RUNNER_1B) ? 1 : 0;
+        return wishes / 2000.0f;
+    };
+    EXPECT_LT(share(0, 0, 0), 0.01f);
+    EXPECT_GT(share(2, 3, 2), 0.5f);
+    // One out short of the full-count rule: the race decides again.
+    EXPECT_LT(share(1, 3, 2), 0.01f);
+}
+
 TEST_F(PitchEvents, StealOrdersReachThePlayMechanics) {
     steal().isSteal1Bto2B = true;
     steal().delayTime1Bto2B = 0.2f;
