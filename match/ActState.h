@@ -46,7 +46,7 @@ public:
     // ---- reports ----
     static void OnBallReport(ObjectReportType report);
     static void OnJudgeReport(Vark::Mechanism::AI_REPORT report, E_PLAYER_POSITION role, int targetBase);
-    static void OnJudgeReport(Vark::Mechanism::AI_REPORT report, const std::shared_ptr<Player>& player, int targetBase);
+    static void OnJudgeReport(Vark::Mechanism::AI_REPORT report, Player* player, int targetBase);
     static void OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOut);
     // The situation row matches the live count, bases and score; -1 fields match anything.
     static bool IsEqualSituation(int situationID, int scoreType, int scoreUnit);

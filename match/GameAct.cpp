@@ -2,6 +2,7 @@
 
 #include "app/GameGlobal.h"
 #include "app/Log.h"
+#include "ball/BallManager.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "match/GameForceSystem.h"
@@ -372,11 +373,13 @@ void GameAct::Pitching::CheckWildPitch(engine::Vector2 crossing) {
 }
 
 void GameAct::Pitching::OnCheckHitByPitch(BallManager* ball) {
-    (void)ball;
+    GameInfo* info = gameInfo();
+    if (!info || !ball) return;
+    info->SetHitByPitch(CheckHitByPitch(ball->splineZeroPos.x));
 }
 
 void GameAct::Pitching::OnCheckWildPitch(BallManager* ball) {
-    (void)ball;
+    if (ball) CheckWildPitch(ball->splineZeroPos);
 }
 
 // ---- Change ----
