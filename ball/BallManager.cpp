@@ -5,6 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Projector.h"
 #include "engine/render/TrailRenderer.h"
+#include "match/GameManager.h"
+#include "match/Instance.h"
+#include "presentation/GameCamera.h"
 #include "tables/BallData.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/GameConfigTBL.h"
@@ -275,6 +278,8 @@ void BallManager::MakeDirectionalThrowBall(Vector3 Pos, Vector3 dir, float LHVal
 void BallManager::CatchTheBall(engine::Ref<engine::Object> go, engine::Ref<engine::Transform> placement) {
     SetBallType(BallType::CatchBall, go);
     catchPlayerPlacement = placement;
+    if (!placement || !Match::Instance::gameMgr) return;
+    if (Match::GameCamera* camera = Match::Instance::gameMgr->gameCamera()) camera->SetTarget(placement->gameObject());
 }
 
 void BallManager::Reset() {

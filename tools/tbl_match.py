@@ -346,6 +346,8 @@ def ai_situation():
         cells(10, 0, 0, -1, -1, -1, 1, 4, 30),     # bases empty, ahead by four or more
         cells(11, 0, 2, 2, 2, 3, -1, -1, -1),      # runner on second, two outs, full count
         cells(12, 0, 4, -1, -1, -1, -1, -2, 2),    # first and second, close game
+        cells(13, 0, 1, 2, 2, 3, -1, -1, -1),      # runner on first, two outs, full count
+        cells(14, 0, 1, 2, -1, -1, -1, -2, 2),     # runner on first, two outs, close game
     ]
 
 
@@ -413,15 +415,21 @@ def ai_player_change_induce():
 
 def ai_runner_condition():
     # runner base, speed range, steal chance (1 clearly safe, 0 close, 2 late, -1 two outs and a
-    # full count), try fraction range, situation
+    # full count), try fraction range per pitch, situation. A runner on first who clearly beats
+    # the battery goes on about one pitch in twelve; with two outs and a full count the runners
+    # go with the pitch.
     rows = []
-    tries = {1: [(1, 0.2, 0.35), (0, 0.05, 0.12), (2, 0.0, 0.02), (-1, 0.3, 0.5)],
-             2: [(1, 0.1, 0.2), (0, 0.02, 0.05), (2, 0.0, 0.01), (-1, 0.1, 0.2)],
-             3: [(1, 0.01, 0.03), (0, 0.0, 0.01), (2, 0.0, 0.0), (-1, 0.0, 0.02)]}
-    for base in (1, 2, 3):
-        for chance, low, high in tries[base]:
-            rows.append(cells(base, 0, 150, chance, low, high, 0))
-    rows += [cells(1, 0, 150, 1, 0.3, 0.45, 7), cells(2, 0, 150, 1, 0.15, 0.25, 11)]
+    first = [(1, 0.04, 0.08), (0, 0.01, 0.025), (2, 0.0, 0.003)]
+    for situation in (7, 8, 14):
+        for chance, low, high in first:
+            rows.append(cells(1, 0, 150, chance, low, high, situation))
+    for chance, low, high in [(1, 0.03, 0.06), (0, 0.008, 0.02), (2, 0.0, 0.002)]:
+        rows.append(cells(1, 0, 150, chance, low, high, 9))
+    rows.append(cells(1, 0, 150, -1, 0.6, 0.9, 13))
+    for chance, low, high in [(1, 0.01, 0.025), (0, 0.003, 0.008), (2, 0.0, 0.001), (-1, 0.6, 0.9)]:
+        rows.append(cells(2, 0, 150, chance, low, high, 1))
+    rows.append(cells(2, 0, 150, 1, 0.008, 0.02, 12))
+    rows.append(cells(3, 0, 150, 1, 0.0, 0.003, 2))
     return rows
 
 

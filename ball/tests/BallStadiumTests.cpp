@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +159,37 @@ TEST_F(BallStadiumTest, AFirstImpactBehindHomePlateIsFoulWhereverTheBallEnds) {
     ASSERT_LT(ball->GetImpactPosition(0).z, 0.0f);
     EXPECT_TRUE(Vark::BallUtility::CheckFoulBall(ball.Get(), -1));
     EXPECT_TRUE(Vark::BallUtility::CheckFoulBall(ball.Get(), 0));
+}
+
+TEST_F(BallStadiumTest, AFairBallKickingIntoTheSideStandsLeavesThePark) {
+    LoadStadium("Stadium_Harborview");
+    // Landing fair near the right-field line, sliced outward, the bounce carries it foul into
+    // the stands: out of the park after a fair landing, dead when that arc ends.
+    ball->NEW_AIR_RESIST = true;
+    ball->Initialize();
+    ball->SetLRDegree(38);
+    ball->SetRotation(engine::Quaternion::AngleAxis(38, Vector3::up));
+    ball->SetMass(BallPhysicsUtil::cfBallMass);
+    ball->SetLHDegree(26);
+    ball->SetStartPos(Vector3(0, 1, 0));
+    ball->SetSlice(true, 5, 0.3f);
+    ASSERT_TRUE(ball->AddForce(BallPhysicsUtil::RevertForce(38 * BallPhysicsUtil::cfBallMass), false, false));
+    EXPECT_FALSE(Vark::BallUtility::CheckFoulBall(ball.Get(), -1));
+    EXPECT_GT(ball->GetBallBounceItem(0)->GetImpactLRDegree(), 45.0f);
+    int out = -1, over = -1;
+    ASSERT_TRUE(ball->IsOutSideFenceAfterFair(out));
+    EXPECT_GE(out, 1);
+    EXPECT_FALSE(ball->IsOverFence(over));
+    EXPECT_FALSE(Vark::Mechanism::Utility::IsFloor(ball->GetImpactPosition(out)));
+    std::vector<int> dead;
+    ball->SetReportFunction([&](ObjectReportType type) {
+        if (type == ObjectReportType::BallDead) dead.push_back(static_cast<int>(std::lround(ball->GetActionTime() / 0.02f)));
+    });
+    for (int i = 0; i < 2000 && ball->IsActive(); ++i) ball->UpdatePosition(0.02f);
+    ASSERT_EQ(dead.size(), 1u);
+    const float end = ball->GetBallBounceItem(out)->GetEndTime();
+    EXPECT_GT(0.02f * static_cast<float>(dead[0]), end);
+    EXPECT_LE(0.02f * static_cast<float>(dead[0] - 1), end + 1e-4f);
 }
 
 } // namespace

@@ -100,6 +100,26 @@ TEST_F(PitchEvents, StealDelayScattersAroundTheBaseDelay) {
     EXPECT_GT(high, base * 1.2f);
 }
 
+// A runner who would clearly lose the race (standing far off) almost never goes; with two outs
+// and a full count the chance class and the score drop out and the runner goes with the pitch.
+TEST_F(PitchEvents, StealWishByRaceAndSituation) {
+    Fielder(Role::ePP_P);
+    Fielder(Role::ePP_C);
+    Runner(Role::ePP_RUNNER_1B);
+    auto share = [&](int outs, int balls, int strikes) {
+        info().SetOutCount(outs);
+        info().SetBallCount(balls);
+        info().SetStrikeCount(strikes);
+        int wishes = 0;
+        for (int i = 0; i < 2000; ++i) wishes += steal().IsEnableStealAI(Role::ePP_RUNNER_1B) ? 1 : 0;
+        return wishes / 2000.0f;
+    };
+    EXPECT_LT(share(0, 0, 0), 0.01f);
+    EXPECT_GT(share(2, 3, 2), 0.5f);
+    // One out short of the full-count rule: the race decides again.
+    EXPECT_LT(share(1, 3, 2), 0.01f);
+}
+
 TEST_F(PitchEvents, StealOrdersReachThePlayMechanics) {
     steal().isSteal1Bto2B = true;
     steal().delayTime1Bto2B = 0.2f;
@@ -217,6 +237,37 @@ TEST_F(PitchEvents, PickOffStartsOnlyForFirstToThird) {
         EXPECT_EQ(info().holdBase, c.base);
         EXPECT_EQ(hold().OnActive(), c.throws) << engine::EnumName(c.base);
     }
+}
+
+// ---- animation events ----
+
+TEST_F(PitchEvents, ReleaseMovesTheThrowStartIntoTheThrowOnly) {
+    struct Case {
+        Match::GameStateType from, to;
+    };
+    const Case cases[] = {{Match::GameStateType::ThrowStart, Match::GameStateType::Throw},
+                          {Match::GameStateType::Ready2Hit, Match::GameStateType::Ready2Hit},
+                          {Match::GameStateType::Hold, Match::GameStateType::Hold}};
+    for (const Case& c : cases) {
+        gm->gameState->state = c.from;
+        Match::ActState::OnPitching();
+        EXPECT_EQ(state(), c.to) << engine::EnumName(c.from);
+    }
+}
+
+TEST_F(PitchEvents, HitEventAfterAHitByPitchLaunchesNothing) {
+    gm->gameState->state = Match::GameStateType::Throw;
+    Match::HitInfo hit;
+    hit.active = true;
+    info().SetHitInfo(hit);
+    info().SetHitByPitch(true);
+    Match::ActState::OnHitBall();
+    EXPECT_EQ(state(), Match::GameStateType::Throw);
+    // No contact at all: nothing either.
+    info().SetHitByPitch(false);
+    info().SetHitInfo(Match::HitInfo());
+    Match::ActState::OnHitBall();
+    EXPECT_EQ(state(), Match::GameStateType::Throw);
 }
 
 // ---- the end of a pitch ----

@@ -76,7 +76,7 @@ bool AIFunc::CalcWildPitchCatcherBlock() {
 void AIFunc::GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType) {
     if (!Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER)) {
         swingType = batter_swing::none;
-        zoneType = strikezoneArea::mid_right;
+        zoneType = strikezoneArea::mid_center;
         return;
     }
     swingType = isBunt ? batter_swing::bunt_swing : batter_swing::hit_normal;
