@@ -42,12 +42,19 @@ protected:
             ASSERT_TRUE(table->Initialize()) << table->ToString();
         }
         engine::Random::InitState(20261229);
+        NewData();
+        UnbindKeeper();
+    }
+    // A fresh match set-up with both sides.
+    void NewData() {
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch);
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
         data->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Away, 11, true));
         data->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Home, 22, false));
         Match::Instance::dataMgr = data.get();
+    }
+    void UnbindKeeper() {
         Match::GameKeeper::UnbindHooks();
         Match::GameKeeper::UnPauseInningChange();
     }
@@ -84,6 +91,7 @@ protected:
     // The match under the module, as the match facade starts it.
     Match::GameManager& Start(PlayModuleType module) {
         gm = std::make_unique<Match::GameManager>();
+        Match::Instance::gameMgr = gm.get();
         EXPECT_TRUE(gm->Initialize(data.get(), false));
         // The match ball is the mechanics hub's.
         if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();

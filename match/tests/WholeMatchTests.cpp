@@ -25,6 +25,7 @@ public:
     // step with the state and the seconds spent in it. Returns the match's transcript.
     std::string Play(PlayModuleType type, uint64_t seed,
                      const std::function<void(GameStateType, float)>& driver = nullptr) {
+        NewData();
         engine::Random::InitState(seed);
         Start(type);
         current = gm.get();
