@@ -179,7 +179,7 @@ void InGameMission::Terms::Attack_OnStealHome(bool) {
 void InGameMission::Terms::Attack_OnBunt(bool) {
     const GameInfo* info = Info();
     if (!UserBatting() || !info) return;
-    if (info->swingType() == batter_swing::bunt_swing && GameInfo::IsHit(info->swingType(), info->isFoul())) ++count_;
+    if (info->swingType() == batter_swing::bunt_swing && !info->isFoul()) ++count_;
 }
 
 void InGameMission::Terms::Attack_OnRBI(bool) {
