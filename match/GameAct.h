@@ -1,16 +1,35 @@
 #pragma once
-// Match::GameAct: the per-match rules, one act per concern on a common base. The change act keeps
-// the substitutions of the current act per side and owns the substitution run.
+// Match::GameAct: the per-match rules, one act per concern on a common base: pitch choice and pitch
+// values, pick-offs, steals, swings, bunts and computer batting, substitutions and the defensive
+// formation.
+#include "engine/core/Enum.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "match/BuntType.h"
+#include "match/CarelessPitchType.h"
 #include "match/ChangeInfo.h"
 #include "match/ChangeManager.h"
+#include "match/HitInfo.h"
+#include "match/HitResult.h"
+#include "match/MatchUtility.h"
+#include "match/PitchRelease.h"
+#include "match/SwingzoneArea.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 
 #include <memory>
 #include <vector>
 
+class BallManager;
+class BallPhysics;
+class PlayerManager;
+
 namespace Match {
 
+class GameInfo;
+class GameInterface;
+class GameForceSystem;
 class GameManager;
+class Player;
 class Team;
 
 class GameAct {
@@ -20,7 +39,201 @@ public:
         explicit Act(GameManager* manager) : gameMgr(manager) {}
         virtual ~Act() = default;
 
+        GameInfo* gameInfo() const;
+        GameInterface* gameInterface() const;
+        GameForceSystem* gameForce() const;
+        PlayerManager* playerMgr() const;
+        Team* attackTeam() const;
+        Team* defenseTeam() const;
+        // The batting side's current batter and the fielding side's pitcher; none without them.
+        std::shared_ptr<Player> batter() const;
+        std::shared_ptr<Player> pitcher() const;
+
         GameManager* gameMgr = nullptr;
+    };
+
+    // Pitch choice and the values of the pitch thrown.
+    class Pitching : public Act {
+    public:
+        explicit Pitching(GameManager* owner);
+
+        // Pitch 0, aim at the strike-zone centre, release Max; the speed ratio stays.
+        void Reset();
+        SwingzoneArea swingzoneArea() const;
+
+        // The computer catcher's proposal: a pitch by the report's weights, a point in one of the
+        // nine cells (the centre cell on a centre-pitch roll against a computer side), Normal, 1.
+        void CatcherLead();
+        // The act's pitch becomes the live pitch record: careless outcome, adjusted aim, marker,
+        // reach time and break.
+        void OnPitchInfo();
+        // The intentional-walk record of the act's pitch: no careless outcome, Normal timing.
+        void OnPitchInfoAtIBB();
+        void SetIndicatorStartPos(float x, float y);
+
+        // Seconds from release to the plate.
+        static float CalcBallReachTime(const Player* pitcher, int pitchTID, PitchRelease release, float speedRatio);
+        // The 0..1 share of the pitch's full break.
+        float CalcBallMovement(int pitchTID, PitchRelease release) const;
+
+        void OnCheckHitByPitch(BallManager* ball);
+        void OnCheckWildPitch(BallManager* ball);
+        // Whether a pitch crossing the plate at x hits the batter, by the record's careless outcome.
+        bool CheckHitByPitch(float crossingX) const;
+        // The wild pitch of a ball crossing at the point, from the live count and record.
+        void CheckWildPitch(engine::Vector2 crossing);
+
+        // The careless-pitch roll for the aim.
+        CarelessPitchType CalcCarelessPitch(engine::Vector2 aim) const;
+        // Applies the careless outcome to the working pitch, release and aim.
+        void AdjustPitching(CarelessPitchType careless, int& pitchId, PitchRelease& release, engine::Vector2& aim);
+        // The aim scatter by the pitcher's control; may raise the act's release to Good or Perfect.
+        engine::Vector2 GetRandomInRange();
+        // The centre of a swing-zone cell; the strike-zone centre for None and Max.
+        engine::Vector2 GetZonePos(SwingzoneArea area) const;
+        // Where the pitch marker is drawn for a crossing point.
+        static engine::Vector2 CalcPitchIndicatorPos(int pitchId, engine::Vector2 aim);
+
+        int pitchTID = 0;
+        engine::Vector2 pitchPos;
+        PitchRelease pitchRelease = PitchRelease::Max;
+        float ballSpeedRatio = 0.0f;
+    };
+
+    // Pick-off throws.
+    class Hold : public Act {
+    public:
+        explicit Hold(GameManager* owner);
+
+        void Reset() { holdBase = BaseType::Max; }
+        // A computer-played fielding side: a pick-off base or Max.
+        void CheckHoldBaseByAI();
+        void OnHoldBase();
+        // Starts the pick-off throw when the live state names first, second or third.
+        bool OnActive();
+
+        BaseType holdBase = BaseType::Max;
+    };
+
+    // Steals of the runners on base.
+    class Steal : public Act {
+    public:
+        explicit Steal(GameManager* owner) : Act(owner) {}
+
+        void Reset() {}
+        // Per pitch: leads, no steal orders, the computer's wishes and start delays.
+        void OnLeadRunner();
+        void CheckStealBaseByAI();
+        // Hands the three orders and delays to the play mechanics.
+        void OnStealRunner();
+        void OnResetRunner();
+        // Drops steals into an occupied base that its runner does not leave.
+        void OnVerifyStealState();
+        // Whether the computer would steal with the runner in the role (11 to 13).
+        bool IsEnableStealAI(E_PLAYER_POSITION role) const;
+        float CalcStealDelayTime(E_PLAYER_POSITION role) const;
+
+        bool isSteal1Bto2B = false;
+        bool isSteal2Bto3B = false;
+        bool isSteal3BtoHB = false;
+        bool isEnable1Bto2B = false;
+        bool isEnable2Bto3B = false;
+        bool isEnable3BtoHB = false;
+        float delayTime1Bto2B = 0.0f;
+        float delayTime2Bto3B = 0.0f;
+        float delayTime3BtoHB = 0.0f;
+    };
+
+    // A rectangle on the strike-zone plane.
+    class StrikeZone {
+    public:
+        // Inclusive edges.
+        bool CheckPosInZone(float x, float y) const { return fMinX <= x && x <= fMaxX && fMinY <= y && y <= fMaxY; }
+        // Centre and size; the extents follow.
+        void SetExtents(engine::Vector2 center, float width, float height);
+
+        engine::Vector2 centerPos;
+        float fHeight = 0.0f;
+        float fWidth = 0.0f;
+        float fMaxX = 0.0f;
+        float fMinX = 0.0f;
+        float fMaxY = 0.0f;
+        float fMinY = 0.0f;
+    };
+
+    // Swings, bunts and the computer batter.
+    class Batting : public Act {
+    public:
+        ENGINE_ENUM_IN_CLASS(HitZone, int, (None, 0), (CutZone_Top, 1), (CutZone_Bottom, 2), (CutZone_Left, 3),
+                             (CutZone_Right, 4), (Hit, 5), (Power, 6), (Foul, 7))
+        ENGINE_ENUM_IN_CLASS(AIBattingEye, int, (S4S, 0), (S4B, 1), (B4S, 2), (B4B, 3), (Max, 4))
+
+        explicit Batting(GameManager* owner);
+
+        void Reset();
+        void SetHitIndicatorPos(float x, float y) { hitIndicatorPos = engine::Vector2(x, y); }
+        void SetPredictionPos(float x, float y) { predictionPos = engine::Vector2(x, y); }
+
+        // ---- swing ----
+        void OnSwing(SwingzoneArea swingArea, BallManager* ball);
+        void OnSwingMotion(bool isBunt);
+        void OnPreDefense();
+        // Lays out the power, hit and cut zones for the area.
+        void GetZonePos(SwingzoneArea area);
+        HitZone CheckHitZone(float timing, engine::Vector3 point, SwingzoneArea area);
+        HitZone CheckHitZoneZ(float z, bool pull) const;
+        HitZone CheckHitZoneXY(float x, float y, SwingzoneArea area);
+        HitInfo CalcHitInfo_V2(const Player* hitter, engine::Vector3 point, HitZone hitType, float timing);
+        float CalcOutHitForce(float power, HitZone hitType, float timing) const;
+        void AdjustHitAngleByFoul(float& lh, float& lr) const;
+        // Timing -1 (met at the pull depth) to +1 (push depth) of a contact point's depth.
+        static float CalcTimingRatio(float z);
+
+        // ---- bunt ----
+        bool OnBunt(float buntTiming, BallManager* ball);
+        HitInfo CalcHitInfoByBunt(const Player* hitter, engine::Vector3 point);
+        void CalcNormalHitOfBunt(const Player* hitter, engine::Vector3 point, float& lh, float& lr,
+                                 float& force) const;
+        // Inside the strike-zone rectangle: left and bottom edges in, right and top edges out.
+        static bool IsBuntContact(engine::Vector3 point);
+
+        // ---- automatic tracking and the computer batter ----
+        void CalcAutoTrackingPos(engine::Vector2 pitchPos);
+        void SetupBattingAI(BallManager* ball);
+        void CheckBattingAI(BallManager* ball);
+        bool IsActiveAISwing(PitchRelease release, engine::Vector2 zeroPos, int ballCount, int strikeCount,
+                             bool leftHand) const;
+        AIBattingEye CalcAISwingCase(PitchRelease release, engine::Vector2 zeroPos) const;
+        // The product of the six swing factors.
+        static float CalcAISwingFactor(AIBattingEye eye, PitchRelease release, engine::Vector2 zeroPos,
+                                       int ballCount, int strikeCount, bool leftHand);
+        SwingzoneArea CalcAISwingzoneArea() const;
+        // The weighted pick over nine cell weights; None when none is chosen.
+        static SwingzoneArea PickSwingzoneArea(const std::vector<int>& weights);
+
+        // Creates the rectangles when missing and sets their centres.
+        void SetPowerZoneCenter(engine::Vector2 center);
+        void SetHitZoneCenter(engine::Vector2 center);
+        void SetCutZoneCenter(engine::Vector2 center);
+
+        engine::Vector2 hitIndicatorPos;
+        engine::Vector2 autoTrackingPos;
+        bool aiSwing = false;
+        bool aiBunt = false;
+        BuntType aiBuntType = BuntType::Left;
+        float aiHitPosZ = 0.0f;
+        engine::Vector2 predictionPos;
+        float predictionSize = 0.0f;
+        bool isPredictionHit = false;
+        SwingzoneArea swingZone = SwingzoneArea::None;
+        std::unique_ptr<StrikeZone> powerZone;
+        std::unique_ptr<StrikeZone> hitZone;
+        std::unique_ptr<StrikeZone> cutZone;
+
+    private:
+        // The contact-dependent hit zone size of the current batter.
+        float HitZoneWidth() const;
+        float HitZoneHeight() const;
     };
 
     class Change : public Act {
@@ -40,9 +253,36 @@ public:
         std::unique_ptr<ChangeManager> manager;
     };
 
+    // The defensive formation for the coming batter.
+    class Shift : public Act {
+    public:
+        explicit Shift(GameManager* owner) : Act(owner) {}
+
+        void Reset() { shiftFormTID = 0; }
+        void SetShiftFormationTID(int id) { shiftFormTID = id; }
+        // The user's formation, or the automatic one, handed to the play mechanics.
+        void OnDefenseFormation();
+        int GetAutoShiftFormationTID();
+
+        int shiftFormTID = 0;
+    };
+
     explicit GameAct(GameManager* manager);
 
+    // Pitching, hold, steal and batting reset, change cleared, shift reset.
+    void Reset();
+
+    // Result of a batted ball from its computed flight.
+    static HitResult CalcHitResult(const GameInfo* gameInfo, const BallPhysics* ballPhysics);
+    // Result of a pitch that ended without a ball in play.
+    static HitResult CalcNonHitResult(const GameInfo* gameInfo, engine::Vector3 zeroPoint);
+
+    std::unique_ptr<Pitching> pitching;
+    std::unique_ptr<Hold> hold;
+    std::unique_ptr<Steal> steal;
+    std::unique_ptr<Batting> batting;
     std::unique_ptr<Change> change;
+    std::unique_ptr<Shift> shift;
 };
 
 } // namespace Match

@@ -1,5 +1,6 @@
 #include "match/GameLoader.h"
 
+#include "ball/PlayerManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "match/DataManager.h"
@@ -10,8 +11,10 @@
 #include "match/Instance.h"
 #include "match/PlayerRecorder.h"
 #include "match/Team.h"
+#include "mechanism/Instance.h"
 #include "model/TeamRecord.h"
 #include "model/UserPlayPattern.h"
+#include "net/GameKeeper.h"
 
 namespace Match {
 
@@ -148,13 +151,28 @@ bool GameLoader::ApplyGameInning(GameManager* gameMgr, bool isSimul) {
     info.SetOutCount(outCount);
     info.SetBallCount(ballCount);
     info.SetStrikeCount(strikeCount);
-    (void)isSimul;
+    gameMgr->ChangeInning(playInningType, isSimul, true);
+    if (!isSimul) RebuildField(*gameMgr);
     return true;
+}
+
+void GameLoader::RebuildField(GameManager& gameMgr) {
+    PlayerManager* players = gameMgr.playerMgr.get();
+    if (players) players->CreateBatter();
+    for (int role = static_cast<int>(E_PLAYER_POSITION::ePP_P); role <= static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B);
+         ++role)
+        Vark::Mechanism::Instance::SetActorActive(static_cast<E_PLAYER_POSITION>(role), false);
+    if (players) {
+        players->CreatePitcher();
+        players->CreateDefender();
+    }
 }
 
 bool GameLoader::ApplyGameRunner(GameManager* gameMgr, const xRunnerData& data, int pos) {
     if (!gameMgr || data.isEmpty()) return true;
-    (void)pos;
+    if (pos < static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) || pos > static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B))
+        return false;
+    if (gameMgr->playerMgr) gameMgr->playerMgr->CreateRunner(static_cast<E_PLAYER_POSITION>(pos), data.cardTID);
     Team* attack = gameMgr->attackTeam();
     Team* defense = gameMgr->defenseTeam();
     if (!attack || !defense) return false;
@@ -168,6 +186,7 @@ bool GameLoader::ApplyGameSituation(GameManager* gameMgr) {
     if (gameSituation)
         for (const GameSituation::InfoPtr& entry : gameSituation->lstInfo)
             if (entry) gameMgr->gameSituation->Happend(entry->Clone());
+    if (gameMgr->gameKeeper) gameMgr->gameKeeper->Reset();
     return true;
 }
 
@@ -184,10 +203,19 @@ bool GameLoader::ApplyGameRecord(GameManager* gameMgr, int winPID, int losePID, 
     if (recorder.awayTeam) recorder.awayTeam->RefreshRecords();
     if (recorder.homeTeam) recorder.homeTeam->RefreshRecords();
     recorder.ApplyPitchers(winPID, losePID, savePID, homeHC, awayHC);
+    if (gameMgr->gameKeeper) gameMgr->gameKeeper->Reset();
     return true;
 }
 
-bool GameLoader::ApplyGameState(GameManager* gameMgr) { return gameMgr != nullptr; }
+bool GameLoader::ApplyGameState(GameManager* gameMgr) {
+    if (!gameMgr || !gameMgr->gameInfo) return false;
+    GameStateType state = GameStateType::StadiumIntro;
+    if (gameMgr->gameInfo->IsGameEnd()) state = GameStateType::GameEnd;
+    else if (gameMgr->gameInfo->outCount > 2) state = GameStateType::ChangeInning;
+    else if (isContinue) state = GameStateType::BatterAdmission;
+    gameMgr->SetGameState(state, false);
+    return true;
+}
 
 // ---- result ----
 

@@ -85,6 +85,10 @@ public:
     int savePitcherID = 0;
     std::shared_ptr<GameSituation> gameSituation;
     std::shared_ptr<UserPlayPattern> userPlayPattern;
+
+private:
+    // The batter, then the pitcher and the fielders, with every other actor put away.
+    static void RebuildField(GameManager& gameMgr);
 };
 
 } // namespace Match

@@ -85,12 +85,6 @@ bool IsLimit(Type type) {
            type == Type::GAMEPLAY_DEFENSE_GAMEFINISH_POINT;
 }
 
-// The module types in which the user plays.
-bool IsManualGame(const GameManager& gm) {
-    return gm.curModuleType == PlayModuleType::SinglePlay || gm.curModuleType == PlayModuleType::NetPlay ||
-           gm.curModuleType == PlayModuleType::Basic_AI;
-}
-
 } // namespace
 
 // ---- terms ----
@@ -100,7 +94,7 @@ std::string InGameMission::Terms::typeInfo() const { return engine::EnumName(typ
 std::string InGameMission::Terms::valueInfo() const { return engine::Format("{0} / {1}", count_, maxCount); }
 
 Mission::eState InGameMission::Terms::Checking(bool isMatchEnd) {
-    if (GameManager* gm = Manager(); gm && !IsManualGame(*gm)) return eState::eRemain;
+    if (GameManager* gm = Manager(); gm && !gm->isManualGame()) return eState::eRemain;
     if (type == TermType::None) return eState::eBreak;
     return ResultState(isMatchEnd);
 }

@@ -2,6 +2,7 @@
 #include "match/DataManager.h"
 #include "match/GameLoader.h"
 #include "match/GameResult.h"
+#include "match/GameState.h"
 #include "match/Instance.h"
 #include "match/tests/RecordedGameFixture.h"
 #include "model/TeamRecord.h"
@@ -267,7 +268,12 @@ TEST_F(KeptGameTest, ResumeGivesTheLiveStateTheMatchHadWhenItWasKept) {
 
     std::shared_ptr<GameLoader> loader = Progress();
     BuildResumed();
+    resumed.gameState = std::make_unique<Match::GameState>(&resumed);
     ASSERT_TRUE(loader->ApplyMatchGame(&resumed, true));
+    EXPECT_EQ(resumed.GetNextGameState(), Match::GameStateType::StadiumIntro);
+    // The replayed log and records count as sent.
+    EXPECT_TRUE(resumed.gameKeeper->awayData.batters.empty());
+    EXPECT_EQ(resumed.gameKeeper->sentSituationCount, gm.gameSituation->count());
 
     const Match::GameInfo& live = *resumed.gameInfo;
     EXPECT_EQ(live.inning(), 3);
@@ -539,6 +545,75 @@ TEST(GameLoaderResultTest, WithoutAPitchingChangeTheStarterIsMadeFromHisFirstVal
     EXPECT_EQ(dataMgr.gameResult->gameScore->homeInningScore().scores.size(), 1u);
     // No log kept: the cleared log stays.
     EXPECT_EQ(dataMgr.gameResult->gameSituation, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct StateCase {
+    int inning;
+    InningType half;
+    int outs;
+    int homeRuns;
+    bool isContinue;
+    Match::GameStateType expected;
+};
+
+const StateCase kStates[] = {
+    // Home ahead after the top of the ninth: over, even when the user continues.
+    {9, InningType::Top, 3, 2, true, Match::GameStateType::GameEnd},
+    {5, InningType::Top, 3, 2, true, Match::GameStateType::ChangeInning},
+    {5, InningType::Bottom, 1, 0, true, Match::GameStateType::BatterAdmission},
+    {5, InningType::Bottom, 1, 0, false, Match::GameStateType::StadiumIntro},
+};
+
+class LoaderStateTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Vark::Mechanism::Instance::Initialize();
+    }
+    void TearDown() override {
+        Vark::Mechanism::Instance::Destroy();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(LoaderStateTest, StateAfterTheKeptProgress) {
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(c.inning * 10 + c.outs);
+        Match::GameManager gm;
+        Match::SetInfo setInfo;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        gm.gameInfo->Reset(setInfo);
+        gm.gameState = std::make_unique<Match::GameState>(&gm);
+        GameLoader loader;
+        loader.isContinue = c.isContinue;
+        loader.playInning = c.inning;
+        loader.playInningType = c.half;
+        loader.outCount = c.outs;
+        loader.homeTeamInfo.inningScore = {{1, static_cast<uint16_t>(c.homeRuns)}};
+        ASSERT_TRUE(loader.ApplyMatchGame(&gm, true));
+        EXPECT_EQ(gm.GetNextGameState(), c.expected);
+    }
+}
+
+TEST_F(LoaderStateTest, FieldIsClearedOutsideTheSimulator) {
+    Match::GameManager gm;
+    Match::SetInfo setInfo;
+    setInfo.endInning = 9;
+    setInfo.extendedInning = 12;
+    gm.gameInfo->Reset(setInfo);
+    for (E_PLAYER_POSITION role : {E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS})
+        Vark::Mechanism::Instance::SetActorActive(role, true);
+    GameLoader loader;
+    loader.playInning = 2;
+    ASSERT_TRUE(loader.ApplyMatchGame(&gm, false));
+    EXPECT_FALSE(Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_RUNNER_1B));
+    EXPECT_FALSE(Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_SS));
+    EXPECT_EQ(gm.gameInfo->inning(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // In-match missions: the result rule of every kind of term, the mission states and the list, and
 // the counting of the user's side's plays in a recorded match.
 #include "match/GameMission.h"
+#include "match/GameModule.h"
 #include "match/InGameMission.h"
 #include "match/Instance.h"
 #include "match/tests/RecordedGameFixture.h"
@@ -17,6 +18,12 @@ using Match::InGameMission;
 using Match::Mission;
 using Type = InGameMission::TermType;
 using eState = Mission::eState;
+
+void SetModule(Match::GameManager& gm, Match::PlayModuleType type) {
+    gm.gameModule = std::make_unique<Match::GameModule>(&gm);
+    gm.gameModule->curModule = Match::GameModule::Create(type);
+    ASSERT_EQ(gm.curModuleType(), type);
+}
 
 struct RuleCase {
     Type type;
@@ -168,11 +175,11 @@ TEST_F(MissionTableTest, ListQueriesAndWatchedMatch) {
     attack[1]->GetTerms()->SetCount(1);
     // A watched match changes no mission.
     Match::GameManager gm;
-    gm.curModuleType = Match::PlayModuleType::SingleView;
+    SetModule(gm, Match::PlayModuleType::SingleView);
     Match::Instance::gameMgr = &gm;
     list.Update(&gm, false);
     EXPECT_TRUE(list.Find(2)->isDoing());
-    gm.curModuleType = Match::PlayModuleType::SinglePlay;
+    SetModule(gm, Match::PlayModuleType::SinglePlay);
     list.Update(&gm, false);
     EXPECT_TRUE(list.Find(2)->isClear());
     EXPECT_EQ(list.ClearCount(), 1);
@@ -200,7 +207,7 @@ protected:
     void SetUp() override {
         RecordedGameTest::SetUp();
         StartGame();
-        gm.curModuleType = Match::PlayModuleType::SinglePlay;
+        SetModule(gm, Match::PlayModuleType::SinglePlay);
         Match::Instance::gameMgr = &gm;
     }
     void TearDown() override {

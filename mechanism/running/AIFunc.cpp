@@ -5,6 +5,8 @@
 
 namespace Vark::Mechanism {
 
+BaseRunnerState AIFunc::GetBaseRunnerState() { return BaseRunnerState::None; }
+
 int AIFunc::GetRunnerCount(RunnerCountType type) {
     int count = 0;
     for (int role = 10; role <= 13; ++role) {
@@ -18,10 +20,22 @@ int AIFunc::GetRunnerCount(RunnerCountType type) {
         case RunnerCountType::alive_include_batter: count += alive ? 1 : 0; break;
         case RunnerCountType::dead: count += runner->isOut ? 1 : 0; break;
         case RunnerCountType::score: count += runner->isScore ? 1 : 0; break;
-        case RunnerCountType::running: break;
+        case RunnerCountType::running: count += !batter && runner->isRunning ? 1 : 0; break;
         }
     }
     return count;
 }
+
+RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType, bool) { return nullptr; }
+float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3, engine::Vector3) {
+    return runner ? 0.0f : -1.0f;
+}
+bool AIFunc::CalcWildPitchCatcherBlock() { return true; }
+void AIFunc::GetSwingMotion(bool, engine::Vector3, batter_swing& swingType, strikezoneArea& zoneType) {
+    swingType = batter_swing::none;
+    zoneType = strikezoneArea::mid_right;
+}
+bool AIFunc::IsValidScore(E_PLAYER_POSITION) { return false; }
+void AIFunc::IsEnableRunManual(int, bool) {}
 
 } // namespace Vark::Mechanism

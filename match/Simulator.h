@@ -1,0 +1,136 @@
+#pragma once
+// Vark::Orv3::Simulator: resolves one turn of a match at once, a steal attempt or a whole plate
+// appearance, by rolls of the players' stats against the auto-play tuning table; then moves the
+// runners through the mechanics, records the statistics and adds the runs.
+#include "match/ChangeData.h"
+#include "match/FieldType.h"
+#include "match/GameSituationType.h"
+#include "match/SimulationResult.h"
+#include "match/SimulationRunnerInfo.h"
+#include "match/SimulationTurnResult.h"
+#include "match/SimulatorStat.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/running/MBaseType.h"
+#include "tables/AISimulationDataTBL.h"
+#include "tables/PlayerPosition.h"
+#include "tables/PlayerStat.h"
+
+#include <memory>
+#include <vector>
+
+namespace Match {
+class GameInfo;
+class GameManager;
+class Player;
+class Team;
+} // namespace Match
+
+namespace Vark::Orv3 {
+
+class Simulator {
+public:
+    using PlayerPtr = std::shared_ptr<Match::Player>;
+
+    explicit Simulator(Match::GameManager* gameManager);
+    virtual ~Simulator() = default;
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // ---- virtual operations, in slot order ----
+    virtual void GameStart();
+    virtual void GameUpdate(SimulationTurnResult& result);
+    virtual void GameFinish();
+    virtual void SetRunnerOut(E_PLAYER_POSITION role);
+    virtual void Execute();
+    virtual SimulationTurnResult CalcOffence();
+    virtual bool CalcPlayerChange();
+    virtual void OnSimulationTurnResult_InningChange();
+    virtual bool OnStealBase();
+    virtual void OnSituation(Match::GameSituationType type, const PlayerPtr& player, int extraValue);
+
+    // ---- derived ----
+    Match::GameInfo* gameInfo() const;
+    Match::Team* attackTeam() const;
+    Match::Team* defenseTeam() const;
+    PlayerPtr batter() const;
+    PlayerPtr pitcher() const;
+    PlayerPtr catcher() const;
+
+    // ---- turn ----
+    void InitBatter();
+    void InitDefender(Match::Team* team);
+    void ResetTurn();
+    // Applies the out list: one out each; runners are charged to the pitcher and sent home.
+    void SetRunnerOut();
+    SimulationRunnerInfo GetBaseOnRunnerState() const;
+    // The runs the current result scores.
+    int GetScore() const;
+    static int GetScore(SimulationResult result);
+    SimulationResult CalcStealBase();
+    SimulationTurnResult CalcAITurnEnd(bool bIncBatting);
+    static void Send_PlayerChange(FieldType fieldType, const std::vector<Match::ChangeData>& lstChange);
+    // Pitches of the plate appearance before its last one; never below 0.
+    int CalcPitchCount(Match::GameSituationType type);
+
+    // ---- stats ----
+    SimulatorStat_B GetBatterStat(const PlayerPtr& player) const;
+    SimulatorStat_P GetPitcherStat(const PlayerPtr& player) const;
+    SimulatorStat_D GetDefenderStat() const;
+    float GetDefenderStatAverage(PlayerStat statType, const std::vector<PlayerPosition>& positions) const;
+    // The in-match stat; the global minimum for no player or one without attributes.
+    static float GetStat(const PlayerPtr& player, PlayerStat type);
+    static float LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap);
+
+    // ---- outcomes ----
+    void Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                     const SimulatorStat_D& statDefender);
+    // False when the remainder rolls neither a walk nor a hit by pitch.
+    bool Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher);
+    void Execute_Hit(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                     const SimulatorStat_D& statDefender);
+    void On_INFIELD_B_OUT(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                          const SimulatorStat_D& statDefender);
+    void On_OUTFIELD_F_OUT(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                           const SimulatorStat_D& statDefender);
+
+    // ---- runner moves ----
+    void OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase);
+    void OnBaseOnBallsRunnerAdvance();
+    void OnHitByPitchRunnerAdvance();
+    void OnHomeRunRunnerAdvance();
+    void OnTripleHitRunnerAdvance();
+    void OnDoubleHitRunnerAdvance(float outF_throw, float inF_defense);
+    void OnSingleHitRunnerAdvance(float outF_throw, float inF_defense);
+
+    // ---- situations and records ----
+    void OnSituation(SimulationResult result);
+    void Recording(SimulationResult result);
+    void RecoredRuns(int runs);
+
+    // ---- rolls ----
+    bool IsGDP(float runnerRunning, float batterRunning, float inf_Throw);
+    bool IsAdvanceTry(float inF_Throw, float runnerRunning);
+    bool IsAdvanceSuccess(float inF_Throw, float runnerRunning);
+    bool IsAdvanceTry2Success(float inF_Throw, float runnerRunning);
+    bool IsOverrunTry(float running, float contact, float outF_throw, float inF_defense);
+    bool IsOverrunSuccess(float running, float contact, float outF_throw, float inF_defense);
+    bool IsAdvance2Bto3BAtFlyOut(bool isTry, float statGap);
+    bool IsHomeTagAtFlyOut(bool isTry, float statGap);
+
+    SimulationResult simulationResult = SimulationResult::_NONE;
+    SimulationTurnResult turnResult = SimulationTurnResult::_NONE;
+    Match::GameManager* gameManager = nullptr;
+    PlayerPtr runner1B;
+    PlayerPtr runner2B;
+    PlayerPtr runner3B;
+    bool isSteal = false;
+    std::vector<PlayerPtr> outRunnerList;
+
+protected:
+    PlayerPtr PlayerOfRole(E_PLAYER_POSITION role) const;
+    void PlayAtBat(bool bIncBatting);
+    void RebuildField();
+    void SetDisplayCount(int strikes, int balls);
+};
+
+} // namespace Vark::Orv3
