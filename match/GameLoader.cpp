@@ -11,6 +11,7 @@
 #include "match/Instance.h"
 #include "match/PlayerRecorder.h"
 #include "match/Team.h"
+#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "model/TeamRecord.h"
 #include "model/UserPlayPattern.h"
@@ -157,15 +158,20 @@ bool GameLoader::ApplyGameInning(GameManager* gameMgr, bool isSimul) {
 }
 
 void GameLoader::RebuildField(GameManager& gameMgr) {
+    using Hub = Vark::Mechanism::Instance;
+    if (Vark::Mechanism::EventManager* events = Hub::EVENT_MANAGER.get()) {
+        events->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Clear, -1);
+        events->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
+    }
     PlayerManager* players = gameMgr.playerMgr.get();
     if (players) players->CreateBatter();
-    for (int role = static_cast<int>(E_PLAYER_POSITION::ePP_P); role <= static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_3B);
-         ++role)
-        Vark::Mechanism::Instance::SetActorActive(static_cast<E_PLAYER_POSITION>(role), false);
+    Hub::SetAllActorActive(false, false);
     if (players) {
         players->CreatePitcher();
         players->CreateDefender();
     }
+    if (Vark::Mechanism::EventManager* events = Hub::EVENT_MANAGER.get())
+        events->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
 }
 
 bool GameLoader::ApplyGameRunner(GameManager* gameMgr, const xRunnerData& data, int pos) {

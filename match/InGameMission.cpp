@@ -4,10 +4,11 @@
 #include "match/GameManager.h"
 #include "match/Instance.h"
 #include "match/PlayerRecorder.h"
+#include "mechanism/Actor.h"
+#include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/Actor.h"
 
 #include <algorithm>
 #include <array>
@@ -269,6 +270,27 @@ void InGameMission::Terms::Deffence_OnStrikeOutFullCount(bool) {
 }
 
 void InGameMission::Terms::Deffence_OnStrikeOut3Balls(bool) {}
+
+void InGameMission::Terms::Deffence_OnFlyOut(bool) {
+    const Mech::InfoContainer* play = Mech::Instance::INFO_CONTAINER.get();
+    const Mech::RunnerAI* batter = Mech::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+    if (!UserFielding() || !play || !batter || !batter->isOut) return;
+    const int kind = static_cast<int>(play->hitBallCatchType);
+    int low = 1;
+    int high = 6;
+    if (type == Type::GAMEPLAY_DEFENSE_FLY_INFIELD) high = 3;
+    if (type == Type::GAMEPLAY_DEFENSE_FLY_OUTFIELD) low = 4;
+    if (kind >= low && kind <= high) ++count_;
+}
+
+void InGameMission::Terms::Deffence_OnGroundBall(bool) {
+    const Mech::InfoContainer* play = Mech::Instance::INFO_CONTAINER.get();
+    if (!UserFielding() || !play) return;
+    const auto kind = play->hitBallCatchType;
+    const bool grounder = kind == Mech::HITBALL_CATCH_TYPE::EasyInfieldGround ||
+                          kind == Mech::HITBALL_CATCH_TYPE::HardInfieldGround;
+    if (grounder && Mech::AIFunc::GetRunnerCount(Mech::RunnerCountType::dead) > 0) ++count_;
+}
 
 void InGameMission::Terms::Deffence_OnSteal(bool) {
     const GameInfo* info = Info();

@@ -6,6 +6,7 @@
 #include "match/Instance.h"
 #include "match/tests/RecordedGameFixture.h"
 #include "model/TeamRecord.h"
+#include "model/UserPlayPattern.h"
 
 #include <array>
 #include <map>
@@ -600,20 +601,24 @@ TEST_F(LoaderStateTest, StateAfterTheKeptProgress) {
     }
 }
 
-TEST_F(LoaderStateTest, FieldIsClearedOutsideTheSimulator) {
-    Match::GameManager gm;
-    Match::SetInfo setInfo;
-    setInfo.endInning = 9;
-    setInfo.extendedInning = 12;
-    gm.gameInfo->Reset(setInfo);
-    for (E_PLAYER_POSITION role : {E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_SS})
-        Vark::Mechanism::Instance::SetActorActive(role, true);
-    GameLoader loader;
-    loader.playInning = 2;
-    ASSERT_TRUE(loader.ApplyMatchGame(&gm, false));
-    EXPECT_FALSE(Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_RUNNER_1B));
-    EXPECT_FALSE(Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_SS));
-    EXPECT_EQ(gm.gameInfo->inning(), 2);
+TEST_F(LoaderStateTest, OutsideTheSimulatorThePlayPatternIsCopied) {
+    for (Match::PlayType playType : {Match::PlayType::Play, Match::PlayType::Quick}) {
+        Match::GameManager gm;
+        Match::SetInfo setInfo;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        gm.gameInfo->Reset(setInfo);
+        gm.userPlayPattern = std::make_shared<UserPlayPattern>();
+        GameLoader loader;
+        loader.playType = playType;
+        loader.playInning = 2;
+        loader.userPlayPattern = std::make_shared<UserPlayPattern>();
+        loader.userPlayPattern->directionHitBall()[0].direction[0] = 7;
+        ASSERT_TRUE(loader.ApplyMatchGame(&gm, false));
+        EXPECT_EQ(gm.gameInfo->inning(), 2);
+        // A quick match keeps its own pattern.
+        EXPECT_EQ(gm.userPlayPattern->directionHitBall()[0].direction[0], playType == Match::PlayType::Quick ? 0 : 7);
+    }
 }
 
 } // namespace

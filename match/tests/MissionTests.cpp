@@ -5,6 +5,7 @@
 #include "match/InGameMission.h"
 #include "match/Instance.h"
 #include "match/tests/RecordedGameFixture.h"
+#include "mechanism/InfoContainer.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/MissionGamePlayTBL.h"
 
@@ -321,6 +322,23 @@ TEST_F(MissionCountTest, PlayByPlayOperations) {
     EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_STRIKEOUT_SWINGANDMISS, &T::Deffense_OnStrikeOutState), 0);
     EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_STRIKEOUT_FULLCOUNT, &T::Deffence_OnStrikeOutFullCount), 1);
     EXPECT_EQ(Count(Type::GAMEPLAY_ATTACK_HOMERUN_1, &T::Attack_OnHomerun), 0);
+
+    // The batter-runner out on a caught infield fly, then on an infield grounder.
+    Vark::Mechanism::RunnerAI batterRunner;
+    batterRunner.playerRole = E_PLAYER_POSITION::ePP_BATTER;
+    batterRunner.isOut = true;
+    Vark::Mechanism::Instance::SetRunner(&batterRunner);
+    using Catch = Vark::Mechanism::HITBALL_CATCH_TYPE;
+    Vark::Mechanism::Instance::INFO_CONTAINER->SetHitBallCatchType(Catch::HardInfieldFly, Catch::HardInfieldFly);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_FLY, &T::Deffence_OnFlyOut), 1);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_FLY_INFIELD, &T::Deffence_OnFlyOut), 1);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_FLY_OUTFIELD, &T::Deffence_OnFlyOut), 0);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_GROUNDBALL, &T::Deffence_OnGroundBall), 0);
+    Vark::Mechanism::Instance::INFO_CONTAINER->SetHitBallCatchType(Catch::EasyInfieldGround, Catch::EasyInfieldGround);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_FLY, &T::Deffence_OnFlyOut), 0);
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_GROUNDBALL, &T::Deffence_OnGroundBall), 1);
+    batterRunner.isOut = false;
+    EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_GROUNDBALL, &T::Deffence_OnGroundBall), 0);
 }
 
 TEST_F(MissionCountTest, CrisisMarkerIsNeverReset) {
