@@ -1,5 +1,7 @@
 // In-match missions: the result rule of every kind of term, the mission states and the list, and
 // the counting of the user's side's plays in a recorded match.
+#include "engine/core/Prefs.h"
+#include "match/DataManager.h"
 #include "match/GameMission.h"
 #include "match/GameModule.h"
 #include "match/InGameMission.h"
@@ -200,6 +202,34 @@ TEST_F(MissionTableTest, ListQueriesAndWatchedMatch) {
     EXPECT_EQ(list.Find(2), nullptr);
     EXPECT_TRUE(list.Remove(-1));
     EXPECT_FALSE(list.isUseMission());
+}
+
+TEST_F(MissionTableTest, StoreKeepsEachValidMissionUnderItsIndex) {
+    Match::DataManager manager(Match::GameMode::BasicMatch);
+    manager.Initialize();
+    manager.ClearDBInGameMission(0);
+    manager.AddInGameMission(std::make_shared<InGameMission>(1, 2));
+    manager.AddInGameMission(std::make_shared<InGameMission>(3, 1));
+    manager.SaveDBInGameMission(0);
+    struct Key {
+        const char* key;
+        int value;
+    };
+    for (const Key& k : {Key{"InGameMission_Flag_0_tID_0", 1}, Key{"InGameMission_Flag_0_value_0", 2},
+                         Key{"InGameMission_Flag_0_flag_0", 0}, Key{"InGameMission_Flag_0_index_0", 0},
+                         Key{"InGameMission_Flag_0_tID_1", 3}, Key{"InGameMission_Flag_0_value_1", 1},
+                         Key{"InGameMission_Flag_0_index_1", 1}}) {
+        EXPECT_EQ(engine::Prefs::GetInt(k.key), k.value) << k.key;
+    }
+    // Progress laid over the stored set and loaded back as running missions.
+    dynamic_cast<InGameMission&>(*manager.gameMission->missions[0]).GetTerms()->SetCount(3);
+    manager.OverLayDBInGameMission(0);
+    ASSERT_TRUE(manager.LoadDBInGameMission(0));
+    ASSERT_EQ(manager.gameMission->missionCount(), 2);
+    EXPECT_EQ(manager.gameMission->missions[0]->terms->count(), 3);
+    EXPECT_TRUE(manager.gameMission->missions[0]->isClear()); // restored at its target
+    EXPECT_TRUE(manager.gameMission->missions[1]->isDoing());
+    manager.ClearDBInGameMission(0);
 }
 
 // Counting in a match the user's away side plays against the computer's home side.
