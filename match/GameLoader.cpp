@@ -204,11 +204,12 @@ bool GameLoader::ApplyUserPlayPattern(GameManager* gameMgr) {
 }
 
 bool GameLoader::ApplyGameRecord(GameManager* gameMgr, int winPID, int losePID, int savePID, int homeHC, int awayHC) {
-    if (!gameMgr || !gameMgr->gameRecorder) return false;
-    GameRecorder& recorder = *gameMgr->gameRecorder;
-    if (recorder.awayTeam) recorder.awayTeam->RefreshRecords();
-    if (recorder.homeTeam) recorder.homeTeam->RefreshRecords();
-    recorder.ApplyPitchers(winPID, losePID, savePID, homeHC, awayHC);
+    if (!gameMgr) return false;
+    if (GameRecorder* recorder = gameMgr->gameRecorder.get()) {
+        if (recorder->awayTeam) recorder->awayTeam->RefreshRecords();
+        if (recorder->homeTeam) recorder->homeTeam->RefreshRecords();
+        recorder->ApplyPitchers(winPID, losePID, savePID, homeHC, awayHC);
+    }
     if (gameMgr->gameKeeper) gameMgr->gameKeeper->Reset();
     return true;
 }
