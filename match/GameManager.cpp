@@ -145,7 +145,7 @@ void GameManager::FixedUpdate() {
     if (playerMgr) playerMgr->Update();
     if (judgeMgr) judgeMgr->Update();
     if (gameState) gameState->FixedUpdate();
-    if (gameSound) GameCamera::Inst().FixedUpdate();
+    GameCamera::Inst().FixedUpdate();
     UpdateMechanism();
 }
 
@@ -290,6 +290,7 @@ void GameManager::DestroyParts() {
         gameSound->Destroy();
     }
 
+    ReleaseMechanismHooks();
     gameInfo.reset();
     gameState.reset();
     gameModule.reset();

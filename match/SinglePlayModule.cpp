@@ -64,8 +64,11 @@ void SinglePlayModule::OnUpdateReady2Hit() {
     BasePlayModule::OnUpdateReady2Hit();
     Team* defense = defenseTeam();
     Team* attack = attackTeam();
-    if (defense && !defense->isControl() && gameInfo()->pitchTID() > 99999 && attack && attack->isAI())
-        SetGameState(GameStateType::ThrowWait);
+    GameAct* act = gameAct();
+    if (!defense || defense->isControl() || !attack || !attack->isAI() || act->pitching->pitchTID <= 99999) return;
+    // Nobody presses a button here: the catcher's pitch becomes the pitch.
+    act->pitching->OnPitchInfo();
+    SetGameState(GameStateType::ThrowWait);
 }
 
 void SinglePlayModule::OnUpdateThrowRelease() {

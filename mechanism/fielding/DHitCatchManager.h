@@ -1,5 +1,5 @@
 #pragma once
-// Vark::Mechanism::DHitCatchManager: the catch of the batted ball on the current play.
+// Vark::Mechanism::DHitCatchManager: who fields the batted ball, where and when.
 #include "mechanism/fielding/DHitCatchInfo.h"
 
 #include <memory>
@@ -8,7 +8,11 @@ namespace Vark::Mechanism {
 
 class DHitCatchManager {
 public:
-    void Reset() { *this = DHitCatchManager(); }
+    void Reset() {
+        SetupDone = false;
+        PlayDone = false;
+        Info.reset();
+    }
 
     // The catch has been decided, and played out.
     bool SetupDone = false;

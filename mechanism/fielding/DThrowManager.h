@@ -1,18 +1,21 @@
 #pragma once
-// Vark::Mechanism::DThrowManager: the throw of the current play.
+// Vark::Mechanism::DThrowManager: the current throw.
 namespace Vark::Mechanism {
 
 class DPlayer;
 
 class DThrowManager {
 public:
-    void Reset() { *this = DThrowManager(); }
+    void Reset() {
+        SetupDone = false;
+        PlayDone = false;
+        Player = nullptr;
+    }
 
-    // A throw is set up, by this fielder.
+    // A throw is set up, by this fielder; played out once the ball has left his hand.
     bool SetupDone = false;
-    DPlayer* Player = nullptr;
-    // The ball has left the thrower's hand.
     bool PlayDone = false;
+    DPlayer* Player = nullptr;
 };
 
 } // namespace Vark::Mechanism
