@@ -158,12 +158,13 @@ namespace {
 std::vector<std::shared_ptr<DBBase>> MissionEntries(const GameMission& missions, int flag) {
     std::vector<std::shared_ptr<DBBase>> entries;
     for (size_t idx = 0; idx < missions.missions.size(); ++idx) {
-        const InGameMission& mission = *missions.missions[idx];
-        if (!mission.isVaild()) continue;
+        const auto* inGame = dynamic_cast<const InGameMission*>(missions.missions[idx].get());
+        if (!inGame || !inGame->isVaild()) continue;
+        const InGameMission& mission = *inGame;
         int i = static_cast<int>(idx);
         auto entry = std::make_shared<InGameMissionDBData>();
         entry->tID.Set(InGameMissionDB::GetKey(flag, i, 0), mission.uID);
-        entry->count.Set(InGameMissionDB::GetKey(flag, i, 1), mission.terms.count);
+        entry->count.Set(InGameMissionDB::GetKey(flag, i, 1), mission.terms->count());
         entry->flag.Set(InGameMissionDB::GetKey(flag, i, 2), flag);
         entry->index_.Set(InGameMissionDB::GetKey(flag, i, 3), i);
         entries.push_back(std::move(entry));

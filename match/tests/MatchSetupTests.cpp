@@ -423,12 +423,14 @@ TEST_F(MatchMissionTest, MissionsPerMatchLengthOneOfEachDifficulty) {
         ASSERT_EQ(manager.gameMission->missionCount(), 3);
         std::set<int> difficulties;
         int last = 0;
-        for (const auto& mission : manager.gameMission->missions) {
+        for (const auto& entry : manager.gameMission->missions) {
+            const auto* mission = dynamic_cast<const Match::InGameMission*>(entry.get());
+            ASSERT_NE(mission, nullptr);
             EXPECT_TRUE(difficulties.insert(mission->difficulty()).second);
             EXPECT_GE(mission->difficulty(), last);
             last = mission->difficulty();
             EXPECT_EQ(mission->data->group, 1);
-            EXPECT_EQ(mission->terms.count, 0);
+            EXPECT_EQ(mission->terms->count(), 0);
         }
         // Group 2 of this sub-mode offers one difficulty only.
         manager.RemoveGameMission(-1);
@@ -447,7 +449,7 @@ TEST_F(MatchMissionTest, MissionsPerMatchLengthOneOfEachDifficulty) {
     ASSERT_TRUE(manager.LoadDBInGameMission(1));
     ASSERT_EQ(manager.gameMission->missionCount(), 1);
     EXPECT_EQ(manager.gameMission->missions[0]->uID, 4);
-    EXPECT_EQ(manager.gameMission->missions[0]->terms.count, 1);
+    EXPECT_EQ(manager.gameMission->missions[0]->terms->count(), 1);
     manager.ClearDBInGameMission(1);
     EXPECT_FALSE(manager.LoadDBInGameMission(1));
 }
