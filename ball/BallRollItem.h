@@ -2,6 +2,7 @@
 // BallRollItem: one rolling segment after the last flight arc: a straight line along a heading
 // with constant deceleration, ending where the ball stops or meets a wall.
 #include "ball/MeshAttribute.h"
+#include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 

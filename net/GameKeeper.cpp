@@ -1,6 +1,7 @@
 #include "net/GameKeeper.h"
 
 #include "match/GameManager.h"
+#include "match/GameSituation.h"
 
 #include <algorithm>
 
@@ -19,6 +20,44 @@ void Keep(std::vector<GameKeeper::Entry<Type>>& list, int32_t cardUID, int32_t c
 }
 
 } // namespace
+
+void GameKeeper::Clear() {
+    awayData.Clear();
+    homeData.Clear();
+    UnbindHooks();
+}
+
+void GameKeeper::Reset() {
+    awayData.Clear();
+    homeData.Clear();
+    sentSituationCount = gameMgr && gameMgr->gameSituation ? gameMgr->gameSituation->count() : 0;
+}
+
+void GameKeeper::UnbindHooks() {
+    onSendTurnEnd = nullptr;
+    onSendGameEnd = nullptr;
+    onSendInningChange = nullptr;
+    onSendPlayType = nullptr;
+    onSendPlayerChange = nullptr;
+    pauseInningChange = false;
+}
+
+Net::Result GameKeeper::OnSend_INGAME_TURNEND() { return onSendTurnEnd ? onSendTurnEnd() : Net::Result::OK(); }
+
+Net::Result GameKeeper::OnSend_INGAME_GAMEEND() { return onSendGameEnd ? onSendGameEnd() : Net::Result::OK(); }
+
+Net::Result GameKeeper::OnSend_INGAME_PLAYTYPE() { return onSendPlayType ? onSendPlayType() : Net::Result::OK(); }
+
+Net::Result GameKeeper::OnSend_INGAME_INNING_CHANGE() {
+    if (!onSendInningChange) return Net::Result::Failed();
+    Net::Result result = onSendInningChange();
+    if (result.isOK()) pauseInningChange = true;
+    return result;
+}
+
+Net::Result GameKeeper::OnSend_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas) {
+    return onSendPlayerChange ? onSendPlayerChange(side, lstDatas) : Net::Result::OK();
+}
 
 GameKeeper::TeamData* GameKeeper::FindTeamData(int32_t userID) {
     if (!gameMgr) return nullptr;

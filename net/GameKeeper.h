@@ -2,11 +2,16 @@
 // Match::GameKeeper: the match progress kept for the server in the computer matches whose
 // progress the server keeps. Record reports arrive as current values per side, card and counter;
 // the keeper holds the latest value of each.
+#include "match/ChangeData.h"
+#include "match/FieldType.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
 
+#include "net/Result.h"
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Match {
@@ -39,12 +44,27 @@ public:
         std::vector<Entry<StreakRecord::Type>> streaks;
     };
 
+    using dgOnSend = std::function<Net::Result()>;
+    using dgOnSendPlayerChange = std::function<Net::Result(FieldType, const std::vector<ChangeData>&)>;
+
     explicit GameKeeper(GameManager* manager) : gameMgr(manager) {}
 
-    void Clear() {
-        awayData.Clear();
-        homeData.Clear();
-    }
+    // Drops the kept data and unbinds every hook.
+    void Clear();
+    // Clears both sides' kept turn data; the current situation count counts as sent.
+    void Reset();
+
+    // Report through the bound hook; without one nothing is sent and the result is OK.
+    static Net::Result OnSend_INGAME_TURNEND();
+    static Net::Result OnSend_INGAME_GAMEEND();
+    static Net::Result OnSend_INGAME_PLAYTYPE();
+    // Holds the inning change while a sent report is answered; failure without a hook.
+    static Net::Result OnSend_INGAME_INNING_CHANGE();
+    static bool IsPauseInningChange() { return pauseInningChange; }
+    static void UnPauseInningChange() { pauseInningChange = false; }
+    // OK without sending when no hook is bound.
+    static Net::Result OnSend_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas);
+    static void UnbindHooks();
 
     // The side whose user id matches keeps the value of that card and counter; nothing happens
     // when neither side matches.
@@ -58,6 +78,17 @@ public:
     GameManager* gameMgr = nullptr;
     TeamData awayData;
     TeamData homeData;
+    // The number of situation log entries already reported.
+    int sentSituationCount = 0;
+
+    static inline dgOnSend onSendTurnEnd;
+    static inline dgOnSend onSendGameEnd;
+    static inline dgOnSend onSendInningChange;
+    static inline dgOnSend onSendPlayType;
+    static inline dgOnSendPlayerChange onSendPlayerChange;
+
+private:
+    static inline bool pauseInningChange = false;
 };
 
 } // namespace Match

@@ -1,0 +1,481 @@
+#include "ball/BallBounceItem.h"
+
+#include "ball/BallPhysicsUtil.h"
+#include "match/MatchUtility.h"
+#include "mechanism/fielding/DDefine.h"
+#include "tables/BallPhysicsConstantsTBL.h"
+#include "ui/Attribute.h"
+
+#include <cmath>
+#include <limits>
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kSweepSteps = 20;
+constexpr float kDetailTimeDepth = 0.1f;
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Quaternion Turn(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::up); }
+
+} // namespace
+
+void BallBounceItem::Initialize() {
+    IsUsed = false;
+    m_fStartTime = 0;
+    m_fLRDegree = m_fLHDegree = 0;
+    m_fForce = m_fVelocity = 0;
+    m_Rotate = Quaternion::identity;
+    m_v3StartPos = Vector3::zero;
+    m_v3ImpactPos = Vector3::zero;
+    m_fEndTime = 0;
+    m_fImpactTime = 0;
+    m_bFenceCollision = false;
+    m_fMaxTime = 0;
+    m_fGroundImpactTime = 0;
+    m_bHomeRunChecker = false;
+    m_bOutFence = false;
+    m_MAttribute = MeshAttribute::Max;
+    targetID = 0;
+    m_bUse = false;
+    m_bSlice = false;
+    m_fSliceBaseAngle = m_fSliceAngle = 0;
+    SliceStartPoint = 0;
+    ZPosList.clear();
+    ZPosTimeList.clear();
+}
+
+// ---- motion -----------------------------------------------------------------------------------
+
+Vector3 BallBounceItem::Calc_WithOutAir(float t) const {
+    const float theta = m_fLHDegree * BallPhysicsUtil::cfRadian;
+    const float h0 = m_fVelocity * std::cos(theta);
+    return Vector3(0.0f, m_fVelocity * std::sin(theta) * t - 0.5f * m_fGravity * t * t, h0 * t);
+}
+
+Vector3 BallBounceItem::Calc_WithAir(float t) const {
+    const float theta = m_fLHDegree * BallPhysicsUtil::cfRadian;
+    const float h0 = m_fVelocity * std::cos(theta);
+    const float y = m_fVelocity * std::sin(theta) * t - 0.5f * m_fGravity * t * t;
+    float z = 0;
+    if (AirResistDecreaseThrowBall > 0) {
+        z = (h0 + std::fmax(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t;
+    } else {
+        z = (h0 + h0 * std::pow(AirResistDecreasePer10ThousandSec, t / 0.0001f)) * 0.5f * t;
+    }
+    return Vector3(0.0f, y, z);
+}
+
+Vector3 BallBounceItem::LocalOffset(float t) const { return NEW_AIR_RESIST ? Calc_WithAir(t) : Calc_WithOutAir(t); }
+
+Vector3 BallBounceItem::CalcPosition(float t) const {
+    const Vector3 local = LocalOffset(t);
+    Vector3 offset = m_Rotate * local;
+    Quaternion slice;
+    if (m_bSlice && CalcSlice(t, slice)) offset = slice * local;
+    Vector3 pos = m_v3StartPos + offset;
+    if (!std::isnan(m_fMaxTime) && t > m_fMaxTime && pos.y < m_v3ImpactPos.y) pos.y = m_v3ImpactPos.y;
+    return pos;
+}
+
+void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
+    m_bSlice = bSlice;
+    m_fSliceBaseAngle = m_fLRDegree;
+    if (!bSlice) return;
+    // The slice bends away from centre field.
+    m_fSliceAngle = m_fLRDegree < 0 ? m_fLRDegree - fSliceAngle : m_fLRDegree + fSliceAngle;
+    SliceStartPoint = fSlicePoint;
+}
+
+bool BallBounceItem::CalcSlice(float t, Quaternion& rotation) const {
+    const float G = m_fGroundImpactTime;
+    const float T0 = m_fStartTime;
+    if (G < T0) return false;
+    const float s = T0 + (G - T0) * SliceStartPoint;
+    if (t < s || G < s) return false;
+    const float u = (t - s) / (G - s);
+    const float u2 = u * u;
+    if (std::isnan(u2)) return false;
+    rotation = Turn(BallPhysicsUtil::Blend(m_fLRDegree, m_fSliceAngle, u2));
+    return true;
+}
+
+void BallBounceItem::CalcMaxY(Vector3& maxPos, float& maxTime) {
+    maxTime = m_fVelocity * std::sin(m_fLHDegree * BallPhysicsUtil::cfRadian) / m_fGravity;
+    maxPos = CalcPosition(std::fabs(maxTime));
+    m_fMaxTime = maxTime;
+}
+
+float BallBounceItem::GetMaxY() const { return CalcPosition(std::fabs(m_fMaxTime)).y + m_v3StartPos.y; }
+
+float BallBounceItem::CalcForceAtTime(float t) const {
+    const Vector3 a = LocalOffset(t - 0.01f);
+    const Vector3 b = LocalOffset(t);
+    return (b - a).Magnitude() / 0.01f * m_fMass;
+}
+
+float BallBounceItem::CalcImpactTime(float fStartY, float fTargetY) const {
+    const float vy = m_fVelocity * std::sin(m_fLHDegree * BallPhysicsUtil::cfRadian);
+    const float disc = vy * vy - 2.0f * m_fGravity * (fTargetY - fStartY);
+    return (vy + std::sqrt(disc)) / m_fGravity;
+}
+
+bool BallBounceItem::CalcGroundImpactPos(float& time, Vector3& pos) {
+    const float t = CalcImpactTime(m_v3StartPos.y, BallPhysicsUtil::cfBallImpactY);
+    const bool onGround = static_cast<int>(m_v3StartPos.y * 100.0f) <= 2 && m_fLHDegree <= 0;
+    if (onGround || t < 0.000001f) {
+        time = 0;
+        pos = m_v3StartPos;
+        return false;
+    }
+    time = std::fabs(t);
+    m_fGroundImpactTime = time;
+    pos = CalcPosition(time);
+    return true;
+}
+
+// ---- the build --------------------------------------------------------------------------------
+
+bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, int BounceIdx) {
+    if (!bConverted) fForce = BallPhysicsUtil::ConvertForce(fForce);
+    m_fMaxTime = 0;
+    m_fGravity = bIsThrowBall && BounceIdx == 0 ? BallPhysicsUtil::cfGravity_ThrowBall : BallPhysicsUtil::cfGravity;
+    IsUsed = true;
+    m_BoundIdx = BounceIdx;
+    m_bUse = true;
+    m_fForce = fForce;
+    m_fVelocity = fForce / m_fMass;
+    Vector3 apex;
+    float apexTime = 0;
+    CalcMaxY(apex, apexTime);
+
+    if (!CalcGroundImpactPos(m_fImpactTime, m_v3ImpactPos)) {
+        m_bSlice = false;
+        IsUsed = false;
+        m_fImpactLRDegree = m_fLRDegree;
+        m_fImpactLHDegree = 0;
+        m_fEndTime = m_fImpactTime;
+        m_fSliceBaseAngle = m_fLRDegree;
+        return true;
+    }
+
+    ParseZPos();
+    m_fGroundImpactTime = m_fImpactTime;
+    m_bFenceCollision = false;
+    HomeRunWallCheck();
+
+    Vector3 contact, inVector, outVector;
+    float lr = 0, lh = 0, hitTime = 0;
+    MeshAttribute attribute = MeshAttribute::Max;
+    int id = 0;
+    if (BallCollisionCheck(bIsThrowBall, contact, lr, lh, hitTime, inVector, outVector, attribute, id)) {
+        m_v3RealPickImpactPos = m_v3ImpactPos = contact;
+        m_fImpactLRDegree = lr;
+        m_fImpactLHDegree = lh;
+        m_v3ImpactInVector = inVector;
+        m_v3ImpactOutVector = outVector;
+        m_MAttribute = attribute;
+        targetID = id;
+        m_fImpactTime = hitTime;
+        // The arc ends 0.01 s before the contact.
+        float t = hitTime - 0.01f;
+        if (std::isfinite(t) && t >= 0) {
+            m_v3ImpactPos = CalcPosition(t);
+        } else {
+            t = hitTime;
+        }
+        m_fImpactTime = t;
+        if (attribute != MeshAttribute::MD_Mound) m_bFenceCollision = true;
+    } else {
+        const Vector3 q = CalcPosition(m_fImpactTime - 0.1f);
+        m_v3RealPickImpactPos = m_v3ImpactPos;
+        if (Vector3::ExactlyEqual(q, m_v3ImpactPos)) return false;
+        m_v3ImpactInVector = (m_v3ImpactPos - q).Normalized();
+        CalcReflectDir(m_v3ImpactPos - q, m_v3ImpactPos, Vector3::up, bIsThrowBall, m_fImpactLHDegree, m_fImpactLRDegree,
+                       m_v3ImpactOutVector, true, MeshAttribute::Max);
+    }
+
+    if (!(m_fImpactTime > 0)) return false;
+    m_fEndTime = m_fStartTime + m_fImpactTime;
+    return true;
+}
+
+// ---- sweeps -----------------------------------------------------------------------------------
+
+bool BallBounceItem::CollisionCheck(int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos, Vector3& v3Dir,
+                                    engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
+                                    Vector3& v3PickedNormal, float fImpactTime, bool CheckSphere) const {
+    const uint32_t mask = static_cast<uint32_t>(Mask);
+    const float step = fImpactTime / kSweepSteps;
+    Match::MatchUtility::Collision hit;
+    Vector3 previous = CalcPosition(0.0f);
+    for (int i = 1; i <= kSweepSteps && std::isfinite(step); ++i) {
+        const float t0 = step * static_cast<float>(i - 1);
+        const float t1 = step * static_cast<float>(i);
+        const Vector3 next = CalcPosition(t1);
+        const bool stepHit = Match::MatchUtility::IsBallCollideToObject(mask, previous, next, hit, CheckSphere);
+        const Vector3 stepStart = previous;
+        previous = next;
+        // A collider without a surface tag does not stop the ball.
+        if (!stepHit || !hit.attribute) continue;
+        const float span = t1 - t0;
+        const float sub = std::fmin(detailTimeDepth, span / 10.0f);
+        if (!(sub > 0)) continue;
+        Vector3 a = stepStart;
+        const int count = static_cast<int>(span / sub + 1e-4f);
+        for (int k = 0; k <= count; ++k) {
+            const float s = sub * static_cast<float>(k);
+            const Vector3 b = CalcPosition(t0 + s + sub);
+            if (Match::MatchUtility::IsBallCollideToObject(mask, a, b, hit, CheckSphere) && hit.attribute) {
+                v3Dir = b - a;
+                v3ImpactPos = hit.point;
+                fTime = t0 + s;
+                pickObj = hit.object;
+                pickAttr = hit.attribute;
+                v3PickedNormal = hit.normal;
+                return true;
+            }
+            a = b;
+        }
+    }
+    fTime = -1;
+    v3ImpactPos = v3Dir = v3PickedNormal = Vector3::zero;
+    pickObj = {};
+    pickAttr = {};
+    return false;
+}
+
+bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Vector3& impactPos, float& LR, float& LH, float& time,
+                                        Vector3& inVector, Vector3& outVector, MeshAttribute& attribute, int& id) const {
+    float hitTime = 0;
+    Vector3 point, dir, normal;
+    engine::Ref<engine::Object> object;
+    engine::Ref<Attribute> attr;
+    bool reflectAsThrow = bIsThrowBall;
+    bool hit = false;
+    if (!bIsThrowBall &&
+        CollisionCheck(BallPhysicsUtil::MakeLayer(ObjectLayer::Floor), kDetailTimeDepth, hitTime, point, dir, object,
+                       attr, normal, m_fImpactTime, false) &&
+        attr->m_MeshAttrib == MeshAttribute::MD_Mound) {
+        hit = true;
+        reflectAsThrow = false;
+    }
+    if (!hit && CollisionCheck(BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision), kDetailTimeDepth, hitTime, point,
+                               dir, object, attr, normal, m_fImpactTime, false)) {
+        hit = true;
+    }
+    if (!hit) {
+        impactPos = inVector = outVector = Vector3::zero;
+        LR = LH = 0;
+        time = 0;
+        attribute = MeshAttribute::Max;
+        id = 0;
+        return false;
+    }
+    time = hitTime;
+    impactPos = point;
+    attribute = attr->m_MeshAttrib;
+    id = attr->targetID;
+    inVector = dir.Normalized();
+    CalcReflectDir(dir, point, normal, reflectAsThrow, LH, LR, outVector, false, attribute);
+    return true;
+}
+
+void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3, Vector3 v3Normal, bool bIsThrowBall, float& fLHDegree,
+                                    float& fLRDegree, Vector3& ImpactOutVector, bool bGroundReflect,
+                                    MeshAttribute) const {
+    const Vector3 d = v3Direction.Normalized();
+    const Vector3 n = v3Normal.Normalized();
+    const Vector3 out = d - n * (2.0f * Vector3::Dot(d, n));
+    ImpactOutVector = out;
+    float h = std::sqrt(out.x * out.x + out.z * out.z);
+    float v = std::fabs(out.y);
+    if (NEW_BOUND && bGroundReflect) {
+        const float c = BallPhysicsConstantsTBL::GetData(m_BoundIdx == 0
+                                                             ? BallPhysicsConstantsType::BallFirstBounce_XAngle_Correction
+                                                             : BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction);
+        const float m = DDefine::Ball_Bounce_Correction_Max;
+        const float corrected = h * c < m ? h * c : (h >= m ? h : m);
+        v = std::sqrt(std::fmax(0.0f, 1.0f - corrected * corrected));
+        h = corrected;
+    } else if (!NEW_BOUND && bGroundReflect && !bIsThrowBall) {
+        h *= DDefine::Ground_Bound_Angle_Correction_X;
+        v *= DDefine::Ground_Bound_Angle_Correction_Y;
+    }
+    const float lh = std::atan(v / h) * BallPhysicsUtil::cfRad2Angle;
+    fLHDegree = out.y <= 0 ? -lh : lh;
+    fLRDegree = BallPhysicsUtil::XZNormalAngle(Vector3::zero, out);
+}
+
+void BallBounceItem::HomeRunWallCheck() {
+    float T = GetZPosTime(TriangleXDist(m_v3StartPos, m_v3ImpactPos));
+    if (!std::isfinite(T) || T < 0) T = m_fImpactTime;
+    float time = 0;
+    Vector3 point, dir, normal;
+    engine::Ref<engine::Object> object;
+    engine::Ref<Attribute> attr;
+    const int line = BallPhysicsUtil::MakeLayer(ObjectLayer::InvCollision);
+    if (!CollisionCheck(line, kDetailTimeDepth, time, point, dir, object, attr, normal, T, false) ||
+        attr->m_MeshAttrib != MeshAttribute::HR_HomerunChecker)
+        return;
+    // No visible wall in front of the line.
+    const int both = BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision, ObjectLayer::InvCollision);
+    if (!CollisionCheck(both, kDetailTimeDepth, time, point, dir, object, attr, normal, T, false) ||
+        attr->m_MeshAttrib != MeshAttribute::HR_HomerunChecker)
+        return;
+    m_bHomeRunChecker = true;
+    m_HomeRunPos = point;
+    m_HomeRunTime = time;
+}
+
+// ---- distances and heights --------------------------------------------------------------------
+
+float BallBounceItem::HorizontalDistance(float t) const { return TriangleXDist(m_v3StartPos, CalcPosition(t)); }
+
+void BallBounceItem::ParseZPos() {
+    ZPosList.clear();
+    ZPosTimeList.clear();
+    if (!NEW_AIR_RESIST) return;
+    const int count = static_cast<int>(std::ceil(m_fImpactTime / 0.1f));
+    for (int i = 0; i < count; ++i) {
+        const float t = 0.1f * static_cast<float>(i);
+        if (!(t < m_fImpactTime)) break;
+        ZPosTimeList.push_back(t);
+        ZPosList.push_back(HorizontalDistance(t));
+    }
+    ZPosTimeList.push_back(m_fImpactTime);
+    ZPosList.push_back(HorizontalDistance(m_fImpactTime));
+}
+
+float BallBounceItem::GetZPosTime(float fZPos) const {
+    if (!NEW_AIR_RESIST) return fZPos / (m_fVelocity * std::cos(m_fLHDegree * BallPhysicsUtil::cfRadian));
+    if (fZPos > TriangleXDist(m_v3StartPos, m_v3ImpactPos)) return m_fImpactTime;
+    for (size_t k = 1; k < ZPosList.size(); ++k) {
+        if (!(ZPosList[k] > fZPos)) continue;
+        const float t0 = ZPosTimeList[k - 1];
+        const float t1 = ZPosTimeList[k];
+        for (int j = 1; j <= 10; ++j) {
+            const float t = t0 + (t1 - t0) * static_cast<float>(j) / 10.0f;
+            if (HorizontalDistance(t) > fZPos) return t;
+        }
+    }
+    return m_fImpactTime;
+}
+
+float BallBounceItem::GetImpactZPos() const {
+    if (m_fStartTime >= m_fEndTime) return 0;
+    return LocalOffset(m_fEndTime - m_fStartTime).z;
+}
+
+bool BallBounceItem::GetYPosTime(float fStartY, float fTargetY, float& fTime1, float& fTime2) const {
+    fTime1 = fTime2 = -1;
+    if (std::isnan(fStartY) || std::isnan(m_fMaxTime)) return false;
+    const float vy = m_fVelocity * std::sin(m_fLHDegree * BallPhysicsUtil::cfRadian);
+    const Vector3 apex = CalcPosition(vy / m_fGravity);
+    if (!Finite(apex) && (std::isnan(apex.x) || std::isnan(apex.y) || std::isnan(apex.z))) return false;
+    if (fTargetY > apex.y) {
+        fTime1 = m_fEndTime;
+        fTime2 = 0;
+        return true;
+    }
+    const float disc = vy * vy - 2.0f * m_fGravity * (fTargetY - fStartY);
+    const float root = std::sqrt(disc);
+    const float a = (vy - root) / m_fGravity;
+    const float b = (vy + root) / m_fGravity;
+    fTime1 = std::fmin(a, b);
+    fTime2 = std::fmax(a, b);
+    if (std::isnan(a) || std::isnan(b)) return false;
+    return fTime1 >= 0 && fTime2 >= 0;
+}
+
+bool BallBounceItem::GetYPosTime(float yPos, float& fTime1, float& fTime2) const {
+    fTime1 = fTime2 = -1;
+    if (std::isnan(yPos) || std::isnan(m_fMaxTime)) return false;
+    const float apexTime = m_fVelocity * std::sin(m_fLHDegree * BallPhysicsUtil::cfRadian) / m_fGravity;
+    const Vector3 apex = CalcPosition(apexTime);
+    if (std::isnan(apex.x) || std::isnan(apex.y) || std::isnan(apex.z)) return false;
+    if (yPos > apex.y) {
+        fTime1 = m_fEndTime;
+        fTime2 = 0;
+        return true;
+    }
+    bool first = false, second = false;
+    for (int i = 1; i <= 999; ++i) {
+        const float t = std::fmin(0.05f * static_cast<float>(i), apexTime);
+        if (CalcPosition(t).y > yPos) {
+            fTime1 = t;
+            first = true;
+            break;
+        }
+        if (t >= apexTime) break;
+    }
+    for (int i = 1; i <= 999; ++i) {
+        const float t = std::fmin(apexTime + 0.05f * static_cast<float>(i), m_fImpactTime);
+        if (CalcPosition(t).y < yPos) {
+            fTime2 = t;
+            second = true;
+            break;
+        }
+        if (t >= m_fImpactTime) break;
+    }
+    return first && second;
+}
+
+Vector3 BallBounceItem::GetYPos(float& time, float height) const {
+    time = CalcImpactTime(m_v3StartPos.y, height);
+    return CalcPosition(time);
+}
+
+bool BallBounceItem::GetCatchableRange(float fHeight, float& start1, float& end1, float& start2, float& end2) const {
+    if (fHeight > GetMaxY()) {
+        start1 = start2 = 0;
+        end1 = end2 = m_fImpactTime;
+        return true;
+    }
+    float t1 = 0, t2 = 0;
+    if (!GetYPosTime(m_v3StartPos.y, fHeight, t1, t2)) {
+        start1 = start2 = -1;
+        end1 = end2 = std::numeric_limits<float>::max();
+        return false;
+    }
+    start1 = 0;
+    end1 = t1;
+    start2 = t2;
+    end2 = m_fImpactTime;
+    if (m_fImpactTime < start2) {
+        start2 = 0;
+        end2 = end1;
+    } else if (m_fImpactTime < end1) {
+        end1 = m_fImpactTime;
+        start2 = 0;
+    }
+    return true;
+}
+
+bool BallBounceItem::CheckMyTimeRange(float fTime) const {
+    return IsUsed && m_fStartTime <= fTime && fTime <= m_fEndTime;
+}
+
+bool BallBounceItem::WorldInterSection(Vector3 start, Vector3 end, int Mask, Vector3& point,
+                                       engine::Ref<Attribute>& attribute, Vector3& normal) const {
+    Match::MatchUtility::Collision hit;
+    if (Match::MatchUtility::IsBallCollideToObject(static_cast<uint32_t>(Mask), start, end, hit, false) && hit.attribute) {
+        point = hit.point;
+        attribute = hit.attribute;
+        normal = hit.normal;
+        return true;
+    }
+    point = normal = Vector3::zero;
+    attribute = {};
+    return false;
+}
+
+float BallBounceItem::TriangleXDist(Vector3 a, Vector3 b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+float BallBounceItem::TriangleYDist(Vector3 a, Vector3 b) { return std::fabs(b.y - a.y); }

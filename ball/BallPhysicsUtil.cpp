@@ -1,0 +1,178 @@
+#include "ball/BallPhysicsUtil.h"
+
+#include "app/Log.h"
+#include "engine/core/Enum.h"
+#include "engine/physics/Layers.h"
+#include "tables/SliceBattedBallTBL.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+float Slice(SliceBattedBallData key) { return SliceBattedBallTBL::GetData(key); }
+
+// The weight of v between a and b; 0 when the band is empty.
+float Weight(float v, float a, float b) { return b != a ? (v - a) / (b - a) : 0.0f; }
+
+float Yaw(engine::Quaternion q) {
+    float yaw = std::fmod(q.EulerAngles().y, 360.0f);
+    return yaw < 0 ? yaw + 360.0f : yaw;
+}
+
+} // namespace
+
+int BallPhysicsUtil::MakeLayer(ObjectLayer a) {
+    return static_cast<int>(engine::LayerMask::Bit(engine::Layers::NameToLayer(engine::EnumName(a))));
+}
+
+int BallPhysicsUtil::MakeLayer(ObjectLayer a, ObjectLayer b) { return MakeLayer(a) | MakeLayer(b); }
+
+int BallPhysicsUtil::MakeLayer(ObjectLayer a, ObjectLayer b, ObjectLayer c) {
+    return MakeLayer(a) | MakeLayer(b) | MakeLayer(c);
+}
+
+float BallPhysicsUtil::XZNormalAngle(engine::Vector3 p1, engine::Vector3 p2) {
+    return std::atan2(p2.x - p1.x, p2.z - p1.z) * cfRad2Angle;
+}
+
+float BallPhysicsUtil::GetAngleYZ(engine::Vector3 a, engine::Vector3 b) {
+    const float la = std::sqrt(a.y * a.y + a.z * a.z);
+    const float lb = std::sqrt(b.y * b.y + b.z * b.z);
+    const float cosine = (a.y * b.y + a.z * b.z) / (la * lb);
+    float angle = std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine))) * cfRad2Angle;
+    if (std::isnan(cosine) || std::isnan(angle)) return 0.0f;
+    return a.z * b.y - a.y * b.z > 0 ? angle : -angle;
+}
+
+float BallPhysicsUtil::CalcDgreeDiff(engine::Quaternion qStart, engine::Quaternion qEnd) {
+    return std::fabs(Yaw(qStart) - Yaw(qEnd));
+}
+
+float BallPhysicsUtil::CalcImpactTime(float fVel, float fDegree, float fStartY, float fTargetY) {
+    const float vy = fVel * std::sin(fDegree * cfRadian);
+    const float g = cfGravity;
+    // vy t - g t^2 / 2 = target - start
+    const float disc = vy * vy - 2.0f * g * (fTargetY - fStartY);
+    if (disc < 0 || std::isnan(disc)) return std::numeric_limits<float>::max();
+    return (vy + std::sqrt(disc)) / g;
+}
+
+float BallPhysicsUtil::Blend(float a, float b, float w) {
+    if (w < 0) w = 0;
+    if (w > 1) w = 1;
+    return a + (b - a) * w;
+}
+
+float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
+    using D = SliceBattedBallData;
+    const float r1 = Slice(D::BATTING_ANGLE_POINT1_RATIO), r2 = Slice(D::BATTING_ANGLE_POINT2_RATIO),
+                r3 = Slice(D::BATTING_ANGLE_POINT3_RATIO);
+    float result = 0.0f;
+    const float min1 = Slice(D::BATTING_ANGLE_POINT1_MIN_SPEED), max1 = Slice(D::BATTING_ANGLE_POINT1_MAX_SPEED);
+    if (min1 <= v && v < max1) {
+        Vark::Log::Output("[BALL]", "1구간 타구 속도가 {0}이기 때문에 변곡점 1에 속한다.", v);
+        const float w = Weight(v, min1, max1);
+        result = Blend(r1, r2, w);
+        Vark::Log::Output("[BALL]",
+                          "타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) 최대 "
+                          "속도 : {5} ({6})",
+                          result, v, w, min1, r1, max1, r2);
+    }
+    const float min2 = Slice(D::BATTING_ANGLE_POINT2_MIN_SPEED), max2 = Slice(D::BATTING_ANGLE_POINT2_MAX_SPEED);
+    if (min2 <= v && v < max2) {
+        result = r2;
+        Vark::Log::Output("[BALL]", "타구 속도가 {0}이기 때문에 변곡점 2구간에 속한다. 기준 변곡점값은 {1} 이다.", v, r2);
+    }
+    const float min3 = Slice(D::BATTING_ANGLE_POINT3_MIN_SPEED), max3 = Slice(D::BATTING_ANGLE_POINT3_MAX_SPEED);
+    if (min3 <= v && v < max3) {
+        Vark::Log::Output("[BALL]", "타구 속도가 {0}이기 때문에 변곡점 3에 속한다.", v);
+        const float w = Weight(v, min3, max3);
+        result = Blend(r2, r3, w);
+        Vark::Log::Output("[BALL]",
+                          "3구간 타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) "
+                          "최대 속도 : {5} ({6})",
+                          result, v, w, min3, r2, max3, r3);
+    }
+    return result;
+}
+
+float BallPhysicsUtil::CalculateHitBallSliceValue(float LH, float LR, float v, bool bLeftBatter) {
+    using D = SliceBattedBallData;
+    // 1. Vertical ratio.
+    const float lhBase = Slice(D::BATTING_LH_ANGLE_BASE), lhMax = Slice(D::BATTING_LH_ANGLE_MAX),
+                lhMin = Slice(D::BATTING_LH_ANGLE_MIN);
+    const float lhBaseRatio = Slice(D::BATTING_LH_ANGLE_BASE_RATIO), lhMaxRatio = Slice(D::BATTING_LH_ANGLE_MAX_RATIO),
+                lhMinRatio = Slice(D::BATTING_LH_ANGLE_MIN_RATIO);
+    float r1 = 0;
+    if (LH > lhBase) {
+        const float w = Weight(LH, lhBase, lhMax);
+        r1 = Blend(lhBaseRatio, lhMaxRatio, w);
+        Vark::Log::Output("[BALL]", "슬라이스 계산 1 / 상하 각도가 기준각보다 크다.");
+        Vark::Log::Output("[BALL]",
+                          "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최대각 : {5} ({6})",
+                          r1, LH, w, lhBase, lhBaseRatio, lhMax, lhMaxRatio);
+    } else {
+        const float w = Weight(LH, lhMin, lhBase);
+        r1 = Blend(lhMinRatio, lhBaseRatio, w);
+        Vark::Log::Output("[BALL]", "슬라이스 계산 1 / 상하 각도가 기준각보다 작다.");
+        Vark::Log::Output("[BALL]",
+                          "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최소각 : {5} ({6})",
+                          r1, LH, w, lhBase, lhBaseRatio, lhMin, lhMinRatio);
+    }
+    // 2. Speed ratio.
+    const float sBase = Slice(D::BATTING_SPEED_BASE), sMax = Slice(D::BATTING_SPEED_MAX), sMin = Slice(D::BATTING_SPEED_MIN);
+    const float sBaseRatio = Slice(D::BATTING_SPEED_BASE_RATIO), sMaxRatio = Slice(D::BATTING_SPEED_MAX_RATIO),
+                sMinRatio = Slice(D::BATTING_SPEED_MIN_RATIO);
+    float r2 = 0;
+    if (v > sBase) {
+        const float w = Weight(v, sBase, sMax);
+        r2 = Blend(sBaseRatio, sMaxRatio, w);
+        Vark::Log::Output("[BALL]", "슬라이스 계산 2 / 타구 속도가 기준 속도보다 빠르다.");
+        Vark::Log::Output("[BALL]",
+                          "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최대 속도 : "
+                          "{5} ({6})",
+                          r2, v, w, sBase, sBaseRatio, sMax, sMaxRatio);
+    } else {
+        const float w = Weight(v, sMin, sBase);
+        r2 = Blend(sMinRatio, sBaseRatio, w);
+        Vark::Log::Output("[BALL]", "슬라이스 계산 2 / 타구 속도가 기준 속도보다 느리다.");
+        Vark::Log::Output("[BALL]",
+                          "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최소 속도 : "
+                          "{5} ({6})",
+                          r2, v, w, sBase, sBaseRatio, sMin, sMinRatio);
+    }
+    // 3. Direction ratio: pulled or pushed, mirrored for a left-handed batter.
+    const float s = bLeftBatter ? -1.0f : 1.0f;
+    const float pull = s * Slice(D::BATTING_PULL_ANGLE), push = s * Slice(D::BATTING_PUSH_ANGLE);
+    const float base = Slice(D::BATTING_LR_ANGLE_BASE);
+    const float baseRatio = Slice(D::BATTING_LR_ANGLE_BASE_RATIO), pullRatio = Slice(D::BATTING_PULL_ANGLE_RATIO),
+                pushRatio = Slice(D::BATTING_PUSH_ANGLE_RATIO);
+    const bool pulled = bLeftBatter ? LR > base : LR < base;
+    float r3 = 0;
+    if (pulled) {
+        const float w = Weight(LR, base, pull);
+        r3 = Blend(baseRatio, pullRatio, w);
+        Vark::Log::Output("[BALL]", bLeftBatter ? "슬라이스 계산 3 / 좌타 당겨치기 각도다." : "슬라이스 계산 3 / 우타 당겨치기 각도다.");
+        Vark::Log::Output("[BALL]",
+                          "당겨치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) 최대 "
+                          "각도 : {5} ({6})",
+                          r3, LR, w, base, baseRatio, pull, pullRatio);
+    } else {
+        const float w = Weight(LR, base, push);
+        r3 = Blend(baseRatio, pushRatio, w);
+        Vark::Log::Output("[BALL]", bLeftBatter ? "슬라이스 계산 3 / 좌타 밀어치기 각도다." : "슬라이스 계산 3 / 우타 밀어치기 각도다.");
+        Vark::Log::Output("[BALL]",
+                          "밀어치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) 최대 "
+                          "각도 : {5} ({6})",
+                          r3, LR, w, base, baseRatio, push, pushRatio);
+    }
+    // 4. The result.
+    const float baseAngle = Slice(D::SLICE_BALL_BASE_ANGLE);
+    const float result = baseAngle * r1 * r2 * r3;
+    Vark::Log::Output("[BALL]",
+                      "최종 타구 슬라스 각도값은 {0}이다. 기준 각도 : {1} * 상하각에 의한 비율 : {2} * 타구 속도에 의한 "
+                      "비율 : {3}*  좌우각에 의한 비율 : {4}",
+                      result, baseAngle, r1, r2, r3);
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Vark::Orv3::GamePlay::AutoPlayUI: the automatic-play panel of the basic mode, active while the
+// simulator resolves the plate appearances.
+#include "match/IGameStateUI.h"
+
+namespace Vark::Orv3::GamePlay {
+
+class AutoPlayUI : public Match::IGameStateUI {
+public:
+    static constexpr float kTurnEndDelay = 1.0f;
+
+    bool isActive() override;
+    // Wait: the simulator plays while the user's side defends.
+    void OnEnter(Match::GameStateType type) override;
+    // TurnEnd: after the delay, the state the simulator's turn result leads to.
+    void OnUpdate(Match::GameStateType type) override;
+    void OnExit(Match::GameStateType type) override;
+
+    bool isShown = true;
+    bool requested = false;
+    float turnEndTime = 0;
+};
+
+} // namespace Vark::Orv3::GamePlay

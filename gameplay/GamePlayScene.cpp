@@ -1,0 +1,22 @@
+#include "gameplay/GamePlayScene.h"
+
+#include "app/GameGlobal.h"
+#include "ball/GameLoadScene.h"
+#include "engine/core/Time.h"
+#include "match/Instance.h"
+
+void GamePlayScene::FixedUpdate() { Match::Instance::FixedUpdate(); }
+
+void GamePlayScene::Update() {
+    float scale = engine::Time::TimeScale();
+    if (scale > 0) GameGlobal::timeScale = scale;
+    if (isLoadingStep) return;
+    Match::Instance::Update();
+}
+
+void GamePlayScene::LateUpdate() { Match::Instance::LateUpdate(); }
+
+void GamePlayScene::OnDestroy() {
+    if (loadScene) loadScene->Abort();
+    Match::Instance::Destroy();
+}

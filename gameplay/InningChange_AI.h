@@ -1,0 +1,20 @@
+#pragma once
+// Vark::Orv3::GamePlay::InningChange_AI: the change to the top half in the basic mode; the
+// simulator plays it.
+#include "match/IGameStateUI.h"
+
+namespace Vark::Orv3::GamePlay {
+
+class InningChange_AI : public Match::IGameStateUI {
+public:
+    bool isActive() override { return isShown; }
+    void OnEnter(Match::GameStateType type) override;
+    void OnUpdate(Match::GameStateType) override {}
+    void OnExit(Match::GameStateType) override { isShown = false; }
+
+    void OnConfirm();
+
+    bool isShown = false;
+};
+
+} // namespace Vark::Orv3::GamePlay

@@ -1,0 +1,25 @@
+#include "gameplay/SelectPlayUI_AI.h"
+
+#include "gameplay/PanelUtil.h"
+
+namespace Vark::Orv3::GamePlay {
+
+void SelectPlayUI_AI::OnEnter(Match::GameStateType type) {
+    Match::GameInfo* info = PanelGameInfo();
+    if (type == Match::GameStateType::ChangeInning && info && info->inningType() == Match::InningType::Bottom)
+        isShown = true;
+}
+
+void SelectPlayUI_AI::OnManual() {
+    if (Match::GameInfo* info = PanelGameInfo()) info->isSimulator = false;
+    isShown = false;
+    RequestState(Match::GameStateType::ChangeInningEnd);
+}
+
+void SelectPlayUI_AI::OnAutoPlay() {
+    if (Match::GameInfo* info = PanelGameInfo()) info->isSimulator = true;
+    isShown = false;
+    RequestState(Match::GameStateType::ChangeInningEnd);
+}
+
+} // namespace Vark::Orv3::GamePlay

@@ -1,0 +1,21 @@
+#pragma once
+// Vark::Orv3::GamePlay::SelectPlayUI_AI: the manual or automatic choice at the change to the bottom
+// half.
+#include "match/IGameStateUI.h"
+
+namespace Vark::Orv3::GamePlay {
+
+class SelectPlayUI_AI : public Match::IGameStateUI {
+public:
+    bool isActive() override { return isShown; }
+    void OnEnter(Match::GameStateType type) override;
+    void OnUpdate(Match::GameStateType) override {}
+    void OnExit(Match::GameStateType) override { isShown = false; }
+
+    void OnManual();
+    void OnAutoPlay();
+
+    bool isShown = false;
+};
+
+} // namespace Vark::Orv3::GamePlay

@@ -1,0 +1,3 @@
+#pragma once
+// CoachManager: the base coaches of a match.
+class CoachManager {};

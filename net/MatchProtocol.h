@@ -1,0 +1,75 @@
+#pragma once
+// Match::MatchProtocol: the match-server messages of one match. Each sender checks who computes
+// the side it reports and records the message it hands to the network layer.
+#include "match/ChangeData.h"
+#include "match/FieldType.h"
+#include "match/MatchPlayerStatus.h"
+#include "match/MatchStatus.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "net/Result.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+class UserPlayPattern;
+
+namespace Match {
+
+class GameManager;
+
+class MatchProtocol {
+public:
+    using Value = std::variant<int64_t, double, bool>;
+
+    // One message handed to the network layer: its number (0 for a request by name), its name
+    // and its values in order.
+    class Message {
+    public:
+        int32_t id = 0;
+        std::string name;
+        std::vector<Value> values;
+    };
+
+    explicit MatchProtocol(GameManager* gameMgr) : gameMgr(gameMgr) {}
+    virtual ~MatchProtocol() = default;
+
+    void OnSend_N_MATCH_STATUS(MatchStatus status);
+    void OnSend_N_PLAYER_STATUS(MatchPlayerStatus status);
+    void OnSend_N_MATCH_PAUSE(bool pause, bool bAway, bool bDecease);
+    void OnSend_N_MATCH_PLAYER_CHANGE(bool bAway, const std::vector<ChangeData>& lstDatas);
+    void OnSend_N_MATCH_SWING();
+    void OnSend_N_MATCH_BUNT();
+    void OnSend_N_MATCH_BALL_COUNT(bool flag);
+    void OnSend_N_MATCH_HIT();
+    void OnSend_N_MATCH_PLAYPATTERN(const UserPlayPattern* pattern);
+    void OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
+    void OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE();
+    void OnSend_N_MATCH_SITUATION();
+    void OnSend_N_MATCH_SWITCH_DEFFORM();
+    void OnSend_N_MATCH_THROWEND();
+    // Play sync: only in a network match, from the side that controls the defence in the
+    // control or hold state; otherwise "Send failed - Game Status : " and the state.
+    void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role);
+    void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role);
+    void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION errorPlayer, bool bOut);
+
+    // The requests of the server-kept computer matches.
+    Net::Result OnSend_R_MATCH_INGAME_INNING_CHANGE();
+    Net::Result OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas);
+    Net::Result OnSend_N_MATCH_INGAME_TURNEND();
+
+    // The messages handed over, in order.
+    std::vector<Message> sent;
+    GameManager* gameMgr = nullptr;
+
+protected:
+    void Send(int32_t id, std::string name, std::vector<Value> values);
+    // This client computes the offence, the defence.
+    bool IsAttackControl() const;
+    bool IsDefenseControl() const;
+    bool CanSendPlaySync() const;
+};
+
+} // namespace Match

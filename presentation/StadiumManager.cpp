@@ -1,0 +1,24 @@
+#include "presentation/StadiumManager.h"
+
+#include "match/DataManager.h"
+#include "match/Instance.h"
+#include "match/SetInfo.h"
+#include "tables/StadiumTBL.h"
+
+StadiumManager::StadiumManager(ResourceCacheManager* cache) : rescCache(cache) {
+    Match::DataManager* data = Match::Instance::dataMgr;
+    int stadiumTID = data && data->setInfo ? data->setInfo->stadiumTID : 0;
+    stadiumData = StadiumTBL::GetData(stadiumTID);
+    SetupStadium();
+}
+
+bool StadiumManager::SetupStadium() {
+    if (!stadiumData) return false;
+    if (!stadiumObject) stadiumObject = engine::Object::Find(stadiumData->resource);
+    return static_cast<bool>(stadiumObject);
+}
+
+void StadiumManager::Destory() {
+    stadiumObject = {};
+    stadiumData = nullptr;
+}
