@@ -127,6 +127,8 @@ public:
     std::vector<PlayerPtr> outRunnerList;
 
 protected:
+    // The substitution steps; each side is asked only when its flag is set.
+    bool PlayerChange(bool askPitcher, bool askBatter);
     PlayerPtr PlayerOfRole(E_PLAYER_POSITION role) const;
     void PlayAtBat(bool bIncBatting);
     void RebuildField();

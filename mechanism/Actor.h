@@ -8,6 +8,7 @@
 #include "mechanism/DPlayer.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/RunnerAI.h"
+#include "tables/PlayerHand.h"
 
 #include <memory>
 
@@ -19,9 +20,30 @@ public:
 
     void SetPlayerPosition(E_PLAYER_POSITION role) { playerRole = role; }
     void SetActorGraphic(ActorGraphic* graphic) { actorGraphic = graphic; }
+    // Stores the ids, hands and side; with a scene object also builds the model and the
+    // animation wrapper when missing (a model keeps its first scene object).
+    void SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand pitcherHand, bool bHomeTeam,
+                          bool bLeft, int uniqueTID, int card, int uniform);
+    // Roles 1 to 9: the fielder logic, made when missing.
+    void SetDefenseAI();
+    // Roles 10 to 13: the running logic, made when missing.
+    void SetRunnerAI();
+    // Shows or hides the model's scene object.
+    void SetActive(bool active);
+    void Reset();
+    void Update() {}
+    void Pause();
+    void UnPause();
+    // Forgets the model, the animation and the logic; destroys no scene object.
+    void Remove();
+    void SwitchBatter2RunnerParts();
+    void SwitchPartsRole();
+    // The catcher's parts seen by the camera.
+    void ExceptActiveParts_Camera(bool active);
 
     bool isBatter() const { return playerRole == E_PLAYER_POSITION::ePP_BATTER; }
     bool isPitcher() const { return playerRole == E_PLAYER_POSITION::ePP_P; }
+    bool isCatcher() const { return playerRole == E_PLAYER_POSITION::ePP_C; }
 
     // None for a headless actor.
     std::unique_ptr<ActorObject> model;
@@ -32,6 +54,7 @@ public:
     // The figure; not owned.
     ActorGraphic* actorGraphic = nullptr;
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
+    PlayerPitcherHand pitchHand = PlayerPitcherHand::TOTAL;
     int playerUniqueTID = 0;
     int cardTID = 0;
     int uniformTID = 0;

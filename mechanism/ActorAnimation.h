@@ -1,6 +1,10 @@
 #pragma once
-// Vark::Mechanism::ActorAnimation: the animation of one actor, with the setter that chooses its
-// controller and motions.
+// Vark::Mechanism::ActorAnimation: the animation of one actor: its animator, the override
+// controller that carries the player's clips, and the setter that chooses the controller and
+// motions.
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorOverrideController.h"
+
 #include <memory>
 
 namespace Vark::Mechanism {
@@ -19,7 +23,17 @@ public:
         virtual bool ReplaceAnimation() = 0;
     };
 
+    // Installs the setter.
+    void Setting(std::shared_ptr<ISetter> value) { setter = std::move(value); }
+    // Animator speed 0, and back to 1.
+    void Pause();
+    void UnPause();
+    // Drops the animator and the override controller.
+    void Remove();
+
     std::shared_ptr<ISetter> setter;
+    engine::Ref<engine::Animator> animator;
+    std::unique_ptr<engine::AnimatorOverrideController> overrideController;
 };
 
 } // namespace Vark::Mechanism

@@ -498,18 +498,23 @@ def ai_defense_const():
 
 
 def auto_play_manager():
+    # Each pair runs from the chance at the low end of the stat gap to the one at the high end;
+    # the gaps are taken as the table's comments in the simulator say (batter minus pitcher for
+    # the outs, pitcher minus batter for the extra-base hits, fielder minus runner for running).
+    # Percentages of the plate appearance, of the out or of the hit, tuned so that a season
+    # between the shipped clubs plays like a major league (see the simulator's league test).
     pairs = [
-        ("APM_DEFAULT_VALUE", -50, 50),  # the stat gap the pairs are interpolated over
-        ("APM_OUT_PER", 58, 74), ("APM_OUT_K_PER", 12, 28), ("APM_OUT_I_PER", 35, 55), ("APM_OUT_InD_PER", 5, 15),
-        ("APM_OUT_I_RUN_TRY_PER", 10, 30), ("APM_OUT_I_RUN_SUC_PER", 40, 70),
-        ("APM_OUT_O_RUN_TRY_PER", 20, 45), ("APM_OUT_O_RUN_SUC_PER", 55, 85),
-        ("APM_OUT_O_HOME_TRY_PER", 30, 60), ("APM_OUT_O_HOME_SUC_PER", 50, 80),
-        ("APM_BB_PER", 5, 12), ("APM_HB_PER", 0.5, 1.5),
-        ("APM_HIT_HR_PER", 6, 16), ("APM_HIT_2B_PER", 15, 25), ("APM_HIT_3B_PER", 1, 4),
-        ("APM_HIT_PLUSBASE_TRY_PER", 20, 45), ("APM_HIT_PLUSBASE_SUC_PER", 60, 85),
-        ("APM_STEAL_1BR_TRY_PER", 4, 14), ("APM_STEAL_1BR_SUC_PER", 60, 82),
-        ("APM_STEAL_2BR_TRY_PER", 1, 5), ("APM_STEAL_2BR_SUC_PER", 55, 78),
-        ("APM_STEAL_3BR_TRY_PER", 0, 1), ("APM_STEAL_3BR_SUC_PER", 30, 60),
+        ("APM_DEFAULT_VALUE", -20, 20),  # the stat gap the pairs are interpolated over
+        ("APM_OUT_PER", 74.8, 56.8), ("APM_OUT_K_PER", 41, 21), ("APM_OUT_I_PER", 56, 40), ("APM_OUT_InD_PER", 34, 18),
+        ("APM_OUT_I_RUN_TRY_PER", 70, 45), ("APM_OUT_I_RUN_SUC_PER", 90, 70),
+        ("APM_OUT_O_RUN_TRY_PER", 45, 25), ("APM_OUT_O_RUN_SUC_PER", 95, 80),
+        ("APM_OUT_O_HOME_TRY_PER", 80, 55), ("APM_OUT_O_HOME_SUC_PER", 95, 85),
+        ("APM_BB_PER", 11.5, 6.8), ("APM_HB_PER", 0.5, 1.8),
+        ("APM_HIT_HR_PER", 18.5, 8.5), ("APM_HIT_2B_PER", 25, 17), ("APM_HIT_3B_PER", 3, 1.2),
+        ("APM_HIT_PLUSBASE_TRY_PER", 55, 85), ("APM_HIT_PLUSBASE_SUC_PER", 82, 96),
+        ("APM_STEAL_1BR_TRY_PER", 12, 4), ("APM_STEAL_1BR_SUC_PER", 84, 70),
+        ("APM_STEAL_2BR_TRY_PER", 4, 1), ("APM_STEAL_2BR_SUC_PER", 84, 70),
+        ("APM_STEAL_3BR_TRY_PER", 0.6, 0), ("APM_STEAL_3BR_SUC_PER", 50, 25),
         ("APM_ERROR_COUNT", 0, 2), ("APM_PITCHING_STAMINA_MINUS", 0.7, 1.3), ("APM_PITCHING_COUNT", 3, 6),
     ]
     values = []

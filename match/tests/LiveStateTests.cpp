@@ -127,7 +127,7 @@ TEST_F(LiveStateTest, ScoreGoesToTheBattingSideAndTheInningChangeMirrors) {
     Start();
     info.ChangeInning();
     EXPECT_EQ(info.inningType(), InningType::Bottom);
-    EXPECT_EQ(Shared().inningType, 1);
+    EXPECT_EQ(Shared().inningType, InningType::Bottom);
     info.AddScore(1, InningType::Max);
     EXPECT_EQ(info.homeScore(), 1);
     EXPECT_EQ(info.awayScore(), 0);
@@ -158,7 +158,7 @@ TEST_F(LiveStateTest, ResetResultClearsThePitchAndTheSharedValues) {
     EXPECT_EQ(info.hitResult(), HitResult::None);
     EXPECT_EQ(info.turnResult, Match::TurnResult::Max);
     EXPECT_EQ(info.holdBase, Match::BaseType::Max);
-    EXPECT_EQ(Shared().hitLH, 0.0f);
+    EXPECT_EQ(Shared().LHValue, 0.0f);
 }
 
 TEST(LiveStateIsHit, SwingTypesThatCountAsContact) {

@@ -1,5 +1,7 @@
 #pragma once
 // Vark::Mechanism::DThrowCatchManager: the catch of the current throw on the current play.
+#include "mechanism/running/MBaseType.h"
+
 namespace Vark::Mechanism {
 
 class DThrowCatchManager {
@@ -9,6 +11,8 @@ public:
     // The catch has been decided, and played out.
     bool SetupDone = false;
     bool PlayDone = false;
+    // The base the throw is aimed at.
+    MBaseType TargetBase = MBaseType::None;
 };
 
 } // namespace Vark::Mechanism

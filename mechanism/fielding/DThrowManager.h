@@ -11,6 +11,8 @@ public:
     // A throw is set up, by this fielder.
     bool SetupDone = false;
     DPlayer* Player = nullptr;
+    // The ball has left the thrower's hand.
+    bool PlayDone = false;
 };
 
 } // namespace Vark::Mechanism

@@ -2,10 +2,13 @@
 // Vark::Mechanism::AIFunc: the base-running queries the match rules ask of the runners.
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/HITBALL_CATCH_TYPE.h"
 #include "mechanism/batter_swing.h"
 #include "mechanism/running/BaseRunnerState.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/RunnerCountType.h"
+#include "mechanism/running/batter_hitstep.h"
+#include "mechanism/running/runner_runstep.h"
 #include "mechanism/strikezoneArea.h"
 
 namespace Vark::Mechanism {
@@ -36,6 +39,33 @@ public:
     // With bAdvance the runner heading for the base before the target runs on to it when he may;
     // without it he returns.
     static void IsEnableRunManual(int targetBase, bool bAdvance);
+
+    // 0 to 3 for roles 10 to 13, -2 for none, -1 for any other role.
+    static int ConvertPositionToRunnerIndex(E_PLAYER_POSITION role);
+    // True after a foul or a bunt out, or when no runner who is not out is still under way.
+    static bool IsRunnerTurnEnd();
+    // The classification the runners decide on first; unchanged without a decided catch.
+    static HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type);
+    // With fewer than three outs: runners out or heading home leave the field and their role;
+    // every other runner takes the runner role of his target base.
+    static void OnTurnEnd();
+    // Every runner and the batter score.
+    static void OnHomerun();
+    static void SwitchBatterToRunnerParts();
+    static void OnEnterPitchAndSteal();
+    static void SetAILeadPosition(int nBase);
+    static void OnPitcherThrowMotionStart(bool bHold);
+    static void SetBatterHitStep(batter_hitstep hitstep, bool rewind);
+    static void FakeStealAction();
+    static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
+    static void SetBatterOnWildPitch();
+    static void OnBaseOnBalls(bool bHBP);
+    static void SetBatterOnHomeSteal();
+    static void SetRunnerLeadReturn();
+    static void OnHitHomerun();
+    static void OnGroundDouble();
+    static void OnChangeInning();
+    static void OnStrikeOut();
 };
 
 } // namespace Vark::Mechanism

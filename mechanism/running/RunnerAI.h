@@ -3,6 +3,7 @@
 // started, stands and heads, and how the play went for him.
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/running/runDirection.h"
 
 namespace Vark::Mechanism {
 
@@ -34,6 +35,11 @@ public:
     bool isBaseReach = false;
     // A catch at the target base can still put him out.
     bool isBaseCatchOutState = false;
+
+    // Stores the out flag.
+    void SetOut(bool out) { isOut = out; }
+
+    runDirection runState = runDirection::None;
 };
 
 } // namespace Vark::Mechanism

@@ -463,8 +463,9 @@ TEST_F(ShippedMatchDataTest, ShippedLookupsAnswerWithoutAMiss) {
     EXPECT_NE(TimeSettingTBL::GetRadomData(), nullptr);
     EXPECT_NE(WeatherSettingTBL::GetRadomData(), nullptr);
     EXPECT_GT(AIDefenseConstTBL::GetData(AIDefenseConstantsType::INFIELDFLY_CALL_TIME), 0.0f);
-    EXPECT_GT(AISimulationDataTBL::GetData(AISimulationDataType::APM_OUT_PER_MAX),
-              AISimulationDataTBL::GetData(AISimulationDataType::APM_OUT_PER_MIN));
+    // The out chance runs from a pitcher's edge (MIN) to a batter's edge (MAX): it falls.
+    EXPECT_GT(AISimulationDataTBL::GetData(AISimulationDataType::APM_OUT_PER_MIN),
+              AISimulationDataTBL::GetData(AISimulationDataType::APM_OUT_PER_MAX));
     EXPECT_GT(BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease), 0.0f);
     EXPECT_GT(SliceBattedBallTBL::GetData(SliceBattedBallData::SLICE_BALL_BASE_ANGLE), 0.0f);
     EXPECT_GT(PatternHitTBL::GetRandomData(ForcedType::Out).hitForce, 0.0f);

@@ -1,0 +1,1038 @@
+#include "match/Simulator.h"
+
+#include "app/GameGlobal.h"
+#include "app/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "match/DataManager.h"
+#include "match/GameManager.h"
+#include "match/GameResult.h"
+#include "match/Instance.h"
+#include "match/MatchUtility.h"
+#include "match/Player.h"
+#include "match/PlayerAttribute.h"
+#include "match/Team.h"
+#include "model/PlayerBase.h"
+#include "net/GameKeeper.h"
+
+#include "mechanism/Actor.h"
+
+#include <algorithm>
+#include <map>
+#include <cmath>
+
+namespace Vark::Orv3 {
+
+namespace {
+
+using T = AISimulationDataType;
+using R = SimulationResult;
+using Match::GameSituationType;
+using Match::InningType;
+using Role = E_PLAYER_POSITION;
+
+float Table(T type) { return AISimulationDataTBL::GetData(type); }
+
+R Offset(R base, int n) { return static_cast<R>(static_cast<int>(base) + n); }
+
+// The simulator's calls into the mechanics hub and the figure manager.
+namespace Mechanics {
+
+using PlayerPtr = Simulator::PlayerPtr;
+
+PlayerPtr GetPlayer(Match::GameManager* gm, Role role);
+void CreateActor(const PlayerPtr& player, Role role, bool left);
+void SetupAI(Role role);
+bool SetTargetBase(const PlayerPtr& player, MBaseType base, bool force);
+void DestroyRunner(Role role);
+void ClearRunner(Match::GameManager* gm);
+PlayerPtr PitcherChange(Match::GameManager* gm);
+PlayerPtr BatterChange(Match::GameManager* gm);
+void ResetManager(Match::GameManager* gm);
+void ChangeInning(Match::GameManager* gm, InningType inningType);
+void SendPlayerChange(FieldType fieldType, const std::vector<Match::ChangeData>& changes);
+void TurnEnd(Match::GameManager* gm);
+void RebuildField(Match::GameManager* gm);
+
+} // namespace Mechanics
+
+} // namespace
+
+Simulator::Simulator(Match::GameManager* gameManager) : gameManager(gameManager) { outRunnerList.reserve(3); }
+
+// ---- derived ----
+
+Match::GameInfo* Simulator::gameInfo() const { return gameManager ? gameManager->gameInfo.get() : nullptr; }
+Match::Team* Simulator::attackTeam() const { return gameManager ? gameManager->attackTeam() : nullptr; }
+Match::Team* Simulator::defenseTeam() const { return gameManager ? gameManager->defenseTeam() : nullptr; }
+
+Simulator::PlayerPtr Simulator::batter() const {
+    const Match::Team* team = attackTeam();
+    return team ? team->curBatter() : nullptr;
+}
+Simulator::PlayerPtr Simulator::pitcher() const {
+    const Match::Team* team = defenseTeam();
+    return team ? team->pitcher() : nullptr;
+}
+Simulator::PlayerPtr Simulator::catcher() const {
+    const Match::Team* team = defenseTeam();
+    return team ? team->catcher() : nullptr;
+}
+
+Simulator::PlayerPtr Simulator::PlayerOfRole(E_PLAYER_POSITION role) const {
+    switch (role) {
+    case Role::ePP_BATTER: return batter();
+    case Role::ePP_RUNNER_1B: return runner1B;
+    case Role::ePP_RUNNER_2B: return runner2B;
+    case Role::ePP_RUNNER_3B: return runner3B;
+    default: return nullptr;
+    }
+}
+
+// ---- virtual operations ----
+
+void Simulator::GameStart() {
+    InitDefender(attackTeam());
+    InitDefender(defenseTeam());
+    Match::GameRecorder::OnGameStart();
+}
+
+void Simulator::GameUpdate(SimulationTurnResult& result) {
+    result = CalcOffence();
+    turnResult = result;
+    if (result == SimulationTurnResult::_NEXT_BATTER || result == SimulationTurnResult::_SCORE) {
+        if (Match::Team* team = attackTeam()) team->IncBattingOrder();
+        InitBatter();
+    } else if (result == SimulationTurnResult::_INNING_CHANGE) {
+        OnSimulationTurnResult_InningChange();
+    }
+    if (gameManager && gameManager->gameRecorder) gameManager->gameRecorder->ChangeScore();
+}
+
+void Simulator::GameFinish() {
+    Match::GameRecorder::OnGameEnd();
+    Match::DataManager* data = Match::Instance::dataMgr;
+    if (data && data->gameResult && gameManager) data->gameResult->GatherBy(*gameManager);
+}
+
+void Simulator::SetRunnerOut(E_PLAYER_POSITION role) {
+    if (role != Role::ePP_BATTER && role != Role::ePP_RUNNER_1B && role != Role::ePP_RUNNER_2B &&
+        role != Role::ePP_RUNNER_3B)
+        return;
+    PlayerPtr player = PlayerOfRole(role);
+    if (player) outRunnerList.push_back(player);
+}
+
+void Simulator::Execute() {
+    const SimulatorStat_B statBatter = GetBatterStat(batter());
+    const SimulatorStat_P statPitcher = GetPitcherStat(pitcher());
+    const SimulatorStat_D statDefender = GetDefenderStat();
+    const float con = statBatter.GetStat(SimStat_B::B_Contact);
+    const float pow = statBatter.GetStat(SimStat_B::B_Power);
+    const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
+    const float stf = statPitcher.GetStat(SimStat_P::P_Stuff);
+    const float men = statPitcher.GetStat(SimStat_P::P_Mental);
+
+    const float out = LerpByStatGap(T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX,
+                                    (con * 0.7f + pow * 0.3f) - (ctl * 0.6f + stf * 0.3f + men * 0.1f));
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    if (r < out) {
+        Execute_Out(statBatter, statPitcher, statDefender);
+        return;
+    }
+    if (Execute_BB(r - out, statBatter, statPitcher)) return;
+    Execute_Hit(statBatter, statPitcher, statDefender);
+}
+
+SimulationTurnResult Simulator::CalcOffence() {
+    simulationResult = R::_NONE;
+    Match::GameInfo* info = gameInfo();
+    if (!info || info->IsGameEnd()) return SimulationTurnResult::_GAME_END;
+    if (info->outCount > 2) return SimulationTurnResult::_INNING_CHANGE;
+    if (CalcPlayerChange()) return SimulationTurnResult::_CHANGE_PLAYER;
+
+    ResetTurn();
+    if (PlayerPtr player = batter(); player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
+    if (PlayerPtr player = pitcher(); player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
+    runner1B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_1B);
+    runner2B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_2B);
+    runner3B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_3B);
+    if (OnStealBase())
+        isSteal = true;
+    else
+        Execute();
+    OnSituation(simulationResult);
+    Recording(simulationResult);
+    return CalcAITurnEnd(!isSteal);
+}
+
+bool Simulator::CalcPlayerChange() { return PlayerChange(true, true); }
+
+bool Simulator::PlayerChange(bool askPitcher, bool askBatter) {
+    Match::GameInfo* info = gameInfo();
+    Match::Team* defense = defenseTeam();
+    Match::Team* attack = attackTeam();
+    if (!gameManager || !gameManager->gameAct || !info || !defense || !attack) return false;
+    const int inning = info->inning();
+    bool changed = false;
+    std::vector<Match::ChangeData> changes;
+    FieldType side = FieldType::Max;
+
+    PlayerPtr inPitcher = askPitcher ? Mechanics::PitcherChange(gameManager) : nullptr;
+    PlayerPtr outPitcher = pitcher();
+    if (inPitcher && outPitcher && defense->ChangePlayer(inning, outPitcher->cardTID(), inPitcher->cardTID())) {
+        changes.emplace_back(static_cast<uint8_t>(inning), inPitcher->cardTID(), outPitcher->cardTID());
+        side = defense->fieldType();
+        changed = true;
+    }
+    if (!changes.empty()) {
+        Send_PlayerChange(side, changes);
+        changes.clear();
+    }
+
+    PlayerPtr inBatter = askBatter ? Mechanics::BatterChange(gameManager) : nullptr;
+    PlayerPtr outBatter = batter();
+    if (inBatter && outBatter && attack->ChangePlayer(inning, outBatter->cardTID(), inBatter->cardTID())) {
+        Match::GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, outBatter, 0);
+        Match::GameRecorder::OnSituation(GameSituationType::CHANGE_IN, inBatter, 0);
+        changes.emplace_back(static_cast<uint8_t>(inning), inBatter->cardTID(), outBatter->cardTID());
+        side = attack->fieldType();
+        changed = true;
+    }
+    if (!changes.empty()) Send_PlayerChange(side, changes);
+
+    if (!changed) return false;
+    RebuildField();
+    return true;
+}
+
+void Simulator::RebuildField() {
+    Mechanics::RebuildField(gameManager);
+    Mechanics::ResetManager(gameManager);
+}
+
+void Simulator::OnSimulationTurnResult_InningChange() {
+    Match::GameRecorder::InningPitcherRecord().Reset();
+    Match::GameInfo* info = gameInfo();
+    if (info) {
+        info->ChangeInning();
+        Mechanics::ChangeInning(gameManager, info->inningType());
+    }
+    Mechanics::ClearRunner(gameManager);
+    InitDefender(defenseTeam());
+    InitBatter();
+    isSteal = false;
+}
+
+bool Simulator::OnStealBase() {
+    simulationResult = CalcStealBase();
+    switch (simulationResult) {
+    case R::_STEAL_12BASE: OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2); return true;
+    case R::_STEAL_23BASE: OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3); return true;
+    case R::_STEAL_3HBASE: OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH); return true;
+    case R::_STEAL_12BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_1B); return true;
+    case R::_STEAL_23BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_2B); return true;
+    case R::_STEAL_3HBASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_3B); return true;
+    default: return false;
+    }
+}
+
+void Simulator::OnSituation(Match::GameSituationType type, const PlayerPtr& player, int extraValue) {
+    CalcPitchCount(type);
+    const Match::Team* attack = attackTeam();
+    const Match::Team* defense = defenseTeam();
+    if ((attack && attack->isMyTeam()) || (defense && defense->isMyTeam()))
+        Match::GameRecorder::OnSituation(type, player, extraValue);
+}
+
+// ---- turn ----
+
+void Simulator::InitBatter() {
+    PlayerPtr player = batter();
+    const Match::Team* team = attackTeam();
+    if (!player || !team || !player->playerBase) return;
+    const bool left = Match::MatchUtility::IsLeftHand(false, player->playerBase->batterHand());
+    Mechanics::CreateActor(player, Role::ePP_BATTER, left);
+}
+
+void Simulator::InitDefender(Match::Team* team) {
+    if (!team) return;
+    for (const auto& [position, player] : team->defender) {
+        if (!player || !player->playerBase) continue;
+        const Role role = Match::MatchUtility::ConvertPositionType(position);
+        if (role == Role::ePP_NONE) continue;
+        const bool left = role == Role::ePP_P ? Match::MatchUtility::IsLeftPitch(player->playerBase->pitcherHand())
+                                              : Match::MatchUtility::IsLeftHand(true, player->playerBase->batterHand());
+        Mechanics::CreateActor(player, role, left);
+    }
+}
+
+void Simulator::ResetTurn() {
+    if (!isSteal) {
+        PlayerPtr player = batter();
+        if (player && player->actor) {
+            if (player->actorPosition() != Role::ePP_BATTER) player->SetActorPosition(Role::ePP_BATTER);
+            player->SetupActorBatter();
+        } else {
+            InitBatter();
+        }
+        Mechanics::SetupAI(Role::ePP_BATTER);
+        Match::GameRecorder::OnEnterAtBat(batter(), pitcher());
+    }
+    simulationResult = R::_NONE;
+    isSteal = false;
+}
+
+void Simulator::SetRunnerOut() {
+    Match::GameInfo* info = gameInfo();
+    for (const PlayerPtr& player : outRunnerList) {
+        if (info) info->IncOutCount();
+        if (player.get() == batter().get()) continue;
+        Match::GameRecorder::OnRunnerOut(pitcher());
+        Mechanics::SetTargetBase(player, MBaseType::BaseH, false);
+    }
+    outRunnerList.clear();
+}
+
+SimulationRunnerInfo Simulator::GetBaseOnRunnerState() const {
+    const bool first = runner1B != nullptr, second = runner2B != nullptr, third = runner3B != nullptr;
+    if (first && second && third) return SimulationRunnerInfo::_AB_RUNNER;
+    if (first && second) return SimulationRunnerInfo::_12B_RUNNER;
+    if (second && third) return SimulationRunnerInfo::_23B_RUNNER;
+    if (first && third) return SimulationRunnerInfo::_13B_RUNNER;
+    if (first) return SimulationRunnerInfo::_1B_RUNNER;
+    if (second) return SimulationRunnerInfo::_2B_RUNNER;
+    if (third) return SimulationRunnerInfo::_3B_RUNNER;
+    return SimulationRunnerInfo::_NB_RUNNER;
+}
+
+int Simulator::GetScore() const { return GetScore(simulationResult); }
+
+int Simulator::GetScore(SimulationResult result) {
+    switch (result) {
+    case R::_BALLS_1POINT:
+    case R::_BALLS_HBP_1POINT:
+    case R::_HIT_1POINT:
+    case R::_HIT_2BASE_1POINT:
+    case R::_HIT_3BASE_1POINT:
+    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
+    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
+    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
+    case R::_STEAL_3HBASE:
+    case R::_HOMERUN_1RUNNER: return 1;
+    case R::_HIT_2POINT:
+    case R::_HIT_2BASE_2POINT:
+    case R::_HIT_3BASE_2POINT:
+    case R::_HOMERUN_2RUNNER: return 2;
+    case R::_HIT_2BASE_3POINT:
+    case R::_HIT_3BASE_3POINT:
+    case R::_HOMERUN_3RUNNER: return 3;
+    case R::_HOMERUN_4RUNNER: return 4;
+    default: return 0;
+    }
+}
+
+SimulationResult Simulator::CalcStealBase() {
+    const float x = GetStat(catcher(), PlayerStat::B_Throw);
+    auto attempt = [&](const PlayerPtr& runner, T tryMin, T tryMax, T sucMin, T sucMax, R success, R fail) {
+        const float gap = x - GetStat(runner, PlayerStat::B_Running);
+        if (!Match::MatchUtility::CheckRandomPer100(LerpByStatGap(tryMin, tryMax, gap))) return R::_NONE;
+        return Match::MatchUtility::CheckRandomPer100(LerpByStatGap(sucMin, sucMax, gap)) ? success : fail;
+    };
+    if (runner3B) {
+        const R result = attempt(runner3B, T::APM_STEAL_3BR_TRY_PER_MIN, T::APM_STEAL_3BR_TRY_PER_MAX,
+                                 T::APM_STEAL_3BR_SUC_PER_MIN, T::APM_STEAL_3BR_SUC_PER_MAX, R::_STEAL_3HBASE,
+                                 R::_STEAL_3HBASE_FAIL);
+        if (result != R::_NONE) return result;
+    } else if (runner2B) {
+        return attempt(runner2B, T::APM_STEAL_2BR_TRY_PER_MIN, T::APM_STEAL_2BR_TRY_PER_MAX,
+                       T::APM_STEAL_2BR_SUC_PER_MIN, T::APM_STEAL_2BR_SUC_PER_MAX, R::_STEAL_23BASE,
+                       R::_STEAL_23BASE_FAIL);
+    }
+    if (runner1B && !runner2B)
+        return attempt(runner1B, T::APM_STEAL_1BR_TRY_PER_MIN, T::APM_STEAL_1BR_TRY_PER_MAX,
+                       T::APM_STEAL_1BR_SUC_PER_MIN, T::APM_STEAL_1BR_SUC_PER_MAX, R::_STEAL_12BASE,
+                       R::_STEAL_12BASE_FAIL);
+    return R::_NONE;
+}
+
+SimulationTurnResult Simulator::CalcAITurnEnd(bool bIncBatting) {
+    SetRunnerOut();
+    Mechanics::TurnEnd(gameManager);
+    const int runs = GetScore();
+    Match::GameInfo* info = gameInfo();
+    if (runs > 0 && info) info->AddScore(runs, InningType::Max);
+    if (!bIncBatting) return SimulationTurnResult::_STEAL_BASE;
+    return runs > 0 ? SimulationTurnResult::_SCORE : SimulationTurnResult::_NEXT_BATTER;
+}
+
+void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::ChangeData>& lstChange) {
+    if (lstChange.empty() || fieldType == FieldType::Max) return;
+    Mechanics::SendPlayerChange(fieldType, lstChange);
+}
+
+int Simulator::CalcPitchCount(Match::GameSituationType type) {
+    const float ctl = GetStat(pitcher(), PlayerStat::P_Control);
+    const float stf = GetStat(pitcher(), PlayerStat::P_Stuff);
+    // The stat floor normally keeps contact above 0; a contact of 0 or less reads as 1, and the
+    // count never goes below one pitch.
+    const float con = std::max(GetStat(batter(), PlayerStat::B_Contact), 1.0f);
+    const int count = std::max(engine::Math::RoundHalfEvenToInt(2.0f * con / 80.0f + 4.0f - (ctl + stf) / con), 1);
+    const int b = count - 1;
+    const int c = b < 1 ? 0 : engine::Random::Range(0, b);
+    int strikes = std::min(c, 2);
+    int balls = std::min(b - c, 3);
+    int pitches = b;
+    switch (type) {
+    case GameSituationType::SB:
+    case GameSituationType::CS: strikes = 0, balls = 0; break;
+    case GameSituationType::BB: balls = 3, pitches = count + 2; break;
+    case GameSituationType::SO: strikes = 2, pitches = count + 1; break;
+    default: break;
+    }
+    SetDisplayCount(strikes, balls);
+    if (PlayerPtr player = pitcher(); player && pitches > 0) player->IncPitchCount(pitches);
+    return pitches;
+}
+
+void Simulator::SetDisplayCount(int strikes, int balls) {
+    Match::GameInfo* info = gameInfo();
+    if (!info) return;
+    info->SetStrikeCount(strikes);
+    info->SetBallCount(balls);
+}
+
+// ---- stats ----
+
+SimulatorStat_B Simulator::GetBatterStat(const PlayerPtr& player) const {
+    SimulatorStat_B stat;
+    stat.SetStat(SimStat_B::B_Contact, GetStat(player, PlayerStat::B_Contact));
+    stat.SetStat(SimStat_B::B_Power, GetStat(player, PlayerStat::B_Power));
+    stat.SetStat(SimStat_B::B_Running, GetStat(player, PlayerStat::B_Running));
+    return stat;
+}
+
+SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
+    SimulatorStat_P stat;
+    stat.SetStat(SimStat_P::P_Control, GetStat(player, PlayerStat::P_Control));
+    stat.SetStat(SimStat_P::P_Stuff, GetStat(player, PlayerStat::P_Stuff));
+    stat.SetStat(SimStat_P::P_Mental, GetStat(player, PlayerStat::P_Mental));
+    stat.SetStat(SimStat_P::P_Physical, GetStat(player, PlayerStat::P_Physical));
+    if (player && player->playerAttribute) {
+        stat.pitchTID = player->playerAttribute->GetRandomPitchTID();
+        if (const PlayerPitchStat* pitch = player->playerAttribute->GetPitch(stat.pitchTID)) {
+            stat.SetStat(SimStat_P::P_Movement, static_cast<float>(pitch->movement()));
+            stat.SetStat(SimStat_P::P_Speed, static_cast<float>(pitch->velocityAvg()));
+        }
+    }
+    return stat;
+}
+
+SimulatorStat_D Simulator::GetDefenderStat() const {
+    using P = PlayerPosition;
+    SimulatorStat_D stat;
+    stat.SetStat(SimStat_D::outF_Defense, GetDefenderStatAverage(PlayerStat::B_Defense, {P::LF, P::CF, P::RF}));
+    stat.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, {P::SS, P::SB, P::TB}));
+    stat.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, {P::LF, P::CF, P::RF}));
+    stat.SetStat(SimStat_D::inF_Defense_5,
+                 GetDefenderStatAverage(PlayerStat::B_Defense, {P::C, P::FB, P::SB, P::SS, P::TB}));
+    return stat;
+}
+
+float Simulator::GetDefenderStatAverage(PlayerStat statType, const std::vector<PlayerPosition>& positions) const {
+    if (positions.empty()) return GameGlobal::minStatusLimit();
+    const Match::Team* team = defenseTeam();
+    float sum = 0.0f;
+    for (PlayerPosition position : positions) sum += GetStat(team ? team->GetDefender(position) : nullptr, statType);
+    return sum / static_cast<float>(positions.size());
+}
+
+float Simulator::GetStat(const PlayerPtr& player, PlayerStat type) {
+    if (!player || !player->playerAttribute) return GameGlobal::minStatusLimit();
+    return player->playerAttribute->GetStat(type);
+}
+
+float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap) {
+    const float low = Table(T::APM_DEFAULT_VALUE_MIN);
+    const float high = Table(T::APM_DEFAULT_VALUE_MAX);
+    const float t = high == low ? 0.0f : std::clamp((gap - low) / (high - low), 0.0f, 1.0f);
+    const float chance = Table(min) + (Table(max) - Table(min)) * t;
+    return std::max(chance, 0.0f);
+}
+
+// ---- outcomes ----
+
+void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                            const SimulatorStat_D& statDefender) {
+    SetRunnerOut(Role::ePP_BATTER);
+    const float con = statBatter.GetStat(SimStat_B::B_Contact);
+    const float pow = statBatter.GetStat(SimStat_B::B_Power);
+    const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
+    const float stf = statPitcher.GetStat(SimStat_P::P_Stuff);
+    const float k = LerpByStatGap(T::APM_OUT_K_PER_MIN, T::APM_OUT_K_PER_MAX, con - (ctl * 0.7f + stf * 0.3f));
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    if (r < k) {
+        simulationResult = R::_STRIKE_OUT;
+        return;
+    }
+    const float infield =
+        LerpByStatGap(T::APM_OUT_I_PER_MIN, T::APM_OUT_I_PER_MAX, (con * 0.3f + pow * 0.7f) - (ctl * 0.3f + stf * 0.7f));
+    const bool ground = r - k < infield;
+    simulationResult = ground ? R::_INFIELD_B_OUT : R::_OUTFIELD_F_OUT;
+    const Match::GameInfo* info = gameInfo();
+    if (info && info->outCount >= 2) return;
+    if (ground)
+        On_INFIELD_B_OUT(statBatter, statPitcher, statDefender);
+    else
+        On_OUTFIELD_F_OUT(statBatter, statPitcher, statDefender);
+}
+
+bool Simulator::Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
+    const float con = statBatter.GetStat(SimStat_B::B_Contact);
+    const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
+    const float walk = LerpByStatGap(T::APM_BB_PER_MIN, T::APM_BB_PER_MAX, ctl - con);
+    if (remainder < walk) {
+        OnBaseOnBallsRunnerAdvance();
+        return true;
+    }
+    const float hbp = Match::MatchUtility::LerpByStat(
+        Table(T::APM_HB_PER_MIN), Table(T::APM_HB_PER_MAX),
+        GameGlobal::minStatusLimit() + GameGlobal::maxStatusLimit() - ctl);
+    if (remainder - walk < hbp) {
+        OnHitByPitchRunnerAdvance();
+        return true;
+    }
+    return false;
+}
+
+void Simulator::Execute_Hit(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
+                            const SimulatorStat_D& statDefender) {
+    const float con = statBatter.GetStat(SimStat_B::B_Contact);
+    const float pow = statBatter.GetStat(SimStat_B::B_Power);
+    const float run = statBatter.GetStat(SimStat_B::B_Running);
+    const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
+    const float stf = statPitcher.GetStat(SimStat_P::P_Stuff);
+    const float oT = statDefender.GetStat(SimStat_D::outF_Throw);
+    const float iD5 = statDefender.GetStat(SimStat_D::inF_Defense_5);
+
+    const float r = engine::Random::Range(0.0f, 100.0f);
+    const float hr =
+        LerpByStatGap(T::APM_HIT_HR_PER_MIN, T::APM_HIT_HR_PER_MAX, (ctl * 0.2f + stf * 0.8f) - (pow * 0.9f + con * 0.1f));
+    if (r < hr) {
+        OnHomeRunRunnerAdvance();
+        return;
+    }
+    const float twoBase = LerpByStatGap(T::APM_HIT_2B_PER_MIN, T::APM_HIT_2B_PER_MAX,
+                                        (ctl * 0.3f + stf * 0.7f) - (con * 0.3f + pow * 0.3f + run * 0.4f));
+    if (r - hr < twoBase) {
+        OnDoubleHitRunnerAdvance(oT, iD5);
+        return;
+    }
+    const float threeBase =
+        LerpByStatGap(T::APM_HIT_3B_PER_MIN, T::APM_HIT_3B_PER_MAX, (oT * 0.8f + iD5 * 0.2f) - (con * 0.2f + run * 0.8f));
+    if (r - hr - twoBase < threeBase) {
+        OnTripleHitRunnerAdvance();
+        return;
+    }
+    OnSingleHitRunnerAdvance(oT, iD5);
+}
+
+void Simulator::On_INFIELD_B_OUT(const SimulatorStat_B& statBatter, const SimulatorStat_P&,
+                                 const SimulatorStat_D& statDefender) {
+    const float iT = statDefender.GetStat(SimStat_D::inF_Throw);
+    const float batterRun = statBatter.GetStat(SimStat_B::B_Running);
+    const bool c = IsGDP(GetStat(runner1B, PlayerStat::B_Running), batterRun, iT);
+    const bool d = IsGDP(GetStat(runner3B, PlayerStat::B_Running), batterRun, iT);
+    const bool e = IsAdvanceTry2Success(iT, GetStat(runner2B, PlayerStat::B_Running));
+    const bool f = IsAdvanceTry2Success(iT, GetStat(runner3B, PlayerStat::B_Running));
+    const Match::GameInfo* info = gameInfo();
+    const bool noOut = !info || info->outCount == 0;
+    using B = MBaseType;
+
+    simulationResult = R::_INFIELD_B_OUT;
+    switch (GetBaseOnRunnerState()) {
+    case SimulationRunnerInfo::_NB_RUNNER: break;
+    case SimulationRunnerInfo::_1B_RUNNER:
+        if (c) {
+            SetRunnerOut(Role::ePP_RUNNER_1B);
+            simulationResult = R::_INFIELD_B_2OUT;
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+        }
+        break;
+    case SimulationRunnerInfo::_2B_RUNNER:
+        if (e) OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+        break;
+    case SimulationRunnerInfo::_3B_RUNNER:
+        if (f) {
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+        }
+        break;
+    case SimulationRunnerInfo::_12B_RUNNER:
+        if (c) {
+            SetRunnerOut(Role::ePP_RUNNER_1B);
+            simulationResult = R::_INFIELD_B_2OUT;
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+        }
+        OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+        break;
+    case SimulationRunnerInfo::_23B_RUNNER:
+        if (f) {
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+        }
+        break;
+    case SimulationRunnerInfo::_13B_RUNNER:
+        if (c) {
+            SetRunnerOut(Role::ePP_RUNNER_1B);
+            if (noOut) {
+                OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+                simulationResult = R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT;
+            } else {
+                simulationResult = R::_INFIELD_B_2OUT;
+            }
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+        }
+        break;
+    case SimulationRunnerInfo::_AB_RUNNER:
+        if (d) {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+            SetRunnerOut(Role::ePP_RUNNER_3B);
+            simulationResult = R::_INFIELD_B_2OUT;
+        } else if (c) {
+            SetRunnerOut(Role::ePP_RUNNER_1B);
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+            simulationResult = noOut ? R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT : R::_INFIELD_B_2OUT;
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+        }
+        break;
+    }
+}
+
+void Simulator::On_OUTFIELD_F_OUT(const SimulatorStat_B&, const SimulatorStat_P&, const SimulatorStat_D& statDefender) {
+    const float oT = statDefender.GetStat(SimStat_D::outF_Throw);
+    simulationResult = R::_OUTFIELD_F_OUT;
+    if (runner3B) {
+        const float gap = oT - GetStat(runner3B, PlayerStat::B_Running);
+        if (!IsHomeTagAtFlyOut(true, gap)) return;
+        if (IsHomeTagAtFlyOut(false, gap)) {
+            OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
+            simulationResult = R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT;
+        } else {
+            SetRunnerOut(Role::ePP_RUNNER_3B);
+            simulationResult = R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT;
+        }
+    } else if (runner2B) {
+        const float gap = oT - GetStat(runner2B, PlayerStat::B_Running);
+        if (!IsAdvance2Bto3BAtFlyOut(true, gap)) return;
+        if (IsAdvance2Bto3BAtFlyOut(false, gap)) {
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+            simulationResult = R::_OUTFIELD_F_OUT_2BASE_2_3BASE;
+        } else {
+            SetRunnerOut(Role::ePP_RUNNER_2B);
+            simulationResult = R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT;
+        }
+    }
+}
+
+// ---- runner moves ----
+
+void Simulator::OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase) {
+    PlayerPtr player = PlayerOfRole(role);
+    if (player && Mechanics::SetTargetBase(player, targetBase, true)) return;
+    Vark::Log::Warning("[Simulator]", "주자가 없다??? {0}", engine::EnumName(role));
+    Mechanics::DestroyRunner(role);
+}
+
+void Simulator::OnBaseOnBallsRunnerAdvance() {
+    using B = MBaseType;
+    int runs = 0;
+    if (runner1B) {
+        if (runner2B) {
+            if (runner3B) {
+                OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+                runs = 1;
+            }
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+        }
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+    }
+    OnRunnerAdvance(Role::ePP_BATTER, B::Base1);
+    simulationResult = runs ? R::_BALLS_1POINT : R::_BALLS;
+}
+
+void Simulator::OnHitByPitchRunnerAdvance() {
+    OnBaseOnBallsRunnerAdvance();
+    simulationResult = simulationResult == R::_BALLS_1POINT ? R::_BALLS_HBP_1POINT : R::_BALLS_HBP;
+}
+
+void Simulator::OnHomeRunRunnerAdvance() {
+    int n = 0;
+    if (runner3B) OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH), ++n;
+    if (runner2B) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH), ++n;
+    if (runner1B) OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::BaseH), ++n;
+    OnRunnerAdvance(Role::ePP_BATTER, MBaseType::BaseH);
+    simulationResult = Offset(R::_HOMERUN_1RUNNER, n);
+}
+
+void Simulator::OnTripleHitRunnerAdvance() {
+    int n = 0;
+    if (runner3B) OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH), ++n;
+    if (runner2B) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH), ++n;
+    if (runner1B) OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::BaseH), ++n;
+    OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base3);
+    simulationResult = Offset(R::_HIT_3BASE, n);
+}
+
+void Simulator::OnDoubleHitRunnerAdvance(float outF_throw, float inF_defense) {
+    const float con = GetStat(batter(), PlayerStat::B_Contact);
+    int runs = 0;
+    if (runner3B) OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH), ++runs;
+    if (runner2B) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH), ++runs;
+    if (runner1B) {
+        const float run = GetStat(runner1B, PlayerStat::B_Running);
+        if (IsOverrunTry(run, con, outF_throw, inF_defense)) {
+            if (IsOverrunSuccess(run, con, outF_throw, inF_defense)) {
+                OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::BaseH);
+                ++runs;
+            } else {
+                SetRunnerOut(Role::ePP_RUNNER_1B);
+            }
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base3);
+        }
+    }
+    OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base2);
+    simulationResult = Offset(R::_HIT_2BASE, runs);
+}
+
+void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
+    const float con = GetStat(batter(), PlayerStat::B_Contact);
+    int runs = 0;
+    if (runner3B) OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH), ++runs;
+    if (runner2B) {
+        const float run = GetStat(runner2B, PlayerStat::B_Running);
+        if (IsOverrunTry(run, con, outF_throw, inF_defense)) {
+            if (IsOverrunSuccess(run, con, outF_throw, inF_defense)) {
+                OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH);
+                ++runs;
+            } else {
+                SetRunnerOut(Role::ePP_RUNNER_2B);
+            }
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+        }
+    }
+    if (runner1B) {
+        if (!runner2B) {
+            const float run = GetStat(runner1B, PlayerStat::B_Running);
+            if (IsOverrunTry(run, con, outF_throw, inF_defense)) {
+                if (IsOverrunSuccess(run, con, outF_throw, inF_defense))
+                    OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base3);
+                else
+                    SetRunnerOut(Role::ePP_RUNNER_1B);
+            } else {
+                OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+            }
+        } else {
+            OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+        }
+    }
+    OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base1);
+    simulationResult = Offset(R::_HIT, std::min(runs, 2));
+}
+
+// ---- situations and records ----
+
+void Simulator::OnSituation(SimulationResult result) {
+    using S = GameSituationType;
+    const PlayerPtr hitter = batter();
+    switch (result) {
+    case R::_NONE: return;
+    case R::_BALLS: OnSituation(S::BB, hitter, 0); return;
+    case R::_BALLS_HBP: OnSituation(S::HBP, hitter, 0); return;
+    case R::_BALLS_1POINT: OnSituation(S::BB, hitter, 1); return;
+    case R::_BALLS_HBP_1POINT: OnSituation(S::HBP, hitter, 1); return;
+    case R::_STRIKE_OUT: OnSituation(S::SO, hitter, 0); return;
+    case R::_HIT:
+    case R::_HIT_1POINT:
+    case R::_HIT_2POINT: OnSituation(S::HIT, hitter, GetScore(result)); return;
+    case R::_HIT_2BASE:
+    case R::_HIT_2BASE_1POINT:
+    case R::_HIT_2BASE_2POINT:
+    case R::_HIT_2BASE_3POINT: OnSituation(S::HIT_2B, hitter, GetScore(result)); return;
+    case R::_HIT_3BASE:
+    case R::_HIT_3BASE_1POINT:
+    case R::_HIT_3BASE_2POINT:
+    case R::_HIT_3BASE_3POINT: OnSituation(S::HIT_3B, hitter, GetScore(result)); return;
+    case R::_OUTFIELD_F_OUT:
+    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE: OnSituation(S::AO, hitter, 0); return;
+    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
+        OnSituation(S::AO, hitter, 0);
+        OnSituation(S::OOB, runner2B, 0);
+        return;
+    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
+        OnSituation(S::AO, hitter, 0);
+        OnSituation(S::OOB, runner3B, 0);
+        return;
+    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT: OnSituation(S::SF, hitter, 1); return;
+    case R::_INFIELD_B_OUT:
+    case R::_INFIELD_B_1BASE_2_2BASE_OUT:
+    case R::_INFIELD_B_3BASE_2_HOME_OUT: OnSituation(S::GO, hitter, 0); return;
+    case R::_INFIELD_B_2OUT: OnSituation(S::GDP, hitter, 0); return;
+    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT: OnSituation(S::GO, hitter, 1); return;
+    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT: OnSituation(S::GDP, hitter, 0); return;
+    case R::_STEAL_12BASE: OnSituation(S::SB, runner1B, 0); return;
+    case R::_STEAL_12BASE_FAIL: OnSituation(S::CS, runner1B, 0); return;
+    case R::_STEAL_23BASE: OnSituation(S::SB, runner2B, 0); return;
+    case R::_STEAL_23BASE_FAIL: OnSituation(S::CS, runner2B, 0); return;
+    case R::_STEAL_3HBASE: OnSituation(S::SB, runner3B, 1); return;
+    case R::_STEAL_3HBASE_FAIL: OnSituation(S::CS, runner3B, 0); return;
+    case R::_HOMERUN_1RUNNER:
+    case R::_HOMERUN_2RUNNER:
+    case R::_HOMERUN_3RUNNER:
+    case R::_HOMERUN_4RUNNER: OnSituation(S::HR, hitter, GetScore(result)); return;
+    }
+}
+
+void Simulator::Recording(SimulationResult result) {
+    using Rec = Match::GameRecorder;
+    const PlayerPtr hitter = batter();
+    const int runs = GetScore(result);
+    auto batted = [&](int count) {
+        if (count <= 0) return;
+        Rec::OnRunsBattedIn(hitter, count);
+        RecoredRuns(count);
+    };
+    switch (result) {
+    case R::_NONE: return;
+    case R::_BALLS:
+    case R::_BALLS_1POINT:
+        Rec::OnBaseOnBalls(hitter);
+        batted(runs);
+        return;
+    case R::_BALLS_HBP:
+    case R::_BALLS_HBP_1POINT:
+        Rec::OnHitByPitchedBall(hitter);
+        batted(runs);
+        return;
+    case R::_STRIKE_OUT: Rec::OnStrikeOut(hitter); return;
+    case R::_HIT:
+    case R::_HIT_1POINT:
+    case R::_HIT_2POINT:
+        Rec::OnSingleHit(hitter);
+        batted(runs);
+        return;
+    case R::_HIT_2BASE:
+    case R::_HIT_2BASE_1POINT:
+    case R::_HIT_2BASE_2POINT:
+    case R::_HIT_2BASE_3POINT:
+        Rec::OnDoubleHit(hitter);
+        batted(runs);
+        return;
+    case R::_HIT_3BASE:
+    case R::_HIT_3BASE_1POINT:
+    case R::_HIT_3BASE_2POINT:
+    case R::_HIT_3BASE_3POINT:
+        Rec::OnTripleHit(hitter);
+        batted(runs);
+        return;
+    case R::_OUTFIELD_F_OUT:
+    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE:
+    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
+    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
+    case R::_INFIELD_B_OUT:
+    case R::_INFIELD_B_1BASE_2_2BASE_OUT:
+    case R::_INFIELD_B_3BASE_2_HOME_OUT:
+    case R::_INFIELD_B_2OUT: Rec::OnHitOut(hitter); return;
+    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
+        Rec::OnSacrificeHit(hitter);
+        batted(1);
+        return;
+    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
+        Rec::OnHitOut(hitter);
+        batted(1);
+        return;
+    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
+        Rec::OnHitOut(hitter);
+        RecoredRuns(1);
+        return;
+    case R::_STEAL_12BASE: Rec::OnStolenBase(runner1B, true); return;
+    case R::_STEAL_12BASE_FAIL: Rec::OnStolenBase(runner1B, false); return;
+    case R::_STEAL_23BASE: Rec::OnStolenBase(runner2B, true); return;
+    case R::_STEAL_23BASE_FAIL: Rec::OnStolenBase(runner2B, false); return;
+    case R::_STEAL_3HBASE:
+        Rec::OnStolenBase(runner3B, true);
+        RecoredRuns(1);
+        return;
+    case R::_STEAL_3HBASE_FAIL: Rec::OnStolenBase(runner3B, false); return;
+    case R::_HOMERUN_1RUNNER:
+    case R::_HOMERUN_2RUNNER:
+    case R::_HOMERUN_3RUNNER:
+    case R::_HOMERUN_4RUNNER:
+        Rec::OnHomeRun(hitter);
+        Rec::OnRunsBattedIn(hitter, runs);
+        Rec::OnRunsSocred(hitter);
+        RecoredRuns(runs - 1);
+        return;
+    }
+}
+
+void Simulator::RecoredRuns(int runs) {
+    if (runs <= 0) return;
+    if (runner3B) {
+        Match::GameRecorder::OnRunsSocred(runner3B);
+        if (--runs == 0) return;
+    }
+    if (runner2B) {
+        Match::GameRecorder::OnRunsSocred(runner2B);
+        if (runs == 1) return;
+    }
+    if (runner1B) Match::GameRecorder::OnRunsSocred(runner1B);
+}
+
+// ---- rolls ----
+
+bool Simulator::IsGDP(float runnerRunning, float batterRunning, float inf_Throw) {
+    return Match::MatchUtility::CheckRandomPer100(LerpByStatGap(
+        T::APM_OUT_InD_PER_MIN, T::APM_OUT_InD_PER_MAX, batterRunning * 0.4f + runnerRunning * 0.6f - inf_Throw));
+}
+
+bool Simulator::IsAdvanceTry(float inF_Throw, float runnerRunning) {
+    return Match::MatchUtility::CheckRandomPer100(
+        LerpByStatGap(T::APM_OUT_I_RUN_TRY_PER_MIN, T::APM_OUT_I_RUN_TRY_PER_MAX, inF_Throw - runnerRunning));
+}
+
+bool Simulator::IsAdvanceSuccess(float inF_Throw, float runnerRunning) {
+    return Match::MatchUtility::CheckRandomPer100(
+        LerpByStatGap(T::APM_OUT_I_RUN_SUC_PER_MIN, T::APM_OUT_I_RUN_SUC_PER_MAX, inF_Throw - runnerRunning));
+}
+
+bool Simulator::IsAdvanceTry2Success(float inF_Throw, float runnerRunning) {
+    return IsAdvanceTry(inF_Throw, runnerRunning) && IsAdvanceSuccess(inF_Throw, runnerRunning);
+}
+
+bool Simulator::IsOverrunTry(float running, float contact, float outF_throw, float inF_defense) {
+    return Match::MatchUtility::CheckRandomPer100(
+        LerpByStatGap(T::APM_HIT_PLUSBASE_TRY_PER_MIN, T::APM_HIT_PLUSBASE_TRY_PER_MAX,
+                      (running * 0.6f + contact * 0.4f) - (outF_throw * 0.6f + inF_defense * 0.4f)));
+}
+
+bool Simulator::IsOverrunSuccess(float running, float contact, float outF_throw, float inF_defense) {
+    return Match::MatchUtility::CheckRandomPer100(
+        LerpByStatGap(T::APM_HIT_PLUSBASE_SUC_PER_MIN, T::APM_HIT_PLUSBASE_SUC_PER_MAX,
+                      (running * 0.8f + contact * 0.2f) - (outF_throw * 0.8f + inF_defense * 0.2f)));
+}
+
+bool Simulator::IsAdvance2Bto3BAtFlyOut(bool isTry, float statGap) {
+    return isTry ? Match::MatchUtility::CheckRandomPer100(
+                       LerpByStatGap(T::APM_OUT_O_RUN_TRY_PER_MIN, T::APM_OUT_O_RUN_TRY_PER_MAX, statGap))
+                 : Match::MatchUtility::CheckRandomPer100(
+                       LerpByStatGap(T::APM_OUT_O_RUN_SUC_PER_MIN, T::APM_OUT_O_RUN_SUC_PER_MAX, statGap));
+}
+
+bool Simulator::IsHomeTagAtFlyOut(bool isTry, float statGap) {
+    return isTry ? Match::MatchUtility::CheckRandomPer100(
+                       LerpByStatGap(T::APM_OUT_O_HOME_TRY_PER_MIN, T::APM_OUT_O_HOME_TRY_PER_MAX, statGap))
+                 : Match::MatchUtility::CheckRandomPer100(
+                       LerpByStatGap(T::APM_OUT_O_HOME_SUC_PER_MIN, T::APM_OUT_O_HOME_SUC_PER_MAX, statGap));
+}
+
+} // namespace Vark::Orv3
+
+namespace Vark::Orv3 {
+namespace {
+namespace Mechanics {
+
+// Target bases set on the current turn, applied at its end.
+std::map<Match::Player*, MBaseType>& Targets() {
+    static std::map<Match::Player*, MBaseType> targets;
+    return targets;
+}
+
+PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
+    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
+    if (!team) return nullptr;
+    for (const PlayerPtr& player : team->batters)
+        if (player && player->actor && player->actor->playerRole == role) return player;
+    return nullptr;
+}
+
+void CreateActor(const PlayerPtr& player, Role role, bool left) {
+    if (!player) return;
+    auto actor = player->actor ? player->actor : std::make_shared<Vark::Mechanism::Actor>();
+    actor->SetPlayerPosition(role);
+    actor->isLeftHand = left;
+    actor->isHomeTeam = player->isHomeTeam;
+    if (!actor->aiRunner) {
+        actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
+        actor->aiRunner->Initialize(actor.get());
+    }
+    player->Initialize(left, actor, false);
+}
+
+void SetupAI(Role) {}
+
+bool SetTargetBase(const PlayerPtr& player, MBaseType base, bool force) {
+    if (!player || !player->actor || !player->actor->aiRunner) return false;
+    if (force || !Targets().count(player.get())) Targets()[player.get()] = base;
+    if (!force) player->actor->aiRunner->isOut = true;
+    return true;
+}
+
+void DestroyRunner(Role) {}
+
+void ClearRunner(Match::GameManager* gm) {
+    for (Match::Team* team : {gm ? gm->awayTeam.get() : nullptr, gm ? gm->homeTeam.get() : nullptr}) {
+        if (!team) continue;
+        for (const PlayerPtr& player : team->batters)
+            if (player && player->actor && player->actor->playerRole >= Role::ePP_RUNNER_1B &&
+                player->actor->playerRole <= Role::ePP_RUNNER_3B)
+                player->actor->SetPlayerPosition(Role::ePP_NONE);
+    }
+    Targets().clear();
+}
+
+PlayerPtr PitcherChange(Match::GameManager*) { return nullptr; }
+PlayerPtr BatterChange(Match::GameManager*) { return nullptr; }
+void ResetManager(Match::GameManager*) {}
+void ChangeInning(Match::GameManager*, InningType) {}
+void SendPlayerChange(FieldType, const std::vector<Match::ChangeData>&) {}
+
+void TurnEnd(Match::GameManager* gm) {
+    (void)gm;
+    for (auto& [player, base] : Targets()) {
+        Vark::Mechanism::RunnerAI* runner = player->actor->aiRunner.get();
+        const bool gone = runner->isOut || base == MBaseType::BaseH;
+        player->actor->SetPlayerPosition(gone ? Role::ePP_NONE : static_cast<Role>(static_cast<int>(base) + 10));
+        runner->isOut = false;
+    }
+    Targets().clear();
+}
+
+void RebuildField(Match::GameManager*) {}
+
+} // namespace Mechanics
+} // namespace
+} // namespace Vark::Orv3

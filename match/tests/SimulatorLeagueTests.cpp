@@ -1,0 +1,119 @@
+// A season of simulated matches between the shipped clubs, measured against the ranges of a real
+// major league, and the strongest club against the weakest.
+#include "match/PlayerRecorder.h"
+#include "match/TeamRecorder.h"
+#include "match/tests/SimulatedGameFixture.h"
+#include "model/Utility.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using BType = BatterRecord::Type;
+
+constexpr int kClubs = 30;
+
+struct LeagueTotals {
+    double games = 0, pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
+    double stealTry = 0, stealSuccess = 0;
+
+    void Add(const Match::TeamRecorder& team) {
+        for (const auto& r : team.playerRecorders) {
+            const BatterRecord& b = r->batterRecord;
+            auto get = [&](BType type) { return static_cast<double>(b.GetRecord(type)); };
+            pa += get(BType::Bat);
+            ab += b.AB();
+            hits += get(BType::Hit1) + get(BType::Hit2) + get(BType::Hit3) + get(BType::Homerun);
+            bases += get(BType::Hit1) + 2 * get(BType::Hit2) + 3 * get(BType::Hit3) + 4 * get(BType::Homerun);
+            walks += get(BType::Balls);
+            hbp += get(BType::BallD);
+            sf += get(BType::SacrificeHit);
+            so += get(BType::StrikeOut);
+            hr += get(BType::Homerun);
+            runs += get(BType::Runs);
+            stealTry += get(BType::StealTry);
+            stealSuccess += get(BType::StealSuccess);
+        }
+    }
+};
+
+class SimulatorLeagueTest : public match_test::SimulatedGameTest {
+protected:
+    // Every ordered pair of clubs once, then again until the count is reached, each with its own
+    // seed.
+    LeagueTotals PlaySeason(int matches) {
+        LeagueTotals totals;
+        for (int n = 0; n < matches; ++n) {
+            const int away = n % kClubs + 1;
+            const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
+            StartGame(away, home, 1000u + static_cast<uint64_t>(n));
+            if (testing::Test::HasFatalFailure()) return totals;
+            PlayGame();
+            EXPECT_TRUE(info().IsGameEnd()) << "match " << n;
+            totals.games += 1;
+            totals.Add(*gm->gameRecorder->awayTeam);
+            totals.Add(*gm->gameRecorder->homeTeam);
+        }
+        return totals;
+    }
+
+    static int TeamPower(int club) {
+        auto info = std::make_shared<Match::TeamInfo>();
+        if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) info->players = *lineup;
+        return Manage::Utility::GetTeamPower(info.get());
+    }
+};
+
+} // namespace
+
+TEST_F(SimulatorLeagueTest, SeasonLandsInsideMajorLeagueRanges) {
+    const LeagueTotals t = PlaySeason(1050);
+    ASSERT_GT(t.ab, 0);
+    struct Line {
+        const char* name;
+        double value;
+        double low;
+        double high;
+    };
+    const Line lines[] = {
+        {"batting average", t.hits / t.ab, 0.240, 0.260},
+        {"on-base", (t.hits + t.walks + t.hbp) / (t.ab + t.walks + t.hbp + t.sf), 0.310, 0.330},
+        {"slugging", t.bases / t.ab, 0.390, 0.430},
+        {"runs per team per game", t.runs / (2 * t.games), 4.2, 4.8},
+        {"strikeouts per plate appearance", t.so / t.pa, 0.20, 0.24},
+        {"walks per plate appearance", t.walks / t.pa, 0.08, 0.09},
+        {"home runs per plate appearance", t.hr / t.pa, 0.028, 0.034},
+        {"stolen-base success", t.stealSuccess / t.stealTry, 0.72, 0.82},
+    };
+    for (const Line& line : lines) {
+        std::printf("%-34s %.4f  [%.3f, %.3f]\n", line.name, line.value, line.low, line.high);
+        EXPECT_GE(line.value, line.low) << line.name;
+        EXPECT_LE(line.value, line.high) << line.name;
+    }
+    std::printf("steal attempts per game %.3f\n", t.stealTry / t.games);
+}
+
+TEST_F(SimulatorLeagueTest, StrongestClubBeatsTheWeakest) {
+    std::vector<std::pair<int, int>> power;
+    for (int club = 1; club <= kClubs; ++club) power.emplace_back(TeamPower(club), club);
+    std::sort(power.begin(), power.end());
+    const int weakest = power.front().second;
+    const int strongest = power.back().second;
+    ASSERT_LT(power.front().first, power.back().first);
+
+    int wins = 0;
+    const int matches = 500;
+    for (int n = 0; n < matches; ++n) {
+        const bool strongAway = n % 2 == 0;
+        StartGame(strongAway ? strongest : weakest, strongAway ? weakest : strongest, 5000u + static_cast<uint64_t>(n));
+        ASSERT_FALSE(HasFatalFailure());
+        PlayGame();
+        const int away = info().awayScore(), home = info().homeScore();
+        if (strongAway ? away > home : home > away) ++wins;
+    }
+    std::printf("club %d (power %d) beat club %d (power %d) in %d of %d\n", strongest, power.back().first, weakest,
+                power.front().first, wins, matches);
+    EXPECT_GE(wins, matches * 60 / 100);
+}

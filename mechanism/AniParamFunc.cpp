@@ -1,0 +1,45 @@
+#include "mechanism/AniParamFunc.h"
+
+#include "engine/anim/AnimatorController.h"
+#include "mechanism/Actor.h"
+
+namespace Vark::Mechanism {
+
+namespace {
+
+engine::Animator* ActiveAnimator(Actor* actor) {
+    if (!actor || !actor->actorAnim) return nullptr;
+    engine::Animator* animator = actor->actorAnim->animator.Get();
+    return animator && animator->IsActiveAndEnabled() ? animator : nullptr;
+}
+
+} // namespace
+
+void AniParamFunc::SetInt(Actor* actor, const std::string& name, int value) {
+    if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetInteger(name, value);
+}
+
+void AniParamFunc::SetBool(Actor* actor, const std::string& name, bool value) {
+    if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetBool(name, value);
+}
+
+void AniParamFunc::SetFloat(Actor* actor, const std::string& name, float value) {
+    if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetFloat(name, value);
+}
+
+void AniParamFunc::SetTrigger(Actor* actor, const std::string& name) {
+    if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetTrigger(name);
+}
+
+void AniParamFunc::ResetTrigger(Actor* actor, const std::string& name) {
+    if (engine::Animator* animator = ActiveAnimator(actor)) animator->ResetTrigger(name);
+}
+
+void AniParamFunc::ClearTriggers(Actor* actor) {
+    engine::Animator* animator = ActiveAnimator(actor);
+    if (!animator) return;
+    for (const engine::AnimatorControllerParameter& parameter : animator->Parameters())
+        if (parameter.type == engine::AnimatorControllerParameterType::Trigger) animator->ResetTrigger(parameter.name);
+}
+
+} // namespace Vark::Mechanism

@@ -1,0 +1,27 @@
+#pragma once
+// Vark::Mechanism::DFieldFormationManager: the fielders' covering and backing-up behaviour per
+// play event. This form keeps the event handled last, the base of the last runner event and who
+// decides the formation of the play.
+#include "mechanism/fielding/FIELD_FORMATION_EVENT.h"
+#include "mechanism/running/MBaseType.h"
+
+namespace Vark::Mechanism {
+
+class DefenseManager;
+
+class DFieldFormationManager {
+public:
+    explicit DFieldFormationManager(DefenseManager* cm) : dManager(cm) {}
+
+    void OnEvent(FIELD_FORMATION_EVENT ev) { CurEvent = ev; }
+    void SetRunnerParameterBase(MBaseType base) { ParameterBase = base; }
+    void SetFieldFormation_ByHost(bool flag) { Set_Behaviour_ByHost = flag; }
+    void Reset(bool clearBaseOwner, bool clearReserve);
+
+    DefenseManager* dManager = nullptr;
+    MBaseType ParameterBase = MBaseType::None;
+    FIELD_FORMATION_EVENT CurEvent = FIELD_FORMATION_EVENT::None;
+    bool Set_Behaviour_ByHost = false;
+};
+
+} // namespace Vark::Mechanism

@@ -1,0 +1,28 @@
+#pragma once
+// Vark::Mechanism::OChangeToBaseInfo: one run order of a runner, as the controlling client sends
+// it to the other.
+#include "engine/core/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/running/runDirection.h"
+
+#include <cstdint>
+
+namespace Vark::Mechanism {
+
+struct OChangeToBaseInfo {
+    OChangeToBaseInfo() = default;
+    OChangeToBaseInfo(E_PLAYER_POSITION role, engine::Vector3 pos, runDirection state, uint8_t target, uint8_t pathStart,
+                      float eventAt, float endAt)
+        : runnerRole(role), runnerPos(pos), runState(state), targetBase(target), pathStartBase(pathStart),
+          eventTime(eventAt), endTime(endAt) {}
+
+    E_PLAYER_POSITION runnerRole = E_PLAYER_POSITION::ePP_NONE;
+    engine::Vector3 runnerPos;
+    runDirection runState = runDirection::None;
+    uint8_t targetBase = 0;
+    uint8_t pathStartBase = 0;
+    float eventTime = 0.0f;
+    float endTime = 0.0f;
+};
+
+} // namespace Vark::Mechanism
