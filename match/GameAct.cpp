@@ -7,6 +7,7 @@
 #include "match/GameForceSystem.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/GameUtil.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
@@ -66,9 +67,9 @@ engine::Vector2 Center2() {
 // ---- Act ----
 
 GameInfo* GameAct::Act::gameInfo() const { return gameMgr ? gameMgr->gameInfo.get() : nullptr; }
-GameInterface* GameAct::Act::gameInterface() const { return nullptr; }
-GameForceSystem* GameAct::Act::gameForce() const { return nullptr; }
-PlayerManager* GameAct::Act::playerMgr() const { return nullptr; }
+GameInterface* GameAct::Act::gameInterface() const { return gameMgr ? gameMgr->gameInterface.get() : nullptr; }
+GameForceSystem* GameAct::Act::gameForce() const { return gameMgr ? gameMgr->gameForce.get() : nullptr; }
+PlayerManager* GameAct::Act::playerMgr() const { return gameMgr ? gameMgr->playerMgr.get() : nullptr; }
 Team* GameAct::Act::attackTeam() const { return gameMgr ? gameMgr->attackTeam() : nullptr; }
 Team* GameAct::Act::defenseTeam() const { return gameMgr ? gameMgr->defenseTeam() : nullptr; }
 
@@ -101,11 +102,7 @@ void GameAct::Reset() {
 HitResult GameAct::CalcNonHitResult(const GameInfo* info, engine::Vector3 zeroPoint) {
     if (!info) return HitResult::None;
     if (info->isHitByPitch()) return HitResult::HitByPitch;
-    MatchUtility::CalcStrikeZone();
-    const engine::Rect zone = MatchUtility::strikeZoneSize();
-    const bool strike = zone.XMin() <= zeroPoint.x && zeroPoint.x <= zone.XMax() && zone.YMin() <= zeroPoint.y &&
-                        zeroPoint.y <= zone.YMax();
-    if (!info->isSwing && !strike)
+    if (!info->isSwing && !GameUtil::IsStrike(zeroPoint))
         return info->ballCount < 3 ? HitResult::Ball : HitResult::Balls;
     return info->strikeCount < 2 ? HitResult::Strike : HitResult::StrikeOut;
 }
