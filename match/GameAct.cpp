@@ -405,11 +405,6 @@ float GameAct::Steal::CalcStealDelayTime(E_PLAYER_POSITION role) const {
     return 0.0f;
 }
 
-// ---- Shift ----
-
-void GameAct::Shift::OnDefenseFormation() {}
-int GameAct::Shift::GetAutoShiftFormationTID() { return 0; }
-
 // ---- Change ----
 
 GameAct::Change::Change(GameManager* owner) : Act(owner), manager(std::make_unique<ChangeManager>()) {}
