@@ -12,6 +12,8 @@
 #include "mechanism/Instance.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
+#include "net/GameKeeper.h"
+#include "net/MatchProtocol.h"
 #include "tables/AIBatterChangeConstTBL.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AIPlayerChangeConstTBL.h"
@@ -450,6 +452,54 @@ TEST_F(ComputerChangeTest, AComputerReliefInALocalMatchIsAppliedAtOnce) {
     EXPECT_EQ(gm.gameAct->change->defenseTeamChangeList[0]->inPlayer, reliever);
     EXPECT_EQ(gm.gameAct->change->defenseTeamChangeList[0]->outPlayer, starter);
     EXPECT_TRUE(gm.gameAct->change->offenseTeamChangeList.empty());
+}
+
+TEST_F(ComputerChangeTest, AComputerReliefGoesToTheServerOnlyWhereTheServerAnswers) {
+    SetRules("AIPlayerChangeConst", PitcherRule({}));
+    struct Case {
+        const char* name;
+        bool keeper;
+        bool hook;
+        bool network;
+        bool appliedHere;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"no keeper", false, false, false, true, {}},
+        {"a keeper without a report hook", true, false, false, true, {}},
+        {"a keeper that reports to the server", true, true, false, false, {"R_MATCH_INGAME_PLAYER_CHANGE"}},
+        {"network match", true, false, true, false, {"N_MATCH_PAUSE", "N_MATCH_PLAYER_CHANGE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        Match::MatchProtocol protocol(&gm);
+        Match::Instance::matchProtocol = &protocol;
+        if (c.keeper) gm.gameKeeper = std::make_unique<Match::GameKeeper>(&gm);
+        std::vector<std::string> hooked;
+        if (c.hook)
+            Match::GameKeeper::onSendPlayerChange = [&](FieldType side, const std::vector<Match::ChangeData>& list) {
+                EXPECT_EQ(side, FieldType::Home);
+                EXPECT_EQ(list.size(), 1u);
+                hooked.push_back("R_MATCH_INGAME_PLAYER_CHANGE");
+                return Net::Result();
+            };
+        if (c.network) SetModule(Match::PlayModuleType::NetPlay);
+        PlayerPtr starter = home().pitcher();
+
+        EXPECT_TRUE(gm.gameAct->change->CheckChangeAIPlayer());
+        EXPECT_EQ(home().pitcher() != starter, c.appliedHere);
+        std::vector<std::string> sent = hooked;
+        for (const auto& message : protocol.sent) sent.push_back(message.name);
+        EXPECT_EQ(sent, c.sent);
+        if (c.network) {
+            // Pause on, the home side's change, counted against it.
+            EXPECT_EQ(protocol.sent[0].values, (std::vector<Match::MatchProtocol::Value>{true, false, true}));
+        }
+        Match::GameKeeper::onSendPlayerChange = nullptr;
+        Match::Instance::matchProtocol = nullptr;
+        gm.gameKeeper.reset();
+    }
 }
 
 TEST_F(ComputerChangeTest, TheUsersSideGetsNoComputerChanges) {
