@@ -390,4 +390,45 @@ TEST_F(NetworkModuleTest, ServerEventsWithValuesOutOfRangeAreRefused) {
     EXPECT_TRUE(LogContains("invalid"));
 }
 
+// The shipped limits and speeds of a match between two people.
+class ShippedVersusLimitsTest : public testing_support::TableFixture {
+protected:
+    void TearDown() override {
+        for (ITable* table : {static_cast<ITable*>(&IngameCommonTBL::Inst()), static_cast<ITable*>(&GameSpeedTBL::Inst()),
+                              static_cast<ITable*>(&IngameDirectionInfoTBL::Inst())})
+            table->Destroy();
+        TableFixture::TearDown();
+    }
+};
+
+TEST_F(ShippedVersusLimitsTest, TheLimitsFitAMatchBetweenTwoPeople) {
+    for (ITable* table : {static_cast<ITable*>(&IngameCommonTBL::Inst()), static_cast<ITable*>(&GameSpeedTBL::Inst()),
+                          static_cast<ITable*>(&IngameDirectionInfoTBL::Inst())}) {
+        table->Destroy();
+        ASSERT_TRUE(table->Initialize()) << table->ToString();
+    }
+    // A pitch clock of 15 to 20 s as in the professional game; a mound visit of half a minute.
+    const float action = IngameCommonTBL::GetData(IngameCommonData::VsUser_ActionLimitTime);
+    EXPECT_GE(action, 10.0f);
+    EXPECT_LE(action, 25.0f);
+    const float substitute = IngameCommonTBL::GetData(IngameCommonData::VsUser_SubstituteTime);
+    EXPECT_GE(substitute, 20.0f);
+    EXPECT_LE(substitute, 60.0f);
+    const float compare = IngameCommonTBL::GetData(IngameCommonData::VsUser_PlayerInfoTime);
+    EXPECT_GE(compare, 2.0f);
+    EXPECT_LE(compare, 10.0f);
+    // Nobody is made a watcher while the opening plays or a pitch clock runs: the conversion
+    // waits longer than the stadium and team intros together and than two action limits.
+    const float intro = IngameDirectionInfoTBL::GetPlayTime(IngameDirectionInfo::Direction_StadiumInfo_Time) +
+                        IngameDirectionInfoTBL::GetPlayTime(IngameDirectionInfo::Direction_TeamInfo_Time);
+    const float conversion = IngameCommonTBL::GetData(IngameCommonData::VsUser_WatchGame_ConversionTime);
+    EXPECT_GT(conversion, intro);
+    EXPECT_GT(conversion, 2 * action);
+    EXPECT_LE(conversion, 120.0f);
+    // Both people play in real time.
+    for (GameSpeedType type : {GameSpeedType::Versus_Speed, GameSpeedType::Versus_Throw_Speed,
+                               GameSpeedType::Versus_Defense_Speed})
+        EXPECT_FLOAT_EQ(GameSpeedTBL::GetData(type), 1.0f) << engine::EnumName(type);
+}
+
 } // namespace
