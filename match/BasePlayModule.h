@@ -5,6 +5,12 @@
 #include "app/CustomTimer.h"
 #include "match/GameStateType.h"
 #include "match/Module.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "presentation/EffectSoundType.h"
+#include "tables/CommentarySituation.h"
+#include "tables/IngameDirectionType.h"
+
+#include <memory>
 
 class BallManager;
 class PlayerManager;
@@ -156,6 +162,25 @@ protected:
     // The batting side is the user's (played on this device by the user).
     bool IsUserAttack() const;
     bool IsUserDefense() const;
+    bool IsHomeAttack() const;
+
+    void PlaySound(EffectSoundType type);
+    void StopSound(EffectSoundType type, float fade);
+    void PlayCommentary(CommentarySituation situation);
+    void PlayDirection(IngameDirectionType type, E_PLAYER_POSITION position = E_PLAYER_POSITION::TOTAL);
+
+private:
+    // The batter at the plate with his records, the two-strike cheer and the crowd.
+    void PrepareBatterAtPlate();
+    // The start point of the pitch-direction indicator.
+    void SetIndicatorStart();
+    void OnFairHitPresentation(float distance);
+    // The trace camera on the batted ball, or the catcher's view of a pop-up behind him.
+    void TraceBatterBall();
+    // The hit for the base the batter-runner reached (1 to 3); nothing for another base.
+    static void RecordHitByBase(const std::shared_ptr<Player>& hitter, int base, int score);
+    // The one change the field shows after a substitution.
+    void ShowOneChange();
 };
 
 } // namespace Match

@@ -6,6 +6,7 @@
 #include "match/BuntType.h"
 #include "match/ChangeData.h"
 #include "match/GameMode.h"
+#include "match/GameStateType.h"
 #include "match/MatchUtility.h"
 #include "match/PitchRelease.h"
 #include "match/PlayModuleType.h"
@@ -155,6 +156,11 @@ private:
     bool IsControlAttack() const;
     // The shared part of OnSwing, OnSwing_V2 and OnBunt; kind 0 timing swing, 1 zone swing, 2 bunt.
     void DoContact(int kind, SwingzoneArea swingArea, bool force);
+    // A run order at a moment the play could already end: the ball is with an outfielder, or on
+    // its way back from one.
+    bool IsRunAllowedAtPlayEnd() const;
+    GameStateType curState() const;
+    void SetGameState(GameStateType state, bool force);
 };
 
 } // namespace Match

@@ -270,7 +270,7 @@ def ingame_common():
         ("Longhit_Checker", 90),  # m
         ("Inn3_SaveCondition", 3),  # runs of lead
         ("AIPiching_DelayTime", 1.2), ("AIPiching_DelayTime_Runner", 1.8),
-        ("Limint_MaxInning", 12), ("PlayTimeOver", 3600), ("PitchInfoTime", 2.0), ("ReadayTime", 1.5),
+        ("Limint_MaxInning", 12), ("PlayTimeOver", 1), ("PitchInfoTime", 2.0), ("ReadayTime", 1.5),
         ("VsUser_PlayerInfoTime", 5),
     ]
     return one_per_line(checked(values, "IngameCommonTBL.h", "IngameCommonData", "Max"))
