@@ -3,12 +3,11 @@
 // and runners' reports back into the match rules: the pitch events, the end of a pitch not put in
 // play, the fielding-error values of a swing, the batted-ball, fielding and out/safe reports, the
 // play pattern, the tie-break runners and the situation test.
+#include "ball/ObjectReportType.h"
+#include "mechanism/AI_REPORT.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 
 #include <memory>
-
-enum class ObjectReportType : int;
-enum class AI_REPORT : int;
 
 namespace Match {
 
@@ -46,8 +45,8 @@ public:
 
     // ---- reports ----
     static void OnBallReport(ObjectReportType report);
-    static void OnJudgeReport(AI_REPORT report, E_PLAYER_POSITION role, int targetBase);
-    static void OnJudgeReport(AI_REPORT report, const std::shared_ptr<Player>& player, int targetBase);
+    static void OnJudgeReport(Vark::Mechanism::AI_REPORT report, E_PLAYER_POSITION role, int targetBase);
+    static void OnJudgeReport(Vark::Mechanism::AI_REPORT report, Player* player, int targetBase);
     static void OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOut);
     // The situation row matches the live count, bases and score; -1 fields match anything.
     static bool IsEqualSituation(int situationID, int scoreType, int scoreUnit);

@@ -2,6 +2,7 @@
 
 #include "app/GameGlobal.h"
 #include "app/Log.h"
+#include "ball/BallManager.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "match/GameForceSystem.h"
@@ -372,37 +373,13 @@ void GameAct::Pitching::CheckWildPitch(engine::Vector2 crossing) {
 }
 
 void GameAct::Pitching::OnCheckHitByPitch(BallManager* ball) {
-    (void)ball;
+    GameInfo* info = gameInfo();
+    if (!info || !ball) return;
+    info->SetHitByPitch(CheckHitByPitch(ball->splineZeroPos.x));
 }
 
 void GameAct::Pitching::OnCheckWildPitch(BallManager* ball) {
-    (void)ball;
-}
-
-// ---- Hold ----
-
-GameAct::Hold::Hold(GameManager* owner) : Act(owner) {}
-
-void GameAct::Hold::CheckHoldBaseByAI() {}
-void GameAct::Hold::OnHoldBase() {
-    if (GameInfo* info = gameInfo()) info->SetHoldBase(holdBase);
-}
-bool GameAct::Hold::OnActive() { return false; }
-
-// ---- Steal ----
-
-void GameAct::Steal::OnLeadRunner() {}
-void GameAct::Steal::CheckStealBaseByAI() {}
-void GameAct::Steal::OnStealRunner() {}
-void GameAct::Steal::OnResetRunner() {}
-void GameAct::Steal::OnVerifyStealState() {}
-bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
-    (void)role;
-    return false;
-}
-float GameAct::Steal::CalcStealDelayTime(E_PLAYER_POSITION role) const {
-    (void)role;
-    return 0.0f;
+    if (ball) CheckWildPitch(ball->splineZeroPos);
 }
 
 // ---- Change ----

@@ -310,6 +310,11 @@ public:
     std::unique_ptr<Batting> batting;
     std::unique_ptr<Change> change;
     std::unique_ptr<Shift> shift;
+
+    // The computer manager's substitution rules: the player to bring in, or none.
+    static std::shared_ptr<Player> GetPitcherChange(GameManager* gameMgr);
+    static std::shared_ptr<Player> GetPitcherChange_AllStar(GameManager* gameMgr);
+    static std::shared_ptr<Player> GetBatterChange(GameManager* gameMgr);
 };
 
 } // namespace Match

@@ -14,6 +14,9 @@
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
+#include "mechanism/DEFENSE_EVENT_TYPE.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "model/PlayerBase.h"
 #include "tables/AddBatterTBL.h"
@@ -162,7 +165,15 @@ void GameAct::Batting::OnSwingMotion(bool isBunt) {
     if (GameInfo* info = gameInfo()) info->SetSwingMotion(swingType, zoneType);
 }
 
-void GameAct::Batting::OnPreDefense() {}
+void GameAct::Batting::OnPreDefense() {
+    using Vark::Mechanism::DEFENSE_EVENT_TYPE;
+    auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get();
+    if (!events) return;
+    events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit, -1);
+    const Team* attack = attackTeam();
+    const bool skip = gameMgr && gameMgr->isNetworkGame() && attack && !attack->isControl() && !attack->isAI();
+    if (!skip) events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Defense_Setup, -1);
+}
 
 void GameAct::Batting::GetZonePos(SwingzoneArea area) {
     swingZone = area;

@@ -2,6 +2,7 @@
 
 #include "app/GameGlobal.h"
 #include "app/Log.h"
+#include "ball/PlayerManager.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "match/DataManager.h"
@@ -12,13 +13,13 @@
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
+#include "mechanism/Actor.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
 #include "model/PlayerBase.h"
 #include "net/GameKeeper.h"
 
-#include "mechanism/Actor.h"
-
 #include <algorithm>
-#include <map>
 #include <cmath>
 
 namespace Vark::Orv3 {
@@ -43,7 +44,7 @@ using PlayerPtr = Simulator::PlayerPtr;
 PlayerPtr GetPlayer(Match::GameManager* gm, Role role);
 void CreateActor(const PlayerPtr& player, Role role, bool left);
 void SetupAI(Role role);
-bool SetTargetBase(const PlayerPtr& player, MBaseType base, bool force);
+bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force);
 void DestroyRunner(Role role);
 void ClearRunner(Match::GameManager* gm);
 PlayerPtr PitcherChange(Match::GameManager* gm);
@@ -289,7 +290,7 @@ void Simulator::SetRunnerOut() {
         if (info) info->IncOutCount();
         if (player.get() == batter().get()) continue;
         Match::GameRecorder::OnRunnerOut(pitcher());
-        Mechanics::SetTargetBase(player, MBaseType::BaseH, false);
+        Mechanics::SetTargetBase(player->actor.get(), MBaseType::BaseH, false);
     }
     outRunnerList.clear();
 }
@@ -654,7 +655,7 @@ void Simulator::On_OUTFIELD_F_OUT(const SimulatorStat_B&, const SimulatorStat_P&
 
 void Simulator::OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase) {
     PlayerPtr player = PlayerOfRole(role);
-    if (player && Mechanics::SetTargetBase(player, targetBase, true)) return;
+    if (player && Mechanics::SetTargetBase(Vark::Mechanism::Instance::GetActor(role), targetBase, true)) return;
     Vark::Log::Warning("[Simulator]", "주자가 없다??? {0}", engine::EnumName(role));
     Mechanics::DestroyRunner(role);
 }
@@ -965,73 +966,75 @@ namespace Vark::Orv3 {
 namespace {
 namespace Mechanics {
 
-// Target bases set on the current turn, applied at its end.
-std::map<Match::Player*, MBaseType>& Targets() {
-    static std::map<Match::Player*, MBaseType> targets;
-    return targets;
-}
+using Vark::Mechanism::DEFENSE_EVENT_TYPE;
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::OFFENSE_EVENT_TYPE;
 
 PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
+    const Vark::Mechanism::Actor* actor = Instance::GetActor(role);
     const Match::Team* team = gm ? gm->attackTeam() : nullptr;
-    if (!team) return nullptr;
+    if (!actor || !team) return nullptr;
     for (const PlayerPtr& player : team->batters)
-        if (player && player->actor && player->actor->playerRole == role) return player;
+        if (player && player->actor.get() == actor) return player;
     return nullptr;
 }
 
 void CreateActor(const PlayerPtr& player, Role role, bool left) {
-    if (!player) return;
-    auto actor = player->actor ? player->actor : std::make_shared<Vark::Mechanism::Actor>();
-    actor->SetPlayerPosition(role);
-    actor->isLeftHand = left;
-    actor->isHomeTeam = player->isHomeTeam;
-    if (!actor->aiRunner) {
-        actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
-        actor->aiRunner->Initialize(actor.get());
-    }
+    if (!player || !player->playerBase) return;
+    std::shared_ptr<Vark::Mechanism::Actor> actor =
+        Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {}, role, left, player->playerBase->pitcherHand(),
+                              nullptr, player->uniformTID, player->uniqueId(), player->cardTID());
+    if (!actor) return;
     player->Initialize(left, actor, false);
+    Instance::SetupAI(actor.get());
 }
 
-void SetupAI(Role) {}
+void SetupAI(Role role) { Instance::SetupAI(Instance::GetActor(role)); }
 
-bool SetTargetBase(const PlayerPtr& player, MBaseType base, bool force) {
-    if (!player || !player->actor || !player->actor->aiRunner) return false;
-    if (force || !Targets().count(player.get())) Targets()[player.get()] = base;
-    if (!force) player->actor->aiRunner->isOut = true;
+bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force) {
+    if (!actor || !actor->aiRunner) return false;
+    actor->aiRunner->SetTargetBase(base, force);
     return true;
 }
 
-void DestroyRunner(Role) {}
+void DestroyRunner(Role role) { Instance::DestroyRunner(role); }
 
-void ClearRunner(Match::GameManager* gm) {
-    for (Match::Team* team : {gm ? gm->awayTeam.get() : nullptr, gm ? gm->homeTeam.get() : nullptr}) {
-        if (!team) continue;
-        for (const PlayerPtr& player : team->batters)
-            if (player && player->actor && player->actor->playerRole >= Role::ePP_RUNNER_1B &&
-                player->actor->playerRole <= Role::ePP_RUNNER_3B)
-                player->actor->SetPlayerPosition(Role::ePP_NONE);
-    }
-    Targets().clear();
+void OffenceEvent(OFFENSE_EVENT_TYPE type) {
+    if (Vark::Mechanism::EventManager* events = Instance::EVENT_MANAGER) events->OnEvent_Offense(type, -1);
 }
 
-PlayerPtr PitcherChange(Match::GameManager*) { return nullptr; }
-PlayerPtr BatterChange(Match::GameManager*) { return nullptr; }
-void ResetManager(Match::GameManager*) {}
-void ChangeInning(Match::GameManager*, InningType) {}
-void SendPlayerChange(FieldType, const std::vector<Match::ChangeData>&) {}
+void ClearRunner(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::ClearRunner); }
 
-void TurnEnd(Match::GameManager* gm) {
-    (void)gm;
-    for (auto& [player, base] : Targets()) {
-        Vark::Mechanism::RunnerAI* runner = player->actor->aiRunner.get();
-        const bool gone = runner->isOut || base == MBaseType::BaseH;
-        player->actor->SetPlayerPosition(gone ? Role::ePP_NONE : static_cast<Role>(static_cast<int>(base) + 10));
-        runner->isOut = false;
+void TurnEnd(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd); }
+
+void RebuildField(Match::GameManager* gm) {
+    Instance::SetAllActorActive(false, true);
+    if (gm && gm->playerMgr) {
+        gm->playerMgr->CreatePitcher();
+        gm->playerMgr->CreateBatter();
+        gm->playerMgr->CreateDefender();
     }
-    Targets().clear();
+    if (Vark::Mechanism::EventManager* events = Instance::EVENT_MANAGER)
+        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
 }
 
-void RebuildField(Match::GameManager*) {}
+PlayerPtr PitcherChange(Match::GameManager* gm) {
+    return gm && gm->isAllStar() ? Match::GameAct::GetPitcherChange_AllStar(gm) : Match::GameAct::GetPitcherChange(gm);
+}
+
+PlayerPtr BatterChange(Match::GameManager* gm) { return Match::GameAct::GetBatterChange(gm); }
+
+void ResetManager(Match::GameManager* gm) {
+    if (gm) gm->OnReset();
+}
+
+void ChangeInning(Match::GameManager* gm, InningType inningType) {
+    if (gm) gm->ChangeInning(inningType, true, false);
+}
+
+void SendPlayerChange(FieldType fieldType, const std::vector<Match::ChangeData>& changes) {
+    Match::GameKeeper::OnSend_INGAME_PLAYER_CHANGE(fieldType, changes);
+}
 
 } // namespace Mechanics
 } // namespace

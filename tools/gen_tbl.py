@@ -380,7 +380,7 @@ def default_batter():
         ("SwingZone_R_Bunt_V_MIN", -0.2), ("SwingZone_R_Bunt_V_MAX", 0.2),
         ("SwingZone_R_Bunt_H_MIN", -0.2), ("SwingZone_R_Bunt_H_MAX", 0.2),
         ("Joystick_Move", 1),  # neutral
-        ("HitzoneSpot_Random_Min", -3), ("HitzoneSpot_Random_Max", 3),
+        ("HitzoneSpot_Random_Min", 6), ("HitzoneSpot_Random_Max", 30),  # solid contact: liners and flies
     ], "DefaultBatterTBL")
 
 
@@ -485,8 +485,9 @@ def add_batter():
         ("Add_HitPowerMax_StatMin", 5), ("Add_HitPowerMax_StatMax", 15),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
-        ("Add_HitZoneWidth_Min", 0), ("Add_HitZoneWidth_Max", 0.1),
-        ("Add_HitZoneHeight_Min", 0), ("Add_HitZoneHeight_Max", 0.1),
+        # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
+        ("Add_HitZoneWidth_Min", 0.1), ("Add_HitZoneWidth_Max", 0),
+        ("Add_HitZoneHeight_Min", 0.1), ("Add_HitZoneHeight_Max", 0),
         ("Add_BuntPowerMin_StatMin", 0), ("Add_BuntPowerMin_StatMax", 2),
         ("Add_BuntPowerMax_StatMin", 2), ("Add_BuntPowerMax_StatMax", 5),
     ]

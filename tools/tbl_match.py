@@ -90,32 +90,35 @@ def global_const():
         # The user's timing windows for each swing grade, seconds either side of the best moment.
         ("Hit_Timming_FAIL", d5(0.16, -0.01)), ("Hit_Timming_NORMAL", d5(0.09, -0.008)),
         ("Hit_Timming_POWER", d5(0.05, -0.005)), ("Hit_Timming_BEST", d5(0.025, -0.003)),
-        # The computer batter's swing chances, percent.
-        ("Swing_CASE1", d5(45, 3)), ("Swing_CASE2", d5(60, 3)), ("Swing_CASE3", d5(72, 3)),
-        ("Swing_CASE4", d5(85, 2)),
-        ("Swing_0B0S", d5(42, 2)), ("Swing_0B2S", d5(72, 3)), ("Swing_3B1S", d5(58, 2)),
-        ("Swing_3B2S", d5(80, 2)), ("Swing_2B0S", d5(38, 2)), ("Swing_3B0S", d5(8, 1)),
-        ("Swing_PITCHING_BEST", d5(52, 3)), ("Swing_PITCHING_POWER", d5(60, 3)),
-        ("Swing_PITCHING_NORMAL", d5(70, 3)), ("Swing_PITCHING_FAIL", d5(82, 3)),
-        ("Swing_PITCHING_BEST_BALL", d5(34, -2)), ("Swing_PITCHING_POWER_BALL", d5(26, -2)),
-        ("Swing_PITCHING_NORMAL_BALL", d5(18, -2)), ("Swing_PITCHING_FAIL_BALL", d5(10, -1)),
-        ("Swing_LOCATION_CENTER_C", d5(88, 2)), ("Swing_LOCATION_CENTER_H", d5(72, 2)),
-        ("Swing_LOCATION_CENTER_L", d5(70, 2)), ("Swing_LOCATION_IN_C", d5(66, 2)),
-        ("Swing_LOCATION_IN_H", d5(52, 2)), ("Swing_LOCATION_IN_L", d5(55, 2)),
-        ("Swing_LOCATION_OUT_C", d5(64, 2)), ("Swing_LOCATION_OUT_H", d5(48, 2)),
-        ("Swing_LOCATION_OUT_L", d5(50, 2)),
-        ("Swing_STRIKE_SWING_EYE_MAX", d5(92, 1)), ("Swing_STRIKE_SWING_EYE_MIN", d5(62, 3)),
-        ("Swing_BALL_SWING_EYE_MAX", d5(38, -2)), ("Swing_BALL_SWING_EYE_MIN", d5(12, -1)),
-        ("Swing_BALL_DISTANCE_AREA1", d5(42, -2)), ("Swing_BALL_DISTANCE_AREA2", d5(28, -2)),
-        ("Swing_BALL_DISTANCE_AREA3", d5(16, -1.5)), ("Swing_BALL_DISTANCE_AREA4", d5(7, -1)),
-        ("Swing_BALL_DISTANCE_AREA5", d5(2, -0.5)),
-        # Contact focus factors by timing grade.
-        ("Hit_Focus_FAIL", d5(0.55, 0.03)), ("Hit_Focus_NORMAL", d5(0.8, 0.03)),
-        ("Hit_Focus_POWER", d5(0.92, 0.02)), ("Hit_Focus_BEST", d5(1.0, 0.02)), ("Hit_Focus_MAX", d5(1.15, 0.02)),
-        # Percent the computer runner holds, from the slowest (MIN) to the fastest (MAX) runner.
-        ("AI_1BRunner_Hold_PROTAGE_MIN", d5(80, -2)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(35, -2)),
-        ("AI_2BRunner_Hold_PROTAGE_MIN", d5(72, -2)), ("AI_2BRunner_Hold_PROTAGE_MAX", d5(30, -2)),
-        ("AI_3BRunner_Hold_PROTAGE_MIN", d5(88, -2)), ("AI_3BRunner_Hold_PROTAGE_MAX", d5(50, -2)),
+        # The computer batter's swing chance is the product of these shares (one per factor): the
+        # eye case, the distance of a ball from the zone, the count, the release and the course.
+        # They give a zone swing rate near two thirds and a chase rate near a quarter.
+        ("Swing_CASE1", d5(1.0, 0)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, 0)),
+        ("Swing_CASE4", d5(0.5, -0.02)),
+        ("Swing_0B0S", d5(0.75, 0)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0)),
+        ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0)), ("Swing_3B0S", d5(0.2, 0)),
+        ("Swing_PITCHING_BEST", d5(0.9, 0)), ("Swing_PITCHING_POWER", d5(0.92, 0)),
+        ("Swing_PITCHING_NORMAL", d5(0.95, 0)), ("Swing_PITCHING_FAIL", d5(1.0, 0)),
+        ("Swing_PITCHING_BEST_BALL", d5(0.6, -0.02)), ("Swing_PITCHING_POWER_BALL", d5(0.7, -0.02)),
+        ("Swing_PITCHING_NORMAL_BALL", d5(0.9, -0.02)), ("Swing_PITCHING_FAIL_BALL", d5(1.0, 0)),
+        ("Swing_LOCATION_CENTER_C", d5(1.0, 0)), ("Swing_LOCATION_CENTER_H", d5(0.85, 0)),
+        ("Swing_LOCATION_CENTER_L", d5(0.82, 0)), ("Swing_LOCATION_IN_C", d5(0.85, 0)),
+        ("Swing_LOCATION_IN_H", d5(0.72, 0)), ("Swing_LOCATION_IN_L", d5(0.75, 0)),
+        ("Swing_LOCATION_OUT_C", d5(0.82, 0)), ("Swing_LOCATION_OUT_H", d5(0.7, 0)),
+        ("Swing_LOCATION_OUT_L", d5(0.72, 0)),
+        ("Swing_STRIKE_SWING_EYE_MAX", d5(0.95, 0.01)), ("Swing_STRIKE_SWING_EYE_MIN", d5(0.8, 0.01)),
+        ("Swing_BALL_SWING_EYE_MAX", d5(0.9, -0.02)), ("Swing_BALL_SWING_EYE_MIN", d5(0.7, -0.02)),
+        ("Swing_BALL_DISTANCE_AREA1", d5(1.0, -0.02)), ("Swing_BALL_DISTANCE_AREA2", d5(0.8, -0.02)),
+        ("Swing_BALL_DISTANCE_AREA3", d5(0.5, -0.02)), ("Swing_BALL_DISTANCE_AREA4", d5(0.25, -0.01)),
+        ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
+        # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
+        ("Hit_Focus_FAIL", d5(0.2, -0.01)), ("Hit_Focus_NORMAL", d5(0.15, -0.01)),
+        ("Hit_Focus_POWER", d5(0.1, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
+        # Percent the computer pitcher throws over before a pitch, from the slowest (MIN) to the
+        # fastest (MAX) runner.
+        ("AI_1BRunner_Hold_PROTAGE_MIN", d5(3, 0.5)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(15, 1)),
+        ("AI_2BRunner_Hold_PROTAGE_MIN", d5(2, 0.5)), ("AI_2BRunner_Hold_PROTAGE_MAX", d5(8, 0.5)),
+        ("AI_3BRunner_Hold_PROTAGE_MIN", d5(1, 0)), ("AI_3BRunner_Hold_PROTAGE_MAX", d5(4, 0.5)),
         # The computer pitcher's release: percent bands by grade.
         ("AIPitcherControl_MAX_BEST", d5(30, 3)), ("AIPitcherControl_MIN_BEST", d5(6, 1.5)),
         ("AIPitcherControl_MAX_POWER", d5(48, 3)), ("AIPitcherControl_MIN_POWER", d5(20, 2)),
@@ -592,30 +595,41 @@ def ball_data_zero():
 
 
 def ball_physics_constants():
+    # Tuned against published batted-ball carry: 44.7 m/s (100 mph) at 28-30 degrees carries
+    # about 120 m, 40 m/s at 25 degrees 90-100 m, a 15-degree liner at 44.7 m/s 75-85 m. The drag
+    # factor needs more digits than a table cell usually gets.
     values = [
-        ("BallSpeedDecreasePer10ThousandSec", 0.99999),  # speed kept per 0.1 ms
-        ("BallBounce_Min_Power", 0.35), ("BallBounce_Max_Power", 0.55),
-        ("BallFirstBounce_XAngle_Correction", 0.8), ("BallAfterFirstBounce_XAngle_Correction", 0.6),
-        ("Bound_Curve_Steepness", 2.0), ("ThrowBallSpeedDecrease", 0.98),
+        ("BallSpeedDecreasePer10ThousandSec", "0.9999787"),  # horizontal speed kept per 0.1 ms
+        # Momentum kept at a bounce: about half off a steep landing, most of it off a skidding one
+        # (grass: vertical restitution about 0.5, horizontal speed mostly kept).
+        ("BallBounce_Min_Power", 0.45), ("BallBounce_Max_Power", 0.88),
+        # Horizontal share of the rebound direction: above 1 flattens the bounce as grass does.
+        ("BallFirstBounce_XAngle_Correction", 1.15), ("BallAfterFirstBounce_XAngle_Correction", 1.2),
+        ("Bound_Curve_Steepness", 1.0),  # radians
+        ("ThrowBallSpeedDecrease", 3.0),  # m/s per second
     ]
-    return one_per_line(checked(values, "BallPhysicsConstantsTBL.h", "BallPhysicsConstantsType", "Max"))
+    return [[v if isinstance(v, str) else fmt(v)]
+            for v in checked(values, "BallPhysicsConstantsTBL.h", "BallPhysicsConstantsType", "Max")]
 
 
 def slice_batted_ball():
+    # Angles in degrees; speeds in force units (0.1168 m/s each: 342 is 40 m/s). Pull angles are
+    # negative (a right-handed batter pulls toward third base, -x); the batting code mirrors them
+    # for a left-handed batter.
     values = [
-        ("SLICE_BALL_BASE_ANGLE", 8.0),
+        ("SLICE_BALL_BASE_ANGLE", 5.0),
         ("BATTING_LH_ANGLE_MAX", 45), ("BATTING_LH_ANGLE_BASE", 20), ("BATTING_LH_ANGLE_MIN", 0),
         ("BATTING_LH_ANGLE_MAX_RATIO", 1.2), ("BATTING_LH_ANGLE_BASE_RATIO", 1.0), ("BATTING_LH_ANGLE_MIN_RATIO", 0.4),
-        ("BATTING_PULL_ANGLE", 40), ("BATTING_LR_ANGLE_BASE", 0), ("BATTING_PUSH_ANGLE", -40),
+        ("BATTING_PULL_ANGLE", -40), ("BATTING_LR_ANGLE_BASE", 0), ("BATTING_PUSH_ANGLE", 40),
         ("BATTING_PULL_ANGLE_RATIO", 1.3), ("BATTING_LR_ANGLE_BASE_RATIO", 0.6), ("BATTING_PUSH_ANGLE_RATIO", 1.1),
-        ("BATTING_SPEED_MAX", 50), ("BATTING_SPEED_BASE", 38), ("BATTING_SPEED_MIN", 20),  # m/s
+        ("BATTING_SPEED_MAX", 428), ("BATTING_SPEED_BASE", 325), ("BATTING_SPEED_MIN", 171),  # 50, 38, 20 m/s
         ("BATTING_SPEED_MAX_RATIO", 1.2), ("BATTING_SPEED_BASE_RATIO", 1.0), ("BATTING_SPEED_MIN_RATIO", 0.5),
-        ("BATTING_ANGLE_POINT1_MAX_SPEED", 50), ("BATTING_ANGLE_POINT1_MIN_SPEED", 40),
+        ("BATTING_ANGLE_POINT1_MAX_SPEED", 700), ("BATTING_ANGLE_POINT1_MIN_SPEED", 342),
         ("BATTING_ANGLE_POINT1_RATIO", 0.55),
-        ("BATTING_ANGLE_POINT2_MAX_SPEED", 40), ("BATTING_ANGLE_POINT2_MIN_SPEED", 30),
+        ("BATTING_ANGLE_POINT2_MAX_SPEED", 342), ("BATTING_ANGLE_POINT2_MIN_SPEED", 257),
         ("BATTING_ANGLE_POINT2_RATIO", 0.45),
-        ("BATTING_ANGLE_POINT3_MAX_SPEED", 30), ("BATTING_ANGLE_POINT3_MIN_SPEED", 0),
-        ("BATTING_ANGLE_POINT3_RATIO", 0.35),
+        ("BATTING_ANGLE_POINT3_MAX_SPEED", 257), ("BATTING_ANGLE_POINT3_MIN_SPEED", 0),
+        ("BATTING_ANGLE_POINT3_RATIO", 0.4),
     ]
     return one_row(checked(values, "SliceBattedBallTBL.h", "SliceBattedBallData", "Max"))
 
@@ -898,7 +912,7 @@ def default_runner():
         ("BaseAdvCheckTime", 0.3), ("BaseReturnCheckTime", 0.25), ("BaseAdvCheckTimeGroundBall", 0.15),
         ("BaseAdvCheckDistanceFlyBall", 60.0), ("BaseLeadOffDistance", 3.0),
         ("ReturnInputLength", 60), ("Advance_Input_Length", 60),  # drag length on the screen
-        ("Steel_Success_Protage", 65), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
+        ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
         ("Steal_Acceleration_Length", 8.0), ("Steal_DelayTime", 0.15),

@@ -4,6 +4,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAttribute.h"
 #include "mechanism/Instance.h"
+#include "mechanism/Option.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
@@ -51,17 +52,6 @@ int AIFunc::GetRunnerCount(RunnerCountType type) {
     return count;
 }
 
-RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType targetBase, bool bAlive) {
-    RunnerAI* lead = nullptr;
-    for (int role = 10; role <= 13; ++role) {
-        RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
-        if (!runner || runner->targetBase != targetBase) continue;
-        if (bAlive && (runner->isOut || runner->isScore)) continue;
-        if (!lead || static_cast<int>(runner->startBase) > static_cast<int>(lead->startBase)) lead = runner;
-    }
-    return lead;
-}
-
 // The runner's speed lies between the slowest and fastest base speed by his speed ratio.
 float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, engine::Vector3 to) {
     if (!runner) return -1.0f;
@@ -76,6 +66,7 @@ float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, 
 }
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
+    if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
     const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
     return engine::Random::Range(0.0f, 1.0f) <= chance;
 }

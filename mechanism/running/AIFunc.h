@@ -1,5 +1,6 @@
 #pragma once
 // Vark::Mechanism::AIFunc: the base-running queries the match rules ask of the runners.
+#include "engine/core/Enum.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/HITBALL_CATCH_TYPE.h"
@@ -39,7 +40,6 @@ public:
     // With bAdvance the runner heading for the base before the target runs on to it when he may;
     // without it he returns.
     static void IsEnableRunManual(int targetBase, bool bAdvance);
-
     // 0 to 3 for roles 10 to 13, -2 for none, -1 for any other role.
     static int ConvertPositionToRunnerIndex(E_PLAYER_POSITION role);
     // True after a foul or a bunt out, or when no runner who is not out is still under way.

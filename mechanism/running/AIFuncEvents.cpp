@@ -19,6 +19,20 @@ void ForEachRunner(F&& f) {
 
 } // namespace
 
+RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType targetBase, bool) {
+    // The runner farthest along wins: third before second before first before the batter.
+    for (int role = 13; role >= 10; --role) {
+        RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
+        if (runner && !runner->isOut && runner->targetBase == targetBase) return runner;
+    }
+    if (targetBase != MBaseType::Base1) return nullptr;
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    if (info && info->StealOrHoldOrWildPitch) return nullptr;
+    RunnerAI* batter = Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+    if (!batter || batter->isOut) return nullptr;
+    return batter->runState == runDirection::OnBatterBox || batter->runState == runDirection::RunTo1B ? batter : nullptr;
+}
+
 int AIFunc::ConvertPositionToRunnerIndex(E_PLAYER_POSITION role) {
     const int value = static_cast<int>(role);
     if (value == 0) return -2;

@@ -17,6 +17,8 @@ public:
     // With bForce the target becomes the base. Without it the target never falls behind the start
     // base and stays while the runner advances. A target up to home is also the reserve base.
     void SetTargetBase(MBaseType base, bool bForce);
+    // Stores the out flag.
+    void SetOut(bool out) { isOut = out; }
 
     Actor* actor = nullptr;
     E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
@@ -24,6 +26,7 @@ public:
     MBaseType currentBase = MBaseType::None;
     MBaseType targetBase = MBaseType::None;
     MBaseType reserveBase = MBaseType::None;
+    runDirection runState = runDirection::None;
     // Put out, or home safely, on the current play.
     bool isOut = false;
     bool isScore = false;
@@ -35,11 +38,6 @@ public:
     bool isBaseReach = false;
     // A catch at the target base can still put him out.
     bool isBaseCatchOutState = false;
-
-    // Stores the out flag.
-    void SetOut(bool out) { isOut = out; }
-
-    runDirection runState = runDirection::None;
 };
 
 } // namespace Vark::Mechanism

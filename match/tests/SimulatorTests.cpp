@@ -1,0 +1,599 @@
+// The statistical simulator's outcome handlers with their rolls forced through the tuning table:
+// where each runner is sent, what the turn scores, the situation it logs and what it records;
+// the displayed count and pitches of a plate appearance; the turn cycle of steals and innings.
+#include "match/GameSituation.h"
+#include "match/PlayerRecorder.h"
+#include "match/TeamRecorder.h"
+#include "match/tests/SimulatedGameFixture.h"
+#include "mechanism/Actor.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
+#include "tables/AISimulationDataTBL.h"
+#include "tables/DefaultCommonTBL.h"
+
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using T = AISimulationDataType;
+using R = SimulationResult;
+using B = MBaseType;
+using Match::GameSituationType;
+using BType = BatterRecord::Type;
+using PlayerPtr = std::shared_ptr<Match::Player>;
+
+// Runners on first, second and third.
+struct Bases {
+    bool first, second, third;
+};
+
+class SimulatorTest : public match_test::SimulatedGameTest {
+protected:
+    void SetUp() override {
+        SimulatedGameTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        Tune({});
+        StartGame(1, 2, 7);
+    }
+
+    // Every pair at 0 but those given (both ends the same); the gap range -20..20.
+    static void Tune(const std::map<T, float>& pairs) {
+        std::string line = "-20,20";
+        for (int i = 2; i < static_cast<int>(T::_MAX); i += 2) {
+            auto it = pairs.find(static_cast<T>(i));
+            const float value = it == pairs.end() ? 0.0f : it->second;
+            line += engine::Format(",{0},{0}", value);
+        }
+        PutTable("AutoPlayManager", line);
+        AISimulationDataTBL::Inst().Destroy();
+        ASSERT_TRUE(AISimulationDataTBL::Inst().Initialize());
+    }
+
+    // Batting-order players 4 to 6 of the batting side stand on first to third.
+    void PutRunners(Bases bases) {
+        using Vark::Mechanism::Instance;
+        Instance::EVENT_MANAGER->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
+        const bool on[] = {bases.first, bases.second, bases.third};
+        PlayerPtr* fields[] = {&simulator->runner1B, &simulator->runner2B, &simulator->runner3B};
+        for (int i = 0; i < 3; ++i) {
+            *fields[i] = nullptr;
+            if (!on[i]) continue;
+            PlayerPtr player = gm->attackTeam()->FindBatterByIndex(4 + i);
+            ASSERT_TRUE(player && player->playerBase);
+            auto actor = Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {},
+                                               static_cast<E_PLAYER_POSITION>(11 + i), false,
+                                               player->playerBase->pitcherHand(), nullptr, player->uniformTID,
+                                               player->uniqueId(), player->cardTID());
+            ASSERT_NE(actor, nullptr);
+            player->Initialize(false, actor, false);
+            Instance::SetupAI(actor.get());
+            ASSERT_NE(actor->aiRunner, nullptr);
+            actor->aiRunner->startBase = static_cast<B>(1 + i);
+            actor->aiRunner->targetBase = B::None;
+            *fields[i] = player;
+        }
+        simulator->InitBatter();
+        PlayerPtr batter = simulator->batter();
+        ASSERT_TRUE(batter && batter->actor && batter->actor->aiRunner);
+        batter->actor->aiRunner->targetBase = B::None;
+        simulator->outRunnerList.clear();
+    }
+
+    // Where the batter and the runners were sent: None for nobody, Max for a runner put out.
+    std::vector<B> Targets() const {
+        std::vector<B> out;
+        for (const PlayerPtr& player : {simulator->batter(), simulator->runner1B, simulator->runner2B,
+                                        simulator->runner3B}) {
+            if (!player) {
+                out.push_back(B::None);
+                continue;
+            }
+            bool isOut = false;
+            for (const PlayerPtr& o : simulator->outRunnerList) isOut |= o == player;
+            out.push_back(isOut && player != simulator->batter() ? B::Max
+                                                                 : player->actor->aiRunner->targetBase);
+        }
+        return out;
+    }
+
+    // The shipped common constants with another lower stat limit.
+    static void SetStatMin(float statMin) {
+        std::ifstream file(std::string(ORV3_SOURCE_DIR) + "/TBL/DefaultCommon");
+        std::string text, line;
+        for (int row = 0; std::getline(file, line); ++row) text += (row == 1 ? engine::Format("{0}", statMin) : line) + "\n";
+        PutTable("DefaultCommon", text);
+        DefaultCommonTBL::Inst().Destroy();
+        ASSERT_TRUE(DefaultCommonTBL::Inst().Initialize());
+    }
+
+    // A match without sides: batter and pitcher read the minimum stat.
+    void BareMatch() {
+        simulator.reset();
+        gm = std::make_unique<Match::GameManager>();
+        simulator = std::make_unique<Vark::Orv3::Simulator>(gm.get());
+    }
+    static int Get(const PlayerPtr& player, BType type) {
+        return player && player->recorder ? player->recorder->batterRecord.GetRecord(type) : -1;
+    }
+};
+
+constexpr B N = B::None;
+constexpr B X = B::Max; // put out
+
+// ---- walks, hit batsmen, home runs and triples ----
+
+struct ForcedCase {
+    const char* name;
+    bool hitByPitch;
+    Bases bases;
+    R result;
+    std::vector<B> targets; // batter, first, second, third
+};
+void PrintTo(const ForcedCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkCases : public SimulatorTest, public testing::WithParamInterface<ForcedCase> {};
+
+TEST_P(WalkCases, OnlyForcedRunnersMove) {
+    const ForcedCase& c = GetParam();
+    PutRunners(c.bases);
+    if (c.hitByPitch)
+        simulator->OnHitByPitchRunnerAdvance();
+    else
+        simulator->OnBaseOnBallsRunnerAdvance();
+    EXPECT_EQ(simulator->simulationResult, c.result);
+    EXPECT_EQ(Targets(), c.targets);
+}
+
+const ForcedCase kWalks[] = {
+    {"Empty", false, {false, false, false}, R::_BALLS, {B::Base1, N, N, N}},
+    {"First", false, {true, false, false}, R::_BALLS, {B::Base1, B::Base2, N, N}},
+    {"FirstAndThird", false, {true, false, true}, R::_BALLS, {B::Base1, B::Base2, N, N}},
+    {"SecondAndThird", false, {false, true, true}, R::_BALLS, {B::Base1, N, N, N}},
+    {"FirstAndSecond", false, {true, true, false}, R::_BALLS, {B::Base1, B::Base2, B::Base3, N}},
+    {"Loaded", false, {true, true, true}, R::_BALLS_1POINT, {B::Base1, B::Base2, B::Base3, B::BaseH}},
+    {"HitByPitchFirst", true, {true, false, false}, R::_BALLS_HBP, {B::Base1, B::Base2, N, N}},
+    {"HitByPitchLoaded", true, {true, true, true}, R::_BALLS_HBP_1POINT, {B::Base1, B::Base2, B::Base3, B::BaseH}},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, WalkCases, testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorTest, HomeRunAndTripleClearTheBases) {
+    PutRunners({true, false, true});
+    simulator->OnHomeRunRunnerAdvance();
+    EXPECT_EQ(simulator->simulationResult, R::_HOMERUN_3RUNNER);
+    EXPECT_EQ(Targets(), (std::vector<B>{B::BaseH, B::BaseH, N, B::BaseH}));
+
+    PutRunners({true, true, true});
+    simulator->OnHomeRunRunnerAdvance();
+    EXPECT_EQ(simulator->simulationResult, R::_HOMERUN_4RUNNER);
+    EXPECT_EQ(simulator->GetScore(), 4);
+
+    PutRunners({false, true, false});
+    simulator->OnTripleHitRunnerAdvance();
+    EXPECT_EQ(simulator->simulationResult, R::_HIT_3BASE_1POINT);
+    EXPECT_EQ(Targets(), (std::vector<B>{B::Base3, N, B::BaseH, N}));
+}
+
+// ---- hits with extra bases tried ----
+
+struct HitCase {
+    const char* name;
+    bool isDouble;
+    Bases bases;
+    float tryChance;
+    float successChance;
+    R result;
+    std::vector<B> targets;
+};
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+class HitCases : public SimulatorTest, public testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitCases, RunnersTakeTheExtraBaseWhenTheyTryAndMakeIt) {
+    const HitCase& c = GetParam();
+    Tune({{T::APM_HIT_PLUSBASE_TRY_PER_MIN, c.tryChance}, {T::APM_HIT_PLUSBASE_SUC_PER_MIN, c.successChance}});
+    PutRunners(c.bases);
+    if (c.isDouble)
+        simulator->OnDoubleHitRunnerAdvance(80, 80);
+    else
+        simulator->OnSingleHitRunnerAdvance(80, 80);
+    EXPECT_EQ(simulator->simulationResult, c.result);
+    EXPECT_EQ(Targets(), c.targets);
+}
+
+const HitCase kHits[] = {
+    {"SingleEmpty", false, {false, false, false}, 100, 100, R::_HIT, {B::Base1, N, N, N}},
+    {"SingleThirdScores", false, {false, false, true}, 0, 0, R::_HIT_1POINT, {B::Base1, N, N, B::BaseH}},
+    {"SingleSecondHoldsAtThird", false, {true, true, false}, 0, 0, R::_HIT,
+     {B::Base1, B::Base2, B::Base3, N}},
+    {"SingleSecondScores", false, {true, true, false}, 100, 100, R::_HIT_1POINT,
+     {B::Base1, B::Base2, B::BaseH, N}},
+    {"SingleSecondThrownOut", false, {false, true, false}, 100, 0, R::_HIT, {B::Base1, N, X, N}},
+    {"SingleFirstToThird", false, {true, false, false}, 100, 100, R::_HIT, {B::Base1, B::Base3, N, N}},
+    {"SingleFirstThrownOutAtThird", false, {true, false, false}, 100, 0, R::_HIT, {B::Base1, X, N, N}},
+    {"SingleFirstToSecond", false, {true, false, false}, 0, 0, R::_HIT, {B::Base1, B::Base2, N, N}},
+    {"SingleLoadedTwoScore", false, {true, true, true}, 100, 100, R::_HIT_2POINT,
+     {B::Base1, B::Base2, B::BaseH, B::BaseH}},
+    {"DoubleFirstToThird", true, {true, false, false}, 0, 0, R::_HIT_2BASE, {B::Base2, B::Base3, N, N}},
+    {"DoubleFirstScores", true, {true, false, false}, 100, 100, R::_HIT_2BASE_1POINT,
+     {B::Base2, B::BaseH, N, N}},
+    {"DoubleFirstOutAtHome", true, {true, true, false}, 100, 0, R::_HIT_2BASE_1POINT,
+     {B::Base2, X, B::BaseH, N}},
+    {"DoubleLoadedClears", true, {true, true, true}, 100, 100, R::_HIT_2BASE_3POINT,
+     {B::Base2, B::BaseH, B::BaseH, B::BaseH}},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, HitCases, testing::ValuesIn(kHits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- ground outs ----
+
+struct GroundCase {
+    const char* name;
+    Bases bases;
+    int outs;
+    float doubleUp;  // APM_OUT_InD_PER: c and d
+    float advance;   // try and success on infield outs: e and f
+    R result;
+    std::vector<B> targets;
+};
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
+
+class GroundCases : public SimulatorTest, public testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundCases, FollowTheGroundOutTable) {
+    const GroundCase& c = GetParam();
+    Tune({{T::APM_OUT_InD_PER_MIN, c.doubleUp},
+          {T::APM_OUT_I_RUN_TRY_PER_MIN, c.advance},
+          {T::APM_OUT_I_RUN_SUC_PER_MIN, c.advance}});
+    PutRunners(c.bases);
+    info().SetOutCount(c.outs);
+    simulator->SetRunnerOut(E_PLAYER_POSITION::ePP_BATTER);
+    const Vark::Orv3::SimulatorStat_B batter = simulator->GetBatterStat(simulator->batter());
+    simulator->On_INFIELD_B_OUT(batter, {}, simulator->GetDefenderStat());
+    EXPECT_EQ(simulator->simulationResult, c.result);
+    EXPECT_EQ(Targets(), c.targets);
+}
+
+const GroundCase kGrounds[] = {
+    {"Empty", {false, false, false}, 0, 100, 100, R::_INFIELD_B_OUT, {N, N, N, N}},
+    {"FirstDoubledUp", {true, false, false}, 0, 100, 0, R::_INFIELD_B_2OUT, {N, X, N, N}},
+    {"FirstForcedToSecond", {true, false, false}, 0, 0, 0, R::_INFIELD_B_OUT, {N, B::Base2, N, N}},
+    {"SecondAdvances", {false, true, false}, 0, 0, 100, R::_INFIELD_B_OUT, {N, N, B::Base3, N}},
+    {"SecondHolds", {false, true, false}, 0, 0, 0, R::_INFIELD_B_OUT, {N, N, N, N}},
+    {"ThirdScoresWhenHeTriesAndMakesIt", {false, false, true}, 0, 100, 100, R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT,
+     {N, N, N, B::BaseH}},
+    {"ThirdHoldsAndNobodyIsDoubledUp", {false, false, true}, 0, 100, 0, R::_INFIELD_B_OUT, {N, N, N, N}},
+    {"FirstAndSecondDoubledUp", {true, true, false}, 0, 100, 0, R::_INFIELD_B_2OUT, {N, X, B::Base3, N}},
+    {"FirstAndSecondForced", {true, true, false}, 0, 0, 0, R::_INFIELD_B_OUT, {N, B::Base2, B::Base3, N}},
+    {"SecondAndThirdBothMove", {false, true, true}, 0, 0, 100, R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT,
+     {N, N, B::Base3, B::BaseH}},
+    {"SecondAndThirdHold", {false, true, true}, 0, 0, 0, R::_INFIELD_B_OUT, {N, N, N, N}},
+    {"FirstAndThirdNoOutRunScores", {true, false, true}, 0, 100, 0, R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT,
+     {N, X, N, B::BaseH}},
+    {"FirstAndThirdOneOutThirdHolds", {true, false, true}, 1, 100, 0, R::_INFIELD_B_2OUT, {N, X, N, N}},
+    {"FirstAndThirdForced", {true, false, true}, 0, 0, 0, R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT,
+     {N, B::Base2, N, B::BaseH}},
+    {"LoadedForceAtHome", {true, true, true}, 0, 100, 0, R::_INFIELD_B_2OUT, {N, B::Base2, B::Base3, X}},
+    {"LoadedEveryoneUp", {true, true, true}, 1, 0, 0, R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT,
+     {N, B::Base2, B::Base3, B::BaseH}},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, GroundCases, testing::ValuesIn(kGrounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- fly outs ----
+
+struct FlyCase {
+    const char* name;
+    Bases bases;
+    float tagUp;
+    float safe;
+    R result;
+    std::vector<B> targets;
+};
+void PrintTo(const FlyCase& c, std::ostream* os) { *os << c.name; }
+
+class FlyCases : public SimulatorTest, public testing::WithParamInterface<FlyCase> {};
+
+TEST_P(FlyCases, OnlyTheLeadRunnerTagsUp) {
+    const FlyCase& c = GetParam();
+    Tune({{T::APM_OUT_O_RUN_TRY_PER_MIN, c.tagUp},
+          {T::APM_OUT_O_RUN_SUC_PER_MIN, c.safe},
+          {T::APM_OUT_O_HOME_TRY_PER_MIN, c.tagUp},
+          {T::APM_OUT_O_HOME_SUC_PER_MIN, c.safe}});
+    PutRunners(c.bases);
+    simulator->On_OUTFIELD_F_OUT({}, {}, simulator->GetDefenderStat());
+    EXPECT_EQ(simulator->simulationResult, c.result);
+    EXPECT_EQ(Targets(), c.targets);
+}
+
+const FlyCase kFlies[] = {
+    {"ThirdScores", {true, true, true}, 100, 100, R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT, {N, N, N, B::BaseH}},
+    {"ThirdThrownOut", {false, false, true}, 100, 0, R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT, {N, N, N, X}},
+    {"ThirdHoldsNobodyMoves", {false, true, true}, 0, 100, R::_OUTFIELD_F_OUT, {N, N, N, N}},
+    {"SecondToThird", {true, true, false}, 100, 100, R::_OUTFIELD_F_OUT_2BASE_2_3BASE, {N, N, B::Base3, N}},
+    {"SecondThrownOut", {false, true, false}, 100, 0, R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT, {N, N, X, N}},
+    {"FirstNeverMoves", {true, false, false}, 100, 100, R::_OUTFIELD_F_OUT, {N, N, N, N}},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, FlyCases, testing::ValuesIn(kFlies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorTest, WithTwoOutNoRunnerMovesOnAnOut) {
+    // Every plate appearance is a ground out or a fly out; every runner would go.
+    Tune({{T::APM_OUT_PER_MIN, 100},
+          {T::APM_OUT_I_PER_MIN, 50},
+          {T::APM_OUT_InD_PER_MIN, 100},
+          {T::APM_OUT_I_RUN_TRY_PER_MIN, 100},
+          {T::APM_OUT_I_RUN_SUC_PER_MIN, 100},
+          {T::APM_OUT_O_HOME_TRY_PER_MIN, 100},
+          {T::APM_OUT_O_HOME_SUC_PER_MIN, 100}});
+    for (int n = 0; n < 20; ++n) {
+        PutRunners({true, true, true});
+        info().SetOutCount(2);
+        simulator->Execute();
+        EXPECT_TRUE(simulator->simulationResult == R::_INFIELD_B_OUT ||
+                    simulator->simulationResult == R::_OUTFIELD_F_OUT);
+        EXPECT_EQ(simulator->GetScore(), 0);
+        EXPECT_EQ(Targets(), (std::vector<B>{N, N, N, N}));
+        ASSERT_EQ(simulator->outRunnerList.size(), 1u);
+        EXPECT_EQ(simulator->outRunnerList[0], simulator->batter());
+    }
+}
+
+TEST_F(SimulatorTest, RunnerRoleWithoutRunnerLogsAndIsRemoved) {
+    PutRunners({false, false, false});
+    simulator->OnRunnerAdvance(E_PLAYER_POSITION::ePP_RUNNER_2B, B::Base3);
+    EXPECT_TRUE(LogContains("주자가 없다??? ePP_RUNNER_2B"));
+}
+
+// ---- steals ----
+
+struct StealCase {
+    const char* name;
+    Bases bases;
+    float tryChance; // every pair's try
+    float thirdTry;  // the try from third
+    float success;
+    R result;
+};
+void PrintTo(const StealCase& c, std::ostream* os) { *os << c.name; }
+
+class StealCases : public SimulatorTest, public testing::WithParamInterface<StealCase> {};
+
+TEST_P(StealCases, TheLeadRunnerWithAnOpenBaseGoes) {
+    const StealCase& c = GetParam();
+    Tune({{T::APM_STEAL_1BR_TRY_PER_MIN, c.tryChance},
+          {T::APM_STEAL_2BR_TRY_PER_MIN, c.tryChance},
+          {T::APM_STEAL_3BR_TRY_PER_MIN, c.thirdTry},
+          {T::APM_STEAL_1BR_SUC_PER_MIN, c.success},
+          {T::APM_STEAL_2BR_SUC_PER_MIN, c.success},
+          {T::APM_STEAL_3BR_SUC_PER_MIN, c.success}});
+    PutRunners(c.bases);
+    EXPECT_EQ(simulator->CalcStealBase(), c.result);
+}
+
+const StealCase kSteals[] = {
+    {"Nobody", {false, false, false}, 100, 100, 100, R::_NONE},
+    {"FirstSteals", {true, false, false}, 100, 0, 100, R::_STEAL_12BASE},
+    {"FirstCaught", {true, false, false}, 100, 0, 0, R::_STEAL_12BASE_FAIL},
+    {"FirstDeclines", {true, false, false}, 0, 0, 100, R::_NONE},
+    {"SecondStealsThird", {true, true, false}, 100, 0, 100, R::_STEAL_23BASE},
+    {"FirstAndSecondNoTryFromSecond", {true, true, false}, 0, 0, 100, R::_NONE},
+    {"SecondAndThirdThirdDeclines", {false, true, true}, 100, 0, 100, R::_NONE},
+    {"FirstGoesWhenThirdDeclines", {true, false, true}, 100, 0, 100, R::_STEAL_12BASE},
+    {"HomeStolen", {false, false, true}, 0, 100, 100, R::_STEAL_3HBASE},
+    {"CaughtAtHome", {true, true, true}, 0, 100, 0, R::_STEAL_3HBASE_FAIL},
+    {"LoadedThirdDeclines", {true, true, true}, 100, 0, 100, R::_NONE},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, StealCases, testing::ValuesIn(kSteals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorTest, StolenHomeScoresAndKeepsTheBatterUp) {
+    Tune({{T::APM_STEAL_3BR_TRY_PER_MIN, 100}, {T::APM_STEAL_3BR_SUC_PER_MIN, 100}});
+    PutRunners({false, false, true});
+    const PlayerPtr runner = simulator->runner3B;
+    const PlayerPtr batter = simulator->batter();
+    ASSERT_TRUE(simulator->OnStealBase());
+    simulator->isSteal = true;
+    simulator->OnSituation(simulator->simulationResult);
+    simulator->Recording(simulator->simulationResult);
+    EXPECT_EQ(simulator->CalcAITurnEnd(false), SimulationTurnResult::_STEAL_BASE);
+    EXPECT_EQ(info().awayScore(), 1);
+    EXPECT_EQ(info().ballCount, 0);
+    EXPECT_EQ(info().strikeCount, 0);
+    EXPECT_EQ(Get(runner, BType::StealSuccess), 1);
+    EXPECT_EQ(Get(runner, BType::Runs), 1);
+    EXPECT_EQ(Get(batter, BType::RBI), 0);
+    EXPECT_EQ(simulator->batter(), batter);
+}
+
+// ---- situations and records ----
+
+struct RecordCase {
+    const char* name;
+    R result;
+    Bases bases;
+    GameSituationType situation;
+    int extra;
+    BType batterCounter;
+    int rbi;
+    int runs;        // credited to runners and the batter together
+    bool extraOOB;   // a runner-out entry follows
+};
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordCases : public SimulatorTest, public testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordCases, EachResultLogsOneSituationAndItsRecords) {
+    const RecordCase& c = GetParam();
+    PutRunners(c.bases);
+    const PlayerPtr batter = simulator->batter();
+    const int before = gm->gameSituation->count();
+    const int counterBefore = Get(batter, c.batterCounter);
+    simulator->simulationResult = c.result;
+    simulator->OnSituation(c.result);
+    simulator->Recording(c.result);
+
+    ASSERT_EQ(gm->gameSituation->count(), before + (c.extraOOB ? 2 : 1));
+    auto entry = gm->gameSituation->Item(before);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->situation, c.situation);
+    EXPECT_EQ(entry->cardTID, batter->cardTID());
+    EXPECT_EQ(entry->extraValue, c.extra);
+    if (c.extraOOB) {
+        EXPECT_EQ(gm->gameSituation->Item(before + 1)->situation, GameSituationType::OOB);
+    }
+    EXPECT_EQ(Get(batter, c.batterCounter), counterBefore + 1);
+    EXPECT_EQ(Get(batter, BType::RBI), c.rbi);
+    int runs = 0;
+    for (const PlayerPtr& p : {batter, simulator->runner1B, simulator->runner2B, simulator->runner3B})
+        if (p) runs += Get(p, BType::Runs);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(simulator->GetScore(), c.runs);
+}
+
+const RecordCase kRecords[] = {
+    {"Walk", R::_BALLS, {true, false, true}, GameSituationType::BB, 0, BType::Balls, 0, 0, false},
+    {"HitByPitchLoaded", R::_BALLS_HBP_1POINT, {true, true, true}, GameSituationType::HBP, 1, BType::BallD, 1, 1,
+     false},
+    {"StrikeOut", R::_STRIKE_OUT, {false, false, false}, GameSituationType::SO, 0, BType::StrikeOut, 0, 0, false},
+    {"TwoRunSingle", R::_HIT_2POINT, {false, true, true}, GameSituationType::HIT, 2, BType::Hit1, 2, 2, false},
+    {"BasesClearingDouble", R::_HIT_2BASE_3POINT, {true, true, true}, GameSituationType::HIT_2B, 3, BType::Hit2, 3,
+     3, false},
+    {"RunScoringTriple", R::_HIT_3BASE_1POINT, {true, false, false}, GameSituationType::HIT_3B, 1, BType::Hit3, 1,
+     1, false},
+    {"SacrificeFly", R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT, {false, false, true}, GameSituationType::SF, 1,
+     BType::SacrificeHit, 1, 1, false},
+    {"FlyOutRunnerThrownOut", R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT, {false, false, true}, GameSituationType::AO, 0,
+     BType::Bat, 0, 0, true},
+    {"RunScoringGroundOut", R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT, {false, false, true}, GameSituationType::GO, 1,
+     BType::Bat, 1, 1, false},
+    {"DoublePlayRunScoresWithoutRBI", R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT, {true, false, true},
+     GameSituationType::GDP, 0, BType::Bat, 0, 1, false},
+    {"GrandSlam", R::_HOMERUN_4RUNNER, {true, true, true}, GameSituationType::HR, 4, BType::Homerun, 4, 4, false},
+    {"SoloHomeRun", R::_HOMERUN_1RUNNER, {false, false, false}, GameSituationType::HR, 1, BType::Homerun, 1, 1,
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, RecordCases, testing::ValuesIn(kRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- displayed count and pitches ----
+
+struct CountCase {
+    const char* name;
+    float statMin; // every stat of an absent player
+    GameSituationType type;
+    int pitches;
+    int strikes; // -1: drawn
+    int balls;
+};
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+class PitchCountCases : public SimulatorTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(PitchCountCases, PitchesAndCountFollowTheSituation) {
+    const CountCase& c = GetParam();
+    SetStatMin(c.statMin);
+    BareMatch();
+    EXPECT_EQ(simulator->CalcPitchCount(c.type), c.pitches);
+    if (c.strikes >= 0) {
+        EXPECT_EQ(info().strikeCount, c.strikes);
+    }
+    if (c.balls >= 0) {
+        EXPECT_EQ(info().ballCount, c.balls);
+    }
+    EXPECT_GE(info().strikeCount, 0);
+    EXPECT_LE(info().strikeCount, 2);
+    EXPECT_GE(info().ballCount, 0);
+    EXPECT_LE(info().ballCount, 3);
+}
+
+const CountCase kCounts[] = {
+    // Contact 80 against control plus stuff 160: four pitches.
+    {"OrdinaryOut", 80, GameSituationType::GO, 3, -1, -1},
+    {"StrikeOut", 80, GameSituationType::SO, 5, 2, -1},
+    {"Walk", 80, GameSituationType::BB, 6, -1, 3},
+    {"StolenBase", 80, GameSituationType::SB, 3, 0, 0},
+    {"CaughtStealing", 80, GameSituationType::CS, 3, 0, 0},
+    // A contact of 0 neither divides by zero nor charges a negative count.
+    {"ZeroContact", 0, GameSituationType::HIT, 3, -1, -1},
+    {"ZeroContactWalk", 0, GameSituationType::BB, 6, -1, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, PitchCountCases, testing::ValuesIn(kCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SimulatorTest, OverpoweringPitcherStillChargesNoNegativePitches) {
+    SetStatMin(1);
+    BareMatch();
+    // Contact 1 against 2: round(0.025 + 4 - 2) = 2 pitches, one before the last.
+    EXPECT_EQ(simulator->CalcPitchCount(GameSituationType::GO), 1);
+    EXPECT_GE(info().ballCount, 0);
+}
+
+// ---- chance curve ----
+
+TEST_F(SimulatorTest, ChanceCurveClampsToTheGapRangeAndNeverGoesNegative) {
+    PutTable("AutoPlayManager", "-20,20,80,40,-10,10");
+    AISimulationDataTBL::Inst().Destroy();
+    ASSERT_TRUE(AISimulationDataTBL::Inst().Initialize());
+    const struct {
+        T min, max;
+        float gap, chance;
+    } cases[] = {
+        {T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX, -100, 80}, {T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX, -20, 80},
+        {T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX, 0, 60},    {T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX, 10, 50},
+        {T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX, 100, 40},  {T::APM_OUT_K_PER_MIN, T::APM_OUT_K_PER_MAX, -20, 0},
+        {T::APM_OUT_K_PER_MIN, T::APM_OUT_K_PER_MAX, 10, 5},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(Vark::Orv3::Simulator::LerpByStatGap(c.min, c.max, c.gap), c.chance);
+}
+
+// ---- the turn cycle ----
+
+TEST_F(SimulatorTest, ThirdOutEndsTheHalfOnTheNextTurnOnly) {
+    Tune({{T::APM_OUT_PER_MIN, 100}, {T::APM_OUT_K_PER_MIN, 100}});
+    const int firstBatter = gm->attackTeam()->curBattingOrder;
+    SimulationTurnResult result = SimulationTurnResult::_NONE;
+    for (int n = 0; n < 3; ++n) {
+        simulator->GameUpdate(result);
+        EXPECT_EQ(result, SimulationTurnResult::_NEXT_BATTER);
+        EXPECT_EQ(simulator->simulationResult, R::_STRIKE_OUT);
+    }
+    EXPECT_EQ(info().outCount, 3);
+    EXPECT_EQ(info().inningType(), Match::InningType::Top);
+    simulator->GameUpdate(result);
+    EXPECT_EQ(result, SimulationTurnResult::_INNING_CHANGE);
+    EXPECT_EQ(info().inningType(), Match::InningType::Bottom);
+    EXPECT_EQ(info().outCount, 0);
+    EXPECT_EQ(gm->awayTeam->curBattingOrder, (firstBatter + 3) % 9);
+}
+
+TEST_F(SimulatorTest, StealAttemptKeepsTheBatterAndSkipsTheNextAtBatOpening) {
+    // A walk puts a runner on first; then every turn is a caught-stealing try.
+    Tune({{T::APM_BB_PER_MIN, 100}});
+    SimulationTurnResult result = SimulationTurnResult::_NONE;
+    simulator->GameUpdate(result);
+    ASSERT_EQ(simulator->simulationResult, R::_BALLS);
+    ASSERT_EQ(result, SimulationTurnResult::_NEXT_BATTER);
+
+    Tune({{T::APM_STEAL_1BR_TRY_PER_MIN, 100}, {T::APM_STEAL_1BR_SUC_PER_MIN, 0}});
+    const PlayerPtr batter = simulator->batter();
+    simulator->GameUpdate(result);
+    EXPECT_EQ(simulator->simulationResult, R::_STEAL_12BASE_FAIL);
+    EXPECT_EQ(result, SimulationTurnResult::_STEAL_BASE);
+    EXPECT_TRUE(simulator->isSteal);
+    EXPECT_EQ(simulator->batter(), batter);
+    EXPECT_EQ(info().outCount, 1);
+
+    // The same batter's plate appearance goes on without a second opening.
+    Tune({{T::APM_OUT_PER_MIN, 100}, {T::APM_OUT_K_PER_MIN, 100}});
+    simulator->GameUpdate(result);
+    EXPECT_EQ(simulator->simulationResult, R::_STRIKE_OUT);
+    EXPECT_EQ(Get(batter, BType::Bat), 1);
+    EXPECT_EQ(Get(batter, BType::StrikeOut), 1);
+}
+
+} // namespace
