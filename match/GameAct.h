@@ -293,12 +293,6 @@ public:
     // Pitching, hold, steal and batting reset, change cleared, shift reset.
     void Reset();
 
-    // The computer's choice of the player to bring in: a relief pitcher (the all-star rule in an
-    // all-star match) or a pinch hitter; none when no rule calls for one.
-    static std::shared_ptr<Player> GetPitcherChange(GameManager* gm);
-    static std::shared_ptr<Player> GetPitcherChange_AllStar(GameManager* gm);
-    static std::shared_ptr<Player> GetBatterChange(GameManager* gm);
-
     // Result of a batted ball from its computed flight.
     static HitResult CalcHitResult(const GameInfo* gameInfo, const BallPhysics* ballPhysics);
     // Result of a pitch that ended without a ball in play.
