@@ -656,7 +656,7 @@ void Simulator::On_OUTFIELD_F_OUT(const SimulatorStat_B&, const SimulatorStat_P&
 void Simulator::OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase) {
     PlayerPtr player = PlayerOfRole(role);
     if (player && Mechanics::SetTargetBase(Vark::Mechanism::Instance::GetActor(role), targetBase, true)) return;
-    Vark::Log::Warning("[Simulator]", "주자가 없다??? {0}", engine::EnumName(role));
+    Vark::Log::Warning("", "주자가 없다??? {0}", engine::EnumName(role));
     Mechanics::DestroyRunner(role);
 }
 
@@ -979,6 +979,8 @@ PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
     return nullptr;
 }
 
+void StartAtTheBox(Vark::Mechanism::Actor* actor);
+
 void CreateActor(const PlayerPtr& player, Role role, bool left) {
     if (!player || !player->playerBase) return;
     std::shared_ptr<Vark::Mechanism::Actor> actor =
@@ -987,9 +989,22 @@ void CreateActor(const PlayerPtr& player, Role role, bool left) {
     if (!actor) return;
     player->Initialize(left, actor, false);
     Instance::SetupAI(actor.get());
+    StartAtTheBox(actor.get());
 }
 
-void SetupAI(Role role) { Instance::SetupAI(Instance::GetActor(role)); }
+// A batter-runner starts at the batter's box, whatever he did on the bases before.
+void StartAtTheBox(Vark::Mechanism::Actor* actor) {
+    if (!actor || !actor->aiRunner || actor->playerRole != Role::ePP_BATTER) return;
+    Vark::Mechanism::RunnerAI& runner = *actor->aiRunner;
+    runner.startBase = runner.currentBase = runner.targetBase = runner.reserveBase = MBaseType::None;
+    runner.isOut = runner.isScore = runner.isForce = runner.isRunning = runner.isBaseReach = false;
+}
+
+void SetupAI(Role role) {
+    Vark::Mechanism::Actor* actor = Instance::GetActor(role);
+    Instance::SetupAI(actor);
+    StartAtTheBox(actor);
+}
 
 bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force) {
     if (!actor || !actor->aiRunner) return false;
@@ -1005,7 +1020,16 @@ void OffenceEvent(OFFENSE_EVENT_TYPE type) {
 
 void ClearRunner(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::ClearRunner); }
 
-void TurnEnd(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd); }
+void TurnEnd(Match::GameManager* gm) {
+    OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd);
+    // A batter still in the box (no target base) keeps his slot for the rest of his plate appearance.
+    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
+    const PlayerPtr batter = team ? team->curBatter() : nullptr;
+    Vark::Mechanism::Actor* actor = batter ? batter->actor.get() : nullptr;
+    if (actor && actor->aiRunner && actor->playerRole == Role::ePP_BATTER &&
+        actor->aiRunner->targetBase == MBaseType::None && !Instance::GetRunner(Role::ePP_BATTER))
+        Instance::SetRunner(actor->aiRunner.get());
+}
 
 void RebuildField(Match::GameManager* gm) {
     Instance::SetAllActorActive(false, true);

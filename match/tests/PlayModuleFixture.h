@@ -4,6 +4,7 @@
 // Physics steps run at the engine's fixed step; a state's time is read off the steps it lasted.
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "match/BasePlayModule.h"
 #include "match/DataManager.h"
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
@@ -11,6 +12,7 @@
 #include "match/GameState.h"
 #include "match/Instance.h"
 #include "match/TeamManager.h"
+#include "mechanism/Instance.h"
 #include "match/tests/RulesTestMatch.h"
 #include "net/GameKeeper.h"
 #include "tables/GameSpeedTBL.h"
@@ -83,6 +85,8 @@ protected:
     Match::GameManager& Start(PlayModuleType module) {
         gm = std::make_unique<Match::GameManager>();
         EXPECT_TRUE(gm->Initialize(data.get(), false));
+        // The match ball is the mechanics hub's.
+        if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
         Match::Instance::gameMgr = gm.get();
         gm->ChangeModule(module, true);
         gm->gameInfo->SetMainClient(gm->isLocalGame());

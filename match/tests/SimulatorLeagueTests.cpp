@@ -17,7 +17,7 @@ constexpr int kClubs = 30;
 
 struct LeagueTotals {
     double games = 0, pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
-    double stealTry = 0, stealSuccess = 0;
+    double stealTry = 0, stealSuccess = 0, pitchersUsed = 0;
 
     void Add(const Match::TeamRecorder& team) {
         for (const auto& r : team.playerRecorders) {
@@ -53,8 +53,15 @@ protected:
             PlayGame();
             EXPECT_TRUE(info().IsGameEnd()) << "match " << n;
             totals.games += 1;
+            const double before = totals.runs;
             totals.Add(*gm->gameRecorder->awayTeam);
             totals.Add(*gm->gameRecorder->homeTeam);
+            EXPECT_EQ(totals.runs - before, info().awayScore() + info().homeScore()) << "match " << n;
+            int pitchers = 0;
+            for (const auto* team : {gm->awayTeam.get(), gm->homeTeam.get()})
+                for (const auto& p : team->pitchers)
+                    if (p && p->pitcherRec() && p->pitcherRec()->GetRecord(PitcherRecord::Type::OpponentBat) > 0) ++pitchers;
+            totals.pitchersUsed += pitchers;
         }
         return totals;
     }
@@ -92,7 +99,8 @@ TEST_F(SimulatorLeagueTest, SeasonLandsInsideMajorLeagueRanges) {
         EXPECT_GE(line.value, line.low) << line.name;
         EXPECT_LE(line.value, line.high) << line.name;
     }
-    std::printf("steal attempts per game %.3f\n", t.stealTry / t.games);
+    std::printf("steal attempts per game %.3f, pitchers per side %.2f\n", t.stealTry / t.games,
+                t.pitchersUsed / (2 * t.games));
 }
 
 TEST_F(SimulatorLeagueTest, StrongestClubBeatsTheWeakest) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using Vark::Mechanism::Instance;
+
 using Vark::Mechanism::AI_REPORT;
 using Vark::Mechanism::CallBackManager;
 using Vark::Mechanism::MCameraType;

@@ -19,6 +19,9 @@
 
 namespace {
 
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::Actor;
+
 using Vark::Mechanism::BallAttachType;
 using Vark::Mechanism::DEFENSE_EVENT_TYPE;
 using Vark::Mechanism::DefenseManager;

@@ -4,6 +4,7 @@
 
 namespace {
 
+
 using Vark::Mechanism::HITBALL_CATCH_TYPE;
 using Vark::Mechanism::InfoContainer;
 using Vark::Mechanism::StealType;

@@ -11,6 +11,9 @@
 
 namespace {
 
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::Actor;
+
 using Vark::Mechanism::DPlayer;
 using Vark::Mechanism::runDirection;
 using Role = E_PLAYER_POSITION;

@@ -10,6 +10,7 @@
 
 namespace {
 
+
 using Flag = Vark::Mechanism::Option::Flag;
 using Vark::Mechanism::Option;
 

@@ -21,6 +21,9 @@
 
 namespace {
 
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::Actor;
+
 using engine::Vector3;
 using Vark::Mechanism::Utility;
 using Role = E_PLAYER_POSITION;
@@ -163,7 +166,7 @@ TEST_F(UtilityTest, TheFootOnTheBallLineStaysFiniteForLinesAlongTheAxes) {
     const struct {
         Vector3 player, start, end, expected;
     } cases[] = {
-        {{0, 0, 10}, {-10, 0, 0}, {10, 0, 20}, {5, 0, 5}},
+        {{10, 0, 0}, {-10, 0, 0}, {10, 0, 20}, {0, 0, 10}},
         {{3, 4, 10}, {0, 1, 0}, {0, 2, 50}, {0, 0, 10}},    // no x extent
         {{7, 0, 12}, {-20, 0, 30}, {20, 0, 30}, {7, 0, 30}}, // no z extent
         {{7, 0, 12}, {4, 0, 5}, {4, 3, 5}, {4, 0, 5}},       // no extent on the ground

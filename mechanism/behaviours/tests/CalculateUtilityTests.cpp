@@ -12,6 +12,9 @@
 
 namespace {
 
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::Actor;
+
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;

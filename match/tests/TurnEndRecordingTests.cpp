@@ -1,0 +1,250 @@
+// What the turn end records from the runners of a play, and the runs the score step counts:
+// home runs once with the runs of the play, stolen bases and caught stealing, fielder's choice,
+// sacrifices, and no runs batted in on wild pitches, steals of home or double plays.
+#include "match/GameRecorder.h"
+#include "match/GameSituation.h"
+#include "match/GameSituationInfo.h"
+#include "match/SinglePlayModule.h"
+#include "match/tests/PlayModuleFixture.h"
+#include "mechanism/running/RunnerAI.h"
+#include "ball/PlayerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using flow_test::GameStateType;
+using flow_test::PlayModuleType;
+using Match::GameSituationType;
+using Vark::Mechanism::MBaseType;
+using Vark::Mechanism::RunnerAI;
+
+// One mechanics runner of the play: where he started and ended, out, forced, scored.
+struct PlayRun {
+    bool present = false;
+    MBaseType start = MBaseType::None;
+    MBaseType end = MBaseType::None;
+    bool out = false;
+    bool force = false;
+};
+
+PlayRun At(MBaseType start, MBaseType end, bool out = false, bool force = false) {
+    return PlayRun{true, start, end, out, force};
+}
+
+class TurnEndRecording : public flow_test::PlayModuleMatch {
+protected:
+    // The user's side bats in the top of the first; runners 0 to 2 are on first to third, slot 3
+    // is the batter-runner. Runners take the batting slots after the batter's.
+    void Play(const std::array<PlayRun, 4>& runs) {
+        Start(PlayModuleType::SinglePlay);
+        Step();
+        Match::Team& attack = *gm->attackTeam();
+        for (int i = 0; i < 4; ++i) {
+            const PlayRun& run = runs[static_cast<size_t>(i)];
+            if (!run.present) continue;
+            const auto role = static_cast<E_PLAYER_POSITION>(i == 3 ? 10 : 11 + i);
+            RunnerAI& runner = runners[static_cast<size_t>(i)];
+            runner.playerRole = role;
+            runner.startBase = run.start;
+            runner.currentBase = run.end;
+            runner.targetBase = run.end;
+            runner.isOut = run.out;
+            runner.isForce = run.force;
+            runner.isScore = !run.out && run.end == MBaseType::BaseH;
+            Vark::Mechanism::Instance::SetRunner(&runner);
+            if (i < 3) gm->playerMgr->CreateRunner(role, attack.FindBatterByIndex(i + 1)->cardTID());
+        }
+        batter = attack.curBatter();
+    }
+    // The situations logged for a card, in order.
+    std::vector<std::pair<GameSituationType, int>> Logged(int cardTID) const {
+        std::vector<std::pair<GameSituationType, int>> out;
+        for (const auto& entry : gm->gameSituation->GetListByCardTID(cardTID, Match::InningType::Top))
+            out.emplace_back(entry->situation, entry->extraValue);
+        return out;
+    }
+    void SetContact(bool contact) {
+        Match::HitInfo hit;
+        hit.active = contact;
+        info().SetHitInfo(hit);
+    }
+    int BatterCount(BatterRecord::Type type) const { return batter->batterRec()->GetRecord(type); }
+
+    std::array<RunnerAI, 4> runners{};
+    std::shared_ptr<Match::Player> batter;
+};
+
+using Logs = std::vector<std::pair<GameSituationType, int>>;
+
+TEST_F(TurnEndRecording, HomeRunIsRecordedOnceWithTheRunsOfThePlay) {
+    struct Row {
+        const char* name;
+        std::array<PlayRun, 4> runs;
+        Match::HitResult result;
+        int runsOfPlay;
+    };
+    const Row rows[] = {
+        {"SoloOverTheFence", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::BaseH)}, Match::HitResult::Homerun, 1},
+        {"TwoRunsOverTheFence",
+         {At(MBaseType::Base1, MBaseType::BaseH), PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::BaseH)},
+         Match::HitResult::Homerun, 2},
+        {"InsideThePark", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::BaseH)}, Match::HitResult::GroundBall,
+         1},
+        {"OverTheFenceBeforeTheBatterReachesHome",
+         {PlayRun{}, At(MBaseType::Base2, MBaseType::BaseH), PlayRun{}, At(MBaseType::None, MBaseType::Base2)},
+         Match::HitResult::Homerun, 1},
+    };
+    for (const Row& row : rows) {
+        Play(row.runs);
+        info().SetHitResult(row.result);
+        module()->OnRecording();
+        EXPECT_EQ(BatterCount(BatterRecord::Type::Homerun), 1) << row.name;
+        int homeRuns = 0;
+        for (const auto& [type, value] : Logged(batter->cardTID())) {
+            if (type != GameSituationType::HR) continue;
+            ++homeRuns;
+            EXPECT_EQ(value, row.runsOfPlay) << row.name;
+        }
+        EXPECT_EQ(homeRuns, 1) << row.name;
+        gm->Destroy();
+        gm.reset();
+        runners = {};
+    }
+}
+
+TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
+    struct Row {
+        const char* name;
+        std::array<PlayRun, 4> runs;
+        Match::HitResult result;
+        bool buntReady;
+        Logs batterLog;
+    };
+    const Row rows[] = {
+        {"Single", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1)}, Match::HitResult::GroundBall, false,
+         {{GameSituationType::HIT, 0}}},
+        {"DoubleDrivingInTheRunnerFromSecond",
+         {PlayRun{}, At(MBaseType::Base2, MBaseType::BaseH), PlayRun{}, At(MBaseType::None, MBaseType::Base2)},
+         Match::HitResult::GroundBall, false, {{GameSituationType::HIT_2B, 1}}},
+        {"FieldersChoice",
+         {At(MBaseType::Base1, MBaseType::Base2, true, true), PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1)},
+         Match::HitResult::GroundBall, false, {{GameSituationType::GO, 0}}},
+        {"DoublePlay",
+         {At(MBaseType::Base1, MBaseType::Base2, true, true), PlayRun{}, PlayRun{},
+          At(MBaseType::None, MBaseType::Base1, true, true)},
+         Match::HitResult::GroundBall, false, {{GameSituationType::GDP, 0}}},
+        {"SacrificeFly",
+         {PlayRun{}, PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH), At(MBaseType::None, MBaseType::None, true)},
+         Match::HitResult::FlyOut, false, {{GameSituationType::SF, 1}}},
+        {"SacrificeBunt",
+         {At(MBaseType::Base1, MBaseType::Base2), PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1, true)},
+         Match::HitResult::GroundBall, true, {{GameSituationType::SAC, 0}}},
+        {"StrikeOut", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::None, true)}, Match::HitResult::StrikeOut,
+         false, {{GameSituationType::SO, 0}}},
+        {"TwoStrikeFoulBuntOut", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::None, true)},
+         Match::HitResult::BuntOut, true, {{GameSituationType::SO, 0}}},
+        {"WalkWithTheBasesEmpty", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1)},
+         Match::HitResult::Balls, false, {{GameSituationType::HIT, 0}, {GameSituationType::BB, 0}}},
+        {"ThrownOutStretchingASingle", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1, true)},
+         Match::HitResult::GroundBall, false, {{GameSituationType::HIT, 0}, {GameSituationType::OOB, 0}}},
+    };
+    for (const Row& row : rows) {
+        Play(row.runs);
+        info().SetHitResult(row.result);
+        SetContact(row.result != Match::HitResult::Balls && row.result != Match::HitResult::StrikeOut);
+        info().SetBuntReady(row.buntReady);
+        module()->OnRecording();
+        EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
+        gm->Destroy();
+        gm.reset();
+        runners = {};
+    }
+}
+
+TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
+    struct Row {
+        const char* name;
+        PlayRun runner;
+        int outs;
+        Logs log;
+    };
+    const Row rows[] = {
+        {"Stolen", At(MBaseType::Base1, MBaseType::Base2), 0, {{GameSituationType::SB, 0}}},
+        // Out without contact where he started: caught stealing, not an out on the bases.
+        {"CaughtStealing", At(MBaseType::Base1, MBaseType::Base1, true), 1, {{GameSituationType::CS, 0}}},
+        {"CaughtStealingAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1, true), 3,
+         {{GameSituationType::CS, 0}}},
+        {"StayedPutWithFewerThanThreeOuts", At(MBaseType::Base1, MBaseType::Base1), 1, {{GameSituationType::CS, 0}}},
+        {"StayedPutAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1), 3, {}},
+    };
+    for (const Row& row : rows) {
+        Play({row.runner, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::None)});
+        info().SetHitResult(Match::HitResult::Strike);
+        info().SetOutCount(row.outs);
+        info().SetStealBase(Match::BaseType::Base_2, true, 0.0f);
+        module()->OnRecording();
+        auto runnerCard = gm->playerMgr->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B)->cardTID();
+        Logs log = Logged(runnerCard);
+        EXPECT_EQ(log, row.log) << row.name;
+        gm->Destroy();
+        gm.reset();
+        runners = {};
+    }
+}
+
+// Runs batted in at the score step: none on a wild pitch, a steal of home or with two out on the
+// play; the runs are added to the batting side in every case.
+TEST_F(TurnEndRecording, ScoreStepCountsRunsAndRunsBattedIn) {
+    struct Row {
+        const char* name;
+        std::array<PlayRun, 4> runs;
+        bool hit;
+        bool wildPitch;
+        bool stealHome;
+        int runs_;
+        int rbi;
+    };
+    const Row rows[] = {
+        {"SingleDrivesInTwo",
+         {PlayRun{}, At(MBaseType::Base2, MBaseType::BaseH), At(MBaseType::Base3, MBaseType::BaseH),
+          At(MBaseType::None, MBaseType::Base1)},
+         true, false, false, 2, 2},
+        {"RunOnADoublePlay",
+         {At(MBaseType::Base1, MBaseType::Base2, true, true), PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH),
+          At(MBaseType::None, MBaseType::Base1, true, true)},
+         true, false, false, 1, 0},
+        {"RunOnAForceOut",
+         {At(MBaseType::Base1, MBaseType::Base2, true, true), PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH),
+          At(MBaseType::None, MBaseType::Base1)},
+         true, false, false, 1, 1},
+        {"WildPitch", {PlayRun{}, PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH), At(MBaseType::None, MBaseType::None)},
+         false, true, false, 1, 0},
+        {"StealOfHome", {PlayRun{}, PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH), At(MBaseType::None, MBaseType::None)},
+         false, false, true, 1, 0},
+    };
+    for (const Row& row : rows) {
+        Play(row.runs);
+        SetContact(row.hit);
+        info().SetHitResult(row.hit ? Match::HitResult::GroundBall : Match::HitResult::Ball);
+        if (row.wildPitch) {
+            Match::WildPitchInfo wild;
+            wild.active = true;
+            info().SetWildPitchInfo(wild);
+        }
+        if (row.stealHome) info().SetStealBase(Match::BaseType::Base_H, true, 0.0f);
+        const int before = BatterCount(BatterRecord::Type::RBI);
+        Enter(GameStateType::Score);
+        EXPECT_EQ(info().awayScore(), row.runs_) << row.name;
+        EXPECT_EQ(BatterCount(BatterRecord::Type::RBI) - before, row.rbi) << row.name;
+        gm->Destroy();
+        gm.reset();
+        runners = {};
+    }
+}
+
+} // namespace
