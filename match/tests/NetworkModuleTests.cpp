@@ -150,10 +150,15 @@ protected:
     }
     // Keeps a finger on the screen so that the client stays a player.
     static void Touch() { engine::InputSim::TouchBegin(0, {10, 10}); }
-    // Runs until the client's next message; its name, or "" when none came within the time.
-    std::string NextMessage(float maxSeconds = 30) {
+    // Runs until the client sends; the messages of that step, none when nothing came in time.
+    std::vector<std::string> NextMessages(float maxSeconds = 30) {
         std::vector<std::string> got;
         RunUntil([&] { return !(got = server->Received()).empty(); }, maxSeconds);
+        return got;
+    }
+    std::string NextMessage(float maxSeconds = 30) {
+        std::vector<std::string> got = NextMessages(maxSeconds);
+        EXPECT_LE(got.size(), 1u);
         return got.empty() ? std::string() : got.front();
     }
 
@@ -210,8 +215,7 @@ TEST_F(NetworkModuleTest, EachPhaseEndsWithOneReportAndAWaitForTheServer) {
     // Turn end: the play pattern and the report after a second.
     server->Phase(MatchStatus::TurnEnd);
     EXPECT_EQ(state(), GameStateType::TurnEnd);
-    EXPECT_EQ(NextMessage(), "N_MATCH_PLAYPATTERN");
-    EXPECT_EQ(server->Received(), std::vector<std::string>{Status(MatchStatus::TurnEndComplete)});
+    EXPECT_EQ(NextMessages(), (std::vector<std::string>{"N_MATCH_PLAYPATTERN", Status(MatchStatus::TurnEndComplete)}));
 
     // The inning change reports at once when its end state is reached.
     server->Phase(MatchStatus::ChangeInning);
@@ -238,7 +242,7 @@ TEST_F(NetworkModuleTest, TheUsersPitchIsThrownForHimWhenTheActionTimeRunsOut) {
     EXPECT_GT(engine::Time::GameTime() - start, kActionLimit);
     EXPECT_LT(gm->gameInfo->pitchAndStealTime, 0.0f);
     // The catcher's proposal is ready for the pitching panel; the state waits for it.
-    EXPECT_GT(gm->gameAct->pitching->pitchTID, 0);
+    EXPECT_EQ(gm->gameAct->pitching->pitchRelease, Match::PitchRelease::Normal);
     EXPECT_EQ(state(), GameStateType::Ready2Hit);
     engine::Engine::RunFrames(120);
     EXPECT_EQ(pitchCalls, 1);
