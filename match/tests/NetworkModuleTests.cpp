@@ -225,6 +225,71 @@ TEST_F(NetworkModuleTest, EachPhaseEndsWithOneReportAndAWaitForTheServer) {
     EXPECT_TRUE(server->Received().empty());
 }
 
+TEST_F(NetworkModuleTest, TheEndOfAPlayIsReportedOnceAfterItsPlayTime) {
+    struct Case {
+        GameStateType state;
+        std::vector<std::string> reports;
+        GameStateType after;
+    };
+    const Case cases[] = {
+        {GameStateType::ThrowEnd, {Status(MatchStatus::InPlayEnd)}, GameStateType::ThrowEnd},
+        {GameStateType::HomeRun, {Status(MatchStatus::InPlayEnd)}, GameStateType::HomeRun},
+        {GameStateType::Score, {Status(MatchStatus::ScoreComplete)}, GameStateType::Score},
+        {GameStateType::ChangePlayer, {Status(MatchStatus::ChangePlayerComplete)}, GameStateType::ChangePlayer},
+        // The play has ended: the report, then the wait for the server's next phase.
+        {GameStateType::Control, {Status(MatchStatus::InPlayEnd)}, GameStateType::ControlEnd},
+    };
+    StartMatch(PlayModuleType::NetPlay, MatchStatus::TurnEnd);
+    Touch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.state));
+        gm->SetGameState(c.state, true);
+        server->Received();
+        EXPECT_EQ(NextMessages(), c.reports);
+        engine::Engine::RunFrames(600);
+        EXPECT_TRUE(server->Received().empty());
+        EXPECT_EQ(state(), c.after);
+    }
+}
+
+TEST_F(NetworkModuleTest, AReleaseNotMadeInTimeIsMadeForTheUser) {
+    StartMatch(PlayModuleType::NetPlay, MatchStatus::TurnEnd);
+    Touch();
+    int releaseCalls = 0;
+    gm->gameInterface->AttachDelegate("OnPitchRelease",
+                                      Match::GameInterface::MakeDelegate([&](const auto&) { ++releaseCalls; }));
+    gm->gameInfo->SetInningType(Match::InningType::Bottom);
+    gm->SetGameState(GameStateType::ThrowRelease, true);
+    EXPECT_FLOAT_EQ(gm->gameInfo->pitchAndStealTime, kActionLimit);
+    ASSERT_TRUE(RunUntil([&] { return releaseCalls > 0; }, kActionLimit + 2));
+    engine::Engine::RunFrames(120);
+    EXPECT_EQ(releaseCalls, 1);
+    EXPECT_EQ(state(), GameStateType::ThrowRelease);
+
+    // The other user pitches: this client only waits for the throw.
+    gm->gameInfo->SetInningType(Match::InningType::Top);
+    gm->SetGameState(GameStateType::ThrowRelease, true);
+    ASSERT_TRUE(RunUntil([&] { return state() == GameStateType::ThrowWait; }, kActionLimit + 2));
+    EXPECT_EQ(releaseCalls, 1);
+}
+
+TEST_F(NetworkModuleTest, TheWatchingMainClientEndsThePauseInEveryStep) {
+    for (bool mainClient : {false, true}) {
+        SCOPED_TRACE(mainClient ? "main client" : "other client");
+        StartMatch(PlayModuleType::NetView, MatchStatus::TurnEnd);
+        gm->gameInfo->SetMainClient(mainClient);
+        server->Phase(MatchStatus::Pause);
+        server->Received();
+        engine::Engine::RunFrames(12); // ten physics steps
+        size_t ends = 0;
+        for (const std::string& name : server->Received()) ends += name == "N_MATCH_PAUSE";
+        if (mainClient) EXPECT_GE(ends, 9u);
+        else EXPECT_EQ(ends, 0u);
+        EXPECT_LT(gm->gameInfo->changePlayerTime, kSubstituteTime);
+        Match::Instance::Destroy();
+    }
+}
+
 TEST_F(NetworkModuleTest, TheUsersPitchIsThrownForHimWhenTheActionTimeRunsOut) {
     StartMatch(PlayModuleType::NetPlay);
     Touch();
