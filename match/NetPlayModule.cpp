@@ -145,8 +145,6 @@ void NetPlayModule::UpdateActionLimit(const char* uiKey) {
     if (gameInterface()) gameInterface()->ExeDelegate(uiKey, {});
 }
 
-void NetPlayModule::OnEnterThrowWait() { BasePlayModule::OnEnterThrowWait(); }
-
 void NetPlayModule::OnUpdateThrowWait() {
     timer.SetActive(false);
     MatchProtocol* protocol = matchProtocol();
@@ -198,10 +196,12 @@ void NetPlayModule::OnUpdateTurnEnd() {
 
 void NetPlayModule::OnExitTurnEnd() {
     BasePlayModule::OnExitTurnEnd();
+    GameInfo* info = gameInfo();
+    if (!info) return;
     // A side whose user is back goes to its own client again.
     for (Team* team : {defenseTeam(), attackTeam()}) {
         if (!team || !team->isAI() || team->matchPlayerState != MatchPlayerStatus::Play) continue;
-        gameInfo()->SetMainClient(false);
+        info->SetMainClient(false);
         team->controlType = ControlType::Player;
     }
 }
@@ -244,8 +244,6 @@ void NetPlayModule::OnUpdateChangePlayer() {
     ReportStatus(MatchStatus::ChangePlayerComplete);
 }
 
-void NetPlayModule::OnEnterPause() { BasePlayModule::OnEnterPause(); }
-
 void NetPlayModule::OnUpdatePause() {
     GameInfo* info = gameInfo();
     if (!info) return;
@@ -257,7 +255,5 @@ void NetPlayModule::OnUpdatePause() {
     const Team* away = gameMgr->awayTeam.get();
     if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_PAUSE(false, away && away->isMyTeam(), false);
 }
-
-void NetPlayModule::OnEnterGameExit() { BasePlayModule::OnEnterGameExit(); }
 
 } // namespace Match

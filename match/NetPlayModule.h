@@ -32,7 +32,6 @@ public:
     void OnUpdateReady2Hit() override;
     void OnEnterThrowRelease() override;
     void OnUpdateThrowRelease() override;
-    void OnEnterThrowWait() override;
     void OnUpdateThrowWait() override;
     void OnEnterHit() override;
     void OnEnterThrowEnd() override;
@@ -47,9 +46,7 @@ public:
     void OnUpdateChangeInningEnd() override;
     void OnEnterChangePlayer() override;
     void OnUpdateChangePlayer() override;
-    void OnEnterPause() override;
     void OnUpdatePause() override;
-    void OnEnterGameExit() override;
 
     MatchProtocol* matchProtocol() const;
 

@@ -21,7 +21,7 @@ bool NetViewModule::Initialize(GameManager* gameManager) {
 
 // A watcher stays a watcher; only the countdown restarts.
 bool NetViewModule::UpdateWatchConversion() {
-    NetPlayModule::touchTime = 0.0f;
+    touchTime = 0.0f;
     return false;
 }
 
