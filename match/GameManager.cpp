@@ -290,6 +290,7 @@ void GameManager::DestroyParts() {
         gameSound->Destroy();
     }
 
+    ReleaseMechanismHooks();
     gameInfo.reset();
     gameState.reset();
     gameModule.reset();

@@ -31,6 +31,7 @@ namespace Match {
 class DataManager;
 class GameCamera;
 class GameDirection;
+class GameAction;
 class GameForceSystem;
 class GameInterface;
 class GameMission;
@@ -141,6 +142,8 @@ public:
     float stickMoveRate_B = 1.0f;
     std::unique_ptr<CustomTimer> FromPitcherThrowTimer;
     float defShaderDistance = 0;
+    // The mechanics' action receiver installed by Initialize; the hub keeps a plain pointer.
+    std::unique_ptr<GameAction> gameAction;
 
 private:
     void DestroyParts();
@@ -148,6 +151,7 @@ private:
     // receiver, the events raised by the match and the hub's per-step work.
     static BallManager* MechanismBall();
     void InstallMechanismHooks();
+    void ReleaseMechanismHooks();
     void UpdateMechanism();
     void RaiseBatterWait();
     void RaiseResetEvents();

@@ -4,22 +4,55 @@
 #include "ball/BallManager.h"
 #include "match/ActState.h"
 #include "match/Instance.h"
+#include "mechanism/CallBackManager.h"
+#include "mechanism/DEFENSE_EVENT_TYPE.h"
+#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
+#include "mechanism/OFFENSE_EVENT_TYPE.h"
 #include "net/MatchProtocol.h"
+#include "presentation/GameAction.h"
 
 namespace Match {
 
-BallManager* GameManager::MechanismBall() { return nullptr; }
+using Vark::Mechanism::DEFENSE_EVENT_TYPE;
+using Vark::Mechanism::OFFENSE_EVENT_TYPE;
+
+BallManager* GameManager::MechanismBall() { return Vark::Mechanism::Instance::BALL_MANAGER.get(); }
 
 void GameManager::InstallMechanismHooks() {
+    if (Vark::Mechanism::CallBackManager* callbacks = Vark::Mechanism::Instance::CALLBACK_MANAGER.get()) {
+        gameAction = std::make_unique<GameAction>(this);
+        callbacks->SetAction(gameAction.get());
+        callbacks->SetSender(Instance::matchProtocol);
+    }
     if (ballMgr) ballMgr->SetReportCallBack([](ObjectReportType report) { ActState::OnBallReport(report); });
 }
 
-void GameManager::UpdateMechanism() {}
+void GameManager::ReleaseMechanismHooks() {
+    Vark::Mechanism::CallBackManager* callbacks = Vark::Mechanism::Instance::CALLBACK_MANAGER.get();
+    if (callbacks && gameAction && callbacks->GetAction() == gameAction.get()) callbacks->SetAction(nullptr);
+    gameAction.reset();
+}
 
-void GameManager::RaiseBatterWait() {}
+void GameManager::UpdateMechanism() {
+    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) {
+        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Update, -1);
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::Update, -1);
+    }
+    Vark::Mechanism::Instance::UpdateActor();
+}
 
-void GameManager::RaiseResetEvents() {}
+void GameManager::RaiseBatterWait() {
+    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
+}
+
+void GameManager::RaiseResetEvents() {
+    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) {
+        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Reset, -1);
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::Reset, -1);
+    }
+}
 
 void GameManager::ApplyDefenseFormation() {
     if (gameAct && gameAct->shift) gameAct->shift->OnDefenseFormation();

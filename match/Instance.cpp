@@ -2,6 +2,7 @@
 
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "ball/BallType.h"
 #include "ball/PlayerManager.h"
 #include "ball/Spline.h"
 #include "match/DataManager.h"
@@ -123,6 +124,24 @@ void Instance::MatchInfo::pause(bool value) {
     if (GameInterface* gi = gameInterface()) gi->OnPause(value);
 }
 
+engine::Vector2 Instance::MatchInfo::hitIndicatorPos() { return gameMgr->gameAct->batting->hitIndicatorPos; }
+
+void Instance::MatchInfo::hitIndicatorPos(engine::Vector2 value) {
+    gameMgr->gameAct->batting->SetHitIndicatorPos(value.x, value.y);
+}
+
+engine::Vector2 Instance::MatchInfo::predictionPos() { return gameMgr->gameAct->batting->predictionPos; }
+
+void Instance::MatchInfo::predictionPos(engine::Vector2 value) {
+    gameMgr->gameAct->batting->SetPredictionPos(value.x, value.y);
+}
+
+engine::Vector2 Instance::MatchInfo::autoTrackingPos() { return gameMgr->gameAct->batting->autoTrackingPos; }
+
+float Instance::MatchInfo::predictionBoxSize() { return gameMgr->gameAct->batting->predictionSize; }
+
+bool Instance::MatchInfo::isPredictionHit() { return gameMgr->gameAct->batting->isPredictionHit; }
+
 GameMode Instance::MatchInfo::gameMode() { return dataMgr ? dataMgr->gameMode : GameMode::Max; }
 
 GameSubMode Instance::MatchInfo::gameSubMode() { return dataMgr ? dataMgr->gameSubMode : GameSubMode::Max; }
@@ -145,7 +164,10 @@ engine::Vector3 Instance::Ball::GetImpactPosition(int index) {
 
 int Instance::Camera::curViewCameraNo() { return GameCamera::Inst().curViewCameraNO; }
 
-bool Instance::Camera::isActiveName() { return GameCamera::Inst().isActiveName; }
+bool Instance::Camera::isActiveName() {
+    bool ballInFlight = gameMgr && gameMgr->ballMgr && gameMgr->ballMgr->ballType == BallType::HitBall;
+    return GameCamera::Inst().isActiveName && !ballInFlight;
+}
 
 void Instance::MatchFunc::OnStealThrow() {
     if (GameInterface* gi = gameInterface()) gi->OnStealThrow();

@@ -136,6 +136,14 @@ public:
         // A requested change, applied at the end of the next physics step.
         static void gameState(GameStateType value) { gameMgr->SetGameState(value, false); }
         static bool isAutoTracking() { return false; }
+        // The batting act's indicator, predicted point, auto-tracking point, prediction box.
+        static engine::Vector2 hitIndicatorPos();
+        static void hitIndicatorPos(engine::Vector2 value);
+        static engine::Vector2 predictionPos();
+        static void predictionPos(engine::Vector2 value);
+        static engine::Vector2 autoTrackingPos();
+        static float predictionBoxSize();
+        static bool isPredictionHit();
         // Max without match data.
         static GameMode gameMode();
         static GameSubMode gameSubMode();

@@ -5,6 +5,7 @@
 #include "match/FieldType.h"
 #include "match/MatchPlayerStatus.h"
 #include "match/MatchStatus.h"
+#include "mechanism/CallBackManager.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "net/Result.h"
 
@@ -19,7 +20,7 @@ namespace Match {
 
 class GameManager;
 
-class MatchProtocol {
+class MatchProtocol : public Vark::Mechanism::CallBackManager::Sender {
 public:
     using Value = std::variant<int64_t, double, bool>;
 
@@ -33,7 +34,6 @@ public:
     };
 
     explicit MatchProtocol(GameManager* gameMgr) : gameMgr(gameMgr) {}
-    virtual ~MatchProtocol() = default;
 
     void OnSend_N_MATCH_STATUS(MatchStatus status);
     void OnSend_N_PLAYER_STATUS(MatchPlayerStatus status);

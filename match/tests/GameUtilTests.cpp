@@ -2,7 +2,12 @@
 // texts, the pitch-direction arrows, and the conversions without a game camera.
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "match/GameManager.h"
 #include "match/GameUtil.h"
+#include "match/tests/MatchTestTables.h"
+#include "presentation/GameCamera.h"
 #include "tables/PlayerDefinePitchTBL.h"
 #include "testing/TableFixture.h"
 
@@ -107,6 +112,70 @@ TEST_F(GameUtilTest, WithoutMatchTheConversionsGiveZeroAndNoMarker) {
     EXPECT_EQ(turn, 0);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(GameUtil::CalcPitchSpeedForUI(40), 0);
+}
+
+// A match camera 10 m behind the plate at 1 m height, looking toward the field.
+class GameUtilCameraTest : public match_test::MatchTablesTest {
+protected:
+    void SetUp() override {
+        MatchTablesTest::SetUp();
+        auto object = engine::Object::Create(Match::GameCamera::kCameraObjectName);
+        object->AddComponent<engine::Camera>();
+        object->transform()->SetPosition(engine::Vector3(0, 1, -10));
+        Match::GameCamera::Inst().Initialize();
+    }
+    void TearDown() override {
+        Match::GameCamera::Inst().Release();
+        MatchTablesTest::TearDown();
+    }
+    void SetScreen(int width, int height) {
+        engine::Screen::SetResolution(width, height, true);
+        engine::Engine::Frame();
+    }
+
+    Match::GameManager gm;
+};
+
+TEST_F(GameUtilCameraTest, ScreenPointsComeBackToTheFieldAtThePlateDepth) {
+    for (engine::Vector3 point : {engine::Vector3(0, 1, 0), engine::Vector3(0.3f, 0.5f, 0), engine::Vector3(-2, 3, 0)}) {
+        engine::Vector2 screen = GameUtil::GameWorldToScreen(point);
+        engine::Vector3 back = GameUtil::ScreenToGameWorld(engine::Vector3(screen.x, screen.y, 123));
+        EXPECT_NEAR(back.x, point.x, 1e-3f);
+        EXPECT_NEAR(back.y, point.y, 1e-3f);
+        EXPECT_NEAR(back.z, point.z, 1e-3f);
+    }
+    // The camera's own height is the screen's middle.
+    engine::Vector2 middle = GameUtil::GameWorldToScreen(engine::Vector3(0, 1, 0));
+    EXPECT_NEAR(middle.x, engine::Screen::Width() / 2.0f, 0.5f);
+    EXPECT_NEAR(middle.y, engine::Screen::Height() / 2.0f, 0.5f);
+}
+
+TEST_F(GameUtilCameraTest, StrikeZoneOnScreenIsSizedInReferencePixelsOnEveryScreen) {
+    Match::MatchUtility::CalcStrikeZone();
+    SetScreen(1280, 720);
+    engine::Rect reference = GameUtil::GetStrikeZoneSize();
+    // 0.6 x 0.9 m at 10 m under a 60 degree view fill about 7 % and 10 % of the screen height.
+    EXPECT_GT(reference.width, 0);
+    EXPECT_GT(reference.height, reference.width);
+    engine::Vector2 centre = GameUtil::GameWorldToScreen(Match::MatchUtility::strikeZoneCenter());
+    EXPECT_FLOAT_EQ(reference.x, centre.x);
+    EXPECT_FLOAT_EQ(reference.y, centre.y);
+    SetScreen(2560, 1440);
+    engine::Rect doubled = GameUtil::GetStrikeZoneSize();
+    EXPECT_NEAR(doubled.width, reference.width, 0.01f);
+    EXPECT_NEAR(doubled.height, reference.height, 0.01f);
+    EXPECT_NEAR(doubled.x, reference.x * 2, 0.01f);
+}
+
+TEST_F(GameUtilCameraTest, StrikeTestUsesTheRecomputedZone) {
+    struct Case {
+        engine::Vector3 pos;
+        bool strike;
+    };
+    // Zone: x -0.3..0.3, y 0.5..1.4.
+    for (const Case& c : {Case{{0, 1, 0}, true}, Case{{0.29f, 0.51f, 0}, true}, Case{{0.31f, 1, 0}, false},
+                          Case{{0, 0.4f, 0}, false}, Case{{0, 1.5f, 0}, false}})
+        EXPECT_EQ(GameUtil::IsStrike(c.pos), c.strike) << c.pos.x << "," << c.pos.y;
 }
 
 } // namespace

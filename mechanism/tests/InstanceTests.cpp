@@ -18,9 +18,9 @@ using Vark::Mechanism::DPlayer;
 using Vark::Mechanism::runDirection;
 using Role = E_PLAYER_POSITION;
 
-using InstanceTest = mechanism_test::HubFixture;
+using HubInstanceTest = mechanism_test::HubFixture;
 
-TEST_F(InstanceTest, TheHubHandsOutItsManagersWhileLiveAndNothingAfterDestroy) {
+TEST_F(HubInstanceTest, TheHubHandsOutItsManagersWhileLiveAndNothingAfterDestroy) {
     EXPECT_TRUE(Instance::DEFENSE_MANAGER);
     EXPECT_TRUE(Instance::OFFENSE_MANAGER);
     EXPECT_TRUE(Instance::EVENT_MANAGER);
@@ -48,7 +48,7 @@ TEST_F(InstanceTest, TheHubHandsOutItsManagersWhileLiveAndNothingAfterDestroy) {
     Instance::Initialize();
 }
 
-TEST_F(InstanceTest, ActorsAreKeptByTeamAndPlayerAndReusedOnARoleChange) {
+TEST_F(HubInstanceTest, ActorsAreKeptByTeamAndPlayerAndReusedOnARoleChange) {
     EXPECT_FALSE(Instance::CreateActor(true, 5, {}, Role::TOTAL, false, PlayerPitcherHand::R_Over, nullptr, 0, 0, 0));
     EXPECT_EQ(Instance::ActorCount(), 0u);
 
@@ -67,7 +67,7 @@ TEST_F(InstanceTest, ActorsAreKeptByTeamAndPlayerAndReusedOnARoleChange) {
     EXPECT_FALSE(away->isHomeTeam);
 }
 
-TEST_F(InstanceTest, AFigureStartsAtItsTeamsDugout) {
+TEST_F(HubInstanceTest, AFigureStartsAtItsTeamsDugout) {
     Info().SetHomeDugOut1B(true);
     auto home = Instance::CreateActor(true, 1, engine::Object::Create("Home"), Role::ePP_P, false,
                                       PlayerPitcherHand::R_Over, nullptr, 0, 0, 0);
@@ -80,7 +80,7 @@ TEST_F(InstanceTest, AFigureStartsAtItsTeamsDugout) {
     EXPECT_TRUE(home->actorAnim);
 }
 
-TEST_F(InstanceTest, RolesAreFoundThroughTheRunnerSlotsAndTheDefenderSlots) {
+TEST_F(HubInstanceTest, RolesAreFoundThroughTheRunnerSlotsAndTheDefenderSlots) {
     MakeField();
     Actor* second = Instance::GetActor(Role::ePP_RUNNER_2B);
     ASSERT_TRUE(second);
@@ -107,7 +107,7 @@ TEST_F(InstanceTest, RolesAreFoundThroughTheRunnerSlotsAndTheDefenderSlots) {
     EXPECT_EQ(second->playerRole, Role::ePP_NONE);
 }
 
-TEST_F(InstanceTest, HidingEveryoneCanSpareTheRunners) {
+TEST_F(HubInstanceTest, HidingEveryoneCanSpareTheRunners) {
     MakeField(false);
     Instance::SetAllActorActive(false, true);
     for (int role = 1; role <= 10; ++role) EXPECT_FALSE(Instance::IsActorActive(static_cast<Role>(role))) << role;
@@ -119,7 +119,7 @@ TEST_F(InstanceTest, HidingEveryoneCanSpareTheRunners) {
     EXPECT_FALSE(Instance::IsActorActive(Role::ePP_COACH_1B));
 }
 
-TEST_F(InstanceTest, PlacementTurnsTheFigure) {
+TEST_F(HubInstanceTest, PlacementTurnsTheFigure) {
     MakeField(false);
     Instance::SetActorPosAndResetRotate(Role::ePP_CF, engine::Vector3(0.0f, 0.0f, 90.0f), true);
     const Actor* centre = Instance::GetActor(Role::ePP_CF);

@@ -1,0 +1,155 @@
+// The basic mode's panels: who plays automatically and which state each panel requests.
+#include "engine/core/Engine.h"
+#include "gameplay/AutoPlayUI.h"
+#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/Basic_PlayerCompareUI.h"
+#include "gameplay/ChangePitcherUI_AI.h"
+#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/InningChange_AI.h"
+#include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/SelectPlayUI_AI.h"
+#include "match/GameScoreboard.h"
+#include "match/GameState.h"
+#include "match/Instance.h"
+#include "match/SetInfo.h"
+#include "match/TeamInfo.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Match::GameStateType;
+using Match::InningType;
+using namespace Vark::Orv3::GamePlay;
+
+class BasicModePanelTest : public engine::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Match::SetInfo setInfo;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        gm.gameInfo->Reset(setInfo);
+        gm.gameState = std::make_unique<Match::GameState>(&gm);
+        gm.awayTeam = Side(true);
+        gm.homeTeam = Side(false);
+        Match::Instance::gameMgr = &gm;
+    }
+    void TearDown() override {
+        Match::Instance::gameMgr = nullptr;
+        EngineFixture::TearDown();
+    }
+    std::unique_ptr<Match::Team> Side(bool mine) {
+        auto team = std::make_unique<Match::Team>(&gm);
+        team->teamInfo = std::make_shared<Match::TeamInfo>();
+        team->teamInfo->myTeam = mine;
+        return team;
+    }
+    void Half(InningType half) { gm.gameInfo->SetInningType(half); }
+    GameStateType Requested() const { return gm.GetNextGameState(); }
+
+    Match::GameManager gm;
+};
+
+TEST_F(BasicModePanelTest, AutoPlayPlaysTheHalvesTheUserDefends) {
+    AutoPlayUI ui;
+    for (InningType half : {InningType::Top, InningType::Bottom}) {
+        Half(half);
+        ui.OnEnter(GameStateType::Wait);
+        // The user's side is away: it fields in the bottom half.
+        EXPECT_EQ(gm.gameInfo->isSimulator, half == InningType::Bottom);
+        EXPECT_EQ(ui.isActive(), half == InningType::Bottom);
+    }
+}
+
+TEST_F(BasicModePanelTest, AutoPlayMovesOnOneSecondAfterTheTurnEnd) {
+    struct Case {
+        SimulationTurnResult result;
+        GameStateType next;
+        bool shown;
+    };
+    const Case cases[] = {
+        {SimulationTurnResult::_GAME_END, GameStateType::GameEnd, false},
+        {SimulationTurnResult::_INNING_CHANGE, GameStateType::ChangeInning, false},
+        {SimulationTurnResult::_NONE, GameStateType::Ready2Hit, true},
+    };
+    for (const Case& c : cases) {
+        AutoPlayUI ui;
+        gm.gameState->nextState = GameStateType::None;
+        gm.gameInfo->simulatorTurnResult = c.result;
+        ui.OnEnter(GameStateType::TurnEnd);
+        float waited = 0;
+        while (Requested() == GameStateType::None && waited < 2) {
+            engine::Engine::Frame();
+            waited += engine::Time::DeltaTime();
+            ui.OnUpdate(GameStateType::TurnEnd);
+        }
+        EXPECT_EQ(Requested(), c.next) << engine::EnumName(c.result);
+        EXPECT_NEAR(waited, 1.0f, 0.02f) << engine::EnumName(c.result);
+        EXPECT_EQ(ui.isShown, c.shown);
+    }
+}
+
+TEST_F(BasicModePanelTest, InningChoicesSetWhoPlaysAndEndTheInningChange) {
+    SelectPlayUI_AI select;
+    Half(InningType::Top);
+    select.OnEnter(GameStateType::ChangeInning);
+    EXPECT_FALSE(select.isShown);
+    Half(InningType::Bottom);
+    select.OnEnter(GameStateType::ChangeInning);
+    EXPECT_TRUE(select.isShown);
+    gm.gameInfo->isSimulator = true;
+    select.OnManual();
+    EXPECT_FALSE(gm.gameInfo->isSimulator);
+    EXPECT_EQ(Requested(), GameStateType::ChangeInningEnd);
+    select.OnAutoPlay();
+    EXPECT_TRUE(gm.gameInfo->isSimulator);
+
+    gm.gameState->nextState = GameStateType::None;
+    gm.gameInfo->isSimulator = false;
+    InningChange_AI inning;
+    inning.OnEnter(GameStateType::ChangeInning); // bottom half: nothing
+    EXPECT_EQ(Requested(), GameStateType::None);
+    Half(InningType::Top);
+    inning.OnEnter(GameStateType::ChangeInning);
+    EXPECT_TRUE(gm.gameInfo->isSimulator);
+    EXPECT_EQ(Requested(), GameStateType::ChangeInningEnd);
+}
+
+TEST_F(BasicModePanelTest, PitcherOfferAndComparisonRequestTheirNextStates) {
+    ChangePitcherUI_AI offer;
+    Half(InningType::Top); // the home side fields: not the user's
+    offer.OnEnter(GameStateType::ChangeInningEnd);
+    EXPECT_FALSE(offer.isShown);
+    Half(InningType::Bottom);
+    offer.OnEnter(GameStateType::ChangeInningEnd);
+    EXPECT_TRUE(offer.isShown);
+    offer.OnNoThanks();
+    EXPECT_FALSE(offer.isShown);
+    EXPECT_EQ(Requested(), GameStateType::BatterAdmission);
+
+    gm.gameState->nextState = GameStateType::None;
+    Basic_PlayerCompareUI compare;
+    compare.OnTouch_Screen(); // not shown: no request
+    EXPECT_EQ(Requested(), GameStateType::None);
+    compare.OnEnter(GameStateType::PlayerCompare);
+    compare.OnTouch_Screen();
+    EXPECT_EQ(Requested(), GameStateType::Ready2Hit);
+}
+
+TEST(GamePlaySceneUITest, FactoryMakesModuleUIsOnlyForNetworkPlayAndTheBasicMode) {
+    for (Match::PlayModuleType type : {Match::PlayModuleType::None, Match::PlayModuleType::SinglePlay,
+                                       Match::PlayModuleType::SingleView, Match::PlayModuleType::NetView,
+                                       Match::PlayModuleType::Max})
+        EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type), nullptr) << engine::EnumName(type);
+    auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->GetModuleType(), Match::PlayModuleType::NetPlay);
+    auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->GetModuleType(), Match::PlayModuleType::Basic_AI);
+    EXPECT_EQ(static_cast<BasicPlayModuleUI*>(basic.get())->panels.gsUIs.size(), 5u);
+}
+
+} // namespace

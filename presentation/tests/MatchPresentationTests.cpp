@@ -1,0 +1,145 @@
+// The match presentation's rules the match relies on: silent sound at volume 0, camera switches,
+// lighting steps, the umpires' slots and calls, and the mechanics' camera requests.
+#include "app/GameSetting.h"
+#include "engine/core/Prefs.h"
+#include "match/GameInfo.h"
+#include "match/GameManager.h"
+#include "presentation/GameAction.h"
+#include "presentation/GameCamera.h"
+#include "presentation/GameSound.h"
+#include "presentation/Graphics.h"
+#include "presentation/JudgeManager.h"
+#include "testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MatchPresentationTest : public engine::EngineFixture {
+protected:
+    void TearDown() override {
+        GameSetting::fVolume_EFFECT = 1.0f;
+        GameSetting::fVolume_COMMENTARY = 1.0f;
+        GameSetting::fVolume_CHEERSONG = 1.0f;
+        Match::GameCamera::Inst().Release();
+        Match::GameCamera::Inst().SetLock(false);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(MatchPresentationTest, EachSoundPlayerIsSilentAtVolumeZero) {
+    for (float volume : {0.0f, 0.5f}) {
+        GameSetting::fVolume_EFFECT = volume;
+        GameSetting::fVolume_COMMENTARY = volume;
+        GameSetting::fVolume_CHEERSONG = volume;
+        Match::GameSound sound;
+        sound.Initialize();
+        sound.PlaySound(EffectSoundType::CallStrike);
+        sound.PlayCommentary(CommentarySituation::Strike);
+        sound.PlayCheer(CheerSoundType::Hit_Home);
+        bool audible = volume > 0;
+        EXPECT_EQ(sound.playedEffects.size(), audible ? 1u : 0u);
+        EXPECT_EQ(sound.commentaryQueue.size(), audible ? 1u : 0u);
+        EXPECT_EQ(sound.isPlayingCheer(), audible);
+        sound.StopCheer(0.5f);
+        EXPECT_FALSE(sound.isPlayingCheer());
+    }
+}
+
+TEST_F(MatchPresentationTest, SoundIsSilentBeforeInitializeAndVolumesReturnOnUnPause) {
+    Match::GameSound sound;
+    sound.PlaySound(EffectSoundType::CallBall);
+    EXPECT_TRUE(sound.playedEffects.empty());
+    sound.Initialize();
+    sound.Pause();
+    GameSetting::fVolume_EFFECT = 0.0f;
+    sound.UnPause();
+    sound.PlaySound(EffectSoundType::CallBall);
+    EXPECT_TRUE(sound.playedEffects.empty());
+}
+
+TEST_F(MatchPresentationTest, CameraSwitchesUnlessLockedOrAlreadyActiveAndRestartsTheShotTime) {
+    Match::GameCamera& camera = Match::GameCamera::Inst();
+    camera.Initialize();
+    camera.ActiveCamera(CameraType::Batter_View_01, false);
+    camera.curCamTime = 2.0f;
+    camera.ActiveCamera(CameraType::Batter_View_01, false); // already active
+    EXPECT_FLOAT_EQ(camera.curCamTime, 2.0f);
+    camera.SetLock(true);
+    camera.ActiveCamera(CameraType::Pitcher_View_01, false); // locked
+    EXPECT_EQ(camera.curCameraType, CameraType::Batter_View_01);
+    camera.SetLock(false);
+    camera.ActiveCamera(CameraType::Pitcher_View_01, true);
+    EXPECT_EQ(camera.curCameraType, CameraType::Pitcher_View_01);
+    EXPECT_FLOAT_EQ(camera.curCamTime, 0.0f);
+}
+
+TEST_F(MatchPresentationTest, ViewCameraStaysWithinTheAutoPlayCamerasAndIsSaved) {
+    Match::GameCamera& camera = Match::GameCamera::Inst();
+    camera.Initialize();
+    for (int wanted : {-3, 4, 40}) {
+        camera.SetViewCameraNo(wanted);
+        camera.ActiveViewCamera();
+        EXPECT_GE(camera.curViewCamera, CameraType::AutoPlayCamera_01);
+        EXPECT_LE(camera.curViewCamera, CameraType::AutoPlayCamera_10);
+        EXPECT_EQ(engine::Prefs::GetInt("ViewCameraNumber", -1), camera.curViewCameraNO);
+    }
+}
+
+TEST_F(MatchPresentationTest, LightingStepIsReappliedOnlyWhenForced) {
+    Vark::Models::Graphics::ResetLighting();
+    Vark::Models::Graphics::Change(4, -1, false);
+    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), 4);
+    Vark::Models::Graphics::Change(-1, -1, true);
+    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), 4);
+    EXPECT_TRUE(LogContains("lighting setting not exists : -1"));
+    // Extra innings keep the night preset.
+    Vark::Models::Graphics::Change(21, -1, false);
+    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), Vark::Models::Graphics::kLightStepMax);
+}
+
+TEST_F(MatchPresentationTest, UmpiresTakeRoles14To17AndGiveNoBaseSignalAfterAStrikeout) {
+    Match::GameManager gm;
+    JudgeManager judges(&gm);
+    judges.Initialize(true);
+    for (int role = 0; role <= 21; ++role) {
+        Match::Judge* judge = judges.GetJudge(static_cast<E_PLAYER_POSITION>(role));
+        EXPECT_EQ(judge != nullptr, role >= 14 && role <= 17) << role;
+        if (judge) {
+            EXPECT_EQ(judge->role, static_cast<E_PLAYER_POSITION>(role));
+        }
+    }
+    judges.JudgeRunnerOut(true, Match::BaseType::Base_2);
+    EXPECT_TRUE(judges.GetJudge(E_PLAYER_POSITION::ePP_JUDGE_2B)->outSignal);
+    judges.Reset(false);
+    gm.gameInfo->SetTurnResult(Match::TurnResult::StrikeOut);
+    judges.JudgeRunnerOut(true, Match::BaseType::Base_1);
+    EXPECT_FALSE(judges.GetJudge(E_PLAYER_POSITION::ePP_JUDGE_1B)->hasSignal);
+}
+
+TEST_F(MatchPresentationTest, MechanicsCameraRequestsMapToTheHomeRunViews) {
+    Match::GameCamera& camera = Match::GameCamera::Inst();
+    camera.Initialize();
+    Match::GameAction action(nullptr);
+    struct Case {
+        Vark::Mechanism::MCameraType request;
+        CameraType camera;
+    };
+    const Case cases[] = {
+        {Vark::Mechanism::MCameraType::HomeRun_Base1, CameraType::HomeRun_base1},
+        {Vark::Mechanism::MCameraType::HomeRun_Base2, CameraType::HomeRun_base2},
+        {Vark::Mechanism::MCameraType::HomeRun_Base3, CameraType::HomeRun_base3},
+        {Vark::Mechanism::MCameraType::HomeRun_Score1, CameraType::HomeRun_Score1},
+    };
+    for (const Case& c : cases) {
+        action.OnActiveCamera(c.request);
+        EXPECT_EQ(camera.curCameraType, c.camera);
+    }
+    EXPECT_EQ(static_cast<int>(CameraType::HomeRun_base1), 45);
+    EXPECT_EQ(static_cast<int>(CameraType::HomeRun_Score1), 50);
+    action.OnActiveCamera(static_cast<Vark::Mechanism::MCameraType>(7));
+    EXPECT_TRUE(LogContains("ActiveCamera type convert failed! : 7"));
+    EXPECT_EQ(camera.curCameraType, CameraType::HomeRun_Score1);
+}
+
+} // namespace
