@@ -1,0 +1,127 @@
+// The statistical simulator's plate-appearance cycle: whole matches between the shipped clubs,
+// turn by turn until the game ends. Prints matches per second on one core (the set-up of each
+// match not counted) and the league line of the run.
+// Target: 10,000 matches per second per core or more.
+#include "app/AssetManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "match/GameManager.h"
+#include "match/PlayerRecorder.h"
+#include "match/Simulator.h"
+#include "match/TeamInfo.h"
+#include "match/TeamRecorder.h"
+#include "mechanism/Instance.h"
+#include "model/PlayerFactory.h"
+#include "tables/TableManager.h"
+#include "tables/TeamCreateLineupTBL.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using BType = BatterRecord::Type;
+
+std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldType side, int userCode, bool mine) {
+    auto info = std::make_shared<Match::TeamInfo>();
+    int uid = side == FieldType::Away ? 1000 : 2000;
+    if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
+        for (const auto& source : *lineup) {
+            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uid++, source->cardTID());
+            card->batterIndex = source->batterIndex;
+            card->batterPosition = source->batterPosition;
+            card->pitcherIndex = source->pitcherIndex;
+            card->pitcherPosition = source->pitcherPosition;
+            info->players.push_back(card);
+        }
+    }
+    info->fieldType = side;
+    info->userCode = userCode;
+    info->myTeam = mine;
+    info->teamTID = club;
+    auto team = std::make_unique<Match::Team>(&gm);
+    team->Initialize(info);
+    return team;
+}
+
+struct Line {
+    double pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
+    double stealTry = 0, stealSuccess = 0;
+
+    void Add(const Match::TeamRecorder& team) {
+        for (const auto& r : team.playerRecorders) {
+            const BatterRecord& b = r->batterRecord;
+            auto get = [&](BType type) { return static_cast<double>(b.GetRecord(type)); };
+            pa += get(BType::Bat);
+            ab += b.AB();
+            hits += get(BType::Hit1) + get(BType::Hit2) + get(BType::Hit3) + get(BType::Homerun);
+            bases += get(BType::Hit1) + 2 * get(BType::Hit2) + 3 * get(BType::Hit3) + 4 * get(BType::Homerun);
+            walks += get(BType::Balls);
+            hbp += get(BType::BallD);
+            sf += get(BType::SacrificeHit);
+            so += get(BType::StrikeOut);
+            hr += get(BType::Homerun);
+            runs += get(BType::Runs);
+            stealTry += get(BType::StealTry);
+            stealSuccess += get(BType::StealSuccess);
+        }
+    }
+};
+
+} // namespace
+
+int main() {
+    engine::Scenes::ClearBuildList();
+    engine::Scenes::Register("Bench", [] {});
+    engine::Engine::Start(engine::EngineConfig{});
+    if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !AppTables::Initialize()) {
+        std::fprintf(stderr, "cannot load the shipped tables\n");
+        return 1;
+    }
+    constexpr int kClubs = 30;
+    const int matches = 3000;
+    double seconds = 0;
+    long turns = 0;
+    Line line;
+    for (int n = 0; n < matches; ++n) {
+        const int away = n % kClubs + 1;
+        const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
+        Vark::Mechanism::Instance::Initialize();
+        engine::Random::InitState(1000u + static_cast<uint64_t>(n));
+        {
+            Match::GameManager gm;
+            Match::SetInfo setInfo;
+            setInfo.endInning = 9;
+            setInfo.extendedInning = 12;
+            gm.gameInfo->Reset(setInfo);
+            gm.awayTeam = MakeTeam(gm, away, FieldType::Away, 11, true);
+            gm.homeTeam = MakeTeam(gm, home, FieldType::Home, 22, false);
+            gm.gameRecorder = std::make_unique<Match::GameRecorder>(&gm);
+            gm.gameRecorder->Initialize();
+            Vark::Orv3::Simulator simulator(&gm);
+            simulator.GameStart();
+
+            const auto start = std::chrono::steady_clock::now();
+            SimulationTurnResult result = SimulationTurnResult::_NONE;
+            for (int turn = 0; turn < 2000 && result != SimulationTurnResult::_GAME_END; ++turn) {
+                simulator.GameUpdate(result);
+                ++turns;
+            }
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            line.Add(*gm.gameRecorder->awayTeam);
+            line.Add(*gm.gameRecorder->homeTeam);
+        }
+        Vark::Mechanism::Instance::Destroy();
+    }
+    std::printf("simulated matches: %d, %ld turns, %.3f s in the plate-appearance cycle\n", matches, turns, seconds);
+    std::printf("matches per second per core: %.0f (target 10000)\n", matches / seconds);
+    std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",
+                line.hits / line.ab, (line.hits + line.walks + line.hbp) / (line.ab + line.walks + line.hbp + line.sf),
+                line.bases / line.ab, line.runs / (2.0 * matches), 100 * line.so / line.pa, 100 * line.walks / line.pa,
+                100 * line.hr / line.pa, 100 * line.stealSuccess / line.stealTry);
+    AppTables::Destroy();
+    engine::Engine::Shutdown();
+    return 0;
+}

@@ -1,0 +1,188 @@
+#pragma once
+// A test stand-in for the field: the pitcher's release and the batter's contact animation events,
+// and for every ball in play a seeded outcome (fly caught, ground out, single to triple, home
+// run, steals) written into the mechanics' runners and reported through the play report handlers,
+// the way fielders and runners report to the match rules. It keeps the bases between plays.
+#include "ball/BallManager.h"
+#include "ball/ObjectReportType.h"
+#include "ball/PlayerManager.h"
+#include "engine/core/Random.h"
+#include "match/ActState.h"
+#include "match/GameInfo.h"
+#include "match/GameManager.h"
+#include "match/Team.h"
+#include "mechanism/Instance.h"
+#include "mechanism/running/RunnerAI.h"
+
+#include <array>
+
+namespace flow_test {
+
+class FieldStandIn {
+public:
+    using MBaseType = Vark::Mechanism::MBaseType;
+    using RunnerAI = Vark::Mechanism::RunnerAI;
+
+    explicit FieldStandIn(Match::GameManager& gm) : gm(gm) {}
+
+    // Called after every physics step of the match.
+    void AfterStep() {
+        const Match::GameStateType state = gm.GetGameState();
+        if (state != last) OnStateEntered(state);
+        last = state;
+        switch (state) {
+        case Match::GameStateType::ThrowStart: Match::ActState::OnPitching(); break;
+        case Match::GameStateType::Throw: {
+            BallManager* ball = gm.ballMgr;
+            if (gm.gameInfo->isHit() && ball && ball->ballType == BallType::PitchBall) Match::ActState::OnHitBall();
+            break;
+        }
+        case Match::GameStateType::Control:
+            if (!resolved) ResolvePlay();
+            break;
+        default: break;
+        }
+    }
+
+    int plays = 0;
+
+private:
+    void OnStateEntered(Match::GameStateType state) {
+        using S = Match::GameStateType;
+        if (state == S::TurnEnd) return;
+        if (last == S::TurnEnd || last == S::None) Settle();
+        if (state == S::ChangeInningEnd || state == S::ChangeInning) occupant = {};
+        if (state == S::Ready2Hit || state == S::BatterAdmission || state == S::PlayerCompare) PlaceRunners();
+        if (state == S::ThrowEnd) OnPitchEnd();
+        if (state == S::Control) resolved = false;
+    }
+
+    // The runners of the coming pitch: one per occupied base and the batter at the plate.
+    void PlaceRunners() {
+        Match::Team* attack = gm.attackTeam();
+        if (!attack) return;
+        for (int i = 0; i < 4; ++i) {
+            const auto role = Role(i);
+            Vark::Mechanism::Instance::DestroyRunner(role);
+            RunnerAI& r = runners[static_cast<size_t>(i)];
+            r = RunnerAI();
+            r.playerRole = role;
+            const MBaseType base = i == 3 ? MBaseType::None : static_cast<MBaseType>(i + 1);
+            r.startBase = r.currentBase = r.targetBase = base;
+            if (i < 3 && occupant[static_cast<size_t>(i)] == 0) continue;
+            if (i < 3) gm.playerMgr->CreateRunner(role, occupant[static_cast<size_t>(i)]);
+            Vark::Mechanism::Instance::SetRunner(&r);
+        }
+        batterTID = attack->curBatter() ? attack->curBatter()->cardTID() : 0;
+    }
+
+    // The bases after the turn: who is on, from the runners' end bases.
+    void Settle() {
+        std::array<int, 3> next{};
+        for (int i = 0; i < 4; ++i) {
+            const RunnerAI& r = runners[static_cast<size_t>(i)];
+            const int card = i == 3 ? batterTID : occupant[static_cast<size_t>(i)];
+            if (card == 0 || r.isOut || r.isScore) continue;
+            const int base = static_cast<int>(r.currentBase);
+            if (base >= 1 && base <= 3) next[static_cast<size_t>(base - 1)] = card;
+        }
+        if (gm.gameInfo->outCount >= 3) next = {};
+        occupant = next;
+    }
+
+    // A walk or a hit batter moves the batter to first and only the runners forced ahead of him.
+    void OnPitchEnd() {
+        const Match::HitResult result = gm.gameInfo->hitResult();
+        if (result != Match::HitResult::Balls && result != Match::HitResult::HitByPitch) return;
+        Batter().currentBase = MBaseType::Base1;
+        bool forced = true;
+        for (int i = 0; i < 3 && forced; ++i) {
+            if (occupant[static_cast<size_t>(i)] == 0) break;
+            RunnerAI& r = runners[static_cast<size_t>(i)];
+            r.currentBase = static_cast<MBaseType>(i + 2);
+            r.isForce = true;
+            if (r.currentBase == MBaseType::BaseH) r.isScore = true;
+        }
+    }
+
+    void ResolvePlay() {
+        resolved = true;
+        ++plays;
+        Match::GameInfo& info = *gm.gameInfo;
+        if (!info.isHit()) {
+            ResolveSteals();
+            return;
+        }
+        const Match::HitResult result = info.hitResult();
+        if (result == Match::HitResult::Homerun) {
+            for (int i = 0; i < 4; ++i) Advance(i, 4);
+            BallManager* ball = gm.ballMgr;
+            if (ball && ball->ballType == BallType::HitBall) Match::ActState::OnBallReport(ObjectReportType::BallDead);
+            else gm.SetGameState(Match::GameStateType::HomeRun, true);
+            return;
+        }
+        if (result == Match::HitResult::FlyOut || result == Match::HitResult::BuntOut) {
+            Batter().isForce = true;
+            Match::ActState::OnJudgeRunnerOut(E_PLAYER_POSITION::ePP_BATTER, true,
+                                              result == Match::HitResult::FlyOut);
+            // A runner on third tags up on a fly with fewer than three outs.
+            if (result == Match::HitResult::FlyOut && info.outCount < 3 && Occupied(2) &&
+                engine::Random::Value() < 0.5f)
+                Advance(2, 1);
+            return;
+        }
+        const float roll = engine::Random::Value();
+        int bases = 0;
+        if (roll < 0.24f) bases = 1;
+        else if (roll < 0.30f) bases = 2;
+        else if (roll < 0.31f) bases = 3;
+        if (bases == 0) {
+            // Thrown out at first; forced runners move up.
+            Batter().isForce = true;
+            Match::ActState::OnJudgeRunnerOut(E_PLAYER_POSITION::ePP_BATTER, true, false);
+            for (int i = 0; i < 3 && Occupied(i); ++i) Advance(i, 1);
+            return;
+        }
+        for (int i = 2; i >= 0; --i) Advance(i, bases + (bases == 1 && i == 1 ? 1 : 0));
+        Advance(3, bases);
+        Match::ActState::OnJudgeRunnerOut(E_PLAYER_POSITION::ePP_BATTER, false, false);
+    }
+
+    // Runners who set off: safe seven times in ten.
+    void ResolveSteals() {
+        Match::GameInfo& info = *gm.gameInfo;
+        const bool steals[3] = {info.steal1Bto2B(), info.steal2Bto3B(), info.steal3BtoHB()};
+        for (int i = 2; i >= 0; --i) {
+            if (!steals[i] || !Occupied(i) || info.outCount >= 3) continue;
+            if (engine::Random::Value() < 0.7f) {
+                Advance(i, 1);
+                Match::ActState::OnJudgeRunnerOut(Role(i), false, false);
+            } else {
+                Match::ActState::OnJudgeRunnerOut(Role(i), true, false);
+            }
+        }
+    }
+
+    void Advance(int index, int bases) {
+        if (index < 3 && !Occupied(index)) return;
+        RunnerAI& r = runners[static_cast<size_t>(index)];
+        if (r.isOut) return;
+        const int end = std::min(4, static_cast<int>(r.startBase) + bases);
+        r.currentBase = r.targetBase = static_cast<MBaseType>(end);
+        r.isBaseReach = true;
+        if (end == 4) r.isScore = true;
+    }
+
+    bool Occupied(int index) const { return occupant[static_cast<size_t>(index)] != 0; }
+    RunnerAI& Batter() { return runners[3]; }
+    static E_PLAYER_POSITION Role(int index) { return static_cast<E_PLAYER_POSITION>(index == 3 ? 10 : 11 + index); }
+
+    Match::GameManager& gm;
+    Match::GameStateType last = Match::GameStateType::None;
+    std::array<RunnerAI, 4> runners{};
+    std::array<int, 3> occupant{};
+    int batterTID = 0;
+    bool resolved = true;
+};
+
+} // namespace flow_test
