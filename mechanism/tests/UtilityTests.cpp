@@ -1,4 +1,7 @@
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/ObjectData.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -6,6 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "mechanism/Utility.h"
 #include "mechanism/fielding/DHitCatchManager.h"
+#include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/tests/HubFixture.h"
@@ -314,6 +318,69 @@ TEST_F(UtilityTest, NoWalkOffBeforeTheNinthBottomAndNoDefenceMeansNoExpectedTime
     ExpectNear(target, Vector3(), "cam");
     EXPECT_EQ(follow, 0.0f);
     Instance::Initialize();
+}
+
+TEST_F(UtilityTest, ClipLengthsByExactOrPartialName) {
+    MakeField();
+    Actor* pitcher = Instance::GetActor(Role::ePP_P);
+    pitcher->actorAnim = std::make_unique<Vark::Mechanism::ActorAnimation>();
+    EXPECT_EQ(Utility::GetPlayerAnimationPlayTime(Role::ePP_P, "P_throw"), -1.0f);
+
+    auto source = engine::Resources::Register(
+        "Test/Animator/Pitcher", engine::AnimatorController::FromJson(std::string(R"({"name": "Pitcher",
+          "clips": [{"name": "P_wait_1", "length": 2}, {"name": "P_throw_1", "length": 1.5}],
+          "layers": [{"name": "DEFENDER", "machine": {"states": [
+            {"name": "wait", "clip": "P_wait_1"}, {"name": "throw", "clip": "P_throw_1"}]}}]})"),
+                                                                      "Test/Animator/Pitcher"));
+    ASSERT_TRUE(source);
+    pitcher->actorAnim->overrideController = std::make_unique<engine::AnimatorOverrideController>(
+        engine::Ref<engine::RuntimeAnimatorController>(source.Get()));
+    const struct {
+        const char* clip;
+        float length;
+    } cases[] = {{"P_throw_1", 1.5f}, {"P_wait_1", 2.0f}, {"throw", 1.5f}, {"P_wait", 2.0f}, {"P_hold", -1.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(Utility::GetPlayerAnimationPlayTime(Role::ePP_P, c.clip), c.length) << c.clip;
+    EXPECT_EQ(Utility::GetPlayerAnimationPlayTime(Role::ePP_C, "P_throw_1"), -1.0f);
+
+    engine::AnimationClip special("P11000004_throw_1", 2.5f);
+    EXPECT_TRUE(Utility::ReplaceAnimationClip(pitcher->actorAnim.get(), {}, "P_throw_1",
+                                              engine::Ref<engine::AnimationClip>(&special)));
+    EXPECT_FLOAT_EQ(Utility::GetPlayerAnimationPlayTime(Role::ePP_P, "P_throw_1"), 2.5f);
+    Vark::Mechanism::ActorAnimation bare;
+    EXPECT_FALSE(Utility::ReplaceAnimationClip(&bare, {}, "P_throw_1", {}));
+}
+
+TEST_F(UtilityTest, TheHitCameraFollowsTheDecidedCatch) {
+    engine::Object::Create("BaseBall");
+    Instance::Destroy();
+    Instance::Initialize();
+    Vark::Mechanism::DHitCatchManager& catcher = *Instance::DEFENSE_MANAGER->HIT_CATCH_MANAGER();
+    catcher.SetupDone = true;
+    catcher.Info = std::make_unique<Vark::Mechanism::DHitCatchInfo>();
+    catcher.Info->Position = Vector3(20, 1.5f, 60);
+    catcher.Info->Time = 2.0f;
+    catcher.MoveEndTime = 3.0f;
+    Vector3 target;
+    float follow = 0;
+    Utility::CalcHitBallCam(target, follow);
+    ExpectNear(target, Vector3(20, 0, 60), "catch");
+    EXPECT_FLOAT_EQ(follow, 2.5f);
+
+    // A home run is followed to its landing, here the empty path's origin.
+    Info().SetHitResult(Match::HitResult::Homerun);
+    Utility::CalcHitBallCam(target, follow);
+    ExpectNear(target, Vector3(), "home run");
+    EXPECT_FLOAT_EQ(follow, 0.0f);
+
+    // The wild-pitch camera looks 2 m up at the pick-up point.
+    Vark::Mechanism::DLoseBallCatchManager& loose = *Instance::DEFENSE_MANAGER->LOSE_BALL_CATCH_MANAGER();
+    loose.SetupDone = true;
+    loose.Info.Position = Vector3(-3, 0, -8);
+    loose.Info.Time = 1.2f;
+    Utility::CalcWildPitchCam(target, follow);
+    ExpectNear(target, Vector3(-3, 2, -8), "wild pitch");
+    EXPECT_FLOAT_EQ(follow, 1.2f);
 }
 
 } // namespace
