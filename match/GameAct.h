@@ -8,7 +8,9 @@
 #include "match/BuntType.h"
 #include "match/CarelessPitchType.h"
 #include "match/ChangeInfo.h"
+#include "match/ChangeData.h"
 #include "match/ChangeManager.h"
+#include "match/FieldType.h"
 #include "match/HitInfo.h"
 #include "match/HitResult.h"
 #include "match/MatchUtility.h"
@@ -16,6 +18,7 @@
 #include "match/SwingzoneArea.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -246,11 +249,29 @@ public:
         void SetChangePlayerRole(bool attack, E_PLAYER_POSITION role);
         void Clear();
 
+        // The computer manager's turn before a plate appearance: a relief pitcher for a
+        // computer-played fielding side, else a pinch hitter for a computer-played batting side.
+        // True when a substitution was started.
+        bool CheckChangeAIPlayer();
+        // Applies the changes to the away or home side in order. With runner ids (the cards on
+        // first, second and third) a replaced runner of the batting side is replaced on the field.
+        void ChangePlayer(FieldType side, const std::vector<ChangeData>& changes,
+                          const std::vector<int32_t>& runnerIDs = {});
+        // Replaces the runner in role 11 to 13 when his card differs.
+        static void SynchRunner(E_PLAYER_POSITION role, int cardTID);
+        // Rebuilds the three runners from the cards on first, second and third (0: empty) when any
+        // differs.
+        static void SynchRunner(int id1, int id2, int id3);
+
         std::vector<std::shared_ptr<ChangeInfo>> offenseTeamChangeList;
         std::vector<std::shared_ptr<ChangeInfo>> defenseTeamChangeList;
         E_PLAYER_POSITION offenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;
         E_PLAYER_POSITION defenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;
         std::unique_ptr<ChangeManager> manager;
+
+    private:
+        // One substitution run of the batting (isAttack) or fielding side bringing in the player.
+        bool Substitute(bool isAttack, const std::shared_ptr<Player>& incoming);
     };
 
     // The defensive formation for the coming batter.

@@ -70,6 +70,18 @@ protected:
     bool IsAttackControl() const;
     bool IsDefenseControl() const;
     bool CanSendPlaySync() const;
+
+public:
+    // ---- the match server's events (values as received, checked before use) ----
+    // The phase the server announces becomes the live phase; a phase that starts a state moves
+    // the match there at once.
+    void OnRecv_N_MATCH_STATUS(int status);
+    // The status of a side's user and whether this client is the main client. A side whose user
+    // left or watches is played by the computer.
+    void OnRecv_N_PLAYER_STATUS(int side, int status, bool mainClient);
+    // A substitution of either side with the cards on first, second and third.
+    void OnRecv_N_MATCH_PLAYER_CHANGE(int side, const std::vector<ChangeData>& lstDatas,
+                                      const std::vector<int32_t>& runnerIDs);
 };
 
 } // namespace Match

@@ -267,7 +267,7 @@ def game_common_tbl():
 def ingame_common():
     values = [
         ("VsUser_ActionLimitTime", 15), ("VsUser_SubstituteCount", 3), ("VsUser_SubstituteTime", 30),
-        ("Team_LimitScore", 20), ("VsUser_WatchGame_ConversionTime", 10),
+        ("Team_LimitScore", 20), ("VsUser_WatchGame_ConversionTime", 60),  # s without a touch
         ("NetworkLaytencyTime_WarningPing", 300), ("NetworkLaytencyTime_ForceMovePing", 1000),  # ms
         ("NetworkLaytency_CheckTime", 5),  # checks
         ("Longhit_Checker", 90),  # m

@@ -8,6 +8,9 @@ public:
 
     // Seconds a fielder needs at the base before he can tag a runner.
     static constexpr float Default_Tag_Ready_Time = 0.45f;
+    static constexpr float Ball_Bounce_Correction_Max = 0.95f;
+    static constexpr float Ground_Bound_Angle_Correction_X = 1.25f;
+    static constexpr float Ground_Bound_Angle_Correction_Y = 0.8f;
     // Metres from home plate to the mound.
     static constexpr float Mound_Dist = 18.8f;
     // Degrees either side of a fielder's facing that count as a tag in front of him.
@@ -18,12 +21,8 @@ public:
     static constexpr float Full_Speed_Reach_Dist = 10.0f;
     // Metres beyond a move's end checked for open field.
     static constexpr float Out_Side_Check_Range = 0.5f;
-    // A bounce keeps at most this share of its speed; ground bounces scale their angles.
-    static constexpr float Ball_Bounce_Correction_Max = 0.95f;
-    static constexpr float Ground_Bound_Angle_Correction_X = 1.25f;
-    static constexpr float Ground_Bound_Angle_Correction_Y = 0.8f;
 };
 
 } // namespace Vark::Mechanism
 
-using DDefine = Vark::Mechanism::DDefine;
+using Vark::Mechanism::DDefine;

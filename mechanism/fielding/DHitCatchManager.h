@@ -1,5 +1,5 @@
 #pragma once
-// Vark::Mechanism::DHitCatchManager: who fields the batted ball, where and when.
+// Vark::Mechanism::DHitCatchManager: the catch of the batted ball on the current play.
 #include "mechanism/fielding/DHitCatchInfo.h"
 
 #include <memory>
@@ -8,11 +8,7 @@ namespace Vark::Mechanism {
 
 class DHitCatchManager {
 public:
-    void Reset() {
-        SetupDone = false;
-        PlayDone = false;
-        Info.reset();
-    }
+    void Reset() { *this = DHitCatchManager(); }
 
     // The catch has been decided, and played out.
     bool SetupDone = false;

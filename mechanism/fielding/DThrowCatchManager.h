@@ -1,18 +1,14 @@
 #pragma once
-// Vark::Mechanism::DThrowCatchManager: the catch of the current throw.
+// Vark::Mechanism::DThrowCatchManager: the catch of the current throw on the current play.
 #include "mechanism/running/MBaseType.h"
 
 namespace Vark::Mechanism {
 
 class DThrowCatchManager {
 public:
-    void Reset() {
-        SetupDone = false;
-        PlayDone = false;
-        TargetBase = MBaseType::None;
-    }
+    void Reset() { *this = DThrowCatchManager(); }
 
-    // The catch is set up, and played out.
+    // The catch has been decided, and played out.
     bool SetupDone = false;
     bool PlayDone = false;
     // The base the throw is aimed at.

@@ -1,21 +1,18 @@
 #pragma once
-// Vark::Mechanism::DThrowManager: the current throw.
+// Vark::Mechanism::DThrowManager: the throw of the current play.
 namespace Vark::Mechanism {
 
 class DPlayer;
 
 class DThrowManager {
 public:
-    void Reset() {
-        SetupDone = false;
-        PlayDone = false;
-        Player = nullptr;
-    }
+    void Reset() { *this = DThrowManager(); }
 
-    // A throw is set up, by this fielder; played out once the ball has left his hand.
+    // A throw is set up, by this fielder.
     bool SetupDone = false;
-    bool PlayDone = false;
     DPlayer* Player = nullptr;
+    // The ball has left the thrower's hand.
+    bool PlayDone = false;
 };
 
 } // namespace Vark::Mechanism

@@ -1,5 +1,6 @@
 #pragma once
-// MBaseType: a base, or a play target: Relay (a cut-off point) and Juggle are targets, not bases.
+// Vark::Mechanism::MBaseType: a base (home is 4), or a play target: Relay (a cut-off point) and
+// Juggle are targets, not bases.
 #include "engine/core/Enum.h"
 
 namespace Vark::Mechanism {
@@ -8,4 +9,4 @@ ENGINE_ENUM(MBaseType, (None, 0), (Base1, 1), (Base2, 2), (Base3, 3), (BaseH, 4)
 
 } // namespace Vark::Mechanism
 
-using MBaseType = Vark::Mechanism::MBaseType;
+using Vark::Mechanism::MBaseType;

@@ -1,0 +1,374 @@
+// The computer manager's substitutions: the rules that pick a relief pitcher or a pinch hitter,
+// the substitution run that makes the change, the application of received change lists and the
+// runners kept in step with the line-up.
+#include "match/GameAct.h"
+
+#include "app/Log.h"
+#include "ball/PlayerManager.h"
+#include "match/ActState.h"
+#include "match/GameManager.h"
+#include "match/Instance.h"
+#include "match/Player.h"
+#include "match/Team.h"
+#include "mechanism/Actor.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
+#include "mechanism/running/RunnerAI.h"
+#include "model/BatterRecord.h"
+#include "model/PitcherRecord.h"
+#include "model/PlayerBase.h"
+#include "net/GameKeeper.h"
+#include "net/MatchProtocol.h"
+#include "presentation/GameSound.h"
+#include "tables/AIBatterChangeConstTBL.h"
+#include "tables/AIPlayerChangeConstTBL.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Match {
+
+namespace {
+
+constexpr const char* kTag = "[GameAct]";
+constexpr int kAny = -1;
+// Pitcher slots: 0-4 starters, 5-9 relievers, 10 the closer.
+constexpr int kCloserSlot = 10;
+// Bench batters stand in batter slots 9-13.
+constexpr int kBenchFirst = 9;
+constexpr int kBenchLast = 13;
+
+bool IsAnyOrEqual(int rule, int value) { return rule == kAny || rule == value; }
+bool IsAnyOrAtLeast(int rule, int value) { return rule == kAny || value >= rule; }
+
+bool IsOutfield(PlayerPosition position) {
+    return position == PlayerPosition::LF || position == PlayerPosition::CF || position == PlayerPosition::RF;
+}
+
+// The occupied bases as the runner codes of the computer's change rules.
+class Bases {
+public:
+    static Bases Current() {
+        using Vark::Mechanism::Instance;
+        Bases bases;
+        bases.first = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B) != nullptr;
+        bases.second = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_2B) != nullptr;
+        bases.third = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B) != nullptr;
+        return bases;
+    }
+
+    // 0 empty, 1 first, 2 second, 3 third, 4 loaded, 5 first and second, 6 first and third,
+    // 7 second and third; any other code fits every state.
+    bool Fits(int code) const {
+        switch (code) {
+        case 0: return !first && !second && !third;
+        case 1: return first && !second && !third;
+        case 2: return !first && second && !third;
+        case 3: return !first && !second && third;
+        case 4: return first && second && third;
+        case 5: return first && second && !third;
+        case 6: return first && !second && third;
+        case 7: return !first && second && third;
+        default: return true;
+        }
+    }
+
+    bool first = false;
+    bool second = false;
+    bool third = false;
+};
+
+int TeamScore(const GameManager& gm, const Team* team) {
+    if (!team || !gm.gameInfo) return 0;
+    return team->fieldType() == FieldType::Home ? gm.gameInfo->homeScore() : gm.gameInfo->awayScore();
+}
+
+// The pitcher may be relieved: he entered before this inning or has faced three batters.
+bool MayRelieve(const Player& pitcher, int inning) {
+    const PitcherRecord* record = pitcher.pitcherRec();
+    if (!record) return false;
+    return record->enterInning < inning || record->GetRecord(PitcherRecord::Type::OpponentBat) > 2;
+}
+
+// The slot class of a pitcher for the rule's position column; -1 matches every rule.
+int SlotClass(int slot) {
+    if (slot >= 0 && slot <= 4) return 10;
+    if (slot >= 5 && slot <= 9) return 11;
+    if (slot == kCloserSlot) return 12;
+    return kAny;
+}
+
+class PitcherRuleContext {
+public:
+    bool network = false;
+    int slotClass = kAny;
+    int inning = 0;
+    int outs = 0;
+    int strikes = 0;
+    int balls = 0;
+    Bases bases;
+    // Fielding team's runs minus the batting team's.
+    int lead = 0;
+    const PitcherRecord* inningRecord = nullptr;
+    const PitcherRecord* matchRecord = nullptr;
+    float usedStamina = 0.0f;
+};
+
+bool PitcherRuleApplies(const AIPlayerChangeData& row, const PitcherRuleContext& c) {
+    if ((row.mode == 1 && c.network) || (row.mode == 2 && !c.network)) return false;
+    if (row.position != kAny && c.slotClass != kAny && row.position != c.slotClass) return false;
+    if (!IsAnyOrEqual(row.inning, c.inning) || !IsAnyOrEqual(row.outCount, c.outs) ||
+        !IsAnyOrEqual(row.strikeCount, c.strikes) || !IsAnyOrEqual(row.ballCount, c.balls))
+        return false;
+    if (row.runnerState != kAny && !c.bases.Fits(row.runnerState)) return false;
+    if ((row.lead == 0 && c.lead != 0) || (row.lead == 1 && c.lead < 1) || (row.lead == 2 && c.lead >= 0)) return false;
+    if (row.scoreGap != kAny && std::abs(c.lead) > row.scoreGap) return false;
+
+    using Type = PitcherRecord::Type;
+    const PitcherRecord& inning = *c.inningRecord;
+    if (!IsAnyOrAtLeast(row.hits, inning.GetRecord(Type::PHit)) ||
+        !IsAnyOrAtLeast(row.homerun, inning.GetRecord(Type::PHomerun)) || !IsAnyOrAtLeast(row.BSD, inning.BSD()) ||
+        !IsAnyOrAtLeast(row.inningRuns, inning.GetRecord(Type::ER)))
+        return false;
+    const int runs = c.matchRecord ? c.matchRecord->GetRecord(Type::ER) : 0;
+    const int outs = c.matchRecord ? c.matchRecord->GetRecord(Type::Outs) : 0;
+    if (!IsAnyOrAtLeast(row.runs, runs) || !IsAnyOrAtLeast(row.outs, outs)) return false;
+    if (row.stamina != static_cast<float>(kAny) && c.usedStamina < row.stamina) return false;
+    return true;
+}
+
+// The first of the rule's six candidates (value v: pitcher slot v + 4) who may still come in.
+std::shared_ptr<Player> FirstCandidate(const AIPlayerChangeData& row, const Team& team) {
+    for (int value : row.pitcherType) {
+        const int slot = value + 4;
+        if (slot < 0 || slot >= static_cast<int>(team.pitchers.size())) continue;
+        const std::shared_ptr<Player>& candidate = team.pitchers[static_cast<size_t>(slot)];
+        if (candidate && candidate->isChangable()) return candidate;
+    }
+    return nullptr;
+}
+
+bool BatterRuleApplies(const AIBatterChangeData& row, const Player& batter, int inning, int scoreType, int scoreUnit) {
+    const bool pitcherCard = batter.playerBase && batter.playerBase->isPitcher();
+    if (row.batter == pitcherCard) return false;
+    if (inning < row.inning) return false;
+    if (row.hitCondition != kAny) {
+        const BatterRecord* record = batter.batterRec();
+        const int bats = record ? record->GetRecord(BatterRecord::Type::Bat) : 0;
+        if (record && record->HIT() > 0) return false;
+        if ((row.hitCondition == 1 && bats != 3) || (row.hitCondition == 2 && bats != 4) ||
+            (row.hitCondition == 3 && bats < 5))
+            return false;
+    }
+    return ActState::IsEqualSituation(row.situationID, scoreType, scoreUnit);
+}
+
+// A bench card may bat for the batter at that position: same main position, both outfielders,
+// or a batter at position 0.
+bool FitsPosition(PlayerPosition batterPosition, const Player& bench) {
+    if (batterPosition == PlayerPosition::DH) return true;
+    const PlayerPosition main = bench.playerBase ? bench.playerBase->mainPosition() : PlayerPosition::Max;
+    return main == batterPosition || (IsOutfield(main) && IsOutfield(batterPosition));
+}
+
+std::shared_ptr<Player> BenchBatterFor(const Team& team, const Player& batter) {
+    for (int slot = kBenchFirst; slot <= kBenchLast; ++slot) {
+        std::shared_ptr<Player> bench = team.FindBatterByIndex(slot);
+        if (bench && bench->isChangable() && FitsPosition(batter.batterPos(), *bench)) return bench;
+    }
+    return nullptr;
+}
+
+PlayerManager* RunnerFigures() { return Instance::gameMgr ? Instance::gameMgr->playerMgr.get() : nullptr; }
+
+} // namespace
+
+// ---- the computer's choices ----
+
+std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
+    if (!gm || !gm->gameInfo) return nullptr;
+    Team* defense = gm->defenseTeam();
+    Team* attack = gm->attackTeam();
+    std::shared_ptr<Player> pitcher = defense ? defense->pitcher() : nullptr;
+    if (!pitcher || !pitcher->playerBase || !pitcher->playerBase->isPitcher()) return nullptr;
+    const GameInfo& info = *gm->gameInfo;
+    if (!MayRelieve(*pitcher, info.inning())) return nullptr;
+
+    PitcherRuleContext c;
+    c.network = gm->isNetworkGame();
+    c.slotClass = SlotClass(pitcher->pitcherIdx());
+    c.inning = info.inning();
+    c.outs = info.outCount;
+    c.strikes = info.strikeCount;
+    c.balls = info.ballCount;
+    c.bases = Bases::Current();
+    c.lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
+    c.inningRecord = &GameRecorder::InningPitcherRecord();
+    c.matchRecord = pitcher->pitcherRec();
+    c.usedStamina = pitcher->useStaminaTotal;
+
+    for (const AIPlayerChangeData& row : AIPlayerChangeConstTBL::GetData()) {
+        if (!PitcherRuleApplies(row, c)) continue;
+        if (std::shared_ptr<Player> candidate = FirstCandidate(row, *defense)) return candidate;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Player> GameAct::GetPitcherChange_AllStar(GameManager* gm) {
+    if (!gm || !gm->gameInfo) return nullptr;
+    Team* defense = gm->defenseTeam();
+    std::shared_ptr<Player> pitcher = defense ? defense->pitcher() : nullptr;
+    if (!pitcher || !MayRelieve(*pitcher, gm->gameInfo->inning())) return nullptr;
+
+    const auto slot = [&](int index) -> std::shared_ptr<Player> {
+        if (index < 0 || index >= static_cast<int>(defense->pitchers.size())) return nullptr;
+        return defense->pitchers[static_cast<size_t>(index)];
+    };
+    std::shared_ptr<Player> closer = slot(kCloserSlot);
+    if (closer && gm->gameInfo->inning() == 9 && closer->isChangable()) return closer;
+    for (int index = 1; index <= kCloserSlot; ++index) {
+        std::shared_ptr<Player> candidate = slot(index);
+        if (candidate && candidate->isChangable()) return candidate;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
+    if (!gm || !gm->gameInfo) return nullptr;
+    Team* attack = gm->attackTeam();
+    Team* defense = gm->defenseTeam();
+    std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
+    if (!batter) return nullptr;
+    const BatterRecord* record = batter->batterRec();
+    if (!record || record->GetRecord(BatterRecord::Type::Bat) == 0) return nullptr;
+
+    const int a = TeamScore(*gm, attack);
+    const int b = TeamScore(*gm, defense);
+    const int scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
+    const int inning = gm->gameInfo->inning();
+    for (const AIBatterChangeData& row : AIBatterChangeConstTBL::GetData()) {
+        if (!BatterRuleApplies(row, *batter, inning, scoreType, a - b)) continue;
+        if (std::shared_ptr<Player> bench = BenchBatterFor(*attack, *batter)) return bench;
+        if (batter->isChangable()) return batter;
+    }
+    return nullptr;
+}
+
+// ---- the substitution run ----
+
+bool GameAct::Change::CheckChangeAIPlayer() {
+    if (!gameMgr || !gameMgr->gameInfo) return false;
+    const bool basicMode = gameMgr->curModuleType() == PlayModuleType::Basic_AI;
+    const auto computerPlays = [&](const Team* team) {
+        if (!team) return false;
+        return basicMode ? !team->isMyTeam() : team->isAI();
+    };
+
+    if (computerPlays(gameMgr->defenseTeam())) {
+        std::shared_ptr<Player> incoming = gameMgr->isAllStar() ? GetPitcherChange_AllStar(gameMgr)
+                                                                 : GetPitcherChange(gameMgr);
+        if (incoming && Substitute(false, incoming)) return true;
+    }
+    if (computerPlays(gameMgr->attackTeam())) {
+        std::shared_ptr<Player> incoming = GetBatterChange(gameMgr);
+        if (incoming && Substitute(true, incoming)) return true;
+    }
+    return false;
+}
+
+bool GameAct::Change::Substitute(bool isAttack, const std::shared_ptr<Player>& incoming) {
+    Team* team = isAttack ? gameMgr->attackTeam() : gameMgr->defenseTeam();
+    std::shared_ptr<Player> current = team ? (isAttack ? team->curBatter() : team->pitcher()) : nullptr;
+    if (!current) return false;
+    if (manager->Start(isAttack) != ChangeManager::ReturnCode::Start) return false;
+    if (!manager->Change(incoming->cardTID(), current->cardTID())) return false;
+    std::vector<ChangeData> changes;
+    if (!manager->ChangeComplete(static_cast<uint8_t>(gameMgr->gameInfo->inning()), changes)) return false;
+
+    const FieldType side = team->fieldType();
+    const bool away = side == FieldType::Away;
+    GameInfo& info = *gameMgr->gameInfo;
+    if (gameMgr->isNetworkGame()) {
+        if (isAttack) {
+            info.isMyPause = team->isMyTeam();
+            info.isOtherPause = !info.isMyPause;
+        }
+        if (MatchProtocol* protocol = Instance::matchProtocol) {
+            protocol->OnSend_N_MATCH_PAUSE(true, away, true);
+            protocol->OnSend_N_MATCH_PLAYER_CHANGE(away, changes);
+        }
+        return true;
+    }
+
+    if (gameMgr->gameSound) gameMgr->gameSound->PlaySound(EffectSoundType::CallTime);
+    // The server applies the change and answers only when the keeper can report it; otherwise
+    // the change is made here.
+    if (gameMgr->gameKeeper && GameKeeper::onSendPlayerChange) {
+        GameKeeper::OnSend_INGAME_PLAYER_CHANGE(side, changes);
+        gameMgr->SetGameState(GameStateType::Pause, true);
+    } else {
+        ChangePlayer(side, changes);
+        gameMgr->SetGameState(GameStateType::ChangePlayer, false);
+    }
+    return true;
+}
+
+void GameAct::Change::ChangePlayer(FieldType side, const std::vector<ChangeData>& changes,
+                                   const std::vector<int32_t>& runnerIDs) {
+    if (!gameMgr) return;
+    Team* team = side == FieldType::Away ? gameMgr->awayTeam.get()
+                 : side == FieldType::Home ? gameMgr->homeTeam.get()
+                                           : nullptr;
+    if (!team) {
+        Vark::Log::Error(kTag, "ChangePlayer : no team of side {0}", static_cast<int>(side));
+        return;
+    }
+    const bool batting = team == gameMgr->attackTeam();
+    for (const ChangeData& change : changes) {
+        if (!team->ChangePlayer(change.inning, change.outCardTID, change.inCardTID)) continue;
+        if (runnerIDs.empty() || !batting) continue;
+        const size_t bases = std::min<size_t>(runnerIDs.size(), 3);
+        for (size_t index = 0; index < bases; ++index) {
+            if (runnerIDs[index] != change.outCardTID) continue;
+            SynchRunner(static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) + index),
+                        change.inCardTID);
+            break;
+        }
+    }
+    auto& list = batting ? offenseTeamChangeList : defenseTeamChangeList;
+    const auto order = batting ? &ChangeInfo::SortOffense : &ChangeInfo::SortDefense;
+    std::stable_sort(list.begin(), list.end(), [order](const auto& a, const auto& b) { return order(*a, *b) < 0; });
+}
+
+// ---- runners ----
+
+void GameAct::Change::SynchRunner(E_PLAYER_POSITION role, int cardTID) {
+    if (role < E_PLAYER_POSITION::ePP_RUNNER_1B || role > E_PLAYER_POSITION::ePP_RUNNER_3B) return;
+    Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
+    if (!runner || !runner->actor || runner->actor->cardTID == cardTID) return;
+    Vark::Mechanism::Instance::DestroyRunner(role);
+    if (PlayerManager* players = RunnerFigures()) players->CreateRunner(role, cardTID);
+}
+
+void GameAct::Change::SynchRunner(int id1, int id2, int id3) {
+    const int ids[3] = {id1, id2, id3};
+    bool mismatch = false;
+    for (int index = 0; index < 3 && !mismatch; ++index) {
+        const auto role = static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) + index);
+        Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
+        const int card = runner && runner->actor ? runner->actor->cardTID : 0;
+        mismatch = runner ? card != ids[index] : ids[index] != 0;
+    }
+    if (!mismatch) return;
+    if (Vark::Mechanism::Instance::EVENT_MANAGER)
+        Vark::Mechanism::Instance::EVENT_MANAGER->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
+    PlayerManager* players = RunnerFigures();
+    if (!players) return;
+    for (int index = 0; index < 3; ++index) {
+        if (ids[index] == 0) continue;
+        players->CreateRunner(
+            static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) + index), ids[index]);
+    }
+}
+
+} // namespace Match

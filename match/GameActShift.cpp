@@ -1,0 +1,76 @@
+#include "match/GameAct.h"
+
+#include "match/GameManager.h"
+#include "match/Player.h"
+#include "match/PlayerAttribute.h"
+#include "match/Team.h"
+#include "mechanism/Actor.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
+#include "mechanism/running/RunnerAI.h"
+#include "tables/AIDefenseConstTBL.h"
+#include "tables/AutoDefenseFormationTBL.h"
+
+namespace Match {
+
+namespace {
+
+using Vark::Mechanism::Instance;
+
+// The running stat of the attacking side's player standing in that runner role; 0 when the
+// base is empty or the card is unknown.
+int RunnerSpeed(const Team* attack, E_PLAYER_POSITION role, bool& present) {
+    Vark::Mechanism::RunnerAI* runner = Instance::GetRunner(role);
+    present = runner != nullptr;
+    if (!runner || !runner->actor || !attack) return 0;
+    std::shared_ptr<Player> player = attack->FindBatter(runner->actor->cardTID);
+    if (!player || !player->playerAttribute) return 0;
+    return static_cast<int>(player->playerAttribute->GetStat(PlayerStat::B_Running));
+}
+
+AutoFormationSituation CurrentSituation(const GameManager& gm) {
+    AutoFormationSituation s;
+    const GameInfo& info = *gm.gameInfo;
+    const bool homeIsUser = gm.homeTeam && gm.homeTeam->isMyTeam();
+    s.scoreDiff = homeIsUser ? info.homeScore() - info.awayScore() : info.awayScore() - info.homeScore();
+    s.inning = info.inning();
+    s.outCount = info.outCount;
+    s.strikeCount = info.strikeCount;
+    s.ballCount = info.ballCount;
+
+    const Team* attack = gm.attackTeam();
+    s.runner1BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_1B, s.runnerOn1B);
+    s.runner2BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_2B, s.runnerOn2B);
+    s.runner3BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_3B, s.runnerOn3B);
+
+    std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
+    if (batter && batter->playerAttribute) {
+        s.hitterSpeed = static_cast<int>(batter->playerAttribute->GetStat(PlayerStat::B_Running));
+        s.hitterPower = static_cast<int>(batter->playerAttribute->GetStat(PlayerStat::B_Power));
+        s.batterLeftHanded = batter->isLeftHand;
+    }
+    return s;
+}
+
+} // namespace
+
+void GameAct::Shift::OnDefenseFormation() {
+    const Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    if (shiftFormTID < 1 || (defense && defense->isAI())) shiftFormTID = GetAutoShiftFormationTID();
+    if (Instance::INFO_CONTAINER) Instance::INFO_CONTAINER->SetFormationID(shiftFormTID);
+    if (Instance::EVENT_MANAGER)
+        Instance::EVENT_MANAGER->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::SetFormation, -1);
+}
+
+int GameAct::Shift::GetAutoShiftFormationTID() {
+    shiftFormTID = 0;
+    if (gameMgr && gameMgr->gameInfo) {
+        if (const AutoFormationData* rule = AutoDefenseFormationTBL::GetAutoFormation(CurrentSituation(*gameMgr))) {
+            if (const AutoFormationData* row = AutoDefenseFormationTBL::GetFormationData(rule->TID))
+                return row->formationGroupTID;
+        }
+    }
+    return static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID));
+}
+
+} // namespace Match
