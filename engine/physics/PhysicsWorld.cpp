@@ -70,6 +70,8 @@ struct ColliderEntry {
     int shapeVersion = -1;
     int meshId = 0;
     int meshVersion = -1;
+    // The mesh collider's mesh when the entry was last refreshed.
+    Ref<Mesh> meshRef;
     // World geometry of a box or sphere.
     Vector3 centre;
     Vector3 halfExtents;
@@ -261,7 +263,8 @@ bool Refresh(ColliderEntry& e) {
     const Transform* t = e.collider->Owner()->TransformRaw();
     const Vector3 position = t->position(), scale = t->lossyScale();
     const Quaternion rotation = t->rotation();
-    Mesh* mesh = e.kind == ShapeKind::Mesh ? MeshOf(e).Get() : nullptr;
+    if (e.kind == ShapeKind::Mesh) e.meshRef = MeshOf(e);
+    Mesh* mesh = e.meshRef.Get();
     const int meshId = mesh ? mesh->InstanceId() : 0, meshVersion = mesh ? mesh->Version() : -1;
     if (e.built && SamePose(position, e.position) && SamePose(scale, e.scale) &&
         Quaternion::ExactlyEqual(rotation, e.rotation) && e.collider->ShapeVersion() == e.shapeVersion &&
@@ -319,7 +322,7 @@ void Sync() {
         for (ColliderEntry* e : s.dirty) changed |= Refresh(*e);
         for (auto& e : s.entries) {
             if (e->kind != ShapeKind::Mesh) continue;
-            Mesh* mesh = MeshOf(*e).Get();
+            Mesh* mesh = e->meshRef.Get();
             if ((mesh ? mesh->InstanceId() : 0) != e->meshId || (mesh ? mesh->Version() : -1) != e->meshVersion)
                 changed |= Refresh(*e);
         }
