@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ btVector3 Bt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
 Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
 // Our quaternions and Bullet's are both Hamilton products with the same components.
 btQuaternion Bt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+
+Vector3 Min(Vector3 a, Vector3 b) { return Vector3(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)); }
+Vector3 Max(Vector3 a, Vector3 b) { return Vector3(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)); }
 
 bool SamePose(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -66,10 +70,19 @@ struct ColliderEntry {
     int shapeVersion = -1;
     int meshId = 0;
     int meshVersion = -1;
+    // The mesh collider's mesh when the entry was last refreshed.
+    Ref<Mesh> meshRef;
     // World geometry of a box or sphere.
     Vector3 centre;
     Vector3 halfExtents;
     float radius = 0;
+    // A mesh's world triangles over a grid of cells across x and z: each cell's lowest and
+    // highest point of the triangles whose bounds reach into it. Rays that meet no filled
+    // cell within its heights cannot touch the mesh.
+    Vector3 gridMin;
+    float cellSize = 1;
+    int cellsX = 0, cellsZ = 0;
+    std::vector<std::pair<float, float>> cellHeights;
 
     Vector3 WorldPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
     // Triangle i in the world, and its outward normal (the front side keeps facing out under a
@@ -184,6 +197,60 @@ bool Build(ColliderEntry& e) {
     return true;
 }
 
+constexpr int kGridCells = 64;
+
+void BuildGrid(ColliderEntry& e) {
+    e.cellHeights.clear();
+    e.cellsX = e.cellsZ = 0;
+    if (e.kind != ShapeKind::Mesh || !e.mesh) return;
+    const int triangles = static_cast<int>(e.mesh->indices.size() / 3);
+    std::vector<std::pair<Vector3, Vector3>> boxes(static_cast<size_t>(triangles));
+    Vector3 lo, hi;
+    for (int i = 0; i < triangles; ++i) {
+        Vector3 a, b, c, normal;
+        e.Triangle(i, a, b, c, normal);
+        const Vector3 tmin = Min(a, Min(b, c)), tmax = Max(a, Max(b, c));
+        boxes[static_cast<size_t>(i)] = {tmin, tmax};
+        lo = i == 0 ? tmin : Min(lo, tmin);
+        hi = i == 0 ? tmax : Max(hi, tmax);
+    }
+    if (triangles == 0 || !CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return;
+    e.gridMin = lo;
+    e.cellSize = std::max({(hi.x - lo.x) / kGridCells, (hi.z - lo.z) / kGridCells, 1.0f});
+    e.cellsX = static_cast<int>((hi.x - lo.x) / e.cellSize) + 1;
+    e.cellsZ = static_cast<int>((hi.z - lo.z) / e.cellSize) + 1;
+    e.cellHeights.assign(static_cast<size_t>(e.cellsX * e.cellsZ),
+                         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
+    for (const auto& [tmin, tmax] : boxes) {
+        const int x0 = std::clamp(static_cast<int>((tmin.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
+        const int x1 = std::clamp(static_cast<int>((tmax.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
+        const int z0 = std::clamp(static_cast<int>((tmin.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
+        const int z1 = std::clamp(static_cast<int>((tmax.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
+                cell.first = std::min(cell.first, tmin.y);
+                cell.second = std::max(cell.second, tmax.y);
+            }
+    }
+}
+
+// Whether anything of the mesh lies in the box; true when the mesh has no grid.
+bool GridReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi) {
+    if (e.cellsX == 0) return true;
+    const float fx0 = (lo.x - e.gridMin.x) / e.cellSize, fx1 = (hi.x - e.gridMin.x) / e.cellSize;
+    const float fz0 = (lo.z - e.gridMin.z) / e.cellSize, fz1 = (hi.z - e.gridMin.z) / e.cellSize;
+    if (fx1 < 0 || fz1 < 0 || fx0 >= static_cast<float>(e.cellsX) || fz0 >= static_cast<float>(e.cellsZ)) return false;
+    const int x0 = std::max(static_cast<int>(fx0), 0), x1 = std::min(static_cast<int>(fx1), e.cellsX - 1);
+    const int z0 = std::max(static_cast<int>(fz0), 0), z1 = std::min(static_cast<int>(fz1), e.cellsZ - 1);
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
+            if (cell.first <= hi.y && cell.second >= lo.y) return true;
+        }
+    return false;
+}
+
 void Leave(ColliderEntry& e) {
     if (!e.inWorld) return;
     S().bullet->world.removeCollisionObject(&e.object);
@@ -196,7 +263,8 @@ bool Refresh(ColliderEntry& e) {
     const Transform* t = e.collider->Owner()->TransformRaw();
     const Vector3 position = t->position(), scale = t->lossyScale();
     const Quaternion rotation = t->rotation();
-    Mesh* mesh = e.kind == ShapeKind::Mesh ? MeshOf(e).Get() : nullptr;
+    if (e.kind == ShapeKind::Mesh) e.meshRef = MeshOf(e);
+    Mesh* mesh = e.meshRef.Get();
     const int meshId = mesh ? mesh->InstanceId() : 0, meshVersion = mesh ? mesh->Version() : -1;
     if (e.built && SamePose(position, e.position) && SamePose(scale, e.scale) &&
         Quaternion::ExactlyEqual(rotation, e.rotation) && e.collider->ShapeVersion() == e.shapeVersion &&
@@ -211,6 +279,7 @@ bool Refresh(ColliderEntry& e) {
     e.meshVersion = meshVersion;
     const btCollisionShape* before = e.object.getCollisionShape();
     const bool usable = Build(e);
+    BuildGrid(e);
     // A shape swapped under an object in the world needs a new broadphase entry.
     if (!usable || e.object.getCollisionShape() != before) Leave(e);
     if (!usable) return true;
@@ -253,7 +322,7 @@ void Sync() {
         for (ColliderEntry* e : s.dirty) changed |= Refresh(*e);
         for (auto& e : s.entries) {
             if (e->kind != ShapeKind::Mesh) continue;
-            Mesh* mesh = MeshOf(*e).Get();
+            Mesh* mesh = e->meshRef.Get();
             if ((mesh ? mesh->InstanceId() : 0) != e->meshId || (mesh ? mesh->Version() : -1) != e->meshVersion)
                 changed |= Refresh(*e);
         }
@@ -279,6 +348,22 @@ ColliderEntry* EntryOf(const btCollisionObject* object) {
 }
 
 bool InMask(const ColliderEntry& e, uint32_t mask) { return (mask & LayerMask::Bit(e.collider->Owner()->layer)) != 0; }
+
+// Whether a collider of the mask has its bounds, and a mesh its triangles, near the segment.
+bool AnyNear(Vector3 from, Vector3 to, uint32_t mask) {
+    // Rounding of the transformed triangles and of Bullet's own tests stays far below this.
+    constexpr float kSlack = 0.05f;
+    const Vector3 slack(kSlack, kSlack, kSlack);
+    const Vector3 lo = Min(from, to) - slack, hi = Max(from, to) + slack;
+    const btVector3 blo = Bt(lo), bhi = Bt(hi);
+    for (const auto& e : S().entries) {
+        if (!e->inWorld || !InMask(*e, mask)) continue;
+        const btBroadphaseProxy* proxy = e->object.getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(blo, bhi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (e->kind != ShapeKind::Mesh || GridReaches(*e, lo, hi)) return true;
+    }
+    return false;
+}
 
 struct Hit {
     float distance = 0;
@@ -474,6 +559,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     State& s = S();
     if (s.inWorld == 0) return std::nullopt;
     const float length = std::min(maxDistance, Reach(origin));
+    if (!AnyNear(origin, origin + direction * length, layerMask)) return std::nullopt;
     RayCallback callback(origin, direction, length, layerMask);
     s.bullet->world.rayTest(Bt(origin), Bt(origin + direction * length), callback);
     if (!callback.Best()) return std::nullopt;

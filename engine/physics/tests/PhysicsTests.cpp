@@ -240,6 +240,31 @@ TEST_F(PhysicsTest, MeshCollidersFollowTheirMeshAndItsEdits) {
     EXPECT_FLOAT_EQ(height(5), -1);
 }
 
+// Short rays that just reach a turned, scaled mesh hit it where a long ray does, also after the
+// mesh moved; rays stopping short of it miss.
+TEST_F(PhysicsTest, RaysJustReachingAMeshHitItWhereverItIs) {
+    Ref<MeshCollider> ramp = MeshObject("Ramp", 0, Quad(), Vector3(0, 5, 0), Vector3(30, 15, 0), Vector3(40, 1, 40));
+    const Vector3 down(0, -1, 0);
+    for (float shift : {0.0f, 200.0f}) {
+        if (shift > 0) ramp->transform()->SetLocalPosition(Vector3(shift, 5, 0));
+        for (Vector3 at : {Vector3(0, 40, 0), Vector3(12.5f, 40, -20), Vector3(-20, 40, 15), Vector3(3, 40, 25)}) {
+            at.x += shift;
+            const std::string where = at.ToString();
+            auto far = Physics::Raycast(at, down, 100);
+            ASSERT_TRUE(far) << where;
+            auto near = Physics::Raycast(at, down, far->distance + 1e-4f);
+            ASSERT_TRUE(near) << where;
+            EXPECT_FLOAT_EQ(near->distance, far->distance) << where;
+            ExpectNear(near->point, far->point, 0, where);
+            EXPECT_FALSE(Physics::Raycast(at, down, far->distance - 0.01f)) << where;
+            // Where the ramp was before it moved, nothing is left.
+            if (shift > 0) {
+                EXPECT_FALSE(Physics::Raycast(at - Vector3(shift, 0, 0), down, 100)) << where;
+            }
+        }
+    }
+}
+
 class SphereCastTest : public PhysicsTest {
 protected:
     void SetUp() override {
