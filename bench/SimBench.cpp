@@ -2,11 +2,24 @@
 // turn by turn until the game ends. Prints matches per second on one core (the set-up of each
 // match not counted) and the league line of the run.
 // Target: 10,000 matches per second per core or more.
+// Then whole basic-mode matches through the match's states in the engine's headless frame loop,
+// with the basic-mode panels answered at once: matches per second per core and the simulated
+// time over the wall time.
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/GamePlaySceneUI.h"
+#include "match/DataManager.h"
 #include "match/GameManager.h"
+#include "match/GameLoader.h"
+#include "match/GameModuleUI.h"
+#include "match/Instance.h"
+#include "match/TeamManager.h"
+#include "net/GameKeeper.h"
 #include "match/PlayerRecorder.h"
 #include "match/Simulator.h"
 #include "match/TeamInfo.h"
@@ -24,7 +37,7 @@ namespace {
 
 using BType = BatterRecord::Type;
 
-std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldType side, int userCode, bool mine) {
+std::shared_ptr<Match::TeamInfo> MakeTeamInfo(int club, FieldType side, int userCode, bool mine) {
     auto info = std::make_shared<Match::TeamInfo>();
     int uid = side == FieldType::Away ? 1000 : 2000;
     if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
@@ -41,8 +54,12 @@ std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldTyp
     info->userCode = userCode;
     info->myTeam = mine;
     info->teamTID = club;
+    return info;
+}
+
+std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldType side, int userCode, bool mine) {
     auto team = std::make_unique<Match::Team>(&gm);
-    team->Initialize(info);
+    team->Initialize(MakeTeamInfo(club, side, userCode, mine));
     return team;
 }
 
@@ -70,11 +87,74 @@ struct Line {
     }
 };
 
+// Steps the running match with the engine's loop and answers the basic-mode panels: automatic
+// play before the user's batting halves, no pitcher change.
+class MatchDriver : public engine::Cloneable<MatchDriver> {
+public:
+    void FixedUpdate() override {
+        if (Match::GameManager* gm = Match::Instance::gameMgr) gm->FixedUpdate();
+    }
+    void Update() override {
+        Match::GameManager* gm = Match::Instance::gameMgr;
+        if (!gm) return;
+        gm->Update();
+        auto* panels = dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get());
+        if (!panels) return;
+        if (panels->selectPlayUI.isShown) panels->selectPlayUI.OnAutoPlay();
+        if (panels->changePitcherUI.isShown) panels->changePitcherUI.OnNoThanks();
+        if (gm->GetGameState() == Match::GameStateType::PlayerCompare) panels->playerCompareUI.OnTouch_Screen();
+    }
+};
+
+struct LoopRun {
+    int matches = 0;
+    int finished = 0;
+    double wallSeconds = 0;
+    double gameSeconds = 0;
+};
+
+// One basic-mode match of two clubs, the user's at home, run frame by frame to its exit.
+void PlayBasicMatch(int away, int home, LoopRun& run) {
+    Vark::Mechanism::Instance::Initialize();
+    Match::GameKeeper::UnbindHooks();
+    Match::DataManager data(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
+    data.setInfo->endInning = 9;
+    data.setInfo->extendedInning = 12;
+    data.teamMgr->AddTeam(MakeTeamInfo(away, FieldType::Away, 22, false));
+    data.teamMgr->AddTeam(MakeTeamInfo(home, FieldType::Home, 11, true));
+    Match::Instance::dataMgr = &data;
+    {
+        Match::GameManager gm;
+        Match::Instance::gameMgr = &gm;
+        gm.Initialize(&data, false);
+        if (!gm.ballMgr) gm.ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+        gm.gameModuleUI->onGetModuleUI = &GamePlaySceneUI::CreateModuleUI;
+        gm.ChangeModule(Match::PlayModuleType::Basic_AI, true);
+        gm.gameInfo->SetMainClient(gm.isLocalGame());
+        Match::GameLoader().ApplyGameState(&gm);
+
+        const double gameStart = engine::TimeControl::GameTimeDouble();
+        const auto start = std::chrono::steady_clock::now();
+        // Four hours of match time at most.
+        const bool ended = engine::Engine::RunUntil(
+            [&gm] { return gm.GetGameState() == Match::GameStateType::GameExit; }, 4 * 3600 * 60);
+        run.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
+        ++run.matches;
+        if (ended) ++run.finished;
+        gm.Destroy();
+        Match::Instance::gameMgr = nullptr;
+    }
+    Match::Instance::dataMgr = nullptr;
+    Match::GameKeeper::UnbindHooks();
+    Vark::Mechanism::Instance::Destroy();
+}
+
 } // namespace
 
 int main() {
     engine::Scenes::ClearBuildList();
-    engine::Scenes::Register("Bench", [] {});
+    engine::Scenes::Register("Bench", [] { engine::Object::Create("match")->AddComponent<MatchDriver>(); });
     engine::Engine::Start(engine::EngineConfig{});
     if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !AppTables::Initialize()) {
         std::fprintf(stderr, "cannot load the shipped tables\n");
@@ -121,6 +201,17 @@ int main() {
                 line.hits / line.ab, (line.hits + line.walks + line.hbp) / (line.ab + line.walks + line.hbp + line.sf),
                 line.bases / line.ab, line.runs / (2.0 * matches), 100 * line.so / line.pa, 100 * line.walks / line.pa,
                 100 * line.hr / line.pa, 100 * line.stealSuccess / line.stealTry);
+
+    constexpr int kLoopMatches = 20;
+    LoopRun run;
+    for (int n = 0; n < kLoopMatches; ++n) {
+        engine::Random::InitState(5000u + static_cast<uint64_t>(n));
+        PlayBasicMatch(n % kClubs + 1, (n + 7) % kClubs + 1, run);
+    }
+    std::printf("basic-mode matches in the frame loop: %d (%d to the end), %.1f s simulated in %.3f s\n", run.matches,
+                run.finished, run.gameSeconds, run.wallSeconds);
+    std::printf("matches per second per core: %.2f, simulated time over wall time: %.0f\n",
+                run.matches / run.wallSeconds, run.gameSeconds / run.wallSeconds);
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;
