@@ -348,8 +348,7 @@ def default_batter():
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 8), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
-        ("NormalBuntedSpeed", 60),  # force units
-        ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
+        ("NormalBuntedSpeed", 10), ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
         ("NormalBuntedAngleVMax", 20), ("NormalBuntedAngleVCenter", 0), ("NormalBuntedAngleVMin", -20),
         ("NormalBuntedFoulPorb", 30),  # percent
         ("ChaseAccelRate", 1), ("ChaseAccuracy", 0.05),
@@ -465,7 +464,7 @@ def add_batter():
         ("Add_GuessBallBuntedSpeedMin", 2, 0), ("Add_GuessBallBuntedAngleLMin", 5, 0),
         ("Add_GuessBallBuntedAngleRMin", -5, 0), ("Add_GuessBallBuntedAngleVMax", -5, 0),
         ("Add_GuessBallBuntedAngleVCenter", 0, 0), ("Add_GuessBallBuntedAngleVMin", 5, 0),
-        ("Add_NormalBuntedSpeedMin", 17, 0), ("Add_NormalBuntedAngleLMin", 5, 0),
+        ("Add_NormalBuntedSpeedMin", 2, 0), ("Add_NormalBuntedAngleLMin", 5, 0),
         ("Add_NormalBuntedAngleRMin", -5, 0), ("Add_NormalBuntedAngleVMax", -5, 0),
         ("Add_NormalBuntedAngleVCenter", 0, 0), ("Add_NormalBuntedAngleVMin", 5, 0),
         ("Add_NormalBuntedFoulPorb", -15, 10),  # percent
