@@ -344,7 +344,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.2), ("Normal_HitPower", 35),  # exit speed base, m/s
+        ("PowerZoneHitPower", 0.2), ("Normal_HitPower", 280),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 8), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -480,9 +480,9 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, m/s.
-        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 5),
-        ("Add_HitPowerMax_StatMin", 5), ("Add_HitPowerMax_StatMax", 15),
+        # Random exit-speed bonus: low end and high end, each by power stat, force units.
+        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
+        ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.

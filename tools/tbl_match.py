@@ -553,6 +553,7 @@ PITCH_SHAPES = {
 }
 
 RELEASE = (-0.6, 1.8, 16.9)
+PITCHING_DISTANCE = 18.44
 POINTS = 5
 THROW_SPEED_RATIO = 0.92
 
@@ -573,6 +574,30 @@ def trajectory_points(break_x, break_y, aim):
     return points
 
 
+def look_axes(forward):
+    """The x, y and z axes of a rotation looking along forward with the world up kept up."""
+    n = math.sqrt(sum(c * c for c in forward))
+    z = tuple(c / n for c in forward)
+    x = (z[2], 0.0, -z[0])  # up x forward
+    n = math.sqrt(x[0] * x[0] + x[2] * x[2])
+    x = (x[0] / n, 0.0, x[2] / n)
+    y = (z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0])
+    return x, y, z
+
+
+def ball_frame(points, aim):
+    """The control points in the pitched ball's own frame: the match starts the curve at the
+    release with the ball looking from 0.8 m above it, at the pitching distance, toward the aim
+    on the plate, so the first point is the origin and the rest are seen from that look."""
+    rx, ry, rz = RELEASE
+    axes = look_axes((aim[0] - rx, aim[1] - (ry + 0.8), -PITCHING_DISTANCE))
+    local = []
+    for x, y, z in points:
+        w = (x - rx, y - ry, z - rz)
+        local.append(tuple(sum(a * b for a, b in zip(axis, w)) for axis in axes))
+    return local
+
+
 def ball_data_file(zero_aim):
     """Both trajectory files: the aim is the middle of the zone; in BallData_zero every pitch ends
     exactly there, in BallData the pitch's break carries it past."""
@@ -585,7 +610,7 @@ def ball_data_file(zero_aim):
             shape = (bx * factor, by * factor)
             if not zero_aim:
                 aim = (0.0 + 0.15 * bx * factor, 0.8 + 0.15 * by * factor)
-            for point in trajectory_points(shape[0], shape[1], aim):
+            for point in ball_frame(trajectory_points(shape[0], shape[1], aim), (0.0, 0.8)):
                 lines += [[fmt(c)] for c in point]
         travel = RELEASE[2] / THROW_SPEED_RATIO
         in_time = travel / (high / 3.6)

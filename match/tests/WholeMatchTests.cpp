@@ -19,6 +19,41 @@ namespace {
 using flow_test::GameStateType;
 using flow_test::PlayModuleType;
 
+// How the pitches of a match ended, counted as the states are entered.
+struct PitchTally {
+    int takenBalls = 0;
+    int takenStrikes = 0;
+    int swings = 0;
+    int contacts = 0;
+    int inPlay = 0;
+
+    void OnState(GameStateType from, GameStateType to, const Match::GameInfo& info) {
+        if (from != GameStateType::Throw) return;
+        if (to == GameStateType::Hit) {
+            ++swings;
+            ++contacts;
+            if (!info.isFoul()) ++inPlay;
+            return;
+        }
+        if (to != GameStateType::ThrowEnd || info.isHitByPitch()) return;
+        if (info.isSwing) {
+            ++swings;
+            return;
+        }
+        const Match::HitResult result = info.hitResult();
+        if (result == Match::HitResult::Ball || result == Match::HitResult::Balls) ++takenBalls;
+        if (result == Match::HitResult::Strike || result == Match::HitResult::StrikeOut) ++takenStrikes;
+    }
+
+    void Add(const PitchTally& other) {
+        takenBalls += other.takenBalls;
+        takenStrikes += other.takenStrikes;
+        swings += other.swings;
+        contacts += other.contacts;
+        inPlay += other.inPlay;
+    }
+};
+
 class WholeMatch : public flow_test::PlayModuleMatch {
 public:
     // Runs the match to GameExit; the user's commands come from the driver, called after every
@@ -31,6 +66,7 @@ public:
         current = gm.get();
         flow_test::FieldStandIn field(*gm);
         GameStateType last = GameStateType::None;
+        tally = PitchTally();
         float inState = 0.0f;
         const float step = static_cast<float>(engine::TimeControl::FixedStep());
         // Eight hours of match time at most.
@@ -38,6 +74,7 @@ public:
             Step();
             field.AfterStep();
             const GameStateType now = state();
+            if (now != last) tally.OnState(last, now, info());
             inState = now == last ? inState + step : 0.0f;
             last = now;
             // The comparison panel is touched after a second.
@@ -110,7 +147,22 @@ public:
         }
     }
 
+    // Hits of both sides, home runs included, from the box score.
+    int Hits() const {
+        int hits = 0;
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
+            for (const auto& player : team->batters) {
+                if (!player || !player->batterRec()) continue;
+                for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
+                                  BatterRecord::Type::Homerun})
+                    hits += player->batterRec()->GetRecord(type);
+            }
+        }
+        return hits;
+    }
+
     int plays = 0;
+    PitchTally tally;
     Match::GameManager* current = nullptr;
 };
 
@@ -121,6 +173,35 @@ TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
     gm.reset();
     const std::string second = Play(PlayModuleType::SingleView, 77);
     EXPECT_EQ(first, second);
+}
+
+// Watched matches over several seeds look like baseball: balls and strikes are called on taken
+// pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
+TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
+    PitchTally total;
+    int hits = 0;
+    int runs = 0;
+    for (uint64_t seed : {3u, 11u, 29u}) {
+        Play(PlayModuleType::SingleView, seed);
+        ExpectBoxScore();
+        total.Add(tally);
+        hits += Hits();
+        runs += info().awayScore() + info().homeScore();
+        gm->Destroy();
+        gm.reset();
+    }
+    const int taken = total.takenBalls + total.takenStrikes;
+    ASSERT_GT(taken, 0);
+    ASSERT_GT(total.swings, 0);
+    const double ballShare = static_cast<double>(total.takenBalls) / taken;
+    const double contactShare = static_cast<double>(total.contacts) / total.swings;
+    EXPECT_GE(ballShare, 0.25) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_LE(ballShare, 0.75) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_GE(contactShare, 0.5) << total.contacts << " contacts of " << total.swings << " swings";
+    EXPECT_LE(contactShare, 0.95) << total.contacts << " contacts of " << total.swings << " swings";
+    EXPECT_GT(total.inPlay, 3 * 9 * 3) << "fewer balls in play than a match's outs";
+    EXPECT_GT(hits, 3 * 3) << "hits";
+    EXPECT_GT(runs, 0) << "runs";
 }
 
 // The user plays the away side: bats by the batter-ready press and swings, bunts and steals;
