@@ -307,8 +307,10 @@ TEST_F(ShippedMatchDataTest, EveryPitchHasATrajectoryInBothFiles) {
             EXPECT_EQ(ball->SPMax.size(), static_cast<size_t>(ball->count));
             EXPECT_LT(ball->inTime, ball->outTime) << tid;
             EXPECT_LT(ball->minSpeed, ball->maxSpeed) << tid;
-            EXPECT_GT(ball->SPMax.front().z, 15.0f) << tid;
-            EXPECT_LT(ball->SPMax.back().z, 0.0f) << tid;
+            // Control points are in the pitched ball's own frame: from the release forward
+            // past the plate.
+            EXPECT_FLOAT_EQ(ball->SPMax.front().z, 0.0f) << tid;
+            EXPECT_GT(ball->SPMax.back().z, 15.0f) << tid;
         }
     }
 }
