@@ -733,13 +733,13 @@ bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, u
     const float grow = 1.5f * kSlack + radius;
     const Vector3 slack(grow, grow, grow);
     Vector3 lo = points[0], hi = points[0];
-    for (size_t i = 1; i <= segments; ++i) {
+    for (size_t i = 0; i <= segments; ++i) {
+        if (!CollisionGeometry::Finite(points[i])) {
+            std::fill(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(segments), true);
+            return true;
+        }
         lo = Min(lo, points[i]);
         hi = Max(hi, points[i]);
-    }
-    if (!CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) {
-        std::fill(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(segments), true);
-        return true;
     }
     auto reaches = [](const State::Box& box, Vector3 boxLo, Vector3 boxHi) {
         return TestAabbAgainstAabb2(Bt(boxLo), Bt(boxHi), box.lo, box.hi) &&
