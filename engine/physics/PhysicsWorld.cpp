@@ -242,19 +242,16 @@ int ClipPolygon(const Vector3* in, int n, Vector3* out, int axis, float bound, b
     return m;
 }
 
-// The lowest and highest point of the triangle over the column [x0, x1] x [z0, z1]; false when
-// no part of it lies over the column.
-bool HeightsOver(const Vector3 (&triangle)[3], float x0, float x1, float z0, float z1, float& low, float& high) {
-    Vector3 a[8], b[8];
-    int n = ClipPolygon(triangle, 3, a, 0, x0, false);
-    n = ClipPolygon(a, n, b, 0, x1, true);
-    n = ClipPolygon(b, n, a, 2, z0, false);
-    n = ClipPolygon(a, n, b, 2, z1, true);
+// The lowest and highest point of a convex polygon and its extent along x; false when empty.
+bool Extent(const Vector3* p, int n, float& low, float& high, float& left, float& right) {
     if (n == 0) return false;
-    low = high = b[0].y;
+    low = high = p[0].y;
+    left = right = p[0].x;
     for (int i = 1; i < n; ++i) {
-        low = std::min(low, b[i].y);
-        high = std::max(high, b[i].y);
+        low = std::min(low, p[i].y);
+        high = std::max(high, p[i].y);
+        left = std::min(left, p[i].x);
+        right = std::max(right, p[i].x);
     }
     return true;
 }
@@ -297,23 +294,37 @@ void BuildGrid(ColliderEntry& e) {
                          {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
     // Cells are taken a little wider than the lookup rounds them.
     const float edge = 1e-3f * e.cellSize;
+    const float size = e.cellSize;
     for (const Piece& piece : pieces) {
-        const int x0 = std::clamp(static_cast<int>((piece.lo.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
-        const int x1 = std::clamp(static_cast<int>((piece.hi.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
-        const int z0 = std::clamp(static_cast<int>((piece.lo.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
-        const int z1 = std::clamp(static_cast<int>((piece.hi.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
+        const int z0 = std::clamp(static_cast<int>((piece.lo.z - lo.z) / size), 0, e.cellsZ - 1);
+        const int z1 = std::clamp(static_cast<int>((piece.hi.z - lo.z) / size), 0, e.cellsZ - 1);
         const float grow = piece.across + edge;
-        for (int z = z0; z <= z1; ++z)
+        // Row by row: the part of the triangle over the row, then over each cell of it.
+        for (int z = z0; z <= z1; ++z) {
+            const float cz = lo.z + static_cast<float>(z) * size;
+            Vector3 a[8], row[8], cell[8];
+            int n = ClipPolygon(piece.corners, 3, a, 2, cz - grow, false);
+            n = ClipPolygon(a, n, row, 2, cz + size + grow, true);
+            float rowLow = 0, rowHigh = 0, left = 0, right = 0;
+            if (!Extent(row, n, rowLow, rowHigh, left, right)) continue;
+            const int x0 = std::clamp(static_cast<int>((left - grow - lo.x) / size) - 1, 0, e.cellsX - 1);
+            const int x1 = std::clamp(static_cast<int>((right + grow - lo.x) / size) + 1, 0, e.cellsX - 1);
             for (int x = x0; x <= x1; ++x) {
-                const float cx = lo.x + static_cast<float>(x) * e.cellSize, cz = lo.z + static_cast<float>(z) * e.cellSize;
-                float low = 0, high = 0;
-                if (!HeightsOver(piece.corners, cx - grow, cx + e.cellSize + grow, cz - grow, cz + e.cellSize + grow,
-                                 low, high))
-                    continue;
-                auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
-                cell.first = std::min(cell.first, low - piece.up);
-                cell.second = std::max(cell.second, high + piece.up);
+                const float cx = lo.x + static_cast<float>(x) * size;
+                if (cx + size + grow < left || cx - grow > right) continue;
+                float low = rowLow, high = rowHigh;
+                // A level part has its one height over every cell it reaches.
+                if (rowLow != rowHigh) {
+                    int m = ClipPolygon(row, n, a, 0, cx - grow, false);
+                    m = ClipPolygon(a, m, cell, 0, cx + size + grow, true);
+                    float l = 0, r = 0;
+                    if (!Extent(cell, m, low, high, l, r)) continue;
+                }
+                auto& heights = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
+                heights.first = std::min(heights.first, low - piece.up);
+                heights.second = std::max(heights.second, high + piece.up);
             }
+        }
     }
     e.blocksX = (e.cellsX + kBlock - 1) / kBlock;
     e.blocksZ = (e.cellsZ + kBlock - 1) / kBlock;
@@ -475,6 +486,40 @@ constexpr float kSlack = 0.01f;
 bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
     const Vector3 slack(kSlack, kSlack, kSlack);
     return GridReaches(e, Min(from, to) - slack, Max(from, to) + slack);
+}
+
+// Marks the segments first .. last - 1 of the path that a candidate (the list from begin on)
+// reaches, halving the path while any does. The narrower boxes' candidates are kept at the
+// list's end while they are looked at.
+void MarkNear(std::span<const Vector3> points, size_t first, size_t last, size_t begin, float grow,
+              std::span<bool> near, bool& any) {
+    std::vector<const State::Box*>& candidates = S().candidates;
+    Vector3 lo = points[first], hi = points[first];
+    for (size_t i = first + 1; i <= last; ++i) {
+        lo = Min(lo, points[i]);
+        hi = Max(hi, points[i]);
+    }
+    const Vector3 slack(grow, grow, grow);
+    lo = lo - slack;
+    hi = hi + slack;
+    const btVector3 blo = Bt(lo), bhi = Bt(hi);
+    const size_t end = candidates.size();
+    for (size_t c = begin; c < end; ++c) {
+        const State::Box& box = *candidates[c];
+        if (TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) &&
+            (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)))
+            candidates.push_back(&box);
+    }
+    if (candidates.size() > end) {
+        if (last - first == 1) {
+            near[first] = any = true;
+        } else {
+            const size_t middle = (first + last) / 2;
+            MarkNear(points, first, middle, end, grow, near, any);
+            MarkNear(points, middle, last, end, grow, near, any);
+        }
+    }
+    candidates.resize(end);
 }
 
 // Whether a collider of the mask lies near the segment.
@@ -728,35 +773,19 @@ bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, u
     State& s = S();
     const size_t segments = std::min(near.size(), points.size() > 0 ? points.size() - 1 : 0);
     if (s.inWorld == 0 || segments == 0) return false;
-    // More than the slack of a single cast: a cast along a segment, its end rounded, stays
-    // inside the segment's box.
-    const float grow = 1.5f * kSlack + radius;
-    const Vector3 slack(grow, grow, grow);
-    Vector3 lo = points[0], hi = points[0];
     for (size_t i = 0; i <= segments; ++i) {
-        if (!CollisionGeometry::Finite(points[i])) {
-            std::fill(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(segments), true);
-            return true;
-        }
-        lo = Min(lo, points[i]);
-        hi = Max(hi, points[i]);
+        // Any coordinate that is not finite makes the sum so.
+        if (std::isfinite(points[i].x + points[i].y + points[i].z)) continue;
+        std::fill(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(segments), true);
+        return true;
     }
-    auto reaches = [](const State::Box& box, Vector3 boxLo, Vector3 boxHi) {
-        return TestAabbAgainstAabb2(Bt(boxLo), Bt(boxHi), box.lo, box.hi) &&
-               (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, boxLo, boxHi));
-    };
     s.candidates.clear();
     for (const State::Box& box : s.boxes)
-        if (InMask(*box.entry, layerMask) && reaches(box, lo - slack, hi + slack)) s.candidates.push_back(&box);
+        if (InMask(*box.entry, layerMask)) s.candidates.push_back(&box);
+    // More than the slack of a single cast: a cast along a segment, its end rounded, stays
+    // inside the segment's box.
     bool any = false;
-    for (size_t i = 0; i < segments && !s.candidates.empty(); ++i) {
-        const Vector3 segmentLo = Min(points[i], points[i + 1]) - slack, segmentHi = Max(points[i], points[i + 1]) + slack;
-        for (const State::Box* box : s.candidates)
-            if (reaches(*box, segmentLo, segmentHi)) {
-                near[i] = any = true;
-                break;
-            }
-    }
+    MarkNear(points.first(segments + 1), 0, segments, 0, 1.5f * kSlack + radius, near, any);
     return any;
 }
 
