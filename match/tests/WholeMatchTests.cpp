@@ -1,13 +1,7 @@
 // Whole matches run headless from the stadium intro to the game end, with the field's reports
 // played by a seeded stand-in: a watched match of computer against computer and a played match
 // driven by scripted user commands. Same seed, same situation log and records.
-#include "engine/core/Format.h"
-#include "match/GameRecorder.h"
-#include "match/GameSituation.h"
-#include "match/GameSituationInfo.h"
-#include "match/PlayerRecorder.h"
-#include "match/tests/FieldStandIn.h"
-#include "match/tests/PlayModuleFixture.h"
+#include "match/tests/WholeMatchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +48,7 @@ struct PitchTally {
     }
 };
 
-class WholeMatch : public flow_test::PlayModuleMatch {
+class WholeMatch : public flow_test::WholeMatchFixture {
 public:
     // Runs the match to GameExit; the user's commands come from the driver, called after every
     // step with the state and the seconds spent in it. Returns the match's transcript.
@@ -64,101 +58,16 @@ public:
         engine::Random::InitState(seed);
         Start(type);
         current = gm.get();
-        flow_test::FieldStandIn field(*gm);
-        GameStateType last = GameStateType::None;
         tally = PitchTally();
-        float inState = 0.0f;
-        const float step = static_cast<float>(engine::TimeControl::FixedStep());
-        // Eight hours of match time at most.
-        for (long i = 0; i < 8L * 3600 * 50 && state() != GameStateType::GameExit; ++i) {
-            Step();
-            field.AfterStep();
-            const GameStateType now = state();
-            if (now != last) tally.OnState(last, now, info());
-            inState = now == last ? inState + step : 0.0f;
-            last = now;
+        Run run;
+        run.onState = [this](GameStateType from, GameStateType to) { tally.OnState(from, to, info()); };
+        run.driver = [this, &driver](GameStateType now, float inState) {
             // The comparison panel is touched after a second.
             if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
             if (driver) driver(now, inState);
-            // No state may hold the match for long: the longest wait is a direction.
-            if (inState > 120.0f) {
-                ADD_FAILURE() << "stuck in " << engine::EnumName(now);
-                break;
-            }
-        }
-        plays = field.plays;
-        return Transcript();
-    }
-
-    std::string Transcript() const {
-        std::string text = engine::Format("score {0}-{1} inning {2}\n", info().awayScore(), info().homeScore(),
-                                          info().inning());
-        const Match::GameSituation& log = *gm->gameSituation;
-        for (int i = 0; i < log.count(); ++i) {
-            const auto entry = log.Item(i);
-            text += engine::Format("{0} {1} {2} {3} {4}\n", entry->inning, static_cast<int>(entry->inningType),
-                                   entry->cardTID, engine::EnumName(entry->situation), entry->extraValue);
-        }
-        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
-            for (const auto& player : team->batters) {
-                if (!player || !player->batterRec()) continue;
-                text += engine::Format("{0}:", player->cardTID());
-                for (int t = 0; t < static_cast<int>(BatterRecord::Type::RecordMax); ++t)
-                    text += engine::Format(" {0}", player->batterRec()->GetRecord(static_cast<BatterRecord::Type>(t)));
-                text += "\n";
-            }
-        }
-        return text;
-    }
-
-    // The box score agrees with the scoreboard: each side's runs are the runs its batters scored,
-    // at most that many runs batted in, and the match ended by the game-end rule.
-    void ExpectBoxScore() {
-        EXPECT_EQ(state(), GameStateType::GameExit);
-        EXPECT_TRUE(info().IsGameEnd());
-        EXPECT_GE(info().inning(), 9);
-        // Level only when the extra innings ran out.
-        if (info().awayScore() == info().homeScore()) {
-            EXPECT_EQ(info().inning(), 12);
-        }
-        struct SideCase {
-            Match::Team* team;
-            int runs;
         };
-        for (const SideCase& side : {SideCase{gm->awayTeam.get(), info().awayScore()},
-                                     SideCase{gm->homeTeam.get(), info().homeScore()}}) {
-            int scored = 0;
-            int batted = 0;
-            int homeRuns = 0;
-            int hits = 0;
-            for (const auto& player : side.team->batters) {
-                if (!player || !player->batterRec()) continue;
-                scored += player->batterRec()->GetRecord(BatterRecord::Type::Runs);
-                batted += player->batterRec()->GetRecord(BatterRecord::Type::RBI);
-                homeRuns += player->batterRec()->GetRecord(BatterRecord::Type::Homerun);
-                hits += player->batterRec()->GetRecord(BatterRecord::Type::Hit1) +
-                        player->batterRec()->GetRecord(BatterRecord::Type::Hit2) +
-                        player->batterRec()->GetRecord(BatterRecord::Type::Hit3);
-            }
-            EXPECT_EQ(scored, side.runs);
-            EXPECT_LE(batted, side.runs);
-            EXPECT_LE(homeRuns, side.runs);
-            EXPECT_GE(hits + homeRuns, 0);
-        }
-    }
-
-    // Hits of both sides, home runs included, from the box score.
-    int Hits() const {
-        int hits = 0;
-        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
-            for (const auto& player : team->batters) {
-                if (!player || !player->batterRec()) continue;
-                for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
-                                  BatterRecord::Type::Homerun})
-                    hits += player->batterRec()->GetRecord(type);
-            }
-        }
-        return hits;
+        plays = RunToEnd(run);
+        return SituationLog() + BatterRecords();
     }
 
     int plays = 0;
@@ -168,7 +77,7 @@ public:
 
 TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
     const std::string first = Play(PlayModuleType::SingleView, 77);
-    ExpectBoxScore();
+    ExpectFinishedMatch();
     gm->Destroy();
     gm.reset();
     const std::string second = Play(PlayModuleType::SingleView, 77);
@@ -183,7 +92,7 @@ TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) 
     int runs = 0;
     for (uint64_t seed : {3u, 11u, 29u}) {
         Play(PlayModuleType::SingleView, seed);
-        ExpectBoxScore();
+        ExpectFinishedMatch();
         total.Add(tally);
         hits += Hits();
         runs += info().awayScore() + info().homeScore();
@@ -278,7 +187,7 @@ private:
 TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
     ScriptedUser user(current);
     const std::string first = Play(PlayModuleType::SinglePlay, 91, std::ref(user));
-    ExpectBoxScore();
+    ExpectFinishedMatch();
     EXPECT_TRUE(user.paused && user.shifted && user.substituted && user.walked);
     gm->Destroy();
     gm.reset();
