@@ -346,9 +346,9 @@ def default_batter():
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
         ("PowerZoneHitPower", 0.2), ("Normal_HitPower", 280),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
-        ("GuessBallBuntedSpeed", 8), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
+        ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
-        ("NormalBuntedSpeed", 10), ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
+        ("NormalBuntedSpeed", 110), ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
         ("NormalBuntedAngleVMax", 20), ("NormalBuntedAngleVCenter", 0), ("NormalBuntedAngleVMin", -20),
         ("NormalBuntedFoulPorb", 30),  # percent
         ("ChaseAccelRate", 1), ("ChaseAccuracy", 0.05),
@@ -461,10 +461,12 @@ def pairs(entries):
 def add_batter():
     values = pairs([
         ("Add_GuessBallRange", 0.1, 0), ("Add_GuessBallHitSpeed", 0.1, 0),
-        ("Add_GuessBallBuntedSpeedMin", 2, 0), ("Add_GuessBallBuntedAngleLMin", 5, 0),
+        # Bunt speeds in force units (0.1168 m/s each): 110 is 12.8 m/s off the bat; the slow end
+        # of the range is 60 units lower for the weakest contact and 30 for the best.
+        ("Add_GuessBallBuntedSpeedMin", -30, -60), ("Add_GuessBallBuntedAngleLMin", 5, 0),
         ("Add_GuessBallBuntedAngleRMin", -5, 0), ("Add_GuessBallBuntedAngleVMax", -5, 0),
         ("Add_GuessBallBuntedAngleVCenter", 0, 0), ("Add_GuessBallBuntedAngleVMin", 5, 0),
-        ("Add_NormalBuntedSpeedMin", 2, 0), ("Add_NormalBuntedAngleLMin", 5, 0),
+        ("Add_NormalBuntedSpeedMin", -30, -60), ("Add_NormalBuntedAngleLMin", 5, 0),
         ("Add_NormalBuntedAngleRMin", -5, 0), ("Add_NormalBuntedAngleVMax", -5, 0),
         ("Add_NormalBuntedAngleVCenter", 0, 0), ("Add_NormalBuntedAngleVMin", 5, 0),
         ("Add_NormalBuntedFoulPorb", -15, 10),  # percent

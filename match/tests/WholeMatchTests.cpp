@@ -1,7 +1,11 @@
 // Whole matches run headless from the stadium intro to the game end, with the field's reports
 // played by a seeded stand-in: a watched match of computer against computer and a played match
 // driven by scripted user commands. Same seed, same situation log and records.
+#include "app/GameGlobal.h"
+#include "ball/BallManager.h"
+#include "ball/Spline.h"
 #include "match/tests/WholeMatchFixture.h"
+#include "tables/DefaultCommonTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +63,12 @@ public:
         Start(type);
         current = gm.get();
         tally = PitchTally();
+        userTally = PitchTally();
         Run run;
-        run.onState = [this](GameStateType from, GameStateType to) { tally.OnState(from, to, info()); };
+        run.onState = [this](GameStateType from, GameStateType to) {
+            tally.OnState(from, to, info());
+            if (gm->attackTeam() && gm->attackTeam()->isControl()) userTally.OnState(from, to, info());
+        };
         run.driver = [this, &driver](GameStateType now, float inState) {
             // The comparison panel is touched after a second.
             if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
@@ -72,6 +80,8 @@ public:
 
     int plays = 0;
     PitchTally tally;
+    // The pitches the user's side batted.
+    PitchTally userTally;
     Match::GameManager* current = nullptr;
 };
 
@@ -113,9 +123,9 @@ TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) 
     EXPECT_GT(runs, 0) << "runs";
 }
 
-// The user plays the away side: bats by the batter-ready press and swings, bunts and steals;
-// pitches with a chosen pitch and aim; pauses, turns the camera, substitutes, walks a batter on
-// purpose and shifts the defence once each.
+// The user plays the away side: bats by the batter-ready press and swings as the ball arrives,
+// bunts and steals; pitches with a chosen pitch and aim; pauses, turns the camera, substitutes,
+// walks a batter on purpose and shifts the defence once each.
 class ScriptedUser {
 public:
     explicit ScriptedUser(Match::GameManager*& match) : match(match) {}
@@ -128,6 +138,9 @@ public:
         if (state != current) {
             current = state;
             acted = false;
+            if (state == GameStateType::Throw && batting)
+                depth = engine::Random::Range(DefaultCommonTBL::GetData(DefaultCommonData::Distance_Push_Hit),
+                                              DefaultCommonTBL::GetData(DefaultCommonData::Distance_Pull_Hit));
         }
         if (acted) return;
         if (state == GameStateType::Ready2Hit && inState >= 0.5f) {
@@ -167,10 +180,20 @@ public:
                 const engine::Vector2 aim(engine::Random::Range(-0.3f, 0.3f), engine::Random::Range(0.5f, 1.2f));
                 ui.OnPitch(aim, type, Match::PitchRelease::Normal, 0.5f, 1.0f, false);
             }
-        } else if (state == GameStateType::Throw && batting && inState >= 0.3f) {
+        } else if (state == GameStateType::Throw && batting && BallArrives(gm, info)) {
             acted = true;
             if (!info.isBuntReady()) ui.OnSwing_V2(SwingzoneArea::Mid_center, false);
         }
+    }
+
+    // Like a player watching the pitch: true once the ball, one swing window after the press,
+    // would be at the depth he means to meet it (drawn between the pull and push depths as the
+    // pitch starts), or when the pitch is over.
+    bool BallArrives(const Match::GameManager& gm, const Match::GameInfo& info) const {
+        const BallManager* ball = gm.ballMgr;
+        if (!ball || !ball->splineBall || !(info.ballReachTime() > 0.0f)) return true;
+        const float at = (ball->pitchTiming + GameGlobal::Inst().swingHitTiming) / info.ballReachTime();
+        return ball->splineBall->FindPosition(at).z <= depth || ball->pitchRatio >= 1.0f;
     }
 
     bool paused = false;
@@ -182,6 +205,7 @@ private:
     Match::GameManager*& match;
     GameStateType current = GameStateType::None;
     bool acted = false;
+    float depth = 0.0f;
 };
 
 TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
@@ -189,6 +213,11 @@ TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheS
     const std::string first = Play(PlayModuleType::SinglePlay, 91, std::ref(user));
     ExpectFinishedMatch();
     EXPECT_TRUE(user.paused && user.shifted && user.substituted && user.walked);
+    // Swinging as the ball arrives, the user meets most pitches, as a batter does.
+    ASSERT_GT(userTally.swings, 27);
+    const double contactShare = static_cast<double>(userTally.contacts) / userTally.swings;
+    EXPECT_GE(contactShare, 0.5) << userTally.contacts << " contacts of " << userTally.swings << " swings";
+    EXPECT_LE(contactShare, 0.95) << userTally.contacts << " contacts of " << userTally.swings << " swings";
     gm->Destroy();
     gm.reset();
     ScriptedUser again(current);
