@@ -442,8 +442,8 @@ def default_pitcher():
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),
         ("RP_Pitching_Decrease_Stamina_Max", 2.0), ("RP_Pitching_Decrease_Stamina_Min", 1.0),
-        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts about
-        # half of the pitches aimed at the zone's cells outside it.
+        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts many
+        # of the pitches aimed at the zone's edge cells outside it.
         ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.18),
         ("Pitchig_Extend_Side_Good_Range", 0.25), ("Pitchig_Extend_Center_Normal_Range", 0.4),
         ("Pitchig_Extend_Side_Normal_Range", 0.5), ("Pitchig_Target_Ratio", 20),  # percent
