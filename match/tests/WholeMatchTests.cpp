@@ -96,7 +96,7 @@ TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
 
 // Watched matches over several seeds look like baseball: balls and strikes are called on taken
 // pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
-TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
+TEST_F(WholeMatch, WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
     int runs = 0;
@@ -114,12 +114,14 @@ TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) 
     ASSERT_GT(total.swings, 0);
     const double ballShare = static_cast<double>(total.takenBalls) / taken;
     const double contactShare = static_cast<double>(total.contacts) / total.swings;
-    EXPECT_GE(ballShare, 0.25) << total.takenBalls << " balls of " << taken << " taken";
-    EXPECT_LE(ballShare, 0.75) << total.takenBalls << " balls of " << taken << " taken";
-    EXPECT_GE(contactShare, 0.5) << total.contacts << " contacts of " << total.swings << " swings";
-    EXPECT_LE(contactShare, 0.95) << total.contacts << " contacts of " << total.swings << " swings";
+    // Near real counts: over a third of the taken pitches called balls, three swings in four
+    // meeting the ball, and more than eight hits a match (a major-league match has about 17).
+    EXPECT_GE(ballShare, 0.30) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_LE(ballShare, 0.45) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_GE(contactShare, 0.70) << total.contacts << " contacts of " << total.swings << " swings";
+    EXPECT_LE(contactShare, 0.90) << total.contacts << " contacts of " << total.swings << " swings";
     EXPECT_GT(total.inPlay, 3 * 9 * 3) << "fewer balls in play than a match's outs";
-    EXPECT_GT(hits, 3 * 3) << "hits";
+    EXPECT_GT(hits, 3 * 8) << "hits";
     EXPECT_GT(runs, 0) << "runs";
 }
 
