@@ -15,6 +15,7 @@
 #include "mechanism/running/RunnerAI.h"
 
 #include <array>
+#include <memory>
 
 namespace flow_test {
 
@@ -68,7 +69,9 @@ private:
         if (!attack) return;
         for (int i = 0; i < 4; ++i) {
             const auto role = Role(i);
-            owned[static_cast<size_t>(i)] = RunnerAI();
+            // A fresh brain at the same place, where the mechanics may still point.
+            std::destroy_at(&owned[static_cast<size_t>(i)]);
+            std::construct_at(&owned[static_cast<size_t>(i)]);
             // The batter at the plate is the play module's; the runners are placed here.
             if (i < 3) {
                 Vark::Mechanism::Instance::DestroyRunner(role);
