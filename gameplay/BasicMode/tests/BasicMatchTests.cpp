@@ -1,6 +1,6 @@
 // Basic-mode matches run headless through the match's states from the stadium intro to the game
-// end, with the match scene's basic-mode panels installed by its module-UI factory. The user's
-// club is the home side; the computer bats first.
+// end, on the whole shipped table set, with the match scene's basic-mode panels installed by its
+// module-UI factory.
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "gameplay/BasicPlayModuleUI.h"
@@ -13,10 +13,13 @@
 #include "match/PlayerRecorder.h"
 #include "match/tests/FieldStandIn.h"
 #include "match/tests/PlayModuleFixture.h"
+#include "tables/TableManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,14 +31,35 @@ public:
     // How the user answers the choice before each of his batting halves.
     enum class Choice { AlwaysAuto, ManualOnce };
 
-    std::string Play(uint64_t seed, Choice choice) {
+    struct Setting {
+        uint64_t seed;
+        int away;
+        int home;
+        bool userHome;
+        Choice choice;
+    };
+
+    void SetUp() override {
+        PlayModuleMatch::SetUp();
+        ASSERT_TRUE(AppTables::Initialize());
+    }
+    void TearDown() override {
+        PlayModuleMatch::TearDown();
+        AppTables::Destroy();
+    }
+
+    std::string Play(const Setting& setting) {
+        if (gm) gm->Destroy();
+        gm.reset();
+        manualHalves.clear();
+        choices = 0;
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Away, 22, false));
-        data->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Home, 11, true));
+        data->teamMgr->AddTeam(Side(setting.away, FieldType::Away, setting.userHome ? 22 : 11, !setting.userHome));
+        data->teamMgr->AddTeam(Side(setting.home, FieldType::Home, setting.userHome ? 11 : 22, setting.userHome));
         Match::Instance::dataMgr = data.get();
-        engine::Random::InitState(seed);
+        engine::Random::InitState(setting.seed);
         EXPECT_EQ(data->GetDefaultModuleType(), PlayModuleType::Basic_AI);
         gm = std::make_unique<Match::GameManager>();
         Match::Instance::gameMgr = gm.get();
@@ -49,7 +73,7 @@ public:
         auto* panels = dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get());
         EXPECT_NE(panels, nullptr);
         if (!panels) return {};
-        EXPECT_TRUE(info().isSimulator) << "the computer bats first against the user's side";
+        EXPECT_EQ(info().isSimulator, setting.userHome) << "the simulator plays the halves the user fields";
 
         flow_test::FieldStandIn field(*gm);
         GameStateType last = GameStateType::None;
@@ -66,13 +90,10 @@ public:
             inState = now == last ? inState + step : 0.0f;
             last = now;
             if (panels->selectPlayUI.isShown && inState > 0.5f) {
-                if (choice == Choice::ManualOnce && !manualHalves) {
-                    ++manualHalves;
-                    manualInning = info().inning();
+                if (setting.choice == Choice::ManualOnce && choices++ == 0)
                     panels->selectPlayUI.OnManual();
-                } else {
+                else
                     panels->selectPlayUI.OnAutoPlay();
-                }
             }
             if (panels->changePitcherUI.isShown && inState > 0.5f) panels->changePitcherUI.OnNoThanks();
             if (now == GameStateType::PlayerCompare && inState > 1.0f) panels->playerCompareUI.OnTouch_Screen();
@@ -89,7 +110,8 @@ public:
     bool Bat(GameStateType now, float inState) {
         const Match::Team* attack = gm->attackTeam();
         if (!attack || !attack->isMyTeam() || info().isSimulator) return false;
-        manualStates += 1;
+        const std::pair<int, int> half{info().inning(), static_cast<int>(info().inningType())};
+        if (manualHalves.empty() || manualHalves.back() != half) manualHalves.push_back(half);
         if (now == GameStateType::Ready2Hit && inState >= 0.5f) {
             ui().OnBatterReady();
             return true;
@@ -113,9 +135,34 @@ public:
         return text;
     }
 
+    // Runs batted in as the situation log gives them for one side's plate appearances.
+    int LoggedRunsBattedIn(bool away) const {
+        using S = Match::GameSituationType;
+        const Match::InningType half = away ? Match::InningType::Top : Match::InningType::Bottom;
+        const Match::GameSituation& log = *gm->gameSituation;
+        int total = 0;
+        for (int i = 0; i < log.count(); ++i) {
+            const auto entry = log.Item(i);
+            if (entry->inningType != half) continue;
+            switch (entry->situation) {
+            case S::HIT:
+            case S::HIT_2B:
+            case S::HIT_3B:
+            case S::HR:
+            case S::BB:
+            case S::HBP:
+            case S::SF:
+            case S::GO: total += entry->extraValue; break;
+            default: break;
+            }
+        }
+        return total;
+    }
+
     // The match ended by the game-end rule, and each side's scoreboard runs, inning by inning
-    // summed, are the runs its batters scored, with no more runs batted in than runs.
-    void ExpectFinishedBoxScore() {
+    // summed, are the runs its batters scored, with no more runs batted in than runs. With every
+    // plate appearance simulated, the runs batted in are those the situation log gives.
+    void ExpectFinishedBoxScore(bool allSimulated) {
         EXPECT_EQ(state(), GameStateType::GameExit);
         EXPECT_TRUE(info().IsGameEnd());
         EXPECT_GE(info().inning(), 9);
@@ -129,6 +176,7 @@ public:
         };
         for (const SideCase& side : {SideCase{gm->awayTeam.get(), true, info().awayScore()},
                                      SideCase{gm->homeTeam.get(), false, info().homeScore()}}) {
+            const char* name = side.away ? "away" : "home";
             int byInning = 0;
             for (int inning = 1; inning <= info().inning(); ++inning)
                 byInning += info().gameScore->GetInningScore(inning, side.away);
@@ -145,38 +193,57 @@ public:
                                   BatterRecord::Type::Homerun})
                     hits += player->batterRec()->GetRecord(type);
             }
-            EXPECT_EQ(byInning, side.runs) << (side.away ? "away" : "home");
-            EXPECT_EQ(scored, side.runs) << (side.away ? "away" : "home");
-            EXPECT_LE(batted, side.runs) << (side.away ? "away" : "home");
-            EXPECT_LE(hits, atBats) << (side.away ? "away" : "home");
-            EXPECT_GT(atBats, 0) << (side.away ? "away" : "home");
+            EXPECT_EQ(byInning, side.runs) << name;
+            EXPECT_EQ(scored, side.runs) << name;
+            EXPECT_LE(batted, side.runs) << name;
+            EXPECT_LE(hits, atBats) << name;
+            EXPECT_GT(atBats, 0) << name;
+            if (allSimulated) {
+                EXPECT_EQ(batted, LoggedRunsBattedIn(side.away)) << name;
+            }
         }
     }
 
-    int manualHalves = 0;
-    int manualInning = 0;
-    long manualStates = 0;
+    std::vector<std::pair<int, int>> manualHalves;
+    int choices = 0;
 };
 
-TEST_F(BasicMatch, DISABLED_SimulatedMatchRunsToTheEndAndRepeatsWithTheSeed) {
-    const std::string first = Play(2024, Choice::AlwaysAuto);
-    ExpectFinishedBoxScore();
-    EXPECT_EQ(manualStates, 0);
-    gm->Destroy();
-    gm.reset();
-    EXPECT_EQ(Play(2024, Choice::AlwaysAuto), first);
+TEST_F(BasicMatch, SimulatedMatchesRunToTheEndAndRepeatWithTheSeed) {
+    const Setting settings[] = {
+        {2024, match_test::kClubB, match_test::kClubA, true, Choice::AlwaysAuto},
+        {77, 5, 12, true, Choice::AlwaysAuto},
+        {9001, 23, 8, true, Choice::AlwaysAuto},
+    };
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(engine::Format("seed {0}, clubs {1} at {2}", setting.seed, setting.away, setting.home));
+        const std::string first = Play(setting);
+        ExpectFinishedBoxScore(true);
+        EXPECT_TRUE(manualHalves.empty());
+        EXPECT_EQ(Play(setting), first);
+    }
 }
 
-TEST_F(BasicMatch, DISABLED_OneHalfBattedByHandThenSimulatedToTheEnd) {
-    const std::string first = Play(515, Choice::ManualOnce);
-    ExpectFinishedBoxScore();
-    EXPECT_EQ(manualHalves, 1);
-    EXPECT_EQ(manualInning, 1);
-    EXPECT_GT(manualStates, 0);
-    gm->Destroy();
-    gm.reset();
-    manualHalves = 0;
-    EXPECT_EQ(Play(515, Choice::ManualOnce), first);
+TEST_F(BasicMatch, HalvesBattedByHandThenSimulatedToTheEnd) {
+    using Halves = std::vector<std::pair<int, int>>;
+    struct Case {
+        Setting setting;
+        Halves manual; // inning and half (0 top, 1 bottom)
+    };
+    const Case cases[] = {
+        // At home: the choice at the end of the first top half.
+        {{515, match_test::kClubB, match_test::kClubA, true, Choice::ManualOnce}, {{1, 1}}},
+        // Away: the user opens the match at the plate; automatic play from then on.
+        {{31, 14, 6, false, Choice::AlwaysAuto}, {{1, 0}}},
+        // Away: the first choice comes at the end of the first bottom half.
+        {{4242, 9, 27, false, Choice::ManualOnce}, {{1, 0}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Format("seed {0}, clubs {1} at {2}", c.setting.seed, c.setting.away, c.setting.home));
+        const std::string first = Play(c.setting);
+        ExpectFinishedBoxScore(false);
+        EXPECT_EQ(manualHalves, c.manual);
+        EXPECT_EQ(Play(c.setting), first);
+    }
 }
 
 } // namespace
