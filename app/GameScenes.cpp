@@ -21,6 +21,7 @@
 #include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,8 @@ struct TemplateList {
     JSON_FIELDS(TemplateList, templates)
 };
 
+} // namespace
+
 void RegisterObjectTemplates() {
     engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>("ObjectData/Templates");
     if (!text) {
@@ -113,6 +116,19 @@ void RegisterObjectTemplates() {
         engine::ObjectData::RegisterTemplate(entry.path, entry.data);
     }
 }
+
+engine::Ref<engine::Object> BuildGamePlaySceneObjects() {
+    engine::Ref<engine::Template> art = engine::Resources::Load<engine::Template>("Ball/BaseBall");
+    if (!art) {
+        engine::Log::Error("[LOCAL RESOURCE] Error : the template Ball/BaseBall is missing: the match has no ball");
+        return {};
+    }
+    engine::Ref<engine::Object> ball = engine::Instantiate(art);
+    if (ball) ball->SetName("BaseBall");
+    return ball;
+}
+
+namespace {
 
 std::vector<std::string>& LogoClipNames() {
     static std::vector<std::string> names;
@@ -221,6 +237,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);
+            break;
+        case SceneType::GamePlayScene:
+            engine::Scenes::Register(name, [] { BuildGamePlaySceneObjects(); });
             break;
         default:
             // Scenes without a builder of their own are empty.

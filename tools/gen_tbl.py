@@ -305,9 +305,11 @@ def default_common():
         ("Szone_Width", 0.432), ("Szone_Height", 0.6), ("Szone_YPos", 0.5),  # strike zone, m
         ("SwingZone_Width", 0.9), ("SwingZone_Height", 0.95),
         ("PitchingZone_Width", 1.0), ("PitchingZone_Height", 1.1),
-        # Meeting depths along z (positive toward the pitcher): pull in front, push behind.
-        ("Distance_Pull_Foul_Max", 1.2), ("Distance_Pull_Foul_Min", 0.6), ("Distance_Pull_Hit", 0.6),
-        ("Distance_Push_Hit", -0.2), ("Distance_Push_Foul_Min", -0.2), ("Distance_Push_Foul_Max", -0.6),
+        # Meeting depths along z (positive toward the pitcher): pull in front, push behind. The
+        # 1.6 m between them is two physics steps of a 150 km/h pitch, so a press checked once a
+        # step still lands inside the window most of the time.
+        ("Distance_Pull_Foul_Max", 1.8), ("Distance_Pull_Foul_Min", 1.1), ("Distance_Pull_Hit", 1.1),
+        ("Distance_Push_Hit", -0.5), ("Distance_Push_Foul_Min", -0.5), ("Distance_Push_Foul_Max", -1.1),
         ("Ball_Distance_Area1", 30), ("Ball_Distance_Area2", 60), ("Ball_Distance_Area3", 90),
         ("Ball_Distance_Area4", 120),
         ("Ball_Area1_Decrease", 0.98), ("Ball_Area2_Decrease", 0.96), ("Ball_Area3_Decrease", 0.94),
@@ -324,7 +326,9 @@ def default_common():
 def default_batter():
     return value_rows([
         ("GuessBallRange", 0.25),
-        ("HitZoneWidth", 0.25), ("HitZoneHeight", 0.25), ("CutZoneWidth", 0.4), ("CutZoneHeight", 0.4),
+        # Clean contact near the chosen cell; a glancing one almost anywhere in the swing area,
+        # so three swings in four meet the ball, as in the major leagues.
+        ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
         ("CutZoneHitRate", 0.5), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.3),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees.
@@ -346,9 +350,9 @@ def default_batter():
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
         ("PowerZoneHitPower", 0.2), ("Normal_HitPower", 280),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
-        ("GuessBallBuntedSpeed", 8), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
+        ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
-        ("NormalBuntedSpeed", 10), ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
+        ("NormalBuntedSpeed", 110), ("NormalBuntedAngleL", -35), ("NormalBuntedAngleR", 35),
         ("NormalBuntedAngleVMax", 20), ("NormalBuntedAngleVCenter", 0), ("NormalBuntedAngleVMin", -20),
         ("NormalBuntedFoulPorb", 30),  # percent
         ("ChaseAccelRate", 1), ("ChaseAccuracy", 0.05),
@@ -438,9 +442,11 @@ def default_pitcher():
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),
         ("RP_Pitching_Decrease_Stamina_Max", 2.0), ("RP_Pitching_Decrease_Stamina_Min", 1.0),
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.05),
-        ("Pitchig_Extend_Side_Good_Range", 0.08), ("Pitchig_Extend_Center_Normal_Range", 0.1),
-        ("Pitchig_Extend_Side_Normal_Range", 0.15), ("Pitchig_Target_Ratio", 20),  # percent
+        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts many
+        # of the pitches aimed at the zone's edge cells outside it.
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.18),
+        ("Pitchig_Extend_Side_Good_Range", 0.25), ("Pitchig_Extend_Center_Normal_Range", 0.4),
+        ("Pitchig_Extend_Side_Normal_Range", 0.5), ("Pitchig_Target_Ratio", 20),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]
@@ -461,10 +467,12 @@ def pairs(entries):
 def add_batter():
     values = pairs([
         ("Add_GuessBallRange", 0.1, 0), ("Add_GuessBallHitSpeed", 0.1, 0),
-        ("Add_GuessBallBuntedSpeedMin", 2, 0), ("Add_GuessBallBuntedAngleLMin", 5, 0),
+        # Bunt speeds in force units (0.1168 m/s each): 110 is 12.8 m/s off the bat; the slow end
+        # of the range is 60 units lower for the weakest contact and 30 for the best.
+        ("Add_GuessBallBuntedSpeedMin", -30, -60), ("Add_GuessBallBuntedAngleLMin", 5, 0),
         ("Add_GuessBallBuntedAngleRMin", -5, 0), ("Add_GuessBallBuntedAngleVMax", -5, 0),
         ("Add_GuessBallBuntedAngleVCenter", 0, 0), ("Add_GuessBallBuntedAngleVMin", 5, 0),
-        ("Add_NormalBuntedSpeedMin", 2, 0), ("Add_NormalBuntedAngleLMin", 5, 0),
+        ("Add_NormalBuntedSpeedMin", -30, -60), ("Add_NormalBuntedAngleLMin", 5, 0),
         ("Add_NormalBuntedAngleRMin", -5, 0), ("Add_NormalBuntedAngleVMax", -5, 0),
         ("Add_NormalBuntedAngleVCenter", 0, 0), ("Add_NormalBuntedAngleVMin", 5, 0),
         ("Add_NormalBuntedFoulPorb", -15, 10),  # percent

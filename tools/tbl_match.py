@@ -558,14 +558,19 @@ POINTS = 5
 THROW_SPEED_RATIO = 0.92
 
 
+# The path runs on past the plate far enough that a pitch released from the rubber itself (a
+# pitcher without a figure) still crosses it and ends beyond the catcher's mitt, 1 m behind.
+PATH_END = (PITCHING_DISTANCE + 1.2) / RELEASE[2]
+
+
 def trajectory_points(break_x, break_y, aim):
-    """POINTS control points from the release to just behind the plate, the break growing with
-    the square of the travelled share (late break)."""
+    """POINTS control points from the release to behind the plate, the break growing with the
+    square of the travelled share (late break)."""
     rx, ry, rz = RELEASE
     ax, ay = aim
     points = []
     for i in range(POINTS):
-        t = i / (POINTS - 1.0) * 1.05  # the last point lies behind the plate
+        t = i / (POINTS - 1.0) * PATH_END
         bend = t * t
         x = rx + (ax - break_x - rx) * t + break_x * bend
         y = ry + (ay - break_y - ry) * t + break_y * bend

@@ -1,3 +1,4 @@
+#include "ball/BallPhysicsUtil.h"
 #include "engine/core/Random.h"
 #include "match/GameAct.h"
 #include "match/GameUtil.h"
@@ -275,9 +276,10 @@ TEST_F(BattingRules, NormalBuntAnglesAndFoulBunts) {
     for (int i = 0; i < 2000; ++i) {
         float lh = 0, lr = 0, force = 0;
         batting().CalcNormalHitOfBunt(batter().get(), engine::Vector3(Center().x, Center().y + 0.1f, 0.1f), lh, lr, force);
-        // A bunt leaves the bat slowly: 5 m/s to 15 m/s.
-        EXPECT_GT(force, 5.0f);
-        EXPECT_LT(force, 15.0f);
+        // A bunt leaves the bat slowly: 5 m/s to 15 m/s (the force in the ball's force units).
+        const float speed = BallPhysicsUtil::ConvertForce(force) / BallPhysicsUtil::cfBallMass;
+        EXPECT_GT(speed, 5.0f) << force;
+        EXPECT_LT(speed, 15.0f) << force;
         if (lr == -60.0f) {
             ++fouls;
             EXPECT_EQ(lh, -10.0f);

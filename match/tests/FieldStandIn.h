@@ -49,45 +49,59 @@ public:
 private:
     void OnStateEntered(Match::GameStateType state) {
         using S = Match::GameStateType;
-        if (state == S::TurnEnd) return;
-        if (last == S::TurnEnd || last == S::None) Settle();
+        if (state == S::TurnEnd) {
+            TakeEndBases();
+            return;
+        }
+        if (last == S::TurnEnd) Settle();
         if (state == S::ChangeInningEnd || state == S::ChangeInning) occupant = {};
         if (state == S::Ready2Hit || state == S::BatterAdmission || state == S::PlayerCompare) PlaceRunners();
         if (state == S::ThrowEnd) OnPitchEnd();
         if (state == S::Control) resolved = false;
     }
 
-    // The runners of the coming pitch: one per occupied base and the batter at the plate.
+    // The runners of the coming pitch: one per occupied base and the batter at the plate. A
+    // player put on the field brings his actor's runner brain, which the stand-in then moves;
+    // a role without one gets a brain of the stand-in's own.
     void PlaceRunners() {
         Match::Team* attack = gm.attackTeam();
         if (!attack) return;
         for (int i = 0; i < 4; ++i) {
             const auto role = Role(i);
-            Vark::Mechanism::Instance::DestroyRunner(role);
-            RunnerAI& r = runners[static_cast<size_t>(i)];
-            r = RunnerAI();
-            r.playerRole = role;
+            owned[static_cast<size_t>(i)] = RunnerAI();
+            // The batter at the plate is the play module's; the runners are placed here.
+            if (i < 3) {
+                Vark::Mechanism::Instance::DestroyRunner(role);
+                if (occupant[static_cast<size_t>(i)] != 0)
+                    gm.playerMgr->CreateRunner(role, occupant[static_cast<size_t>(i)]);
+            }
+            RunnerAI* brain = Vark::Mechanism::Instance::GetRunner(role);
+            if (i < 3 && occupant[static_cast<size_t>(i)] == 0) brain = nullptr;
+            if (!brain) brain = &owned[static_cast<size_t>(i)];
             const MBaseType base = i == 3 ? MBaseType::None : static_cast<MBaseType>(i + 1);
-            r.startBase = r.currentBase = r.targetBase = base;
+            brain->playerRole = role;
+            brain->startBase = brain->currentBase = brain->targetBase = base;
+            brain->isOut = brain->isScore = brain->isForce = brain->isBaseReach = false;
             if (i < 3 && occupant[static_cast<size_t>(i)] == 0) continue;
-            if (i < 3) gm.playerMgr->CreateRunner(role, occupant[static_cast<size_t>(i)]);
-            Vark::Mechanism::Instance::SetRunner(&r);
+            Vark::Mechanism::Instance::SetRunner(brain);
         }
         batterTID = attack->curBatter() ? attack->curBatter()->cardTID() : 0;
     }
 
-    // The bases after the turn: who is on, from the runners' end bases.
-    void Settle() {
-        std::array<int, 3> next{};
+    // The bases after the turn, read off the runners' end bases as the turn ends.
+    void TakeEndBases() {
+        ended = {};
         for (int i = 0; i < 4; ++i) {
-            const RunnerAI& r = runners[static_cast<size_t>(i)];
+            const RunnerAI* r = Runner(i);
             const int card = i == 3 ? batterTID : occupant[static_cast<size_t>(i)];
-            if (card == 0 || r.isOut || r.isScore) continue;
-            const int base = static_cast<int>(r.currentBase);
-            if (base >= 1 && base <= 3) next[static_cast<size_t>(base - 1)] = card;
+            if (!r || card == 0 || r->isOut || r->isScore) continue;
+            const int base = static_cast<int>(r->currentBase);
+            if (base >= 1 && base <= 3) ended[static_cast<size_t>(base - 1)] = card;
         }
-        if (gm.gameInfo->outCount >= 3) next = {};
-        occupant = next;
+    }
+    void Settle() {
+        occupant = gm.gameInfo->outCount >= 3 ? std::array<int, 3>{} : ended;
+        ended = {};
     }
 
     // A walk or a hit batter moves the batter to first and only the runners forced ahead of him.
@@ -98,7 +112,7 @@ private:
         bool forced = true;
         for (int i = 0; i < 3 && forced; ++i) {
             if (occupant[static_cast<size_t>(i)] == 0) break;
-            RunnerAI& r = runners[static_cast<size_t>(i)];
+            RunnerAI& r = *Runner(i);
             r.currentBase = static_cast<MBaseType>(i + 2);
             r.isForce = true;
             if (r.currentBase == MBaseType::BaseH) r.isScore = true;
@@ -165,7 +179,7 @@ private:
 
     void Advance(int index, int bases) {
         if (index < 3 && !Occupied(index)) return;
-        RunnerAI& r = runners[static_cast<size_t>(index)];
+        RunnerAI& r = *Runner(index);
         if (r.isOut) return;
         const int end = std::min(4, static_cast<int>(r.startBase) + bases);
         r.currentBase = r.targetBase = static_cast<MBaseType>(end);
@@ -174,13 +188,19 @@ private:
     }
 
     bool Occupied(int index) const { return occupant[static_cast<size_t>(index)] != 0; }
-    RunnerAI& Batter() { return runners[3]; }
+    RunnerAI& Batter() { return *Runner(3); }
+    // The brain the mechanics hold for the role (the stand-in's own when none).
+    RunnerAI* Runner(int index) {
+        RunnerAI* brain = Vark::Mechanism::Instance::GetRunner(Role(index));
+        return brain ? brain : &owned[static_cast<size_t>(index)];
+    }
     static E_PLAYER_POSITION Role(int index) { return static_cast<E_PLAYER_POSITION>(index == 3 ? 10 : 11 + index); }
 
     Match::GameManager& gm;
     Match::GameStateType last = Match::GameStateType::None;
-    std::array<RunnerAI, 4> runners{};
+    std::array<RunnerAI, 4> owned{};
     std::array<int, 3> occupant{};
+    std::array<int, 3> ended{};
     int batterTID = 0;
     bool resolved = true;
 };

@@ -52,12 +52,14 @@ protected:
         actor->aiRunner->startBase = static_cast<MBaseType>(base);
         actor->aiRunner->currentBase = static_cast<MBaseType>(base);
         actor->aiRunner->targetBase = static_cast<MBaseType>(base + 1);
-        MInstance::SetRunner(actor->aiRunner.get());
-        // The runner on base n is the batter n places up the order.
+        // The runner on base n is the batter n places up the order: put on the field as the
+        // figures do, then carried by this runner brain with his card.
         if (role != Role::ePP_BATTER) {
             const int slot = (gm->attackTeam()->curBattingOrder + 9 - base) % 9;
-            gm->playerMgr->CreateRunner(role, gm->attackTeam()->FindBatterByIndex(slot)->cardTID());
+            actor->cardTID = gm->attackTeam()->FindBatterByIndex(slot)->cardTID();
+            gm->playerMgr->CreateRunner(role, actor->cardTID);
         }
+        MInstance::SetRunner(actor->aiRunner.get());
         actors.push_back(actor);
         return *actor->aiRunner;
     }

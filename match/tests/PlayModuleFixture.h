@@ -2,6 +2,8 @@
 // A whole match of two shipped clubs built by the game manager, with the shipped timing, speed
 // and rules tables: the away side is the user's (code 11), the home side the computer's (22).
 // Physics steps run at the engine's fixed step; a state's time is read off the steps it lasted.
+// The match scene's objects (the ball) are in place before the match starts, as the scene has them.
+#include "app/GameScenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "match/BasePlayModule.h"
@@ -9,6 +11,7 @@
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
 #include "match/GameModule.h"
+#include "match/GameModuleUI.h"
 #include "match/GameState.h"
 #include "match/Instance.h"
 #include "match/TeamManager.h"
@@ -88,17 +91,27 @@ protected:
         return info;
     }
 
-    // The match under the module, as the match facade starts it.
-    Match::GameManager& Start(PlayModuleType module) {
+    // The match under the module, as the match facade starts it in the match scene, with the
+    // module-UI factory when one is given.
+    Match::GameManager& Start(PlayModuleType module, Match::dgOnGetModuleUI moduleUI = nullptr) {
+        PlaceSceneObjects();
         gm = std::make_unique<Match::GameManager>();
         Match::Instance::gameMgr = gm.get();
         EXPECT_TRUE(gm->Initialize(data.get(), false));
         // The match ball is the mechanics hub's.
         if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
         Match::Instance::gameMgr = gm.get();
+        if (moduleUI && gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(moduleUI);
         gm->ChangeModule(module, true);
         gm->gameInfo->SetMainClient(gm->isLocalGame());
         return *gm;
+    }
+
+    // The match scene's objects, made once per test as the scene's builder makes them.
+    void PlaceSceneObjects() {
+        if (engine::Object::Find("BaseBall")) return;
+        RegisterObjectTemplates();
+        ASSERT_TRUE(BuildGamePlaySceneObjects());
     }
 
     Match::BasePlayModule* module() const {

@@ -1,13 +1,11 @@
 // Whole matches run headless from the stadium intro to the game end, with the field's reports
 // played by a seeded stand-in: a watched match of computer against computer and a played match
 // driven by scripted user commands. Same seed, same situation log and records.
-#include "engine/core/Format.h"
-#include "match/GameRecorder.h"
-#include "match/GameSituation.h"
-#include "match/GameSituationInfo.h"
-#include "match/PlayerRecorder.h"
-#include "match/tests/FieldStandIn.h"
-#include "match/tests/PlayModuleFixture.h"
+#include "app/GameGlobal.h"
+#include "ball/BallManager.h"
+#include "ball/Spline.h"
+#include "match/tests/WholeMatchFixture.h"
+#include "tables/DefaultCommonTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +52,7 @@ struct PitchTally {
     }
 };
 
-class WholeMatch : public flow_test::PlayModuleMatch {
+class WholeMatch : public flow_test::WholeMatchFixture {
 public:
     // Runs the match to GameExit; the user's commands come from the driver, called after every
     // step with the state and the seconds spent in it. Returns the match's transcript.
@@ -64,111 +62,32 @@ public:
         engine::Random::InitState(seed);
         Start(type);
         current = gm.get();
-        flow_test::FieldStandIn field(*gm);
-        GameStateType last = GameStateType::None;
         tally = PitchTally();
-        float inState = 0.0f;
-        const float step = static_cast<float>(engine::TimeControl::FixedStep());
-        // Eight hours of match time at most.
-        for (long i = 0; i < 8L * 3600 * 50 && state() != GameStateType::GameExit; ++i) {
-            Step();
-            field.AfterStep();
-            const GameStateType now = state();
-            if (now != last) tally.OnState(last, now, info());
-            inState = now == last ? inState + step : 0.0f;
-            last = now;
+        userTally = PitchTally();
+        Run run;
+        run.onState = [this](GameStateType from, GameStateType to) {
+            tally.OnState(from, to, info());
+            if (gm->attackTeam() && gm->attackTeam()->isControl()) userTally.OnState(from, to, info());
+        };
+        run.driver = [this, &driver](GameStateType now, float inState) {
             // The comparison panel is touched after a second.
             if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
             if (driver) driver(now, inState);
-            // No state may hold the match for long: the longest wait is a direction.
-            if (inState > 120.0f) {
-                ADD_FAILURE() << "stuck in " << engine::EnumName(now);
-                break;
-            }
-        }
-        plays = field.plays;
-        return Transcript();
-    }
-
-    std::string Transcript() const {
-        std::string text = engine::Format("score {0}-{1} inning {2}\n", info().awayScore(), info().homeScore(),
-                                          info().inning());
-        const Match::GameSituation& log = *gm->gameSituation;
-        for (int i = 0; i < log.count(); ++i) {
-            const auto entry = log.Item(i);
-            text += engine::Format("{0} {1} {2} {3} {4}\n", entry->inning, static_cast<int>(entry->inningType),
-                                   entry->cardTID, engine::EnumName(entry->situation), entry->extraValue);
-        }
-        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
-            for (const auto& player : team->batters) {
-                if (!player || !player->batterRec()) continue;
-                text += engine::Format("{0}:", player->cardTID());
-                for (int t = 0; t < static_cast<int>(BatterRecord::Type::RecordMax); ++t)
-                    text += engine::Format(" {0}", player->batterRec()->GetRecord(static_cast<BatterRecord::Type>(t)));
-                text += "\n";
-            }
-        }
-        return text;
-    }
-
-    // The box score agrees with the scoreboard: each side's runs are the runs its batters scored,
-    // at most that many runs batted in, and the match ended by the game-end rule.
-    void ExpectBoxScore() {
-        EXPECT_EQ(state(), GameStateType::GameExit);
-        EXPECT_TRUE(info().IsGameEnd());
-        EXPECT_GE(info().inning(), 9);
-        // Level only when the extra innings ran out.
-        if (info().awayScore() == info().homeScore()) {
-            EXPECT_EQ(info().inning(), 12);
-        }
-        struct SideCase {
-            Match::Team* team;
-            int runs;
         };
-        for (const SideCase& side : {SideCase{gm->awayTeam.get(), info().awayScore()},
-                                     SideCase{gm->homeTeam.get(), info().homeScore()}}) {
-            int scored = 0;
-            int batted = 0;
-            int homeRuns = 0;
-            int hits = 0;
-            for (const auto& player : side.team->batters) {
-                if (!player || !player->batterRec()) continue;
-                scored += player->batterRec()->GetRecord(BatterRecord::Type::Runs);
-                batted += player->batterRec()->GetRecord(BatterRecord::Type::RBI);
-                homeRuns += player->batterRec()->GetRecord(BatterRecord::Type::Homerun);
-                hits += player->batterRec()->GetRecord(BatterRecord::Type::Hit1) +
-                        player->batterRec()->GetRecord(BatterRecord::Type::Hit2) +
-                        player->batterRec()->GetRecord(BatterRecord::Type::Hit3);
-            }
-            EXPECT_EQ(scored, side.runs);
-            EXPECT_LE(batted, side.runs);
-            EXPECT_LE(homeRuns, side.runs);
-            EXPECT_GE(hits + homeRuns, 0);
-        }
-    }
-
-    // Hits of both sides, home runs included, from the box score.
-    int Hits() const {
-        int hits = 0;
-        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
-            for (const auto& player : team->batters) {
-                if (!player || !player->batterRec()) continue;
-                for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
-                                  BatterRecord::Type::Homerun})
-                    hits += player->batterRec()->GetRecord(type);
-            }
-        }
-        return hits;
+        plays = RunToEnd(run);
+        return SituationLog() + BatterRecords();
     }
 
     int plays = 0;
     PitchTally tally;
+    // The pitches the user's side batted.
+    PitchTally userTally;
     Match::GameManager* current = nullptr;
 };
 
 TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
     const std::string first = Play(PlayModuleType::SingleView, 77);
-    ExpectBoxScore();
+    ExpectFinishedMatch();
     gm->Destroy();
     gm.reset();
     const std::string second = Play(PlayModuleType::SingleView, 77);
@@ -177,13 +96,13 @@ TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
 
 // Watched matches over several seeds look like baseball: balls and strikes are called on taken
 // pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
-TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
+TEST_F(WholeMatch, WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
     int runs = 0;
     for (uint64_t seed : {3u, 11u, 29u}) {
         Play(PlayModuleType::SingleView, seed);
-        ExpectBoxScore();
+        ExpectFinishedMatch();
         total.Add(tally);
         hits += Hits();
         runs += info().awayScore() + info().homeScore();
@@ -195,18 +114,20 @@ TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) 
     ASSERT_GT(total.swings, 0);
     const double ballShare = static_cast<double>(total.takenBalls) / taken;
     const double contactShare = static_cast<double>(total.contacts) / total.swings;
-    EXPECT_GE(ballShare, 0.25) << total.takenBalls << " balls of " << taken << " taken";
-    EXPECT_LE(ballShare, 0.75) << total.takenBalls << " balls of " << taken << " taken";
-    EXPECT_GE(contactShare, 0.5) << total.contacts << " contacts of " << total.swings << " swings";
-    EXPECT_LE(contactShare, 0.95) << total.contacts << " contacts of " << total.swings << " swings";
+    // Near real counts: over a third of the taken pitches called balls, three swings in four
+    // meeting the ball, and more than eight hits a match (a major-league match has about 17).
+    EXPECT_GE(ballShare, 0.30) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_LE(ballShare, 0.45) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_GE(contactShare, 0.70) << total.contacts << " contacts of " << total.swings << " swings";
+    EXPECT_LE(contactShare, 0.90) << total.contacts << " contacts of " << total.swings << " swings";
     EXPECT_GT(total.inPlay, 3 * 9 * 3) << "fewer balls in play than a match's outs";
-    EXPECT_GT(hits, 3 * 3) << "hits";
+    EXPECT_GT(hits, 3 * 8) << "hits";
     EXPECT_GT(runs, 0) << "runs";
 }
 
-// The user plays the away side: bats by the batter-ready press and swings, bunts and steals;
-// pitches with a chosen pitch and aim; pauses, turns the camera, substitutes, walks a batter on
-// purpose and shifts the defence once each.
+// The user plays the away side: bats by the batter-ready press and swings as the ball arrives,
+// bunts and steals; pitches with a chosen pitch and aim; pauses, turns the camera, substitutes,
+// walks a batter on purpose and shifts the defence once each.
 class ScriptedUser {
 public:
     explicit ScriptedUser(Match::GameManager*& match) : match(match) {}
@@ -219,6 +140,9 @@ public:
         if (state != current) {
             current = state;
             acted = false;
+            if (state == GameStateType::Throw && batting)
+                depth = engine::Random::Range(DefaultCommonTBL::GetData(DefaultCommonData::Distance_Push_Hit),
+                                              DefaultCommonTBL::GetData(DefaultCommonData::Distance_Pull_Hit));
         }
         if (acted) return;
         if (state == GameStateType::Ready2Hit && inState >= 0.5f) {
@@ -258,10 +182,20 @@ public:
                 const engine::Vector2 aim(engine::Random::Range(-0.3f, 0.3f), engine::Random::Range(0.5f, 1.2f));
                 ui.OnPitch(aim, type, Match::PitchRelease::Normal, 0.5f, 1.0f, false);
             }
-        } else if (state == GameStateType::Throw && batting && inState >= 0.3f) {
+        } else if (state == GameStateType::Throw && batting && BallArrives(gm, info)) {
             acted = true;
             if (!info.isBuntReady()) ui.OnSwing_V2(SwingzoneArea::Mid_center, false);
         }
+    }
+
+    // Like a player watching the pitch: true once the ball, one swing window after the press,
+    // would be at the depth he means to meet it (drawn between the pull and push depths as the
+    // pitch starts), or when the pitch is over.
+    bool BallArrives(const Match::GameManager& gm, const Match::GameInfo& info) const {
+        const BallManager* ball = gm.ballMgr;
+        if (!ball || !ball->splineBall || !(info.ballReachTime() > 0.0f)) return true;
+        const float at = (ball->pitchTiming + GameGlobal::Inst().swingHitTiming) / info.ballReachTime();
+        return ball->splineBall->FindPosition(at).z <= depth || ball->pitchRatio >= 1.0f;
     }
 
     bool paused = false;
@@ -273,13 +207,19 @@ private:
     Match::GameManager*& match;
     GameStateType current = GameStateType::None;
     bool acted = false;
+    float depth = 0.0f;
 };
 
 TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
     ScriptedUser user(current);
     const std::string first = Play(PlayModuleType::SinglePlay, 91, std::ref(user));
-    ExpectBoxScore();
+    ExpectFinishedMatch();
     EXPECT_TRUE(user.paused && user.shifted && user.substituted && user.walked);
+    // Swinging as the ball arrives, the user meets most pitches, as a batter does.
+    ASSERT_GT(userTally.swings, 27);
+    const double contactShare = static_cast<double>(userTally.contacts) / userTally.swings;
+    EXPECT_GE(contactShare, 0.5) << userTally.contacts << " contacts of " << userTally.swings << " swings";
+    EXPECT_LE(contactShare, 0.95) << userTally.contacts << " contacts of " << userTally.swings << " swings";
     gm->Destroy();
     gm.reset();
     ScriptedUser again(current);

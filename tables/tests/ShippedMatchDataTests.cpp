@@ -311,6 +311,10 @@ TEST_F(ShippedMatchDataTest, EveryPitchHasATrajectoryInBothFiles) {
             // past the plate.
             EXPECT_FLOAT_EQ(ball->SPMax.front().z, 0.0f) << tid;
             EXPECT_GT(ball->SPMax.back().z, 15.0f) << tid;
+            // Long enough that a pitch released from the rubber, 18.44 m out, ends a metre
+            // behind the plate.
+            EXPECT_GT(ball->SPMin.back().z, 19.44f) << tid;
+            EXPECT_GT(ball->SPMax.back().z, 19.44f) << tid;
         }
     }
 }

@@ -1,0 +1,147 @@
+#pragma once
+// A whole match run headless from the stadium intro to the game end: physics steps (and, when
+// asked, rendered frames) of the started match, with the field's reports played by the seeded
+// stand-in, a driver called after every step, and the checks every finished match meets.
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "match/GameScoreboard.h"
+#include "match/GameSituation.h"
+#include "match/GameSituationInfo.h"
+#include "match/PlayerRecorder.h"
+#include "match/tests/FieldStandIn.h"
+#include "match/tests/PlayModuleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace flow_test {
+
+class WholeMatchFixture : public PlayModuleMatch {
+protected:
+    struct Run {
+        // After every step: the state and the seconds spent in it (0 on entry).
+        std::function<void(GameStateType state, float inState)> driver;
+        // On every state change, before the driver.
+        std::function<void(GameStateType from, GameStateType to)> onState;
+        // A rendered frame after each physics step (the frame tick of the match).
+        bool frames = false;
+    };
+
+    // Steps the started match until GameExit, eight hours of match time at most; a state held
+    // for more than two minutes (the longest wait is a direction) fails the test and ends the
+    // run. Gives the number of plays the stand-in resolved.
+    int RunToEnd(const Run& run) {
+        FieldStandIn field(*gm);
+        GameStateType last = GameStateType::None;
+        float inState = 0.0f;
+        const float step = static_cast<float>(engine::TimeControl::FixedStep());
+        for (long i = 0; i < 8L * 3600 * 50 && state() != GameStateType::GameExit; ++i) {
+            Step();
+            if (run.frames) {
+                engine::TimeControl::BeginFrame();
+                gm->Update();
+            }
+            field.AfterStep();
+            const GameStateType now = state();
+            if (now != last && run.onState) run.onState(last, now);
+            inState = now == last ? inState + step : 0.0f;
+            last = now;
+            if (run.driver) run.driver(now, inState);
+            if (inState > 120.0f) {
+                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning();
+                break;
+            }
+        }
+        return field.plays;
+    }
+
+    // The score line and the situation log, one entry a line.
+    std::string SituationLog() const {
+        std::string text = engine::Format("score {0}-{1} inning {2}\n", info().awayScore(), info().homeScore(),
+                                          info().inning());
+        const Match::GameSituation& log = *gm->gameSituation;
+        for (int i = 0; i < log.count(); ++i) {
+            const auto entry = log.Item(i);
+            text += engine::Format("{0} {1} {2} {3} {4}\n", entry->inning, static_cast<int>(entry->inningType),
+                                   entry->cardTID, engine::EnumName(entry->situation), entry->extraValue);
+        }
+        return text;
+    }
+
+    // Every batter's counters, one batter a line.
+    std::string BatterRecords() const {
+        std::string text;
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
+            for (const auto& player : team->batters) {
+                if (!player || !player->batterRec()) continue;
+                text += engine::Format("{0}:", player->cardTID());
+                for (int t = 0; t < static_cast<int>(BatterRecord::Type::RecordMax); ++t)
+                    text += engine::Format(" {0}", player->batterRec()->GetRecord(static_cast<BatterRecord::Type>(t)));
+                text += "\n";
+            }
+        }
+        return text;
+    }
+
+    // The match ended by the game-end rule (level only when the extra innings ran out), and
+    // each side's runs agree three ways: the scoreboard's innings summed, the score, and the
+    // runs its batters scored; no more runs batted in or home runs than runs, no more hits than
+    // plate appearances, and every side came to bat.
+    void ExpectFinishedMatch() {
+        EXPECT_EQ(state(), GameStateType::GameExit);
+        EXPECT_TRUE(info().IsGameEnd());
+        EXPECT_GE(info().inning(), 9);
+        if (info().awayScore() == info().homeScore()) {
+            EXPECT_EQ(info().inning(), 12);
+        }
+        struct SideCase {
+            Match::Team* team;
+            bool away;
+            int runs;
+        };
+        for (const SideCase& side : {SideCase{gm->awayTeam.get(), true, info().awayScore()},
+                                     SideCase{gm->homeTeam.get(), false, info().homeScore()}}) {
+            const char* name = side.away ? "away" : "home";
+            int byInning = 0;
+            for (int inning = 1; inning <= info().inning(); ++inning)
+                byInning += info().gameScore->GetInningScore(inning, side.away);
+            const Totals totals = SideTotals(*side.team);
+            EXPECT_EQ(byInning, side.runs) << name;
+            EXPECT_EQ(totals.runs, side.runs) << name;
+            EXPECT_LE(totals.runsBattedIn, side.runs) << name;
+            EXPECT_LE(totals.homeRuns, side.runs) << name;
+            EXPECT_LE(totals.hits, totals.plateAppearances) << name;
+            EXPECT_GT(totals.plateAppearances, 0) << name;
+        }
+    }
+
+    // Hits of both sides, home runs included, from the box score.
+    int Hits() const { return SideTotals(*gm->awayTeam).hits + SideTotals(*gm->homeTeam).hits; }
+
+    struct Totals {
+        int runs = 0;
+        int runsBattedIn = 0;
+        int homeRuns = 0;
+        int hits = 0;
+        int plateAppearances = 0;
+    };
+    static Totals SideTotals(const Match::Team& team) {
+        Totals totals;
+        for (const auto& player : team.batters) {
+            if (!player || !player->batterRec()) continue;
+            const BatterRecord& rec = *player->batterRec();
+            totals.runs += rec.GetRecord(BatterRecord::Type::Runs);
+            totals.runsBattedIn += rec.GetRecord(BatterRecord::Type::RBI);
+            totals.homeRuns += rec.GetRecord(BatterRecord::Type::Homerun);
+            totals.plateAppearances += rec.GetRecord(BatterRecord::Type::Bat);
+            for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
+                              BatterRecord::Type::Homerun})
+                totals.hits += rec.GetRecord(type);
+        }
+        return totals;
+    }
+};
+
+} // namespace flow_test
