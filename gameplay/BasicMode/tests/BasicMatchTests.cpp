@@ -2,17 +2,13 @@
 // end, on the whole shipped table set, with the match scene's basic-mode panels installed by its
 // module-UI factory.
 #include "engine/core/Format.h"
-#include "engine/core/Time.h"
 #include "gameplay/BasicPlayModuleUI.h"
 #include "gameplay/GamePlaySceneUI.h"
 #include "match/GameLoader.h"
 #include "match/GameModuleUI.h"
-#include "match/GameScoreboard.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
-#include "match/PlayerRecorder.h"
-#include "match/tests/FieldStandIn.h"
-#include "match/tests/PlayModuleFixture.h"
+#include "match/tests/WholeMatchFixture.h"
 #include "tables/TableManager.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +22,7 @@ namespace {
 using flow_test::GameStateType;
 using flow_test::PlayModuleType;
 
-class BasicMatch : public flow_test::PlayModuleMatch {
+class BasicMatch : public flow_test::WholeMatchFixture {
 public:
     // How the user answers the choice before each of his batting halves.
     enum class Choice { AlwaysAuto, ManualOnce };
@@ -40,14 +36,15 @@ public:
     };
 
     void SetUp() override {
-        PlayModuleMatch::SetUp();
+        WholeMatchFixture::SetUp();
         ASSERT_TRUE(AppTables::Initialize());
     }
     void TearDown() override {
-        PlayModuleMatch::TearDown();
+        WholeMatchFixture::TearDown();
         AppTables::Destroy();
     }
 
+    // The match to its exit with the scene's panels answered; its situation log and box score.
     std::string Play(const Setting& setting) {
         if (gm) gm->Destroy();
         gm.reset();
@@ -61,13 +58,7 @@ public:
         Match::Instance::dataMgr = data.get();
         engine::Random::InitState(setting.seed);
         EXPECT_EQ(data->GetDefaultModuleType(), PlayModuleType::Basic_AI);
-        gm = std::make_unique<Match::GameManager>();
-        Match::Instance::gameMgr = gm.get();
-        EXPECT_TRUE(gm->Initialize(data.get(), false));
-        if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
-        gm->gameModuleUI->onGetModuleUI = &GamePlaySceneUI::CreateModuleUI;
-        gm->ChangeModule(PlayModuleType::Basic_AI, true);
-        gm->gameInfo->SetMainClient(gm->isLocalGame());
+        Start(PlayModuleType::Basic_AI, &GamePlaySceneUI::CreateModuleUI);
         // The loader's last step starts the match out of its start wait.
         Match::GameLoader().ApplyGameState(gm.get());
         auto* panels = dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get());
@@ -75,20 +66,11 @@ public:
         if (!panels) return {};
         EXPECT_EQ(info().isSimulator, setting.userHome) << "the simulator plays the halves the user fields";
 
-        flow_test::FieldStandIn field(*gm);
-        GameStateType last = GameStateType::None;
-        float inState = 0.0f;
         bool acted = false;
-        const float step = static_cast<float>(engine::TimeControl::FixedStep());
-        for (long i = 0; i < 8L * 3600 * 50 && state() != GameStateType::GameExit; ++i) {
-            Step();
-            engine::TimeControl::BeginFrame();
-            gm->Update();
-            field.AfterStep();
-            const GameStateType now = state();
-            if (now != last) acted = false;
-            inState = now == last ? inState + step : 0.0f;
-            last = now;
+        Run run;
+        run.frames = true;
+        run.onState = [&acted](GameStateType, GameStateType) { acted = false; };
+        run.driver = [&](GameStateType now, float inState) {
             if (panels->selectPlayUI.isShown && inState > 0.5f) {
                 if (setting.choice == Choice::ManualOnce && choices++ == 0)
                     panels->selectPlayUI.OnManual();
@@ -98,12 +80,9 @@ public:
             if (panels->changePitcherUI.isShown && inState > 0.5f) panels->changePitcherUI.OnNoThanks();
             if (now == GameStateType::PlayerCompare && inState > 1.0f) panels->playerCompareUI.OnTouch_Screen();
             if (!acted) acted = Bat(now, inState);
-            if (inState > 120.0f) {
-                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning();
-                break;
-            }
-        }
-        return Transcript();
+        };
+        RunToEnd(run);
+        return SituationLog() + BatterRecords();
     }
 
     // The user's manual half: ready at the plate, a swing at every pitch.
@@ -121,18 +100,6 @@ public:
             return true;
         }
         return false;
-    }
-
-    std::string Transcript() const {
-        std::string text = engine::Format("score {0}-{1} inning {2}\n", info().awayScore(), info().homeScore(),
-                                          info().inning());
-        const Match::GameSituation& log = *gm->gameSituation;
-        for (int i = 0; i < log.count(); ++i) {
-            const auto entry = log.Item(i);
-            text += engine::Format("{0} {1} {2} {3} {4}\n", entry->inning, static_cast<int>(entry->inningType),
-                                   entry->cardTID, engine::EnumName(entry->situation), entry->extraValue);
-        }
-        return text;
     }
 
     // Runs batted in as the situation log gives them for one side's plate appearances.
@@ -159,49 +126,13 @@ public:
         return total;
     }
 
-    // The match ended by the game-end rule, and each side's scoreboard runs, inning by inning
-    // summed, are the runs its batters scored, with no more runs batted in than runs. With every
-    // plate appearance simulated, the runs batted in are those the situation log gives.
+    // The finished match's box score; with every plate appearance simulated, each side's runs
+    // batted in are also those its situation log gives, so none is counted twice.
     void ExpectFinishedBoxScore(bool allSimulated) {
-        EXPECT_EQ(state(), GameStateType::GameExit);
-        EXPECT_TRUE(info().IsGameEnd());
-        EXPECT_GE(info().inning(), 9);
-        if (info().awayScore() == info().homeScore()) {
-            EXPECT_EQ(info().inning(), 12);
-        }
-        struct SideCase {
-            Match::Team* team;
-            bool away;
-            int runs;
-        };
-        for (const SideCase& side : {SideCase{gm->awayTeam.get(), true, info().awayScore()},
-                                     SideCase{gm->homeTeam.get(), false, info().homeScore()}}) {
-            const char* name = side.away ? "away" : "home";
-            int byInning = 0;
-            for (int inning = 1; inning <= info().inning(); ++inning)
-                byInning += info().gameScore->GetInningScore(inning, side.away);
-            int scored = 0;
-            int batted = 0;
-            int atBats = 0;
-            int hits = 0;
-            for (const auto& player : side.team->batters) {
-                if (!player || !player->batterRec()) continue;
-                scored += player->batterRec()->GetRecord(BatterRecord::Type::Runs);
-                batted += player->batterRec()->GetRecord(BatterRecord::Type::RBI);
-                atBats += player->batterRec()->GetRecord(BatterRecord::Type::Bat);
-                for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
-                                  BatterRecord::Type::Homerun})
-                    hits += player->batterRec()->GetRecord(type);
-            }
-            EXPECT_EQ(byInning, side.runs) << name;
-            EXPECT_EQ(scored, side.runs) << name;
-            EXPECT_LE(batted, side.runs) << name;
-            EXPECT_LE(hits, atBats) << name;
-            EXPECT_GT(atBats, 0) << name;
-            if (allSimulated) {
-                EXPECT_EQ(batted, LoggedRunsBattedIn(side.away)) << name;
-            }
-        }
+        ExpectFinishedMatch();
+        if (!allSimulated) return;
+        EXPECT_EQ(SideTotals(*gm->awayTeam).runsBattedIn, LoggedRunsBattedIn(true));
+        EXPECT_EQ(SideTotals(*gm->homeTeam).runsBattedIn, LoggedRunsBattedIn(false));
     }
 
     std::vector<std::pair<int, int>> manualHalves;
