@@ -77,7 +77,12 @@ const StatUnit* PlayerBase::Status::Item(int idx) const {
 }
 
 int PlayerBase::Status::GetStat(PlayerStat statType, Bit32Flag flag) const {
-    return LimitStat(SumLayers(layers, flag, [statType](const StatUnit& unit) { return unit.Get(statType); }));
+    const int index = static_cast<int>(statType);
+    // A type past the ten stats reads -1 from each layer, as StatUnit::Get gives it.
+    if (index < 0 || index >= static_cast<int>(std::tuple_size_v<decltype(StatUnit::stats)>))
+        return LimitStat(SumLayers(layers, flag, [](const StatUnit&) { return -1; }));
+    const auto slot = static_cast<size_t>(index);
+    return LimitStat(SumLayers(layers, flag, [slot](const StatUnit& unit) { return unit.stats[slot]; }));
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, Bit32Flag flag) const {
