@@ -28,14 +28,13 @@
 #include "model/PlayerFactory.h"
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
+#include "testing/LeagueTally.h"
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-using BType = BatterRecord::Type;
 
 std::shared_ptr<Match::TeamInfo> MakeTeamInfo(int club, FieldType side, int userCode, bool mine) {
     auto info = std::make_shared<Match::TeamInfo>();
@@ -62,30 +61,6 @@ std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldTyp
     team->Initialize(MakeTeamInfo(club, side, userCode, mine));
     return team;
 }
-
-struct Line {
-    double pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
-    double stealTry = 0, stealSuccess = 0;
-
-    void Add(const Match::TeamRecorder& team) {
-        for (const auto& r : team.playerRecorders) {
-            const BatterRecord& b = r->batterRecord;
-            auto get = [&](BType type) { return static_cast<double>(b.GetRecord(type)); };
-            pa += get(BType::Bat);
-            ab += b.AB();
-            hits += get(BType::Hit1) + get(BType::Hit2) + get(BType::Hit3) + get(BType::Homerun);
-            bases += get(BType::Hit1) + 2 * get(BType::Hit2) + 3 * get(BType::Hit3) + 4 * get(BType::Homerun);
-            walks += get(BType::Balls);
-            hbp += get(BType::BallD);
-            sf += get(BType::SacrificeHit);
-            so += get(BType::StrikeOut);
-            hr += get(BType::Homerun);
-            runs += get(BType::Runs);
-            stealTry += get(BType::StealTry);
-            stealSuccess += get(BType::StealSuccess);
-        }
-    }
-};
 
 // Steps the running match with the engine's loop and answers the basic-mode panels: automatic
 // play before the user's batting halves, no pitcher change.
@@ -164,7 +139,7 @@ int main() {
     const int matches = 3000;
     double seconds = 0;
     long turns = 0;
-    Line line;
+    testing_support::LeagueTally line;
     for (int n = 0; n < matches; ++n) {
         const int away = n % kClubs + 1;
         const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
@@ -197,10 +172,10 @@ int main() {
     }
     std::printf("simulated matches: %d, %ld turns, %.3f s in the plate-appearance cycle\n", matches, turns, seconds);
     std::printf("matches per second per core: %.0f (target 10000)\n", matches / seconds);
+    line.games = matches;
     std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",
-                line.hits / line.ab, (line.hits + line.walks + line.hbp) / (line.ab + line.walks + line.hbp + line.sf),
-                line.bases / line.ab, line.runs / (2.0 * matches), 100 * line.so / line.pa, 100 * line.walks / line.pa,
-                100 * line.hr / line.pa, 100 * line.stealSuccess / line.stealTry);
+                line.Average(), line.OnBase(), line.Slugging(), line.RunsPerTeamGame(), 100 * line.StrikeOutRate(),
+                100 * line.WalkRate(), 100 * line.HomeRunRate(), 100 * line.StealSuccessRate());
 
     constexpr int kLoopMatches = 20;
     LoopRun run;

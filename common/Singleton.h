@@ -1,13 +1,15 @@
 #pragma once
 // Singleton<T>: the one lazily created instance of a plain class, made under a
-// per-type lock and never released. T derives from Singleton<T>, declares no public
-// constructor (checked at compile time on first use) and befriends Singleton<T>:
+// per-type lock and never released; once made, it is reached without the lock. T
+// derives from Singleton<T>, declares no public constructor (checked at compile time
+// on first use) and befriends Singleton<T>:
 //
 //   class AssetManager : public Singleton<AssetManager> {
 //       friend class Singleton<AssetManager>;
 //       AssetManager();
 //   };
 //   AssetManager::Inst().LoadAsset<engine::TextAsset>("TBL", "UIString");
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -23,9 +25,8 @@ public:
     static T& Inst() {
         static_assert(!std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T>,
                       "Singleton<T>: T must not declare a public constructor");
-        std::lock_guard<std::mutex> guard(syncObj());
-        if (!instance()) instance().reset(new T());
-        return *instance();
+        if (T* made = published().load(std::memory_order_acquire)) return *made;
+        return Make();
     }
 
 protected:
@@ -33,9 +34,20 @@ protected:
     ~Singleton() = default;
 
 private:
+    static T& Make() {
+        std::lock_guard<std::mutex> guard(syncObj());
+        if (!instance()) instance().reset(new T());
+        published().store(instance().get(), std::memory_order_release);
+        return *instance();
+    }
     static std::unique_ptr<T>& instance() {
         static std::unique_ptr<T> one;
         return one;
+    }
+    // The made instance, readable without the lock.
+    static std::atomic<T*>& published() {
+        static std::atomic<T*> made{nullptr};
+        return made;
     }
     // One lock per T, made with T's static storage.
     static std::mutex& syncObj() {

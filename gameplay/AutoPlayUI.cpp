@@ -9,7 +9,7 @@ using Match::GameStateType;
 
 bool AutoPlayUI::isActive() {
     Match::GameInfo* info = PanelGameInfo();
-    return isShown && info && info->isSimulator;
+    return info && info->isSimulator;
 }
 
 void AutoPlayUI::OnEnter(GameStateType type) {

@@ -9,6 +9,7 @@ class AutoPlayUI : public Match::IGameStateUI {
 public:
     static constexpr float kTurnEndDelay = 1.0f;
 
+    // Active while the simulator plays, shown or hidden.
     bool isActive() override;
     // Wait: the simulator plays while the user's side defends.
     void OnEnter(Match::GameStateType type) override;

@@ -5,8 +5,8 @@
 namespace Vark::Orv3::GamePlay {
 
 void InningChange_AI::OnEnter(Match::GameStateType type) {
-    Match::GameInfo* info = PanelGameInfo();
-    if (type != Match::GameStateType::ChangeInning || !info || info->inningType() != Match::InningType::Top) return;
+    // Before each half the user's side fields, the simulator takes over.
+    if (type != Match::GameStateType::ChangeInning || !PanelGameInfo() || IsUserDefending()) return;
     isShown = true;
     OnConfirm();
 }

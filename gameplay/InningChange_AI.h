@@ -1,6 +1,6 @@
 #pragma once
-// Vark::Orv3::GamePlay::InningChange_AI: the change to the top half in the basic mode; the
-// simulator plays it.
+// Vark::Orv3::GamePlay::InningChange_AI: the inning change before a half the user's side fields
+// (the top half's end when the user's side is away); the simulator plays it.
 #include "match/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {

@@ -5,9 +5,8 @@
 namespace Vark::Orv3::GamePlay {
 
 void SelectPlayUI_AI::OnEnter(Match::GameStateType type) {
-    Match::GameInfo* info = PanelGameInfo();
-    if (type == Match::GameStateType::ChangeInning && info && info->inningType() == Match::InningType::Bottom)
-        isShown = true;
+    // Shown before the user's batting half: the half ending is one the user's side fields.
+    if (type == Match::GameStateType::ChangeInning && PanelGameInfo() && IsUserDefending()) isShown = true;
 }
 
 void SelectPlayUI_AI::OnManual() {

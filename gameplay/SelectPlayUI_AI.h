@@ -1,6 +1,6 @@
 #pragma once
-// Vark::Orv3::GamePlay::SelectPlayUI_AI: the manual or automatic choice at the change to the bottom
-// half.
+// Vark::Orv3::GamePlay::SelectPlayUI_AI: the manual or automatic choice at the inning change before
+// the user's batting half (the bottom half's end when the user's side is away).
 #include "match/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {

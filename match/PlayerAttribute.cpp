@@ -11,6 +11,8 @@
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace Match {
@@ -202,8 +204,8 @@ void PlayerAttribute::RefreshAttributes_Pitcher() {
     for (int slot = 0; slot < 5; ++slot) {
         PlayerPitchStat& pitch = pitchValue[static_cast<size_t>(slot)];
         pitch.pitchTID = card.GetPitchTID(static_cast<PitchType>(slot));
-        for (int stat = 0; stat < 6; ++stat)
-            pitch.stats[static_cast<size_t>(stat)] = card.GetPitchStat(pitch.pitchTID, static_cast<PitchStatType>(stat));
+        const std::array<int, 6> stats = card.GetPitchStats(pitch.pitchTID);
+        std::copy(stats.begin(), stats.end(), pitch.stats.begin());
     }
 }
 

@@ -434,20 +434,28 @@ SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
 
 SimulatorStat_D Simulator::GetDefenderStat() const {
     using P = PlayerPosition;
+    static constexpr P outfield[] = {P::LF, P::CF, P::RF};
+    static constexpr P infieldThrow[] = {P::SS, P::SB, P::TB};
+    static constexpr P infieldFive[] = {P::C, P::FB, P::SB, P::SS, P::TB};
     SimulatorStat_D stat;
-    stat.SetStat(SimStat_D::outF_Defense, GetDefenderStatAverage(PlayerStat::B_Defense, {P::LF, P::CF, P::RF}));
-    stat.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, {P::SS, P::SB, P::TB}));
-    stat.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, {P::LF, P::CF, P::RF}));
-    stat.SetStat(SimStat_D::inF_Defense_5,
-                 GetDefenderStatAverage(PlayerStat::B_Defense, {P::C, P::FB, P::SB, P::SS, P::TB}));
+    stat.SetStat(SimStat_D::outF_Defense, GetDefenderStatAverage(PlayerStat::B_Defense, outfield));
+    stat.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, infieldThrow));
+    stat.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, outfield));
+    stat.SetStat(SimStat_D::inF_Defense_5, GetDefenderStatAverage(PlayerStat::B_Defense, infieldFive));
     return stat;
 }
 
-float Simulator::GetDefenderStatAverage(PlayerStat statType, const std::vector<PlayerPosition>& positions) const {
+float Simulator::GetDefenderStatAverage(PlayerStat statType, std::span<const PlayerPosition> positions) const {
     if (positions.empty()) return GameGlobal::minStatusLimit();
     const Match::Team* team = defenseTeam();
+    static const PlayerPtr none;
     float sum = 0.0f;
-    for (PlayerPosition position : positions) sum += GetStat(team ? team->GetDefender(position) : nullptr, statType);
+    for (PlayerPosition position : positions) {
+        const PlayerPtr* player = &none;
+        if (team)
+            if (const auto it = team->defender.find(position); it != team->defender.end()) player = &it->second;
+        sum += GetStat(*player, statType);
+    }
     return sum / static_cast<float>(positions.size());
 }
 

@@ -16,6 +16,7 @@
 #include "tables/PlayerStat.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Match {
@@ -76,7 +77,7 @@ public:
     SimulatorStat_B GetBatterStat(const PlayerPtr& player) const;
     SimulatorStat_P GetPitcherStat(const PlayerPtr& player) const;
     SimulatorStat_D GetDefenderStat() const;
-    float GetDefenderStatAverage(PlayerStat statType, const std::vector<PlayerPosition>& positions) const;
+    float GetDefenderStatAverage(PlayerStat statType, std::span<const PlayerPosition> positions) const;
     // The in-match stat; the global minimum for no player or one without attributes.
     static float GetStat(const PlayerPtr& player, PlayerStat type);
     static float LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap);

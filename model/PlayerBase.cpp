@@ -27,10 +27,10 @@ constexpr std::array<int, 5> kCardLayers = {PlayerBase::Status::Table, 0, 1, 2, 
 
 // The sum of one value over the layers the mask selects.
 template <class Read>
-int SumLayers(const std::map<int, StatUnit>& layers, Bit32Flag flag, Read read) {
+int SumLayers(const std::vector<std::pair<int, const StatUnit*>>& layers, Bit32Flag flag, Read read) {
     int sum = 0;
     for (const auto& [key, unit] : layers)
-        if (flag.IsActive(key)) sum += read(unit);
+        if (flag.IsActive(key)) sum += read(*unit);
     return sum;
 }
 
@@ -52,6 +52,8 @@ void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
             StatUnit layer = *blank;
             layer.onRefresh = [this] { OnRefresh(); };
             dicStatus.emplace(key, std::move(layer));
+            layers.clear();
+            for (const auto& [layerKey, unit] : dicStatus) layers.emplace_back(layerKey, &unit);
         }
         statFlag.Active(key);
         if (bOver) overFlag.Active(key);
@@ -75,16 +77,36 @@ const StatUnit* PlayerBase::Status::Item(int idx) const {
 }
 
 int PlayerBase::Status::GetStat(PlayerStat statType, Bit32Flag flag) const {
-    return LimitStat(SumLayers(dicStatus, flag, [statType](const StatUnit& unit) { return unit.Get(statType); }));
+    const int index = static_cast<int>(statType);
+    // A type past the ten stats reads -1 from each layer, as StatUnit::Get gives it.
+    if (index < 0 || index >= static_cast<int>(std::tuple_size_v<decltype(StatUnit::stats)>))
+        return LimitStat(SumLayers(layers, flag, [](const StatUnit&) { return -1; }));
+    const auto slot = static_cast<size_t>(index);
+    return LimitStat(SumLayers(layers, flag, [slot](const StatUnit& unit) { return unit.stats[slot]; }));
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, Bit32Flag flag) const {
-    return LimitStat(SumLayers(dicStatus, flag, [pitchType](const StatUnit& unit) { return unit.Get(pitchType); }));
+    return LimitStat(SumLayers(layers, flag, [pitchType](const StatUnit& unit) { return unit.Get(pitchType); }));
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const {
     return LimitStat(
-        SumLayers(dicStatus, flag, [pitchType, statType](const StatUnit& unit) { return unit.Get(pitchType, statType); }));
+        SumLayers(layers, flag, [pitchType, statType](const StatUnit& unit) { return unit.Get(pitchType, statType); }));
+}
+
+std::array<int, 6> PlayerBase::Status::GetStats(PitchType pitchType, Bit32Flag flag) const {
+    std::array<int, 6> sums{};
+    const int slot = static_cast<int>(pitchType);
+    // A slot out of range or an invalid pitch adds 0, as StatUnit::Get reads them.
+    if (slot >= 0 && slot < static_cast<int>(std::tuple_size_v<decltype(StatUnit::pitchStats)>)) {
+        for (const auto& [key, unit] : layers) {
+            const PlayerPitchStat& pitch = unit->pitchStats[static_cast<size_t>(slot)];
+            if (!flag.IsActive(key) || !pitch.isValid()) continue;
+            for (size_t stat = 0; stat < sums.size(); ++stat) sums[stat] += pitch.stats[stat];
+        }
+    }
+    for (int& sum : sums) sum = LimitStat(sum);
+    return sums;
 }
 
 int PlayerBase::Status::GetBatterOverall(Bit32Flag flag) {
@@ -434,6 +456,10 @@ int PlayerBase::GetPitchStat(PitchType pitchType, PitchStatType statType) const 
 
 int PlayerBase::GetPitchStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const {
     return playerStatus->GetStat(pitchType, statType, flag);
+}
+
+std::array<int, 6> PlayerBase::GetPitchStats(int pitchTID) const {
+    return playerStatus->GetStats(GetPitchType(pitchTID), playerStatus->statusFlag());
 }
 
 int PlayerBase::GetPower(bool isPitcher) const {

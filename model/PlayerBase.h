@@ -58,6 +58,8 @@ public:
         int GetStat(PlayerStat statType, Bit32Flag flag) const;
         int GetStat(PitchType pitchType, Bit32Flag flag) const;
         int GetStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const;
+        // The six stats of the pitch in one pass over the layers.
+        std::array<int, 6> GetStats(PitchType pitchType, Bit32Flag flag) const;
 
         // Cached; recomputed when stale or read with another mask than the last.
         int GetBatterOverall(Bit32Flag flag);
@@ -75,9 +77,13 @@ public:
         Bit32Flag statusFlag() const { return statFlag; }
         void OnRefresh() { isUpdate = true; }
         // Empties the layers; the masks stay.
-        void Clear() { dicStatus.clear(); }
-        void Destroy() { dicStatus.clear(); }
+        void Clear() {
+            dicStatus.clear();
+            layers.clear();
+        }
+        void Destroy() { Clear(); }
 
+        // Layers come through Add and go through Clear only, so the read list follows them.
         std::map<int, StatUnit> dicStatus;
         int cardTID = 0;
         bool isUpdate = true;
@@ -91,6 +97,9 @@ public:
 
     private:
         bool NeedsRefresh(Bit32Flag flag) const { return isUpdate || !adjustFlag.Equals(flag); }
+
+        // The layers of dicStatus in key order, for the stat sums.
+        std::vector<std::pair<int, const StatUnit*>> layers;
     };
 
     // Level and rank; plain stores.
@@ -234,6 +243,8 @@ public:
     int GetPitchStat(int pitchTID, PitchStatType statType, Bit32Flag flag) const;
     int GetPitchStat(PitchType pitchType, PitchStatType statType) const;
     int GetPitchStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const;
+    // The six stats of the pitch by PitchStatType, each as GetPitchStat reads it.
+    std::array<int, 6> GetPitchStats(int pitchTID) const;
     // Pitcher or batter power with the overall mask.
     int GetPower(bool isPitcher) const;
     // Pitcher overall for a pitcher card, batter overall otherwise, with the overall mask.

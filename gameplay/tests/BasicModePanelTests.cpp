@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Match::GameStateType;
@@ -115,6 +117,63 @@ TEST_F(BasicModePanelTest, InningChoicesSetWhoPlaysAndEndTheInningChange) {
     inning.OnEnter(GameStateType::ChangeInning);
     EXPECT_TRUE(gm.gameInfo->isSimulator);
     EXPECT_EQ(Requested(), GameStateType::ChangeInningEnd);
+}
+
+TEST_F(BasicModePanelTest, AutoPlayHiddenAtTheInningChangeStillMovesTheNextSimulatedHalfOn) {
+    AutoPlayUI ui;
+    gm.gameInfo->isSimulator = true;
+    gm.gameInfo->simulatorTurnResult = SimulationTurnResult::_INNING_CHANGE;
+    ui.OnEnter(GameStateType::TurnEnd);
+    for (int frame = 0; frame < 90 && Requested() == GameStateType::None; ++frame) {
+        engine::Engine::Frame();
+        ui.OnUpdate(GameStateType::TurnEnd);
+    }
+    ASSERT_EQ(Requested(), GameStateType::ChangeInning);
+    EXPECT_FALSE(ui.isShown);
+    EXPECT_TRUE(ui.isActive());
+
+    gm.gameState->nextState = GameStateType::None;
+    gm.gameInfo->simulatorTurnResult = SimulationTurnResult::_NEXT_BATTER;
+    ui.OnEnter(GameStateType::TurnEnd);
+    for (int frame = 0; frame < 90 && Requested() == GameStateType::None; ++frame) {
+        engine::Engine::Frame();
+        if (ui.isActive()) ui.OnUpdate(GameStateType::TurnEnd);
+    }
+    EXPECT_EQ(Requested(), GameStateType::Ready2Hit);
+    gm.gameInfo->isSimulator = false;
+    EXPECT_FALSE(ui.isActive());
+}
+
+// The choice comes before the user's batting half and the automatic switch before the halves he
+// fields, whichever side he is.
+TEST_F(BasicModePanelTest, InningChangePanelsFollowTheUsersSide) {
+    struct Case {
+        bool userAway;
+        InningType ending;
+        bool choice;
+    };
+    const Case cases[] = {
+        {true, InningType::Top, false},
+        {true, InningType::Bottom, true},
+        {false, InningType::Top, true},
+        {false, InningType::Bottom, false},
+    };
+    for (const Case& c : cases) {
+        gm.awayTeam = Side(c.userAway);
+        gm.homeTeam = Side(!c.userAway);
+        Half(c.ending);
+        gm.gameState->nextState = GameStateType::None;
+        gm.gameInfo->isSimulator = false;
+        SelectPlayUI_AI select;
+        InningChange_AI inning;
+        select.OnEnter(GameStateType::ChangeInning);
+        inning.OnEnter(GameStateType::ChangeInning);
+        const std::string what = std::string(c.userAway ? "away" : "home") + " " + std::string(engine::EnumName(c.ending));
+        EXPECT_EQ(select.isShown, c.choice) << what;
+        EXPECT_EQ(inning.isShown, !c.choice) << what;
+        EXPECT_EQ(gm.gameInfo->isSimulator, !c.choice) << what;
+        EXPECT_EQ(Requested(), c.choice ? GameStateType::None : GameStateType::ChangeInningEnd) << what;
+    }
 }
 
 TEST_F(BasicModePanelTest, PitcherOfferAndComparisonRequestTheirNextStates) {

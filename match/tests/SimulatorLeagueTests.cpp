@@ -1,9 +1,9 @@
 // A season of simulated matches between the shipped clubs, measured against the ranges of a real
 // major league, and the strongest club against the weakest.
 #include "match/PlayerRecorder.h"
-#include "match/TeamRecorder.h"
 #include "match/tests/SimulatedGameFixture.h"
 #include "model/Utility.h"
+#include "testing/LeagueTally.h"
 
 #include <cstdio>
 #include <utility>
@@ -11,32 +11,11 @@
 
 namespace {
 
-using BType = BatterRecord::Type;
-
 constexpr int kClubs = 30;
 
-struct LeagueTotals {
-    double games = 0, pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
-    double stealTry = 0, stealSuccess = 0, pitchersUsed = 0;
-
-    void Add(const Match::TeamRecorder& team) {
-        for (const auto& r : team.playerRecorders) {
-            const BatterRecord& b = r->batterRecord;
-            auto get = [&](BType type) { return static_cast<double>(b.GetRecord(type)); };
-            pa += get(BType::Bat);
-            ab += b.AB();
-            hits += get(BType::Hit1) + get(BType::Hit2) + get(BType::Hit3) + get(BType::Homerun);
-            bases += get(BType::Hit1) + 2 * get(BType::Hit2) + 3 * get(BType::Hit3) + 4 * get(BType::Homerun);
-            walks += get(BType::Balls);
-            hbp += get(BType::BallD);
-            sf += get(BType::SacrificeHit);
-            so += get(BType::StrikeOut);
-            hr += get(BType::Homerun);
-            runs += get(BType::Runs);
-            stealTry += get(BType::StealTry);
-            stealSuccess += get(BType::StealSuccess);
-        }
-    }
+// The league line and the pitchers each side used.
+struct LeagueTotals : testing_support::LeagueTally {
+    double pitchersUsed = 0;
 };
 
 class SimulatorLeagueTest : public match_test::SimulatedGameTest {
@@ -85,14 +64,14 @@ TEST_F(SimulatorLeagueTest, SeasonLandsInsideMajorLeagueRanges) {
         double high;
     };
     const Line lines[] = {
-        {"batting average", t.hits / t.ab, 0.240, 0.260},
-        {"on-base", (t.hits + t.walks + t.hbp) / (t.ab + t.walks + t.hbp + t.sf), 0.310, 0.330},
-        {"slugging", t.bases / t.ab, 0.390, 0.430},
-        {"runs per team per game", t.runs / (2 * t.games), 4.2, 4.8},
-        {"strikeouts per plate appearance", t.so / t.pa, 0.20, 0.24},
-        {"walks per plate appearance", t.walks / t.pa, 0.08, 0.09},
-        {"home runs per plate appearance", t.hr / t.pa, 0.028, 0.034},
-        {"stolen-base success", t.stealSuccess / t.stealTry, 0.72, 0.82},
+        {"batting average", t.Average(), 0.240, 0.260},
+        {"on-base", t.OnBase(), 0.310, 0.330},
+        {"slugging", t.Slugging(), 0.390, 0.430},
+        {"runs per team per game", t.RunsPerTeamGame(), 4.2, 4.8},
+        {"strikeouts per plate appearance", t.StrikeOutRate(), 0.20, 0.24},
+        {"walks per plate appearance", t.WalkRate(), 0.08, 0.09},
+        {"home runs per plate appearance", t.HomeRunRate(), 0.028, 0.034},
+        {"stolen-base success", t.StealSuccessRate(), 0.72, 0.82},
     };
     for (const Line& line : lines) {
         std::printf("%-34s %.4f  [%.3f, %.3f]\n", line.name, line.value, line.low, line.high);
