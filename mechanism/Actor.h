@@ -60,6 +60,8 @@ public:
     int uniformTID = 0;
     bool isLeftHand = false;
     bool isHomeTeam = false;
+    // Short-name hash of the animator state whose body or feet calibration runs; -1 for none.
+    int IKStateMachineHash = -1;
 };
 
 } // namespace Vark::Mechanism

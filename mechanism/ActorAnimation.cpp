@@ -2,6 +2,11 @@
 
 namespace Vark::Mechanism {
 
+AnimatorEvent& ActorAnimation::AnimEvent() {
+    static AnimatorEvent animEvent;
+    return animEvent;
+}
+
 void ActorAnimation::Pause() {
     if (animator) animator->speed = 0.0f;
 }

@@ -4,6 +4,7 @@
 // motions.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     void UnPause();
     // Drops the animator and the override controller.
     void Remove();
+
+    // The one registry of the figures' animation events, made on first use.
+    static AnimatorEvent& AnimEvent();
 
     std::shared_ptr<ISetter> setter;
     engine::Ref<engine::Animator> animator;

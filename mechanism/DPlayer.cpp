@@ -39,4 +39,8 @@ float DPlayer::Safe_Speed_By_Dist(float fDist) const {
     return Lerp01(Safe_Zone_Start_Speed, Safe_Zone_Speed, fDist / Full_Speed_Reach_Dist);
 }
 
+void DPlayer::AddActAnimation(float, const std::string&, const std::string&, int, const std::string&, int) {}
+void DPlayer::ClearRotation(bool) {}
+void DPlayer::ReCalculateRotate() {}
+
 } // namespace Vark::Mechanism

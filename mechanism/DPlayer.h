@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace Vark::Mechanism {
 
@@ -51,6 +52,35 @@ public:
     float Outfielder_Diving_Fail_Probability = 100.0f;
     float Throw_Juggle_Probability = 100.0f;
     float Throw_Wide_Probability = 13.0f;
+
+    // Mound check: the exception flag also zeroes the offset.
+    void SetMoundCheckException(bool bFlag) {
+        MoundCheckException = bFlag;
+        MoundCheckYModify = 0.0f;
+    }
+    void SetMoundCheckHeightModify(float fMod) { MoundCheckYModify = fMod; }
+    // Type and start of the walk to the dugout, and of the rounding throw, from CurTime on.
+    void SetupGoDugoutType(int type, float time) {
+        goDugoutType = type;
+        goDugoutTime = CurTime + time;
+    }
+    void SetupRoundingStartTime(float time, int roundingType) {
+        RoundingType = roundingType;
+        roundingStartTime = CurTime + time;
+    }
+    void AddActAnimation(float StartTime, const std::string& Trigger, const std::string& param1, int value1,
+                         const std::string& param2, int value2);
+    void ClearRotation(bool bStarted);
+    void ReCalculateRotate();
+
+    bool MoundCheckException = false;
+    float MoundCheckYModify = 0.0f;
+    int playKey = 0;
+    float CurTime = 0.0f;
+    int goDugoutType = 0;
+    float goDugoutTime = 0.0f;
+    float roundingStartTime = 0.0f;
+    int RoundingType = 0;
 };
 
 } // namespace Vark::Mechanism

@@ -21,6 +21,8 @@ public:
     static constexpr float Full_Speed_Reach_Dist = 10.0f;
     // Metres beyond a move's end checked for open field.
     static constexpr float Out_Side_Check_Range = 0.5f;
+    // Time scale above which timed animation steps are skipped.
+    static constexpr float Too_Fast_Timescale_Standard = 2.0f;
 };
 
 } // namespace Vark::Mechanism
