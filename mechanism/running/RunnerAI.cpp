@@ -11,4 +11,6 @@ void RunnerAI::SetTargetBase(MBaseType base, bool bForce) {
     if (static_cast<int>(targetBase) <= static_cast<int>(MBaseType::BaseH)) reserveBase = targetBase;
 }
 
+void RunnerAI::SetRunnerState(runnerState newState, float, bool) { currState = newState; }
+
 } // namespace Vark::Mechanism

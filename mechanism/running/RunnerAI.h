@@ -4,6 +4,10 @@
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/runDirection.h"
+#include "mechanism/running/RunnerAIMotion.h"
+#include "mechanism/running/runnerState.h"
+
+#include <memory>
 
 namespace Vark::Mechanism {
 
@@ -38,6 +42,13 @@ public:
     bool isBaseReach = false;
     // A catch at the target base can still put him out.
     bool isBaseCatchOutState = false;
+
+    void SetRunnerState(runnerState newState, float remainTime, bool isForceState);
+
+    runnerState currState = runnerState::none;
+    // Length of his lead from his base along the base path, metres.
+    float leadEndPosition = 0.0f;
+    std::unique_ptr<RunnerAIMotion> motion;
 };
 
 } // namespace Vark::Mechanism

@@ -258,4 +258,16 @@ TEST_F(ActorAttributeTest, CatcherDelayLeadDistanceAndUnknownTypes) {
     EXPECT_GT(table.GetAttrib(Type::R_Default_Speed), slow);
 }
 
+TEST_F(ActorAttributeTest, WithoutTheFieldingTablesEveryValueStaysANumber) {
+    mechanism_test::DropTables(mechanism_test::DefenderTables());
+    for (float p : {0.0f, 0.7f}) {
+        ActorAttribute table;
+        table.SetPositionStat(Type::D_Position, p);
+        for (int type = 2; type < static_cast<int>(Type::Max); ++type) {
+            table.SetAttrib(static_cast<Type>(type), 0.5f);
+            EXPECT_FALSE(std::isnan(table.GetAttrib(static_cast<Type>(type)))) << engine::EnumName(static_cast<Type>(type));
+        }
+    }
+}
+
 } // namespace
