@@ -32,7 +32,7 @@ void PlayerStateMachineBase::SetActive(bool bActive) {
 }
 
 ActorObject* PlayerStateMachineBase::model() const { return _actor ? _actor->model.get() : nullptr; }
-DPlayer* PlayerStateMachineBase::dPlayer() const { return _actor ? _actor->dPlayer.get() : nullptr; }
+DPlayer* PlayerStateMachineBase::dPlayer() const { return _actor ? _actor->dPlayer.Get() : nullptr; }
 RunnerAI* PlayerStateMachineBase::aiRunner() const { return _actor ? _actor->aiRunner.get() : nullptr; }
 ActorAnimation* PlayerStateMachineBase::actorAnim() const { return _actor ? _actor->actorAnim.get() : nullptr; }
 ActorGraphic* PlayerStateMachineBase::actorGraphic() const { return _actor ? _actor->actorGraphic : nullptr; }

@@ -18,7 +18,7 @@ void PlayerDefenderRoundingStartTime::OnStateEnter(engine::Animator& animator, c
     if (isOnlyOutfielder && fielder->isInfielder()) return;
     if (isOnlyInfielder && !fielder->isInfielder()) return;
     if (hitCatchParam > 0 && animator.GetInteger("HitCatchType") != hitCatchParam) return;
-    fielder->SetupRoundingStartTime(Time, ForceRoundingType);
+    fielder->SetupRoundingStartTime(Time, static_cast<ROUNDING_TYPE>(ForceRoundingType));
 }
 
 } // namespace Vark::Mechanism
