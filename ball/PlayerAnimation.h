@@ -12,7 +12,7 @@ public:
 
     bool isRefresh() const override { return refresh; }
     void SetActor(Vark::Mechanism::Actor* owner) override { actor = owner; }
-    bool FindSrcAnimator() override { return true; }
+    bool FindSrcAnimator(engine::Ref<engine::RuntimeAnimatorController>&) override { return true; }
     bool ReplaceAnimation() override { return true; }
     void SetReplaceMotion(const std::string& motion) {
         replaceMotion = motion;
