@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 namespace Vark::Mechanism {
 
@@ -52,6 +53,26 @@ protected:
     void FollowRoot(engine::Animator& animator, bool bForce);
     // The animator's own object to its root position.
     static void MoveOwnObject(engine::Animator& animator);
+    // Turns the animator's own object about the vertical by fAngle degrees (mirrored for a
+    // left-handed actor); the offset of the root from the object afterwards, zero without one.
+    engine::Vector3 TurnOwnObject(engine::Animator& animator, float fAngle) const;
+    // The figure to the root less the offset a turn left (force flag set), then the offset is
+    // spent; with bLockMove and a figure nothing moves and the offset stays.
+    void FollowRootAfterTurn(engine::Animator& animator, engine::Vector3& offset, bool bLockMove);
+
+    // A tuning value from the controller's "fields"; a missing one keeps the default, a value of
+    // the wrong kind keeps it too and writes an error line.
+    void ReadField(const nlohmann::json& fields, const char* name, bool& value) const;
+    void ReadField(const nlohmann::json& fields, const char* name, int& value) const;
+    void ReadField(const nlohmann::json& fields, const char* name, float& value) const;
+    void ReadField(const nlohmann::json& fields, const char* name, engine::Vector3& value) const;
+    template <class E>
+        requires std::is_enum_v<E>
+    void ReadField(const nlohmann::json& fields, const char* name, E& value) const {
+        int raw = static_cast<int>(value);
+        ReadField(fields, name, raw);
+        value = static_cast<E>(raw);
+    }
 
     Actor* _actor = nullptr;
     CustomTimer m_Timer;

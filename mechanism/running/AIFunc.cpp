@@ -14,7 +14,7 @@
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/running/motion/RunnerAIMotion.h"
+#include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
 #include "tables/DefaultDefenderTBL.h"

@@ -123,6 +123,11 @@ public:
     static void OnGroundDouble();
     static void OnChangeInning();
     static void OnStrikeOut();
+    // The classification of the decided batted-ball catch; HomeRun without one.
+    static HITBALL_CATCH_TYPE Decide_Hit_Catch_Type();
+    // The delay before a fielder's run-start turn, and that turn's length, by run type.
+    static float GetRunStartRotateDelay(E_PLAYER_POSITION role, int runType);
+    static float GetRunStartRotateDuration(int runType);
 };
 
 } // namespace Vark::Mechanism

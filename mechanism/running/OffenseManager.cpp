@@ -16,7 +16,7 @@
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/running/motion/RunnerAIMotion.h"
+#include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIMove_Accel.h"
 #include "tables/RunnerMotionConstTBL.h"

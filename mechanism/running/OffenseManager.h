@@ -7,7 +7,7 @@
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/RunnerDecisionType.h"
-#include "mechanism/running/motion/runner_reach.h"
+#include "mechanism/running/runner_reach.h"
 #include "mechanism/running/runDirection.h"
 #include "mechanism/running/runnerIndex.h"
 #include "mechanism/running/runnerState.h"
