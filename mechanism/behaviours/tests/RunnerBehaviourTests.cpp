@@ -198,7 +198,7 @@ TEST_F(RunnerBehaviourTest, ALeadReturnCarriesTheFigureBackAndANegativeDistanceE
 }
 
 TEST_F(RunnerBehaviourTest, ARunnerInHisLeadDigsInOnceThreeSecondsAfterTheStateStarts) {
-    if (!ai->motion) ai->motion = std::make_unique<RunnerAIMotion>(runner.actor);
+    if (!ai->motion) ai->motion = std::make_unique<RunnerAIMotion>(ai);
     auto wait = Make<PlayerRunnerStateLeadWait>();
     const auto info = StateInfo("ATTACKER.RUNNER.RUN_ACTION.LEAD.Lead_Wait", 0, 2);
     runner.animator->SetInteger("nRunnerEventValue", 0);
