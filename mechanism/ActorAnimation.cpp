@@ -104,13 +104,7 @@ void ActorAnimation::ResetOffense() {
 void ActorAnimation::ResetStateMachine() {
     AniParamFunc::ClearTriggers(actor);
     if (!animator) return;
-    for (PlayerStateMachineBase* behaviour : animator->GetBehaviours<PlayerStateMachineBase>())
-        behaviour->Initialize(actor);
-}
-
-AnimatorEvent& ActorAnimation::AnimEvent() {
-    static AnimatorEvent animEvent;
-    return animEvent;
+    for (PlayerStateMachineBase* behaviour : animator->GetBehaviours<PlayerStateMachineBase>()) behaviour->Initialize(actor);
 }
 
 void ActorAnimation::Pause() {

@@ -6,7 +6,6 @@
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Object.h"
-#include "mechanism/behaviours/AnimatorEvent.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 namespace Vark::Mechanism {
 
 class Actor;
+class AnimatorEvent;
 
 class ActorAnimation {
 public:
@@ -55,7 +55,7 @@ public:
     void Remove();
 
     // The one animator-event registry of the mechanics, made on first use.
-    static AnimatorEvent& AnimEvent();
+    static AnimatorEvent* AnimEvent();
 
     Actor* actor = nullptr;
     engine::Ref<engine::Object> actorObject;

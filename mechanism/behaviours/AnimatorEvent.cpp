@@ -1,6 +1,7 @@
 #include "mechanism/behaviours/AnimatorEvent.h"
 
 #include "app/Log.h"
+#include "mechanism/ActorAnimation.h"
 
 #include <algorithm>
 
@@ -59,6 +60,11 @@ void AnimatorEvent::OnEvent(Type type) {
 
 const std::vector<AnimatorEvent::Action>& AnimatorEvent::Actions(Type type) const {
     return IsValid(type) ? events[static_cast<size_t>(type)] : NoActions();
+}
+
+AnimatorEvent* ActorAnimation::AnimEvent() {
+    static AnimatorEvent animEvent;
+    return &animEvent;
 }
 
 } // namespace Vark::Mechanism

@@ -1,6 +1,7 @@
 #include "mechanism/behaviours/battery/PlayerCatcherStateReturn.h"
 
 #include "mechanism/ActorAnimation.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ PlayerCatcherStateReturn::PlayerCatcherStateReturn() {
 }
 
 void PlayerCatcherStateReturn::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo& stateInfo, int) {
-    AnimatorEvent& events = ActorAnimation::AnimEvent();
+    AnimatorEvent& events = *ActorAnimation::AnimEvent();
     const int hash = stateInfo.fullPathHash;
     if (Contains(m_nMotionThrow_Return, hash)) events.OnEvent(AnimatorEvent::Type::CatcherReturn);
     if (hash == m_nSO_end[0]) events.OnEvent(AnimatorEvent::Type::CatcherReturn1B);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAnimation.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* kRewind = "PRewind";
 
-void Fire(AnimatorEvent::Type type) { ActorAnimation::AnimEvent().OnEvent(type); }
+void Fire(AnimatorEvent::Type type) { ActorAnimation::AnimEvent()->OnEvent(type); }
 
 } // namespace
 

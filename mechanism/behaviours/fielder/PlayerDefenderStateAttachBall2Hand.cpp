@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "mechanism/ActorAnimation.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 #include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
 
@@ -27,7 +28,7 @@ void PlayerDefenderStateAttachBall2Hand::OnStateUpdate(engine::Animator&, const 
     if (fielder->playKey != CurrentPlayID) return;
     m_Timer.AddDeltaTime();
     if (m_Timer.Active() && m_Timer.Time() > AttachTime) {
-        ActorAnimation::AnimEvent().OnEvent(AnimatorEvent::Type::AttachBall2Hand);
+        ActorAnimation::AnimEvent()->OnEvent(AnimatorEvent::Type::AttachBall2Hand);
         m_Timer.SetActive(false);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "mechanism/Actor.h"
+#include "mechanism/ActorAnimation.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 #include "mechanism/AniParamFunc.h"
 #include "mechanism/Utility.h"
 
@@ -26,7 +28,7 @@ void PlayerRunnerStateSteal::OnStateMachineEnter(engine::Animator&, int) {
             figure->SetPosition(Utility::GetBasePos(MBaseType::Base2), false);
         }
     }
-    ActorAnimation::AnimEvent().OnEvent(AnimatorEvent::Type::StealBase);
+    ActorAnimation::AnimEvent()->OnEvent(AnimatorEvent::Type::StealBase);
     AniParamFunc::SetInt(_actor, "nEventDetailType", r < 34 ? 2 : r < 67 ? 3 : 1);
 }
 
