@@ -26,15 +26,10 @@ engine::Ref<engine::Animator> PlayerAnimation::animator() const {
 
 engine::AnimatorOverrideController* PlayerAnimation::animOverrideCtrl() const {
     Vark::Mechanism::ActorAnimation* anim = actorAnim();
-    return anim ? anim->overrideController.get() : nullptr;
+    return anim ? anim->animOverrideCtrl.get() : nullptr;
 }
 
-bool PlayerAnimation::FindSrcAnimator() {
-    engine::Ref<engine::RuntimeAnimatorController> controller;
-    return FindSrcAnimator(controller);
-}
-
-bool PlayerAnimation::FindSrcAnimator(engine::Ref<engine::RuntimeAnimatorController>& controller) const {
+bool PlayerAnimation::FindSrcAnimator(engine::Ref<engine::RuntimeAnimatorController>& controller) {
     const ResourceCacheManager* cache = Cache();
     controller = cache && actor ? cache->FindSrcAnimator(actor->playerRole) : engine::Ref<engine::RuntimeAnimatorController>();
     return static_cast<bool>(controller);

@@ -17,9 +17,8 @@ public:
 
     bool isRefresh() const override { return refresh; }
     void SetActor(Vark::Mechanism::Actor* owner) override { actor = owner; }
-    bool FindSrcAnimator() override;
     // The cached source controller of the actor's role.
-    bool FindSrcAnimator(engine::Ref<engine::RuntimeAnimatorController>& controller) const;
+    bool FindSrcAnimator(engine::Ref<engine::RuntimeAnimatorController>& controller) override;
     // Applies the special motion; true when nothing needed replacing.
     bool ReplaceAnimation() override;
     bool ReplaceAnimation(const engine::Ref<engine::RuntimeAnimatorController>& controller);

@@ -133,7 +133,7 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
         const engine::Vector3 target = MatchUtility::GetBasePos(static_cast<BaseType>(std::min(start + 1, 4)));
         float flight = 0.0f;
         if (catcher->dPlayer)
-            Vark::Mechanism::DThrowFunc::CalcThrowTime(catcher->dPlayer.get(), catcher->dPlayer->FootStepPos(), target,
+            Vark::Mechanism::DThrowFunc::CalcThrowTime(catcher->dPlayer.Get(), catcher->dPlayer->FootStepPos(), target,
                                                        static_cast<MBaseType>(std::min(start + 1, 4)), flight);
         throwTime = flight + Vark::Mechanism::DThrowFunc::CalcThrowMotionTime() +
                     Vark::Mechanism::DDefine::Default_Tag_Ready_Time;

@@ -1,55 +1,59 @@
 #include "mechanism/Actor.h"
 
+#include "mechanism/AniParamFunc.h"
+
 namespace Vark::Mechanism {
 
-namespace {
+Actor::~Actor() = default;
 
-bool InRange(E_PLAYER_POSITION role, int low, int high) {
-    const int value = static_cast<int>(role);
-    return value >= low && value <= high;
-}
-
-} // namespace
-
-void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand pitcherHand, bool bHomeTeam,
+void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand hand, bool bHomeTeam,
                              bool bLeft, int uniqueTID, int card, int uniform) {
-    pitchHand = pitcherHand;
+    pitcherHand = hand;
     isHomeTeam = bHomeTeam;
     isLeftHand = bLeft;
     playerUniqueTID = uniqueTID;
     cardTID = card;
     uniformTID = uniform;
     if (!sceneObject) return;
-    if (!model) {
-        model = std::make_unique<ActorObject>();
-        model->Setting(sceneObject, isLeftHand);
-    } else {
-        model->isLeftHand = isLeftHand;
-    }
-    if (!actorAnim) {
-        actorAnim = std::make_unique<ActorAnimation>();
-        actorAnim->animator = sceneObject->GetComponent<engine::Animator>();
-    }
+    if (!model) model = std::make_unique<ActorObject>();
+    model->Setting(sceneObject, isLeftHand);
+    if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(this);
 }
 
 void Actor::SetDefenseAI() {
-    if (!InRange(playerRole, 1, 9)) return;
-    if (!dPlayer) dPlayer = std::make_unique<DPlayer>();
-    dPlayer->SetPlayer(this);
+    if (!isDefender()) return;
+    if (model && model->sceneObject) {
+        dPlayer = model->sceneObject->GetComponent<DPlayer>();
+        if (!dPlayer) {
+            dPlayer = model->sceneObject->AddComponent<DPlayer>();
+            dPlayer->SetPlayer(this);
+        }
+    } else {
+        if (!freeDPlayer) freeDPlayer = std::make_unique<DPlayer>();
+        dPlayer = freeDPlayer.get();
+        freeDPlayer->SetPlayer(this);
+    }
+    AniParamFunc::SetBool(this, "LeftHand", !isCatcher() && isLeftHand);
+    AniParamFunc::SetBool(this, "Infielder", isInfielder());
 }
 
 void Actor::SetRunnerAI() {
-    if (!InRange(playerRole, 10, 13)) return;
+    if (!RoleIn(10, 13)) return;
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
     aiRunner->playerRole = playerRole;
+    AniParamFunc::SetBool(this, "bLeft", isLeftHand);
 }
 
 void Actor::SetActive(bool active) {
-    if (model && model->sceneObject) model->sceneObject->SetActive(active);
+    if (!model || !model->sceneObject) return;
+    model->sceneObject->SetActive(active);
+    if (active && actorAnim) actorAnim->ResetStateMachine();
 }
 
 void Actor::Reset() {
+    if (actorAnim) actorAnim->Reset();
+    if (model) model->RepositionFootStep();
     if (actorGraphic) actorGraphic->RepositionFootStep(true);
 }
 
@@ -68,7 +72,8 @@ void Actor::Remove() {
     actorGraphic = nullptr;
     model.reset();
     aiRunner.reset();
-    dPlayer.reset();
+    // The free-standing defender stays allocated: the defence's slots may still point at it.
+    dPlayer = engine::Ref<DPlayer>();
 }
 
 void Actor::SwitchBatter2RunnerParts() {
@@ -81,6 +86,10 @@ void Actor::SwitchPartsRole() {
 
 void Actor::ExceptActiveParts_Camera(bool active) {
     if (actorGraphic && isCatcher()) actorGraphic->ActiveCacherParts_Camera(active);
+}
+
+engine::Ref<engine::Animator> Actor::animator() const {
+    return actorAnim ? actorAnim->animator : engine::Ref<engine::Animator>();
 }
 
 } // namespace Vark::Mechanism

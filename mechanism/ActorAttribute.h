@@ -27,7 +27,8 @@ ENGINE_ENUM(ActorAttributeType, (D_Position, 0), (C_Position, 1), (Safe_Zone_Spe
 class ActorAttribute {
 public:
     // Stores the value of the type for the ratio (CalcAttributeStat); Base_Throw_Speed_KPH also
-    // stores Base_Throw_Speed. A type outside 0..48 is ignored.
+    // stores Base_Throw_Speed. A type outside 0..48 is ignored. The match engine writes D_Position
+    // and C_Position first, and Safe_Zone_Speed and Safe_Zone_Start_Speed before the other speeds.
     void SetAttrib(ActorAttributeType type, float ratio);
     // Stores the value unchanged (D_Position, C_Position).
     void SetPositionStat(ActorAttributeType type, float value);
@@ -35,9 +36,14 @@ public:
     float GetAttrib(ActorAttributeType type) const;
     void SetIsDefenseRefresh(bool refresh) { IsDefenseRefresh = refresh; }
 
-    // The value of a type for a stat ratio: the ratio itself; Base_Throw_Speed is
-    // Base_Throw_Speed_KPH in metres per second.
+    // The value of a type for a stat ratio in [0, 1], from the default and add tables of the
+    // defenders, runners and batters; Base_Throw_Speed is Base_Throw_Speed_KPH in m/s.
     float CalcAttributeStat(ActorAttributeType type, float ratio) const;
+    // A defence value between its default row d plus its add rows lo (ratio 0) and hi (ratio 1),
+    // with the aptitude penalty of D_Position.
+    float CalcDefenderStat(float ratio, int defaultData, int minAddData, int maxAddData) const;
+    // The Catcher_Steal_Throw_Delay rule alone.
+    float CalcCatcherDelay(float ratio) const;
 
     std::array<float, 49> attributeValue{};
     bool IsDefenseRefresh = false;

@@ -13,6 +13,11 @@ engine::Animator* ActiveAnimator(Actor* actor) {
     return animator && animator->IsActiveAndEnabled() ? animator : nullptr;
 }
 
+engine::Animator* AnyAnimator(Actor* actor) {
+    if (!actor || !actor->actorAnim) return nullptr;
+    return actor->actorAnim->animator.Get();
+}
+
 } // namespace
 
 void AniParamFunc::SetInt(Actor* actor, const std::string& name, int value) {
@@ -40,6 +45,27 @@ void AniParamFunc::ClearTriggers(Actor* actor) {
     if (!animator) return;
     for (const engine::AnimatorControllerParameter& parameter : animator->Parameters())
         if (parameter.type == engine::AnimatorControllerParameterType::Trigger) animator->ResetTrigger(parameter.name);
+}
+
+void AniParamFunc::CrossFadeFixed(Actor* actor, const std::string& stateName, float transitionDuration, int layer,
+                                  float timeOffset) {
+    if (engine::Animator* animator = ActiveAnimator(actor))
+        animator->CrossFadeInFixedTime(stateName, transitionDuration, layer, timeOffset);
+}
+
+int AniParamFunc::GetInt(Actor* actor, const std::string& name) {
+    engine::Animator* animator = AnyAnimator(actor);
+    return animator ? animator->GetInteger(name) : -1;
+}
+
+float AniParamFunc::GetFloat(Actor* actor, const std::string& name) {
+    engine::Animator* animator = AnyAnimator(actor);
+    return animator ? animator->GetFloat(name) : -1.0f;
+}
+
+bool AniParamFunc::GetBool(Actor* actor, const std::string& name) {
+    engine::Animator* animator = AnyAnimator(actor);
+    return animator && animator->GetBool(name);
 }
 
 } // namespace Vark::Mechanism

@@ -1,6 +1,6 @@
 #pragma once
-// Vark::Mechanism::AniParamFunc: guarded access to an actor's animator parameters: nothing
-// happens for a missing actor or an animator that is not active and enabled.
+// Vark::Mechanism::AniParamFunc: guarded access to an actor's animator parameters. Writes act
+// only on an animator that is active and enabled; reads need the animator only.
 #include <string>
 
 namespace Vark::Mechanism {
@@ -16,7 +16,16 @@ public:
     static void SetFloat(Actor* actor, const std::string& name, float value);
     static void SetTrigger(Actor* actor, const std::string& name);
     static void ResetTrigger(Actor* actor, const std::string& name);
+    // Resets every trigger parameter.
     static void ClearTriggers(Actor* actor);
+    // Cross-fades to the state over a transition of fixed seconds, starting timeOffset seconds in.
+    static void CrossFadeFixed(Actor* actor, const std::string& stateName, float transitionDuration, int layer,
+                               float timeOffset);
+    // -1 without actor, animation or animator.
+    static int GetInt(Actor* actor, const std::string& name);
+    static float GetFloat(Actor* actor, const std::string& name);
+    // False without actor, animation or animator.
+    static bool GetBool(Actor* actor, const std::string& name);
 };
 
 } // namespace Vark::Mechanism

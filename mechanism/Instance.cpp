@@ -96,7 +96,7 @@ void Instance::SetupAI(Actor* actor) {
     actor->SetDefenseAI();
     actor->SetRunnerAI();
     if (IsFielderRole(actor->playerRole)) {
-        SetDPlayer(RoleValue(actor->playerRole) - 1, actor->dPlayer.get());
+        SetDPlayer(RoleValue(actor->playerRole) - 1, actor->dPlayer.Get());
     } else if (IsRunnerSlotRole(actor->playerRole) && actor->aiRunner) {
         actor->aiRunner->runState = runDirection::OnBatterBox;
         SetRunner(actor->aiRunner.get());
@@ -128,7 +128,7 @@ DPlayer* Instance::GetDPlayer(int idx) {
 
 DPlayer* Instance::GetDPlayer(E_PLAYER_POSITION pos) {
     Actor* actor = GetActor(pos);
-    return actor ? actor->dPlayer.get() : nullptr;
+    return actor ? actor->dPlayer.Get() : nullptr;
 }
 
 void Instance::SetRunner(RunnerAI* runner) {

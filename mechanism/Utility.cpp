@@ -312,8 +312,8 @@ bool Utility::IsWorkOff(bool IsAddHomeRunnerScore) {
 
 float Utility::GetPlayerAnimationPlayTime(E_PLAYER_POSITION position, const std::string& aniclip) {
     const Actor* actor = Instance::GetActor(position);
-    if (!actor || !actor->actorAnim || !actor->actorAnim->overrideController) return -1.0f;
-    const engine::AnimatorOverrideController& controller = *actor->actorAnim->overrideController;
+    if (!actor || !actor->actorAnim || !actor->actorAnim->animOverrideCtrl) return -1.0f;
+    const engine::AnimatorOverrideController& controller = *actor->actorAnim->animOverrideCtrl;
     engine::Ref<engine::AnimationClip> clip = controller.Get(aniclip);
     if (!clip) {
         for (const engine::Ref<engine::AnimationClip>& candidate : controller.AnimationClips()) {
@@ -328,8 +328,8 @@ float Utility::GetPlayerAnimationPlayTime(E_PLAYER_POSITION position, const std:
 
 bool Utility::ReplaceAnimationClip(ActorAnimation* actorAnim, engine::Ref<engine::Animator> animator,
                                    const std::string& szSrcClip, engine::Ref<engine::AnimationClip> aniReplaceClip) {
-    if (!actorAnim || !actorAnim->overrideController) return false;
-    actorAnim->overrideController->Set(szSrcClip, aniReplaceClip);
+    if (!actorAnim || !actorAnim->animOverrideCtrl) return false;
+    actorAnim->animOverrideCtrl->Set(szSrcClip, aniReplaceClip);
     if (animator) animator->Rebind();
     return true;
 }

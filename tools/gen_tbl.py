@@ -385,22 +385,25 @@ def default_batter():
 
 
 def default_defender():
+    # Chances and probabilities in percent, speeds in m/s, distances in m, throws in km/h,
+    # delays in s; the penalties are factors.
     return value_rows([
-        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 0.7), ("CatchProbablityDynamicZone", 0.4),
-        ("SpeedSafeZone", 6.5), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.0), ("StartSpeedToughZone", 2.5),
-        ("SpeedDynamicZone", 7.5), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 5.0),
-        ("ThrowSpeed", 30), ("ThrowSpeedDeviationRate", 0.1), ("ThrowSpeedFrontRate", 1.0),
-        ("ThrowSpeedBackRate", 0.8), ("ThrowSpeedForehandRate", 1.0), ("ThrowSpeedBackhandRate", 0.85),
-        ("ThrowMotionTwoStepProb", 0.3), ("ThrowWideProb", 0.05), ("ThrowCatchDelayCancelProb", 0.2),
-        ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.8),
-        ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.8),
-        ("CatcherPastballBlockPer", 0.7), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 0.6),
-        ("FumbleProbability", 0.02), ("JuggleProbability", 0.02), ("Outfielder_Diving_Fail_Prob", 0.3),
-        ("Outfielder_Throw_OffTarget_Prob", 0.05),
+        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 50), ("CatchProbablityDynamicZone", 25),
+        # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
+        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
+        ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
+        ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
+        ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
+        ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
+        ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
+        ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
+        ("CatcherPastballBlockPer", 60), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
+        ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
-        ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 0.1),
-        ("DefensePositionPenalty_Zero_TwoStepThrow", 0.6), ("DefensePositionPenalty_Zero_Juggle", 0.1),
-        ("DefensePositionPenalty_Zero_ThrowWide", 0.15), ("DefensePositionPenalty_Zero_OffTargetThrow", 0.15),
+        ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
+        ("DefensePositionPenalty_Zero_TwoStepThrow", 60), ("DefensePositionPenalty_Zero_Juggle", 8),
+        ("DefensePositionPenalty_Zero_ThrowWide", 10), ("DefensePositionPenalty_Zero_OffTargetThrow", 15),
         ("CatcherPositionPenalty_Zero_StealThrowDelay", 0.3),
     ], "DefaultDefenderTBL")
 
@@ -495,23 +498,24 @@ def add_batter():
 
 
 def add_defender():
+    # Same units as the default rows; the _Max entry applies at the top stat.
     values = pairs([
-        ("Add_CatchProbablitySafeZone", 0.02, -0.05), ("Add_CatchProbablityToughZone", 0.15, -0.1),
-        ("Add_CatchProbablityDynamicZone", 0.15, -0.1),
-        ("Add_SpeedSafeZone", 1.5, -1.0), ("Add_SpeedToughZone", 1.5, -1.0), ("Add_SpeedDynamicZone", 1.5, -1.0),
-        ("Add_StartSpeedSafeZone", 0.5, -0.3), ("Add_StartSpeedToughZone", 0.5, -0.3),
-        ("Add_StartSpeedDynamicZone", 0.5, -0.3), ("Add_FullSpeedReachDist", -1, 1),
-        ("Add_ThrowSpeed", 6, -4), ("Add_ThrowSpeedDeviationRate", -0.05, 0.05),
-        ("Add_ThrowSpeedFrontRate", 0.05, -0.05), ("Add_ThrowSpeedBackRate", 0.05, -0.05),
-        ("Add_ThrowSpeedForehandRate", 0.05, -0.05), ("Add_ThrowSpeedBackhandRate", 0.05, -0.05),
-        ("Add_ThrowMotionTwoStepProb", -0.1, 0.1), ("Add_ThrowWideProb", -0.03, 0.03),
-        ("Add_ThrowCatchDelayCancel", 0.2, 0), ("Add_PastballBlockPerStability", 0.1, -0.1),
-        ("Add_PastballBlockPerCompetence", 0.1, -0.1), ("Add_FencePlayDelay", -0.2, 0.2),
-        ("Add_CatchProbablityLineDrive", 0.1, -0.1), ("Add_FumbleProb", -0.02, 0.02),
+        ("Add_CatchProbablitySafeZone", 0.02, -0.05), ("Add_CatchProbablityToughZone", 20, -20),
+        ("Add_CatchProbablityDynamicZone", 15, -15),
+        ("Add_SpeedSafeZone", 0.6, -0.6), ("Add_SpeedToughZone", 0.6, -0.6), ("Add_SpeedDynamicZone", 0.6, -0.6),
+        ("Add_StartSpeedSafeZone", 0.5, -0.5), ("Add_StartSpeedToughZone", 0.5, -0.5),
+        ("Add_StartSpeedDynamicZone", 0.5, -0.5), ("Add_FullSpeedReachDist", -0.25, 0.25),
+        ("Add_ThrowSpeed", 25, -20), ("Add_ThrowSpeedDeviationRate", -2, 3),
+        ("Add_ThrowSpeedFrontRate", 0, -5), ("Add_ThrowSpeedBackRate", 5, -5),
+        ("Add_ThrowSpeedForehandRate", 5, -5), ("Add_ThrowSpeedBackhandRate", 5, -5),
+        ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
+        ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 15, -15),
+        ("Add_PastballBlockPerCompetence", 15, -15), ("Add_FencePlayDelay", -0.3, 0.3),
+        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
     ])
     # The juggle pair is spelled _Max and _MIn.
-    values += [("Add_JuggleProb_Max", -0.02), ("Add_JuggleProb_MIn", 0.02)]
-    values += pairs([("Add_Outfielder_Diving_Fail", -0.1, 0.1), ("Add_Outfielder_Throw_OffTarget_Prob", -0.03, 0.03)])
+    values += [("Add_JuggleProb_Max", -1), ("Add_JuggleProb_MIn", 1.5)]
+    values += pairs([("Add_Outfielder_Diving_Fail", -15, 15), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
     return value_rows(values, "AddDefenderTBL")
 
 

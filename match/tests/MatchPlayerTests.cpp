@@ -276,19 +276,28 @@ TEST_F(MatchPlayerTest, AttributeRatiosWrittenIntoTheActor) {
     ASSERT_TRUE(player.Initialize(false, actor, true));
     const Vark::Mechanism::ActorAttribute& table = *actor->actorAttrib;
     auto ratio = [&player](PlayerStat stat) { return (player.playerBase->GetStat(stat) + 1) / 100.0f; };
+    // The value the mechanics derive from a ratio, with the same aptitudes and safe speeds.
+    Vark::Mechanism::ActorAttribute reference;
+    reference.SetPositionStat(Type::D_Position, card->GetPositionStat(PlayerPosition::SS) * 0.01f);
+    reference.SetPositionStat(Type::C_Position, card->GetPositionStat(PlayerPosition::C) * 0.01f);
+    reference.SetAttrib(Type::Safe_Zone_Speed, ratio(PlayerStat::B_Defense));
+    reference.SetAttrib(Type::Safe_Zone_Start_Speed, ratio(PlayerStat::B_Defense));
+    auto derived = [&reference](Type type, float r) { return reference.CalcAttributeStat(type, r); };
 
-    EXPECT_FLOAT_EQ(table.GetAttrib(Type::B_ChaseAccelRate), ratio(PlayerStat::B_Contact));
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::B_ChaseAccelRate), derived(Type::B_ChaseAccelRate, ratio(PlayerStat::B_Contact)));
     for (Type type : {Type::R_Default_Speed, Type::R_AddRun_Giveup, Type::R_AddStat_Steal_DelayTime})
-        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Running));
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), derived(type, ratio(PlayerStat::B_Running)));
     EXPECT_FLOAT_EQ(table.GetAttrib(Type::R_Default_LeadDistance), 0.0f);
-    for (Type type : {Type::Safe_Zone_Speed, Type::Fence_Play_Delay, Type::EasyCatch_Fumble_Probability,
-                      Type::Catcher_Block_Probability})
-        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Defense));
-    for (Type type : {Type::Throw_Speed_Deviation, Type::Throw_Wide_Probability, Type::Throw_Juggle_Probability})
-        EXPECT_FLOAT_EQ(table.GetAttrib(type), ratio(PlayerStat::B_Throw));
+    for (Type type : {Type::Safe_Zone_Speed, Type::Tough_Zone_Speed, Type::Fence_Play_Delay,
+                      Type::EasyCatch_Fumble_Probability, Type::Catcher_Block_Probability})
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), derived(type, ratio(PlayerStat::B_Defense)));
+    for (Type type : {Type::Throw_Speed_Deviation, Type::Throw_Wide_Probability, Type::Throw_Juggle_Probability,
+                      Type::Base_Throw_Speed_KPH})
+        EXPECT_FLOAT_EQ(table.GetAttrib(type), derived(type, ratio(PlayerStat::B_Throw)));
     EXPECT_FLOAT_EQ(table.GetAttrib(Type::D_Position), card->GetPositionStat(PlayerPosition::SS) * 0.01f);
     EXPECT_FLOAT_EQ(table.GetAttrib(Type::C_Position), card->GetPositionStat(PlayerPosition::C) * 0.01f);
-    EXPECT_FLOAT_EQ(table.GetAttrib(Type::Catcher_Steal_Throw_Delay), table.GetAttrib(Type::C_Position));
+    EXPECT_FLOAT_EQ(table.GetAttrib(Type::Catcher_Steal_Throw_Delay),
+                    derived(Type::Catcher_Steal_Throw_Delay, table.GetAttrib(Type::C_Position)));
     EXPECT_TRUE(table.IsDefenseRefresh);
     EXPECT_EQ(player.position(), PlayerPosition::SS);
     EXPECT_EQ(player.slotIndex(), 4);

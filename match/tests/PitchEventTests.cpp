@@ -67,9 +67,8 @@ protected:
     void Fielder(Role role) {
         auto actor = std::make_shared<Vark::Mechanism::Actor>();
         actor->SetPlayerPosition(role);
-        actor->dPlayer = std::make_unique<Vark::Mechanism::DPlayer>();
-        actor->dPlayer->SetPlayer(actor.get());
-        MInstance::SetDPlayer(static_cast<int>(role) - 1, actor->dPlayer.get());
+        actor->SetDefenseAI();
+        MInstance::SetDPlayer(static_cast<int>(role) - 1, actor->dPlayer.Get());
         actors.push_back(actor);
     }
     Match::GameAct::Steal& steal() { return *act().steal; }

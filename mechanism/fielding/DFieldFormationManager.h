@@ -7,6 +7,7 @@
 
 namespace Vark::Mechanism {
 
+class DPlayer;
 class DefenseManager;
 
 class DFieldFormationManager {
@@ -14,6 +15,12 @@ public:
     explicit DFieldFormationManager(DefenseManager* cm) : dManager(cm) {}
 
     void OnEvent(FIELD_FORMATION_EVENT ev) { CurEvent = ev; }
+    // A one-fielder event.
+    void OnEventPlayer(FIELD_FORMATION_EVENT ev, DPlayer* p, MBaseType Base, float startDelay);
+    // Shifts planned times to a new clock origin.
+    void ReCalcCurTime(float) {}
+    // Plays the behaviours due on the play clock.
+    void Update(float) {}
     void SetRunnerParameterBase(MBaseType base) { ParameterBase = base; }
     void SetFieldFormation_ByHost(bool flag) { Set_Behaviour_ByHost = flag; }
     void Reset(bool clearBaseOwner, bool clearReserve);
@@ -22,6 +29,9 @@ public:
     MBaseType ParameterBase = MBaseType::None;
     FIELD_FORMATION_EVENT CurEvent = FIELD_FORMATION_EVENT::None;
     bool Set_Behaviour_ByHost = false;
+    // The last one-fielder event and its fielder.
+    FIELD_FORMATION_EVENT PlayerEvent = FIELD_FORMATION_EVENT::None;
+    DPlayer* EventPlayer = nullptr;
 };
 
 } // namespace Vark::Mechanism

@@ -6,6 +6,7 @@
 
 namespace Vark::Mechanism {
 
+class DPlayer;
 class DefenseManager;
 
 class DTimeExpectManager {
@@ -16,6 +17,9 @@ public:
     // Seconds from now until the defence can have the ball at the base; the largest float while
     // no plan reaches it.
     float GetExpectTimeFromNow(MBaseType, bool) const { return std::numeric_limits<float>::max(); }
+
+    // The expected times recomputed for the fielder who will have the ball.
+    void ExpectTime_Simple(DPlayer*) {}
 
     DefenseManager* dManager = nullptr;
 };

@@ -8,7 +8,11 @@
 #include "mechanism/Instance.h"
 #include "mechanism/Option.h"
 #include "mechanism/Utility.h"
+#include "mechanism/defender/DActManager.h"
+#include "mechanism/fielding/DCatchIdleManager.h"
 #include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DErrorJudgeManager.h"
+#include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
@@ -43,18 +47,23 @@ MControlType DefenseControl() {
 
 DefenseManager::DefenseManager() { Initialize(); }
 
-DefenseManager::~DefenseManager() = default;
+// The delayed calls hold callbacks bound to this manager and its fielders: none may outlive it.
+DefenseManager::~DefenseManager() { DInvokeManager::ReleaseManager(this); }
 
 void DefenseManager::Initialize() {
     timeExpectManager = std::make_unique<DTimeExpectManager>(this);
-    hitCatchManager = std::make_unique<DHitCatchManager>();
+    actManager = std::make_unique<DActManager>(this);
+    hitCatchManager = std::make_unique<DHitCatchManager>(this);
     fieldFormationManager = std::make_unique<DFieldFormationManager>(this);
     throwManager = std::make_unique<DThrowManager>();
     throwCatchManager = std::make_unique<DThrowCatchManager>();
     runToBaseManager = std::make_unique<DRunToBaseManager>(this);
     userControlManager = std::make_unique<DUserControllManager>(this);
     tagManager = std::make_unique<DTagManager>(this);
+    catchIdleManager = std::make_unique<DCatchIdleManager>(this);
     loseBallCatchManager = std::make_unique<DLoseBallCatchManager>(this);
+    errorJudgeManager = std::make_unique<DErrorJudgeManager>(this);
+    DInvokeManager::SetManager(this);
 }
 
 void DefenseManager::SetupDefensePlayer() {

@@ -4,18 +4,26 @@
 // a base, the loose ball and the formation. The event hub drives it.
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/EventDefenderRunToBase.h"
+#include "mechanism/EventDefenderThrow.h"
 #include "mechanism/fielding/BallAttachType.h"
 #include "mechanism/fielding/DEFENSE_REWIND_TIMING.h"
+#include "mechanism/fielding/DPlayReserveInfo.h"
+#include "mechanism/fielding/HIT_CATCH_SPEED_TYPE.h"
 #include "mechanism/running/MBaseType.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class BallManager;
 class BallPhysics;
 
 namespace Vark::Mechanism {
 
+class DActManager;
+class DCatchIdleManager;
+class DErrorJudgeManager;
 class DFieldFormationManager;
 class DHitCatchManager;
 class DLoseBallCatchManager;
@@ -42,6 +50,7 @@ public:
     DPlayer* GetDPlayer(E_PLAYER_POSITION player) const;
 
     DTimeExpectManager* TIME_EXPECT_MANAGER() const { return timeExpectManager.get(); }
+    DActManager* ACT_MANAGER() const { return actManager.get(); }
     DHitCatchManager* HIT_CATCH_MANAGER() const { return hitCatchManager.get(); }
     DFieldFormationManager* FIELD_FORMATION_MANAGER() const { return fieldFormationManager.get(); }
     DThrowManager* THROW_MANAGER() const { return throwManager.get(); }
@@ -50,6 +59,8 @@ public:
     DRunToBaseManager* RUN_TO_BASE_MANAGER() const { return runToBaseManager.get(); }
     DUserControllManager* USER_CONTROL_MANAGER() const { return userControlManager.get(); }
     DLoseBallCatchManager* LOSE_BALL_CATCH_MANAGER() const { return loseBallCatchManager.get(); }
+    DCatchIdleManager* CATCH_IDLE_MANAGER() const { return catchIdleManager.get(); }
+    DErrorJudgeManager* ERROR_JUDGE_MANAGER() const { return errorJudgeManager.get(); }
     // The hub's ball manager, and its ball path; none without them.
     BallManager* BALL_MANAGER() const;
     BallPhysics* Ball() const;
@@ -64,6 +75,9 @@ public:
     bool IsReplayPlaying() const;
     // This client decides the defence: AI, Player or Replay_Recording.
     bool IsMyClientControl() const;
+    // Every set-up sub-play is played out and no juggle is pending; with tagException a pending tag
+    // counts only when UserControl names its base.
+    bool IsPlayDone(bool tagException, MBaseType UserControl) const;
     // The batted-ball catch, the tag and the loose-ball pick-up are done, no juggle is pending, and
     // the first play after the catch is done or the throw, its catch and the run to base are.
     bool IsEnableTurnEnd() const;
@@ -71,6 +85,12 @@ public:
     engine::Vector3 BallPos() const;
     // The ball; the batted-ball catch point, or the loose-ball pick-up point, while planned.
     engine::Vector3 GetBallPos_For_Camera() const;
+    // Seconds until the batted-ball catch or the loose-ball pick-up; -1 without a catch decision,
+    // 0 when neither is pending.
+    float GetCatchRemainTime() const;
+    // Seconds since the current tag started; -1 without a tag manager.
+    float GetTagWaitTime() const;
+    HIT_CATCH_SPEED_TYPE GetHitCatchSpeedType() const;
 
     void AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType type);
     void Reset();
@@ -92,6 +112,39 @@ public:
     void OnHitDefenseSetup();
     void OnRewind(DEFENSE_REWIND_TIMING timing);
     void OnBaseButton(MBaseType base);
+    void OnRunnerOut(bool) {}
+
+    // Batted-ball play and catch sequences.
+    void OnHitActionStart(bool InvokeCatchFunction);
+    void OnBeforeRewindCatch();
+    void OnHitCatch();
+    void OnHitCatchEnd();
+    void OnCatchMoveDone();
+    void OnHitCatchError();
+    void OnHitCatchError_Action();
+    void OnHitCatchDivingFail();
+    void OnLoseBallCatch();
+    void OnLoseBallCatch_Action();
+    void OnHitExpectDone();
+    void SetupHitCommentary();
+    void HitCommentary();
+
+    // The next play after a catch: throws, runs and holds (preselected bases or None).
+    void BaseDefense(MBaseType userBase, MBaseType forceBase);
+    // A throw that may skip the catch delay starts now.
+    void BaseDefenseBeforeCatchDelay();
+    // The throw release scheduled as "OnThrowBallStart".
+    void OnThrowBallStart();
+    void CancelTag(bool bSend);
+    // The ball-round throw after an out, starting at fTime on the play clock.
+    void Play_Rounding(DPlayer* player, float fTime);
+
+    // Received play records waiting for their fielder to hold the ball.
+    void ReserveDefensePacket(const EventDefenderThrow& packet);
+    void ReserveDefensePacket(const EventDefenderRunToBase& packet);
+    // Replays the first waiting record of the ball holder; at most one per call.
+    void PlayReserve();
+    void ClearReserve() { reservePlay.clear(); }
 
     std::array<DPlayer*, 9> DefensePlayer{};
     bool Play = false;
@@ -103,9 +156,14 @@ public:
     bool FirstDefenseAfterCatchDone = false;
     bool EndSituationOneMoreThrow = false;
     E_PLAYER_POSITION CurrentBallAttachPlayer = E_PLAYER_POSITION::ePP_NONE;
+    std::vector<DPlayReserveInfo> reservePlay;
 
 private:
+    // Shared by the fumble pick-up and the juggle catch.
+    void LoseBallCatchActionSequence();
+
     std::unique_ptr<DTimeExpectManager> timeExpectManager;
+    std::unique_ptr<DActManager> actManager;
     std::unique_ptr<DHitCatchManager> hitCatchManager;
     std::unique_ptr<DFieldFormationManager> fieldFormationManager;
     std::unique_ptr<DThrowManager> throwManager;
@@ -114,6 +172,8 @@ private:
     std::unique_ptr<DUserControllManager> userControlManager;
     std::unique_ptr<DTagManager> tagManager;
     std::unique_ptr<DLoseBallCatchManager> loseBallCatchManager;
+    std::unique_ptr<DCatchIdleManager> catchIdleManager;
+    std::unique_ptr<DErrorJudgeManager> errorJudgeManager;
 };
 
 } // namespace Vark::Mechanism

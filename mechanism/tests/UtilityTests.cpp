@@ -333,7 +333,7 @@ TEST_F(UtilityTest, ClipLengthsByExactOrPartialName) {
             {"name": "wait", "clip": "P_wait_1"}, {"name": "throw", "clip": "P_throw_1"}]}}]})"),
                                                                       "Test/Animator/Pitcher"));
     ASSERT_TRUE(source);
-    pitcher->actorAnim->overrideController = std::make_unique<engine::AnimatorOverrideController>(
+    pitcher->actorAnim->animOverrideCtrl = std::make_unique<engine::AnimatorOverrideController>(
         engine::Ref<engine::RuntimeAnimatorController>(source.Get()));
     const struct {
         const char* clip;
