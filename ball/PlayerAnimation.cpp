@@ -42,7 +42,7 @@ void PlayerAnimation::SetReplaceMotion(const std::string& motion) {
 
 std::string PlayerAnimation::GetReplaceMotion() const {
     if (!inputMotion.empty()) return inputMotion;
-    if (actor && actor->isPitcher()) return DefaultPitcherMotion(actor->pitchHand);
+    if (actor && actor->isPitcher()) return DefaultPitcherMotion(actor->pitcherHand);
     return "";
 }
 

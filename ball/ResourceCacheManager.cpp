@@ -130,7 +130,9 @@ void ResourceCacheManager::AnalyseSide(Match::Team* team, int side) {
     if (!gear) return;
     useTeamTID[static_cast<size_t>(side)] = gear->TID;
     const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(info.teamGroupTID);
-    const TeamGroupData* group = club ? TeamGroupTBL::GetData(club->teamUniform) : nullptr;
+    // The list row's uniform value names the group in older data; the club's own group otherwise.
+    const TeamGroupData* group = club ? TeamGroupTBL::GetData().Find(club->teamUniform) : nullptr;
+    if (!group && club) group = club->teamGroupData;
     if (!group) return;
     useTeamStringTID[static_cast<size_t>(side)] = group->teamNameShortNo;
 
