@@ -59,14 +59,14 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
     std::vector<engine::Ref<engine::Material>> own = built->materials();
     for (size_t i = 0; i < own.size() && i < rowOfSlot.size(); ++i) {
         const PartsMaterialData* row = rowOfSlot[i];
-        if (!row || !own[i] || own[i]->Name().find("Shadow") != std::string::npos) continue;
+        if (!row || !own[i] || row->material.find("Shadow") != std::string::npos) continue;
         std::vector<std::string> textures = row->textures;
         const std::string skinTexture = CheckRaceSkinParts(partID, row->materialIndex, skin);
         if (!skinTexture.empty()) {
             if (textures.empty()) textures.resize(1);
             textures[0] = skinTexture;
         }
-        SetupMaterial(cache, *own[i], row->shader, textures, row->colors, row->values, backNumber, backName, gear);
+        SetupMaterial(cache, *own[i], row->material, row->shader, textures, row->colors, row->values, backNumber, backName, gear);
     }
     return part;
 }
@@ -95,18 +95,19 @@ std::unique_ptr<engine::Material> ResourceBuilder::BuildMateiral(const ResourceC
     std::unique_ptr<engine::Material> copy = cache.FindMaterial(material);
     if (!copy) return nullptr;
     if (material.find("Shadow") != std::string::npos) return copy;
-    if (!SetupMaterial(cache, *copy, shader, textures, colors, values, backNumber, backName, gear)) return nullptr;
+    if (!SetupMaterial(cache, *copy, material, shader, textures, colors, values, backNumber, backName, gear)) return nullptr;
     return copy;
 }
 
-bool ResourceBuilder::SetupMaterial(const ResourceCacheManager& cache, engine::Material& material, const std::string& shader,
+bool ResourceBuilder::SetupMaterial(const ResourceCacheManager& cache, engine::Material& material,
+                                    const std::string& materialName, const std::string& shader,
                                     const std::vector<std::string>& textures, const std::vector<int>& colors,
                                     const std::vector<float>& values, int backNumber, const std::string& backName,
                                     const TeamPartsData* gear) {
     const ShaderProperty* property = ShaderPropertyTBL::GetData(ShaderPropertyTBL::ShaderNameOf(shader));
     if (!property) return false;
     Vark::Models::Graphics::ShaderMaterial& record = stShaderMtrl;
-    const std::string& name = material.Name();
+    const std::string& name = materialName;
     for (size_t i = 0; i < record.textures.size(); ++i) {
         std::string& slot = record.textures[i];
         slot.clear();

@@ -54,7 +54,8 @@ public:
 
 private:
     // Sets the row's slots on a material that is already a copy of the cached one.
-    static bool SetupMaterial(const ResourceCacheManager& cache, engine::Material& material, const std::string& shader,
+    static bool SetupMaterial(const ResourceCacheManager& cache, engine::Material& material,
+                              const std::string& materialName, const std::string& shader,
                               const std::vector<std::string>& textures, const std::vector<int>& colors,
                               const std::vector<float>& values, int backNumber, const std::string& backName,
                               const TeamPartsData* gear);

@@ -5,6 +5,7 @@
 #include "ball/PlayerManager.h"
 #include "ball/PlayerObject.h"
 #include "ball/PlayerParts.h"
+#include "ball/ResourceBuilder.h"
 #include "ball/ResourceCacheManager.h"
 #include "ball/tests/FieldAssetData.h"
 #include "app/GameSetting.h"
@@ -235,6 +236,66 @@ TEST_F(PlayerDressing, ShadowMeshesOnlyAtHighQualityOutsideADomeAndInDaylight) {
         }
         figure.Remove();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerDressing, UniformMaterialsAskForTheRenderedNameAndNumber) {
+    Start(PlayModuleType::SingleView);
+    ASSERT_TRUE(Match::Instance::rescLoader->Loading());
+    // The cache holds the uniform material under a second name of a pants material.
+    cache().materials["Mat_Player_Pants"] = cache().materials["Mat_Player_Uniform"];
+    ASSERT_TRUE(cache().materials["Mat_Player_Uniform"]);
+    TeamPartsData gear;
+    gear.nameFont = "F1";
+    gear.backNumberFont = "N2";
+    const std::vector<std::string> textures = {"Tex", "Nrm", "Num01RTTX256", "Nam01RTTX256", "", "", "", ""};
+    struct Case {
+        const char* material;
+        int number;
+        const char* name;
+        std::string slot2, slot3;
+    };
+    const Case cases[] = {{"Mat_Player_Uniform", 7, "KIM", "7N2", "KIMF1"},
+                          {"Mat_Player_Pants", 7, "KIM", "7N2", "Nam01RTTX256"},
+                          {"Mat_Player_Uniform", -1, "", "Num01RTTX256", "Nam01RTTX256"}};
+    for (const Case& c : cases) {
+        auto material = ResourceBuilder::BuildMateiral(cache(), c.material, "Vark/Player/Uniform", textures, {111, 112},
+                                                       {0.5f}, c.number, c.name, &gear);
+        ASSERT_TRUE(material) << c.material;
+        EXPECT_EQ(ResourceBuilder::stShaderMtrl.textures[2], c.slot2) << c.material << " " << c.number;
+        EXPECT_EQ(ResourceBuilder::stShaderMtrl.textures[3], c.slot3) << c.material << " " << c.number;
+        EXPECT_EQ(ResourceBuilder::stShaderMtrl.textures[0], "Tex");
+    }
+    // A name without a font is the name alone.
+    TeamPartsData plain;
+    ResourceBuilder::BuildMateiral(cache(), "Mat_Player_Uniform", "Vark/Player/Uniform", textures, {}, {}, 12, "LEE", &plain);
+    EXPECT_EQ(ResourceBuilder::stShaderMtrl.textures[3], "LEE");
+    EXPECT_EQ(ResourceBuilder::stShaderMtrl.textures[2], "12");
+    EXPECT_FALSE(ResourceBuilder::BuildMateiral(cache(), "Mat_Missing", "Vark/Player/Uniform", textures, {}, {}, 1, "", &gear));
+}
+
+TEST_F(PlayerDressing, AGlovesInnerMaterialTakesTheSkinTexture) {
+    int glove = 0;
+    for (const auto& [id, item] : PartsItemTBL::GetDicData())
+        if (item.type == static_cast<int>(partsType::glove_infield_L)) {
+            glove = id;
+            break;
+        }
+    ASSERT_GT(glove, 0);
+    const PlayerSkinResourceData* skin = PlayerSkinResourceTBL::GetData(1);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(ResourceBuilder::CheckRaceSkinParts(glove, 2, 1), skin->resource);
+    EXPECT_EQ(ResourceBuilder::CheckRaceSkinParts(glove, 1, 1), "");
+    int jersey = 0;
+    for (const auto& [id, item] : PartsItemTBL::GetDicData())
+        if (item.type == static_cast<int>(partsType::jersey)) {
+            jersey = id;
+            break;
+        }
+    EXPECT_EQ(ResourceBuilder::CheckRaceSkinParts(jersey, 2, 1), "");
 }
 
 } // namespace
