@@ -4,7 +4,10 @@
 
 namespace Vark::Mechanism {
 
-Actor::~Actor() = default;
+Actor::~Actor() {
+    // A defender component outlives its actor on the model's scene object: it is unbound.
+    if (dPlayer) dPlayer->actor = nullptr;
+}
 
 void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand hand, bool bHomeTeam,
                              bool bLeft, int uniqueTID, int card, int uniform) {

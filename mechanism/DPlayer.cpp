@@ -52,6 +52,9 @@ T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE kind) {
 
 void DPlayer::SetPlayer(Actor* owner) {
     actor = owner;
+    // A table the match has not filled yet holds no top speed: zero speeds would make every
+    // reach time infinite, so the creation defaults stay until the values arrive (CheckStatRefresh).
+    if (!actor || !actor->actorAttrib || !(actor->actorAttrib->GetAttrib(Type::Safe_Zone_Speed) > 0.0f)) return;
     SetupDefenseSpeed();
     SetupDefenseThrow();
     SetupDefenseError();
@@ -426,6 +429,7 @@ void DPlayer::UpdateMoundCheck() {
 
 void DPlayer::Update(float fTime, const BallPhysics* Ball) {
     if (!actor) return;
+    if (!Owner()) CheckStatRefresh();
     CurTime = fTime;
     if (fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
     if (fTime > CatchDelayEndTime) IsHitCatchState = false;

@@ -34,7 +34,8 @@ class DPlayer : public engine::Component {
 public:
     DPlayer() = default;
 
-    // Stores the actor and copies his speeds, throwing, error and catcher attributes.
+    // Stores the actor and copies his speeds, throwing, error and catcher attributes; a table
+    // not filled yet (no safe-zone speed) leaves the creation defaults.
     void SetPlayer(Actor* owner);
     // Copies the attributes again when the actor's table says they changed.
     void CheckStatRefresh();
@@ -46,7 +47,8 @@ public:
     // Per rendered frame: the attribute refresh.
     void Update() override;
     // Per physics step of a play, with the defence clock: the state timers, the out-of-field and
-    // mound checks and the act queue.
+    // mound checks and the act queue. A defender without scene object, which gets no frame
+    // callback, takes changed attributes over here.
     void Update(float fTime, const BallPhysics* Ball);
     // Clears the play; a full reset also the mound, out-of-field, mishap and dugout state.
     void Reset(bool fullReset);

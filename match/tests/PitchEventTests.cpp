@@ -390,7 +390,7 @@ TEST_F(PitchEvents, TagAndForceReportsWithoutARunnerToPutOut) {
     EXPECT_EQ(info().outCount, 0);
     // The batter-runner forced to first, not there yet: out.
     Vark::Mechanism::RunnerAI& batterRunner = *MInstance::GetRunner(Role::ePP_BATTER);
-    batterRunner.isBaseCatchOutState = true;
+    batterRunner.isForce = true;
     batterRunner.isBaseReach = false;
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, first.get(), 1);
     EXPECT_EQ(info().outCount, 1);

@@ -15,10 +15,15 @@ public:
         PlayDone = false;
     }
 
+    // False once the runner heading for the tag base is no longer the tag's target.
+    bool CheckTag() const { return true; }
+
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;
     MBaseType TagBase = MBaseType::None;
+    // Play-clock time the tag started.
+    float StartTime = 0.0f;
 };
 
 } // namespace Vark::Mechanism

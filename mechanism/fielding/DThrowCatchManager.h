@@ -4,6 +4,8 @@
 
 namespace Vark::Mechanism {
 
+class DPlayer;
+
 class DThrowCatchManager {
 public:
     void Reset() { *this = DThrowCatchManager(); }
@@ -13,6 +15,8 @@ public:
     bool PlayDone = false;
     // The base the throw is aimed at.
     MBaseType TargetBase = MBaseType::None;
+    // The fielder catching the throw.
+    DPlayer* Player = nullptr;
 };
 
 } // namespace Vark::Mechanism
