@@ -56,8 +56,11 @@ protected:
             runner.isOut = run.out;
             runner.isForce = run.force;
             runner.isScore = !run.out && run.end == MBaseType::BaseH;
+            // The figures manager binds the player first; the stand-in then takes the slot.
+            const auto player = i < 3 ? attack.FindBatterByIndex(i + 1) : attack.curBatter();
+            if (i < 3) gm->playerMgr->CreateRunner(role, player->cardTID());
+            runner.actor = player->actor.get();
             Vark::Mechanism::Instance::SetRunner(&runner);
-            if (i < 3) gm->playerMgr->CreateRunner(role, attack.FindBatterByIndex(i + 1)->cardTID());
         }
         batter = attack.curBatter();
     }
