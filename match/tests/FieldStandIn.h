@@ -15,6 +15,7 @@
 #include "mechanism/running/RunnerAI.h"
 
 #include <array>
+#include <memory>
 
 namespace flow_test {
 
@@ -65,7 +66,9 @@ private:
             const auto role = Role(i);
             Vark::Mechanism::Instance::DestroyRunner(role);
             RunnerAI& r = runners[static_cast<size_t>(i)];
-            r = RunnerAI();
+            // Runners cannot be copied: made afresh where it stands.
+            std::destroy_at(&r);
+            std::construct_at(&r);
             r.playerRole = role;
             const MBaseType base = i == 3 ? MBaseType::None : static_cast<MBaseType>(i + 1);
             r.startBase = r.currentBase = r.targetBase = base;
