@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
 #include "ui/Attribute.h"
@@ -213,6 +214,7 @@ void RegisterGameStartup() {
     if (!ResourceRoot().empty() && !AssetManager::MountBuiltInResources(ResourceRoot()))
         engine::Log::Error("[LOCAL RESOURCE] Error : built-in resources not found under '" + ResourceRoot() + "'");
     if (!ResourceRoot().empty()) RegisterObjectTemplates();
+    Vark::Mechanism::RegisterStateBehaviourTypes();
     RegisterUITemplates();
     Attribute::RegisterReader();
     MainTopUI::RegisterTemplate();

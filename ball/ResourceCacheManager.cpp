@@ -70,6 +70,7 @@ void ResourceCacheManager::Initialize(bool bTool) {
     textures.clear();
     materials.clear();
     animations.clear();
+    fonts.clear();
     isTool = isViewer = bTool;
     useItems.clear();
     listRaceItemN.clear();
@@ -108,6 +109,7 @@ void ResourceCacheManager::Destroy() {
     textures.clear();
     materials.clear();
     animations.clear();
+    fonts.clear();
     loadIndex = 0;
 }
 
@@ -128,7 +130,9 @@ void ResourceCacheManager::AnalyseSide(Match::Team* team, int side) {
     if (!gear) return;
     useTeamTID[static_cast<size_t>(side)] = gear->TID;
     const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(info.teamGroupTID);
-    const TeamGroupData* group = club ? TeamGroupTBL::GetData(club->teamUniform) : nullptr;
+    // The list row's uniform value names the group in older data; the club's own group otherwise.
+    const TeamGroupData* group = club ? TeamGroupTBL::GetData().Find(club->teamUniform) : nullptr;
+    if (!group && club) group = club->teamGroupData;
     if (!group) return;
     useTeamStringTID[static_cast<size_t>(side)] = group->teamNameShortNo;
 
@@ -259,8 +263,15 @@ void ResourceCacheManager::LoadResource_Mesh(const std::string& folder, const st
 }
 
 bool ResourceCacheManager::LoadResource_Texture(const std::string& folder, const std::string& name, bool isLog) {
-    if (textures.count(name) && textures[name]) return true;
-    return static_cast<bool>(LoadCached(textures, name, folder, name, isLog));
+    auto it = textures.find(name);
+    if (it != textures.end() && it->second) return true;
+    engine::Ref<engine::Texture2D> texture = AssetManager::Inst().LoadAsset<engine::Texture2D>(folder, name);
+    if (!texture) {
+        if (isLog) Vark::Log::Warning(kCacheTag, "resource load failed! : {0}, {1}", folder, name);
+        return false;
+    }
+    textures[name] = texture;
+    return true;
 }
 
 engine::Ref<engine::Template> ResourceCacheManager::FindSrcModel(res_model type) const {
@@ -300,9 +311,9 @@ engine::Ref<engine::Template> ResourceCacheManager::FindMesh(const std::string& 
     return it == models.end() ? engine::Ref<engine::Template>() : it->second;
 }
 
-engine::Ref<engine::Texture2D> ResourceCacheManager::FindTexture(const std::string& name) const {
+engine::Ref<engine::Asset> ResourceCacheManager::FindTexture(const std::string& name) const {
     auto it = textures.find(name);
-    return it == textures.end() ? engine::Ref<engine::Texture2D>() : it->second;
+    return it == textures.end() ? engine::Ref<engine::Asset>() : it->second;
 }
 
 std::unique_ptr<engine::Material> ResourceCacheManager::FindMaterial(const std::string& name) const {

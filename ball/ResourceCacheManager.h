@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Font.h"
 #include "engine/core/Asset.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "tables/PartsMaterialTBL.h"
@@ -66,7 +67,9 @@ public:
     // None for an empty name.
     engine::Ref<engine::RuntimeAnimatorController> FindSpecialMotion(const std::string& name) const;
     engine::Ref<engine::Template> FindMesh(const std::string& name) const;
-    engine::Ref<engine::Texture2D> FindTexture(const std::string& name) const;
+    engine::Ref<engine::Asset> FindTexture(const std::string& name) const;
+    // Adds a texture made at run time (rendered names and numbers) under the key.
+    void AddTexture(const std::string& key, engine::Ref<engine::Asset> texture) { textures[key] = std::move(texture); }
     // A new copy of the cached material on every call; none when not cached.
     std::unique_ptr<engine::Material> FindMaterial(const std::string& name) const;
     // The first race item of the kind whose race value is the skin; -1 when none.
@@ -124,7 +127,8 @@ public:
 
     // The caches, by key.
     std::map<std::string, engine::Ref<engine::Template>> models;
-    std::map<std::string, engine::Ref<engine::Texture2D>> textures;
+    std::map<std::string, engine::Ref<engine::Asset>> textures;
+    std::map<std::string, engine::Ref<engine::Font>> fonts;
     std::map<std::string, engine::Ref<engine::Material>> materials;
     std::map<std::string, engine::Ref<engine::RuntimeAnimatorController>> animations;
 

@@ -468,7 +468,7 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
     case AI_REPORT::eAR_DEFENDER_BASE_REACH: {
         Vark::Mechanism::RunnerAI* lead = AIFunc::GetBaseAheadRunner(static_cast<MBaseType>(targetBase), true);
         if (!defenseHere) break;
-        if (!lead || lead->isOut || !lead->isBaseCatchOutState) {
+        if (!lead || lead->isOut || !lead->isBaseCatchOutState()) {
             if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_TOTAL);
             break;
         }

@@ -115,7 +115,7 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
     const int start = std::clamp(static_cast<int>(runner.startBase), 1, 3);
     const int next = std::clamp(static_cast<int>(runner.currentBase) + 1, 1, 4);
     const engine::Vector3 from = actor->model ? actor->model->GetPosition() : engine::Vector3();
-    const float runTime = AIFunc::CalcExpectedRunTime(&runner, from, MatchUtility::GetBasePos(static_cast<BaseType>(next))) +
+    const float runTime = AIFunc::CalcExpectedRunTime(&runner, from, MatchUtility::GetBasePos(static_cast<BaseType>(next)), false, false) +
                           DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_Judgement_Delay);
 
     float pitchTime = 0.0f;

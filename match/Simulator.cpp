@@ -1005,7 +1005,7 @@ void StartAtTheBox(Vark::Mechanism::Actor* actor) {
     if (!actor || !actor->aiRunner || actor->playerRole != Role::ePP_BATTER) return;
     Vark::Mechanism::RunnerAI& runner = *actor->aiRunner;
     runner.startBase = runner.currentBase = runner.targetBase = runner.reserveBase = MBaseType::None;
-    runner.isOut = runner.isScore = runner.isForce = runner.isRunning = runner.isBaseReach = false;
+    runner.isOut = runner.isScore = runner.isForce = runner.isBaseReach = false;
 }
 
 void SetupAI(Role role) {

@@ -7,6 +7,7 @@
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/OFFENSE_EVENT_TYPE.h"
+#include "mechanism/behaviours/PlayerStateMachineBase.h"
 #include "mechanism/running/AIFunc.h"
 
 namespace Vark::Mechanism {
@@ -100,7 +101,11 @@ void ActorAnimation::ResetOffense() {
     AniParamFunc::SetFloat(actor, "fHitBlendY", 0.0f);
 }
 
-void ActorAnimation::ResetStateMachine() { AniParamFunc::ClearTriggers(actor); }
+void ActorAnimation::ResetStateMachine() {
+    AniParamFunc::ClearTriggers(actor);
+    if (!animator) return;
+    for (PlayerStateMachineBase* behaviour : animator->GetBehaviours<PlayerStateMachineBase>()) behaviour->Initialize(actor);
+}
 
 void ActorAnimation::Pause() {
     if (animator) animator->speed = 0.0f;

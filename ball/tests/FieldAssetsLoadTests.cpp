@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,15 +47,34 @@ std::vector<Call>& Calls() {
     return calls;
 }
 
+void Record(const engine::StateBehaviour& behaviour, const char* what, int hash) {
+    Calls().push_back({behaviour.TypeName(), what, hash, engine::Time::GameTime()});
+}
+
 // Stands in for a game behaviour type: records its enter and exit callbacks.
 class StandIn : public engine::StateBehaviour {
 public:
-    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo& info, int) override { Add("enter", info.fullPathHash); }
-    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& info, int) override { Add("exit", info.fullPathHash); }
-    void OnStateMachineEnter(engine::Animator&, int hash) override { Add("machine enter", hash); }
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo& info, int) override { Record(*this, "enter", info.fullPathHash); }
+    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& info, int) override { Record(*this, "exit", info.fullPathHash); }
+    void OnStateMachineEnter(engine::Animator&, int hash) override { Record(*this, "machine enter", hash); }
+};
 
-private:
-    void Add(const char* what, int hash) { Calls().push_back({TypeName(), what, hash, engine::Time::GameTime()}); }
+// A behaviour type the game registers, recording the same callbacks before it plays them.
+template <class T>
+class Watched : public T {
+public:
+    void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Record(*this, "enter", info.fullPathHash);
+        T::OnStateEnter(a, info, layer);
+    }
+    void OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        Record(*this, "exit", info.fullPathHash);
+        T::OnStateExit(a, info, layer);
+    }
+    void OnStateMachineEnter(engine::Animator& a, int hash) override {
+        Record(*this, "machine enter", hash);
+        T::OnStateMachineEnter(a, hash);
+    }
 };
 
 int Hash(const std::string& path) { return engine::Animator::StringToHash(path); }
@@ -83,6 +103,7 @@ protected:
             RegisterBehaviourTypes(Json::parse(text, nullptr, false));
         }
         EngineFixture::SetUp();
+        Vark::Mechanism::RegisterStateBehaviourTypes<Watched>();
         engine::Log::SetEnabled(true);
         // The logo scene has run the game's start-up; the match scene holds the figures, so that
         // the logo sequence moving on takes none of them away.

@@ -52,12 +52,13 @@ protected:
         actor->aiRunner->startBase = static_cast<MBaseType>(base);
         actor->aiRunner->currentBase = static_cast<MBaseType>(base);
         actor->aiRunner->targetBase = static_cast<MBaseType>(base + 1);
-        // The runner on base n is the batter n places up the order: put on the field as the
-        // figures do, then carried by this runner brain with his card.
+        // The runner on base n is the batter n places up the order; the figures manager binds
+        // him first, then the stand-in takes the slot with his card.
         if (role != Role::ePP_BATTER) {
             const int slot = (gm->attackTeam()->curBattingOrder + 9 - base) % 9;
-            actor->cardTID = gm->attackTeam()->FindBatterByIndex(slot)->cardTID();
-            gm->playerMgr->CreateRunner(role, actor->cardTID);
+            const int card = gm->attackTeam()->FindBatterByIndex(slot)->cardTID();
+            gm->playerMgr->CreateRunner(role, card);
+            actor->cardTID = card;
         }
         MInstance::SetRunner(actor->aiRunner.get());
         actors.push_back(actor);
@@ -389,7 +390,7 @@ TEST_F(PitchEvents, TagAndForceReportsWithoutARunnerToPutOut) {
     EXPECT_EQ(info().outCount, 0);
     // The batter-runner forced to first, not there yet: out.
     Vark::Mechanism::RunnerAI& batterRunner = *MInstance::GetRunner(Role::ePP_BATTER);
-    batterRunner.isBaseCatchOutState = true;
+    batterRunner.isForce = true;
     batterRunner.isBaseReach = false;
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, first.get(), 1);
     EXPECT_EQ(info().outCount, 1);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ protected:
     }
     int BatterCount(BatterRecord::Type type) const { return batter->batterRec()->GetRecord(type); }
 
+    // Runners cannot be copied: each is made afresh where it stands.
+    void ResetRunners() {
+        for (RunnerAI& runner : runners) {
+            std::destroy_at(&runner);
+            std::construct_at(&runner);
+        }
+    }
     std::array<RunnerAI, 4> runners{};
     std::shared_ptr<Match::Player> batter;
 };
@@ -116,7 +124,7 @@ TEST_F(TurnEndRecording, HomeRunIsRecordedOnceWithTheRunsOfThePlay) {
         EXPECT_EQ(homeRuns, 1) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -165,7 +173,7 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
         EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -196,7 +204,7 @@ TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
         EXPECT_EQ(log, row.log) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -246,7 +254,7 @@ TEST_F(TurnEndRecording, ScoreStepCountsRunsAndRunsBattedIn) {
         EXPECT_EQ(BatterCount(BatterRecord::Type::RBI) - before, row.rbi) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 

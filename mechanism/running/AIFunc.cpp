@@ -1,11 +1,22 @@
+// AIFunc: the runner queries, speeds and run times, forced runners, base reach and scoring.
 #include "mechanism/running/AIFunc.h"
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "mechanism/AI_REPORT.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAttribute.h"
+#include "mechanism/CallBackManager.h"
+#include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
 #include "mechanism/Option.h"
+#include "mechanism/Utility.h"
+#include "mechanism/running/ODefine.h"
+#include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "mechanism/running/RunnerAIMotion.h"
+#include "mechanism/running/move/RunnerAIMove.h"
+#include "mechanism/running/move/RunnerAIRunPath.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 
@@ -15,14 +26,33 @@ namespace Vark::Mechanism {
 
 namespace {
 
-const RunnerAI* Runner(int role) { return Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role)); }
+using Role = E_PLAYER_POSITION;
+
+RunnerAI* Slot(int slot) {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    return offense ? offense->GetRunner(slot) : nullptr;
+}
+
+int Value(MBaseType base) { return static_cast<int>(base); }
+
+bool Running(const RunnerAI& runner) {
+    const int state = static_cast<int>(runner.runState);
+    return state >= 1 && state <= 7;
+}
+
+void ReportReach(const RunnerAI& runner) {
+    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER)
+        callbacks->OnJudgeReport(AI_REPORT::eAR_ATTACKER_BASE_REACH, runner.playerRole, MBaseType::None);
+}
 
 } // namespace
 
+// Queries.
+
 BaseRunnerState AIFunc::GetBaseRunnerState() {
-    const bool first = Runner(11) != nullptr;
-    const bool second = Runner(12) != nullptr;
-    const bool third = Runner(13) != nullptr;
+    const bool first = Slot(1) != nullptr;
+    const bool second = Slot(2) != nullptr;
+    const bool third = Slot(3) != nullptr;
     if (first && second && third) return BaseRunnerState::BaseFull;
     if (second && third) return BaseRunnerState::Base2B3B;
     if (first && third) return BaseRunnerState::Base1B3B;
@@ -34,35 +64,380 @@ BaseRunnerState AIFunc::GetBaseRunnerState() {
 }
 
 int AIFunc::GetRunnerCount(RunnerCountType type) {
+    const bool withBatter = type == RunnerCountType::alive_include_batter || type == RunnerCountType::dead ||
+                            type == RunnerCountType::score;
     int count = 0;
-    for (int role = 10; role <= 13; ++role) {
-        const RunnerAI* runner = Runner(role);
+    for (int slot = withBatter ? 0 : 1; slot <= 3; ++slot) {
+        const RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        const bool batter = role == 10;
         const bool alive = !runner->isOut && !runner->isScore;
         switch (type) {
-        case RunnerCountType::normal: count += batter ? 0 : 1; break;
-        case RunnerCountType::alive: count += !batter && alive ? 1 : 0; break;
+        case RunnerCountType::normal: ++count; break;
+        case RunnerCountType::alive:
         case RunnerCountType::alive_include_batter: count += alive ? 1 : 0; break;
         case RunnerCountType::dead: count += runner->isOut ? 1 : 0; break;
         case RunnerCountType::score: count += runner->isScore ? 1 : 0; break;
-        case RunnerCountType::running: count += !batter && runner->isRunning ? 1 : 0; break;
+        case RunnerCountType::running: count += Running(*runner) ? 1 : 0; break;
         }
     }
     return count;
 }
 
-// The runner's speed lies between the slowest and fastest base speed by his speed ratio.
-float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, engine::Vector3 to) {
+bool AIFunc::IsEmptyRunner() { return !Slot(1) && !Slot(2) && !Slot(3); }
+
+MBaseType AIFunc::GetFrontRunnerTargetBase() {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!offense) return MBaseType::None;
+    for (int base = 4; base >= 1; --base) {
+        const RunnerAI* runner = offense->GetRunner(offense->GetRunnerAheadToBase(base));
+        if (runner && !runner->isOut && !runner->isScore) return static_cast<MBaseType>(base);
+    }
+    return MBaseType::None;
+}
+
+RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType TargetBase, bool bJudge) {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!offense) return nullptr;
+    switch (TargetBase) {
+    case MBaseType::Base1: {
+        const Role role = offense->aheadBaseRunner[1];
+        if (role != Role::ePP_NONE) return offense->GetRunner(role);
+        const InfoContainer* info = Instance::INFO_CONTAINER;
+        if (info && info->StealOrHoldOrWildPitch) return nullptr;
+        RunnerAI* batter = offense->GetRunner(0);
+        if (!batter || batter->isOut) return nullptr;
+        return batter->runState == runDirection::RunTo1B || batter->runState == runDirection::OnBatterBox ? batter
+                                                                                                           : nullptr;
+    }
+    case MBaseType::Base2:
+    case MBaseType::Base3: {
+        const Role role = offense->aheadBaseRunner[static_cast<size_t>(Value(TargetBase))];
+        return role == Role::ePP_NONE ? nullptr : offense->GetRunner(role);
+    }
+    case MBaseType::BaseH: return offense->GetRunnerByCurrentTargetBase(MBaseType::BaseH, bJudge);
+    default: return nullptr;
+    }
+}
+
+bool AIFunc::IsRunnerOut(Role pos) {
+    const RunnerAI* runner = Instance::GetRunner(pos);
+    return !runner || runner->isOut;
+}
+
+bool AIFunc::IsDoublePlay() {
+    int count = 0;
+    for (int slot = 0; slot <= 3; ++slot)
+        if (const RunnerAI* runner = Slot(slot); runner && runner->isOut && runner->isForce) ++count;
+    return count > 1;
+}
+
+bool AIFunc::IsRunnerTurnEnd() {
+    if (const InfoContainer* info = Instance::INFO_CONTAINER) {
+        if (info->hitResult == Match::HitResult::Foul || info->hitResult == Match::HitResult::BuntOut) return true;
+    }
+    for (int slot = 0; slot <= 3; ++slot)
+        if (const RunnerAI* runner = Slot(slot); runner && !runner->isOut && Running(*runner)) return false;
+    return true;
+}
+
+runDirection AIFunc::GetNextRunState(runDirection eState, bool bReturn) {
+    using D = runDirection;
+    switch (eState) {
+    case D::RunTo1B: return D::RunTo2B;
+    case D::RunTo2B: return bReturn ? D::Return1B : D::RunTo3B;
+    case D::RunTo3B: return bReturn ? D::Return2B : D::RunToH;
+    case D::RunToH: return bReturn ? D::Return3B : D::OnBaseH;
+    case D::Return1B: return bReturn ? D::RunTo2B : D::RunTo1B;
+    case D::Return2B: return bReturn ? D::RunTo3B : D::RunTo2B;
+    case D::Return3B: return bReturn ? D::RunToH : D::RunTo3B;
+    case D::OnBatterBox: return D::RunTo1B;
+    default: return eState;
+    }
+}
+
+bool AIFunc::IsAdvancedRun(const RunnerAI* runner, MBaseType checkBase, bool& isTurn, bool& isAdvance) {
+    isTurn = false;
+    isAdvance = false;
+    if (!runner) return true;
+    isAdvance = Value(runner->currentBase) < Value(checkBase);
+    const int state = static_cast<int>(runner->runState);
+    if ((state >= 1 && state <= 4) || runner->runState == runDirection::OnBatterBox)
+        isTurn = !isAdvance;
+    else if (state >= 5 && state <= 7)
+        isTurn = isAdvance;
+    return true;
+}
+
+int AIFunc::ConvertPositionToRunnerIndex(Role role) {
+    const int value = static_cast<int>(role);
+    if (value == 0) return static_cast<int>(runnerIndex::Destroy);
+    return value >= 10 && value <= 13 ? value - 10 : static_cast<int>(runnerIndex::IndexError);
+}
+
+// Speeds and times.
+
+float AIFunc::CalcRunnerSpeed(const RunnerAI* runner, bool, int) {
+    if (!runner) return 0.0f;
+    return runner->GetAttrib(ActorAttributeType::R_Default_Speed) + runner->GetAttrib(ActorAttributeType::R_AddRun_Normal);
+}
+
+float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 startPos, engine::Vector3 endPos,
+                                  bool isNextBase, bool) {
     if (!runner) return -1.0f;
-    float ratio = 0.5f;
-    if (runner->actor && runner->actor->actorAttrib)
-        ratio = std::clamp(runner->actor->actorAttrib->GetAttrib(ActorAttributeType::R_Default_Speed), 0.0f, 1.0f);
-    const float slow = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MIN);
-    const float fast = DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseSpeedMPS_MAX);
-    const float speed = slow + (fast - slow) * ratio;
+    const float v = CalcRunnerSpeed(runner, true, -1);
+    if (!runner->curvedMove()) {
+        if (v <= 0.0f) return -1.0f;
+        const float d = engine::Vector3::Distance(startPos, endPos);
+        if (Value(runner->targetBase) > Value(runner->startBase) + 1 && runner->isAdvance) return d / v;
+        const float A = ODefine::AccelRun_Default_Dist;
+        const float S0 = ODefine::AccelRun_Default_Speed;
+        return (d - A) / v + 2.0f * A / (v + S0);
+    }
+    if (!isNextBase) return runner->moveRemainTime();
+    const auto path = runner->runPath ? runner->runPath->GetPath(runPathType::OutField, Value(runner->startBase),
+                                                                 Value(runner->currentBase))
+                                      : nullptr;
+    return path ? path->reachTime : -1.0f;
+}
+
+float AIFunc::GetRunnerRemainTime(MBaseType TargetBase) {
+    const RunnerAI* runner = GetBaseAheadRunner(TargetBase, false);
+    if (!runner) return -1.0f;
+    const float speed = CalcRunnerSpeed(runner, true, -1);
     if (speed <= 0.0f) return -1.0f;
-    return (to - from).Magnitude() / speed;
+    return engine::Vector3::Distance(Utility::GetBasePos(TargetBase), runner->FootPos()) / speed;
+}
+
+engine::Vector3 AIFunc::CalcHalfwayPosition(const RunnerAI* runner) {
+    if (!runner) return {};
+    const engine::Vector3 s = Utility::GetBasePos(runner->startBase);
+    const engine::Vector3 u = (Utility::GetBasePos(runner->targetBase) - s).Normalized();
+    return s + u * (DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseAdvCheckDistanceFlyBall) +
+                    runner->GetAttrib(ActorAttributeType::R_AddDist_Halfway));
+}
+
+engine::Vector3 AIFunc::CalcAccelDirection(engine::Vector3 _startPos, engine::Vector3 _targetPos, bool isCurve) {
+    const engine::Vector3 direction = (_targetPos - _startPos).Normalized();
+    if (!isCurve) return direction;
+    return engine::Quaternion::Euler(0.0f, ODefine::AccelRun_CurveRotation, 0.0f) * direction;
+}
+
+float AIFunc::GetAccelFirstSpeed() { return ODefine::AccelRun_Default_Speed; }
+
+float AIFunc::GetAccelMoveDist() { return ODefine::AccelRun_Default_Dist; }
+
+bool AIFunc::IsStealScene() {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    return offense && offense->isStealScene;
+}
+
+bool AIFunc::IsEnableUseAI() {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    return offense && (offense->IsAIControl() || offense->IsReplayRecording());
+}
+
+// Forced runners.
+
+void AIFunc::RefreshForcePlayer() {
+    const BaseRunnerState bases = GetBaseRunnerState();
+    const bool firstSecond = bases == BaseRunnerState::Base1B2B || bases == BaseRunnerState::BaseFull;
+    const bool full = bases == BaseRunnerState::BaseFull;
+    const bool flags[4] = {true, true, firstSecond, full};
+    for (int slot = 0; slot <= 3; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetForce(flags[slot]);
+}
+
+void AIFunc::RefreshForcePlayer_InPlay(Role targetPosition, bool isOut) {
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    if (info && info->StealOrHoldOrWildPitch && info->hitBallCatchType == HITBALL_CATCH_TYPE::WildPitch) {
+        UnForceAllRunner();
+        return;
+    }
+    const int slot = ConvertPositionToRunnerIndex(targetPosition);
+    RunnerAI* runner = Slot(slot);
+    if (!runner) return;
+    if (isOut) {
+        if (runner->isForce)
+            for (int behind = 0; behind < slot; ++behind)
+                if (RunnerAI* other = Slot(behind); other && other->isOut) other->SetForce(false);
+        for (int ahead = slot + 1; ahead <= 3; ++ahead)
+            if (RunnerAI* other = Slot(ahead); other && !other->isOut) other->SetForce(false);
+        return;
+    }
+    for (int behind = 0; behind < slot; ++behind) {
+        const RunnerAI* other = Slot(behind);
+        if (!other || other->isOut) {
+            runner->SetForce(false);
+            return;
+        }
+    }
+    if (!runner->isAdvance || runner->isSteal) {
+        runner->SetForce(false);
+        return;
+    }
+    runner->SetForce(Value(runner->targetBase) == Value(runner->startBase) + 1);
+}
+
+void AIFunc::UnForceAllRunner() {
+    for (int slot = 1; slot <= 3; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetForce(false);
+}
+
+// Base reach and scoring.
+
+void AIFunc::IsValidBaseReach(RunnerAI* runner) {
+    if (!runner) return;
+    if (!IsValidBaseReach_HitResult(runner, true)) return;
+    if (IsValidBaseReach_HitResult(runner, false)) return;
+    InfoContainer* info = Instance::INFO_CONTAINER;
+    OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!info || !offense || info->outCount > 2) return;
+    if (Value(runner->currentBase) >= 4) info->SetLastScoreRunner(runner->playerRole);
+    const int role = static_cast<int>(runner->playerRole);
+    if (role == 10) {
+        if (info->hitResult == Match::HitResult::FlyOut) return;
+        if (runner->isJudgeResultWait || !runner->isBaseReach) return;
+        if (!runner->isOut && Value(runner->currentBase) >= 4 && IsValidScore(runner)) runner->SetScore(true);
+        ReportReach(*runner);
+        for (int entry = 3; entry >= 1; --entry) {
+            RunnerAI* waiting = offense->GetRunner(offense->GetJudgewaitScoreRunner(entry));
+            if (!waiting || waiting->runState != runDirection::OnBaseH || !IsValidScore(waiting)) continue;
+            waiting->runState = runDirection::RunToH;
+            waiting->SetScore(true);
+            offense->ResetJudgewaitScoreRunner(entry);
+            ReportReach(*waiting);
+            waiting->runState = runDirection::OnBaseH;
+        }
+        return;
+    }
+    if (role < 11 || role > 13) return;
+    const RunnerAI* batter = offense->GetRunner(0);
+    if (!batter) return;
+    if (info->outCount >= 2 && info->hitResult == Match::HitResult::FlyOut && !batter->isOut) return;
+    const bool home = Value(runner->currentBase) >= 4;
+    if (!batter->isOut && !batter->isBaseReach) {
+        if (!home) {
+            ReportReach(*runner);
+        } else if (IsValidScore(runner)) {
+            runner->SetScore(false);
+            offense->SetJudgewaitScoreRunner(runner->playerRole);
+        }
+        return;
+    }
+    if (!batter->isOut && batter->isJudgeResultWait) return;
+    if (home && IsValidScore(runner)) runner->SetScore(true);
+    ReportReach(*runner);
+}
+
+bool AIFunc::IsValidBaseReach_HitResult(RunnerAI* runner, bool isBallDead) {
+    if (!runner) return false;
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    const Match::HitResult result = info ? info->hitResult : Match::HitResult::None;
+    using R = Match::HitResult;
+    if (isBallDead) return result != R::GroundDouble && result != R::Homerun && result != R::HitByPitch && !runner->isOut;
+    switch (result) {
+    case R::None:
+    case R::Strike:
+    case R::Ball:
+        if (info && info->StealOrHoldOrWildPitch) return false;
+        ReportReach(*runner);
+        return true;
+    case R::Balls: return runner->isForce;
+    default: return false;
+    }
+}
+
+bool AIFunc::IsValidScore(const RunnerAI* targetRunner) {
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    if (!targetRunner || (info && info->outCount > 2)) return false;
+    if (Value(targetRunner->currentBase) < 4 || targetRunner->isOut) return false;
+    return !Utility::IsWorkOff(false);
+}
+
+bool AIFunc::IsValidScore(Role role) { return IsValidScore(Instance::GetRunner(role)); }
+
+void AIFunc::Verify_CompleteRunner() {
+    OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    if (!offense) return;
+    for (int entry = 1; entry <= 3; ++entry) {
+        RunnerAI* runner = offense->GetRunner(offense->GetJudgewaitScoreRunner(entry));
+        if (!runner) continue;
+        const runDirection kept = runner->runState;
+        switch (kept) {
+        case runDirection::OnBase1B: runner->runState = runDirection::RunTo1B; break;
+        case runDirection::OnBase2B: runner->runState = runDirection::RunTo2B; break;
+        case runDirection::OnBase3B: runner->runState = runDirection::RunTo3B; break;
+        case runDirection::OnBaseH:
+            if (!info || info->outCount <= 2) runner->SetScore(true);
+            runner->runState = runDirection::RunToH;
+            break;
+        default: break;
+        }
+        offense->ResetJudgewaitScoreRunner(entry);
+        ReportReach(*runner);
+        runner->runState = kept;
+    }
+}
+
+void AIFunc::Verify_NotScore_OnRunnerOut(Role, bool isForce) {
+    if (!isForce) return;
+    for (int slot = 0; slot <= 3; ++slot)
+        if (RunnerAI* runner = Slot(slot)) runner->SetScore(false);
+}
+
+void AIFunc::SetRunnerReachMotion(MBaseType TargetBase) {
+    if (TargetBase == MBaseType::None) return;
+    RunnerAI* runner = GetBaseAheadRunner(TargetBase, false);
+    if (!runner || runner->currState == runnerState::reach) return;
+    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->SetEnableRun_Throw(runner->playerRole, TargetBase);
+    if (runner->motion) runner->motion->SetReachMotion_ThrowBase();
+}
+
+// Decisions.
+
+bool AIFunc::CheckNextBase(const RunnerAI* runner) {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!runner || !offense) return false;
+    const int next = Value(runner->targetBase) + 1;
+    if (next > 3) return true;
+    const Role role = offense->GetRunnerAheadToBase(next);
+    if (role == Role::ePP_NONE || role == runner->playerRole) return true;
+    const RunnerAI* ahead = offense->GetRunner(role);
+    if (!ahead) return false;
+    if (Value(ahead->targetBase) != next) return true;
+    return ahead->isAI() && ahead->isAdvance && Value(ahead->reserveBase) > next;
+}
+
+bool AIFunc::IsStealStopState(RunnerAI* runner, bool isReturnBase) {
+    OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!offense || !offense->IsMyClientControl()) return false;
+    if (!runner || !runner->isSteal) return true;
+    offense->SetAheadBaseRunner(runner->playerRole, MBaseType::None, true, false);
+    if (isReturnBase) offense->SetBaseRun(runner, runner->currentBase, runner_reach::none, false);
+    return false;
+}
+
+bool AIFunc::IsEnableRunAI(EnableRunCheck, const RunnerAI*, bool, bool) { return false; }
+
+void AIFunc::OnHitRunnerState(bool) {}
+void AIFunc::OnLoseBallRunnerState() {}
+void AIFunc::OnExpectRunnerState() {}
+void AIFunc::OnCatchRunnerState(bool) {}
+void AIFunc::SetBatterSafeSign_WildPitch() {}
+
+void AIFunc::IsEnableRunManual(int targetBase, bool bAdvance) {
+    if (targetBase < 1 || targetBase > 4) return;
+    for (int slot = 0; slot <= 3; ++slot) {
+        RunnerAI* runner = Slot(slot);
+        if (!runner || runner->isOut || runner->isScore) continue;
+        if (Value(runner->currentBase) != targetBase - 1) continue;
+        if (bAdvance)
+            runner->SetTargetBase(static_cast<MBaseType>(targetBase), false);
+        else if (!runner->isForce)
+            runner->SetTargetBase(runner->currentBase, true);
+        return;
+    }
 }
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
@@ -71,42 +446,16 @@ bool AIFunc::CalcWildPitchCatcherBlock() {
     return engine::Random::Range(0.0f, 1.0f) <= chance;
 }
 
-// The zone is the cell of the aim in the strike zone (corners outside it take the outer cells);
-// the swing is a bunt or a normal swing.
 void AIFunc::GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType) {
-    if (!Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER)) {
+    RunnerAI* batter = Instance::GetRunner(Role::ePP_BATTER);
+    if (!batter || !batter->motion) {
         swingType = batter_swing::none;
         zoneType = strikezoneArea::mid_center;
         return;
     }
-    swingType = isBunt ? batter_swing::bunt_swing : batter_swing::hit_normal;
-    const engine::Rect zone = Instance::INFO_CONTAINER ? Instance::INFO_CONTAINER->StrikeZoneSize() : engine::Rect();
-    if (zone.width <= 0.0f || zone.height <= 0.0f) {
-        zoneType = strikezoneArea::mid_center;
-        return;
-    }
-    const int column = std::clamp(static_cast<int>((aim.x - zone.XMin()) / (zone.width / 3.0f)), 0, 2);
-    const int row = std::clamp(static_cast<int>((zone.YMax() - aim.y) / (zone.height / 3.0f)), 0, 2);
-    zoneType = static_cast<strikezoneArea>(1 + row * 3 + column);
+    batter->motion->GetHitSwingMotion(isBunt, aim, swingType, zoneType);
 }
 
-bool AIFunc::IsValidScore(E_PLAYER_POSITION role) {
-    const RunnerAI* runner = Instance::GetRunner(role);
-    return runner && runner->isScore && !runner->isOut;
-}
-
-void AIFunc::IsEnableRunManual(int targetBase, bool bAdvance) {
-    if (targetBase < 1 || targetBase > 4) return;
-    for (int role = 10; role <= 13; ++role) {
-        RunnerAI* runner = Instance::GetRunner(static_cast<E_PLAYER_POSITION>(role));
-        if (!runner || runner->isOut || runner->isScore) continue;
-        if (static_cast<int>(runner->currentBase) != targetBase - 1) continue;
-        if (bAdvance)
-            runner->SetTargetBase(static_cast<MBaseType>(targetBase), false);
-        else if (!runner->isForce)
-            runner->SetTargetBase(runner->currentBase, true);
-        return;
-    }
-}
+HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) { return type; }
 
 } // namespace Vark::Mechanism

@@ -1,14 +1,18 @@
 #pragma once
-// Vark::Mechanism::AIFunc: the base-running queries the match rules ask of the runners.
+// Vark::Mechanism::AIFunc: the base-running library: stateless functions over the runners, the
+// offence and the shared play state, called by the offence, the runners, the match engine and
+// fielding.
 #include "engine/core/Enum.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/HITBALL_CATCH_TYPE.h"
 #include "mechanism/batter_swing.h"
 #include "mechanism/running/BaseRunnerState.h"
+#include "mechanism/running/EnableRunCheck.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/RunnerCountType.h"
 #include "mechanism/running/batter_hitstep.h"
+#include "mechanism/running/runDirection.h"
 #include "mechanism/running/runner_runstep.h"
 #include "mechanism/strikezoneArea.h"
 
@@ -20,36 +24,89 @@ class AIFunc {
 public:
     AIFunc() = delete;
 
-    // The occupied bases of the runners on first to third.
+    // Queries.
+    // The occupied bases of slots 1 to 3 (a runner out but in his slot still occupies).
     static BaseRunnerState GetBaseRunnerState();
-    // Counts over the runner slots of the mechanics: normal, the runners on first to third; alive,
-    // those of them neither out nor scored; alive_include_batter, the same with the batter-runner;
-    // dead, the batter-runner and runners out on the play; score, the batter-runner and runners
-    // who scored on the play; running, the runners on first to third who are under way.
+    // Counts over the runner slots: normal, the runners on first to third; alive, those of them
+    // neither out nor scored; alive_include_batter, the same with the batter-runner; dead, out
+    // runners; score, scored runners; running, runners on first to third under way.
     static int GetRunnerCount(RunnerCountType type);
-    // The lead runner heading to the base who is not out; none when nobody is.
-    static RunnerAI* GetBaseAheadRunner(MBaseType targetBase, bool bAlive);
-    // Seconds the runner needs from one point to the other at his speed; -1 without a runner.
-    static float CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 from, engine::Vector3 to);
+    static bool IsEmptyRunner();
+    // The highest base a runner neither out nor scored is heading to; None when there is none.
+    static MBaseType GetFrontRunnerTargetBase();
+    // The runner the defence plays against at the base, or none.
+    static RunnerAI* GetBaseAheadRunner(MBaseType TargetBase, bool bJudge);
+    // True without such a runner.
+    static bool IsRunnerOut(E_PLAYER_POSITION pos);
+    // More than one runner out and forced.
+    static bool IsDoublePlay();
+    // True after a foul or a bunt out, or when no runner who is not out is still under way.
+    static bool IsRunnerTurnEnd();
+    static runDirection GetNextRunState(runDirection eState, bool bReturn);
+    // Always true; isTurn when the order reverses the runner.
+    static bool IsAdvancedRun(const RunnerAI* runner, MBaseType checkBase, bool& isTurn, bool& isAdvance);
+    // 0 to 3 for roles 10 to 13, -2 for none, -1 for any other role.
+    static int ConvertPositionToRunnerIndex(E_PLAYER_POSITION role);
+    static E_PLAYER_POSITION ConvertRunnerIndexToPosition(int index);
+
+    // Speeds and times.
+    // R_Default_Speed + R_AddRun_Normal; 0 without a runner.
+    static float CalcRunnerSpeed(const RunnerAI* runner, bool isRun, int index);
+    // Seconds from startPos to endPos at his speed, with the acceleration allowance on a straight
+    // first leg; on a curve his remaining time, or with isNextBase the next section's time; -1
+    // without a runner.
+    static float CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 startPos, engine::Vector3 endPos,
+                                     bool isNextBase, bool basereach);
+    // Distance from the base to the runner heading to it over his speed; -1 without one.
+    static float GetRunnerRemainTime(MBaseType TargetBase);
+    static engine::Vector3 CalcHalfwayPosition(const RunnerAI* runner);
+    static engine::Vector3 CalcAccelDirection(engine::Vector3 _startPos, engine::Vector3 _targetPos, bool isCurve);
+    static engine::Vector3 GetBatterComparePos() { return engine::Vector3(4.3f, 0.0f, 3.5f); }
+    static float GetAccelFirstSpeed();
+    static float GetAccelMoveDist();
+    static bool IsStealScene();
+    static bool IsEnableUseAI();
+
+    // Forced runners.
+    static void RefreshForcePlayer();
+    static void RefreshForcePlayer_InPlay(E_PLAYER_POSITION targetPosition, bool isOut);
+    static void UnForceAllRunner();
+
+    // Base reach and scoring.
+    static void IsValidBaseReach(RunnerAI* runner);
+    static bool IsValidBaseReach_HitResult(RunnerAI* runner, bool isBallDead);
+    static bool IsValidScore(const RunnerAI* targetRunner);
+    static bool IsValidScore(E_PLAYER_POSITION role);
+    static void Verify_CompleteRunner();
+    static void Verify_NotScore_OnRunnerOut(E_PLAYER_POSITION position, bool isForce);
+    static void SetRunnerReachMotion(MBaseType TargetBase);
+
+    // Decisions.
+    static bool CheckNextBase(const RunnerAI* runner);
+    // Whether the runner should go on, by the check of the type.
+    static bool IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isNextRunner, bool isHitBall);
+    // Stealing runners stop (and with isReturnBase go back); true when the runner may be stopped.
+    static bool IsStealStopState(RunnerAI* runner, bool isReturnBase);
+    static void OnHitRunnerState(bool bFoul);
+    static void OnLoseBallRunnerState();
+    static void OnExpectRunnerState();
+    static void OnCatchRunnerState(bool bSuccess);
+    static void SetBatterSafeSign_WildPitch();
+
+    // With bAdvance the runner heading for the base before the target runs on to it when he may;
+    // without it he returns.
+    static void IsEnableRunManual(int targetBase, bool bAdvance);
     // A roll of the catcher's block chance; always true with the option Disable_WildPitch.
     static bool CalcWildPitchCatcherBlock();
     // The batter's swing animation and zone for an aim point; none and 5 without a batter.
     static void GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType);
-    // Whether the run of the runner in the role counts: he reached home and is not out.
-    static bool IsValidScore(E_PLAYER_POSITION role);
-    // With bAdvance the runner heading for the base before the target runs on to it when he may;
-    // without it he returns.
-    static void IsEnableRunManual(int targetBase, bool bAdvance);
-    // 0 to 3 for roles 10 to 13, -2 for none, -1 for any other role.
-    static int ConvertPositionToRunnerIndex(E_PLAYER_POSITION role);
-    // True after a foul or a bunt out, or when no runner who is not out is still under way.
-    static bool IsRunnerTurnEnd();
     // The classification the runners decide on first; unchanged without a decided catch.
     static HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type);
-    // With fewer than three outs: runners out or heading home leave the field and their role;
-    // every other runner takes the runner role of his target base.
+
+    // Pitch-time and play-end orders.
+    // With fewer than three outs: out and scored runners leave the field and their role; every
+    // other runner takes the runner role of the base he reached.
     static void OnTurnEnd();
-    // Every runner and the batter score.
     static void OnHomerun();
     static void SwitchBatterToRunnerParts();
     static void OnEnterPitchAndSteal();

@@ -1,8 +1,16 @@
 #pragma once
-// Vark::Mechanism::OffenseManager: base running of the match: the four runner slots (0 the
-// batter-runner, 1 to 3 the runners on first to third), the offence clock and the scene flags.
-// The runners belong to their actors; the slots only refer to them.
+// Vark::Mechanism::OffenseManager: the offence half of the play mechanics: the four runner slots
+// (0 the batter-runner, 1 to 3 the runners who began on first to third), the on-base, running-to
+// and judge-wait tables, the offence clock and the one pending timed runner decision. The
+// runners belong to their actors; the slots only refer to them.
+#include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/running/MBaseType.h"
+#include "mechanism/running/RunnerDecisionType.h"
+#include "mechanism/running/runner_reach.h"
+#include "mechanism/running/runDirection.h"
+#include "mechanism/running/runnerIndex.h"
+#include "mechanism/running/runnerState.h"
 
 #include <array>
 
@@ -13,37 +21,98 @@ class RunnerAI;
 class OffenseManager {
 public:
     void Initialize();
-    // Clock to 0 and scene flags off; without bTurnEnd the runner slots are emptied.
     void Reset(bool bTurnEnd);
-    // Into the slot of the runner's role (10 to 13); other roles are ignored.
+    void OUpdate(bool bFixed);
+    void StartTimer() { curTime = 0.0f; }
+    // A new call replaces a pending decision; it fires in the first step past curTime + fTime.
+    void SetHitRunningDecisionType(RunnerDecisionType _decisionType, float fTime);
+    void OnExpectRunnerState();
+    void OnCatchRunnerState(bool bSuccessCatch);
+    void SetStealScene(bool value) { isStealScene = value; }
+    void SetTagupScene(bool value) { isTagupScene = value; }
+    void SetIsCatch(bool value) { isCatch = value; }
+
+    // Into the slot of his role (10 to 13), registered on his start base.
     void SetRunner(RunnerAI* runner);
+    RunnerAI* GetRunner(runnerIndex index) const;
     // By slot index 0 to 3; none outside.
     RunnerAI* GetRunner(int index) const;
-    // By runner role 11 to 13; none for other roles.
-    RunnerAI* GetRunner(E_PLAYER_POSITION role) const;
+    RunnerAI* GetRunner(E_PLAYER_POSITION position) const;
     // Roles 10 to 13: the runner's actor loses its role and is hidden, and the slot is emptied.
-    void DestroyRunner(E_PLAYER_POSITION role);
-    // DestroyRunner for 11 to 13, first for 10 too with includeBatter.
+    void DestroyRunner(E_PLAYER_POSITION position);
     void ClearRunner(bool includeBatter);
-    // Empties the slot of the role and leaves its runner as he is.
-    void EmptySlot(E_PLAYER_POSITION role);
     void DeactiveRunner() {}
-    bool IsMyClientControl() const;
+    void RefreshRunnerRole(E_PLAYER_POSITION src, E_PLAYER_POSITION dst, bool isOut);
+
+    void SetBaseRun(RunnerAI* runner, MBaseType targetBase, runner_reach motion, bool bNoPacket);
+    void SetBaseRun(runnerIndex index, MBaseType targetBase, runner_reach motion, bool bNoPacket);
+    void SetBaseRun(E_PLAYER_POSITION position, MBaseType targetBase, runner_reach motion, bool bNoPacket);
+    void SetBaseReturnRun_OnLead(RunnerAI* runner);
+    void SetRunnerState(RunnerAI* runner, runnerState state);
+    // Change-to-base records to the other client.
+    void SetChangeToBase(E_PLAYER_POSITION position, bool isReserve, MBaseType targetBase, MBaseType pathStartBase,
+                         bool bNoPacket);
+    void SetReserveNextBaseRun(RunnerAI* runner);
+    void SetupRunnerMustReturn();
+    void SetReturnRunner(RunnerAI* runner, bool isTagup);
+    void SetReturnRunner(bool isTagup);
+    void SetEnableRun(bool isEnable, E_PLAYER_POSITION position);
+    void SetCatchHold(bool isEnable, E_PLAYER_POSITION position);
+    void SetRunnerCatchHold(bool bActive, runnerIndex index);
+    void SetEnableRun_Throw(E_PLAYER_POSITION playerRole, MBaseType targetBase);
+    void SetOverrunCheckHurry();
+    bool ForceBackRun_PrevRunner(E_PLAYER_POSITION position, MBaseType targetBase);
+
+    void SetOnBaseRunner(MBaseType targetBase, E_PLAYER_POSITION position, bool isIgnore, bool isReg);
+    E_PLAYER_POSITION GetOnBaseRunner(MBaseType targetBase) const;
+    void SetAheadBaseRunner(E_PLAYER_POSITION position, MBaseType targetBase, bool isInit, bool isReturn);
+    E_PLAYER_POSITION GetRunnerAheadToBase(MBaseType targetBase) const;
+    E_PLAYER_POSITION GetRunnerAheadToBase(int targetBase) const;
+    // The base index 0 to 3 at which the role is recorded as running; -1 if nowhere.
+    int GetRunnerAheadToBase(E_PLAYER_POSITION position) const;
+    RunnerAI* GetRunnerAIAheadToBase(MBaseType targetBase) const;
+    RunnerAI* GetRunnerByCurrentTargetBase(MBaseType currBase, bool isJudge) const;
+    RunnerAI* GetRunnerByCurrentTargetBase(int currBase, bool isJudge) const;
+    RunnerAI* GetNextBasePlayer(MBaseType nextBase) const;
+    void SetJudgewaitScoreRunner(E_PLAYER_POSITION addPosition);
+    // -1 clears all four.
+    void ResetJudgewaitScoreRunner(int index);
+    E_PLAYER_POSITION GetJudgewaitScoreRunner(int index) const;
 
     void OnBunt(bool bBunt);
-    void OnHitRunnerState(bool isFoul);
+    void OnWildPitchRunnerState();
+    void OnHitRunnerState(bool bFoul);
     void RunnerRecord();
     void OnRewind();
     void OnOut(RunnerAI* runner, bool isFlyOut);
-    void OnWildPitchRunnerState();
-    // Advances the offence clock by the fixed step (true) or the frame step (false).
-    void OUpdate(bool bFixed);
+    void OnSafe(RunnerAI* runner);
+    // The delayed calls "offense_OnHit" and "offense_OnRun".
+    void OnHit();
+    void OnRun();
 
+    bool IsAIControl() const;
+    bool IsPlayerControl() const;
+    bool IsReplayRecording() const;
+    bool IsMyClientControl() const;
+
+    float curTime = 0.0f;
+    int currOutCount = 0;
+    bool isCatch = false;
     bool isStealScene = false;
-    float CurTime = 0.0f;
+    bool isTagupScene = false;
+    bool decisionSetup = false;
+    float decisionTime = -1.0f;
+    RunnerDecisionType decisionType = RunnerDecisionType::none;
+    std::array<RunnerAI*, 4> runnerAI{};
+    std::array<E_PLAYER_POSITION, 4> JudgewaitScoreRunner{};
+    std::array<E_PLAYER_POSITION, 4> onBaseRunner{};
+    std::array<E_PLAYER_POSITION, 4> aheadBaseRunner{};
 
 private:
-    std::array<RunnerAI*, 4> runners{};
+    // Completes or drops the runs waiting for the batter-runner's judgement after an out.
+    void SettlePendingRuns(const RunnerAI& runner, bool forcedOrFly, int outs);
+    // A batter put out on his way to first stops there with the out motion.
+    void StopBatterOutBeforeFirst(RunnerAI& runner);
 };
 
 } // namespace Vark::Mechanism

@@ -90,11 +90,11 @@ TEST_F(EventManagerTest, OffenceEventsReachTheRunnersWithTheirParameter) {
         {"clear 1 takes the batter too", [] {}, OFFENSE_EVENT_TYPE::ClearRunner, 1,
          [] { return !Runner(Role::ePP_BATTER) && !Runner(Role::ePP_RUNNER_2B); }},
         {"the fixed step advances the offence clock", [] {}, OFFENSE_EVENT_TYPE::FixedStep, -1,
-         [] { return std::abs(Offense().CurTime - 0.02f) < 1e-6f; }},
+         [] { return std::abs(Offense().curTime - 0.02f) < 1e-6f; }},
         {"the rewind goes back to the hit", [] { Info().SetHitTime(1.25f); }, OFFENSE_EVENT_TYPE::HitRewind, -1,
-         [] { return Offense().CurTime == 1.25f; }},
-        {"the pitch motion restarts the offence clock", [] { Offense().CurTime = 3.0f; },
-         OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1, [] { return Offense().CurTime == 0.0f; }},
+         [] { return Offense().curTime == 1.25f; }},
+        {"the pitch motion restarts the offence clock", [] { Offense().curTime = 3.0f; },
+         OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1, [] { return Offense().curTime == 0.0f; }},
         {"a hit ends the steal scene", [] { Offense().isStealScene = true; }, OFFENSE_EVENT_TYPE::Hit, -1,
          [] { return !Offense().isStealScene; }},
         {"a wild pitch frees the forced runners", [] { Runner(Role::ePP_RUNNER_1B)->isForce = true; },
@@ -151,7 +151,7 @@ TEST_F(EventManagerTest, QuietAndOutOfRangeOffenceEventsChangeNothing) {
     for (int type : {0, 6, 27, 32, -1, 1000}) {
         Offence(static_cast<OFFENSE_EVENT_TYPE>(type), 0);
         for (int role = 10; role <= 13; ++role) EXPECT_TRUE(Runner(static_cast<Role>(role))) << type << " " << role;
-        EXPECT_EQ(Offense().CurTime, 0.0f) << type;
+        EXPECT_EQ(Offense().curTime, 0.0f) << type;
         EXPECT_EQ(Info().LastBatterOrder, 0) << type;
     }
 }

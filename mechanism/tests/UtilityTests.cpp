@@ -30,6 +30,7 @@ using Vark::Mechanism::Actor;
 
 using engine::Vector3;
 using Vark::Mechanism::Utility;
+using Vark::Mechanism::runDirection;
 using Role = E_PLAYER_POSITION;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-4f) {
@@ -258,14 +259,14 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         bool expected;
     } cases[] = {
         {"all quiet", [] {}, false, true},
-        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->isRunning = true; }, false,
+        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->runState = runDirection::RunTo1B; }, false,
          true},
-        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->isRunning = true; },
+        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->runState = runDirection::RunTo1B; },
          false, true},
-        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->isRunning = true; }, false, false},
+        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = runDirection::RunTo2B; }, false, false},
         {"a runner out does not hold it up",
          [] {
-             Instance::GetRunner(Role::ePP_RUNNER_1B)->isRunning = true;
+             Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = runDirection::RunTo2B;
              Instance::GetRunner(Role::ePP_RUNNER_1B)->isOut = true;
          },
          false, true},
@@ -294,7 +295,7 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         Info().SetDefenseControlType(Vark::Mechanism::MControlType::None);
         defense.HIT_CATCH_MANAGER()->Reset();
         for (int role = 10; role <= 13; ++role) {
-            Instance::GetRunner(static_cast<Role>(role))->isRunning = false;
+            Instance::GetRunner(static_cast<Role>(role))->runState = runDirection::None;
             Instance::GetRunner(static_cast<Role>(role))->isOut = false;
         }
         c.arrange();

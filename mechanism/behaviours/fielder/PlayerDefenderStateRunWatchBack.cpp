@@ -1,0 +1,29 @@
+#include "mechanism/behaviours/fielder/PlayerDefenderStateRunWatchBack.h"
+
+#include "mechanism/DPlayer.h"
+
+#include <cmath>
+
+namespace Vark::Mechanism {
+
+namespace {
+
+constexpr const char* kRunWatchFront = "RunWatchFront";
+
+} // namespace
+
+PlayerDefenderStateRunWatchBack::PlayerDefenderStateRunWatchBack() { SetHashPath("DEFENDER.DEFENSE"); }
+
+void PlayerDefenderStateRunWatchBack::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    if (dPlayer()) animator.SetBool(kRunWatchFront, false);
+}
+
+void PlayerDefenderStateRunWatchBack::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+    DPlayer* fielder = dPlayer();
+    if (!fielder || !fielder->ballOrCatcherPos) return;
+    const engine::Vector3 ball = fielder->ballOrCatcherPos();
+    const float ballDist = std::sqrt(ball.x * ball.x + ball.z * ball.z);
+    if (ballDist > fielder->FootStepPos().Magnitude()) animator.SetBool(kRunWatchFront, true);
+}
+
+} // namespace Vark::Mechanism

@@ -1,0 +1,18 @@
+#pragma once
+// Vark::Mechanism::runner_ref: a part of one runner that reads the shared play state.
+namespace Vark::Mechanism {
+
+class InfoContainer;
+class RunnerAI;
+
+class runner_ref {
+public:
+    explicit runner_ref(RunnerAI* run) : runner(run) {}
+
+    // The shared play state of the mechanics hub; none without a hub.
+    InfoContainer* mInfo() const;
+
+    RunnerAI* runner = nullptr;
+};
+
+} // namespace Vark::Mechanism
