@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ protected:
             const PlayRun& run = runs[static_cast<size_t>(i)];
             if (!run.present) continue;
             const auto role = static_cast<E_PLAYER_POSITION>(i == 3 ? 10 : 11 + i);
-            RunnerAI& runner = runners[static_cast<size_t>(i)];
+            RunnerAI& runner = *runners[static_cast<size_t>(i)];
             runner.playerRole = role;
             runner.startBase = run.start;
             runner.currentBase = run.end;
@@ -78,7 +79,12 @@ protected:
     }
     int BatterCount(BatterRecord::Type type) const { return batter->batterRec()->GetRecord(type); }
 
-    std::array<RunnerAI, 4> runners{};
+    // Made anew for every play.
+    void ResetRunners() {
+        for (auto& runner : runners) runner = std::make_unique<RunnerAI>();
+    }
+    std::array<std::unique_ptr<RunnerAI>, 4> runners{std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>(),
+                                                     std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>()};
     std::shared_ptr<Match::Player> batter;
 };
 
@@ -116,7 +122,7 @@ TEST_F(TurnEndRecording, HomeRunIsRecordedOnceWithTheRunsOfThePlay) {
         EXPECT_EQ(homeRuns, 1) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -165,7 +171,7 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
         EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -196,7 +202,7 @@ TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
         EXPECT_EQ(log, row.log) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -246,7 +252,7 @@ TEST_F(TurnEndRecording, ScoreStepCountsRunsAndRunsBattedIn) {
         EXPECT_EQ(BatterCount(BatterRecord::Type::RBI) - before, row.rbi) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
