@@ -11,6 +11,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 #include "model/PlayerBase.h"
 #include "tables/PlayerPartsTBL.h"
 
@@ -72,7 +73,25 @@ void PlayerManager::LoadSide(bool isHomeTeam) {
     }
 }
 
-void PlayerManager::RegisterAnimationEvents() {}
+void PlayerManager::RegisterAnimationEvents() {
+    using Vark::Mechanism::AnimatorEvent;
+    using Type = AnimatorEvent::Type;
+    AnimatorEvent* events = Vark::Mechanism::ActorAnimation::AnimEvent();
+    if (!events) return;
+    events->Remove();
+    events->Register(Type::ThrowStart, &Match::ActState::OnPitchingStart);
+    events->Register(Type::Throw, &Match::ActState::OnPitching);
+    events->Register(Type::ThrowEnd, &Match::ActState::OnPitchingEnd);
+    events->Register(Type::CatcherCatchReady, &Match::ActState::OnCatcherCatch);
+    events->Register(Type::CatcherReturn, &Match::ActState::OnCatcherReturn);
+    events->Register(Type::CatcherReturn1B, &Match::ActState::OnCatcherReturn1B);
+    events->Register(Type::CatcherReturn3B, &Match::ActState::OnCatcherReturn3B);
+    events->Register(Type::Hit, &Match::ActState::OnHitBall);
+    events->Register(Type::RunToFirstBase, &Match::ActState::OnRunToFirstBase);
+    events->Register(Type::AttachBall2Hand, [] {
+        if (Vark::Mechanism::EventManager* manager = Vark::Mechanism::Instance::EVENT_MANAGER) manager->OnAttachBall2Hand();
+    });
+}
 
 void PlayerManager::Destroy() {
     listHomePlayer.clear();

@@ -100,7 +100,7 @@ void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
         if (RunnerAI* runner = RunnerOfRole(param); runner && offense) offense->OnOut(runner, false);
         break;
     case O::OnBaseSafe:
-        if (RunnerAI* runner = RunnerOfRole(param)) runner->SetOut(false);
+        if (RunnerAI* runner = RunnerOfRole(param); runner && offense) offense->OnSafe(runner);
         break;
     case O::HomeRun: AIFunc::OnHomerun(); break;
     case O::GroundDouble: AIFunc::OnGroundDouble(); break;

@@ -896,22 +896,31 @@ def ingame_direction_const():
 # ---------------------------------------------------------------------------------------------
 # Runners.
 
+# The base points of the play mechanics (home, first, second, third); the run paths end on them.
+RUN_BASES = [(0.0, 0.0), (19.1, 19.4), (0.0, 38.5), (-19.1, 19.4)]
+
+# Per path type: curve angle and distance at blend 0 (the runner's widest turn) and at blend 1
+# (his tightest), then the straight run-up's angle and distance at blend 0 and 1. A negative
+# angle puts the curve's control point outside the diamond, so a runner rounding a base swings
+# out before it and comes back onto the base line; outfield paths swing widest.
+RUN_PATH_LIMITS = {0: ((-14, 12.0), (-8, 11.0), (0, 2.0), (0, 3.0)),
+                   1: ((-18, 13.0), (-10, 12.0), (0, 2.0), (0, 3.5)),
+                   2: ((-22, 15.0), (-12, 13.0), (0, 2.0), (0, 4.0))}
+
+
 def run_path_tbl():
     """Per path type, for a runner starting at each base (0 home .. 3 third), one section per base
-    left to run; outfield paths round the bases wider."""
-    limits = {0: ((15, 30), (2.0, 4.0), (5, 10), (1.0, 2.0)),
-              1: ((20, 40), (3.0, 5.0), (8, 15), (1.5, 3.0)),
-              2: ((25, 50), (3.5, 6.5), (10, 20), (2.0, 4.0))}
+    left to run, from one base point to the next."""
     rows = []
     for path_type in (0, 1, 2):
-        curve_angle, curve_dist, linear_angle, linear_dist = limits[path_type]
+        curve_min, curve_max, linear_min, linear_max = RUN_PATH_LIMITS[path_type]
         for std_base in range(4):
             for start in range(std_base, 4):
-                sx, sz = BASES[start]
-                ex, ez = BASES[(start + 1) % 4]
+                sx, sz = RUN_BASES[start]
+                ex, ez = RUN_BASES[(start + 1) % 4]
                 rows.append(cells(path_type, std_base, start, sx, 0, sz, ex, 0, ez,
-                                  curve_angle[0], curve_dist[0], linear_angle[0], linear_dist[0],
-                                  curve_angle[1], curve_dist[1], linear_angle[1], linear_dist[1]))
+                                  curve_min[0], curve_min[1], linear_min[0], linear_min[1],
+                                  curve_max[0], curve_max[1], linear_max[0], linear_max[1]))
     return rows
 
 
@@ -945,10 +954,12 @@ def runner_motion_const():
 
 def default_runner():
     values = [
-        ("BaseSpeedMPS_MAX", 9.2), ("BaseSpeedMPS_MIN", 6.8),  # m/s
+        # A card's running ratio picks his base speed between MIN and MAX; with the normal add-on
+        # the run speed spans 6.65 to 8.6 m/s: home to first 3.9 to 4.8 s from contact.
+        ("BaseSpeedMPS_MAX", 8.05), ("BaseSpeedMPS_MIN", 6.2),  # m/s
         ("BaseStartDelay_Spurt", 0.1), ("BaseStartDelay_Normal", 0.2), ("BaseStartDelay_GiveUp", 0.35),
         ("BaseAdvCheckTime", 0.3), ("BaseReturnCheckTime", 0.25), ("BaseAdvCheckTimeGroundBall", 0.15),
-        ("BaseAdvCheckDistanceFlyBall", 60.0), ("BaseLeadOffDistance", 3.0),
+        ("BaseAdvCheckDistanceFlyBall", 11.0), ("BaseLeadOffDistance", 3.0),
         ("ReturnInputLength", 60), ("Advance_Input_Length", 60),  # drag length on the screen
         ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
@@ -961,12 +972,12 @@ def default_runner():
 def add_runner():
     values = [
         ("ADD_BaseRunMPS_Spurt_MAX", 1.2), ("ADD_BaseRunMPS_Spurt_MIN", 0.2),
-        ("ADD_BaseRunMPS_Normal_MAX", 0.8), ("ADD_BaseRunMPS_Normal_MIN", 0.1),
+        ("ADD_BaseRunMPS_Normal_MAX", 0.55), ("ADD_BaseRunMPS_Normal_MIN", 0.45),
         ("ADD_BaseRunMPS_GiveUp_MAX", 0.4), ("ADD_BaseRunMPS_GiveUp_MIN", 0.0),
         ("ADD_BaseRun_Ratio_Adv1", 1.0), ("ADD_BaseRun_Ratio_Adv2", 0.9), ("ADD_BaseRun_Ratio_Adv3", 0.8),
         ("ADD_AdvCheckTimeGroundBall_MAX", -0.06), ("ADD_AdvCheckTimeGroundBall_MIN", 0.04),
         ("ADD_AdvCheckTimeFlyBall_MAX", -0.08), ("ADD_AdvCheckTimeFlyBall_MIN", 0.05),
-        ("ADD_HalfwayDistance_MAX", 4.0), ("ADD_HalfwayDistance_MIN", 2.0),
+        ("ADD_HalfwayDistance_MAX", 2.5), ("ADD_HalfwayDistance_MIN", 1.0),
         ("ADD_BaseRun_CurvedRatio_MAX", 1.0), ("ADD_BaseRun_CurvedRatio_MIN", 0.7),
         ("ADD_BaseRunSense_MAX", 1.0), ("ADD_BaseRunSense_MIN", 0.5),
         ("ADD_LeadOffDistance_MAX", 1.2), ("ADD_LeadOffDistance_MIN", 0.2),

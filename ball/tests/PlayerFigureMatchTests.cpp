@@ -7,6 +7,8 @@
 #include "match/tests/PlayModuleFixture.h"
 #include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
+#include "model/PlayerBase.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,64 @@ TEST_F(PlayerFigureMatch, ASimulatedMatchBindsNoActors) {
     EXPECT_FALSE(gm->defenseTeam()->pitcher()->actor);
     EXPECT_TRUE(gm->playerMgr->listHomePlayer.empty());
     EXPECT_TRUE(gm->playerMgr->listAwayPlayer.empty());
+}
+
+TEST_F(PlayerFigureMatch, TheBattersHandFollowsHisStanceAndASwitchHitterFacesThePitchersArm) {
+    StartToFirstPitch();
+    Match::Player* batter = gm->attackTeam()->curBatter().get();
+    Match::Player* pitcher = gm->defenseTeam()->pitcher().get();
+    ASSERT_TRUE(batter && pitcher && batter->playerBase->playerData && pitcher->playerBase->playerData);
+    struct Case {
+        PlayerHand batting;
+        PlayerPitcherHand pitching;
+        bool left;
+    };
+    const Case cases[] = {{PlayerHand::RTRH, PlayerPitcherHand::L_Over, false}, {PlayerHand::LTLH, PlayerPitcherHand::R_Over, true},
+                          {PlayerHand::RTLH, PlayerPitcherHand::L_Side, true},  {PlayerHand::RTBH, PlayerPitcherHand::R_Side, true},
+                          {PlayerHand::LTBH, PlayerPitcherHand::L_Under, false}, {PlayerHand::RTBH, PlayerPitcherHand::L_Over, false}};
+    for (const Case& c : cases) {
+        batter->playerBase->playerData->hithand = c.batting;
+        pitcher->playerBase->playerData->throwhand = c.pitching;
+        gm->playerMgr->CreateBatter();
+        ASSERT_TRUE(batter->actor);
+        EXPECT_EQ(batter->actor->isLeftHand, c.left) << engine::EnumName(c.batting) << " " << engine::EnumName(c.pitching);
+        EXPECT_EQ(batter->isLeftHand, c.left);
+    }
+}
+
+TEST_F(PlayerFigureMatch, TheRunnerIsTheBatterWhoseCardHisActorCarries) {
+    StartToFirstPitch();
+    Match::Team* attack = gm->attackTeam();
+    const int card = attack->FindBatterByIndex((attack->curBattingOrder + 8) % 9)->cardTID();
+    EXPECT_EQ(gm->playerMgr->GetPlayer(Role::ePP_RUNNER_1B), nullptr);
+    gm->playerMgr->CreateRunner(Role::ePP_RUNNER_1B, card);
+    Match::Player* runner = gm->playerMgr->GetPlayer(Role::ePP_RUNNER_1B);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->cardTID(), card);
+    EXPECT_EQ(runner->actor->playerRole, Role::ePP_RUNNER_1B);
+    // A card that does not bat for the side, or a role that is not a runner's, makes nobody.
+    gm->playerMgr->CreateRunner(Role::ePP_RUNNER_2B, -5);
+    gm->playerMgr->CreateRunner(Role::ePP_BATTER, card);
+    EXPECT_EQ(gm->playerMgr->GetPlayer(Role::ePP_RUNNER_2B), nullptr);
+    EXPECT_EQ(runner->actor->playerRole, Role::ePP_RUNNER_1B);
+}
+
+TEST_F(PlayerFigureMatch, LoadingAMatchBindsTheAnimationEventsAndASimulatedOneDoesNot) {
+    using Type = Vark::Mechanism::AnimatorEvent::Type;
+    Vark::Mechanism::AnimatorEvent& events = *Vark::Mechanism::ActorAnimation::AnimEvent();
+    events.Remove();
+    gm = std::make_unique<Match::GameManager>();
+    Match::Instance::gameMgr = gm.get();
+    ASSERT_TRUE(gm->Initialize(data.get(), true));
+    for (int t = 0; t < 11; ++t) EXPECT_TRUE(events.Actions(static_cast<Type>(t)).empty()) << t;
+    gm->Destroy();
+    NewData();
+    Start(PlayModuleType::SingleView);
+    for (int t = 0; t < 11; ++t)
+        EXPECT_EQ(events.Actions(static_cast<Type>(t)).size(), t == static_cast<int>(Type::StealBase) ? 0u : 1u) << t;
+    // A second load binds them anew, not twice.
+    gm->playerMgr->Load();
+    EXPECT_EQ(events.Actions(Type::Hit).size(), 1u);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
             const PlayRun& run = runs[static_cast<size_t>(i)];
             if (!run.present) continue;
             const auto role = static_cast<E_PLAYER_POSITION>(i == 3 ? 10 : 11 + i);
-            RunnerAI& runner = runners[static_cast<size_t>(i)];
+            RunnerAI& runner = *runners[static_cast<size_t>(i)];
             runner.playerRole = role;
             runner.startBase = run.start;
             runner.currentBase = run.end;
@@ -79,14 +79,12 @@ protected:
     }
     int BatterCount(BatterRecord::Type type) const { return batter->batterRec()->GetRecord(type); }
 
-    // Runners cannot be copied: each is made afresh where it stands.
+    // Made anew for every play.
     void ResetRunners() {
-        for (RunnerAI& runner : runners) {
-            std::destroy_at(&runner);
-            std::construct_at(&runner);
-        }
+        for (auto& runner : runners) runner = std::make_unique<RunnerAI>();
     }
-    std::array<RunnerAI, 4> runners{};
+    std::array<std::unique_ptr<RunnerAI>, 4> runners{std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>(),
+                                                     std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>()};
     std::shared_ptr<Match::Player> batter;
 };
 

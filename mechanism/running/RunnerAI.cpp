@@ -10,13 +10,15 @@
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAIMotion.h"
-#include "mechanism/running/atk_common.h"
-#include "mechanism/running/atk_runner.h"
+#include "mechanism/atk_common.h"
+#include "mechanism/atk_runner.h"
 #include "mechanism/running/move/RunnerAIMove_Accel.h"
 #include "mechanism/running/move/RunnerAIMove_Curve.h"
 #include "mechanism/running/move/RunnerAIMove_Linear.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
 #include "tables/RunnerMotionConstTBL.h"
+
+#include <algorithm>
 
 namespace Vark::Mechanism {
 
@@ -37,6 +39,63 @@ const std::string& LeadFlag() {
 
 RunnerAI::RunnerAI() = default;
 RunnerAI::~RunnerAI() = default;
+
+RunnerAI::RunnerAI(RunnerAI&& other) noexcept { *this = std::move(other); }
+
+// The motion chooser moves along and is bound to its new runner.
+RunnerAI& RunnerAI::operator=(RunnerAI&& other) noexcept {
+    if (this == &other) return *this;
+    actor = std::move(other.actor);
+    motion = std::move(other.motion);
+    runPath = std::move(other.runPath);
+    runnerMove = std::move(other.runnerMove);
+    linear_move = std::move(other.linear_move);
+    curve_move = std::move(other.curve_move);
+    accel_move = std::move(other.accel_move);
+    playerRole = std::move(other.playerRole);
+    startBase = std::move(other.startBase);
+    currState = std::move(other.currState);
+    currentBase = std::move(other.currentBase);
+    targetBase = std::move(other.targetBase);
+    reserveBase = std::move(other.reserveBase);
+    runState = std::move(other.runState);
+    isForce = std::move(other.isForce);
+    isOut = std::move(other.isOut);
+    isBaseReach = std::move(other.isBaseReach);
+    isScore = std::move(other.isScore);
+    isJudgeResultWait = std::move(other.isJudgeResultWait);
+    isMustReturn = std::move(other.isMustReturn);
+    isAdvance = std::move(other.isAdvance);
+    isSteal = std::move(other.isSteal);
+    isEnableRun = std::move(other.isEnableRun);
+    isUpdateState = std::move(other.isUpdateState);
+    stealDelay = std::move(other.stealDelay);
+    rewindStealDelay = std::move(other.rewindStealDelay);
+    leadEndPosition = std::move(other.leadEndPosition);
+    isCatchHold = std::move(other.isCatchHold);
+    stateTime = std::move(other.stateTime);
+    isCurveMoveByNetwork = std::move(other.isCurveMoveByNetwork);
+    moveEndType = std::move(other.moveEndType);
+    nextRunType = std::move(other.nextRunType);
+    totalRunTime = std::move(other.totalRunTime);
+    returnType = std::move(other.returnType);
+    rewindStateHash = std::move(other.rewindStateHash);
+    rewindNorTime = std::move(other.rewindNorTime);
+    triggerName = std::move(other.triggerName);
+    state = std::move(other.state);
+    moveType = std::move(other.moveType);
+    startPos = std::move(other.startPos);
+    endPos = std::move(other.endPos);
+    progressTime = std::move(other.progressTime);
+    isSync = std::move(other.isSync);
+    syncSpeed = std::move(other.syncSpeed);
+    syncTime = std::move(other.syncTime);
+    isOverrunMove = std::move(other.isOverrunMove);
+    OverrunCheckForce = std::move(other.OverrunCheckForce);
+    other.runnerMove = nullptr;
+    if (motion) motion->runner = this;
+    return *this;
+}
 
 // Clock, speed and role.
 
@@ -167,8 +226,11 @@ void RunnerAI::SetRunnerState(runnerState newState, float remainTime, bool isFor
     OnEnterState(remainTime, isForceState);
 }
 
+// When the catch-up ends the state's start moves so that the elapsed time goes on from where the
+// catch-up left it instead of falling back to the clock's own.
 void RunnerAI::Tick(float curTime) {
     if (!isSync && curTime > syncTime) {
+        stateTime = curTime - (curTime - stateTime) * syncSpeed;
         syncSpeed = 1.0f;
         syncTime = 0.0f;
         isSync = true;
@@ -244,7 +306,7 @@ float RunnerAI::GetStateEndTime(float curTime) const {
     }
 }
 
-void RunnerAI::SetTime(float fTime) { stateTime = Clock() - fTime; }
+void RunnerAI::SetTime(float fTime) { stateTime = Clock() - fTime / syncSpeed; }
 
 void RunnerAI::SetMultiSync(float speed, float fTime) {
     syncSpeed = std::max(speed, 1.0f);

@@ -42,6 +42,8 @@ public:
     ~RunnerAI();
     RunnerAI(const RunnerAI&) = delete;
     RunnerAI& operator=(const RunnerAI&) = delete;
+    RunnerAI(RunnerAI&& other) noexcept;
+    RunnerAI& operator=(RunnerAI&& other) noexcept;
 
     // Binds the actor; with his model also makes the movers, the motion chooser and the run path.
     void Initialize(Actor* _actor);

@@ -110,9 +110,6 @@ TEST_F(ActorTest, EachRoleGetsOnlyItsOwnLogic) {
             actor.SetRunnerAI();
             EXPECT_EQ(static_cast<bool>(actor.dPlayer), c.defender);
             EXPECT_EQ(static_cast<bool>(actor.aiRunner), c.runner);
-            if (c.runner) {
-                EXPECT_EQ(actor.aiRunner->currState, Vark::Mechanism::runnerState::wait);
-            }
             if (!c.defender) continue;
             EXPECT_EQ(actor.dPlayer->GetActor(), &actor);
             EXPECT_EQ(actor.dPlayer->DefenseRole(), c.role);

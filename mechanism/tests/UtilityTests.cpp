@@ -259,14 +259,14 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         bool expected;
     } cases[] = {
         {"all quiet", [] {}, false, true},
-        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->runState = runDirection::RunTo1B; }, false,
+        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->runState = Vark::Mechanism::runDirection::RunTo1B; }, false,
          true},
-        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->runState = runDirection::RunTo1B; },
+        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->runState = Vark::Mechanism::runDirection::RunTo1B; },
          false, true},
-        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = runDirection::RunTo2B; }, false, false},
+        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = Vark::Mechanism::runDirection::RunTo2B; }, false, false},
         {"a runner out does not hold it up",
          [] {
-             Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = runDirection::RunTo2B;
+             Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = Vark::Mechanism::runDirection::RunTo2B;
              Instance::GetRunner(Role::ePP_RUNNER_1B)->isOut = true;
          },
          false, true},
@@ -295,7 +295,7 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         Info().SetDefenseControlType(Vark::Mechanism::MControlType::None);
         defense.HIT_CATCH_MANAGER()->Reset();
         for (int role = 10; role <= 13; ++role) {
-            Instance::GetRunner(static_cast<Role>(role))->runState = runDirection::None;
+            Instance::GetRunner(static_cast<Role>(role))->runState = Vark::Mechanism::runDirection::None;
             Instance::GetRunner(static_cast<Role>(role))->isOut = false;
         }
         c.arrange();

@@ -1,0 +1,91 @@
+#pragma once
+// A live mechanics hub with the runner tables, and runners whose figures play the shipped offence
+// controller without stepping it: the tests drive the offence clock one fixed step at a time and
+// read the animator parameters the runners write.
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "mechanism/Actor.h"
+#include "mechanism/Utility.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/ODefine.h"
+#include "mechanism/running/RunnerAI.h"
+#include "mechanism/running/move/RunnerAIMove.h"
+#include "mechanism/running/move/RunnerAIRunPath.h"
+#include "mechanism/tests/DefenderTables.h"
+#include "mechanism/tests/HubFixture.h"
+#include "tables/GameConfigTBL.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
+
+#include <string>
+#include <vector>
+
+namespace running_test {
+
+using Vark::Mechanism::Actor;
+using Vark::Mechanism::ActorAttributeType;
+using Vark::Mechanism::Instance;
+using Vark::Mechanism::OffenseManager;
+using Vark::Mechanism::RunnerAI;
+
+class RunnerFixture : public mechanism_test::HubFixture {
+protected:
+    static std::vector<ITable*> Tables() {
+        std::vector<ITable*> tables = mechanism_test::DefenderTables();
+        for (ITable* table : std::vector<ITable*>{&RunPathTBL::Inst(), &RunnerMotionConstTBL::Inst(), &GameConfigTBL::Inst()})
+            tables.push_back(table);
+        return tables;
+    }
+    void SetUp() override {
+        HubFixture::SetUp();
+        mechanism_test::LoadTables(Tables());
+        Vark::Mechanism::RegisterStateBehaviourTypes();
+        Info().SetOffenseControlType(Vark::Mechanism::MControlType::Player);
+    }
+    void TearDown() override {
+        mechanism_test::DropTables(Tables());
+        HubFixture::TearDown();
+    }
+
+    static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
+
+    // A runner of the role at his default place, running at speed metres per second.
+    RunnerAI* MakeRunner(E_PLAYER_POSITION role, float speed = 7.5f, bool left = false, float curveRatio = 0.85f) {
+        const int id = static_cast<int>(role);
+        engine::Ref<engine::Object> object = engine::Object::Create("Runner" + std::to_string(id));
+        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
+        dummy->SetParent(object, false);
+        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
+        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
+        animator->applyRootMotion = false;
+        animator->SetController(
+            engine::Resources::Load<engine::RuntimeAnimatorController>("Player/Animator/PlayerCommon/Offense/Animator_OFF"));
+        std::shared_ptr<Actor> actor = Instance::CreateActor(false, id, object, role, left,
+                                                             PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, speed - 0.5f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, curveRatio);
+        actor->model->SetPosition(Vark::Mechanism::Utility::GetDefaultPosition(role, left));
+        actor->SetActive(true);
+        Instance::SetupAI(actor.get());
+        // As the offence reset before every pitch leaves him: waiting on his base.
+        actor->aiRunner->SetRunnerState(Vark::Mechanism::runnerState::wait, 0.0f, true);
+        return actor->aiRunner.get();
+    }
+
+    // Fixed steps of the offence clock.
+    static void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) Offense().OUpdate(true);
+    }
+    static void StepFor(float seconds) { Step(static_cast<int>(seconds / engine::Time::FixedDeltaTime() + 0.5f)); }
+
+    static engine::Vector3 Pos(const RunnerAI* runner) { return runner->model()->GetPosition(); }
+    static int Int(const RunnerAI* runner, const std::string& name) { return runner->animator()->GetInteger(name); }
+    static bool Bool(const RunnerAI* runner, const std::string& name) { return runner->animator()->GetBool(name); }
+    static float Float(const RunnerAI* runner, const std::string& name) { return runner->animator()->GetFloat(name); }
+};
+
+} // namespace running_test
