@@ -54,9 +54,10 @@ protected:
             runner.currentBase = run.end;
             runner.targetBase = run.end;
             runner.isOut = run.out;
-            runner.isForce = run.force;
             runner.isScore = !run.out && run.end == MBaseType::BaseH;
             Vark::Mechanism::Instance::SetRunner(&runner);
+            // Registration recomputes the forced runners; the play's own flag comes after.
+            runner.isForce = run.force;
             if (i < 3) gm->playerMgr->CreateRunner(role, attack.FindBatterByIndex(i + 1)->cardTID());
         }
         batter = attack.curBatter();
