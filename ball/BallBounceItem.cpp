@@ -1,13 +1,17 @@
 #include "ball/BallBounceItem.h"
 
 #include "ball/BallPhysicsUtil.h"
+#include "engine/physics/Physics.h"
 #include "match/MatchUtility.h"
 #include "mechanism/fielding/DDefine.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "ui/Attribute.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -16,6 +20,10 @@ namespace {
 
 constexpr int kSweepSteps = 20;
 constexpr float kDetailTimeDepth = 0.1f;
+// Beyond the radius of the cast sphere of a sphere sweep.
+constexpr float kSphereReach = 0.1f;
+// Sub-steps of a refined step looked at together.
+constexpr int kRefineBatch = 12;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -23,10 +31,18 @@ Quaternion Turn(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::
 
 } // namespace
 
+// The step ends of a sweep of [0, T], computed once for the sweeps that share them.
+struct BallBounceItem::SweepPath {
+    float step = 0;
+    bool valid = false;
+    std::array<Vector3, kSweepSteps + 1> at;
+};
+
 void BallBounceItem::Initialize() {
     IsUsed = false;
     m_fStartTime = 0;
-    m_fLRDegree = m_fLHDegree = 0;
+    m_fLRDegree = 0;
+    SetLHDegree(0);
     m_fForce = m_fVelocity = 0;
     m_Rotate = Quaternion::identity;
     m_v3StartPos = Vector3::zero;
@@ -50,16 +66,21 @@ void BallBounceItem::Initialize() {
 
 // ---- motion -----------------------------------------------------------------------------------
 
+void BallBounceItem::SetLHDegree(float degree) {
+    m_fLHDegree = degree;
+    const float theta = degree * BallPhysicsUtil::cfRadian;
+    m_fSinLH = std::sin(theta);
+    m_fCosLH = std::cos(theta);
+}
+
 Vector3 BallBounceItem::Calc_WithOutAir(float t) const {
-    const float theta = m_fLHDegree * BallPhysicsUtil::cfRadian;
-    const float h0 = m_fVelocity * std::cos(theta);
-    return Vector3(0.0f, m_fVelocity * std::sin(theta) * t - 0.5f * m_fGravity * t * t, h0 * t);
+    const float h0 = m_fVelocity * m_fCosLH;
+    return Vector3(0.0f, m_fVelocity * m_fSinLH * t - 0.5f * m_fGravity * t * t, h0 * t);
 }
 
 Vector3 BallBounceItem::Calc_WithAir(float t) const {
-    const float theta = m_fLHDegree * BallPhysicsUtil::cfRadian;
-    const float h0 = m_fVelocity * std::cos(theta);
-    const float y = m_fVelocity * std::sin(theta) * t - 0.5f * m_fGravity * t * t;
+    const float h0 = m_fVelocity * m_fCosLH;
+    const float y = m_fVelocity * m_fSinLH * t - 0.5f * m_fGravity * t * t;
     float z = 0;
     if (AirResistDecreaseThrowBall > 0) {
         z = (h0 + std::fmax(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t;
@@ -165,13 +186,15 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     ParseZPos();
     m_fGroundImpactTime = m_fImpactTime;
     m_bFenceCollision = false;
-    HomeRunWallCheck();
+    SweepPath groundPath;
+    MakeSweepPath(m_fImpactTime, groundPath);
+    HomeRunWallCheck(groundPath);
 
     Vector3 contact, inVector, outVector;
     float lr = 0, lh = 0, hitTime = 0;
     MeshAttribute attribute = MeshAttribute::Max;
     int id = 0;
-    if (BallCollisionCheck(bIsThrowBall, contact, lr, lh, hitTime, inVector, outVector, attribute, id)) {
+    if (BallCollisionCheck(groundPath, bIsThrowBall, contact, lr, lh, hitTime, inVector, outVector, attribute, id)) {
         m_v3RealPickImpactPos = m_v3ImpactPos = contact;
         m_fImpactLRDegree = lr;
         m_fImpactLHDegree = lh;
@@ -205,40 +228,69 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
 
 // ---- sweeps -----------------------------------------------------------------------------------
 
+void BallBounceItem::MakeSweepPath(float fImpactTime, SweepPath& path) const {
+    path.step = fImpactTime / kSweepSteps;
+    path.valid = std::isfinite(path.step);
+    if (!path.valid) return;
+    for (int i = 0; i <= kSweepSteps; ++i) path.at[static_cast<size_t>(i)] = CalcPosition(path.step * static_cast<float>(i));
+}
+
 bool BallBounceItem::CollisionCheck(int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos, Vector3& v3Dir,
                                     engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
                                     Vector3& v3PickedNormal, float fImpactTime, bool CheckSphere) const {
+    SweepPath path;
+    MakeSweepPath(fImpactTime, path);
+    return Sweep(path, Mask, detailTimeDepth, fTime, v3ImpactPos, v3Dir, pickObj, pickAttr, v3PickedNormal, CheckSphere);
+}
+
+bool BallBounceItem::Sweep(const SweepPath& path, int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos,
+                           Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
+                           Vector3& v3PickedNormal, bool CheckSphere) const {
     const uint32_t mask = static_cast<uint32_t>(Mask);
-    const float step = fImpactTime / kSweepSteps;
+    // Steps with nothing of the mask near them are not cast.
+    const float radius = CheckSphere ? kSphereReach : 0.0f;
+    std::array<bool, kSweepSteps> near{};
+    const bool anyNear = path.valid && engine::Physics::SegmentsNear(path.at, radius, mask, near);
+    const float step = path.step;
     Match::MatchUtility::Collision hit;
-    Vector3 previous = CalcPosition(0.0f);
-    for (int i = 1; i <= kSweepSteps && std::isfinite(step); ++i) {
+    for (int i = 1; anyNear && i <= kSweepSteps; ++i) {
+        if (!near[static_cast<size_t>(i - 1)]) continue;
         const float t0 = step * static_cast<float>(i - 1);
         const float t1 = step * static_cast<float>(i);
-        const Vector3 next = CalcPosition(t1);
-        const bool stepHit = Match::MatchUtility::IsBallCollideToObject(mask, previous, next, hit, CheckSphere);
-        const Vector3 stepStart = previous;
-        previous = next;
+        const Vector3 stepStart = path.at[static_cast<size_t>(i - 1)];
+        const Vector3 next = path.at[static_cast<size_t>(i)];
         // A collider without a surface tag does not stop the ball.
-        if (!stepHit || !hit.attribute) continue;
+        if (!Match::MatchUtility::IsBallCollideToObject(mask, stepStart, next, hit, CheckSphere) || !hit.attribute)
+            continue;
         const float span = t1 - t0;
         const float sub = std::fmin(detailTimeDepth, span / 10.0f);
         if (!(sub > 0)) continue;
-        Vector3 a = stepStart;
+        // The sub-steps, a batch at a time: their ends, which of them are near, then casts in order.
         const int count = static_cast<int>(span / sub + 1e-4f);
-        for (int k = 0; k <= count; ++k) {
-            const float s = sub * static_cast<float>(k);
-            const Vector3 b = CalcPosition(t0 + s + sub);
-            if (Match::MatchUtility::IsBallCollideToObject(mask, a, b, hit, CheckSphere) && hit.attribute) {
+        std::array<Vector3, kRefineBatch + 1> points;
+        std::array<bool, kRefineBatch> subNear{};
+        points[kRefineBatch] = stepStart;
+        for (int first = 0; first <= count; first += kRefineBatch) {
+            const int n = std::min(kRefineBatch, count + 1 - first);
+            points[0] = points[kRefineBatch];
+            for (int j = 1; j <= n; ++j)
+                points[static_cast<size_t>(j)] = CalcPosition(t0 + sub * static_cast<float>(first + j - 1) + sub);
+            engine::Physics::SegmentsNear(std::span<const Vector3>(points.data(), static_cast<size_t>(n + 1)), radius,
+                                          mask, subNear);
+            for (int j = 0; j < n; ++j) {
+                const Vector3 a = points[static_cast<size_t>(j)], b = points[static_cast<size_t>(j + 1)];
+                if (!subNear[static_cast<size_t>(j)] ||
+                    !Match::MatchUtility::IsBallCollideToObject(mask, a, b, hit, CheckSphere) || !hit.attribute)
+                    continue;
                 v3Dir = b - a;
                 v3ImpactPos = hit.point;
-                fTime = t0 + s;
+                fTime = t0 + sub * static_cast<float>(first + j);
                 pickObj = hit.object;
                 pickAttr = hit.attribute;
                 v3PickedNormal = hit.normal;
                 return true;
             }
-            a = b;
+            points[kRefineBatch] = points[static_cast<size_t>(n)];
         }
     }
     fTime = -1;
@@ -250,6 +302,14 @@ bool BallBounceItem::CollisionCheck(int Mask, float detailTimeDepth, float& fTim
 
 bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Vector3& impactPos, float& LR, float& LH, float& time,
                                         Vector3& inVector, Vector3& outVector, MeshAttribute& attribute, int& id) const {
+    SweepPath path;
+    MakeSweepPath(m_fImpactTime, path);
+    return BallCollisionCheck(path, bIsThrowBall, impactPos, LR, LH, time, inVector, outVector, attribute, id);
+}
+
+bool BallBounceItem::BallCollisionCheck(const SweepPath& path, bool bIsThrowBall, Vector3& impactPos, float& LR,
+                                        float& LH, float& time, Vector3& inVector, Vector3& outVector,
+                                        MeshAttribute& attribute, int& id) const {
     float hitTime = 0;
     Vector3 point, dir, normal;
     engine::Ref<engine::Object> object;
@@ -257,14 +317,14 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Vector3& impactPos, f
     bool reflectAsThrow = bIsThrowBall;
     bool hit = false;
     if (!bIsThrowBall &&
-        CollisionCheck(BallPhysicsUtil::MakeLayer(ObjectLayer::Floor), kDetailTimeDepth, hitTime, point, dir, object,
-                       attr, normal, m_fImpactTime, false) &&
+        Sweep(path, BallPhysicsUtil::MakeLayer(ObjectLayer::Floor), kDetailTimeDepth, hitTime, point, dir, object, attr,
+              normal, false) &&
         attr->m_MeshAttrib == MeshAttribute::MD_Mound) {
         hit = true;
         reflectAsThrow = false;
     }
-    if (!hit && CollisionCheck(BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision), kDetailTimeDepth, hitTime, point,
-                               dir, object, attr, normal, m_fImpactTime, false)) {
+    if (!hit && Sweep(path, BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision), kDetailTimeDepth, hitTime, point,
+                      dir, object, attr, normal, false)) {
         hit = true;
     }
     if (!hit) {
@@ -311,19 +371,28 @@ void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3, Vector3 v3Norm
 }
 
 void BallBounceItem::HomeRunWallCheck() {
+    SweepPath path;
+    MakeSweepPath(m_fImpactTime, path);
+    HomeRunWallCheck(path);
+}
+
+void BallBounceItem::HomeRunWallCheck(const SweepPath& groundPath) {
     float T = GetZPosTime(TriangleXDist(m_v3StartPos, m_v3ImpactPos));
     if (!std::isfinite(T) || T < 0) T = m_fImpactTime;
+    SweepPath own;
+    if (T != m_fImpactTime) MakeSweepPath(T, own);
+    const SweepPath& path = T != m_fImpactTime ? own : groundPath;
     float time = 0;
     Vector3 point, dir, normal;
     engine::Ref<engine::Object> object;
     engine::Ref<Attribute> attr;
     const int line = BallPhysicsUtil::MakeLayer(ObjectLayer::InvCollision);
-    if (!CollisionCheck(line, kDetailTimeDepth, time, point, dir, object, attr, normal, T, false) ||
+    if (!Sweep(path, line, kDetailTimeDepth, time, point, dir, object, attr, normal, false) ||
         attr->m_MeshAttrib != MeshAttribute::HR_HomerunChecker)
         return;
     // No visible wall in front of the line.
     const int both = BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision, ObjectLayer::InvCollision);
-    if (!CollisionCheck(both, kDetailTimeDepth, time, point, dir, object, attr, normal, T, false) ||
+    if (!Sweep(path, both, kDetailTimeDepth, time, point, dir, object, attr, normal, false) ||
         attr->m_MeshAttrib != MeshAttribute::HR_HomerunChecker)
         return;
     m_bHomeRunChecker = true;

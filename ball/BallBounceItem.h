@@ -90,7 +90,7 @@ public:
     float GetHomeRunTime() const { return m_HomeRunTime; }
     void SetEndTime(float time) { m_fEndTime = time; }
     void SetMass(float mass) { m_fMass = mass; }
-    void SetLHDegree(float degree) { m_fLHDegree = degree; }
+    void SetLHDegree(float degree);
     float GetLHDegree() const { return m_fLHDegree; }
     void SetLRDegree(float degree) { m_fLRDegree = degree; }
     float GetLRDegree() const { return m_fLRDegree; }
@@ -116,6 +116,15 @@ public:
     std::vector<float> ZPosTimeList;
 
 private:
+    struct SweepPath;
+    void MakeSweepPath(float fImpactTime, SweepPath& path) const;
+    bool Sweep(const SweepPath& path, int Mask, float detailTimeDepth, float& fTime, engine::Vector3& v3ImpactPos,
+               engine::Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
+               engine::Vector3& v3PickedNormal, bool CheckSphere) const;
+    bool BallCollisionCheck(const SweepPath& path, bool bIsThrowBall, engine::Vector3& impactPos, float& LR, float& LH,
+                            float& time, engine::Vector3& inVector, engine::Vector3& outVector,
+                            MeshAttribute& attribute, int& id) const;
+    void HomeRunWallCheck(const SweepPath& groundPath);
     // Local offset of the motion model (no rotation).
     engine::Vector3 LocalOffset(float fTime) const;
     float HorizontalDistance(float fTime) const;
@@ -124,6 +133,9 @@ private:
     float m_fVelocity = 0;
     float m_fLRDegree = 0;
     float m_fLHDegree = 0;
+    // sin and cos of the launch angle, kept with it for the motion models.
+    float m_fSinLH = 0;
+    float m_fCosLH = 1;
     float m_fMass = 0;
     int m_BoundIdx = 0;
     engine::Quaternion m_Rotate = engine::Quaternion::identity;

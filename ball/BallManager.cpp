@@ -233,46 +233,38 @@ bool BallManager::Launch(float LHValue, float force, bool converted, bool throwB
 void BallManager::MakeHitBall(Vector3 Pos, float LHValue, float LRValue, float hitForce, bool bSlice, float fSliceAngle,
                               float fSlicePoint) {
     if (!ballPhysics) return;
-    ballPhysics->NEW_AIR_RESIST = true;
-    ballPhysics->Initialize();
+    PreparePath(true, Quaternion::AngleAxis(LRValue, Vector3::up), Pos, LHValue);
     ballPhysics->SetLRDegree(LRValue);
-    ballPhysics->SetRotation(Quaternion::AngleAxis(LRValue, Vector3::up));
-    ballPhysics->SetMass(BallPhysicsUtil::cfBallMass);
-    ballPhysics->SetLHDegree(LHValue);
-    ballPhysics->SetStartPos(Pos);
     ballPhysics->SetSlice(bSlice, fSliceAngle, fSlicePoint);
     Launch(LHValue, hitForce, false, false);
     ClearTrail();
 }
 
 void BallManager::MakeThrowBall(Vector3 Pos, Vector3 dir, float LHValue, float speed, bool AirResist) {
-    ClearTrail();
-    DestroyTime = -1;
-    SetBallType(BallType::ThrowBall, ballParent);
-    if (ballObject) ballObject->transform()->SetPosition(Pos);
-    if (!ballPhysics) return;
-    ballPhysics->NEW_AIR_RESIST = AirResist;
-    ballPhysics->Initialize();
-    ballPhysics->SetRotation(Quaternion::LookRotation(dir));
-    ballPhysics->SetMass(BallPhysicsUtil::cfBallMass);
-    ballPhysics->SetLHDegree(LHValue);
-    ballPhysics->SetStartPos(Pos);
-    Launch(LHValue, speed, true, true);
+    Throw(BallType::ThrowBall, Pos, dir, LHValue, speed, AirResist);
 }
 
 void BallManager::MakeDirectionalThrowBall(Vector3 Pos, Vector3 dir, float LHValue, float speed) {
+    Throw(BallType::DirectionThrowBall, Pos, dir, LHValue, speed, false);
+}
+
+void BallManager::Throw(BallType type, Vector3 Pos, Vector3 dir, float LHValue, float speed, bool airResist) {
     ClearTrail();
     DestroyTime = -1;
-    SetBallType(BallType::DirectionThrowBall, ballParent);
+    SetBallType(type, ballParent);
     if (ballObject) ballObject->transform()->SetPosition(Pos);
     if (!ballPhysics) return;
-    ballPhysics->NEW_AIR_RESIST = false;
+    PreparePath(airResist, Quaternion::LookRotation(dir), Pos, LHValue);
+    Launch(LHValue, speed, true, true);
+}
+
+void BallManager::PreparePath(bool airResist, Quaternion rotation, Vector3 pos, float LHValue) {
+    ballPhysics->NEW_AIR_RESIST = airResist;
     ballPhysics->Initialize();
-    ballPhysics->SetRotation(Quaternion::LookRotation(dir));
+    ballPhysics->SetRotation(rotation);
     ballPhysics->SetMass(BallPhysicsUtil::cfBallMass);
     ballPhysics->SetLHDegree(LHValue);
-    ballPhysics->SetStartPos(Pos);
-    Launch(LHValue, speed, true, true);
+    ballPhysics->SetStartPos(pos);
 }
 
 void BallManager::CatchTheBall(engine::Ref<engine::Object> go, engine::Ref<engine::Transform> placement) {

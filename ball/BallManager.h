@@ -75,6 +75,10 @@ private:
     // Calls the path build, raising the angle after each failure up to the bound; false (an
     // error line, the ball left without a path) when no attempt succeeds.
     bool Launch(float LHValue, float force, bool converted, bool throwBall);
+    // A throw of that ball type from Pos toward dir.
+    void Throw(BallType type, engine::Vector3 Pos, engine::Vector3 dir, float LHValue, float speed, bool airResist);
+    // A fresh path from pos with the launch values every launch sets.
+    void PreparePath(bool airResist, engine::Quaternion rotation, engine::Vector3 pos, float LHValue);
     void ShowParts(BallType type);
     void ClearTrail();
 

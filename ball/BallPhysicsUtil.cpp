@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +15,27 @@ float Slice(SliceBattedBallData key) { return SliceBattedBallTBL::GetData(key); 
 
 // The weight of v between a and b; 0 when the band is empty.
 float Weight(float v, float a, float b) { return b != a ? (v - a) / (b - a) : 0.0f; }
+
+// One side of a slice band: the ratio of v between the band's base and its end (with the end
+// below the base the weight runs from the end up to the base), logged with the side's lines.
+float SideRatio(float v, float base, float baseRatio, float end, float endRatio, bool endBelow, std::string_view sideLine,
+                std::string_view ratioLine) {
+    const float w = endBelow ? Weight(v, end, base) : Weight(v, base, end);
+    const float r = endBelow ? BallPhysicsUtil::Blend(endRatio, baseRatio, w) : BallPhysicsUtil::Blend(baseRatio, endRatio, w);
+    Vark::Log::Output("[BALL]", sideLine);
+    Vark::Log::Output("[BALL]", ratioLine, r, v, w, base, baseRatio, end, endRatio);
+    return r;
+}
+
+// A speed segment of the slice timing: the rate of v between the segment's ends, logged.
+float SegmentRate(float v, float low, float lowRatio, float high, float highRatio, std::string_view segmentLine,
+                  std::string_view rateLine) {
+    Vark::Log::Output("[BALL]", segmentLine, v);
+    const float w = Weight(v, low, high);
+    const float r = BallPhysicsUtil::Blend(lowRatio, highRatio, w);
+    Vark::Log::Output("[BALL]", rateLine, r, v, w, low, lowRatio, high, highRatio);
+    return r;
+}
 
 float Yaw(engine::Quaternion q) {
     float yaw = std::fmod(q.EulerAngles().y, 360.0f);
@@ -71,13 +93,9 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
     float result = 0.0f;
     const float min1 = Slice(D::BATTING_ANGLE_POINT1_MIN_SPEED), max1 = Slice(D::BATTING_ANGLE_POINT1_MAX_SPEED);
     if (min1 <= v && v < max1) {
-        Vark::Log::Output("[BALL]", "1구간 타구 속도가 {0}이기 때문에 변곡점 1에 속한다.", v);
-        const float w = Weight(v, min1, max1);
-        result = Blend(r1, r2, w);
-        Vark::Log::Output("[BALL]",
-                          "타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) 최대 "
-                          "속도 : {5} ({6})",
-                          result, v, w, min1, r1, max1, r2);
+        result = SegmentRate(v, min1, r1, max1, r2, "1구간 타구 속도가 {0}이기 때문에 변곡점 1에 속한다.",
+                             "타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) 최대 "
+                             "속도 : {5} ({6})");
     }
     const float min2 = Slice(D::BATTING_ANGLE_POINT2_MIN_SPEED), max2 = Slice(D::BATTING_ANGLE_POINT2_MAX_SPEED);
     if (min2 <= v && v < max2) {
@@ -86,13 +104,9 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
     }
     const float min3 = Slice(D::BATTING_ANGLE_POINT3_MIN_SPEED), max3 = Slice(D::BATTING_ANGLE_POINT3_MAX_SPEED);
     if (min3 <= v && v < max3) {
-        Vark::Log::Output("[BALL]", "타구 속도가 {0}이기 때문에 변곡점 3에 속한다.", v);
-        const float w = Weight(v, min3, max3);
-        result = Blend(r2, r3, w);
-        Vark::Log::Output("[BALL]",
-                          "3구간 타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) "
-                          "최대 속도 : {5} ({6})",
-                          result, v, w, min3, r2, max3, r3);
+        result = SegmentRate(v, min3, r2, max3, r3, "타구 속도가 {0}이기 때문에 변곡점 3에 속한다.",
+                             "3구간 타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) "
+                             "최대 속도 : {5} ({6})");
     }
     return result;
 }
@@ -100,73 +114,41 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
 float BallPhysicsUtil::CalculateHitBallSliceValue(float LH, float LR, float v, bool bLeftBatter) {
     using D = SliceBattedBallData;
     // 1. Vertical ratio.
-    const float lhBase = Slice(D::BATTING_LH_ANGLE_BASE), lhMax = Slice(D::BATTING_LH_ANGLE_MAX),
-                lhMin = Slice(D::BATTING_LH_ANGLE_MIN);
-    const float lhBaseRatio = Slice(D::BATTING_LH_ANGLE_BASE_RATIO), lhMaxRatio = Slice(D::BATTING_LH_ANGLE_MAX_RATIO),
-                lhMinRatio = Slice(D::BATTING_LH_ANGLE_MIN_RATIO);
-    float r1 = 0;
-    if (LH > lhBase) {
-        const float w = Weight(LH, lhBase, lhMax);
-        r1 = Blend(lhBaseRatio, lhMaxRatio, w);
-        Vark::Log::Output("[BALL]", "슬라이스 계산 1 / 상하 각도가 기준각보다 크다.");
-        Vark::Log::Output("[BALL]",
-                          "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최대각 : {5} ({6})",
-                          r1, LH, w, lhBase, lhBaseRatio, lhMax, lhMaxRatio);
-    } else {
-        const float w = Weight(LH, lhMin, lhBase);
-        r1 = Blend(lhMinRatio, lhBaseRatio, w);
-        Vark::Log::Output("[BALL]", "슬라이스 계산 1 / 상하 각도가 기준각보다 작다.");
-        Vark::Log::Output("[BALL]",
-                          "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최소각 : {5} ({6})",
-                          r1, LH, w, lhBase, lhBaseRatio, lhMin, lhMinRatio);
-    }
+    const float lhBase = Slice(D::BATTING_LH_ANGLE_BASE), lhBaseRatio = Slice(D::BATTING_LH_ANGLE_BASE_RATIO);
+    const float r1 =
+        LH > lhBase
+            ? SideRatio(LH, lhBase, lhBaseRatio, Slice(D::BATTING_LH_ANGLE_MAX), Slice(D::BATTING_LH_ANGLE_MAX_RATIO),
+                        false, "슬라이스 계산 1 / 상하 각도가 기준각보다 크다.",
+                        "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최대각 : {5} ({6})")
+            : SideRatio(LH, lhBase, lhBaseRatio, Slice(D::BATTING_LH_ANGLE_MIN), Slice(D::BATTING_LH_ANGLE_MIN_RATIO),
+                        true, "슬라이스 계산 1 / 상하 각도가 기준각보다 작다.",
+                        "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최소각 : {5} ({6})");
     // 2. Speed ratio.
-    const float sBase = Slice(D::BATTING_SPEED_BASE), sMax = Slice(D::BATTING_SPEED_MAX), sMin = Slice(D::BATTING_SPEED_MIN);
-    const float sBaseRatio = Slice(D::BATTING_SPEED_BASE_RATIO), sMaxRatio = Slice(D::BATTING_SPEED_MAX_RATIO),
-                sMinRatio = Slice(D::BATTING_SPEED_MIN_RATIO);
-    float r2 = 0;
-    if (v > sBase) {
-        const float w = Weight(v, sBase, sMax);
-        r2 = Blend(sBaseRatio, sMaxRatio, w);
-        Vark::Log::Output("[BALL]", "슬라이스 계산 2 / 타구 속도가 기준 속도보다 빠르다.");
-        Vark::Log::Output("[BALL]",
-                          "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최대 속도 : "
-                          "{5} ({6})",
-                          r2, v, w, sBase, sBaseRatio, sMax, sMaxRatio);
-    } else {
-        const float w = Weight(v, sMin, sBase);
-        r2 = Blend(sMinRatio, sBaseRatio, w);
-        Vark::Log::Output("[BALL]", "슬라이스 계산 2 / 타구 속도가 기준 속도보다 느리다.");
-        Vark::Log::Output("[BALL]",
-                          "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최소 속도 : "
-                          "{5} ({6})",
-                          r2, v, w, sBase, sBaseRatio, sMin, sMinRatio);
-    }
+    const float sBase = Slice(D::BATTING_SPEED_BASE), sBaseRatio = Slice(D::BATTING_SPEED_BASE_RATIO);
+    const float r2 =
+        v > sBase ? SideRatio(v, sBase, sBaseRatio, Slice(D::BATTING_SPEED_MAX), Slice(D::BATTING_SPEED_MAX_RATIO), false,
+                              "슬라이스 계산 2 / 타구 속도가 기준 속도보다 빠르다.",
+                              "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최대 "
+                              "속도 : {5} ({6})")
+                  : SideRatio(v, sBase, sBaseRatio, Slice(D::BATTING_SPEED_MIN), Slice(D::BATTING_SPEED_MIN_RATIO), true,
+                              "슬라이스 계산 2 / 타구 속도가 기준 속도보다 느리다.",
+                              "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최소 "
+                              "속도 : {5} ({6})");
     // 3. Direction ratio: pulled or pushed, mirrored for a left-handed batter.
     const float s = bLeftBatter ? -1.0f : 1.0f;
-    const float pull = s * Slice(D::BATTING_PULL_ANGLE), push = s * Slice(D::BATTING_PUSH_ANGLE);
-    const float base = Slice(D::BATTING_LR_ANGLE_BASE);
-    const float baseRatio = Slice(D::BATTING_LR_ANGLE_BASE_RATIO), pullRatio = Slice(D::BATTING_PULL_ANGLE_RATIO),
-                pushRatio = Slice(D::BATTING_PUSH_ANGLE_RATIO);
+    const float base = Slice(D::BATTING_LR_ANGLE_BASE), baseRatio = Slice(D::BATTING_LR_ANGLE_BASE_RATIO);
     const bool pulled = bLeftBatter ? LR > base : LR < base;
-    float r3 = 0;
-    if (pulled) {
-        const float w = Weight(LR, base, pull);
-        r3 = Blend(baseRatio, pullRatio, w);
-        Vark::Log::Output("[BALL]", bLeftBatter ? "슬라이스 계산 3 / 좌타 당겨치기 각도다." : "슬라이스 계산 3 / 우타 당겨치기 각도다.");
-        Vark::Log::Output("[BALL]",
-                          "당겨치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) 최대 "
-                          "각도 : {5} ({6})",
-                          r3, LR, w, base, baseRatio, pull, pullRatio);
-    } else {
-        const float w = Weight(LR, base, push);
-        r3 = Blend(baseRatio, pushRatio, w);
-        Vark::Log::Output("[BALL]", bLeftBatter ? "슬라이스 계산 3 / 좌타 밀어치기 각도다." : "슬라이스 계산 3 / 우타 밀어치기 각도다.");
-        Vark::Log::Output("[BALL]",
-                          "밀어치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) 최대 "
-                          "각도 : {5} ({6})",
-                          r3, LR, w, base, baseRatio, push, pushRatio);
-    }
+    const float r3 =
+        pulled ? SideRatio(LR, base, baseRatio, s * Slice(D::BATTING_PULL_ANGLE), Slice(D::BATTING_PULL_ANGLE_RATIO),
+                           false,
+                           bLeftBatter ? "슬라이스 계산 3 / 좌타 당겨치기 각도다." : "슬라이스 계산 3 / 우타 당겨치기 각도다.",
+                           "당겨치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
+                           "최대 각도 : {5} ({6})")
+               : SideRatio(LR, base, baseRatio, s * Slice(D::BATTING_PUSH_ANGLE), Slice(D::BATTING_PUSH_ANGLE_RATIO),
+                           false,
+                           bLeftBatter ? "슬라이스 계산 3 / 좌타 밀어치기 각도다." : "슬라이스 계산 3 / 우타 밀어치기 각도다.",
+                           "밀어치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
+                           "최대 각도 : {5} ({6})");
     // 4. The result.
     const float baseAngle = Slice(D::SLICE_BALL_BASE_ANGLE);
     const float result = baseAngle * r1 * r2 * r3;

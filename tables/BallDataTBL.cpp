@@ -109,7 +109,11 @@ bool BallDataTBL::LoadData(const std::string& file, bool isAI) {
 }
 
 bool BallDataTBL::LoadDataFromStream(const std::string& text, const std::string& source, bool isAI) {
-    std::vector<BallData>& list = isAI ? aiBallList : ballList;
+    ReadBallList(text, source, isAI ? aiBallList : ballList);
+    return true;
+}
+
+void BallDataTBL::ReadBallList(const std::string& text, const std::string& source, std::vector<BallData>& list) {
     LineCursor lines(text, source);
     lines.Int("header");
     int trajectories = lines.Int("trajectory count");
@@ -136,5 +140,4 @@ bool BallDataTBL::LoadDataFromStream(const std::string& text, const std::string&
         data.throwSpeedRatio = lines.Float("throwSpeedRatio");
         list.push_back(std::move(data));
     }
-    return true;
 }

@@ -30,6 +30,9 @@ public:
     bool LoadData(const std::string& file, bool isAI);
     // Parses one trajectory file's text into the list chosen by isAI; source names it in errors.
     bool LoadDataFromStream(const std::string& text, const std::string& source, bool isAI);
+    // Appends the trajectories of one file's text to list; throws TableException as above,
+    // the trajectories completed before the fault appended.
+    static void ReadBallList(const std::string& text, const std::string& source, std::vector<BallData>& list);
 
     std::vector<BallData> ballList;
     std::vector<BallData> aiBallList;

@@ -31,7 +31,8 @@ void ForgetHandle(RefBase* handle) {
 
 namespace {
 int g_nextInstanceId = 1;
-}
+uint64_t invalidations = 0;
+} // namespace
 
 EngineObject::EngineObject() : instanceId_(g_nextInstanceId++) { Acquire(); }
 
@@ -60,7 +61,10 @@ void EngineObject::InvalidateHandles() {
     if (++slot.generation == 0) slot.generation = 1;
     table.freeList.push_back(handleIndex_);
     handleGeneration_ = 0;
+    ++invalidations;
 }
+
+uint64_t EngineObject::InvalidationCount() { return invalidations; }
 
 EngineObject::~EngineObject() { InvalidateHandles(); }
 

@@ -66,6 +66,9 @@ public:
     // From now on every handle to this target reads none (the memory may live a little longer).
     void InvalidateHandles();
     bool HandlesValid() const { return handleGeneration_ != 0; }
+    // Counts every target whose handles went none, so that a holder of many handles can tell
+    // cheaply whether any of them may have.
+    static uint64_t InvalidationCount();
 
 private:
     int instanceId_;

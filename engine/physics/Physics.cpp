@@ -3,6 +3,7 @@
 #include "engine/physics/CollisionGeometry.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,14 @@ std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vect
     if (!ValidCast(origin, direction, maxDistance) || !std::isfinite(radius) || radius < 0) return std::nullopt;
     if (radius == 0) return PhysicsWorld::Raycast(origin, direction.Normalized(), maxDistance, layerMask);
     return PhysicsWorld::SphereCast(origin, radius, direction.Normalized(), maxDistance, layerMask);
+}
+
+bool Physics::SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask, std::span<bool> near) {
+    if (!std::isfinite(radius)) {
+        std::fill(near.begin(), near.end(), true);
+        return !near.empty();
+    }
+    return PhysicsWorld::SegmentsNear(points, std::max(radius, 0.0f), layerMask, near);
 }
 
 } // namespace engine

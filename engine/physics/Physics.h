@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -25,6 +26,12 @@ public:
     static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
                                                 float maxDistance = Infinity,
                                                 uint32_t layerMask = LayerMask::DefaultRaycastLayers);
+    // A quick test before casts along a path: near[i] tells whether a collider of the mask may
+    // lie near the segment from points[i] to points[i + 1] (by its bounds, a mesh by the cells
+    // its triangles fill, radius added for sphere casts). False there means that no ray along
+    // the segment, nor a sphere of at most that radius swept along it, can hit one; true may
+    // still mean nothing is hit. The result tells whether any segment is near.
+    static bool SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask, std::span<bool> near);
 };
 
 } // namespace engine

@@ -6,11 +6,13 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -54,6 +56,8 @@ struct MeshShape {
 } // namespace
 
 // One collider in the world, with the pose and shape fields its Bullet object was built from.
+constexpr int kBlock = 8;
+
 struct ColliderEntry {
     Collider* collider = nullptr;
     ShapeKind kind = ShapeKind::Box;
@@ -83,6 +87,9 @@ struct ColliderEntry {
     float cellSize = 1;
     int cellsX = 0, cellsZ = 0;
     std::vector<std::pair<float, float>> cellHeights;
+    // The same over blocks of kBlock x kBlock cells, for boxes that span many cells.
+    int blocksX = 0, blocksZ = 0;
+    std::vector<std::pair<float, float>> blockHeights;
 
     Vector3 WorldPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
     // Triangle i in the world, and its outward normal (the front side keeps facing out under a
@@ -114,8 +121,20 @@ struct State {
     // Declared after the entries: destroyed first, while their objects still exist.
     std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
     uint64_t syncedPoses = ~uint64_t(0);
+    uint64_t syncedMeshEdits = 0;
+    uint64_t syncedInvalidations = 0;
     bool boundsValid = false;
     btVector3 boundsMin, boundsMax;
+    // The bounds of the colliders in the world, side by side for the quick tests; rebuilt with
+    // the bounds and after a collider left.
+    struct Box {
+        btVector3 lo, hi;
+        const ColliderEntry* entry;
+    };
+    std::vector<Box> boxes;
+    bool boxesStale = false;
+    // Reused by the segment test.
+    std::vector<const Box*> candidates;
     int inWorld = 0;
 };
 
@@ -197,22 +216,74 @@ bool Build(ColliderEntry& e) {
     return true;
 }
 
-constexpr int kGridCells = 64;
+constexpr int kGridCells = 128;
+
+// Bullet takes a ray through a triangle's plane as a hit up to 1e-4 of the triangle's height
+// outside its edges: twice that, in the triangle's plane, bounds where its hits can lie.
+float EdgeTolerance(Vector3 a, Vector3 b, Vector3 c) {
+    const float longest = std::max({(b - a).SqrMagnitude(), (c - b).SqrMagnitude(), (a - c).SqrMagnitude()});
+    return 2e-4f * std::sqrt(longest);
+}
+
+// One side of a cut of a convex polygon by an axis-aligned plane (axis 0 = x, 2 = z): the part
+// at or below bound (keepBelow) or at or above it. At most n + 1 points.
+int ClipPolygon(const Vector3* in, int n, Vector3* out, int axis, float bound, bool keepBelow) {
+    auto side = [&](Vector3 p) {
+        const float v = axis == 0 ? p.x : p.z;
+        return keepBelow ? bound - v : v - bound;
+    };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vector3 p = in[i], q = in[(i + 1) % n];
+        const float dp = side(p), dq = side(q);
+        if (dp >= 0) out[m++] = p;
+        if ((dp >= 0) != (dq >= 0)) out[m++] = p + (q - p) * (dp / (dp - dq));
+    }
+    return m;
+}
+
+// The lowest and highest point of a convex polygon and its extent along x; false when empty.
+bool Extent(const Vector3* p, int n, float& low, float& high, float& left, float& right) {
+    if (n == 0) return false;
+    low = high = p[0].y;
+    left = right = p[0].x;
+    for (int i = 1; i < n; ++i) {
+        low = std::min(low, p[i].y);
+        high = std::max(high, p[i].y);
+        left = std::min(left, p[i].x);
+        right = std::max(right, p[i].x);
+    }
+    return true;
+}
 
 void BuildGrid(ColliderEntry& e) {
     e.cellHeights.clear();
-    e.cellsX = e.cellsZ = 0;
+    e.blockHeights.clear();
+    e.cellsX = e.cellsZ = e.blocksX = e.blocksZ = 0;
     if (e.kind != ShapeKind::Mesh || !e.mesh) return;
+    struct Piece {
+        Vector3 corners[3];
+        Vector3 lo, hi;
+        // How far hits may lie outside the triangle across and up.
+        float across, up;
+    };
     const int triangles = static_cast<int>(e.mesh->indices.size() / 3);
-    std::vector<std::pair<Vector3, Vector3>> boxes(static_cast<size_t>(triangles));
+    std::vector<Piece> pieces(static_cast<size_t>(triangles));
     Vector3 lo, hi;
     for (int i = 0; i < triangles; ++i) {
-        Vector3 a, b, c, normal;
-        e.Triangle(i, a, b, c, normal);
-        const Vector3 tmin = Min(a, Min(b, c)), tmax = Max(a, Max(b, c));
-        boxes[static_cast<size_t>(i)] = {tmin, tmax};
-        lo = i == 0 ? tmin : Min(lo, tmin);
-        hi = i == 0 ? tmax : Max(hi, tmax);
+        Piece& piece = pieces[static_cast<size_t>(i)];
+        Vector3 normal;
+        e.Triangle(i, piece.corners[0], piece.corners[1], piece.corners[2], normal);
+        const Vector3 a = piece.corners[0], b = piece.corners[1], c = piece.corners[2];
+        piece.across = EdgeTolerance(a, b, c);
+        // The plane's own slope limits how far up the tolerance reaches.
+        piece.up = piece.across * std::sqrt(std::max(0.0f, 1.0f - normal.y * normal.y));
+        if (!std::isfinite(piece.up)) piece.up = piece.across;
+        const Vector3 grow(piece.across, piece.up, piece.across);
+        piece.lo = Min(a, Min(b, c)) - grow;
+        piece.hi = Max(a, Max(b, c)) + grow;
+        lo = i == 0 ? piece.lo : Min(lo, piece.lo);
+        hi = i == 0 ? piece.hi : Max(hi, piece.hi);
     }
     if (triangles == 0 || !CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return;
     e.gridMin = lo;
@@ -221,18 +292,51 @@ void BuildGrid(ColliderEntry& e) {
     e.cellsZ = static_cast<int>((hi.z - lo.z) / e.cellSize) + 1;
     e.cellHeights.assign(static_cast<size_t>(e.cellsX * e.cellsZ),
                          {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
-    for (const auto& [tmin, tmax] : boxes) {
-        const int x0 = std::clamp(static_cast<int>((tmin.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
-        const int x1 = std::clamp(static_cast<int>((tmax.x - lo.x) / e.cellSize), 0, e.cellsX - 1);
-        const int z0 = std::clamp(static_cast<int>((tmin.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
-        const int z1 = std::clamp(static_cast<int>((tmax.z - lo.z) / e.cellSize), 0, e.cellsZ - 1);
-        for (int z = z0; z <= z1; ++z)
+    // Cells are taken a little wider than the lookup rounds them.
+    const float edge = 1e-3f * e.cellSize;
+    const float size = e.cellSize;
+    for (const Piece& piece : pieces) {
+        const int z0 = std::clamp(static_cast<int>((piece.lo.z - lo.z) / size), 0, e.cellsZ - 1);
+        const int z1 = std::clamp(static_cast<int>((piece.hi.z - lo.z) / size), 0, e.cellsZ - 1);
+        const float grow = piece.across + edge;
+        // Row by row: the part of the triangle over the row, then over each cell of it.
+        for (int z = z0; z <= z1; ++z) {
+            const float cz = lo.z + static_cast<float>(z) * size;
+            Vector3 a[8], row[8], cell[8];
+            int n = ClipPolygon(piece.corners, 3, a, 2, cz - grow, false);
+            n = ClipPolygon(a, n, row, 2, cz + size + grow, true);
+            float rowLow = 0, rowHigh = 0, left = 0, right = 0;
+            if (!Extent(row, n, rowLow, rowHigh, left, right)) continue;
+            const int x0 = std::clamp(static_cast<int>((left - grow - lo.x) / size) - 1, 0, e.cellsX - 1);
+            const int x1 = std::clamp(static_cast<int>((right + grow - lo.x) / size) + 1, 0, e.cellsX - 1);
             for (int x = x0; x <= x1; ++x) {
-                auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
-                cell.first = std::min(cell.first, tmin.y);
-                cell.second = std::max(cell.second, tmax.y);
+                const float cx = lo.x + static_cast<float>(x) * size;
+                if (cx + size + grow < left || cx - grow > right) continue;
+                float low = rowLow, high = rowHigh;
+                // A level part has its one height over every cell it reaches.
+                if (rowLow != rowHigh) {
+                    int m = ClipPolygon(row, n, a, 0, cx - grow, false);
+                    m = ClipPolygon(a, m, cell, 0, cx + size + grow, true);
+                    float l = 0, r = 0;
+                    if (!Extent(cell, m, low, high, l, r)) continue;
+                }
+                auto& heights = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
+                heights.first = std::min(heights.first, low - piece.up);
+                heights.second = std::max(heights.second, high + piece.up);
             }
+        }
     }
+    e.blocksX = (e.cellsX + kBlock - 1) / kBlock;
+    e.blocksZ = (e.cellsZ + kBlock - 1) / kBlock;
+    e.blockHeights.assign(static_cast<size_t>(e.blocksX * e.blocksZ),
+                          {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
+    for (int z = 0; z < e.cellsZ; ++z)
+        for (int x = 0; x < e.cellsX; ++x) {
+            const auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
+            auto& block = e.blockHeights[static_cast<size_t>(z / kBlock * e.blocksX + x / kBlock)];
+            block.first = std::min(block.first, cell.first);
+            block.second = std::max(block.second, cell.second);
+        }
 }
 
 // Whether anything of the mesh lies in the box; true when the mesh has no grid.
@@ -243,10 +347,17 @@ bool GridReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi) {
     if (fx1 < 0 || fz1 < 0 || fx0 >= static_cast<float>(e.cellsX) || fz0 >= static_cast<float>(e.cellsZ)) return false;
     const int x0 = std::max(static_cast<int>(fx0), 0), x1 = std::min(static_cast<int>(fx1), e.cellsX - 1);
     const int z0 = std::max(static_cast<int>(fz0), 0), z1 = std::min(static_cast<int>(fz1), e.cellsZ - 1);
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            const auto& cell = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
-            if (cell.first <= hi.y && cell.second >= lo.y) return true;
+    auto overlaps = [&](const std::pair<float, float>& heights) {
+        return heights.first <= hi.y && heights.second >= lo.y;
+    };
+    // Blocks first: the cells of a block whose heights miss the box need no look.
+    for (int bz = z0 / kBlock; bz <= z1 / kBlock; ++bz)
+        for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx) {
+            if (!overlaps(e.blockHeights[static_cast<size_t>(bz * e.blocksX + bx)])) continue;
+            const int cz1 = std::min(z1, bz * kBlock + kBlock - 1), cx1 = std::min(x1, bx * kBlock + kBlock - 1);
+            for (int z = std::max(z0, bz * kBlock); z <= cz1; ++z)
+                for (int x = std::max(x0, bx * kBlock); x <= cx1; ++x)
+                    if (overlaps(e.cellHeights[static_cast<size_t>(z * e.cellsX + x)])) return true;
         }
     return false;
 }
@@ -256,6 +367,7 @@ void Leave(ColliderEntry& e) {
     S().bullet->world.removeCollisionObject(&e.object);
     e.inWorld = false;
     --S().inWorld;
+    S().boxesStale = true;
 }
 
 // Brings the entry up to date with its transform and shape; true when anything changed.
@@ -296,9 +408,12 @@ bool Refresh(ColliderEntry& e) {
 void UpdateBounds() {
     State& s = S();
     s.boundsValid = false;
+    s.boxes.clear();
+    s.boxesStale = false;
     for (const auto& e : s.entries) {
         if (!e->inWorld) continue;
         const btBroadphaseProxy* proxy = e->object.getBroadphaseHandle();
+        s.boxes.push_back({proxy->m_aabbMin, proxy->m_aabbMax, e.get()});
         if (!s.boundsValid) {
             s.boundsMin = proxy->m_aabbMin;
             s.boundsMax = proxy->m_aabbMax;
@@ -311,17 +426,20 @@ void UpdateBounds() {
 }
 
 // Poses are looked at again only after a transform moved; shapes after their collider changed;
-// meshes when they were replaced or edited.
+// meshes after any mesh was edited or any object destroyed. With none of these, nothing is read.
 void Sync() {
     State& s = S();
     const uint64_t poses = Transform::PoseChangeCount();
+    const uint64_t meshEdits = Mesh::EditCount(), invalidations = EngineObject::InvalidationCount();
+    const bool meshesMayDiffer = meshEdits != s.syncedMeshEdits || invalidations != s.syncedInvalidations;
+    if (poses == s.syncedPoses && s.dirty.empty() && !meshesMayDiffer && !s.boxesStale) return;
     bool changed = false;
     if (poses != s.syncedPoses) {
         for (auto& e : s.entries) changed |= Refresh(*e);
     } else {
         for (ColliderEntry* e : s.dirty) changed |= Refresh(*e);
         for (auto& e : s.entries) {
-            if (e->kind != ShapeKind::Mesh) continue;
+            if (!meshesMayDiffer || e->kind != ShapeKind::Mesh) continue;
             Mesh* mesh = e->meshRef.Get();
             if ((mesh ? mesh->InstanceId() : 0) != e->meshId || (mesh ? mesh->Version() : -1) != e->meshVersion)
                 changed |= Refresh(*e);
@@ -330,7 +448,9 @@ void Sync() {
     for (ColliderEntry* e : s.dirty) e->dirty = false;
     s.dirty.clear();
     s.syncedPoses = poses;
-    if (changed) UpdateBounds();
+    s.syncedMeshEdits = meshEdits;
+    s.syncedInvalidations = invalidations;
+    if (changed || s.boxesStale) UpdateBounds();
 }
 
 // How far a query from origin can reach anything in the world.
@@ -349,20 +469,63 @@ ColliderEntry* EntryOf(const btCollisionObject* object) {
 
 bool InMask(const ColliderEntry& e, uint32_t mask) { return (mask & LayerMask::Bit(e.collider->Owner()->layer)) != 0; }
 
-// Whether a collider of the mask has its bounds, and a mesh its triangles, near the segment.
-bool AnyNear(Vector3 from, Vector3 to, uint32_t mask) {
-    // Rounding of the transformed triangles and of Bullet's own tests stays far below this.
-    constexpr float kSlack = 0.05f;
-    const Vector3 slack(kSlack, kSlack, kSlack);
-    const Vector3 lo = Min(from, to) - slack, hi = Max(from, to) + slack;
+// Whether a collider of the mask has its bounds, and a mesh its triangles, in the box.
+bool AnyInBox(Vector3 lo, Vector3 hi, uint32_t mask) {
     const btVector3 blo = Bt(lo), bhi = Bt(hi);
-    for (const auto& e : S().entries) {
-        if (!e->inWorld || !InMask(*e, mask)) continue;
-        const btBroadphaseProxy* proxy = e->object.getBroadphaseHandle();
-        if (!TestAabbAgainstAabb2(blo, bhi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        if (e->kind != ShapeKind::Mesh || GridReaches(*e, lo, hi)) return true;
+    for (const State::Box& box : S().boxes) {
+        if (!TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) || !InMask(*box.entry, mask)) continue;
+        if (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)) return true;
     }
     return false;
+}
+
+// Rounding of the transformed triangles, of the cells and of Bullet's own tests stays far below
+// this (the triangles' edge tolerance is in their cells).
+constexpr float kSlack = 0.01f;
+
+bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
+    const Vector3 slack(kSlack, kSlack, kSlack);
+    return GridReaches(e, Min(from, to) - slack, Max(from, to) + slack);
+}
+
+// Marks the segments first .. last - 1 of the path that a candidate (the list from begin on)
+// reaches, halving the path while any does. The narrower boxes' candidates are kept at the
+// list's end while they are looked at.
+void MarkNear(std::span<const Vector3> points, size_t first, size_t last, size_t begin, float grow,
+              std::span<bool> near, bool& any) {
+    std::vector<const State::Box*>& candidates = S().candidates;
+    Vector3 lo = points[first], hi = points[first];
+    for (size_t i = first + 1; i <= last; ++i) {
+        lo = Min(lo, points[i]);
+        hi = Max(hi, points[i]);
+    }
+    const Vector3 slack(grow, grow, grow);
+    lo = lo - slack;
+    hi = hi + slack;
+    const btVector3 blo = Bt(lo), bhi = Bt(hi);
+    const size_t end = candidates.size();
+    for (size_t c = begin; c < end; ++c) {
+        const State::Box& box = *candidates[c];
+        if (TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) &&
+            (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)))
+            candidates.push_back(&box);
+    }
+    if (candidates.size() > end) {
+        if (last - first == 1) {
+            near[first] = any = true;
+        } else {
+            const size_t middle = (first + last) / 2;
+            MarkNear(points, first, middle, end, grow, near, any);
+            MarkNear(points, middle, last, end, grow, near, any);
+        }
+    }
+    candidates.resize(end);
+}
+
+// Whether a collider of the mask lies near the segment.
+bool NearSegment(Vector3 from, Vector3 to, uint32_t mask) {
+    const Vector3 slack(kSlack, kSlack, kSlack);
+    return AnyInBox(Min(from, to) - slack, Max(from, to) + slack, mask);
 }
 
 struct Hit {
@@ -395,7 +558,8 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderEntry& e = *EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!InMask(e, mask_)) return false;
-        if (e.kind == ShapeKind::Mesh) return true;
+        // A mesh whose cells the ray does not reach is not walked.
+        if (e.kind == ShapeKind::Mesh) return SegmentReachesGrid(e, origin_, origin_ + direction_ * length_);
         const float limit = best_ ? best_->distance : length_;
         auto contact = e.kind == ShapeKind::Box
                            ? CollisionGeometry::RayBox(origin_, direction_, limit, e.centre, e.rotation, e.halfExtents)
@@ -559,7 +723,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     State& s = S();
     if (s.inWorld == 0) return std::nullopt;
     const float length = std::min(maxDistance, Reach(origin));
-    if (!AnyNear(origin, origin + direction * length, layerMask)) return std::nullopt;
+    if (!NearSegment(origin, origin + direction * length, layerMask)) return std::nullopt;
     RayCallback callback(origin, direction, length, layerMask);
     s.bullet->world.rayTest(Bt(origin), Bt(origin + direction * length), callback);
     if (!callback.Best()) return std::nullopt;
@@ -596,7 +760,33 @@ void PhysicsWorld::Reset() {
     s.bullet = std::make_unique<BulletWorld>();
     s.syncedPoses = ~uint64_t(0);
     s.boundsValid = false;
+    s.boxes.clear();
+    s.candidates.clear();
+    s.boxesStale = false;
     s.inWorld = 0;
+}
+
+bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask,
+                                std::span<bool> near) {
+    std::fill(near.begin(), near.end(), false);
+    Sync();
+    State& s = S();
+    const size_t segments = std::min(near.size(), points.size() > 0 ? points.size() - 1 : 0);
+    if (s.inWorld == 0 || segments == 0) return false;
+    for (size_t i = 0; i <= segments; ++i) {
+        // Any coordinate that is not finite makes the sum so.
+        if (std::isfinite(points[i].x + points[i].y + points[i].z)) continue;
+        std::fill(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(segments), true);
+        return true;
+    }
+    s.candidates.clear();
+    for (const State::Box& box : s.boxes)
+        if (InMask(*box.entry, layerMask)) s.candidates.push_back(&box);
+    // More than the slack of a single cast: a cast along a segment, its end rounded, stays
+    // inside the segment's box.
+    bool any = false;
+    MarkNear(points.first(segments + 1), 0, segments, 0, 1.5f * kSlack + radius, near, any);
+    return any;
 }
 
 int PhysicsWorld::ColliderCount() {

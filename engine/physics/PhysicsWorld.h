@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     // Also radius > 0.
     static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                 uint32_t layerMask);
+
+    // For each segment of the path, whether a collider of the mask may lie near it (see Physics).
+    static bool SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask, std::span<bool> near);
 
     // Engine start and shutdown: every collider leaves and the mesh shapes are dropped.
     static void Reset();

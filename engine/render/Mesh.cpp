@@ -5,6 +5,14 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t edits = 0;
+
+} // namespace
+
+uint64_t Mesh::EditCount() { return edits; }
+
 bool Mesh::SetData(std::vector<Vector3> vertices, std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
         Log::Error(Format("mesh '{0}': {1} triangle indices is not a multiple of 3", Name(), triangles.size()));
@@ -24,6 +32,7 @@ bool Mesh::SetData(std::vector<Vector3> vertices, std::vector<int> triangles) {
         for (const Vector3& v : vertices_) bounds_.Encapsulate(v);
     }
     ++version_;
+    ++edits;
     return true;
 }
 

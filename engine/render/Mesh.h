@@ -6,6 +6,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     Bounds bounds() const { return bounds_; }
     // Changes with every SetData, so a collider can rebuild what it derived.
     int Version() const { return version_; }
+    // Counts every SetData of any mesh.
+    static uint64_t EditCount();
 
 private:
     std::vector<Vector3> vertices_;

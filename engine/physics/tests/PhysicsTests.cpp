@@ -379,4 +379,58 @@ TEST_F(PhysicsTest, InstantiatedCollidersTakePartAndARestartEmptiesTheWorld) {
     EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1))), "Fresh");
 }
 
+// The quick segment test never rules out a cast that hits: segments all around a turned, scaled
+// ramp (long triangles), a wall, a box and a sphere, as rays and as swept spheres.
+TEST_F(RayTableTest, SegmentsRuledOutByTheQuickTestAreNeverHit) {
+    MeshObject("Ramp", Layers::VisCollision, Quad(), Vector3(0, 5, -30), Vector3(30, 15, 0), Vector3(40, 1, 40));
+    const Vector3 steps[] = {{0, -1, 0}, {0.7f, -0.7f, 0}, {0, 0, 1}, {-0.3f, 0.2f, 0.9f}, {1, 0, 0}};
+    int ruledOut = 0, hits = 0;
+    for (float x = -34; x <= 34; x += 4.25f)
+        for (float y = -0.5f; y <= 16; y += 1.5f)
+            for (float z = -60; z <= 64; z += 3.5f)
+                for (const Vector3& step : steps)
+                    for (float length : {0.3f, 4.0f}) {
+                        const Vector3 from(x, y, z), to = from + step.Normalized() * length;
+                        const std::vector<Vector3> path = {from, to};
+                        bool near[1] = {false};
+                        const bool any = Physics::SegmentsNear(path, 0.1f, LayerMask::DefaultRaycastLayers, near);
+                        EXPECT_EQ(any, near[0]);
+                        const bool rayHit = Physics::Raycast(from, step.Normalized(), length).has_value();
+                        const bool sphereHit = Physics::SphereCast(from, 0.1f, step.Normalized(), length).has_value();
+                        hits += rayHit || sphereHit;
+                        if (near[0]) continue;
+                        ++ruledOut;
+                        EXPECT_FALSE(rayHit) << from.ToString() << " " << to.ToString();
+                        EXPECT_FALSE(sphereHit) << from.ToString() << " " << to.ToString();
+                    }
+    // The test rules out most of the empty space and sees the hits.
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(ruledOut, 20000);
+}
+
+TEST_F(RayTableTest, TheQuickTestAnswersPerSegmentAndByLayer) {
+    // Across open ground (the box below is on a layer the mask leaves out), then into the wall.
+    const std::vector<Vector3> path = {{0, 3, 45}, {0, 3, 52}, {0, 3, 61}};
+    bool near[3] = {true, true, true};
+    EXPECT_TRUE(Physics::SegmentsNear(path, 0, LayerMask::DefaultRaycastLayers, near));
+    EXPECT_FALSE(near[0]);
+    EXPECT_TRUE(near[1]);
+    // Entries past the segments are cleared.
+    EXPECT_FALSE(near[2]);
+    // A sphere's radius reaches the wall from a little farther.
+    const std::vector<Vector3> short_ = {{0, 3, 50}, {0, 3, 59.9f}};
+    EXPECT_FALSE(Physics::SegmentsNear(short_, 0, LayerMask::DefaultRaycastLayers, near));
+    EXPECT_TRUE(Physics::SegmentsNear(short_, 0.2f, LayerMask::DefaultRaycastLayers, near));
+    // Down into the floor: near for every layer but the floor's own only when it is in the mask.
+    const std::vector<Vector3> down = {{0, 1, 30}, {0, -1, 30}};
+    EXPECT_TRUE(Physics::SegmentsNear(down, 0, LayerMask::DefaultRaycastLayers, near));
+    EXPECT_FALSE(Physics::SegmentsNear(down, 0, LayerMask::Bit(Layers::VisCollision), near));
+    EXPECT_FALSE(Physics::SegmentsNear(down, 0, LayerMask::Bit(Layers::Water), near));
+    // No segments, or a point that is not finite.
+    EXPECT_FALSE(Physics::SegmentsNear(std::vector<Vector3>{{0, 5, 30}}, 0, LayerMask::DefaultRaycastLayers, near));
+    const std::vector<Vector3> broken = {{0, 5, 30}, {std::nanf(""), 0, 0}};
+    EXPECT_TRUE(Physics::SegmentsNear(broken, 0, LayerMask::Bit(Layers::Water), near));
+    EXPECT_TRUE(near[0]);
+}
+
 } // namespace
