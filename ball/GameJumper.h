@@ -1,23 +1,36 @@
 #pragma once
-// GameJumper: tap-to-skip of the match's directions. After the delay of the current state a tap
-// skips to the state that follows its direction.
+// GameJumper: tap-to-skip of the match's directions. Once the current state's delay has passed, a
+// tap moves to the state that follows the direction in that play mode; a network match reports
+// the skip to the match server instead of jumping ahead alone.
 #include "app/CustomTimer.h"
 #include "match/GameStateType.h"
 
+namespace Match {
+class GameManager;
+class MatchProtocol;
+} // namespace Match
+
 class GameJumper {
 public:
-    // Creates and starts the delay timer.
+    // Makes and starts the timer with no delay.
     void Initialize();
-    // Runs the timer; after the delay a tap requests the skipped-to state.
+    // Every rendered frame: runs the delay, then takes a tap.
     void Update();
     void SetSkipState(bool value) { isSkip = value; }
-    // The current state's skip delay; a positive one restarts the timer.
+    // The state's skip delay; a positive one restarts the timer.
     void SetSkipDelayTime(Match::GameStateType state);
-    // The state a tap skips to from the state; None when it cannot be skipped.
-    static Match::GameStateType GetSkipState(Match::GameStateType state);
+    static float GetSkipDelayTime(Match::GameStateType state);
+    // Marks the tap and moves on by the play mode's table; true.
+    bool OnSkip();
+    // The next state from the state; the state itself when it does not change.
+    static Match::GameStateType OnSingleSkip(Match::GameStateType state);
+    Match::GameStateType OnBasicSkip(Match::GameStateType state) const;
+    Match::GameStateType OnNetworkSkip(Match::GameStateType state) const;
 
-    CustomTimer timer;
-    float skipDelayTime = 0;
-    Match::GameStateType skipFrom = Match::GameStateType::None;
+    Match::GameManager* gameMgr() const;
+    Match::MatchProtocol* matchProtocol() const;
+
     bool isSkip = false;
+    float delayTime = 0;
+    CustomTimer delayTimer;
 };

@@ -1,35 +1,60 @@
 #pragma once
-// GameLoadScene: the loading step of the match scene: it builds the match, loads its resources one
-// step per frame and reports the progress.
+// GameLoadScene: the loading state of the match scene. It sets the shader detail for the quality,
+// builds the match from the handed-over set-up, registers the steps that load the stadium scene,
+// the player resources and the match's looks, reports the progress every frame and signals the
+// end of loading.
+#include "common/StateManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "match/ModuleUI.h"
+#include "engine/core/Scene.h"
 
 #include <functional>
+#include <memory>
 
 namespace Match {
 class DataManager;
-class RescAsyncLoader;
+class RescLoader;
+class TeamInfo;
 } // namespace Match
 
-class GameLoadScene {
+class GameLoadScene : public IState {
 public:
-    // The scene component the stepped run executes on, the match data and the module-UI factory.
-    GameLoadScene(engine::Ref<engine::Component> owner, Match::DataManager* data, Match::dgOnGetModuleUI onGetModuleUI);
+    // The match scene's component the stepped load runs on.
+    explicit GameLoadScene(engine::Ref<engine::Component> scene) : scene(scene) {}
 
-    // Creates the loader with the stadium step, builds the match, adds the two match steps and
-    // starts loading.
-    bool Begin();
-    // Reports the progress; true once loading is over.
-    bool Update();
-    // Aborts a running load.
-    void Abort();
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+    // Stops the resource loader when there is one, then exits.
+    void Break();
 
-    float loadRatio = 0;
-    bool isLoading = false;
-    engine::Ref<engine::Component> owner;
-    Match::DataManager* data = nullptr;
-    Match::dgOnGetModuleUI onGetModuleUI;
-    // The match's own set-up step (uniform textures, post-processing, model graphics).
-    std::function<bool()> onMatchSetup;
+    // Load steps.
+    bool LoadStadium();
+    bool LoadMatch01();
+    bool LoadMatch02();
+    void SetTeamNameTexture(const Match::TeamInfo& team);
+    void SetTeamNumTexture(const Match::TeamInfo& team);
+    void SetPostProcessing();
+    void SetModelLooks();
+
+    // 100, 200, 250 for the quality settings low, medium, high.
+    static int ShaderQualityOf(int quality);
+    // 2, 1, 0 for the quality settings low, medium, high.
+    static int LightQualityOf(int quality);
+
+    Match::DataManager* dataMgr() const;
+    Match::RescLoader* loader() const;
+
+    static inline std::function<void(float)> updateProgress;
+    static inline std::function<void()> onLoadComplete;
+
+    engine::Ref<engine::Component> scene;
+    std::shared_ptr<engine::SceneLoadOp> ao;
+    // Loading ended (Exit ran).
+    bool isDone = false;
+    // No match set-up, or the match could not be built: nothing loads.
+    bool isFailed = false;
+
+private:
+    bool ApplyMatch();
 };

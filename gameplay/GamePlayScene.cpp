@@ -17,6 +17,6 @@ void GamePlayScene::Update() {
 void GamePlayScene::LateUpdate() { Match::Instance::LateUpdate(); }
 
 void GamePlayScene::OnDestroy() {
-    if (loadScene) loadScene->Abort();
+    if (loadScene) loadScene->Break();
     Match::Instance::Destroy();
 }

@@ -46,6 +46,7 @@ void Actor::SetRunnerAI() {
     aiRunner->Initialize(this);
     aiRunner->playerRole = playerRole;
     AniParamFunc::SetBool(this, "bLeft", isLeftHand);
+    aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
 }
 
 void Actor::SetActive(bool active) {

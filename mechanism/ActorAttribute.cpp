@@ -27,6 +27,9 @@ float AD(int k) { return AddDefenderTBL::GetData(k); }
 float DR(int k) { return DefaultRunnerConstTBL::GetData(k); }
 float AR(int k) { return AddRunnerConstTBL::GetData(k); }
 
+// a / b; a factor missing from the tables (0) divides nothing.
+float Over(float a, float b) { return b != 0.0f ? a / b : a; }
+
 // A runner value from its _MIN row (ratio 0) to its _MAX row (ratio 1).
 float Runner(int minRow, int maxRow, float ratio) { return Math::Lerp(DR(minRow), DR(maxRow), ratio); }
 float RunnerAdd(int minRow, int maxRow, float ratio) { return Math::Lerp(AR(minRow), AR(maxRow), ratio); }
@@ -60,9 +63,9 @@ float ActorAttribute::CalcDefenderStat(float ratio, int d, int lo, int hi) const
         // No aptitude for the position.
         if (d == 1 || d == 2 || d == 25) return 0.0f;
         if (d >= 3 && d <= 8) return low * DD(30);
-        if (d == 9) return low / DD(30);
+        if (d == 9) return Over(low, DD(30));
         if (d == 26) return DD(31);
-        if (d == 11) return result / DD(22);
+        if (d == 11) return Over(result, DD(22));
         if (d >= 12 && d <= 15) return result * DD(22);
         if (d == 16) return DD(32);
         if (d == 17) return DD(34);
@@ -75,8 +78,8 @@ float ActorAttribute::CalcDefenderStat(float ratio, int d, int lo, int hi) const
     if ((d >= 1 && d <= 4) || d == 25) return result * swift;
     if (d == 5 || d == 7) return std::max(result * swift, GetAttrib(Type::Safe_Zone_Speed));
     if (d == 6 || d == 8) return std::max(result * swift, GetAttrib(Type::Safe_Zone_Start_Speed));
-    if (d == 9 || d == 26) return result / swift;
-    if (d == 11 || d == 16 || d == 17 || d == 27 || d == 29) return result / balance;
+    if (d == 9 || d == 26) return Over(result, swift);
+    if (d == 11 || d == 16 || d == 17 || d == 27 || d == 29) return Over(result, balance);
     if (d >= 12 && d <= 15) return result * balance;
     return result;
 }

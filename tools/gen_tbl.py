@@ -385,8 +385,8 @@ def default_batter():
 
 
 def default_defender():
-    # Chances and probabilities in percent, speeds in m/s, distances in m, throws in km/h,
-    # delays in s; the penalties are factors.
+    # Chances and probabilities in percent (the pastball block a fraction, rolled against 0..1),
+    # speeds in m/s, distances in m, throws in km/h, delays in s; the penalties are factors.
     return value_rows([
         ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 50), ("CatchProbablityDynamicZone", 25),
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
@@ -397,7 +397,7 @@ def default_defender():
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 60), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        ("CatcherPastballBlockPer", 0.6), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
@@ -509,8 +509,8 @@ def add_defender():
         ("Add_ThrowSpeedFrontRate", 0, -5), ("Add_ThrowSpeedBackRate", 5, -5),
         ("Add_ThrowSpeedForehandRate", 5, -5), ("Add_ThrowSpeedBackhandRate", 5, -5),
         ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
-        ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 15, -15),
-        ("Add_PastballBlockPerCompetence", 15, -15), ("Add_FencePlayDelay", -0.3, 0.3),
+        ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 0.15, -0.15),
+        ("Add_PastballBlockPerCompetence", 0.15, -0.15), ("Add_FencePlayDelay", -0.3, 0.3),
         ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
     ])
     # The juggle pair is spelled _Max and _MIn.

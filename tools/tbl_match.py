@@ -1312,7 +1312,7 @@ VALUE_SLOTS = (["_Cutoff", "_Emission"] + ["_SubCont%d" % i for i in range(1, 9)
 # name: (texture slots set, colour slots set, value slots set)
 SHADERS = {
     "Skin": ([0, 1], [0, 1], [2, 3, 4]),
-    "Uniform": ([0, 1, 2, 4, 5], [0, 1, 2, 4, 5, 6], [2, 3, 10, 11, 12]),
+    "Uniform": ([0, 1, 2, 3, 4, 5], [0, 1, 2, 4, 5, 6], [2, 3, 10, 11, 12]),
     "Hair": ([0, 1], [0], [0, 2, 3]),
     "Eye": ([0], [0, 1], [1]),
     "Equip": ([0, 1, 2], [0, 1, 2, 3], [2, 3, 4, 5]),

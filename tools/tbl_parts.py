@@ -148,8 +148,8 @@ def parts_color():
 def material_row(part, name, kind, skin, tag, shader):
     textures = ["Tex_" + name, "Nrm_" + name] + [""] * 6
     if kind == JERSEY:
-        textures[2] = "Nam01RTTX256"  # the name render texture
-        textures[4] = "Num01RTTX256"
+        textures[2] = "Num01RTTX256"  # the back number render texture
+        textures[3] = "Nam01RTTX256"  # the back name render texture
     if tag != "Common":
         club = cards.tbl_ids.CLUB_CODES.index(tag) + 1
         colors = [club_color(club, 1), club_color(club, 2), club_color(club, 3)] + [0] * 5

@@ -1,10 +1,12 @@
-// Tap-to-skip: where a tap leads from each state, and that it waits for the state's delay.
+// Tap-to-skip: where a tap leads from each state in each play mode, the delay that locks taps
+// after a state is entered, and the skip delay per state.
 #include "ball/GameJumper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "match/GameModule.h"
 #include "match/GameState.h"
 #include "match/Instance.h"
+#include "match/Module.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +14,14 @@
 namespace {
 
 using Match::GameStateType;
+using Match::PlayModuleType;
 
-TEST(GameJumperSkipTest, EachSkippableStateLeadsToItsSkippedToState) {
-    struct Case {
-        GameStateType from, to;
-    };
-    const Case cases[] = {
-        {GameStateType::StadiumIntro, GameStateType::PitcherAdmission},
-        {GameStateType::TeamIntro, GameStateType::PitcherAdmission},
-        {GameStateType::PitcherAdmission, GameStateType::BatterAdmission},
-        {GameStateType::BatterAdmission, GameStateType::PlayerCompare},
-        {GameStateType::ChangePlayer, GameStateType::PlayerCompare},
-        {GameStateType::HomeRun, GameStateType::Score},
-        {GameStateType::ChangeInning, GameStateType::ChangeInningEnd},
-        {GameStateType::Ready2Hit, GameStateType::None},
-        {GameStateType::Score, GameStateType::None},
-    };
-    for (const Case& c : cases) EXPECT_EQ(GameJumper::GetSkipState(c.from), c.to) << engine::EnumName(c.from);
-}
+class TypedModule : public Match::Module {
+public:
+    explicit TypedModule(PlayModuleType type) : type(type) {}
+    PlayModuleType GetModuleType() override { return type; }
+    PlayModuleType type;
+};
 
 // Runs the jumper in the frame's update pass, where the frame's taps are seen.
 class JumperRunner : public engine::Cloneable<JumperRunner> {
@@ -46,6 +38,7 @@ protected:
         EngineFixture::SetUp();
         gm.gameState = std::make_unique<Match::GameState>(&gm);
         gm.gameState->state = GameStateType::TeamIntro;
+        SetModule(PlayModuleType::SinglePlay);
         Match::Instance::gameMgr = &gm;
         runner = engine::Object::Create("Jumper")->AddComponent<JumperRunner>();
         runner->jumper = &jumper;
@@ -54,6 +47,10 @@ protected:
         runner->jumper = nullptr;
         Match::Instance::gameMgr = nullptr;
         EngineFixture::TearDown();
+    }
+    void SetModule(PlayModuleType type) {
+        gm.gameModule = std::make_unique<Match::GameModule>(&gm);
+        gm.gameModule->curModule = std::make_unique<TypedModule>(type);
     }
     void TapAndRun() {
         engine::InputSim::Tap(engine::Vector2(10, 10));
@@ -65,10 +62,44 @@ protected:
     engine::Ref<JumperRunner> runner;
 };
 
+TEST_F(GameJumperTest, ASkipMovesOnByThePlayModesTable) {
+    using S = GameStateType;
+    using M = PlayModuleType;
+    struct Case {
+        M mode;
+        S from;
+        S next; // None: no change
+    };
+    const Case cases[] = {
+        {M::SinglePlay, S::StadiumIntro, S::PitcherAdmission},  {M::SingleView, S::TeamIntro, S::PitcherAdmission},
+        {M::SinglePlay, S::PitcherAdmission, S::BatterAdmission}, {M::SinglePlay, S::BatterAdmission, S::PlayerCompare},
+        {M::SinglePlay, S::PlayerCompare, S::None},             {M::SinglePlay, S::HomeRun, S::Score},
+        {M::SingleView, S::ChangeInning, S::ChangeInningEnd},   {M::SinglePlay, S::ChangePlayer, S::PlayerCompare},
+        {M::SinglePlay, S::Ready2Hit, S::None},                 {M::SinglePlay, S::Score, S::None},
+        {M::Basic_AI, S::TeamIntro, S::PitcherAdmission},       {M::Basic_AI, S::BatterAdmission, S::PlayerCompare},
+        {M::Basic_AI, S::HomeRun, S::Score},                    {M::Basic_AI, S::ChangeInning, S::None},
+        {M::Basic_AI, S::ChangePlayer, S::PlayerCompare},       {M::NetPlay, S::StadiumIntro, S::PitcherAdmission},
+        {M::NetView, S::PitcherAdmission, S::BatterAdmission},  {M::NetPlay, S::BatterAdmission, S::PlayerCompare},
+        {M::NetPlay, S::PlayerCompare, S::None},                {M::NetPlay, S::HomeRun, S::None},
+        {M::NetPlay, S::ChangeInning, S::ChangeInningEnd},      {M::NetView, S::ChangePlayer, S::None},
+        {M::Max, S::TeamIntro, S::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.mode) + " " + engine::EnumName(c.from));
+        SetModule(c.mode);
+        gm.gameState = std::make_unique<Match::GameState>(&gm);
+        gm.gameState->state = c.from;
+        jumper.isSkip = false;
+        EXPECT_TRUE(jumper.OnSkip());
+        EXPECT_TRUE(jumper.isSkip);
+        EXPECT_EQ(gm.GetNextGameState(), c.next);
+    }
+}
+
 TEST_F(GameJumperTest, TapSkipsTheTeamIntroOnlyAfterThreeSeconds) {
     jumper.Initialize();
     jumper.SetSkipDelayTime(GameStateType::TeamIntro);
-    EXPECT_FLOAT_EQ(jumper.skipDelayTime, 3.0f);
+    EXPECT_FLOAT_EQ(jumper.delayTime, 3.0f);
     engine::Engine::RunFrames(60);
     TapAndRun();
     EXPECT_EQ(gm.GetNextGameState(), GameStateType::None);
@@ -79,12 +110,14 @@ TEST_F(GameJumperTest, TapSkipsTheTeamIntroOnlyAfterThreeSeconds) {
     EXPECT_TRUE(jumper.isSkip);
 }
 
-TEST_F(GameJumperTest, TapInAnotherStateThanTheArmedOneSkipsNothing) {
+TEST_F(GameJumperTest, TapsAreTakenFromTheFirstFramesAndAStateWithoutDelayKeepsThemOpen) {
     jumper.Initialize();
-    jumper.SetSkipDelayTime(GameStateType::TeamIntro);
     gm.gameState->state = GameStateType::Ready2Hit;
-    engine::Engine::RunFrames(4 * 60);
+    jumper.SetSkipDelayTime(GameStateType::Ready2Hit);
+    EXPECT_FLOAT_EQ(jumper.delayTime, 0.0f);
+    engine::Engine::RunFrames(1);
     TapAndRun();
+    EXPECT_TRUE(jumper.isSkip);
     EXPECT_EQ(gm.GetNextGameState(), GameStateType::None);
 }
 

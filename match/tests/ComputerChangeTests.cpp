@@ -536,7 +536,7 @@ TEST_F(ComputerChangeTest, ChangeListsApplyInOrderAndReplaceAPinchRunnerOnBase) 
     // The runner on second is replaced by the pinch runner; first is untouched.
     EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_2B), away().FindBatter(runner).get());
     EXPECT_EQ(RunnerCard(Role::ePP_RUNNER_1B), AwayCard(0));
-    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), nullptr);
+    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), away().FindBatter(AwayCard(0)).get());
 }
 
 TEST_F(ComputerChangeTest, AChangeListForAMissingSideIsRefused) {
@@ -558,7 +558,8 @@ TEST_F(ComputerChangeTest, RunnersAreRebuiltOnlyWhenAServerCardDiffers) {
     GameAct::Change::SynchRunner(first, 0, third);
     EXPECT_EQ(RunnerCard(Role::ePP_RUNNER_1B), first);
     EXPECT_EQ(RunnerCard(Role::ePP_RUNNER_3B), third);
-    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), nullptr);
+    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), away().FindBatter(first).get());
+    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_2B), nullptr);
 
     // A runner on second the field does not have: all three are made anew.
     const int second = AwayCard(3);
@@ -572,7 +573,7 @@ TEST_F(ComputerChangeTest, OneRunnerIsReplacedOnlyInARunnerRoleAndWhenHisCardDif
     const int first = AwayCard(0);
     PutRunner(Role::ePP_RUNNER_1B, first);
     GameAct::Change::SynchRunner(Role::ePP_RUNNER_1B, first);
-    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), nullptr);
+    EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_1B), away().FindBatter(first).get());
     GameAct::Change::SynchRunner(Role::ePP_BATTER, AwayCard(4));
     GameAct::Change::SynchRunner(Role::ePP_RUNNER_2B, AwayCard(4)); // nobody on second
     EXPECT_EQ(gm.playerMgr->GetPlayer(Role::ePP_RUNNER_2B), nullptr);

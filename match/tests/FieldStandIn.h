@@ -15,6 +15,7 @@
 #include "mechanism/running/RunnerAI.h"
 
 #include <array>
+#include <memory>
 
 namespace flow_test {
 
@@ -64,8 +65,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const auto role = Role(i);
             Vark::Mechanism::Instance::DestroyRunner(role);
-            RunnerAI& r = runners[static_cast<size_t>(i)];
-            r = RunnerAI();
+            runners[static_cast<size_t>(i)] = std::make_unique<RunnerAI>();
+            RunnerAI& r = *runners[static_cast<size_t>(i)];
             r.playerRole = role;
             const MBaseType base = i == 3 ? MBaseType::None : static_cast<MBaseType>(i + 1);
             r.startBase = r.currentBase = r.targetBase = base;
@@ -80,7 +81,7 @@ private:
     void Settle() {
         std::array<int, 3> next{};
         for (int i = 0; i < 4; ++i) {
-            const RunnerAI& r = runners[static_cast<size_t>(i)];
+            const RunnerAI& r = *runners[static_cast<size_t>(i)];
             const int card = i == 3 ? batterTID : occupant[static_cast<size_t>(i)];
             if (card == 0 || r.isOut || r.isScore) continue;
             const int base = static_cast<int>(r.currentBase);
@@ -98,7 +99,7 @@ private:
         bool forced = true;
         for (int i = 0; i < 3 && forced; ++i) {
             if (occupant[static_cast<size_t>(i)] == 0) break;
-            RunnerAI& r = runners[static_cast<size_t>(i)];
+            RunnerAI& r = *runners[static_cast<size_t>(i)];
             r.currentBase = static_cast<MBaseType>(i + 2);
             r.isForce = true;
             if (r.currentBase == MBaseType::BaseH) r.isScore = true;
@@ -165,7 +166,7 @@ private:
 
     void Advance(int index, int bases) {
         if (index < 3 && !Occupied(index)) return;
-        RunnerAI& r = runners[static_cast<size_t>(index)];
+        RunnerAI& r = *runners[static_cast<size_t>(index)];
         if (r.isOut) return;
         const int end = std::min(4, static_cast<int>(r.startBase) + bases);
         r.currentBase = r.targetBase = static_cast<MBaseType>(end);
@@ -174,12 +175,14 @@ private:
     }
 
     bool Occupied(int index) const { return occupant[static_cast<size_t>(index)] != 0; }
-    RunnerAI& Batter() { return runners[3]; }
+    RunnerAI& Batter() { return *runners[3]; }
     static E_PLAYER_POSITION Role(int index) { return static_cast<E_PLAYER_POSITION>(index == 3 ? 10 : 11 + index); }
 
     Match::GameManager& gm;
     Match::GameStateType last = Match::GameStateType::None;
-    std::array<RunnerAI, 4> runners{};
+    // Made anew for every pitch.
+    std::array<std::unique_ptr<RunnerAI>, 4> runners{std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>(),
+                                                     std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>()};
     std::array<int, 3> occupant{};
     int batterTID = 0;
     bool resolved = true;

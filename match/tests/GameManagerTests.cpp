@@ -129,7 +129,9 @@ TEST_F(GameManagerTest, LoadStepsAreRegisteredInOrderOnlyForADrawnMatch) {
         Match::Instance::rescLoader = loader;
         Build(simulator);
         std::vector<Match::RescType> types;
-        for (const auto& step : loader->rescList) types.push_back(step->type());
+        // The kinds in registration order; a kind may register several steps in a row.
+        for (const auto& step : loader->rescList)
+            if (types.empty() || types.back() != step->type()) types.push_back(step->type());
         if (simulator)
             EXPECT_TRUE(types.empty());
         else

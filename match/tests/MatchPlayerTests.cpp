@@ -8,6 +8,8 @@
 #include "match/tests/MatchTestTables.h"
 #include "model/PitchUseRate.h"
 
+#include "engine/core/Transform.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -233,6 +235,12 @@ TEST_F(MatchPlayerTest, BindingToHeadlessAndModelledActors) {
     fielder.uniformTID = 7110010;
     auto modelled = Actor(E_PLAYER_POSITION::ePP_CF);
     modelled->model = std::make_unique<Vark::Mechanism::ActorObject>();
+    // A figure with a ground shadow and the pelvis marker it follows.
+    engine::Ref<engine::Object> figure = engine::Object::Create("figure");
+    engine::Object::Create("ShadowPlane")->SetParent(figure, false);
+    modelled->model->sceneObject = figure;
+    modelled->model->footStep_byPelvis = engine::Object::Create("pelvis");
+    modelled->model->footStep_byPelvis->SetParent(figure, false);
     modelled->actorAnim = std::make_unique<Vark::Mechanism::ActorAnimation>();
     auto animation = std::make_shared<PlayerAnimation>();
     modelled->actorAnim->setter = animation;
@@ -243,11 +251,13 @@ TEST_F(MatchPlayerTest, BindingToHeadlessAndModelledActors) {
     EXPECT_EQ(fielder.playerObject->cardTID, kPitcherCard);
     EXPECT_EQ(fielder.playerObject->uniformTID, 7110010);
     EXPECT_EQ(fielder.playerObject->role, E_PLAYER_POSITION::ePP_CF);
+    engine::Ref<engine::Transform> shadow = figure->FindChild("ShadowPlane")->transform();
+    modelled->model->footStep_byPelvis->transform()->SetPosition(engine::Vector3(3, 1, 4));
     fielder.LateUpdate(); // a fielder's foot marks stay
-    EXPECT_EQ(fielder.playerObject->footStepCount, 0);
+    EXPECT_EQ(shadow->position(), engine::Vector3(0, 0.005f, 0));
     fielder.SetActorPosition(E_PLAYER_POSITION::ePP_RUNNER_1B);
     fielder.LateUpdate();
-    EXPECT_EQ(fielder.playerObject->footStepCount, 1);
+    EXPECT_EQ(shadow->position(), engine::Vector3(3, 0.005f, 4));
 
     fielder.Destroy();
     EXPECT_EQ(modelled->actorGraphic, nullptr);

@@ -53,12 +53,15 @@ protected:
         actor->aiRunner->currentBase = static_cast<MBaseType>(base);
         actor->aiRunner->targetBase = static_cast<MBaseType>(base + 1);
         actor->aiRunner->runState = static_cast<Vark::Mechanism::runDirection>(base + 1);
-        MInstance::SetRunner(actor->aiRunner.get());
-        // The runner on base n is the batter n places up the order.
+        // The runner on base n is the batter n places up the order; the figures manager binds
+        // him first, then the stand-in takes the slot with his card.
         if (role != Role::ePP_BATTER) {
             const int slot = (gm->attackTeam()->curBattingOrder + 9 - base) % 9;
-            gm->playerMgr->CreateRunner(role, gm->attackTeam()->FindBatterByIndex(slot)->cardTID());
+            const int card = gm->attackTeam()->FindBatterByIndex(slot)->cardTID();
+            gm->playerMgr->CreateRunner(role, card);
+            actor->cardTID = card;
         }
+        MInstance::SetRunner(actor->aiRunner.get());
         actors.push_back(actor);
         return *actor->aiRunner;
     }

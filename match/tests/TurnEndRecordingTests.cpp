@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,17 +49,20 @@ protected:
             const PlayRun& run = runs[static_cast<size_t>(i)];
             if (!run.present) continue;
             const auto role = static_cast<E_PLAYER_POSITION>(i == 3 ? 10 : 11 + i);
-            RunnerAI& runner = runners[static_cast<size_t>(i)];
+            RunnerAI& runner = *runners[static_cast<size_t>(i)];
             runner.playerRole = role;
             runner.startBase = run.start;
             runner.currentBase = run.end;
             runner.targetBase = run.end;
             runner.isOut = run.out;
             runner.isScore = !run.out && run.end == MBaseType::BaseH;
+            // The figures manager binds the player first; the stand-in then takes the slot.
+            const auto player = i < 3 ? attack.FindBatterByIndex(i + 1) : attack.curBatter();
+            if (i < 3) gm->playerMgr->CreateRunner(role, player->cardTID());
+            runner.actor = player->actor.get();
             Vark::Mechanism::Instance::SetRunner(&runner);
             // Registration recomputes the forced runners; the play's own flag comes after.
             runner.isForce = run.force;
-            if (i < 3) gm->playerMgr->CreateRunner(role, attack.FindBatterByIndex(i + 1)->cardTID());
         }
         batter = attack.curBatter();
     }
@@ -76,7 +80,12 @@ protected:
     }
     int BatterCount(BatterRecord::Type type) const { return batter->batterRec()->GetRecord(type); }
 
-    std::array<RunnerAI, 4> runners{};
+    // Made anew for every play.
+    void ResetRunners() {
+        for (auto& runner : runners) runner = std::make_unique<RunnerAI>();
+    }
+    std::array<std::unique_ptr<RunnerAI>, 4> runners{std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>(),
+                                                     std::make_unique<RunnerAI>(), std::make_unique<RunnerAI>()};
     std::shared_ptr<Match::Player> batter;
 };
 
@@ -114,7 +123,7 @@ TEST_F(TurnEndRecording, HomeRunIsRecordedOnceWithTheRunsOfThePlay) {
         EXPECT_EQ(homeRuns, 1) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -163,7 +172,7 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
         EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -194,7 +203,7 @@ TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
         EXPECT_EQ(log, row.log) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 
@@ -244,7 +253,7 @@ TEST_F(TurnEndRecording, ScoreStepCountsRunsAndRunsBattedIn) {
         EXPECT_EQ(BatterCount(BatterRecord::Type::RBI) - before, row.rbi) << row.name;
         gm->Destroy();
         gm.reset();
-        runners = {};
+        ResetRunners();
     }
 }
 

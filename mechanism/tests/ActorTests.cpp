@@ -110,6 +110,9 @@ TEST_F(ActorTest, EachRoleGetsOnlyItsOwnLogic) {
             actor.SetRunnerAI();
             EXPECT_EQ(static_cast<bool>(actor.dPlayer), c.defender);
             EXPECT_EQ(static_cast<bool>(actor.aiRunner), c.runner);
+            if (c.runner) {
+                EXPECT_EQ(actor.aiRunner->currState, Vark::Mechanism::runnerState::wait);
+            }
             if (!c.defender) continue;
             EXPECT_EQ(actor.dPlayer->GetActor(), &actor);
             EXPECT_EQ(actor.dPlayer->DefenseRole(), c.role);
@@ -256,6 +259,18 @@ TEST_F(ActorAttributeTest, CatcherDelayLeadDistanceAndUnknownTypes) {
     const float slow = table.GetAttrib(Type::R_Default_Speed);
     table.SetAttrib(Type::R_Default_Speed, 1.0f);
     EXPECT_GT(table.GetAttrib(Type::R_Default_Speed), slow);
+}
+
+TEST_F(ActorAttributeTest, WithoutTheFieldingTablesEveryValueStaysANumber) {
+    mechanism_test::DropTables(mechanism_test::DefenderTables());
+    for (float p : {0.0f, 0.7f}) {
+        ActorAttribute table;
+        table.SetPositionStat(Type::D_Position, p);
+        for (int type = 2; type < static_cast<int>(Type::Max); ++type) {
+            table.SetAttrib(static_cast<Type>(type), 0.5f);
+            EXPECT_FALSE(std::isnan(table.GetAttrib(static_cast<Type>(type)))) << engine::EnumName(static_cast<Type>(type));
+        }
+    }
 }
 
 } // namespace

@@ -87,8 +87,8 @@ protected:
                                                              PlayerPitcherHand::R_Over, nullptr, 0, playerID, 0);
         Instance::SetupAI(actor.get());
         figure.actor = actor.get();
-        for (PlayerStateMachineBase* behaviour : figure.animator->GetBehaviours<PlayerStateMachineBase>())
-            behaviour->Initialize(figure.actor);
+        // As when the actor is shown.
+        if (figure.actor->actorAnim) figure.actor->actorAnim->ResetStateMachine();
         return figure;
     }
 

@@ -1,9 +1,11 @@
 #include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/Option.h"
 #include "mechanism/running/OffenseManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace {
 
 using Vark::Mechanism::DHitCatchInfo;
 using P = E_PLAYER_POSITION;
+using Vark::Mechanism::Option;
 
 class CatchDecisionTest : public FieldingFixture {
 protected:
@@ -109,6 +112,76 @@ TEST_F(CatchDecisionTest, TheThirdBasemanYieldsToTheShortstopWithARunnerAhead) {
         EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_3B, grounder, 1.0f, false),
                                  Candidate(P::ePP_SS, grounder, c.shortstopTime, false)})),
                   c.expected);
+    }
+}
+
+TEST_F(CatchDecisionTest, TheLineDriveRuleFollowsItsSwitches) {
+    // A liner hit right at the shortstop, reaching him after about 1.1 s.
+    struct Case {
+        Option::Flag flag;
+        bool lineDrive;
+    };
+    for (const Case& c : {Case{Option::Flag::None, true}, Case{Option::Flag::Always_Line_Drive_Catch, true},
+                          Case{Option::Flag::Disable_Line_Drive_Catch, false}}) {
+        for (Option::Flag flag : {Option::Flag::Always_Line_Drive_Catch, Option::Flag::Disable_Line_Drive_Catch})
+            Instance::OPTION->AddFlag(flag, flag == c.flag);
+        Hit(38, 8, -14);
+        Catch().OnHit(Ball());
+        ASSERT_TRUE(Catch().SetupDone) << engine::EnumName(c.flag);
+        EXPECT_EQ(Catch().GetCatchInfo()->IsLinedrive, c.lineDrive) << engine::EnumName(c.flag);
+        if (c.lineDrive) {
+            EXPECT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
+            EXPECT_EQ(Catch().CatchType(), Vark::Mechanism::DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive);
+        }
+    }
+}
+
+TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
+    using Vark::Mechanism::DEFENSE_HIT_CATCH_TYPE;
+    using Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
+    AddRunner(P::ePP_RUNNER_1B);
+    struct Case {
+        const char* name;
+        int8_t role;
+        int outs;
+        float time;
+        int motion;
+        bool decided;
+        bool toEnd;
+        bool divingFail;
+        int motionKept;
+        HIT_CATCH_MOVE_TYPE move;
+    };
+    const Case cases[] = {
+        {"fly with two outs", 8, 2, 3.5f, 4001, true, true, false, 4001, HIT_CATCH_MOVE_TYPE::FLY_ARRIVE_AND_WAIT},
+        {"fly with one out and a runner", 8, 1, 3.5f, 4001, true, false, false, 4001,
+         HIT_CATCH_MOVE_TYPE::FLY_ARRIVE_AND_WAIT},
+        {"a failed dive", 8, 0, 3.5f, 90012, true, false, true, 90012, HIT_CATCH_MOVE_TYPE::FLY_ARRIVE_AND_WAIT},
+        {"an unknown motion", 8, 0, 3.5f, 31337, true, false, false, 1, HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME},
+        {"a runner's role", 12, 0, 3.5f, 4001, false, false, false, 0, HIT_CATCH_MOVE_TYPE::None},
+        {"a time that is not a number", 8, 0, std::nanf(""), 4001, false, false, false, 0, HIT_CATCH_MOVE_TYPE::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Info().SetOutCount(c.outs);
+        Catch().Setup_By_Network(static_cast<int8_t>(Vark::Mechanism::HITBALL_CATCH_TYPE::EasyOutfieldFly_Long), c.role,
+                                 static_cast<int8_t>(DEFENSE_HIT_CATCH_TYPE::Fly_Easy), 0, 1,
+                                 static_cast<int8_t>(HIT_CATCH_MOVE_TYPE::FLY_ARRIVE_AND_WAIT), true, 4.0f, 85.0f,
+                                 200.0f, c.time, 3.0f, 80.0f, 5.0f, 1.2f, false, c.motion);
+        EXPECT_EQ(Catch().SetupDone, c.decided);
+        if (!c.decided) {
+            EXPECT_EQ(Catch().GetCatchInfo(), nullptr);
+            continue;
+        }
+        const DHitCatchInfo& info = *Catch().GetCatchInfo();
+        EXPECT_EQ(info.IsToEndMotion, c.toEnd);
+        EXPECT_EQ(info.IsOutFielderDivingFail, c.divingFail);
+        ASSERT_NE(info.MotionInfo, nullptr);
+        EXPECT_EQ(info.MotionInfo->ParameterValue, c.motionKept);
+        EXPECT_EQ(info.MoveType, c.move);
+        EXPECT_EQ(info.Position, Vector3(4, 0, 85));
+        EXPECT_FLOAT_EQ(Catch().MoveEndTime, c.time);
+        EXPECT_EQ(Fielder(P::ePP_CF)->State, Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
     }
 }
 

@@ -1,0 +1,257 @@
+#include "ball/PlayerParts.h"
+
+#include "ball/PlayerPartsBuilder.h"
+#include "ball/ResourceCacheManager.h"
+#include "match/GameManager.h"
+#include "match/Instance.h"
+#include "tables/PlayerPartsTBL.h"
+#include "tables/TeamPartsTBL.h"
+
+using K = partsType;
+
+namespace {
+
+bool IsRole(int role, int low, int high) { return role >= low && role <= high; }
+
+} // namespace
+
+PlayerParts::PlayerParts() = default;
+
+PlayerParts::~PlayerParts() = default;
+
+partsRole PlayerParts::TransPosition2partsRole(int role) {
+    if (role == 1) return partsRole::pitcher;
+    if (role == 2) return partsRole::catcher;
+    if (role == 3) return partsRole::fb;
+    if (IsRole(role, 4, 6)) return partsRole::infielder;
+    if (IsRole(role, 7, 9)) return partsRole::outfielder;
+    if (role == 10) return partsRole::batter;
+    if (IsRole(role, 11, 13)) return partsRole::runner;
+    return partsRole::total;
+}
+
+void PlayerParts::Initialize(int playerTID, int cardTID, int uniformTID, bool isHomeTeam, bool isLeftHand, int role,
+                             const engine::Ref<engine::Object>& figure, PlayerBiped* bones) {
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    Dress(gm ? gm->resourceCacheMgr.get() : nullptr, playerTID, cardTID, uniformTID, isHomeTeam, figure, bones, -1);
+    SwitchPartsRole(role, isLeftHand);
+}
+
+void PlayerParts::Initialize_Viewer(int playerTID, int cardTID, int uniformTID, bool isHomeTeam, bool isLeftHand,
+                                    int role, const engine::Ref<engine::Object>& figure, PlayerBiped* bones) {
+    Dress(toolResourceMgr, playerTID, cardTID, uniformTID, isHomeTeam, figure, bones, 1);
+    SwitchPartsRole(role, isLeftHand);
+}
+
+void PlayerParts::Dress(ResourceCacheManager* mgr, int playerTID, int cardTID, int uniformTID, bool isHomeTeam,
+                        const engine::Ref<engine::Object>& figure, PlayerBiped* bones, int defaultUniform) {
+    if (!dicParts.Empty() || !mgr) return;
+    resourceMgr = mgr;
+    partsBuilder = std::make_unique<PlayerPartsBuilder>(mgr);
+    playerParts = PlayerPartsTBL::GetData(cardTID);
+    int gearTID = uniformTID;
+    if (gearTID == 0) gearTID = defaultUniform > 0 ? defaultUniform : mgr->useTeamTID[isHomeTeam ? 1 : 0];
+    teamParts = TeamPartsTBL::GetData(gearTID);
+    if (!playerParts || !teamParts) return;
+    var_helmet = {};
+    var_pants = {};
+    Apply(playerTID, cardTID, teamParts->TID, figure, bones);
+}
+
+void PlayerParts::Apply(int playerTID, int cardTID, int teamPartsTID, const engine::Ref<engine::Object>& figure,
+                        PlayerBiped* bones) {
+    if (!partsBuilder) return;
+    dicParts = partsBuilder->Apply(playerTID, cardTID, teamPartsTID, figure, bones, var_helmet, var_pants);
+}
+
+// ---- visibility ----
+
+void PlayerParts::SwitchPartsRole(int role, bool isLeftHand) {
+    const partsRole own = TransPosition2partsRole(role);
+    const bool offense = own == partsRole::batter || own == partsRole::runner;
+    const bool defense = own == partsRole::pitcher || own == partsRole::fb || own == partsRole::infielder ||
+                         own == partsRole::outfielder || own == partsRole::catcher;
+    for (auto& [group, list] : dicParts) {
+        bool show = group == own;
+        if (group == partsRole::common) show = true;
+        if (group == partsRole::offense_common) show = offense;
+        if (group == partsRole::defense_common) show = defense;
+        for (PartsInfo& info : list)
+            if (info.parts) info.parts->SetActive(show);
+    }
+    if (role == 10)
+        BatterEquip(isLeftHand);
+    else if (IsRole(role, 11, 13))
+        RunnerEquip();
+    else
+        DefenserEquip(role, isLeftHand);
+}
+
+void PlayerParts::ShowOneOf(partsType shown, partsType hidden) {
+    ActiveParts(shown, true);
+    ActiveParts(hidden, false);
+}
+
+void PlayerParts::BatterEquip(bool isLeftHand) {
+    BatActive(isLeftHand);
+    const bool gloves = FindParts(partsRole::batter, K::glove_batter_L) != nullptr;
+    for (K hand : {K::hand_L, K::hand_R}) ActiveParts(hand, !gloves);
+    for (K glove : {K::glove_batter_L, K::glove_batter_R}) ActiveParts(glove, gloves);
+    if (!playerParts || playerParts->type_helmet != helmetType::both) SwitchHelmet(isLeftHand ? 1 : 0);
+    const std::array<std::pair<K, K>, 3> guards = {
+        {{K::arm_band_L, K::arm_band_R}, {K::elbow_guard_L, K::elbow_guard_R}, {K::foot_guard_L, K::foot_guard_R}}};
+    for (const auto& [left, right] : guards) {
+        if (isLeftHand)
+            ShowOneOf(right, left);
+        else
+            ShowOneOf(left, right);
+    }
+    if (playerParts && playerParts->type_pants == pantsType::normal) {
+        int variant = 0;
+        if (isLeftHand && FindParts(partsRole::batter, K::foot_guard_R)) variant = 2;
+        if (!isLeftHand && FindParts(partsRole::batter, K::foot_guard_L)) variant = 1;
+        SwitchPants(variant);
+    }
+}
+
+void PlayerParts::RunnerEquip() {
+    ActiveParts(K::bat_R, false);
+    ActiveParts(K::bat_L, false);
+    const bool gloves = FindParts(partsRole::runner, K::glove_runner_L) != nullptr;
+    for (K hand : {K::hand_L, K::hand_R}) ActiveParts(hand, !gloves);
+    for (K glove : {K::glove_runner_L, K::glove_runner_R}) ActiveParts(glove, gloves);
+    if (playerParts && playerParts->type_pants == pantsType::normal) SwitchPants(0);
+}
+
+void PlayerParts::DefenserEquip(int role, bool isLeftHand) {
+    if (isLeftHand)
+        ShowOneOf(K::hand_L, K::hand_R);
+    else
+        ShowOneOf(K::hand_R, K::hand_L);
+    if (playerParts && playerParts->type_pants == pantsType::normal) SwitchPants(0);
+    K left = K::total;
+    K right = K::total;
+    if (role == 1) {
+        left = K::glove_pitcher_L;
+        right = K::glove_pitcher_R;
+    } else if (role == 2) {
+        ActiveParts(K::cap, false);
+        ActiveParts(K::hand_L, false);
+        ActiveParts(K::hand_R, true);
+        left = K::catcher_glove_L;
+        right = K::catcher_glove_R;
+    } else if (role == 3) {
+        left = K::glove_1stbase_L;
+        right = K::glove_1stbase_R;
+    } else if (IsRole(role, 4, 6)) {
+        left = K::glove_infield_L;
+        right = K::glove_infield_R;
+    } else if (IsRole(role, 7, 9)) {
+        left = K::glove_outfield_L;
+        right = K::glove_outfield_R;
+    } else {
+        return;
+    }
+    if (isLeftHand)
+        ShowOneOf(right, left);
+    else
+        ShowOneOf(left, right);
+}
+
+void PlayerParts::BatActive(bool isLeftHand) {
+    if (isLeftHand)
+        ShowOneOf(K::bat_R, K::bat_L);
+    else
+        ShowOneOf(K::bat_L, K::bat_R);
+}
+
+void PlayerParts::BothHandEquip() {
+    ActiveParts(K::hand_L, true);
+    ActiveParts(K::hand_R, true);
+    for (int kind = 301; kind <= 308; ++kind) ActiveParts(static_cast<K>(kind), false);
+    ActiveParts(K::bat_L, false);
+    ActiveParts(K::bat_R, false);
+}
+
+void PlayerParts::SwitchBatter2Runner() {
+    ActiveParts(K::bat_R, false);
+    ActiveParts(K::bat_L, false);
+}
+
+void PlayerParts::ExceptActiveParts_Camera(int role, bool isLeftHand, bool active) {
+    if (role != 2) return;
+    if (active) {
+        SwitchPartsRole(role, isLeftHand);
+        return;
+    }
+    for (auto& [group, list] : dicParts)
+        for (PartsInfo& info : list)
+            if (info.parts) info.parts->SetActive(info.type == K::spike);
+}
+
+// ---- lookups and swaps ----
+
+PartsInfo* PlayerParts::FindParts(partsRole group, partsType kind) {
+    std::vector<PartsInfo>* list = dicParts.Find(group);
+    if (!list) return nullptr;
+    for (PartsInfo& info : *list)
+        if (info.type == kind) return &info;
+    return nullptr;
+}
+
+void PlayerParts::ActiveParts(int partID, bool show) {
+    for (auto& [group, list] : dicParts) {
+        for (PartsInfo& info : list) {
+            if (info.TID != partID) continue;
+            if (info.parts) info.parts->SetActive(show);
+            return;
+        }
+    }
+}
+
+void PlayerParts::ActiveParts(partsType kind, bool show) {
+    ActiveParts(PlayerPartsBuilder::TransPartType2PartsRole(kind), kind, show);
+}
+
+void PlayerParts::ActiveParts(partsRole group, partsType kind, bool show) {
+    PartsInfo* info = FindParts(group, kind);
+    if (info && info->parts) info->parts->SetActive(show);
+}
+
+void PlayerParts::Equip(partsType kind, const PartsInfo& variant) {
+    PartsInfo* current = FindParts(PlayerPartsBuilder::TransPartType2PartsRole(kind), kind);
+    if (!current) return;
+    ActiveParts(current->TID, false);
+    current->TID = variant.TID;
+    current->parts = variant.parts;
+    ActiveParts(variant.TID, true);
+}
+
+void PlayerParts::SwitchPants(int index) {
+    if (index >= 0 && index < static_cast<int>(var_pants.size())) Equip(K::pants, var_pants[static_cast<size_t>(index)]);
+}
+
+void PlayerParts::SwitchHelmet(int index) {
+    if (index >= 0 && index < static_cast<int>(var_helmet.size()))
+        Equip(K::helmet, var_helmet[static_cast<size_t>(index)]);
+}
+
+bool PlayerParts::IsEquip(int partID) const {
+    for (const auto& [group, list] : dicParts)
+        for (const PartsInfo& info : list)
+            if (info.TID == partID) return true;
+    return false;
+}
+
+void PlayerParts::ClearParts() {
+    for (auto& [group, list] : dicParts)
+        for (PartsInfo& info : list)
+            if (info.parts) engine::Object::Destroy(info.parts);
+    for (PartsInfo& variant : var_helmet)
+        if (variant.parts) engine::Object::Destroy(variant.parts);
+    for (PartsInfo& variant : var_pants)
+        if (variant.parts) engine::Object::Destroy(variant.parts);
+    var_helmet = {};
+    var_pants = {};
+    dicParts.Clear();
+}
