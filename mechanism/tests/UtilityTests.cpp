@@ -30,6 +30,7 @@ using Vark::Mechanism::Actor;
 
 using engine::Vector3;
 using Vark::Mechanism::Utility;
+using Vark::Mechanism::runDirection;
 using Role = E_PLAYER_POSITION;
 
 void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what, float tolerance = 1e-4f) {

@@ -3,7 +3,7 @@
 // entering and, after castChangeTime seconds, back to 0; with needMove the clip's root motion
 // moves the animator's object.
 #include "mechanism/behaviours/PlayerStateMachineBase.h"
-#include "mechanism/behaviours/runner/RunCastType.h"
+#include "mechanism/running/RunCastType.h"
 
 namespace Vark::Mechanism {
 

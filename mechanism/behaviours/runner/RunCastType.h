@@ -1,9 +1,0 @@
-#pragma once
-// RunCastType: the cast variant a runner's state asks for through "nCastType".
-#include "engine/core/Enum.h"
-
-namespace Vark::Mechanism {
-
-ENGINE_ENUM(RunCastType, (none, 0), (Lead, 1), (HalfWay, 2), (HeadFirst, 3), (LegFirst, 4))
-
-} // namespace Vark::Mechanism
