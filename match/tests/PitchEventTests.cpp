@@ -52,6 +52,7 @@ protected:
         actor->aiRunner->startBase = static_cast<MBaseType>(base);
         actor->aiRunner->currentBase = static_cast<MBaseType>(base);
         actor->aiRunner->targetBase = static_cast<MBaseType>(base + 1);
+        actor->aiRunner->runState = static_cast<Vark::Mechanism::runDirection>(base + 1);
         // The runner on base n is the batter n places up the order; the figures manager binds
         // him first, then the stand-in takes the slot with his card.
         if (role != Role::ePP_BATTER) {

@@ -55,13 +55,14 @@ protected:
             runner.currentBase = run.end;
             runner.targetBase = run.end;
             runner.isOut = run.out;
-            runner.isForce = run.force;
             runner.isScore = !run.out && run.end == MBaseType::BaseH;
             // The figures manager binds the player first; the stand-in then takes the slot.
             const auto player = i < 3 ? attack.FindBatterByIndex(i + 1) : attack.curBatter();
             if (i < 3) gm->playerMgr->CreateRunner(role, player->cardTID());
             runner.actor = player->actor.get();
             Vark::Mechanism::Instance::SetRunner(&runner);
+            // Registration recomputes the forced runners; the play's own flag comes after.
+            runner.isForce = run.force;
         }
         batter = attack.curBatter();
     }

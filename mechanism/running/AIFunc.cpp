@@ -21,6 +21,7 @@
 #include "tables/DefaultRunnerConstTBL.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vark::Mechanism {
 
@@ -186,7 +187,8 @@ float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 startP
     if (!runner) return -1.0f;
     const float v = CalcRunnerSpeed(runner, true, -1);
     if (!runner->curvedMove()) {
-        if (v <= 0.0f) return -1.0f;
+        // A runner without speed never gets there.
+        if (v <= 0.0f) return std::numeric_limits<float>::max();
         const float d = engine::Vector3::Distance(startPos, endPos);
         if (Value(runner->targetBase) > Value(runner->startBase) + 1 && runner->isAdvance) return d / v;
         const float A = ODefine::AccelRun_Default_Dist;
@@ -442,7 +444,8 @@ void AIFunc::IsEnableRunManual(int targetBase, bool bAdvance) {
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
     if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
-    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
+    // The table gives the chance in percent.
+    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer) / 100.0f;
     return engine::Random::Range(0.0f, 1.0f) <= chance;
 }
 

@@ -7,7 +7,7 @@
 #include "mechanism/running/batter_hitstep.h"
 #include "mechanism/running/Batter_ClearBox.h"
 #include "mechanism/running/HomeIn_Ceremony.h"
-#include "mechanism/behaviours/runner/RunCastType.h"
+#include "mechanism/running/RunCastType.h"
 #include "mechanism/running/runner_event.h"
 #include "mechanism/running/runner_reach.h"
 #include "mechanism/running/runner_ref.h"

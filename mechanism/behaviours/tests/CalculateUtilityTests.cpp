@@ -149,6 +149,7 @@ TEST_F(CalculateUtilityHubTest, TheBaseCoverFootFacesTheThrowerAndSteersClearOfT
     // The batter still in the box runs along the first-base line: the cover steps off it.
     MakeField(false);
     Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER)->SetTargetBase(MBaseType::Base1, true);
+    Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER)->SetBaseReach(false);
     bool original = true;
     const Vector3 foot = CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType::Base1, Vector3(0, 0, 10), false, original);
     EXPECT_FALSE(original);

@@ -142,6 +142,7 @@ TEST_F(RunnerAITest, TagUpStopsShortOfTheBaseAndPlaysTheTagUpMotion) {
         SCOPED_TRACE(engine::EnumName(role));
         RunnerAI* runner = MakeRunner(role);
         const B base = runner->startBase;
+        runner->SetRunnerState(S::halfway, 0.0f, false);
         runner->model()->SetPosition(RunnerAI::GetLeadPathPos(base, 6.0f), true);
         runner->SetRunnerState(S::tagup, 0.0f, false);
         EXPECT_EQ(runner->runState, static_cast<runDirection>(static_cast<int>(base) + 8));

@@ -229,7 +229,7 @@ TEST_F(CurveMoveTest, RunsTheRunUpThenTheCurveAtConstantSpeed) {
             move.Tick(path->linearMoveTime / 2);
             ExpectNear(rec.positions.back(), Vector3(0, 0, 1.5f));
         }
-        Vector3 last = rec.positions.empty() ? path->startPos : rec.positions.back();
+        Vector3 last = path->startCurvePos;
         for (float t = path->linearMoveTime + 0.02f; t <= path->reachTime; t += 0.02f) {
             move.Tick(t);
             const float step = (rec.positions.back() - last).Magnitude();
