@@ -444,8 +444,7 @@ void AIFunc::IsEnableRunManual(int targetBase, bool bAdvance) {
 
 bool AIFunc::CalcWildPitchCatcherBlock() {
     if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
-    // The table gives the chance in percent.
-    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer) / 100.0f;
+    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
     return engine::Random::Range(0.0f, 1.0f) <= chance;
 }
 
