@@ -46,7 +46,9 @@ using Role = E_PLAYER_POSITION;
 std::vector<ITable*> FigureTables() {
     return {&PartsItemTBL::Inst(),   &PartsMaterialTBL::Inst(),      &PartsRescPathTBL::Inst(), &PlayerPartsTBL::Inst(),
             &TeamPartsTBL::Inst(),   &PlayerScaleTBL::Inst(),        &ShaderPropertyTBL::Inst(), &PartsColorTBL::Inst(),
-            &PlayerSkinResourceTBL::Inst(), &UniformListTBL::Inst(), &TeamListTBL::Inst(),     &TeamGroupTBL::Inst()};
+            &PlayerSkinResourceTBL::Inst(), &UniformListTBL::Inst(),
+            // Club rows link to their group rows: the groups load first.
+            &TeamGroupTBL::Inst(), &TeamListTBL::Inst()};
 }
 
 class PlayerDressing : public flow_test::PlayModuleMatch {
