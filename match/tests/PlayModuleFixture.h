@@ -18,6 +18,7 @@
 #include "mechanism/Instance.h"
 #include "match/tests/RulesTestMatch.h"
 #include "net/GameKeeper.h"
+#include "tables/DefenseFormationTBL.h"
 #include "tables/GameSpeedTBL.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
@@ -76,7 +77,7 @@ protected:
     static std::vector<ITable*> AllTables() {
         std::vector<ITable*> tables = RulesTables::All();
         for (ITable* t : std::vector<ITable*>{&GameSpeedTBL::Inst(), &IngameCommonTBL::Inst(),
-                                              &IngameDirectionInfoTBL::Inst()})
+                                              &IngameDirectionInfoTBL::Inst(), &DefenseFormationTBL::Inst()})
             tables.push_back(t);
         return tables;
     }

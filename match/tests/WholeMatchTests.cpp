@@ -59,6 +59,8 @@ public:
     std::string Play(PlayModuleType type, uint64_t seed,
                      const std::function<void(GameStateType, float)>& driver = nullptr) {
         NewData();
+        // A stadium with formation rows: the fielders take their spots before each pitch.
+        data->setInfo->stadiumTID = 1001;
         engine::Random::InitState(seed);
         Start(type);
         current = gm.get();

@@ -1,7 +1,11 @@
 #include "mechanism/fielding/DFieldFormationManager.h"
 
+#include "engine/core/Quaternion.h"
+#include "mechanism/ActorObject.h"
+#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "tables/DefenseFormationTBL.h"
 
 namespace Vark::Mechanism {
 
@@ -20,6 +24,36 @@ void DFieldFormationManager::Reset(bool, bool) {
     CurEvent = FIELD_FORMATION_EVENT::None;
     PlayerEvent = FIELD_FORMATION_EVENT::None;
     EventPlayer = nullptr;
+}
+
+void DFieldFormationManager::OnFormationShift(const FormationData* Data, bool bHomerunFormation,
+                                              const RunnerAI* runner1B, const RunnerAI* runner3B) {
+    Formation1BOnBase = false;
+    Formation3BOnBase = false;
+    CurFormationShiftData = Data;
+    if (!Data || !dManager) return;
+    const int lastRole = bHomerunFormation ? 6 : 9;
+    for (int role = 1; role <= lastRole; ++role) {
+        DPlayer* player = dManager->GetDPlayer(static_cast<E_PLAYER_POSITION>(role));
+        if (!player) continue;
+        engine::Vector3 pos = Data->position[static_cast<size_t>(role - 1)];
+        if (role == 3 && runner1B && Data->runner1B == 1) {
+            pos.x = Data->positionFB.x;
+            pos.z = Data->positionFB.z;
+            Formation1BOnBase = true;
+        } else if (role == 5 && runner3B && Data->runner3B == 1) {
+            pos.x = Data->positionTB.x;
+            pos.z = Data->positionTB.z;
+            Formation3BOnBase = true;
+        } else if (role == 1) {
+            pos.y = 0.23f;
+        }
+        player->SetPosition(pos);
+        if (ActorObject* model = player->model())
+            model->LookAt(engine::Vector3());
+        else if (pos.x != 0.0f || pos.z != 0.0f)
+            player->SetRotation(engine::Quaternion::LookRotation(engine::Vector3(-pos.x, 0.0f, -pos.z)));
+    }
 }
 
 } // namespace Vark::Mechanism

@@ -5,10 +5,13 @@
 #include "mechanism/fielding/FIELD_FORMATION_EVENT.h"
 #include "mechanism/running/MBaseType.h"
 
+class FormationData;
+
 namespace Vark::Mechanism {
 
 class DPlayer;
 class DefenseManager;
+class RunnerAI;
 
 class DFieldFormationManager {
 public:
@@ -24,6 +27,10 @@ public:
     void SetRunnerParameterBase(MBaseType base) { ParameterBase = base; }
     void SetFieldFormation_ByHost(bool flag) { Set_Behaviour_ByHost = flag; }
     void Reset(bool clearBaseOwner, bool clearReserve);
+    // Places the fielders on the formation's spots facing home; the home-run formation moves
+    // only the infield. A baseman holds his runner when the formation says so.
+    void OnFormationShift(const FormationData* Data, bool bHomerunFormation, const RunnerAI* runner1B,
+                          const RunnerAI* runner3B);
 
     DefenseManager* dManager = nullptr;
     MBaseType ParameterBase = MBaseType::None;
@@ -32,6 +39,9 @@ public:
     // The last one-fielder event and its fielder.
     FIELD_FORMATION_EVENT PlayerEvent = FIELD_FORMATION_EVENT::None;
     DPlayer* EventPlayer = nullptr;
+    const FormationData* CurFormationShiftData = nullptr;
+    bool Formation1BOnBase = false;
+    bool Formation3BOnBase = false;
 };
 
 } // namespace Vark::Mechanism

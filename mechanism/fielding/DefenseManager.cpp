@@ -271,10 +271,15 @@ void DefenseManager::DUpdate(bool bFixed) {
     fieldFormationManager->Update(CurTime);
 }
 
-void DefenseManager::SetFormationShift(int formationGroupTID, bool) {
+void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunFormation) {
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!info || !DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID)) return;
+    const FormationData* data =
+        info ? DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID) : nullptr;
+    if (!data) return;
     CurrentFormationID = formationGroupTID;
+    fieldFormationManager->Reset(false, false);
+    fieldFormationManager->OnFormationShift(data, bHomerunFormation, Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B),
+                                            Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B));
 }
 
 void DefenseManager::OnEnterThrowWait() {
