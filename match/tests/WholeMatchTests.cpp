@@ -98,8 +98,9 @@ TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
 
 // Watched matches over several seeds look like baseball: balls and strikes are called on taken
 // pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
-// Disabled: with the figures bound, nothing places the pitcher and fielders on the field in a
-// headless match yet, so pitches start from the dugout.
+// Disabled: headless, no animation lifts the pitcher's throwing hand (it stays at 0.68 m), and
+// with the fielders in place the catch decision takes nearly every fly ball; the counts fall
+// just short (29% balls, 70% contact, 18 hits, no runs over the three seeds).
 TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
@@ -214,9 +215,7 @@ private:
     float depth = 0.0f;
 };
 
-// Disabled: with the figures bound, nothing places the pitcher and fielders on the field in a
-// headless match yet, so pitches start from the dugout.
-TEST_F(WholeMatch, DISABLED_PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
+TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
     ScriptedUser user(current);
     const std::string first = Play(PlayModuleType::SinglePlay, 91, std::ref(user));
     ExpectFinishedMatch();
