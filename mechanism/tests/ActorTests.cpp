@@ -110,6 +110,11 @@ TEST_F(ActorTest, EachRoleGetsOnlyItsOwnLogic) {
             actor.SetRunnerAI();
             EXPECT_EQ(static_cast<bool>(actor.dPlayer), c.defender);
             EXPECT_EQ(static_cast<bool>(actor.aiRunner), c.runner);
+            if (c.runner) {
+                // A runner with a model waits; without one he has no motion and keeps his state.
+                EXPECT_EQ(actor.aiRunner->currState,
+                          headless ? Vark::Mechanism::runnerState::none : Vark::Mechanism::runnerState::wait);
+            }
             if (!c.defender) continue;
             EXPECT_EQ(actor.dPlayer->GetActor(), &actor);
             EXPECT_EQ(actor.dPlayer->DefenseRole(), c.role);
