@@ -235,7 +235,7 @@ public:
     static constexpr float Defense_Tight_Margin = 0.25f;
     // The same at home plate
     static constexpr float Defense_Tight_Margin_Home = 0.3f;
-    // Period of the idle catcher's re-decision (Part 7.203)
+    // Period of the idle catcher's re-decision
     static constexpr float Idle_Check_Time = 0.1f;
     // Duration of a fielder's step onto a base
     static constexpr float Base_Step_Action_Time = 0.3f;
