@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/Option.h"
@@ -182,6 +183,35 @@ TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
         EXPECT_EQ(info.Position, Vector3(4, 0, 85));
         EXPECT_FLOAT_EQ(Catch().MoveEndTime, c.time);
         EXPECT_EQ(Fielder(P::ePP_CF)->State, Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
+    }
+}
+
+// A catch chosen at a faster speed is swapped for the same fielder's safe-speed catch when he can
+// make it nearly as soon; not for a line drive, and not when safe catches are switched off.
+TEST_F(CatchDecisionTest, TheSafeReCheckSlowsARoutineCatchDown) {
+    using Vark::Mechanism::HIT_CATCH_SPEED_TYPE;
+    struct Case {
+        const char* name;
+        float speed, lh, lr;
+        bool disableSafe;
+        P role;
+        HIT_CATCH_SPEED_TYPE expected;
+    };
+    const Case cases[] = {
+        {"routine fly to centre", 34, 35, 5, false, P::ePP_CF, HIT_CATCH_SPEED_TYPE::SafeSpeed},
+        {"routine fly with safe catches off", 34, 35, 5, true, P::ePP_CF, HIT_CATCH_SPEED_TYPE::ToughSpeed},
+        {"line drive at the shortstop", 38, 8, -14, false, P::ePP_SS, HIT_CATCH_SPEED_TYPE::ToughSpeed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instance::OPTION->AddFlag(Option::Flag::Always_Tough_Catch, true);
+        Instance::OPTION->AddFlag(Option::Flag::Disable_Safe_Catch, c.disableSafe);
+        engine::Random::InitState(7);
+        Hit(c.speed, c.lh, c.lr);
+        Catch().OnHit(Ball());
+        ASSERT_TRUE(Catch().SetupDone);
+        EXPECT_EQ(Catch().CatchPlayerRole(), c.role);
+        EXPECT_EQ(Catch().GetCatchInfo()->CatchSpeedType, c.expected) << engine::EnumName(Catch().GetCatchInfo()->CatchSpeedType);
     }
 }
 
