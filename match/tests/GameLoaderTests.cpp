@@ -31,33 +31,7 @@ protected:
         Match::Instance::dataMgr = nullptr;
         RecordedGameTest::TearDown();
     }
-    Match::GameInfo& info() { return *gm.gameInfo; }
 
-    void Score(const PlayerPtr& runner) {
-        GameRecorder::OnRunsSocred(runner);
-        info().AddScore(1, InningType::Max);
-    }
-    int Advance(const PlayerPtr& batter, int n) {
-        int runs = 0;
-        std::array<PlayerPtr, 3> next{};
-        for (int b = 2; b >= 0; --b) {
-            if (!bases[b]) continue;
-            if (b + n >= 3) {
-                Score(bases[b]);
-                ++runs;
-            } else {
-                next[b + n] = bases[b];
-            }
-        }
-        if (n >= 4) {
-            Score(batter);
-            ++runs;
-        } else {
-            next[n - 1] = batter;
-        }
-        bases = next;
-        return runs;
-    }
     void Play(const std::string& token) {
         Match::Team* attack = gm.attackTeam();
         Match::Team* defense = gm.defenseTeam();
@@ -218,7 +192,6 @@ protected:
         return team;
     }
 
-    std::array<PlayerPtr, 3> bases{};
     std::map<int, int> reachedAgainst;
     std::vector<Match::xChangeData> awayChanges;
     std::vector<Match::xChangeData> homeChanges;

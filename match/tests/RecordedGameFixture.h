@@ -2,9 +2,12 @@
 // A match of two shipped clubs with its recorder started: the away side is the user's (code 11),
 // the home side the computer's (code 22); the save rule allows three charged runs.
 #include "match/GameManager.h"
+#include "match/GameRecorder.h"
+#include "match/InningType.h"
 #include "match/tests/MatchTestTables.h"
 #include "tables/IngameCommonTBL.h"
 
+#include <array>
 #include <memory>
 
 namespace match_test {
@@ -46,6 +49,39 @@ protected:
         auto team = std::make_unique<Match::Team>(&gm);
         EXPECT_TRUE(team->Initialize(info));
         return team;
+    }
+
+    Match::GameInfo& info() { return *gm.gameInfo; }
+
+    using PlayerPtr = std::shared_ptr<Match::Player>;
+    // Runners on first to third.
+    std::array<PlayerPtr, 3> bases{};
+
+    void Score(const PlayerPtr& runner) {
+        Match::GameRecorder::OnRunsSocred(runner);
+        info().AddScore(1, Match::InningType::Max);
+    }
+    // Every runner moves n bases (a hit); the batter ends on base n, or scores at 4.
+    int Advance(const PlayerPtr& batter, int n) {
+        int runs = 0;
+        std::array<PlayerPtr, 3> next{};
+        for (int b = 2; b >= 0; --b) {
+            if (!bases[b]) continue;
+            if (b + n >= 3) {
+                Score(bases[b]);
+                ++runs;
+            } else {
+                next[b + n] = bases[b];
+            }
+        }
+        if (n >= 4) {
+            Score(batter);
+            ++runs;
+        } else {
+            next[n - 1] = batter;
+        }
+        bases = next;
+        return runs;
     }
 
     Match::GameManager gm;

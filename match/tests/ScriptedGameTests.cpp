@@ -62,38 +62,9 @@ struct SideTally {
 
 class ScriptedGameTest : public match_test::RecordedGameTest {
 protected:
-    Match::GameInfo& info() { return *gm.gameInfo; }
     SideTally& Tally(const Match::Team* team) { return team == gm.awayTeam.get() ? awayTally : homeTally; }
 
-    // Runners on first to third.
-    std::array<PlayerPtr, 3> bases{};
 
-    void Score(const PlayerPtr& runner) {
-        GameRecorder::OnRunsSocred(runner);
-        info().AddScore(1, InningType::Max);
-    }
-    // Every runner moves n bases (a hit); the batter ends on base n, or scores at 4.
-    int Advance(const PlayerPtr& batter, int n) {
-        int runs = 0;
-        std::array<PlayerPtr, 3> next{};
-        for (int b = 2; b >= 0; --b) {
-            if (!bases[b]) continue;
-            if (b + n >= 3) {
-                Score(bases[b]);
-                ++runs;
-            } else {
-                next[b + n] = bases[b];
-            }
-        }
-        if (n >= 4) {
-            Score(batter);
-            ++runs;
-        } else {
-            next[n - 1] = batter;
-        }
-        bases = next;
-        return runs;
-    }
     // The batter takes first; only forced runners move.
     int Force(const PlayerPtr& batter) {
         int runs = 0;
