@@ -245,7 +245,6 @@ protected:
         Match::Instance::gameMgr = nullptr;
         RecordedGameTest::TearDown();
     }
-    Match::GameInfo& info() { return *gm.gameInfo; }
     // The current batter of the batting side faces the fielding side's pitcher.
     std::shared_ptr<Match::Player> Batter() {
         auto batter = gm.attackTeam()->curBatter();
