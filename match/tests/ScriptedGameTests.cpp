@@ -2,6 +2,7 @@
 // each from a script of plate-appearance outcomes, checked against the box-score rules.
 #include "match/GameManager.h"
 #include "match/GameResult.h"
+#include "match/tests/RecordSums.h"
 #include "match/tests/RecordedGameFixture.h"
 #include "tables/IngameCommonTBL.h"
 
@@ -10,6 +11,9 @@
 #include <sstream>
 
 namespace {
+
+using match_test::CountIn;
+using match_test::Sum;
 
 using Match::GameRecorder;
 using Match::GameSituationType;
@@ -252,26 +256,6 @@ protected:
     SideTally awayTally;
     SideTally homeTally;
 };
-
-int Sum(const Match::TeamRecorder& team, BType type) {
-    int total = 0;
-    for (const auto& r : team.playerRecorders) total += r->batterRecord.GetRecord(type);
-    return total;
-}
-
-int Sum(const Match::TeamRecorder& team, PType type) {
-    int total = 0;
-    for (const auto& r : team.playerRecorders) total += r->pitcherRecord.GetRecord(type);
-    return total;
-}
-
-int CountIn(const Match::GameSituation& log, std::initializer_list<GameSituationType> types) {
-    int count = 0;
-    for (const auto& entry : log.lstInfo) {
-        for (GameSituationType t : types) count += entry->situation == t ? 1 : 0;
-    }
-    return count;
-}
 
 const GameCase kGames[] = {
     {"HomeLeadsAfterTheTopOfTheNinth", "K", "HR K K K", {}, {}, 9, InningType::Top, 0, 8},

@@ -4,34 +4,19 @@
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
+#include "match/tests/RecordSums.h"
 #include "match/tests/SimulatedGameFixture.h"
 
 #include <initializer_list>
 
 namespace {
 
+using match_test::CountIn;
+using match_test::Sum;
+
 using BType = BatterRecord::Type;
 using PType = PitcherRecord::Type;
 using Match::GameSituationType;
-
-int Sum(const Match::TeamRecorder& team, BType type) {
-    int total = 0;
-    for (const auto& r : team.playerRecorders) total += r->batterRecord.GetRecord(type);
-    return total;
-}
-
-int Sum(const Match::TeamRecorder& team, PType type) {
-    int total = 0;
-    for (const auto& r : team.playerRecorders) total += r->pitcherRecord.GetRecord(type);
-    return total;
-}
-
-int CountIn(const Match::GameSituation& log, std::initializer_list<GameSituationType> types) {
-    int count = 0;
-    for (const auto& entry : log.lstInfo)
-        for (GameSituationType t : types) count += entry->situation == t ? 1 : 0;
-    return count;
-}
 
 struct MatchCase {
     int away;
