@@ -11,6 +11,7 @@ class DHitCatchMotionInfo;
 
 namespace Vark::Mechanism {
 
+class DFieldFormationBehaviour;
 class DHitCatchInfo;
 class DPlayer;
 class DefenseManager;
@@ -25,6 +26,9 @@ public:
     float SetupCatchMove(DPlayer* player, const BallPhysics* ball, float fStartTime, float fTime, engine::Vector3 vPos,
                          const DHitCatchMotionInfo* data, float CatchReactionTime, bool isLineDrive,
                          bool isAfterFence, HIT_CATCH_MOVE_TYPE forceMoveType);
+    // The acts of one formation behaviour; nothing without a behaviour, fielder, model or ball.
+    // Writes the adjusted cover point back into the behaviour of an approach or a throw wait.
+    void FieldFormationAct(DFieldFormationBehaviour* behav);
 
     DefenseManager* dManager = nullptr;
 };

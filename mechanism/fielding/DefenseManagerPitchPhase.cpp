@@ -42,6 +42,12 @@ void DefenseManager::OnEnterThrowStart(engine::Vector3) {
 
 void DefenseManager::OnCatcherCatchSetup() {}
 
+void DefenseManager::OnCatcherCatch() {}
+
+void DefenseManager::CatcherCatchFramingStart() {}
+
+void DefenseManager::CatcherCatchFramingEnd() {}
+
 void DefenseManager::OnCatcherReturnBall(int) {}
 
 void DefenseManager::OnSteal() {
