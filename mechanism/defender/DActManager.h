@@ -12,6 +12,7 @@ class DHitCatchMotionInfo;
 
 namespace Vark::Mechanism {
 
+class DFieldFormationBehaviour;
 class DHitCatchInfo;
 class DPlayer;
 class DRunToBaseInfo;
@@ -30,6 +31,9 @@ public:
     float SetupCatchMove(DPlayer* player, const BallPhysics* ball, float fStartTime, float fTime, engine::Vector3 vPos,
                          const DHitCatchMotionInfo* data, float CatchReactionTime, bool isLineDrive,
                          bool isAfterFence, HIT_CATCH_MOVE_TYPE forceMoveType);
+    // The acts of one formation behaviour; nothing without a behaviour, fielder, model or ball.
+    // Writes the adjusted cover point back into the behaviour of an approach or a throw wait.
+    void FieldFormationAct(DFieldFormationBehaviour* behav);
 
     // The thrower's acts; resets his play first.
     void ThrowAct(const DThrowInfo* Info);

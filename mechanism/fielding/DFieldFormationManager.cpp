@@ -7,23 +7,49 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "tables/DefenseFormationTBL.h"
 
+#include <limits>
+
 namespace Vark::Mechanism {
 
+bool DFieldFormationManager::IsFormationHost() const {
+    return dManager && (dManager->IsMyClientControl() || dManager->IsReplayPlaying());
+}
+
+void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) { CurEvent = eType; }
+
 void DFieldFormationManager::OnEventPlayer(FIELD_FORMATION_EVENT ev, DPlayer* p, MBaseType, float startDelay) {
-    PlayerEvent = ev;
-    EventPlayer = p;
-    // The loose-ball chaser starts his pick-up after his delay.
     if (ev == FIELD_FORMATION_EVENT::Catch_Miss_CatchPlayer && p && dManager) {
         DefenseManager* defense = dManager;
         DInvokeManager::Invoke("OnThrowCatchMiss_Action", [defense] { defense->OnLoseBallCatch_Action(); }, startDelay);
     }
 }
 
+void DFieldFormationManager::Update(float, DPlayer*) {}
+void DFieldFormationManager::AddFormationBehaviour(DPlayer*, FIELD_FORMATION_BEHAVIOUR, engine::Vector3, float, int) {}
+void DFieldFormationManager::ReserveFormationBehaviour(DPlayer*, FIELD_FORMATION_BEHAVIOUR, engine::Vector3, float) {}
+void DFieldFormationManager::AddLocalBeahviour(DPlayer*, FIELD_FORMATION_BEHAVIOUR, engine::Vector3, float) {}
+void DFieldFormationManager::RemoveReserveFormationBehaviour(DPlayer*, float, bool) {}
+void DFieldFormationManager::RemoveReserveCatchEndBehaviour(DPlayer*) {}
+DFieldFormationBehaviour* DFieldFormationManager::GetFormationBehaviour(const DPlayer*) const { return nullptr; }
+DFieldFormationBehaviour* DFieldFormationManager::GetLocalFormationBehaviour(const DPlayer*) const { return nullptr; }
+DFieldFormationBehaviour* DFieldFormationManager::GetReserveFormationBehaviour(const DPlayer*) const { return nullptr; }
+void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& e) { PushRecievedPacket(e); }
+void DFieldFormationManager::ReCalcCurTime(float) {}
+DPlayer* DFieldFormationManager::GetBaseOwner(MBaseType, bool) const { return nullptr; }
+void DFieldFormationManager::SetBaseOwner(MBaseType, DPlayer*) {}
+void DFieldFormationManager::SetSecondaryBaseOwner(MBaseType, DPlayer*) {}
+MBaseType DFieldFormationManager::GetOwnBase(const DPlayer*) const { return MBaseType::None; }
+MBaseType DFieldFormationManager::GetSecondrayOwnBase(const DPlayer*) const { return MBaseType::None; }
+void DFieldFormationManager::RemoveFromSecondBase(const DPlayer*) {}
+void DFieldFormationManager::SetBaseCoverLevel(MBaseType, DEFENSE_BASE_COVER_LEVEL) {}
+DEFENSE_BASE_COVER_LEVEL DFieldFormationManager::GetBaseCoverLevel(MBaseType) const {
+    return DEFENSE_BASE_COVER_LEVEL::None;
+}
+float DFieldFormationManager::GetOnBaseTime(MBaseType) const { return std::numeric_limits<float>::max(); }
+
 void DFieldFormationManager::Reset(bool, bool) {
     ParameterBase = MBaseType::None;
     CurEvent = FIELD_FORMATION_EVENT::None;
-    PlayerEvent = FIELD_FORMATION_EVENT::None;
-    EventPlayer = nullptr;
 }
 
 void DFieldFormationManager::OnFormationShift(const FormationData* Data, bool bHomerunFormation,

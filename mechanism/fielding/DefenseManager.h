@@ -100,6 +100,10 @@ public:
     void OnEnterThrowWait();
     void OnEnterThrowStart(engine::Vector3 pitchIndicatorPos);
     void OnCatcherCatchSetup();
+    // The catcher's catch of the pitch, scheduled by OnCatcherCatchSetup, and its framing.
+    void OnCatcherCatch();
+    void CatcherCatchFramingStart();
+    void CatcherCatchFramingEnd();
     void OnCatcherReturnBall(int returnBase);
     void OnSteal();
     void OnWildPitch();
