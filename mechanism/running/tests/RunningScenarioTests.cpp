@@ -14,6 +14,7 @@
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/running/AIFunc.h"
+#include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
@@ -101,6 +102,10 @@ protected:
     // Contact: the ball's path, the defence's decision, the rewind, the hub's hit event; the
     // batter-runner starts for first.
     void Contact(R result, float speed, float lh, float lr) {
+        Launch(result, speed, lh, lr);
+        HitEvent();
+    }
+    void Launch(R result, float speed, float lh, float lr) {
         Info().SetHitResult(result);
         Info().SetHit(true);
         Info().SetFoul(false);
@@ -109,6 +114,8 @@ protected:
         Defense().OnHitDefenseSetup();
         Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
         Defense().SetPlay(true);
+    }
+    static void HitEvent() {
         Event(O::Hit);
         Offense().OnRun();
     }
@@ -206,20 +213,24 @@ TEST_F(ScenarioTest, AGroundBallWithFewerOutsLetsEachRunnerDecide) {
         TearDown();
         SetUp();
         Bases(c.runners, c.outs);
-        // What each runner not forced faces at the moment of the hit.
+        Launch(R::GroundBall, 22, -6, -15);
+        ASSERT_TRUE(Info().hitBallCatchType == H::EasyInfieldGround || Info().hitBallCatchType == H::HardInfieldGround);
+        // What each runner faces at the moment of the hit: his time less his bonus, the defence's
+        // time at the next base and its margin over his time.
         struct Facing {
             bool forced;
-            float margin;
+            float net, defence, margin;
         };
         Facing facing[4] = {};
         for (int slot = 1; slot <= 3; ++slot)
             if (const RunnerAI* r = Slot(slot)) {
                 const B next = static_cast<B>(slot + 1);
-                facing[slot] = {r->isForce, DefenceAt(next, false) - TimeTo(r, next)};
+                const float time = TimeTo(r, next);
+                facing[slot] = {r->isForce, time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
+                                DefenceAt(next, r->isForce), DefenceAt(next, false) - time};
             }
-        Contact(R::GroundBall, 22, -6, -15);
-        ASSERT_TRUE(Info().hitBallCatchType == H::EasyInfieldGround || Info().hitBallCatchType == H::HardInfieldGround);
-        for (int slot = 1; slot <= 3; ++slot) {
+        HitEvent();
+        for (int slot = 3; slot >= 1; --slot) {
             const RunnerAI* r = Slot(slot);
             if (!r) continue;
             const bool went = r->targetBase == static_cast<B>(slot + 1) && r->currState == S::run;
@@ -229,10 +240,11 @@ TEST_F(ScenarioTest, AGroundBallWithFewerOutsLetsEachRunnerDecide) {
             }
             const bool thirdShortcut = slot == 3 && c.outs >= 1 && Slot(1) && !Slot(2);
             const RunnerAI* ahead = slot < 3 ? Slot(slot + 1) : nullptr;
-            const bool rule = thirdShortcut || (ahead ? ahead->runState == static_cast<D>(slot + 2)
-                                                      : facing[slot].margin > ODefine::GroundBall_Enable_Time);
-            if (!rule) {
-                EXPECT_FALSE(went) << slot;
+            const bool rule = slot == 1 || (ahead ? ahead->runState == static_cast<D>(slot + 2)
+                                                  : facing[slot].margin > ODefine::GroundBall_Enable_Time);
+            const bool predicted = thirdShortcut || (rule && facing[slot].net < facing[slot].defence);
+            EXPECT_EQ(went, predicted) << slot << " net " << facing[slot].net << " defence " << facing[slot].defence;
+            if (!predicted) {
                 EXPECT_EQ(r->currState, S::returnbase) << slot;
             }
         }
@@ -363,13 +375,17 @@ TEST_F(ScenarioTest, HomeRunsBeyondAndShortOfTheBigDistance) {
         Info().SetHitDistance(c.distance);
         Contact(R::Homerun, 50, 30, 0);
         EXPECT_EQ(Info().IsBigHomeRun(), c.big);
-        EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
         if (c.big) {
+            EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
             EXPECT_FALSE(Offense().decisionSetup) << "nothing else scheduled";
         } else {
-            EXPECT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
-            EXPECT_NEAR(Offense().decisionTime - Offense().curTime, Ball().GetZPosTime(ODefine::Homerun_Expect_Distance),
-                        1e-4f);
+            EXPECT_EQ(second->currState, S::halfway) << "he waits to see the ball out";
+            ASSERT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
+            const float flown = Ball().GetZPosTime(ODefine::Homerun_Expect_Distance);
+            EXPECT_GT(flown, 0.0f);
+            EXPECT_NEAR(Offense().decisionTime - Offense().curTime, flown, 1e-4f);
+            ASSERT_TRUE(TickUntil([] { return !Offense().decisionSetup; }, 8));
+            EXPECT_EQ(second->targetBase, B::Base3) << "on at 70 m of flight";
         }
         Event(O::HomeRun);
         EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 2);
