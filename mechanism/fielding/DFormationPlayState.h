@@ -4,6 +4,7 @@
 // neutral (false, none, 0) without a defence manager.
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/Instance.h"
+#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DRunToBaseManager.h"
@@ -53,6 +54,8 @@ inline const DThrowCatchManager* ThrowCatch() {
 inline DPlayer* Receiver() { return ThrowCatch() ? ThrowCatch()->Player : nullptr; }
 inline MBaseType ThrowCatchBase() { return ThrowCatch() ? ThrowCatch()->TargetBase : MBaseType::None; }
 inline bool ThrowCatchIsRounding() { return false; }
+inline bool ThrowCatchTagNeed() { return false; }
+inline DEFENSE_DIRECTION ThrowCatchDir() { return DEFENSE_DIRECTION::None; }
 inline bool ReceiverRunCatch() { return false; }
 inline float CatchAnimationStartTime() { return 0.0f; }
 
