@@ -93,8 +93,8 @@ void DefenseManager::Initialize() {
     actManager = std::make_unique<DActManager>(this);
     hitCatchManager = std::make_unique<DHitCatchManager>(this);
     fieldFormationManager = std::make_unique<DFieldFormationManager>(this);
-    throwManager = std::make_unique<DThrowManager>();
-    throwCatchManager = std::make_unique<DThrowCatchManager>();
+    throwManager = std::make_unique<DThrowManager>(this);
+    throwCatchManager = std::make_unique<DThrowCatchManager>(this);
     runToBaseManager = std::make_unique<DRunToBaseManager>(this);
     userControlManager = std::make_unique<DUserControllManager>(this);
     tagManager = std::make_unique<DTagManager>(this);
@@ -150,7 +150,7 @@ bool DefenseManager::IsPlayDone(bool tagException, MBaseType UserControl) const 
         return false;
     if (loseBallCatchManager->OnJuggle) return false;
     if (!tagException) return !Pending(tagManager.get());
-    return !(UserControl != MBaseType::None && Pending(tagManager.get()) && UserControl == tagManager->TagBase);
+    return !(UserControl != MBaseType::None && Pending(tagManager.get()) && UserControl == tagManager->Base());
 }
 
 bool DefenseManager::IsEnableTurnEnd() const {
@@ -167,7 +167,7 @@ float DefenseManager::GetCatchRemainTime() const {
     return 0.0f;
 }
 
-float DefenseManager::GetTagWaitTime() const { return tagManager ? CurTime - tagManager->StartTime : -1.0f; }
+float DefenseManager::GetTagWaitTime() const { return tagManager ? CurTime - tagManager->Info.StartTime : -1.0f; }
 
 HIT_CATCH_SPEED_TYPE DefenseManager::GetHitCatchSpeedType() const {
     const DHitCatchInfo* info = hitCatchManager ? hitCatchManager->Info.get() : nullptr;
@@ -185,8 +185,8 @@ engine::Vector3 DefenseManager::BallPos() const {
     if (Pending(hitCatchManager.get()) && hitCatchManager->Info && hitCatchManager->Info->Player)
         pos = hitCatchManager->Info->Player->FootStepPos();
     if (throwManager->SetupDone && throwManager->PlayDone && Pending(throwCatchManager.get()) &&
-        throwCatchManager->Player)
-        pos = throwCatchManager->Player->FootStepPos();
+        throwCatchManager->Player())
+        pos = throwCatchManager->Player()->FootStepPos();
     return engine::Vector3(pos.x, 0.0f, pos.z);
 }
 
@@ -578,13 +578,28 @@ void DefenseManager::SetupHitCommentary() {
 void DefenseManager::HitCommentary() { PlayCommentary(Commentary::Hit); }
 
 void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
-
 void DefenseManager::BaseDefenseBeforeCatchDelay() {}
-
+void DefenseManager::Play_Throw(DBaseDefenseTimeInfo*) {}
+void DefenseManager::Throw_Action() {}
+void DefenseManager::OnThrowMotionStart() {}
+void DefenseManager::ThrowSound() {}
 void DefenseManager::OnThrowBallStart() {}
-
+void DefenseManager::OnAfterThrow() {}
+void DefenseManager::OnThrowCatch() {}
+void DefenseManager::OnThrowCatchMiss() {}
+bool DefenseManager::BaseTagDefense(DBaseDefenseTimeInfo*) { return false; }
+void DefenseManager::OnReadyTag() {}
+void DefenseManager::OnTagAction() {}
+void DefenseManager::OnBaseTag() {}
 void DefenseManager::CancelTag(bool) {}
-
+void DefenseManager::RunToBase_Action() {}
+void DefenseManager::OnBaseReach() {}
+void DefenseManager::OnBaseReachNextDefense() {}
+void DefenseManager::Play_Throw_Juggle(DBaseDefenseTimeInfo*) {}
+void DefenseManager::Juggle_Action() {}
+void DefenseManager::OnJuggle_Motion() {}
+void DefenseManager::OnJuggle_Ball() {}
+void DefenseManager::OnJuggle_Catch() {}
 void DefenseManager::Play_Rounding(DPlayer*, float) {}
 
 void DefenseManager::ReserveDefensePacket(const EventDefenderThrow& packet) {
