@@ -89,8 +89,9 @@ TEST_F(ThrowTest, FlightTimeAndElevationComeFromTheArm) {
         }
         EXPECT_GE(t, c.lo) << c.name;
         EXPECT_LE(t, c.hi) << c.name;
-        if (c.base != B::Relay && !p->isInfielder())
+        if (c.base != B::Relay && !p->isInfielder()) {
             EXPECT_LE(std::atan(2.4525f * t / c.arm) * 57.29578f, 20.0f) << c.name;
+        }
     }
 }
 
