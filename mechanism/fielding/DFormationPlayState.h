@@ -42,7 +42,7 @@ inline const DThrowManager* Throw() {
     const DefenseManager* d = Defense();
     return d ? d->THROW_MANAGER() : nullptr;
 }
-inline DPlayer* Thrower() { return Throw() ? Throw()->Player : nullptr; }
+inline DPlayer* Thrower() { return Throw() ? Throw()->Player() : nullptr; }
 inline MBaseType ThrowTargetBase() { return MBaseType::None; }
 inline float ThrowDelayEndTime() { return 0.0f; }
 
@@ -51,8 +51,8 @@ inline const DThrowCatchManager* ThrowCatch() {
     const DefenseManager* d = Defense();
     return d ? d->THROW_CATCH_MANAGER() : nullptr;
 }
-inline DPlayer* Receiver() { return ThrowCatch() ? ThrowCatch()->Player : nullptr; }
-inline MBaseType ThrowCatchBase() { return ThrowCatch() ? ThrowCatch()->TargetBase : MBaseType::None; }
+inline DPlayer* Receiver() { return ThrowCatch() ? ThrowCatch()->Player() : nullptr; }
+inline MBaseType ThrowCatchBase() { return ThrowCatch() ? ThrowCatch()->Base() : MBaseType::None; }
 inline bool ThrowCatchIsRounding() { return false; }
 inline bool ThrowCatchTagNeed() { return false; }
 inline DEFENSE_DIRECTION ThrowCatchDir() { return DEFENSE_DIRECTION::None; }
