@@ -241,6 +241,10 @@ TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(B::Base3, third);
     Defense().SetBallHavePlayer(P::ePP_3B);
     Defense().SetPlay(true);
+    // The match judges the runner out at the tag.
+    rec.onReport = [runner](AI_REPORT report, P, B) {
+        if (report == AI_REPORT::eAR_DEFENDER_BASE_TAG) runner->SetOut(true);
+    };
     Defense().BaseDefense(B::None, B::None);
     DTagManager& tag = *Defense().TAG_MANAGER();
     ASSERT_TRUE(tag.SetupDone);
@@ -321,9 +325,9 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
     EXPECT_EQ(holders.back(), P::ePP_1B);
 }
 
-// With the bases loaded and everybody forced, the catcher holding the ball at home: with none out
-// the faster double play (home then first) is chosen; with one out second then first whenever it
-// is possible.
+// With the bases loaded and everybody forced, the pitcher fields a comeback grounder near the
+// plate: with none out the faster double play (home then first) is chosen; with one out second
+// then first whenever it is possible.
 TEST_F(DefensePlayTest, TheDoublePlayChoiceDependsOnTheOuts) {
     struct Case {
         int outs;
@@ -345,28 +349,27 @@ TEST_F(DefensePlayTest, TheDoublePlayChoiceDependsOnTheOuts) {
             r->SetForce(true);
         }
         Info().SetOutCount(c.outs);
-        DPlayer* catcher = Fielder(P::ePP_C);
-        catcher->SetPosition_Force(Vector3(0, 0, 1.0f));
-        catcher->State = DEFENSE_STATE_TYPE::HaveBall;
         auto& formation = *Defense().FIELD_FORMATION_MANAGER();
-        formation.SetBaseOwner(B::Base1, Fielder(P::ePP_1B));
-        formation.SetBaseOwner(B::Base2, Fielder(P::ePP_SS));
-        formation.SetBaseOwner(B::Base3, Fielder(P::ePP_3B));
-        formation.SetBaseOwner(B::BaseH, catcher);
-        Fielder(P::ePP_SS)->SetPosition_Force(Utility::GetBasePos(B::Base2));
-        Defense().SetBallHavePlayer(P::ePP_C);
+        const std::pair<B, P> owners[] = {
+            {B::Base1, P::ePP_1B}, {B::Base2, P::ePP_SS}, {B::Base3, P::ePP_3B}, {B::BaseH, P::ePP_C}};
+        for (const auto& [base, role] : owners) {
+            formation.SetBaseOwner(base, Fielder(role));
+            Fielder(role)->SetPosition_Force(Utility::GetBasePos(base) + Vector3(0, 0, base == B::BaseH ? -0.5f : 0.0f));
+        }
+        DPlayer* pitcher = Fielder(P::ePP_P);
+        pitcher->SetPosition_Force(Vector3(2, 0, 8));
+        pitcher->State = DEFENSE_STATE_TYPE::HaveBall;
+        Defense().SetBallHavePlayer(P::ePP_P);
         auto& expect = *Defense().TIME_EXPECT_MANAGER();
-        expect.ExpectTime_Simple(catcher);
+        expect.ExpectTime_Simple(pitcher);
         const DBaseDefenseTimeInfo* chosen = expect.SelectBestDefense_Situation(false, B::None, false);
         ASSERT_NE(chosen, nullptr);
         EXPECT_TRUE(expect.b21Double);
         EXPECT_TRUE(expect.b41Double);
+        EXPECT_LT(expect.double41Total, expect.double21Total);
         EXPECT_EQ(chosen->Base, c.expected);
         EXPECT_TRUE(expect.SetupDouble);
         EXPECT_EQ(expect.SetupDoubleThrower, chosen->Target);
-        if (c.outs == 0) {
-            EXPECT_LT(expect.double41Total, expect.double21Total);
-        }
     }
 }
 
@@ -508,5 +511,44 @@ TEST_F(DefensePlayTest, ABaseButtonPlaysNowOrIsReserved) {
     EXPECT_TRUE(user.OnBaseButton(B::Base1));
 }
 
+
+// A steal of second: the catcher throws to the man covering the bag, who catches it there.
+TEST_F(DefensePlayTest, TheCatcherThrowsOutTheStealingRunner) {
+    RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 3.0f);
+    runner->SetTargetBase(B::Base2, false);
+    runner->SetRunDirection(D::RunTo2B);
+    runner->SetBaseReach(false);
+    runner->SetForce(false);
+    Offense().SetStealScene(true);
+    Info().SetOutCount(0);
+    Fielder(P::ePP_C)->Catcher_Steal_Throw_Delay = 0.0f;
+    Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(B::Base2, Fielder(P::ePP_SS));
+    Defense().OnSteal();
+    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_C);
+    lastHolder = P::ePP_C;
+    holders.push_back(P::ePP_C);
+    ASSERT_EQ(rec.throws, std::vector<B>{B::Base2});
+    EXPECT_TRUE(Defense().THROW_MANAGER()->Info.CatcherStealThrow);
+    const P cover = Defense().THROW_CATCH_MANAGER()->Player()->DefenseRole();
+    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, cover, B::Base2); }, 8));
+    EXPECT_EQ(holders, (std::vector<P>{P::ePP_C, P::ePP_NONE, cover}));
+}
+
+// A wild pitch with a runner on: the catcher chases the ball and picks it up.
+TEST_F(DefensePlayTest, TheCatcherPicksUpAWildPitch) {
+    Runner(P::ePP_RUNNER_1B);
+    Info().wildPitchStartPos = Vector3(0.3f, 0.2f, 0.5f);
+    Info().wildPitchLHDegeree = 10.0f;
+    Info().wildPitchLRDegeree = 160.0f;
+    Info().wildPitchPower = 40.0f;
+    Defense().SetPlay(true);
+    Defense().OnWildPitch();
+    auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
+    ASSERT_TRUE(lose.SetupDone);
+    EXPECT_EQ(lose.CatchPlayer(), Fielder(P::ePP_C));
+    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_NONE);
+    ASSERT_TRUE(PlayUntil([&] { return lose.PlayDone; }, 10));
+    EXPECT_EQ(holders.front(), P::ePP_C);
+}
 } // namespace
 } // namespace fielding_test
