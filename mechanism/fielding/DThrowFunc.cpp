@@ -14,6 +14,7 @@
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
+#include "tables/DefaultDefenderTBL.h"
 
 #include <cmath>
 #include <limits>
@@ -71,15 +72,26 @@ float DThrowFunc::ThrowDeceleration() {
     return BallPhysicsConstantsTBL::GetData(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
 }
 
+// A fielder whose throwing attributes were never filled (no card stats yet) throws with the
+// fielders' table defaults.
 float DThrowFunc::CalcSpeed(const DPlayer* thrower, DEFENSE_DIRECTION dir, float) {
     if (!thrower) return 0.0f;
-    const float e = engine::Random::Range(-thrower->Throw_Speed_Deviation, thrower->Throw_Speed_Deviation);
-    const float v = thrower->Base_Throw_Speed;
+    const bool own = thrower->Base_Throw_Speed > 1.0f;
+    const auto stat = [own](float value, DefaultDefenderData row) {
+        return own ? value : DefaultDefenderTBL::GetData(row);
+    };
+    const float deviation = stat(thrower->Throw_Speed_Deviation, DefaultDefenderData::ThrowSpeedDeviationRate);
+    const float e = engine::Random::Range(-deviation, deviation);
+    const float v = own ? thrower->Base_Throw_Speed : DefaultDefenderTBL::GetData(DefaultDefenderData::ThrowSpeed) / 3.6f;
     switch (dir) {
-    case DEFENSE_DIRECTION::Front: return v * thrower->Throw_Front_Speed_Rate / 100.0f;
-    case DEFENSE_DIRECTION::Back: return v * thrower->Throw_Back_Speed_Rate / 100.0f;
-    case DEFENSE_DIRECTION::ForeHand: return v * thrower->Throw_ForeHand_Speed_Rate / 100.0f;
-    case DEFENSE_DIRECTION::BackHand: return v * thrower->Throw_BackHand_Speed_Rate / 100.0f;
+    case DEFENSE_DIRECTION::Front:
+        return v * stat(thrower->Throw_Front_Speed_Rate, DefaultDefenderData::ThrowSpeedFrontRate) / 100.0f;
+    case DEFENSE_DIRECTION::Back:
+        return v * stat(thrower->Throw_Back_Speed_Rate, DefaultDefenderData::ThrowSpeedBackRate) / 100.0f;
+    case DEFENSE_DIRECTION::ForeHand:
+        return v * stat(thrower->Throw_ForeHand_Speed_Rate, DefaultDefenderData::ThrowSpeedForehandRate) / 100.0f;
+    case DEFENSE_DIRECTION::BackHand:
+        return v * stat(thrower->Throw_BackHand_Speed_Rate, DefaultDefenderData::ThrowSpeedBackhandRate) / 100.0f;
     default: return v * (100.0f + e) / 100.0f;
     }
 }
