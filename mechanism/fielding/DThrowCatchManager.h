@@ -20,7 +20,7 @@ class EventDefenderThrow;
 class DThrowCatchInfo {
 public:
     DThrowCatchInfo() = default;
-    // Clears the catch; DetailDir, Height and AttachType stay.
+    // Clears the catch; Height and AttachType stay.
     void Init();
 
     float ActionTime = -1.0f;

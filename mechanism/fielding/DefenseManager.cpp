@@ -577,30 +577,6 @@ void DefenseManager::SetupHitCommentary() {
 
 void DefenseManager::HitCommentary() { PlayCommentary(Commentary::Hit); }
 
-void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
-void DefenseManager::BaseDefenseBeforeCatchDelay() {}
-void DefenseManager::Play_Throw(DBaseDefenseTimeInfo*) {}
-void DefenseManager::Throw_Action() {}
-void DefenseManager::OnThrowMotionStart() {}
-void DefenseManager::ThrowSound() {}
-void DefenseManager::OnThrowBallStart() {}
-void DefenseManager::OnAfterThrow() {}
-void DefenseManager::OnThrowCatch() {}
-void DefenseManager::OnThrowCatchMiss() {}
-bool DefenseManager::BaseTagDefense(DBaseDefenseTimeInfo*) { return false; }
-void DefenseManager::OnReadyTag() {}
-void DefenseManager::OnTagAction() {}
-void DefenseManager::OnBaseTag() {}
-void DefenseManager::CancelTag(bool) {}
-void DefenseManager::RunToBase_Action() {}
-void DefenseManager::OnBaseReach() {}
-void DefenseManager::OnBaseReachNextDefense() {}
-void DefenseManager::Play_Throw_Juggle(DBaseDefenseTimeInfo*) {}
-void DefenseManager::Juggle_Action() {}
-void DefenseManager::OnJuggle_Motion() {}
-void DefenseManager::OnJuggle_Ball() {}
-void DefenseManager::OnJuggle_Catch() {}
-void DefenseManager::Play_Rounding(DPlayer*, float) {}
 
 void DefenseManager::ReserveDefensePacket(const EventDefenderThrow& packet) {
     reservePlay.emplace_back(packet.throwPlayerRole, packet);
@@ -626,6 +602,8 @@ void DefenseManager::PlayReserve() {
     }
 }
 
-void DefenseManager::OnBaseButton(MBaseType base) { userControlManager->OnBaseButton(base); }
+void DefenseManager::OnBaseButton(MBaseType base) {
+    if (userControlManager->OnBaseButton(base)) BaseDefense(base, MBaseType::None);
+}
 
 } // namespace Vark::Mechanism

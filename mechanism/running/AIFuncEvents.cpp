@@ -148,7 +148,7 @@ void HitState_OutField(H d) {
     }
     if (!MyControl()) return;
     const BallManager* balls = Instance::BALL_MANAGER;
-    const BallPhysics* ball = balls && balls->ballPhysics ? balls->ballPhysics.get() : nullptr;
+    const BallPhysics* ball = balls && balls->ballPhysics ? balls->ballPhysics.Get() : nullptr;
     const float distance = homerun ? ODefine::Homerun_Expect_Distance : ODefine::Hit_Expect_Distance;
     const float flown = ball ? ball->GetZPosTime(distance) : 0.0f;
     const float caught = CatchRemainTime() + kCatchMargin;

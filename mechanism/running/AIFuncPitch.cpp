@@ -38,7 +38,7 @@ RunnerAI* RunnerOf(Role role) {
     return offense ? offense->GetRunner(role) : nullptr;
 }
 
-bool MyControl() {
+[[maybe_unused]] bool MyControl() {
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
     return offense && offense->IsMyClientControl();
 }
