@@ -131,10 +131,6 @@ bool MatchProtocol::CanSendPlaySync() const {
     return ok;
 }
 
-void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
-    if (CanSendPlaySync()) Send(0, "N_MATCH_ATTACKER_BASE_REACH", {E_(role)});
-}
-
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role) {
     if (CanSendPlaySync()) Send(0, "N_MATCH_DEFENDER_BASE_REACH", {E_(role)});
 }

@@ -9,6 +9,7 @@
 #include "mechanism/Instance.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/DPlayerFunc.h"
+#include "mechanism/defender/DActManager.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DFieldFormationFunction.h"
@@ -50,20 +51,12 @@ float CatchMotionTime(const DHitCatchManager* manager) {
     return motion ? motion->MotionTime : DDefine::CatchReactionTime;
 }
 
-// The hustle catch motion for a ball at this height (cm) and ground distance (m) on that side.
-int HustleCatchParameter(float ballHeight, float ballDist, DEFENSE_DIRECTION dir) {
-    const bool near = ballDist < DDefine::Hustle_Diving_Dist;
-    const int band = ballHeight < DDefine::Hustle_Low_Height ? 0 : (ballHeight < DDefine::Hustle_High_Height ? 1 : 2);
-    if (dir == DEFENSE_DIRECTION::Front) return band == 0 ? 112 : (band == 1 ? 102 : 90101);
-    if (dir == DEFENSE_DIRECTION::ForeHand) return band == 2 ? 90003 : (near ? 90001 + band : 90004);
-    return band == 2 ? 90007 : (near ? 90005 + band : 90008);
-}
-
 const BallBounceItem* FirstArc(const BallPhysics* ball) {
     const BallBounceItem* arc = ball ? ball->GetBallBounceItem(0) : nullptr;
     return arc && arc->IsUsed ? arc : nullptr;
 }
 
+// The kinds whose start is never earlier than the default cover delay.
 bool StartsLate(B kind) {
     switch (kind) {
     case B::Look_Hit_Ball:
@@ -248,7 +241,7 @@ void DFieldFormationBehaviour::SetupHustle(float StartTime) {
     float angle = 0.0f;
     const DEFENSE_DIRECTION k = DPlayerFunc::CalcDirection_WideSide((Vector3() - foot).Normalized(),
                                                                     Player->isLeftHand(), endPos - foot, angle);
-    parameter = HustleCatchParameter(B.y * 100.0f, Vector3::Distance(ground, from), k);
+    parameter = DActFunc::GetHustleCatchParameter(B.y * 100.0f, Vector3::Distance(ground, from), static_cast<int>(k));
     AniParamFunc::SetInt(Player->GetActor(), "HitCatchType", parameter);
     if (action) endTime = startTime + 3.0f;
 }

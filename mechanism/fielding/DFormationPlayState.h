@@ -43,8 +43,8 @@ inline const DThrowManager* Throw() {
     return d ? d->THROW_MANAGER() : nullptr;
 }
 inline DPlayer* Thrower() { return Throw() ? Throw()->Player() : nullptr; }
-inline MBaseType ThrowTargetBase() { return MBaseType::None; }
-inline float ThrowDelayEndTime() { return 0.0f; }
+inline MBaseType ThrowTargetBase() { return Throw() ? Throw()->Info.TargetBase : MBaseType::None; }
+inline float ThrowDelayEndTime() { return Throw() ? Throw()->Info.DelayEndTime : 0.0f; }
 
 // The catch of the throw.
 inline const DThrowCatchManager* ThrowCatch() {
@@ -53,11 +53,11 @@ inline const DThrowCatchManager* ThrowCatch() {
 }
 inline DPlayer* Receiver() { return ThrowCatch() ? ThrowCatch()->Player() : nullptr; }
 inline MBaseType ThrowCatchBase() { return ThrowCatch() ? ThrowCatch()->Base() : MBaseType::None; }
-inline bool ThrowCatchIsRounding() { return false; }
-inline bool ThrowCatchTagNeed() { return false; }
-inline DEFENSE_DIRECTION ThrowCatchDir() { return DEFENSE_DIRECTION::None; }
-inline bool ReceiverRunCatch() { return false; }
-inline float CatchAnimationStartTime() { return 0.0f; }
+inline bool ThrowCatchIsRounding() { return ThrowCatch() && ThrowCatch()->Info.isRounding; }
+inline bool ThrowCatchTagNeed() { return ThrowCatch() && ThrowCatch()->Info.tagNeed; }
+inline DEFENSE_DIRECTION ThrowCatchDir() { return ThrowCatch() ? ThrowCatch()->Info.Dir : DEFENSE_DIRECTION::None; }
+inline bool ReceiverRunCatch() { return ThrowCatch() && ThrowCatch()->Info.RunCatch; }
+inline float CatchAnimationStartTime() { return ThrowCatch() ? ThrowCatch()->Info.CatchAnimationStartTime : 0.0f; }
 
 // The run to a base, the tag and the loose ball.
 inline const DRunToBaseManager* RunToBase() {
@@ -72,9 +72,9 @@ inline const DLoseBallCatchManager* LoseBall() {
     const DefenseManager* d = Defense();
     return d ? d->LOSE_BALL_CATCH_MANAGER() : nullptr;
 }
-inline DPlayer* RunToBasePlayer() { return nullptr; }
-inline MBaseType RunToBaseBase() { return MBaseType::None; }
-inline DPlayer* Tagger() { return nullptr; }
+inline DPlayer* RunToBasePlayer() { return RunToBase() ? RunToBase()->Player() : nullptr; }
+inline MBaseType RunToBaseBase() { return RunToBase() ? RunToBase()->Base() : MBaseType::None; }
+inline DPlayer* Tagger() { return Tag() ? Tag()->Player() : nullptr; }
 inline DPlayer* LoseBallPlayer() { return LoseBall() ? LoseBall()->CatchPlayer() : nullptr; }
 
 inline bool HoldsBall(const DPlayer* p) {

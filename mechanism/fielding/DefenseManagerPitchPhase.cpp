@@ -206,6 +206,9 @@ void DefenseManager::OnHold_Throw(MBaseType Base) {
     timeExpectManager->ExpectTime_Simple(GetDPlayer(BallHavePlayer));
     if (InfoContainer* info = Instance::INFO_CONTAINER) info->HoldBase = Base;
     AIFunc::OnHold_RunnerSet();
+    const auto index = static_cast<size_t>(Base);
+    if (IsMyClientControl() && index < timeExpectManager->TimeExpectPerBase.size())
+        Play_Throw(&timeExpectManager->TimeExpectPerBase[index]);
 }
 
 void DefenseManager::OnStrikeOut() {
