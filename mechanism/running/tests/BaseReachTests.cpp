@@ -510,7 +510,7 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
         {"never the batter on his way to first", Role::ePP_RUNNER_1B, B::Base2,
          [](RunnerAI*, RunnerAI* batter) { batter->runState = D::RunTo1B; }, false, B::Base3, B::Base2},
     };
-    // A runner who last reached one base and heads to the next, not forced.
+    // A runner who last reached one base and heads to the next.
     auto heading = [this](Role role, B last, B target, D direction) {
         RunnerAI* r = MakeRunner(role);
         r->isAdvance = true;
@@ -525,6 +525,7 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
         MakeRunner(Role::ePP_RUNNER_2B);
         RunnerAI* first = heading(Role::ePP_RUNNER_1B, B::Base2, B::Base3, D::RunTo3B);
         RunnerAI* batter = heading(Role::ePP_BATTER, B::Base1, B::Base2, D::RunTo2B);
+        first->SetForce(false);
         c.arrange(first, batter);
         EXPECT_EQ(Offense().ForceBackRun_PrevRunner(c.ahead, c.base), c.pushed);
         EXPECT_EQ(first->targetBase, c.firstTarget);
