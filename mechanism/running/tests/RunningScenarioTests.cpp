@@ -196,9 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Hits, SingleTest,
 
 TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
     Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
-    Contact(R::GroundBall, 22, -6, -15);
-    const H type = Info().hitBallCatchType_FirstDecision;
-    ASSERT_TRUE(type == H::EasyInfieldGround || type == H::HardInfieldGround) << engine::EnumName(type);
+    Contact(R::GroundBall, 30, 2, -12);
+    ASSERT_EQ(Info().hitBallCatchType_FirstDecision, H::EasyInfieldGround);
     for (int slot : {1, 3}) {
         EXPECT_EQ(Slot(slot)->currState, S::run) << slot;
         EXPECT_EQ(static_cast<int>(Slot(slot)->targetBase), slot + 1) << slot;
@@ -218,8 +217,8 @@ TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
     {
         SCOPED_TRACE(c.name);
         Bases(c.runners, c.outs);
-        Launch(R::GroundBall, 22, -6, -15);
-        ASSERT_TRUE(Info().hitBallCatchType == H::EasyInfieldGround || Info().hitBallCatchType == H::HardInfieldGround);
+        Launch(R::GroundBall, 30, 2, -12);
+        ASSERT_EQ(Info().hitBallCatchType_FirstDecision, H::EasyInfieldGround);
         // What each runner faces at the moment of the hit: his time less his bonus, the defence's
         // time at the next base and its margin over his time.
         struct Facing {
@@ -262,6 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
                     GroundCase{"first and third, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1},
                     GroundCase{"second only, no out", {Role::ePP_RUNNER_2B}, 0},
                     GroundCase{"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}));
+
+// A hard grounder to an infielder: the runners first react to it as to a hit through the infield.
+TEST_F(ScenarioTest, AHardGrounderIsFirstTakenForAHit) {
+    Bases({Role::ePP_RUNNER_2B}, 0);
+    RunnerAI* second = Slot(2);
+    Contact(R::GroundBall, 30, 2, 14);
+    ASSERT_EQ(Info().hitBallCatchType, H::HardInfieldGround);
+    EXPECT_EQ(Info().hitBallCatchType_FirstDecision, H::OutfieldHit_Short);
+    EXPECT_EQ(second->targetBase, B::Base3) << "sent on as on a single";
+}
 
 // A fly with fewer than two outs: the runner from third tags up, the runner from first goes
 // halfway; the decision comes at the catch (0.2 s after the fielder's plan) or when the ball has
