@@ -38,11 +38,6 @@ RunnerAI* RunnerOf(Role role) {
     return offense ? offense->GetRunner(role) : nullptr;
 }
 
-[[maybe_unused]] bool MyControl() {
-    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    return offense && offense->IsMyClientControl();
-}
-
 void TakeLead(RunnerAI& runner) {
     if (runner.currState != S::lead) runner.SetRunnerState(S::lead, 0.0f, false);
 }
@@ -240,8 +235,9 @@ void AIFunc::OnHomerun() {
             runner->SetActive(false);
             runner->SetTargetBase(MBaseType::BaseH, true);
         } else {
-            runner->SetTargetBase(MBaseType::BaseH, false);
+            // The wait state's entry resets his bases: the target is set after it.
             runner->SetRunnerState(S::wait, 0.0f, true);
+            runner->SetTargetBase(MBaseType::BaseH, false);
         }
         if (!runner->isOut) runner->SetScore(true);
         runner->SetRunDirection(runDirection::OnBaseH);

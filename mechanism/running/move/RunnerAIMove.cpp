@@ -15,7 +15,7 @@ void RunnerAIMove::Reset() {
 
 void RunnerAIMove::Tick(float progressTime) {
     if (progressTime <= 0.0f || moveEnd || !CanMove()) return;
-    if (progressTime >= GetReachTime()) {
+    if (progressTime > GetReachTime()) {
         setupDone = false;
         moveEnd = true;
         return;

@@ -23,7 +23,7 @@ public:
     virtual float GetReachTime() const { return 0.0f; }
     virtual float GetRemainTime(float) const { return 0.0f; }
     virtual void Reset();
-    // Ends the move once progressTime reaches the reach time (without writing a position),
+    // Ends the move once progressTime passes the reach time (without writing a position),
     // otherwise runs the kind's position law. Nothing for progressTime <= 0 or an ended move.
     void Tick(float progressTime);
     virtual void StopMove();

@@ -39,7 +39,9 @@ using Role = E_PLAYER_POSITION;
 constexpr float kNever = std::numeric_limits<float>::max();
 
 class DecisionTest : public RunnerFixture {
-protected:
+public:
+    using RunnerFixture::Info;
+
     void SetUp() override {
         RunnerFixture::SetUp();
         for (int base = 0; base < 6; ++base) SetDefenceTime(static_cast<B>(base), kNever);
@@ -229,8 +231,7 @@ TEST_F(DecisionTest, GroundBallShortcutsAndRules) {
         TearDown();
         SetUp();
         Info().SetOffenseControlType(MControlType::AI);
-        SetDefenceTime(B::Base2, 0.0f);
-        SetDefenceTime(B::BaseH, 0.0f);
+        for (B base : {B::Base2, B::Base3, B::BaseH}) SetDefenceTime(base, 0.0f);
         RunnerAI* runner = c.arrange(*this);
         AIFunc::RefreshForcePlayer();
         if (runner->isSteal) runner->SetForce(false);
@@ -491,7 +492,9 @@ TEST_F(DecisionTest, ForcedRunnersByOccupiedBases) {
         for (Role role : c.runners) OnBase(role);
         AIFunc::RefreshForcePlayer();
         for (int slot = 0; slot <= 3; ++slot)
-            if (const RunnerAI* runner = Offense().GetRunner(slot)) EXPECT_EQ(runner->isForce, c.forced[slot]) << slot;
+            if (const RunnerAI* runner = Offense().GetRunner(slot)) {
+                EXPECT_EQ(runner->isForce, c.forced[slot]) << slot;
+            }
     }
 }
 
@@ -553,7 +556,9 @@ TEST_F(DecisionTest, StealsStartOnlyBehindAStealingRunnerAhead) {
             EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base2), Role::ePP_RUNNER_1B);
             EXPECT_TRUE(Offense().isStealScene);
         }
-        if (c.firstSteals && !c.secondSteals) EXPECT_FALSE(Info().GetIsSteal(StealType::Base1ToBase2));
+        if (c.firstSteals && !c.secondSteals) {
+            EXPECT_FALSE(Info().GetIsSteal(StealType::Base1ToBase2));
+        }
     }
 }
 
@@ -626,8 +631,12 @@ TEST_F(DecisionTest, WalksAndHitByPitch) {
                 EXPECT_TRUE(runner->isBaseReach) << slot;
             }
         }
-        if (c.hbp && c.stealer != Role::ePP_NONE) EXPECT_EQ(Offense().GetRunner(c.stealer)->currState, S::movestop);
-        if (c.moved[3]) EXPECT_EQ(Int(Offense().GetRunner(3), "nEndType"), static_cast<int>(runner_reach::base4_normal));
+        if (c.hbp && c.stealer != Role::ePP_NONE) {
+            EXPECT_EQ(Offense().GetRunner(c.stealer)->currState, S::movestop);
+        }
+        if (c.moved[3]) {
+            EXPECT_EQ(Int(Offense().GetRunner(3), "nEndType"), static_cast<int>(runner_reach::base4_normal));
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/running/AIFunc.h"
+#include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -90,7 +92,7 @@ protected:
         return runner;
     }
     // The bases the play begins with; the offence reset before the pitch and the pitch itself.
-    void Bases(std::initializer_list<Role> runners, int outs) {
+    void Bases(const std::vector<Role>& runners, int outs) {
         Runner(Role::ePP_BATTER);
         for (Role role : runners) Runner(role);
         Info().SetOutCount(outs);
@@ -101,6 +103,10 @@ protected:
     // Contact: the ball's path, the defence's decision, the rewind, the hub's hit event; the
     // batter-runner starts for first.
     void Contact(R result, float speed, float lh, float lr) {
+        Launch(result, speed, lh, lr);
+        HitEvent();
+    }
+    void Launch(R result, float speed, float lh, float lr) {
         Info().SetHitResult(result);
         Info().SetHit(true);
         Info().SetFoul(false);
@@ -109,6 +115,8 @@ protected:
         Defense().OnHitDefenseSetup();
         Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
         Defense().SetPlay(true);
+    }
+    static void HitEvent() {
         Event(O::Hit);
         Offense().OnRun();
     }
@@ -134,16 +142,16 @@ protected:
 
 // A single to the outfield with a runner on first: the runner rounding a base goes on exactly when
 // his time less his bonus is below the defence's time there; the batter-runner checks once.
-TEST_F(ScenarioTest, ASingleToTheOutfieldWithARunnerOnFirst) {
-    struct Case {
-        const char* name;
-        float speed, lh, lr;
-    } cases[] = {{"a grounder through the right side", 34, 4, 20}, {"a liner to left-centre", 38, 12, -15},
-                 {"a grounder up the middle", 32, 3, 1}};
-    for (const Case& c : cases) {
+struct SingleCase {
+    const char* name;
+    float speed, lh, lr;
+};
+class SingleTest : public ScenarioTest, public testing::WithParamInterface<SingleCase> {};
+
+TEST_P(SingleTest, ASingleToTheOutfieldWithARunnerOnFirst) {
+    const SingleCase& c = GetParam();
+    {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
         Bases({Role::ePP_RUNNER_1B}, 0);
         RunnerAI* batter = Slot(0);
         RunnerAI* first = Slot(1);
@@ -168,6 +176,7 @@ TEST_F(ScenarioTest, ASingleToTheOutfieldWithARunnerOnFirst) {
                 float bonus = 0.0f, time = 0.0f, onTime = 0.0f;
                 if (AIFunc::Verify_not_reach_base_default(first, target, bonus, time, onTime)) {
                     const float defence = DefenceAt(target, first->isForce);
+                    EXPECT_LT(defence, 60.0f) << "the defence has a plan for the base";
                     EXPECT_EQ(first->reserveBase == target, time + onTime - bonus < defence)
                         << "time " << time + onTime << " bonus " << bonus << " defence " << defence;
                 }
@@ -175,10 +184,15 @@ TEST_F(ScenarioTest, ASingleToTheOutfieldWithARunnerOnFirst) {
             batterWas = batter->isUpdateState;
             firstWas = first->isUpdateState;
         }
-        EXPECT_LE(batterChecks, 1) << "the batter-runner's overrun check";
-        EXPECT_LE(firstChecks, 1);
+        EXPECT_EQ(batterChecks, 1) << "the batter-runner's overrun check";
+        EXPECT_EQ(firstChecks, 1) << "the runner from first rounding second";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Hits, SingleTest,
+                         testing::Values(SingleCase{"a liner up the middle", 42, 10, 0},
+                                         SingleCase{"a liner through the right side", 42, 10, 24},
+                                         SingleCase{"a liner into the left-centre gap", 42, 14, -12}));
 
 TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
     Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
@@ -192,34 +206,36 @@ TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
     EXPECT_EQ(Offense().decisionType, RunnerDecisionType::CatchTime);
 }
 
-TEST_F(ScenarioTest, AGroundBallWithFewerOutsLetsEachRunnerDecide) {
-    struct Case {
-        const char* name;
-        std::initializer_list<Role> runners;
-        int outs;
-    } cases[] = {{"first and third, no out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 0},
-                 {"first and third, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1},
-                 {"second only, no out", {Role::ePP_RUNNER_2B}, 0},
-                 {"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}};
-    for (const Case& c : cases) {
+struct GroundCase {
+    const char* name;
+    std::vector<Role> runners;
+    int outs;
+};
+class GroundBallTest : public ScenarioTest, public testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
+    const GroundCase& c = GetParam();
+    {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
         Bases(c.runners, c.outs);
-        // What each runner not forced faces at the moment of the hit.
+        Launch(R::GroundBall, 22, -6, -15);
+        ASSERT_TRUE(Info().hitBallCatchType == H::EasyInfieldGround || Info().hitBallCatchType == H::HardInfieldGround);
+        // What each runner faces at the moment of the hit: his time less his bonus, the defence's
+        // time at the next base and its margin over his time.
         struct Facing {
             bool forced;
-            float margin;
+            float net, defence, margin;
         };
         Facing facing[4] = {};
         for (int slot = 1; slot <= 3; ++slot)
             if (const RunnerAI* r = Slot(slot)) {
                 const B next = static_cast<B>(slot + 1);
-                facing[slot] = {r->isForce, DefenceAt(next, false) - TimeTo(r, next)};
+                const float time = TimeTo(r, next);
+                facing[slot] = {r->isForce, time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
+                                DefenceAt(next, r->isForce), DefenceAt(next, false) - time};
             }
-        Contact(R::GroundBall, 22, -6, -15);
-        ASSERT_TRUE(Info().hitBallCatchType == H::EasyInfieldGround || Info().hitBallCatchType == H::HardInfieldGround);
-        for (int slot = 1; slot <= 3; ++slot) {
+        HitEvent();
+        for (int slot = 3; slot >= 1; --slot) {
             const RunnerAI* r = Slot(slot);
             if (!r) continue;
             const bool went = r->targetBase == static_cast<B>(slot + 1) && r->currState == S::run;
@@ -229,32 +245,47 @@ TEST_F(ScenarioTest, AGroundBallWithFewerOutsLetsEachRunnerDecide) {
             }
             const bool thirdShortcut = slot == 3 && c.outs >= 1 && Slot(1) && !Slot(2);
             const RunnerAI* ahead = slot < 3 ? Slot(slot + 1) : nullptr;
-            const bool rule = thirdShortcut || (ahead ? ahead->runState == static_cast<D>(slot + 2)
-                                                      : facing[slot].margin > ODefine::GroundBall_Enable_Time);
-            if (!rule) {
-                EXPECT_FALSE(went) << slot;
+            const bool rule = slot == 1 || (ahead ? ahead->runState == static_cast<D>(slot + 2)
+                                                  : facing[slot].margin > ODefine::GroundBall_Enable_Time);
+            const bool predicted = thirdShortcut || (rule && facing[slot].net < facing[slot].defence);
+            EXPECT_EQ(went, predicted) << slot << " net " << facing[slot].net << " defence " << facing[slot].defence;
+            if (!predicted) {
                 EXPECT_EQ(r->currState, S::returnbase) << slot;
             }
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Bases, GroundBallTest,
+    testing::Values(GroundCase{"first and third, no out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 0},
+                    GroundCase{"first and third, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1},
+                    GroundCase{"second only, no out", {Role::ePP_RUNNER_2B}, 0},
+                    GroundCase{"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}));
+
 // A fly with fewer than two outs: the runner from third tags up, the runner from first goes
 // halfway; the decision comes at the catch (0.2 s after the fielder's plan) or when the ball has
 // flown 43 m, whichever is first. A caught fly sends them back; a dropped fly lets the ground-ball
 // check decide, forced runners going.
-TEST_F(ScenarioTest, AnOutfieldFlyWithFewerThanTwoOuts) {
-    struct Case {
-        const char* name;
-        bool dropped;
-    } cases[] = {{"caught", false}, {"dropped", true}};
-    for (const Case& c : cases) {
+struct FlyCase {
+    const char* name;
+    bool dropped;
+};
+class FlyTest : public ScenarioTest, public testing::WithParamInterface<FlyCase> {};
+
+TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
+    const FlyCase& c = GetParam();
+    {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        if (c.dropped)
-            for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF}) Fielder(role)->EasyCatch_Fumble_Probability = 100.0f;
-        Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
+        if (c.dropped) {
+            // A diving catch that fails: the only way an outfielder drops a fly.
+            for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF})
+                Fielder(role)->Outfielder_Diving_Fail_Probability = 100.0f;
+            Instance::OPTION->SetFlag(Option::Flag::Always_Tough_Catch);
+            Instance::OPTION->SetFlag(Option::Flag::Disable_Safe_Catch);
+        } else {
+            Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
+        }
         Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1);
         RunnerAI* first = Slot(1);
         RunnerAI* third = Slot(3);
@@ -269,7 +300,9 @@ TEST_F(ScenarioTest, AnOutfieldFlyWithFewerThanTwoOuts) {
         const float flown = Ball().GetZPosTime(ODefine::Hit_Expect_Distance);
         const float caught = Defense().GetCatchRemainTime() + 0.2f;
         ASSERT_TRUE(Offense().decisionSetup);
-        const bool catchFirst = caught > 0.0f && caught < flown;
+        // A hard outfield fly always waits for the catch.
+        const bool catchFirst = (caught > 0.0f && caught < flown) ||
+                                (type == H::HardOutfieldFly && Info().hitBallCatchType == H::HardOutfieldFly);
         EXPECT_EQ(Offense().decisionType, catchFirst ? RunnerDecisionType::CatchTime : RunnerDecisionType::BallDistTime);
         EXPECT_NEAR(Offense().decisionTime - Offense().curTime, catchFirst ? caught : flown, 1e-4f);
 
@@ -291,6 +324,8 @@ TEST_F(ScenarioTest, AnOutfieldFlyWithFewerThanTwoOuts) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Catch, FlyTest, testing::Values(FlyCase{"caught", false}, FlyCase{"dropped", true}));
+
 TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
     Bases({Role::ePP_RUNNER_1B}, 0);
     RunnerAI* first = Slot(1);
@@ -305,25 +340,20 @@ TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
     EXPECT_FALSE(Offense().decisionSetup);
 }
 
-TEST_F(ScenarioTest, WalksAHitByPitchAndAGroundDoubleThroughTheHub) {
-    struct Case {
-        const char* name;
-        std::initializer_list<Role> runners;
-        O event;
-        // Base each slot stands on after the play's turn end (-1 none), and the runs scored.
-        std::array<int, 4> after;
-        int runs;
-    } cases[] = {
-        {"a walk, bases loaded", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B}, O::BaseOnBalls,
-         {-1, 1, 1, 1}, 1},
-        {"a walk, first and third", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, O::BaseOnBalls, {-1, 1, 1, 1}, 0},
-        {"a ground double, first and second", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, O::GroundDouble,
-         {-1, -1, 1, 1}, 1},
-    };
-    for (const Case& c : cases) {
+struct DeadBallCase {
+    const char* name;
+    std::vector<Role> runners;
+    O event;
+    // Whether each slot holds a runner after the turn end (1) or not (-1), and the runs scored.
+    std::array<int, 4> after;
+    int runs;
+};
+class DeadBallTest : public ScenarioTest, public testing::WithParamInterface<DeadBallCase> {};
+
+TEST_P(DeadBallTest, WalksAndAGroundDoubleThroughTheHub) {
+    const DeadBallCase& c = GetParam();
+    {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
         Bases(c.runners, 1);
         Info().SetHitResult(c.event == O::BaseOnBalls ? R::Balls : R::GroundDouble);
         Event(c.event);
@@ -332,6 +362,24 @@ TEST_F(ScenarioTest, WalksAHitByPitchAndAGroundDoubleThroughTheHub) {
         for (int slot = 0; slot <= 3; ++slot) EXPECT_EQ(Slot(slot) != nullptr, c.after[slot] == 1) << slot;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, DeadBallTest,
+    testing::Values(DeadBallCase{"a walk, bases loaded",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+                                 O::BaseOnBalls,
+                                 {-1, 1, 1, 1},
+                                 1},
+                    DeadBallCase{"a walk, first and third",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B},
+                                 O::BaseOnBalls,
+                                 {-1, 1, 1, 1},
+                                 0},
+                    DeadBallCase{"a ground double, first and second",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B},
+                                 O::GroundDouble,
+                                 {-1, -1, 1, 1},
+                                 1}));
 
 TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     Bases({Role::ePP_RUNNER_2B}, 0);
@@ -348,33 +396,42 @@ TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     EXPECT_EQ(Slot(0)->runState, D::OnBase1B);
 }
 
-TEST_F(ScenarioTest, HomeRunsBeyondAndShortOfTheBigDistance) {
-    struct Case {
-        const char* name;
-        float distance;
-        bool big;
-    } cases[] = {{"a big home run", 135.0f, true}, {"a home run just over the fence", 110.0f, false}};
-    for (const Case& c : cases) {
+struct HomeRunCase {
+    const char* name;
+    float distance;
+    bool big;
+};
+class HomeRunTest : public ScenarioTest, public testing::WithParamInterface<HomeRunCase> {};
+
+TEST_P(HomeRunTest, HomeRunsBeyondAndShortOfTheBigDistance) {
+    const HomeRunCase& c = GetParam();
+    {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
         Bases({Role::ePP_RUNNER_2B}, 0);
         RunnerAI* second = Slot(2);
         Info().SetHitDistance(c.distance);
         Contact(R::Homerun, 50, 30, 0);
         EXPECT_EQ(Info().IsBigHomeRun(), c.big);
-        EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
         if (c.big) {
+            EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
             EXPECT_FALSE(Offense().decisionSetup) << "nothing else scheduled";
         } else {
-            EXPECT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
-            EXPECT_NEAR(Offense().decisionTime - Offense().curTime, Ball().GetZPosTime(ODefine::Homerun_Expect_Distance),
-                        1e-4f);
+            EXPECT_EQ(second->currState, S::halfway) << "he waits to see the ball out";
+            ASSERT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
+            const float flown = Ball().GetZPosTime(ODefine::Homerun_Expect_Distance);
+            EXPECT_GT(flown, 0.0f);
+            EXPECT_NEAR(Offense().decisionTime - Offense().curTime, flown, 1e-4f);
+            ASSERT_TRUE(TickUntil([] { return !Offense().decisionSetup; }, 8));
+            EXPECT_EQ(second->targetBase, B::Base3) << "on at 70 m of flight";
         }
         Event(O::HomeRun);
         EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Distances, HomeRunTest,
+                         testing::Values(HomeRunCase{"a big home run", 135.0f, true},
+                                         HomeRunCase{"a home run just over the fence", 110.0f, false}));
 
 TEST_F(ScenarioTest, AStrikeOutForTheThirdOutAndTheInningChange) {
     Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
