@@ -19,7 +19,7 @@ int64_t E_(E value) {
 } // namespace
 
 void MatchProtocol::Send(int32_t id, std::string name, std::vector<Value> values) {
-    sent.push_back(Message{id, std::move(name), std::move(values)});
+    sent.push_back(Message{id, std::move(name), std::move(values), {}});
 }
 
 bool MatchProtocol::IsAttackControl() const {
