@@ -35,7 +35,7 @@ bool DUserControllManager::OnBaseButton(MBaseType Base) {
     const bool throwNeither = (!throwing || !throwing->SetupDone) && (!throwCatch || !throwCatch->SetupDone);
     const bool ready = idle && (throwBothDone || throwNeither) && DoneOrIdle(dManager->RUN_TO_BASE_MANAGER());
     if (ready) return true;
-    if (throwCatch && throwCatch->SetupDone && !throwCatch->PlayDone && throwCatch->TargetBase == Base) return false;
+    if (throwCatch && throwCatch->SetupDone && !throwCatch->PlayDone && throwCatch->Base() == Base) return false;
     ReservedBase = Base;
     return false;
 }

@@ -95,7 +95,7 @@ TEST_F(DefenseManagerTest, APlayIsDoneWhenEverySetUpPartIsPlayedOut) {
         {MBaseType::Base1, false, MBaseType::None, false},
     };
     for (const Case& c : cases) {
-        tag.TagBase = c.tagBase;
+        tag.Info.Base = c.tagBase;
         EXPECT_EQ(Defense().IsPlayDone(c.tagException, c.user), c.expected)
             << engine::EnumName(c.tagBase) << " " << c.tagException;
     }
