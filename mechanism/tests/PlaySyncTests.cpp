@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         MakeField();
+        Instance::DEFENSE_MANAGER->SetupDefensePlayer();
     }
     static DPlayer* Fielder(P role) { return Instance::DEFENSE_MANAGER->GetDPlayer(role); }
     static DFieldFormationManager& Formation() { return *Instance::DEFENSE_MANAGER->FIELD_FORMATION_MANAGER(); }
