@@ -5,6 +5,7 @@
 // Target: 1,000 times real time or more.
 #include "app/AssetManager.h"
 #include "app/GameScenes.h"
+#include "ball/PlayerManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectData.h"
@@ -18,17 +19,21 @@
 #include "match/SetInfo.h"
 #include "match/TeamInfo.h"
 #include "match/TeamManager.h"
+#include "match/RescLoader.h"
 #include "mechanism/Instance.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "model/PlayerFactory.h"
 #include "net/GameKeeper.h"
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
+#include "tables/TeamListTBL.h"
 #include "ui/Attribute.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,12 +98,21 @@ void PlayMatch(int away, int home, Totals& totals) {
     data.setInfo->stadiumTID = 1001;
     data.teamMgr->AddTeam(MakeTeamInfo(away, FieldType::Away, 11, true));
     data.teamMgr->AddTeam(MakeTeamInfo(home, FieldType::Home, 22, false));
+    for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
+        if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
+            side->teamGroupTID = club->teamGroupTID;
+            side->teamUniformTID = club->teamUniform;
+        }
+    }
     Match::Instance::dataMgr = &data;
     {
+        // Built, its load steps run as the load scene runs them, then started.
+        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
         Match::GameManager gm;
         Match::Instance::gameMgr = &gm;
         gm.Initialize(&data, false);
         if (!gm.ballMgr) gm.ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+        Match::Instance::rescLoader->Loading();
         gm.ChangeModule(Match::PlayModuleType::SingleView, true);
         gm.gameInfo->SetMainClient(gm.isLocalGame());
         engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
@@ -116,8 +130,16 @@ void PlayMatch(int away, int home, Totals& totals) {
                          engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
         engine::Object::Destroy(host);
         engine::Engine::Frame();
+        std::vector<engine::Ref<engine::Object>> figures;
+        if (gm.playerMgr)
+            for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
+                for (const PlayerHash& entry : *list)
+                    if (entry.go) figures.push_back(entry.go);
         gm.Destroy();
         Match::Instance::gameMgr = nullptr;
+        Match::Instance::rescLoader.reset();
+        for (const engine::Ref<engine::Object>& figure : figures)
+            if (figure) engine::Object::DestroyImmediate(figure);
     }
     Match::Instance::dataMgr = nullptr;
     Match::GameKeeper::UnbindHooks();
@@ -135,6 +157,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Attribute::RegisterReader();
+    Vark::Mechanism::RegisterStateBehaviourTypes();
     RegisterObjectTemplates();
     if (!BuildGamePlaySceneObjects()) {
         std::fprintf(stderr, "cannot build the match scene's ball\n");

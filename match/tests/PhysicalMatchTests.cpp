@@ -10,6 +10,9 @@
 #include "match/TeamRecorder.h"
 #include "match/tests/WholeMatchFixture.h"
 #include "match/tests/WholeMatchScriptedUser.h"
+#include "match/RescLoader.h"
+#include "tables/TableManager.h"
+#include "tables/TeamListTBL.h"
 #include "testing/LeagueTally.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,18 @@ using flow_test::PlayModuleType;
 
 class PhysicalMatch : public flow_test::WholeMatchFixture {
 public:
+    // Every shipped table, as the application loads them: the figures, the stadium, the fielders'
+    // and runners' tables all take part in a physical match.
+    void SetUp() override {
+        WholeMatchFixture::SetUp();
+        ASSERT_TRUE(AppTables::Initialize());
+    }
+    void TearDown() override {
+        WholeMatchFixture::TearDown();
+        Match::Instance::rescLoader.reset();
+        AppTables::Destroy();
+    }
+
     // Plays the clubs' match under the seed to GameExit; the user's commands (away side) come from
     // the driver. Returns the match's log lines, situation log and batter records.
     std::string Play(PlayModuleType type, uint64_t seed, int awayClub, int homeClub,
@@ -36,10 +51,17 @@ public:
         data->teamMgr->AddTeam(Side(awayClub, FieldType::Away, 11, true));
         data->teamMgr->AddTeam(Side(homeClub, FieldType::Home, 22, false));
         data->setInfo->stadiumTID = 1001;
+        // The clubs dress in their own uniforms.
+        for (auto* side : {data->teamMgr->awayTeam().get(), data->teamMgr->homeTeam().get()}) {
+            if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
+                side->teamGroupTID = club->teamGroupTID;
+                side->teamUniformTID = club->teamUniform;
+            }
+        }
         LoadStadium("Stadium_Harborview");
         engine::Random::InitState(seed);
         const size_t logFrom = engine::Log::Lines().size();
-        Start(type);
+        StartLoaded(type);
         current = gm.get();
         Run run;
         run.driver = [this, &driver](GameStateType now, float inState) {
@@ -76,8 +98,9 @@ public:
     Match::GameManager* current = nullptr;
 };
 
-// Disabled while the pitcher's delivery is not started in the field (the pitcher stays in his
-// wait motion and the match waits in ThrowStart).
+// Disabled: every pitch ends 0.04 s after its release (the match reads the ball as no longer in
+// flight), so no ball is put in play; and a whole physical match takes about ten minutes in the
+// sanitizer build. Run with --gtest_also_run_disabled_tests in a release build.
 TEST_F(PhysicalMatch, DISABLED_WatchedMatchesEndSoundlyAndRepeatWithTheSeed) {
     struct Case {
         uint64_t seed;
@@ -96,7 +119,7 @@ TEST_F(PhysicalMatch, DISABLED_WatchedMatchesEndSoundlyAndRepeatWithTheSeed) {
     }
 }
 
-// Disabled with the watched matches, for the same reason.
+// Disabled with the watched matches, for the same reasons.
 TEST_F(PhysicalMatch, DISABLED_PlayedMatchWithScriptedCommandsEndsSoundlyAndRepeats) {
     flow_test::ScriptedUser user(current);
     const std::string first = Play(PlayModuleType::SinglePlay, 91, 1, 2, std::ref(user));
@@ -108,7 +131,8 @@ TEST_F(PhysicalMatch, DISABLED_PlayedMatchWithScriptedCommandsEndsSoundlyAndRepe
 }
 
 // A league of 200 physical matches between the shipped clubs bats like a major league, within
-// the spread 200 matches leave around the season's rates.
+// the spread 200 matches leave around the season's rates. Disabled until balls are put in play
+// in physical matches (see above).
 TEST_F(PhysicalMatch, DISABLED_LeagueOfTwoHundredMatchesBatsInRealRanges) {
     constexpr int kClubs = 30;
     testing_support::LeagueTally line;

@@ -4,6 +4,8 @@
 // stand-in, a driver called after every step, and the checks every finished match meets. Or a
 // physical match: the engine's frame loop with every phase, the figures' animators among them,
 // and the field's own fielders and runners reporting the plays.
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Object.h"
@@ -17,6 +19,8 @@
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
 #include "match/PlayerRecorder.h"
+#include "match/RescLoader.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "match/tests/FieldStandIn.h"
 #include "match/tests/PlayModuleFixture.h"
 #include "ui/Attribute.h"
@@ -96,6 +100,23 @@ protected:
     }
     std::string stadium;
 
+    // The match under the module as the match scene starts it after its load scene: the match
+    // built, its load steps run (figures, controllers, parts, the stadium), then the module.
+    Match::GameManager& StartLoaded(PlayModuleType type) {
+        PlaceSceneObjects();
+        // The figures' controllers carry the mechanics' state behaviours.
+        Vark::Mechanism::RegisterStateBehaviourTypes();
+        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
+        gm = std::make_unique<Match::GameManager>();
+        Match::Instance::gameMgr = gm.get();
+        EXPECT_TRUE(gm->Initialize(data.get(), false));
+        if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+        Match::Instance::rescLoader->Loading();
+        gm->ChangeModule(type, true);
+        gm->gameInfo->SetMainClient(gm->isLocalGame());
+        return *gm;
+    }
+
     // Plays the started match in the engine's frame loop until GameExit, eight hours of match time
     // at most, with the driver after every frame; a state held for more than two minutes fails
     // the test and ends the run, so does an actor off the field. Gives the frames run.
@@ -115,7 +136,9 @@ protected:
             last = now;
             if (run.driver) run.driver(now, inState);
             if (inState > 120.0f) {
-                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning();
+                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning() << "; pitcher in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_P) << ", batter in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_BATTER);
                 break;
             }
             if (frames % 30 == 0 && !ActorsOnField()) break;
@@ -140,6 +163,18 @@ protected:
             return false;
         }
         return true;
+    }
+    // The state the actor's figure plays on its first layer, by path.
+    static std::string AnimatorState(E_PLAYER_POSITION role) {
+        Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(role);
+        engine::Ref<engine::Animator> animator = actor ? actor->animator() : engine::Ref<engine::Animator>();
+        if (!animator || !animator->runtimeAnimatorController()) return "no animator";
+        const engine::AnimatorController* definition = animator->runtimeAnimatorController()->Definition();
+        const int hash = animator->GetCurrentStateInfo(0).fullPathHash;
+        if (definition)
+            for (const engine::AnimatorState& s : definition->States())
+                if (s.fullPathHash == hash) return s.fullPath;
+        return "an unknown state";
     }
     static constexpr float kFieldReach = 140.0f;
     static constexpr float kBehindPlate = 30.0f;
