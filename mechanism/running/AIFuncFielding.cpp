@@ -86,7 +86,7 @@ HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type
     const BallManager* balls = Instance::BALL_MANAGER;
     const BallPhysics* ball = balls && balls->ballPhysics ? balls->ballPhysics.Get() : nullptr;
     const BallBounceItem* bounce = ball ? ball->GetBallBounceItem(0) : nullptr;
-    if (!fielder || !bounce || bounce->IsUsed) return type;
+    if (!fielder || !bounce || !bounce->IsUsed) return type;
     const engine::Vector3 point = bounce->GetImpactPos();
     const float time = bounce->GetImpactTime();
     switch (type) {

@@ -160,6 +160,21 @@ protected:
     void GrounderAt(P role, float speed = 24.0f) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
         Contact(R::GroundBall, speed, -6, std::atan2(foot.x, foot.z) * 57.29578f);
+        CoverBases(role);
+    }
+    // The usual covers of a ball to the infield, for the bases the formation left without one:
+    // the first baseman at first, the middle infielder not fielding the ball at second, the third
+    // baseman at third, the catcher at home, the shortstop (else the second baseman) as relay.
+    void CoverBases(P fielding) {
+        auto& formation = *Defense().FIELD_FORMATION_MANAGER();
+        const P second = fielding == P::ePP_2B ? P::ePP_SS : P::ePP_2B;
+        const std::pair<B, P> covers[] = {{B::Base1, P::ePP_1B},
+                                          {B::Base2, second},
+                                          {B::Base3, P::ePP_3B},
+                                          {B::BaseH, P::ePP_C},
+                                          {B::Relay, fielding == P::ePP_SS ? P::ePP_2B : P::ePP_SS}};
+        for (const auto& [base, role] : covers)
+            if (!formation.GetBaseOwner(base, false)) formation.SetBaseOwner(base, Fielder(role));
     }
     // Steps the match, noting every change of the ball holder; stops when done holds.
     template <class F>
@@ -216,6 +231,7 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
     Bases({}, 0);
     Contact(R::FlyOut, 36, 40, 5);
     const P catcher = Catch().CatchPlayerRole();
+    CoverBases(catcher);
     ASSERT_TRUE(Utility::IsOutFielder(catcher));
     ASSERT_TRUE(PlayUntil([&] { return holders.size() >= 3; }, 12));
     EXPECT_EQ(std::get<0>(rec.reports.front()), AI_REPORT::eAR_FLY_CATCH);
@@ -328,15 +344,20 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
 // With the bases loaded and everybody forced, the pitcher fields a comeback grounder near the
 // plate: with none out the faster double play (home then first) is chosen; with one out second
 // then first whenever it is possible.
-TEST_F(DefensePlayTest, TheDoublePlayChoiceDependsOnTheOuts) {
-    struct Case {
+class DoublePlayTest : public DefensePlayTest {
+protected:
+    void Check(int outs, B expected);
+};
+
+TEST_F(DoublePlayTest, WithNoneOutTheFasterOneHomeThenFirst) { Check(0, B::BaseH); }
+TEST_F(DoublePlayTest, WithOneOutSecondThenFirst) { Check(1, B::Base2); }
+
+void DoublePlayTest::Check(int outs, B expected) {
+    const struct {
         int outs;
         B expected;
-    };
-    for (const Case c : {Case{0, B::BaseH}, Case{1, B::Base2}}) {
-        SCOPED_TRACE(c.outs);
-        TearDown();
-        SetUp();
+    } c{outs, expected};
+    {
         RunnerAI* batter = Runner(P::ePP_BATTER, 3.0f);
         RunnerAI* r1 = Runner(P::ePP_RUNNER_1B, 3.0f);
         RunnerAI* r2 = Runner(P::ePP_RUNNER_2B, 3.0f);
