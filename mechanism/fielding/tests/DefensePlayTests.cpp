@@ -136,6 +136,14 @@ protected:
         if (start > 0) runner->SetBaseReach(true);
         return runner;
     }
+    // The runner on his way to base, as the offence records him.
+    static void Heading(RunnerAI* runner, B base, bool forced) {
+        runner->SetTargetBase(base, forced);
+        runner->SetRunDirection(static_cast<D>(static_cast<int>(base)));
+        runner->SetBaseReach(false);
+        runner->SetForce(forced);
+        Offense().SetAheadBaseRunner(runner->playerRole, base, false, true);
+    }
     void Bases(std::initializer_list<P> runners, int outs) {
         Runner(P::ePP_BATTER);
         for (P role : runners) Runner(role);
@@ -160,6 +168,21 @@ protected:
     void GrounderAt(P role, float speed = 24.0f) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
         Contact(R::GroundBall, speed, -6, std::atan2(foot.x, foot.z) * 57.29578f);
+        CoverBases(role);
+    }
+    // The usual covers of a ball to the infield, for the bases the formation left without one:
+    // the first baseman at first, the middle infielder not fielding the ball at second, the third
+    // baseman at third, the catcher at home, the shortstop (else the second baseman) as relay.
+    void CoverBases(P fielding) {
+        auto& formation = *Defense().FIELD_FORMATION_MANAGER();
+        const P second = fielding == P::ePP_2B ? P::ePP_SS : P::ePP_2B;
+        const std::pair<B, P> covers[] = {{B::Base1, P::ePP_1B},
+                                          {B::Base2, second},
+                                          {B::Base3, P::ePP_3B},
+                                          {B::BaseH, P::ePP_C},
+                                          {B::Relay, fielding == P::ePP_SS ? P::ePP_2B : P::ePP_SS}};
+        for (const auto& [base, role] : covers)
+            if (!formation.GetBaseOwner(base, false)) formation.SetBaseOwner(base, Fielder(role));
     }
     // Steps the match, noting every change of the ball holder; stops when done holds.
     template <class F>
@@ -216,6 +239,7 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
     Bases({}, 0);
     Contact(R::FlyOut, 36, 40, 5);
     const P catcher = Catch().CatchPlayerRole();
+    CoverBases(catcher);
     ASSERT_TRUE(Utility::IsOutFielder(catcher));
     ASSERT_TRUE(PlayUntil([&] { return holders.size() >= 3; }, 12));
     EXPECT_EQ(std::get<0>(rec.reports.front()), AI_REPORT::eAR_FLY_CATCH);
@@ -230,10 +254,7 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
 // baseman has the ball.
 TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     RunnerAI* runner = Runner(P::ePP_RUNNER_2B);
-    runner->SetTargetBase(B::Base3, false);
-    runner->SetRunDirection(D::RunTo3B);
-    runner->SetBaseReach(false);
-    runner->SetForce(false);
+    Heading(runner, B::Base3, false);
     Info().SetOutCount(0);
     DPlayer* third = Fielder(P::ePP_3B);
     third->SetPosition_Force(Utility::GetBasePos(B::Base3) + Vector3(-0.5f, 0, 0.5f));
@@ -328,26 +349,26 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
 // With the bases loaded and everybody forced, the pitcher fields a comeback grounder near the
 // plate: with none out the faster double play (home then first) is chosen; with one out second
 // then first whenever it is possible.
-TEST_F(DefensePlayTest, TheDoublePlayChoiceDependsOnTheOuts) {
-    struct Case {
+class DoublePlayTest : public DefensePlayTest {
+protected:
+    void Check(int outs, B expected);
+};
+
+TEST_F(DoublePlayTest, WithNoneOutTheFasterOneHomeThenFirst) { Check(0, B::BaseH); }
+TEST_F(DoublePlayTest, WithOneOutSecondThenFirst) { Check(1, B::Base2); }
+
+void DoublePlayTest::Check(int outs, B expected) {
+    const struct {
         int outs;
         B expected;
-    };
-    for (const Case c : {Case{0, B::BaseH}, Case{1, B::Base2}}) {
-        SCOPED_TRACE(c.outs);
-        TearDown();
-        SetUp();
+    } c{outs, expected};
+    {
         RunnerAI* batter = Runner(P::ePP_BATTER, 3.0f);
         RunnerAI* r1 = Runner(P::ePP_RUNNER_1B, 3.0f);
         RunnerAI* r2 = Runner(P::ePP_RUNNER_2B, 3.0f);
         RunnerAI* r3 = Runner(P::ePP_RUNNER_3B, 3.0f);
         const std::pair<RunnerAI*, B> legs[] = {{batter, B::Base1}, {r1, B::Base2}, {r2, B::Base3}, {r3, B::BaseH}};
-        for (const auto& [r, base] : legs) {
-            r->SetTargetBase(base, true);
-            r->SetRunDirection(static_cast<D>(static_cast<int>(base)));
-            r->SetBaseReach(false);
-            r->SetForce(true);
-        }
+        for (const auto& [r, base] : legs) Heading(r, base, true);
         Info().SetOutCount(c.outs);
         auto& formation = *Defense().FIELD_FORMATION_MANAGER();
         const std::pair<B, P> owners[] = {
@@ -421,7 +442,7 @@ TEST_F(TimeExpectTest, AnEarlyThrowWaitsForTheCoveringMan) {
     const float ownerTime = Defense().CurTime +
                             Vector3::Distance(cover->GetFootStepPos(), Utility::GetBasePos(B::Base2)) / 5.0f + 0.1f;
     EXPECT_TRUE(plan.ThrowTargetRunCatch);
-    EXPECT_NEAR(plan.GetReachTime(), ownerTime, 0.01f);
+    EXPECT_NEAR(plan.GetReachTime(0.0f), ownerTime, 0.01f);
 }
 
 // A centre fielder deep in the gap: the relay plan is filled first, and a throw home he cannot make
@@ -440,7 +461,7 @@ TEST_F(TimeExpectTest, ADeepOutfielderThrowsHomeThroughTheRelay) {
     ASSERT_EQ(relay.Type, DEFENSE_STATE_TYPE::Throw);
     ASSERT_EQ(home.Type, DEFENSE_STATE_TYPE::ThrowToRelay);
     EXPECT_EQ(home.Target, Fielder(P::ePP_SS));
-    EXPECT_GT(home.RelayExpectTime, relay.GetReachTime());
+    EXPECT_GT(home.RelayExpectTime, relay.GetReachTime(0.0f));
     EXPECT_NEAR(Expect().GetExpectTimeFromNow(B::BaseH, true), home.RelayExpectTime - Defense().CurTime, 1e-4f);
 }
 
@@ -515,10 +536,7 @@ TEST_F(DefensePlayTest, ABaseButtonPlaysNowOrIsReserved) {
 // A steal of second: the catcher throws to the man covering the bag, who catches it there.
 TEST_F(DefensePlayTest, TheCatcherThrowsOutTheStealingRunner) {
     RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 3.0f);
-    runner->SetTargetBase(B::Base2, false);
-    runner->SetRunDirection(D::RunTo2B);
-    runner->SetBaseReach(false);
-    runner->SetForce(false);
+    Heading(runner, B::Base2, false);
     Offense().SetStealScene(true);
     Info().SetOutCount(0);
     Fielder(P::ePP_C)->Catcher_Steal_Throw_Delay = 0.0f;
