@@ -35,6 +35,9 @@
 namespace running_test {
 namespace {
 
+// Case names for the parameterised suites: the case's index, stable from run to run.
+constexpr auto kByIndex = [](const auto& info) { return "Case" + std::to_string(info.index); };
+
 using namespace Vark::Mechanism;
 using engine::Vector3;
 using B = MBaseType;
@@ -205,7 +208,8 @@ TEST_P(SingleTest, ASingleToTheOutfieldWithARunnerOnFirst) {
 INSTANTIATE_TEST_SUITE_P(Hits, SingleTest,
                          testing::Values(SingleCase{"a liner up the middle", 42, 10, 0},
                                          SingleCase{"a liner through the right side", 42, 10, 24},
-                                         SingleCase{"a liner into the left-centre gap", 42, 14, -12}));
+                                         SingleCase{"a liner into the left-centre gap", 42, 14, -12}),
+                         kByIndex);
 
 TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
     Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
@@ -274,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GroundCase{"first and third, no out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 0},
                     GroundCase{"first and third, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1},
                     GroundCase{"second only, no out", {Role::ePP_RUNNER_2B}, 0},
-                    GroundCase{"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}));
+                    GroundCase{"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}),
+                         kByIndex);
 
 // A hard grounder to an infielder: the runners first react to it as to a hit through the infield.
 TEST_F(ScenarioTest, AHardGrounderIsFirstTakenForAHit) {
@@ -347,7 +352,8 @@ TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catch, FlyTest, testing::Values(FlyCase{"caught", false}, FlyCase{"dropped", true}));
+INSTANTIATE_TEST_SUITE_P(Catch, FlyTest, testing::Values(FlyCase{"caught", false}, FlyCase{"dropped", true}),
+                         kByIndex);
 
 TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
     Bases({Role::ePP_RUNNER_1B}, 0);
@@ -402,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B},
                                  O::GroundDouble,
                                  {-1, -1, 1, 1},
-                                 1}));
+                                 1}),
+                         kByIndex);
 
 TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     Bases({Role::ePP_RUNNER_2B}, 0);
@@ -454,7 +461,8 @@ TEST_P(HomeRunTest, HomeRunsBeyondAndShortOfTheBigDistance) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, HomeRunTest,
                          testing::Values(HomeRunCase{"a big home run", 135.0f, true},
-                                         HomeRunCase{"a home run just over the fence", 110.0f, false}));
+                                         HomeRunCase{"a home run just over the fence", 110.0f, false}),
+                         kByIndex);
 
 TEST_F(ScenarioTest, AStrikeOutForTheThirdOutAndTheInningChange) {
     Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
