@@ -2,6 +2,8 @@
 // runs to a base, missed throws, juggles and ball-round throws.
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
@@ -395,8 +397,11 @@ void DefenseManager::OnThrowCatch() {
         fieldFormationManager->OnEventPlayer(Ev::Throw_Catch_End_Act, receiver, base, 0.0f);
     }
     receiver->SetParameterBool("ThrowCatchToEndMotion", toEnd);
-    // Headless fielders have no animator to read back from: their value is the one just set.
-    const bool readBack = receiver->animator() ? receiver->GetParameterBool("ThrowCatchToEndMotion") : toEnd;
+    // Read back from the animator; one without the parameter (or none) keeps the value just set.
+    bool readBack = toEnd;
+    if (const engine::Ref<engine::Animator> animator = receiver->animator())
+        for (const engine::AnimatorControllerParameter& parameter : animator->Parameters())
+            if (parameter.name == "ThrowCatchToEndMotion") readBack = receiver->GetParameterBool("ThrowCatchToEndMotion");
     if (readBack && !inningEnd && AIFunc::IsRunnerOut(E_PLAYER_POSITION::ePP_BATTER) && AIFunc::IsRunnerTurnEnd()) {
         if (EndSituationOneMoreThrow || userControlManager->ReservedBase == MBaseType::None) {
             Play_Rounding(receiver, CurTime + DDefine::Default_Rounding_Start_Delay);

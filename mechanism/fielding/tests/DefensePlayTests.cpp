@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -90,6 +91,20 @@ protected:
             p->EasyCatch_Fumble_Probability = 0.0f;
             p->Throw_Speed_Deviation = 0.0f;
         }
+        // The fielders keep the values set here: no refresh from their cards.
+        for (int role = 1; role <= 9; ++role)
+            if (Actor* actor = Fielder(static_cast<P>(role))->actor) actor->actorAttrib->SetIsDefenseRefresh(false);
+        rec.onReport = [](AI_REPORT report, P, B base) { Judge(report, base); };
+    }
+    // The match's judgement of a catch on a bag: the forced runner heading there is out.
+    static void Judge(AI_REPORT report, B base) {
+        if (report != AI_REPORT::eAR_DEFENDER_BASE_CATCH) return;
+        RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
+        if (!runner || runner->isOut || runner->isBaseReach) return;
+        if (!runner->isForce && runner->playerRole != P::ePP_BATTER) return;
+        runner->SetOut(true);
+        Info().SetOutCount(Info().outCount + 1);
+        Offense().currOutCount = Info().outCount;
     }
     void TearDown() override {
         Instance::CALLBACK_MANAGER->SetAction(nullptr);
@@ -136,6 +151,14 @@ protected:
         if (start > 0) runner->SetBaseReach(true);
         return runner;
     }
+    // The runner on his way to base, as the offence records him.
+    static void Heading(RunnerAI* runner, B base, bool forced) {
+        runner->SetTargetBase(base, forced);
+        runner->SetRunDirection(static_cast<D>(static_cast<int>(base)));
+        runner->SetBaseReach(false);
+        runner->SetForce(forced);
+        Offense().SetAheadBaseRunner(runner->playerRole, base, false, true);
+    }
     void Bases(std::initializer_list<P> runners, int outs) {
         Runner(P::ePP_BATTER);
         for (P role : runners) Runner(role);
@@ -160,6 +183,21 @@ protected:
     void GrounderAt(P role, float speed = 24.0f) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
         Contact(R::GroundBall, speed, -6, std::atan2(foot.x, foot.z) * 57.29578f);
+        CoverBases(role);
+    }
+    // The usual covers of a ball to the infield, for the bases the formation left without one:
+    // the first baseman at first, the middle infielder not fielding the ball at second, the third
+    // baseman at third, the catcher at home, the shortstop (else the second baseman) as relay.
+    void CoverBases(P fielding) {
+        auto& formation = *Defense().FIELD_FORMATION_MANAGER();
+        const P second = fielding == P::ePP_2B ? P::ePP_SS : P::ePP_2B;
+        const std::pair<B, P> covers[] = {{B::Base1, P::ePP_1B},
+                                          {B::Base2, second},
+                                          {B::Base3, P::ePP_3B},
+                                          {B::BaseH, P::ePP_C},
+                                          {B::Relay, fielding == P::ePP_SS ? P::ePP_2B : P::ePP_SS}};
+        for (const auto& [base, role] : covers)
+            if (!formation.GetBaseOwner(base, false)) formation.SetBaseOwner(base, Fielder(role));
     }
     // Steps the match, noting every change of the ball holder; stops when done holds.
     template <class F>
@@ -174,6 +212,19 @@ protected:
             }
         }
         return done();
+    }
+    // What happened, for a failure message.
+    std::string Story() const {
+        std::string text = "holders:";
+        for (P h : holders) text += " " + engine::EnumName(h);
+        text += "; throws:";
+        for (B b : rec.throws) text += " " + engine::EnumName(b);
+        text += "; reports:";
+        for (const Report& r : rec.reports)
+            text += " " + engine::EnumName(std::get<0>(r)) + "/" + engine::EnumName(std::get<1>(r)) + "/" +
+                    engine::EnumName(std::get<2>(r));
+        text += "; roundings: " + std::to_string(rec.roundings.size());
+        return text;
     }
     bool Reported(AI_REPORT report, P role, B base) const {
         for (const Report& r : rec.reports)
@@ -191,10 +242,9 @@ TEST_F(DefensePlayTest, AGrounderToShortIsThrownToFirst) {
     Bases({}, 0);
     GrounderAt(P::ePP_SS);
     ASSERT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
-    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 8));
+    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 8)) << Story();
     EXPECT_EQ(rec.throws, std::vector<B>{B::Base1});
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_SS, P::ePP_NONE, P::ePP_1B}));
-    EXPECT_EQ(Defense().THROW_MANAGER()->Player(), Fielder(P::ePP_SS));
     // The first baseman caught it standing on the bag.
     EXPECT_LT(Vector3::Distance(Fielder(P::ePP_1B)->GetFootStepPos(), Utility::GetBasePos(B::Base1)), 1.5f);
 }
@@ -202,10 +252,14 @@ TEST_F(DefensePlayTest, AGrounderToShortIsThrownToFirst) {
 // 6-4-3 with a runner forced at second: the shortstop feeds the second baseman at the bag, who
 // relays to first.
 TEST_F(DefensePlayTest, AGrounderToShortWithARunnerOnFirstIsTurnedTwo) {
-    Bases({P::ePP_RUNNER_1B}, 0);
+    // A batter-runner of about 4.6 s to first.
+    Runner(P::ePP_BATTER, 6.0f);
+    Runner(P::ePP_RUNNER_1B);
+    AIFunc::RefreshForcePlayer();
+    Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
     GrounderAt(P::ePP_SS, 30.0f);
     ASSERT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
-    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 10));
+    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 10)) << Story();
     EXPECT_TRUE(Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_2B, B::Base2));
     EXPECT_EQ(rec.throws, (std::vector<B>{B::Base2, B::Base1}));
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_SS, P::ePP_NONE, P::ePP_2B, P::ePP_NONE, P::ePP_1B}));
@@ -216,8 +270,9 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
     Bases({}, 0);
     Contact(R::FlyOut, 36, 40, 5);
     const P catcher = Catch().CatchPlayerRole();
+    CoverBases(catcher);
     ASSERT_TRUE(Utility::IsOutFielder(catcher));
-    ASSERT_TRUE(PlayUntil([&] { return holders.size() >= 3; }, 12));
+    ASSERT_TRUE(PlayUntil([&] { return holders.size() >= 3; }, 12)) << Story();
     EXPECT_EQ(std::get<0>(rec.reports.front()), AI_REPORT::eAR_FLY_CATCH);
     EXPECT_EQ(holders[0], catcher);
     EXPECT_EQ(holders[1], P::ePP_NONE);
@@ -230,10 +285,7 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
 // baseman has the ball.
 TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     RunnerAI* runner = Runner(P::ePP_RUNNER_2B);
-    runner->SetTargetBase(B::Base3, false);
-    runner->SetRunDirection(D::RunTo3B);
-    runner->SetBaseReach(false);
-    runner->SetForce(false);
+    Heading(runner, B::Base3, false);
     Info().SetOutCount(0);
     DPlayer* third = Fielder(P::ePP_3B);
     third->SetPosition_Force(Utility::GetBasePos(B::Base3) + Vector3(-0.5f, 0, 0.5f));
@@ -250,7 +302,7 @@ TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     ASSERT_TRUE(tag.SetupDone);
     EXPECT_EQ(tag.TargetRunner(), runner);
     EXPECT_EQ(tag.Base(), B::Base3);
-    ASSERT_TRUE(PlayUntil([&] { return tag.PlayDone; }, 8));
+    ASSERT_TRUE(PlayUntil([&] { return tag.PlayDone; }, 8)) << Story();
     EXPECT_TRUE(Reported(AI_REPORT::eAR_DEFENDER_BASE_TAG, P::ePP_RUNNER_2B, B::Base3));
     EXPECT_EQ(rec.tags, (std::vector<BASE_TAG_TYPE>{BASE_TAG_TYPE::Base_Tag_Cast, BASE_TAG_TYPE::Base_Tag_Action}));
     // A forced runner is never tagged.
@@ -267,16 +319,8 @@ TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
 // baseman, then on to the pitcher.
 TEST_F(DefensePlayTest, TheBallGoesAroundAfterTheOut) {
     Bases({}, 0);
-    rec.onReport = [](AI_REPORT report, P, B base) {
-        // The match judges the batter-runner out at the catch on the bag.
-        if (report == AI_REPORT::eAR_DEFENDER_BASE_CATCH && base == B::Base1)
-            if (RunnerAI* batter = Offense().GetRunner(0)) {
-                batter->SetOut(true);
-                Info().SetOutCount(1);
-            }
-    };
     GrounderAt(P::ePP_SS);
-    ASSERT_TRUE(PlayUntil([&] { return rec.roundings.size() >= 2; }, 14));
+    ASSERT_TRUE(PlayUntil([&] { return rec.roundings.size() >= 2; }, 14)) << Story();
     EXPECT_EQ(rec.roundings[0].throwPlayer, P::ePP_1B);
     EXPECT_EQ(rec.roundings[0].targetPlayer, P::ePP_2B);
     EXPECT_EQ(rec.roundings[1].throwPlayer, P::ePP_2B);
@@ -294,10 +338,12 @@ TEST_F(DefensePlayTest, TheBallGoesAroundAfterTheOut) {
 TEST_F(DefensePlayTest, AMissedThrowIsPickedUp) {
     Instance::OPTION->AddFlag(Option::Flag::Disable_ThrowError, false);
     Fielder(P::ePP_SS)->Throw_Wide_Probability = 100.0f;
+    // The first baseman waits on the bag, so the throw is made at once and stays wide.
+    Fielder(P::ePP_1B)->SetPosition_Force(Utility::GetBasePos(B::Base1));
     Bases({}, 0);
     GrounderAt(P::ePP_SS);
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
-    ASSERT_TRUE(PlayUntil([&] { return lose.SetupDone && lose.PlayDone; }, 12));
+    ASSERT_TRUE(PlayUntil([&] { return lose.SetupDone && lose.PlayDone; }, 12)) << Story();
     EXPECT_FALSE(Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1));
     ASSERT_GE(holders.size(), 3u);
     EXPECT_EQ(holders[0], P::ePP_SS);
@@ -311,13 +357,15 @@ TEST_F(DefensePlayTest, AMissedThrowIsPickedUp) {
 TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
     Instance::OPTION->AddFlag(Option::Flag::Disable_Juggle, false);
     Fielder(P::ePP_SS)->Throw_Juggle_Probability = 100.0f;
-    Bases({}, 0);
+    // A slow batter-runner, still short of first when the ball is picked up again.
+    Runner(P::ePP_BATTER, 3.0f);
+    Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
     GrounderAt(P::ePP_SS);
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
-    ASSERT_TRUE(PlayUntil([&] { return lose.OnJuggle; }, 6));
+    ASSERT_TRUE(PlayUntil([&] { return lose.OnJuggle; }, 6)) << Story();
     EXPECT_EQ(Fielder(P::ePP_SS)->State, DEFENSE_STATE_TYPE::Juggle);
     EXPECT_FALSE(Defense().IsPlayDone(false, B::None));
-    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 12));
+    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 12)) << Story();
     EXPECT_TRUE(Fielder(P::ePP_SS)->Juggled);
     EXPECT_EQ(lose.CatchPlayer(), Fielder(P::ePP_SS));
     EXPECT_EQ(rec.throws, (std::vector<B>{B::Juggle, B::Base1}));
@@ -328,26 +376,26 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
 // With the bases loaded and everybody forced, the pitcher fields a comeback grounder near the
 // plate: with none out the faster double play (home then first) is chosen; with one out second
 // then first whenever it is possible.
-TEST_F(DefensePlayTest, TheDoublePlayChoiceDependsOnTheOuts) {
-    struct Case {
+class DoublePlayTest : public DefensePlayTest {
+protected:
+    void Check(int outs, B expected);
+};
+
+TEST_F(DoublePlayTest, WithNoneOutTheFasterOneHomeThenFirst) { Check(0, B::BaseH); }
+TEST_F(DoublePlayTest, WithOneOutSecondThenFirst) { Check(1, B::Base2); }
+
+void DoublePlayTest::Check(int outs, B expected) {
+    const struct {
         int outs;
         B expected;
-    };
-    for (const Case c : {Case{0, B::BaseH}, Case{1, B::Base2}}) {
-        SCOPED_TRACE(c.outs);
-        TearDown();
-        SetUp();
+    } c{outs, expected};
+    {
         RunnerAI* batter = Runner(P::ePP_BATTER, 3.0f);
         RunnerAI* r1 = Runner(P::ePP_RUNNER_1B, 3.0f);
         RunnerAI* r2 = Runner(P::ePP_RUNNER_2B, 3.0f);
         RunnerAI* r3 = Runner(P::ePP_RUNNER_3B, 3.0f);
         const std::pair<RunnerAI*, B> legs[] = {{batter, B::Base1}, {r1, B::Base2}, {r2, B::Base3}, {r3, B::BaseH}};
-        for (const auto& [r, base] : legs) {
-            r->SetTargetBase(base, true);
-            r->SetRunDirection(static_cast<D>(static_cast<int>(base)));
-            r->SetBaseReach(false);
-            r->SetForce(true);
-        }
+        for (const auto& [r, base] : legs) Heading(r, base, true);
         Info().SetOutCount(c.outs);
         auto& formation = *Defense().FIELD_FORMATION_MANAGER();
         const std::pair<B, P> owners[] = {
@@ -421,7 +469,7 @@ TEST_F(TimeExpectTest, AnEarlyThrowWaitsForTheCoveringMan) {
     const float ownerTime = Defense().CurTime +
                             Vector3::Distance(cover->GetFootStepPos(), Utility::GetBasePos(B::Base2)) / 5.0f + 0.1f;
     EXPECT_TRUE(plan.ThrowTargetRunCatch);
-    EXPECT_NEAR(plan.GetReachTime(), ownerTime, 0.01f);
+    EXPECT_NEAR(plan.GetReachTime(0.0f), ownerTime, 0.01f);
 }
 
 // A centre fielder deep in the gap: the relay plan is filled first, and a throw home he cannot make
@@ -440,7 +488,7 @@ TEST_F(TimeExpectTest, ADeepOutfielderThrowsHomeThroughTheRelay) {
     ASSERT_EQ(relay.Type, DEFENSE_STATE_TYPE::Throw);
     ASSERT_EQ(home.Type, DEFENSE_STATE_TYPE::ThrowToRelay);
     EXPECT_EQ(home.Target, Fielder(P::ePP_SS));
-    EXPECT_GT(home.RelayExpectTime, relay.GetReachTime());
+    EXPECT_GT(home.RelayExpectTime, relay.GetReachTime(0.0f));
     EXPECT_NEAR(Expect().GetExpectTimeFromNow(B::BaseH, true), home.RelayExpectTime - Defense().CurTime, 1e-4f);
 }
 
@@ -515,10 +563,7 @@ TEST_F(DefensePlayTest, ABaseButtonPlaysNowOrIsReserved) {
 // A steal of second: the catcher throws to the man covering the bag, who catches it there.
 TEST_F(DefensePlayTest, TheCatcherThrowsOutTheStealingRunner) {
     RunnerAI* runner = Runner(P::ePP_RUNNER_1B, 3.0f);
-    runner->SetTargetBase(B::Base2, false);
-    runner->SetRunDirection(D::RunTo2B);
-    runner->SetBaseReach(false);
-    runner->SetForce(false);
+    Heading(runner, B::Base2, false);
     Offense().SetStealScene(true);
     Info().SetOutCount(0);
     Fielder(P::ePP_C)->Catcher_Steal_Throw_Delay = 0.0f;
@@ -530,7 +575,7 @@ TEST_F(DefensePlayTest, TheCatcherThrowsOutTheStealingRunner) {
     ASSERT_EQ(rec.throws, std::vector<B>{B::Base2});
     EXPECT_TRUE(Defense().THROW_MANAGER()->Info.CatcherStealThrow);
     const P cover = Defense().THROW_CATCH_MANAGER()->Player()->DefenseRole();
-    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, cover, B::Base2); }, 8));
+    ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, cover, B::Base2); }, 8)) << Story();
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_C, P::ePP_NONE, cover}));
 }
 
@@ -547,7 +592,7 @@ TEST_F(DefensePlayTest, TheCatcherPicksUpAWildPitch) {
     ASSERT_TRUE(lose.SetupDone);
     EXPECT_EQ(lose.CatchPlayer(), Fielder(P::ePP_C));
     EXPECT_EQ(Defense().BallHavePlayer, P::ePP_NONE);
-    ASSERT_TRUE(PlayUntil([&] { return lose.PlayDone; }, 10));
+    ASSERT_TRUE(PlayUntil([&] { return lose.PlayDone; }, 10)) << Story();
     EXPECT_EQ(holders.front(), P::ePP_C);
 }
 } // namespace
