@@ -135,8 +135,7 @@ TEST_F(WholeMatch, PitchesLeaveTheHandAtARealReleasePoint) {
 // Disabled: the balls and strikes and the contact now meet their ranges (the pitch leaves the
 // hand where the delivery clip puts it), but the batted balls carry short: flies of 27-47 m/s
 // land 30-80 m out, where the fielders rightly catch them, and choppers off the plate go to the
-// catcher; 14 hits over the three seeds. Seed 11 also scores a run on an error that no batter's
-// record counts (score 2, the batters' runs 1).
+// catcher; 13 hits and no runs over the three seeds.
 TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
