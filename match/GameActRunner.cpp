@@ -21,10 +21,8 @@
 #include "mechanism/fielding/DThrowFunc.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
-#include "tables/AIDefenseConstTBL.h"
 #include "tables/AIRunnerConditionTBL.h"
 #include "tables/AISituationTBL.h"
-#include "tables/AutoDefenseFormationTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/GlobalConstTBL.h"
 
@@ -210,70 +208,6 @@ bool GameAct::Hold::OnActive() {
     if (base < 1 || base > 3) return false;
     Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::HoldBase, base);
     return true;
-}
-
-// ---- Shift ----
-
-void GameAct::Shift::OnDefenseFormation() {
-    const Team* defense = defenseTeam();
-    if (shiftFormTID < 1 || (defense && defense->isAI())) shiftFormTID = GetAutoShiftFormationTID();
-    if (Instance::INFO_CONTAINER) Instance::INFO_CONTAINER->SetFormationID(shiftFormTID);
-    Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::SetFormation, -1);
-}
-
-int GameAct::Shift::GetAutoShiftFormationTID() {
-    shiftFormTID = 0;
-    const GameInfo* info = gameInfo();
-    const Team* home = gameMgr ? gameMgr->homeTeam.get() : nullptr;
-    const int d = !info ? 0
-                        : (home && home->isMyTeam() ? info->homeScore() - info->awayScore()
-                                                    : info->awayScore() - info->homeScore());
-    const Player* first = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B)
-                              ? RolePlayer(*this, E_PLAYER_POSITION::ePP_RUNNER_1B)
-                              : nullptr;
-    const Player* second = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_2B)
-                               ? RolePlayer(*this, E_PLAYER_POSITION::ePP_RUNNER_2B)
-                               : nullptr;
-    const Player* third = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B)
-                              ? RolePlayer(*this, E_PLAYER_POSITION::ePP_RUNNER_3B)
-                              : nullptr;
-    const bool on1 = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B) != nullptr;
-    const bool on2 = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_2B) != nullptr;
-    const bool on3 = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B) != nullptr;
-    const std::shared_ptr<Player> hitter = batter();
-
-    auto within = [](float v, int lo, int hi) { return lo <= v && v <= hi; };
-    const AutoFormationData* best = nullptr;
-    for (const AutoFormationData& row : AutoDefenseFormationTBL::GetDataList()) {
-        if (!info) break;
-        if (!within(static_cast<float>(d), row.scoreMin, row.scoreMax) ||
-            !within(static_cast<float>(info->inning()), row.inningMin, row.inningMax) ||
-            !within(static_cast<float>(info->outCount), row.outCountMin, row.outCountMax) ||
-            !within(static_cast<float>(info->strikeCount), row.strikeCountMin, row.strikeCountMax) ||
-            !within(static_cast<float>(info->ballCount), row.ballCountMin, row.ballCountMax))
-            continue;
-        int allowed = 0;
-        if (!on1 && !on2 && !on3) allowed = row.runnerEmpty;
-        else if (on1 && !on2 && !on3) allowed = row.runner1B;
-        else if (!on1 && on2 && !on3) allowed = row.runner2B;
-        else if (!on1 && !on2 && on3) allowed = row.runner3B;
-        else if (on1 && on2 && !on3) allowed = row.runner1B2B;
-        else if (on1 && !on2 && on3) allowed = row.runner1B3B;
-        else if (!on1 && on2 && on3) allowed = row.runner2B3B;
-        else allowed = row.runnerFull;
-        if (allowed != 1) continue;
-        if (on1 && !within(Running(first), row.runner1BSpeedMin, row.runner1BSpeedMax)) continue;
-        if (on2 && !within(Running(second), row.runner2BSpeedMin, row.runner2BSpeedMax)) continue;
-        if (on3 && !within(Running(third), row.runner3BSpeedMin, row.runner3BSpeedMax)) continue;
-        if (!within(Running(hitter.get()), row.hitterSpeedMin, row.hitterSpeedMax)) continue;
-        const float power = hitter && hitter->playerAttribute ? hitter->playerAttribute->GetStat(PlayerStat::B_Power) : 0;
-        if (!within(power, row.hitterPowerMin, row.hitterPowerMax)) continue;
-        const bool left = hitter && hitter->isLeftHand;
-        if (!(row.HitType == 0 || (row.HitType == 1 && left) || (row.HitType == 2 && !left))) continue;
-        if (!best || row.TID < best->TID) best = &row;
-    }
-    if (best) return best->formationGroupTID;
-    return static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::Default_Formation_ID));
 }
 
 } // namespace Match

@@ -1,5 +1,7 @@
 #include "match/GameAct.h"
 
+#include "ball/PlayerManager.h"
+#include "match/GameInfo.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
@@ -17,13 +19,19 @@ namespace {
 
 using Vark::Mechanism::Instance;
 
-// The running stat of the attacking side's player standing in that runner role; 0 when the
-// base is empty or the card is unknown.
-int RunnerSpeed(const Team* attack, E_PLAYER_POSITION role, bool& present) {
+// The running stat of the attacking side's player standing in that runner role (the runner's own
+// card, else the player bound to the role); 0 when the base is empty or the player unknown.
+int RunnerSpeed(const GameManager& gm, E_PLAYER_POSITION role, bool& present) {
     Vark::Mechanism::RunnerAI* runner = Instance::GetRunner(role);
     present = runner != nullptr;
-    if (!runner || !runner->actor || !attack) return 0;
-    std::shared_ptr<Player> player = attack->FindBatter(runner->actor->cardTID);
+    if (!runner) return 0;
+    const Player* player = nullptr;
+    std::shared_ptr<Player> card;
+    if (const Team* attack = gm.attackTeam(); attack && runner->actor) {
+        card = attack->FindBatter(runner->actor->cardTID);
+        player = card.get();
+    }
+    if (!player && gm.playerMgr) player = gm.playerMgr->GetPlayer(role);
     if (!player || !player->playerAttribute) return 0;
     return static_cast<int>(player->playerAttribute->GetStat(PlayerStat::B_Running));
 }
@@ -39,9 +47,9 @@ AutoFormationSituation CurrentSituation(const GameManager& gm) {
     s.ballCount = info.ballCount;
 
     const Team* attack = gm.attackTeam();
-    s.runner1BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_1B, s.runnerOn1B);
-    s.runner2BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_2B, s.runnerOn2B);
-    s.runner3BSpeed = RunnerSpeed(attack, E_PLAYER_POSITION::ePP_RUNNER_3B, s.runnerOn3B);
+    s.runner1BSpeed = RunnerSpeed(gm, E_PLAYER_POSITION::ePP_RUNNER_1B, s.runnerOn1B);
+    s.runner2BSpeed = RunnerSpeed(gm, E_PLAYER_POSITION::ePP_RUNNER_2B, s.runnerOn2B);
+    s.runner3BSpeed = RunnerSpeed(gm, E_PLAYER_POSITION::ePP_RUNNER_3B, s.runnerOn3B);
 
     std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
     if (batter && batter->playerAttribute) {
@@ -55,7 +63,7 @@ AutoFormationSituation CurrentSituation(const GameManager& gm) {
 } // namespace
 
 void GameAct::Shift::OnDefenseFormation() {
-    const Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    const Team* defense = defenseTeam();
     if (shiftFormTID < 1 || (defense && defense->isAI())) shiftFormTID = GetAutoShiftFormationTID();
     if (Instance::INFO_CONTAINER) Instance::INFO_CONTAINER->SetFormationID(shiftFormTID);
     if (Instance::EVENT_MANAGER)

@@ -418,7 +418,7 @@ bool GameInterface::IsRunAllowedAtPlayEnd() const {
     const auto* throwCatch = defense->THROW_CATCH_MANAGER();
     const auto* thrower = defense->THROW_MANAGER();
     if (!hitCatch || !throwCatch || !thrower) return false;
-    const bool outfieldThrower = thrower->Player && !thrower->Player->isInfielder();
+    const bool outfieldThrower = thrower->Player() && !thrower->Player()->isInfielder();
     return hitCatch->SetupDone && hitCatch->PlayDone && thrower->SetupDone && throwCatch->SetupDone &&
            !throwCatch->PlayDone && outfieldThrower;
 }

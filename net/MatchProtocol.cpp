@@ -19,7 +19,7 @@ int64_t E_(E value) {
 } // namespace
 
 void MatchProtocol::Send(int32_t id, std::string name, std::vector<Value> values) {
-    sent.push_back(Message{id, std::move(name), std::move(values)});
+    sent.push_back(Message{id, std::move(name), std::move(values), {}});
 }
 
 bool MatchProtocol::IsAttackControl() const {
@@ -129,10 +129,6 @@ bool MatchProtocol::CanSendPlaySync() const {
               (state == GameStateType::Control || state == GameStateType::Hold);
     if (!ok) Vark::Log::Warning("[MatchProtocol]", "Send failed - Game Status : {0}", state);
     return ok;
-}
-
-void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
-    if (CanSendPlaySync()) Send(0, "N_MATCH_ATTACKER_BASE_REACH", {E_(role)});
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role) {

@@ -7,6 +7,8 @@
 #include "match/MatchStatus.h"
 #include "mechanism/CallBackManager.h"
 #include "mechanism/E_PLAYER_POSITION.h"
+#include "match/GameStateType.h"
+#include "net/PacketRead.h"
 #include "net/Result.h"
 
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
         int32_t id = 0;
         std::string name;
         std::vector<Value> values;
+        // A play-sync message's body, as laid out for the peer.
+        std::vector<uint8_t> body;
     };
 
     explicit MatchProtocol(GameManager* gameMgr) : gameMgr(gameMgr) {}
@@ -49,9 +53,18 @@ public:
     void OnSend_N_MATCH_SITUATION();
     void OnSend_N_MATCH_SWITCH_DEFFORM();
     void OnSend_N_MATCH_THROWEND();
-    // Play sync: only in a network match, from the side that controls the defence in the
-    // control or hold state; otherwise "Send failed - Game Status : " and the state.
+    // Play sync of a network match, from the side that decides it, in the game states in which
+    // the peer applies it; otherwise "Send failed - Game Status : " and the state. The base reach
+    // also needs the runner of the role.
     void OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role);
+    void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vark::Mechanism::OChangeToBaseInfo Info) override;
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(Vark::Mechanism::DRunToBaseInfo& Info) override;
+    void OnSend_N_MATCH_DEFENDER_THROW(Vark::Mechanism::DThrowInfo& Info,
+                                      Vark::Mechanism::DThrowCatchInfo& catchInfo) override;
+    void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(Vark::Mechanism::DThrowRoundingInfo Info) override;
+    void OnSend_N_MATCH_TAG(Vark::Mechanism::DTagInfo& Info, Vark::Mechanism::BASE_TAG_TYPE tagType) override;
+    void OnSend_N_MATCH_FORMATION_BEHAV(Vark::Mechanism::DFieldFormationBehaviour& behav) override;
+    // The judgement messages of the match protocol itself.
     void OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role);
     void OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION errorPlayer, bool bOut);
 
@@ -70,6 +83,11 @@ protected:
     bool IsAttackControl() const;
     bool IsDefenseControl() const;
     bool CanSendPlaySync() const;
+    // The game states in which the peer applies a play-sync message of this id; both ends use
+    // the same set.
+    static bool PlaySyncState(int32_t id, GameStateType state);
+    bool CanSend(int32_t id, bool defence, const char* failLine) const;
+    void SendBody(int32_t id, std::string name, std::vector<uint8_t> body);
 
 public:
     // ---- the match server's events (values as received, checked before use) ----
@@ -82,6 +100,20 @@ public:
     // A substitution of either side with the cards on first, second and third.
     void OnRecv_N_MATCH_PLAYER_CHANGE(int side, const std::vector<ChangeData>& lstDatas,
                                       const std::vector<int32_t>& runnerIDs);
+    // The peer's play-sync messages: in a refused game state "... failed - Game Status : " and
+    // the state, and the body is dropped.
+    void Recv_E_MATCH_ATTACKER_BASE_REACH(Net::PacketRead& reader);
+    void Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_RUN_TO_BASE(Net::PacketRead& reader);
+    void Recv_E_MATCH_DEFENDER_THROW(Net::PacketRead& reader);
+    void Recv_E_MATCH_TAG(Net::PacketRead& reader);
+    void Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader);
+    // Hands a received message to its handler by id; false for an id that is not play sync.
+    bool OnRecvPlaySync(int32_t id, Net::PacketRead& reader);
+
+private:
+    // ControlEnd goes back to Control; false (logged) when the state refuses the message.
+    bool AcceptPlaySync(int32_t id, bool backToControl, const char* failLine);
 };
 
 } // namespace Match

@@ -15,7 +15,8 @@ stops the generator. The names the game code relies on (named(), with the folder
 that looks each up) are found in the data and listed; a missing one is marked MISSING in the
 listing and fails the run.
 Clips may carry "marks": seconds into the clip of a moment of the motion (a throw's arm start and
-release, bat-ball contact, the ball in the glove, a tag, a base step); playback ignores them.
+release, bat-ball contact, the ball in the glove, a tag, a base step); playback ignores them. The
+pitchers' deliveries carry curves that move the throwing hand's ball point to the release.
 Deterministic; standard library only. Run from anywhere: python3 tools/gen_field_assets.py
 """
 
@@ -246,7 +247,7 @@ class Controller:
             fail("%s: parameter %s twice" % (self.name, name))
         self.parameters.append({"name": name, "type": kind, "default": default})
 
-    def clip(self, name, length, loop=False, velocity=(0, 0, 0), yaw=0.0, marks=None):
+    def clip(self, name, length, loop=False, velocity=(0, 0, 0), yaw=0.0, marks=None, curves=None):
         if name in self.clips:
             old = self.clips[name]
             if old["length"] != num(length) or old["loop"] != loop:
@@ -259,6 +260,8 @@ class Controller:
             c["yawRate"] = num(yaw)
         if marks:
             c["marks"] = dict((k, num(v)) for k, v in marks.items())
+        if curves:
+            c["curves"] = curves
         self.clips[name] = c
         return name
 
@@ -793,6 +796,19 @@ DELIVERY = {"P_R": (1.55, 1.85), "P_L": (1.55, 1.85), "P11000001": (1.6, 1.9), "
 FOLLOW_THROUGH = 1.0  # from the release to balance, s
 ARM_ACTION = 0.4      # a throw's arm action, from cocking the arm to the release, s
 
+# Where a delivery carries the throwing hand, in the pitcher's own space (metres; +x to his
+# throwing side, +y up, +z toward the plate from where he stands): cocked behind the head as the
+# arm action starts, and at the release, by arm slot. Real releases: about 1.8 m high from over
+# the top, 1.4 m from the side, under a metre from below, all well ahead of the rubber (heights
+# above his feet; the mound adds its own).
+ARM_SLOTS = {"Over": {"cocked": (0.35, 1.55, -0.45), "release": (0.45, 1.6, 0.95)},
+             "Side": {"cocked": (0.6, 1.35, -0.4), "release": (0.85, 1.25, 0.85)},
+             "Under": {"cocked": (0.55, 1.05, -0.4), "release": (0.7, 0.75, 0.9)}}
+# Each pitcher motion's throwing hand and arm slot.
+PITCHER_STYLE = {"P_R": ("R", "Over"), "P_L": ("L", "Over"), "P11000001": ("R", "Side"), "P11000004": ("L", "Side"),
+                 "P11000002": ("R", "Under"), "P11000005": ("L", "Under"), "P11000006": ("R", "Over"),
+                 "P11000007": ("L", "Over")}
+
 # Catcher catch motions 1..17 (frames at 60 per second until the ball is in the glove) and the
 # catch-type machine each one sits in.
 CATCHER_FRAMES = dict([(n, 17) for n in range(1, 10)] + [(10, 30), (11, 31), (12, 34), (13, 36), (14, 36), (15, 48),
@@ -871,9 +887,11 @@ def build_pitcher(c):
     set_throw, windup = DELIVERY["P_R"]
     c.clip(slot["wait_1"], 2.0, loop=True)
     c.clip(slot["wait_2"], 2.0, loop=True)
-    c.clip(slot["throw_1"], set_throw, velocity=(0, 0, 0.5), marks={"release": set_throw})
-    c.clip(slot["throw_2"], windup, velocity=(0, 0, 0.45), marks={"release": windup})
-    c.clip(slot["throw_end"], FOLLOW_THROUGH, velocity=(0, 0, 0.6))
+    c.clip(slot["throw_1"], set_throw, velocity=(0, 0, 0.5), marks={"release": set_throw},
+           curves=delivery_curves("R", "Over", set_throw))
+    c.clip(slot["throw_2"], windup, velocity=(0, 0, 0.45), marks={"release": windup},
+           curves=delivery_curves("R", "Over", windup))
+    c.clip(slot["throw_end"], FOLLOW_THROUGH, velocity=(0, 0, 0.6), curves=follow_through_curves("R", "Over"))
     feet = [B("PlayerDefenderFeetCalibrate", newSetup=True, DurationTime=0.2, bounceBackOption=False,
               bounceBackStartTime=0.0, bounceBackTime=0.0)]
     c.machine(p + "P_WAIT").behaviours.append(B("PlayerPitcherStateWait"))
@@ -897,8 +915,10 @@ def build_pitcher(c):
         .to(p + "P_DEFENCE.P_defence_ready", [If("bHit")], duration=0.15) \
         .to(p + "P_RETURN.P_return", exit=1.0, duration=0.2)
     for prefix, word in (("P_", "Right"), ("P_L_", "Left")):
-        derby = c.clip("Pitcher_%s_HomerunDerby_Throw" % word, 1.2, velocity=(0, 0, 0.3), marks={"release": 1.2})
-        derby_end = c.clip("Pitcher_%s_HomerunDerby_ThrowEnd" % word, 0.8)
+        hand = word[0]
+        derby = c.clip("Pitcher_%s_HomerunDerby_Throw" % word, 1.2, velocity=(0, 0, 0.3), marks={"release": 1.2},
+                       curves=delivery_curves(hand, "Over", 1.2))
+        derby_end = c.clip("Pitcher_%s_HomerunDerby_ThrowEnd" % word, 0.8, curves=follow_through_curves(hand, "Over"))
         c.state(p + "P_THROW.%shomerun_derby_throw" % prefix, derby, speed_parameter="PitchMotionSpeed") \
             .to(p + "P_THROW.%shomerun_derby_throw_end" % prefix, exit=1.0, duration=0.0)
         c.state(p + "P_THROW.%shomerun_derby_throw_end" % prefix, derby_end) \
@@ -1268,16 +1288,19 @@ def build_pitcher_motion(name, deliveries, kinds=("throw_1", "throw_2")):
     c = Controller(name, "PITCHER")
     c.param("Throw", TRIGGER)
     set_throw, windup = deliveries
+    # A special motion may be any pitcher's: it carries both hands' ball points.
+    hand, slot = PITCHER_STYLE.get(name, ("RL", "Over"))
     wait_1 = c.clip("%s@P_wait_1" % name, 2.0, loop=True)
     wait_2 = c.clip("%s@P_wait_2" % name, 2.0, loop=True)
-    end = c.clip("%s@P_throw_end" % name, FOLLOW_THROUGH, velocity=(0, 0, 0.6))
+    end = c.clip("%s@P_throw_end" % name, FOLLOW_THROUGH, velocity=(0, 0, 0.6), curves=follow_through_curves(hand, slot))
     c.state("Motion.wait_1", wait_1)
     c.state("Motion.wait_2", wait_2)
     c.state("Motion.throw_end", end).to("Motion.wait_1", exit=1.0, duration=0.2)
     for kind, seconds, speed in (("throw_1", set_throw, 0.5), ("throw_2", windup, 0.45)):
         if kind not in kinds:
             continue
-        clip = c.clip("%s@P_%s" % (name, kind), seconds, velocity=(0, 0, speed), marks={"release": seconds})
+        clip = c.clip("%s@P_%s" % (name, kind), seconds, velocity=(0, 0, speed), marks={"release": seconds},
+                      curves=delivery_curves(hand, slot, seconds))
         c.state("Motion." + kind, clip).to("Motion.throw_end", exit=1.0, duration=0.0)
         c.any("Motion." + kind, [If("Throw")], duration=0.1)
     c.root.default = "Motion"
@@ -1418,6 +1441,50 @@ def bone_world(name):
         p = [p[i] + RIG_OFFSET[name][i] for i in range(3)]
         name = RIG_PARENT[name]
     return p
+
+
+def hand_curves(hand, keys):
+    """Curves that carry the throwing hand's ball point through keys [(seconds, point in the
+    pitcher's space with +x to his throwing side)], as local positions under the hand bone."""
+    side = 1 if hand == "R" else -1
+    bone = "%s_Hand_throw" % hand
+    parent = bone_world(RIG_PARENT[bone])
+    curves = []
+    for axis, word in enumerate("xyz"):
+        points = []
+        for t, at in keys:
+            world = (side * at[0], at[1], at[2])
+            points.append([num(t), num(world[axis] - parent[axis])])
+        curves.append({"path": bone_path(bone), "property": "localPosition." + word, "keys": points})
+    return curves
+
+
+def bind_hand(hand):
+    """The ball point of the throwing hand in the bind pose, in the pitcher's space."""
+    side = 1 if hand == "R" else -1
+    p = bone_world("%s_Hand_throw" % hand)
+    return (side * p[0], p[1], p[2])
+
+
+def delivery_curves(hands, slot, seconds):
+    """A delivery to the release: the hand hangs at the bind pose, is cocked as the arm action
+    starts and reaches the release point at the end of the clip (for each hand named)."""
+    pose = ARM_SLOTS[slot]
+    return pelvis_curves(seconds) + [c for hand in hands for c in hand_curves(
+        hand, [(0, bind_hand(hand)), (seconds - ARM_ACTION, pose["cocked"]), (seconds, pose["release"])])]
+
+
+def pelvis_curves(seconds):
+    """The pelvis held at its standing height over the clip: the body the arm works from."""
+    at = RIG_OFFSET["Bip001 Pelvis"]
+    return [{"path": bone_path("Bip001 Pelvis"), "property": "localPosition." + word,
+             "keys": [[0, num(at[axis])], [num(seconds), num(at[axis])]]} for axis, word in enumerate("xyz")]
+
+
+def follow_through_curves(hands, slot):
+    """From the release back to the bind pose over the first part of the follow-through."""
+    return pelvis_curves(FOLLOW_THROUGH) + [
+        c for hand in hands for c in hand_curves(hand, [(0, ARM_SLOTS[slot]["release"]), (ARM_ACTION, bind_hand(hand))])]
 
 
 def rig_tree(keep=None):

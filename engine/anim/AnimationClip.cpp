@@ -3,11 +3,25 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Euler channels of one target, applied together so one axis does not disturb the others.
+struct EulerWrite {
+    Object* target;
+    float values[3];
+    bool set[3];
+};
+
+} // namespace
 
 namespace {
 
@@ -276,6 +290,68 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
 std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& data, const std::string& fallbackName,
                                                    std::string& error) {
     return ReadClip(data, fallbackName, error);
+}
+
+void AnimationClip::SampleAnimation(Object& owner, float at) const {
+    std::vector<EulerWrite> eulers;
+    for (const ClipCurve& curve : curves_) {
+        Object* target = curve.path.empty() ? &owner : owner.FindChild(curve.path).Get();
+        if (!target) continue;
+        const float value = curve.Evaluate(at);
+        Transform* transform = target->TransformRaw();
+        const int property = static_cast<int>(curve.property);
+        switch (curve.property) {
+            case CurveProperty::LocalPositionX:
+            case CurveProperty::LocalPositionY:
+            case CurveProperty::LocalPositionZ: {
+                Vector3 p = transform->localPosition();
+                (property == 0 ? p.x : property == 1 ? p.y : p.z) = value;
+                transform->SetLocalPosition(p);
+                break;
+            }
+            case CurveProperty::LocalScaleX:
+            case CurveProperty::LocalScaleY:
+            case CurveProperty::LocalScaleZ: {
+                Vector3 s = transform->localScale();
+                const int axis = property - static_cast<int>(CurveProperty::LocalScaleX);
+                (axis == 0 ? s.x : axis == 1 ? s.y : s.z) = value;
+                transform->SetLocalScale(s);
+                break;
+            }
+            case CurveProperty::LocalEulerX:
+            case CurveProperty::LocalEulerY:
+            case CurveProperty::LocalEulerZ: {
+                const int axis = property - static_cast<int>(CurveProperty::LocalEulerX);
+                auto write = std::find_if(eulers.begin(), eulers.end(), [&](const EulerWrite& w) { return w.target == target; });
+                if (write == eulers.end()) write = eulers.insert(eulers.end(), EulerWrite{target, {0, 0, 0}, {false, false, false}});
+                write->values[axis] = value;
+                write->set[axis] = true;
+                break;
+            }
+            case CurveProperty::Active: target->SetActive(value >= 0.5f); break;
+            case CurveProperty::Alpha:
+                if (auto group = target->GetComponent<CanvasGroup>()) group->alpha = value;
+                break;
+            case CurveProperty::ColorR:
+            case CurveProperty::ColorG:
+            case CurveProperty::ColorB:
+            case CurveProperty::ColorA:
+                if (auto graphic = target->GetComponent<Graphic>()) {
+                    Color& c = graphic->color;
+                    const int channel = property - static_cast<int>(CurveProperty::ColorR);
+                    (channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a) = value;
+                }
+                break;
+        }
+    }
+    for (const EulerWrite& write : eulers) {
+        Transform* transform = write.target->TransformRaw();
+        Vector3 e = transform->localEulerAngles();
+        if (write.set[0]) e.x = write.values[0];
+        if (write.set[1]) e.y = write.values[1];
+        if (write.set[2]) e.z = write.values[2];
+        transform->SetLocalEulerAngles(e);
+    }
 }
 
 } // namespace engine

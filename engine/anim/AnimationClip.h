@@ -84,6 +84,9 @@ public:
 
     void AddCurve(ClipCurve curve) { curves_.push_back(std::move(curve)); }
     const std::vector<ClipCurve>& Curves() const { return curves_; }
+    // Writes every curve's value at the clip time onto its target under the owner (a missing
+    // child path is skipped).
+    void SampleAnimation(Object& owner, float time) const;
 
     // The events that playback passes going from `from` to `to` seconds of unwrapped time (the
     // time from the start of playback), in the order it passes them: loops repeat the clip,

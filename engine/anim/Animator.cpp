@@ -405,9 +405,9 @@ bool Animator::Step(float deltaTime) {
     bool bodyReset = false;
     for (size_t l = 0; l < layers_.size(); ++l) {
         const int layer = static_cast<int>(l);
-        if (!StepChanges(layer, deltaTime) || !Advance(layer, deltaTime) || !StateUpdates(layer) || !RootMotionStep(layer) ||
-            !IKStep(layer, bodyReset))
-            return false;
+        if (!StepChanges(layer, deltaTime) || !Advance(layer, deltaTime)) return false;
+        SamplePose(layer);
+        if (!StateUpdates(layer) || !RootMotionStep(layer) || !IKStep(layer, bodyReset)) return false;
     }
     updating_ = false;
     if (controllerAfterUpdate_) {
@@ -597,6 +597,16 @@ bool Animator::Advance(int layer, float deltaTime) {
     }
     if (r.inTransition && r.elapsed + 1e-6 >= r.duration) return Complete(layer);
     return true;
+}
+
+void Animator::SamplePose(int layer) {
+    const Layer& r = layers_[static_cast<size_t>(layer)];
+    const Playing& shown = r.inTransition && r.duration > 0 && r.elapsed * 2 >= r.duration ? r.next : r.current;
+    if (shown.state < 0) return;
+    const AnimationClip* clip = ClipOf(shown.state);
+    if (!clip || clip->Curves().empty()) return;
+    const double played = LoopOf(shown.state) ? shown.time - std::floor(shown.time) : std::clamp(shown.time, 0.0, 1.0);
+    clip->SampleAnimation(*Owner(), static_cast<float>(played * clip->length()));
 }
 
 bool Animator::StateUpdates(int layer) {

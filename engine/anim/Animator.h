@@ -3,7 +3,8 @@
 // of each frame while active and enabled, with the scaled delta times `speed`; per layer:
 //   1. a pending Play or cross-fade, else the transitions (any-state first, then the current
 //      state's in order; the first that holds fires; a transition under way is not interrupted);
-//   2. times advance (the clip events passed fire, the transition progresses);
+//   2. times advance (the clip events passed fire, the transition progresses), then the shown
+//      state's clip curves pose the object (past the middle of a transition, the next state's);
 //   3. OnStateUpdate for the current state, and the next one during a transition;
 //   4. the root-motion step (root motion comes from the first layer);
 //   5. the IK step, when the layer has the IK pass.
@@ -181,6 +182,9 @@ private:
     bool CanPlay(const char* op, const std::string& state, int layer);
     void Request(int state, int layer, const std::string& what, float normalizedTime, float seconds, bool offsetIsSeconds);
 
+    // The pose of the layer's shown state (the next one past the middle of a transition): its
+    // clip's curves written at its time.
+    void SamplePose(int layer);
     AnimationClip* ClipOf(int state) const;
     float LengthOf(int state) const;
     float SpeedOf(int state) const;

@@ -18,13 +18,6 @@ std::vector<Ref<ClipAnimation>>& Live() {
     return live;
 }
 
-// Euler channels of one target, applied together so one axis does not disturb the others.
-struct EulerWrite {
-    Object* target;
-    float values[3];
-    bool set[3];
-};
-
 // The clip time shown for a playback time.
 float SampleTime(const AnimationState& state, float length) {
     switch (state.wrapMode) {
@@ -203,66 +196,7 @@ void ClipAnimation::Apply(const AnimationState& state) {
     const AnimationClip* played = state.clip().Get();
     Object* owner = Owner();
     if (!played || !owner) return;
-    const float at = SampleTime(state, played->length());
-    std::vector<EulerWrite> eulers;
-    for (const ClipCurve& curve : played->Curves()) {
-        Object* target = curve.path.empty() ? owner : owner->FindChild(curve.path).Get();
-        if (!target) continue;
-        const float value = curve.Evaluate(at);
-        Transform* transform = target->TransformRaw();
-        const int property = static_cast<int>(curve.property);
-        switch (curve.property) {
-            case CurveProperty::LocalPositionX:
-            case CurveProperty::LocalPositionY:
-            case CurveProperty::LocalPositionZ: {
-                Vector3 p = transform->localPosition();
-                (property == 0 ? p.x : property == 1 ? p.y : p.z) = value;
-                transform->SetLocalPosition(p);
-                break;
-            }
-            case CurveProperty::LocalScaleX:
-            case CurveProperty::LocalScaleY:
-            case CurveProperty::LocalScaleZ: {
-                Vector3 s = transform->localScale();
-                const int axis = property - static_cast<int>(CurveProperty::LocalScaleX);
-                (axis == 0 ? s.x : axis == 1 ? s.y : s.z) = value;
-                transform->SetLocalScale(s);
-                break;
-            }
-            case CurveProperty::LocalEulerX:
-            case CurveProperty::LocalEulerY:
-            case CurveProperty::LocalEulerZ: {
-                const int axis = property - static_cast<int>(CurveProperty::LocalEulerX);
-                auto write = std::find_if(eulers.begin(), eulers.end(), [&](const EulerWrite& w) { return w.target == target; });
-                if (write == eulers.end()) write = eulers.insert(eulers.end(), EulerWrite{target, {0, 0, 0}, {false, false, false}});
-                write->values[axis] = value;
-                write->set[axis] = true;
-                break;
-            }
-            case CurveProperty::Active: target->SetActive(value >= 0.5f); break;
-            case CurveProperty::Alpha:
-                if (auto group = target->GetComponent<CanvasGroup>()) group->alpha = value;
-                break;
-            case CurveProperty::ColorR:
-            case CurveProperty::ColorG:
-            case CurveProperty::ColorB:
-            case CurveProperty::ColorA:
-                if (auto graphic = target->GetComponent<Graphic>()) {
-                    Color& c = graphic->color;
-                    const int channel = property - static_cast<int>(CurveProperty::ColorR);
-                    (channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a) = value;
-                }
-                break;
-        }
-    }
-    for (const EulerWrite& write : eulers) {
-        Transform* transform = write.target->TransformRaw();
-        Vector3 e = transform->localEulerAngles();
-        if (write.set[0]) e.x = write.values[0];
-        if (write.set[1]) e.y = write.values[1];
-        if (write.set[2]) e.z = write.values[2];
-        transform->SetLocalEulerAngles(e);
-    }
+    played->SampleAnimation(*owner, SampleTime(state, played->length()));
 }
 
 } // namespace engine

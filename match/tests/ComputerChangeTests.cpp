@@ -588,9 +588,9 @@ TEST_F(ComputerChangeTest, OneRunnerIsReplacedOnlyInARunnerRoleAndWhenHisCardDif
 // hand type, batter speed min/max, batter power min/max, icon.
 std::string FormationRule(int id, int group, const std::string& score = "-99,99", const std::string& runners =
                                                                                       "1,1,1,1,1,1,1,1",
-                          const std::string& batter = "0,0,200,0,200") {
-    return std::to_string(id) + "," + std::to_string(group) + "," + score + ",1,12,0,2,0,2,0,3," + runners +
-           ",0,200,0,200,0,200," + batter + ",1\n";
+                          const std::string& batter = "0,0,200,0,200", const std::string& speeds = "0,200,0,200,0,200") {
+    return std::to_string(id) + "," + std::to_string(group) + "," + score + ",1,12,0,2,0,2,0,3," + runners + "," +
+           speeds + "," + batter + ",1\n";
 }
 
 TEST_F(ComputerChangeTest, TheAutomaticFormationFollowsTheSituationAndTheSmallestRuleId) {
@@ -625,6 +625,13 @@ TEST_F(ComputerChangeTest, TheAutomaticFormationFollowsTheSituationAndTheSmalles
          [](ComputerChangeTest&) {}, 7},
         {"a power range the batter misses", FormationRule(10, 6, "-99,99", "1,1,1,1,1,1,1,1", "0,0,200,150,200"),
          [](ComputerChangeTest&) {}, 7},
+        // The runner's own card is read: a range only a standing-still runner meets is missed.
+        {"a speed range the runner on first misses",
+         FormationRule(10, 5, "-99,99", "0,1,0,0,0,0,0,0", "0,0,200,0,200", "0,0,0,200,0,200"),
+         [](ComputerChangeTest& t) { t.PutRunner(Role::ePP_RUNNER_1B, t.AwayCard(0)); }, 7},
+        {"a speed range the runner on first meets",
+         FormationRule(10, 5, "-99,99", "0,1,0,0,0,0,0,0", "0,0,200,0,200", "1,200,0,200,0,200"),
+         [](ComputerChangeTest& t) { t.PutRunner(Role::ePP_RUNNER_1B, t.AwayCard(0)); }, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,16 +1,20 @@
 #pragma once
-// A test stand-in for the field: the pitcher's release and the batter's contact animation events,
+// A test stand-in for the field: the pitcher's release (the figure posed as his delivery clip has
+// him at the release) and the batter's contact animation events,
 // and for every ball in play a seeded outcome (fly caught, ground out, single to triple, home
 // run, steals) written into the mechanics' runners and reported through the play report handlers,
 // the way fielders and runners report to the match rules. It keeps the bases between plays.
 #include "ball/BallManager.h"
 #include "ball/ObjectReportType.h"
 #include "ball/PlayerManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Random.h"
 #include "match/ActState.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
 #include "match/Team.h"
+#include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/RunnerAI.h"
 
@@ -32,7 +36,10 @@ public:
         if (state != last) OnStateEntered(state);
         last = state;
         switch (state) {
-        case Match::GameStateType::ThrowStart: Match::ActState::OnPitching(); break;
+        case Match::GameStateType::ThrowStart:
+            PoseAtRelease();
+            Match::ActState::OnPitching();
+            break;
         case Match::GameStateType::Throw: {
             BallManager* ball = gm.ballMgr;
             if (gm.gameInfo->isHit() && ball && ball->ballType == BallType::PitchBall) Match::ActState::OnHitBall();
@@ -48,6 +55,23 @@ public:
     int plays = 0;
 
 private:
+    // The pitcher's figure as his delivery clip poses it at the release, the clip's end.
+    static void PoseAtRelease() {
+        Vark::Mechanism::Actor* pitcher = Vark::Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_P);
+        engine::Ref<engine::Animator> animator = pitcher ? pitcher->animator() : engine::Ref<engine::Animator>();
+        if (!animator || !animator->runtimeAnimatorController()) return;
+        const engine::RuntimeAnimatorController& controller = *animator->runtimeAnimatorController();
+        const engine::AnimatorController* definition = controller.Definition();
+        if (!definition) return;
+        const int delivery = engine::Animator::StringToHash("DEFENDER.PITCHER.P_THROW.P_throw_1");
+        for (const engine::AnimatorState& s : definition->States()) {
+            if (s.fullPathHash != delivery || s.clip < 0) continue;
+            if (engine::Ref<engine::AnimationClip> clip = controller.ClipFor(s.clip))
+                clip->SampleAnimation(*animator->Owner(), clip->length());
+            return;
+        }
+    }
+
     void OnStateEntered(Match::GameStateType state) {
         using S = Match::GameStateType;
         if (state == S::TurnEnd) {

@@ -3,6 +3,9 @@
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/tests/RulesTestMatch.h"
+#include "mechanism/Actor.h"
+#include "mechanism/DPlayer.h"
+#include "mechanism/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +240,12 @@ TEST_F(PitchingRules, WildPitchOnlyWithRoomInTheCount) {
         {1, 2, true, CarelessPitchType::WildPitch, false}, {0, 0, false, CarelessPitchType::Max, false},
         {0, 0, false, CarelessPitchType::CenterPitch, false},
     };
+    // A catcher on the field who blocks half of the wild pitches.
+    std::shared_ptr<Vark::Mechanism::Actor> catcher = Vark::Mechanism::Instance::CreateActor(
+        false, 2, {}, E_PLAYER_POSITION::ePP_C, false, PlayerPitcherHand::R_Over, nullptr, 0, 2, 0);
+    Vark::Mechanism::Instance::SetupAI(catcher.get());
+    ASSERT_NE(Vark::Mechanism::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C), nullptr);
+    Vark::Mechanism::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C)->Catcher_Block_Probability = 0.5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Format("{0}-{1} swing {2}", c.balls, c.strikes, c.swing));
         info().ballCount = c.balls;

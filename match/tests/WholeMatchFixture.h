@@ -1,22 +1,52 @@
 #pragma once
 // A whole match run headless from the stadium intro to the game end: physics steps (and, when
 // asked, rendered frames) of the started match, with the field's reports played by the seeded
-// stand-in, a driver called after every step, and the checks every finished match meets.
+// stand-in, a driver called after every step, and the checks every finished match meets. Or a
+// physical match: the engine's frame loop with every phase, the figures' animators among them,
+// and the field's own fielders and runners reporting the plays.
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "mechanism/Actor.h"
+#include "mechanism/ActorObject.h"
+#include "mechanism/fielding/DInvokeManager.h"
 #include "match/GameScoreboard.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
 #include "match/PlayerRecorder.h"
+#include "match/RescLoader.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "match/tests/FieldStandIn.h"
 #include "match/tests/PlayModuleFixture.h"
+#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 namespace flow_test {
+
+// Forwards the engine's ticks to the match, as the match scene's root component does.
+class MatchTicks : public engine::Cloneable<MatchTicks> {
+public:
+    void FixedUpdate() override {
+        if (gm) gm->FixedUpdate();
+    }
+    void Update() override {
+        if (gm) gm->Update();
+    }
+    void LateUpdate() override {
+        if (gm) gm->LateUpdate();
+    }
+    Match::GameManager* gm = nullptr;
+};
 
 class WholeMatchFixture : public PlayModuleMatch {
 protected:
@@ -56,6 +86,101 @@ protected:
         }
         return field.plays;
     }
+
+    // The stadium's own scene with its fences and collision set, loaded once per test before the
+    // match starts, as the match scene loads it.
+    void LoadStadium(const std::string& scene) {
+        if (!stadium.empty()) return;
+        Attribute::RegisterReader();
+        engine::ObjectData::RegisterScene(scene, std::string("Scenes/") + scene);
+        auto load = engine::Scenes::LoadAsync(scene, engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(load) << scene;
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return load->IsDone(); }, 10)) << scene;
+        stadium = scene;
+    }
+    std::string stadium;
+
+    // The match under the module as the match scene starts it after its load scene: the match
+    // built, its load steps run (figures, controllers, parts, the stadium), then the module.
+    Match::GameManager& StartLoaded(PlayModuleType type) {
+        PlaceSceneObjects();
+        // The figures' controllers carry the mechanics' state behaviours.
+        Vark::Mechanism::RegisterStateBehaviourTypes();
+        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
+        gm = std::make_unique<Match::GameManager>();
+        Match::Instance::gameMgr = gm.get();
+        EXPECT_TRUE(gm->Initialize(data.get(), false));
+        if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+        Match::Instance::rescLoader->Loading();
+        gm->ChangeModule(type, true);
+        gm->gameInfo->SetMainClient(gm->isLocalGame());
+        return *gm;
+    }
+
+    // Plays the started match in the engine's frame loop until GameExit, eight hours of match time
+    // at most, with the driver after every frame; a state held for more than two minutes fails
+    // the test and ends the run, so does an actor off the field. Gives the frames run.
+    long RunPhysical(const Run& run) {
+        engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
+        host->AddComponent<MatchTicks>()->gm = gm.get();
+        GameStateType last = GameStateType::None;
+        float inState = 0.0f;
+        long frames = 0;
+        for (; frames < 8L * 3600 * 60 && state() != GameStateType::GameExit; ++frames) {
+            const double before = engine::TimeControl::GameTimeDouble();
+            engine::Engine::Frame();
+            const float dt = static_cast<float>(engine::TimeControl::GameTimeDouble() - before);
+            const GameStateType now = state();
+            if (now != last && run.onState) run.onState(last, now);
+            inState = now == last ? inState + dt : 0.0f;
+            last = now;
+            if (run.driver) run.driver(now, inState);
+            if (inState > 120.0f) {
+                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning() << "; pitcher in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_P) << ", batter in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_BATTER);
+                break;
+            }
+            if (frames % 30 == 0 && !ActorsOnField()) break;
+        }
+        engine::Object::Destroy(host);
+        return frames;
+    }
+
+    // Every active actor stands on the field: inside the fences' reach from the plate (with room
+    // for the backstop and the dugouts) and on the ground; one failure names the first one off it.
+    bool ActorsOnField() {
+        for (int role = 1; role <= 13; ++role) {
+            const auto position = static_cast<E_PLAYER_POSITION>(role);
+            Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(position);
+            if (!actor || !actor->model || !Vark::Mechanism::Instance::IsActorActive(position)) continue;
+            const engine::Vector3 at = actor->model->GetPosition();
+            const bool on = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) &&
+                            at.Magnitude() < kFieldReach && at.z > -kBehindPlate && at.y > -0.5f && at.y < 5.0f;
+            if (on) continue;
+            ADD_FAILURE() << engine::EnumName(position) << " off the field at " << at.x << ", " << at.y << ", " << at.z
+                          << " in " << engine::EnumName(state()) << " inning " << info().inning();
+            return false;
+        }
+        return true;
+    }
+    // The state the actor's figure plays on its first layer, by path.
+    static std::string AnimatorState(E_PLAYER_POSITION role) {
+        Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(role);
+        engine::Ref<engine::Animator> animator = actor ? actor->animator() : engine::Ref<engine::Animator>();
+        if (!animator || !animator->runtimeAnimatorController()) return "no animator";
+        const engine::AnimatorController* definition = animator->runtimeAnimatorController()->Definition();
+        const int hash = animator->GetCurrentStateInfo(0).fullPathHash;
+        if (definition)
+            for (const engine::AnimatorState& s : definition->States())
+                if (s.fullPathHash == hash) return s.fullPath;
+        return "an unknown state";
+    }
+    static constexpr float kFieldReach = 140.0f;
+    static constexpr float kBehindPlate = 30.0f;
+
+    // Delayed calls of the defence neither fired nor cancelled.
+    static size_t PendingDefenseCalls() { return Vark::Mechanism::DInvokeManager::PendingCount(); }
 
     // The score line and the situation log, one entry a line.
     std::string SituationLog() const {

@@ -2,13 +2,17 @@
 // played by a seeded stand-in: a watched match of computer against computer and a played match
 // driven by scripted user commands. Same seed, same situation log and records.
 #include "app/GameGlobal.h"
+#include "ball/PlayerManager.h"
+#include "match/Player.h"
 #include "ball/BallManager.h"
 #include "ball/Spline.h"
 #include "match/tests/WholeMatchFixture.h"
+#include "match/tests/WholeMatchScriptedUser.h"
 #include "tables/DefaultCommonTBL.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -96,11 +100,42 @@ TEST_F(WholeMatch, WatchedMatchRunsToTheEndAndRepeatsWithTheSeed) {
     EXPECT_EQ(first, second);
 }
 
+// Every pitch of a watched match leaves the pitcher's hand where his delivery puts it at the
+// release: a real release point, ahead of the rubber, above the mound and beside his body (a
+// low release from below still clears the knee).
+TEST_F(WholeMatch, PitchesLeaveTheHandAtARealReleasePoint) {
+    int pitches = 0;
+    NewData();
+    data->setInfo->stadiumTID = 1001;
+    engine::Random::InitState(3);
+    Start(PlayModuleType::SingleView);
+    Run run;
+    run.onState = [&](GameStateType, GameStateType to) {
+        if (to != GameStateType::Throw) return;
+        Match::Player* pitcher = gm->playerMgr->GetPlayer(E_PLAYER_POSITION::ePP_P);
+        ASSERT_NE(pitcher, nullptr);
+        const engine::Vector3 hand = pitcher->GetPitchHandPos();
+        ++pitches;
+        EXPECT_GE(hand.y, 0.8f);
+        EXPECT_LE(hand.y, 2.1f);
+        EXPECT_GE(hand.z, 16.0f);
+        EXPECT_LE(hand.z, 18.2f);
+        EXPECT_LE(std::fabs(hand.x), 1.2f);
+        EXPECT_GE(std::fabs(hand.x), 0.2f);
+    };
+    run.driver = [this](GameStateType now, float inState) {
+        if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
+    };
+    RunToEnd(run);
+    EXPECT_GT(pitches, 27 * 2 * 3);
+}
+
 // Watched matches over several seeds look like baseball: balls and strikes are called on taken
 // pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
-// Disabled: headless, no animation lifts the pitcher's throwing hand (it stays at 0.68 m), and
-// with the fielders in place the catch decision takes nearly every fly ball; the counts fall
-// just short (29% balls, 70% contact, 18 hits, no runs over the three seeds).
+// Disabled: the balls and strikes and the contact now meet their ranges (the pitch leaves the
+// hand where the delivery clip puts it), but the batted balls carry short: flies of 27-47 m/s
+// land 30-80 m out, where the fielders rightly catch them, and choppers off the plate go to the
+// catcher; 13 hits and no runs over the three seeds.
 TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
@@ -130,93 +165,8 @@ TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) 
     EXPECT_GT(runs, 0) << "runs";
 }
 
-// The user plays the away side: bats by the batter-ready press and swings as the ball arrives,
-// bunts and steals; pitches with a chosen pitch and aim; pauses, turns the camera, substitutes,
-// walks a batter on purpose and shifts the defence once each.
-class ScriptedUser {
-public:
-    explicit ScriptedUser(Match::GameManager*& match) : match(match) {}
-
-    void operator()(GameStateType state, float inState) {
-        Match::GameManager& gm = *match;
-        Match::GameInterface& ui = *gm.gameInterface;
-        Match::GameInfo& info = *gm.gameInfo;
-        const bool batting = gm.attackTeam() && gm.attackTeam()->isControl();
-        if (state != current) {
-            current = state;
-            acted = false;
-            if (state == GameStateType::Throw && batting)
-                depth = engine::Random::Range(DefaultCommonTBL::GetData(DefaultCommonData::Distance_Push_Hit),
-                                              DefaultCommonTBL::GetData(DefaultCommonData::Distance_Pull_Hit));
-        }
-        if (acted) return;
-        if (state == GameStateType::Ready2Hit && inState >= 0.5f) {
-            acted = true;
-            ui.OnViewCamChange();
-            if (!paused && info.inning() == 2) {
-                paused = true;
-                ui.OnPause(true);
-                ui.OnPause(false);
-            }
-            if (!shifted && !batting) {
-                shifted = true;
-                ui.OnSwitchDefenseFormation(0);
-            }
-            if (!substituted && batting && info.inning() >= 5) {
-                Match::Team& mine = *gm.attackTeam();
-                auto bench = mine.FindBatterByIndex(9);
-                auto out = mine.curBatter();
-                if (bench && out) {
-                    substituted = true;
-                    ui.OnChangePlayer();
-                    ui.OnChangePlayerComplete(
-                        {Match::ChangeData(static_cast<uint8_t>(info.inning()), bench->cardTID(), out->cardTID())});
-                    return;
-                }
-            }
-            if (batting) {
-                const float roll = engine::Random::Value();
-                if (roll < 0.1f) ui.OnPressBunt(Match::BuntType::Left);
-                if (roll > 0.9f) ui.OnSteal(E_PLAYER_POSITION::ePP_RUNNER_1B, true);
-                ui.OnBatterReady();
-            } else if (!walked && info.inning() == 3) {
-                walked = true;
-                ui.OnIBBThrow();
-            } else {
-                const auto type = static_cast<PitchType>(engine::Random::Range(0.0f, 2.99f));
-                const engine::Vector2 aim(engine::Random::Range(-0.3f, 0.3f), engine::Random::Range(0.5f, 1.2f));
-                ui.OnPitch(aim, type, Match::PitchRelease::Normal, 0.5f, 1.0f, false);
-            }
-        } else if (state == GameStateType::Throw && batting && BallArrives(gm, info)) {
-            acted = true;
-            if (!info.isBuntReady()) ui.OnSwing_V2(SwingzoneArea::Mid_center, false);
-        }
-    }
-
-    // Like a player watching the pitch: true once the ball, one swing window after the press,
-    // would be at the depth he means to meet it (drawn between the pull and push depths as the
-    // pitch starts), or when the pitch is over.
-    bool BallArrives(const Match::GameManager& gm, const Match::GameInfo& info) const {
-        const BallManager* ball = gm.ballMgr;
-        if (!ball || !ball->splineBall || !(info.ballReachTime() > 0.0f)) return true;
-        const float at = (ball->pitchTiming + GameGlobal::Inst().swingHitTiming) / info.ballReachTime();
-        return ball->splineBall->FindPosition(at).z <= depth || ball->pitchRatio >= 1.0f;
-    }
-
-    bool paused = false;
-    bool shifted = false;
-    bool substituted = false;
-    bool walked = false;
-
-private:
-    Match::GameManager*& match;
-    GameStateType current = GameStateType::None;
-    bool acted = false;
-    float depth = 0.0f;
-};
-
 TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
-    ScriptedUser user(current);
+    flow_test::ScriptedUser user(current);
     const std::string first = Play(PlayModuleType::SinglePlay, 91, std::ref(user));
     ExpectFinishedMatch();
     EXPECT_TRUE(user.paused && user.shifted && user.substituted && user.walked);
@@ -227,7 +177,7 @@ TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheS
     EXPECT_LE(contactShare, 0.95) << userTally.contacts << " contacts of " << userTally.swings << " swings";
     gm->Destroy();
     gm.reset();
-    ScriptedUser again(current);
+    flow_test::ScriptedUser again(current);
     EXPECT_EQ(Play(PlayModuleType::SinglePlay, 91, std::ref(again)), first);
 }
 

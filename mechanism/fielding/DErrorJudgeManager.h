@@ -1,5 +1,9 @@
 #pragma once
-// Vark::Mechanism::DErrorJudgeManager: whether a misplay is charged to a fielder as an error.
+// Vark::Mechanism::DErrorJudgeManager: whether a misplay is charged to a fielder as an error. Before
+// a fumble or a juggle it records the best play and the double plays then possible; at the pick-up
+// it compares. A missed throw is charged to the thrower when a runner is bound for that base.
+#include "mechanism/running/MBaseType.h"
+
 namespace Vark::Mechanism {
 
 class DPlayer;
@@ -7,15 +11,22 @@ class DefenseManager;
 
 class DErrorJudgeManager {
 public:
-    explicit DErrorJudgeManager(DefenseManager* cm) : dManager(cm) {}
+    explicit DErrorJudgeManager(DefenseManager* dm) : dManager(dm) {}
 
-    void Reset() {}
+    void Reset();
     // The best play before the misplay of the fielder.
-    void RecordBeforeError(DPlayer*) {}
+    void RecordBeforeError(DPlayer* target);
     // The fielder who picked the loose ball up.
-    void Judge(DPlayer*) {}
+    void Judge(DPlayer* target);
+    // The thrower of a throw to the base that was not caught.
+    void ThrowErrorJudge(DPlayer* target, MBaseType Base);
 
     DefenseManager* dManager = nullptr;
+    bool SetupDone = false;
+    DPlayer* targetPlayer = nullptr;
+    bool b21DoublePossible = false;
+    bool b41DoublePossible = false;
+    MBaseType targetBase = MBaseType::None;
 };
 
 } // namespace Vark::Mechanism

@@ -42,6 +42,13 @@ bool DInvokeManager::IsInvoking(const std::string& key) {
     return false;
 }
 
+size_t DInvokeManager::PendingCount() {
+    size_t pending = 0;
+    for (const DInvoke& entry : InvokeList)
+        if (!entry.IsEnd()) ++pending;
+    return pending;
+}
+
 void DInvokeManager::RemoveInvoke(const std::string& key) {
     for (DInvoke& entry : InvokeList)
         if (!entry.IsEnd() && entry.GetKey() == key) entry.SetEnd();

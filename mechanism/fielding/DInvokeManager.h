@@ -32,6 +32,8 @@ public:
     static void RemoveInvoke(const std::string& key);
     static void Reset();
     static size_t Count() { return InvokeList.size(); }
+    // Entries that have neither fired nor been cancelled.
+    static size_t PendingCount();
 
 private:
     DInvokeManager() = default;

@@ -1,8 +1,28 @@
 #pragma once
 // Vark::Mechanism::DRunToBaseManager: the current run of a ball holder to a base.
+#include "engine/core/Vector3.h"
+#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/running/MBaseType.h"
+
 namespace Vark::Mechanism {
 
+class DBaseDefenseTimeInfo;
+class DPlayer;
 class DefenseManager;
+
+class DRunToBaseInfo {
+public:
+    void Init() { *this = DRunToBaseInfo(); }
+
+    float StartTime = -1.0f;
+    float Time = -1.0f;
+    DPlayer* Player = nullptr;
+    engine::Vector3 Start_Pos;
+    engine::Vector3 End_Pos;
+    MBaseType Base = MBaseType::None;
+    // 1 for a run made to tag.
+    int MoveType = 0;
+};
 
 class DRunToBaseManager {
 public:
@@ -11,11 +31,21 @@ public:
     void Reset() {
         SetupDone = false;
         PlayDone = false;
+        Info.Init();
     }
+    void Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime);
+    void Setup_Detail(E_PLAYER_POSITION playerRole, MBaseType TargetBase, float fStartTime, float fEndTime,
+                      engine::Vector3 startPos, engine::Vector3 endPos, int MoveType);
+    void Update() {}
+
+    float Time() const { return Info.Time; }
+    DPlayer* Player() const { return Info.Player; }
+    MBaseType Base() const { return Info.Base; }
 
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;
+    DRunToBaseInfo Info;
 };
 
 } // namespace Vark::Mechanism

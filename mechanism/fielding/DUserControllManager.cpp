@@ -1,5 +1,6 @@
 #include "mechanism/fielding/DUserControllManager.h"
 
+#include "mechanism/DPlayer.h"
 #include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
 #include "mechanism/fielding/DHitCatchManager.h"
@@ -35,7 +36,10 @@ bool DUserControllManager::OnBaseButton(MBaseType Base) {
     const bool throwNeither = (!throwing || !throwing->SetupDone) && (!throwCatch || !throwCatch->SetupDone);
     const bool ready = idle && (throwBothDone || throwNeither) && DoneOrIdle(dManager->RUN_TO_BASE_MANAGER());
     if (ready) return true;
-    if (throwCatch && throwCatch->SetupDone && !throwCatch->PlayDone && throwCatch->TargetBase == Base) return false;
+    // A holder standing with the ball plays the press although another part is formally open.
+    if (const DPlayer* holder = dManager->GetDPlayer(dManager->BallHavePlayer); holder && holder->IsBallHaveState())
+        return true;
+    if (throwCatch && throwCatch->SetupDone && !throwCatch->PlayDone && throwCatch->Base() == Base) return false;
     ReservedBase = Base;
     return false;
 }

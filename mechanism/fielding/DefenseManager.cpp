@@ -93,8 +93,8 @@ void DefenseManager::Initialize() {
     actManager = std::make_unique<DActManager>(this);
     hitCatchManager = std::make_unique<DHitCatchManager>(this);
     fieldFormationManager = std::make_unique<DFieldFormationManager>(this);
-    throwManager = std::make_unique<DThrowManager>();
-    throwCatchManager = std::make_unique<DThrowCatchManager>();
+    throwManager = std::make_unique<DThrowManager>(this);
+    throwCatchManager = std::make_unique<DThrowCatchManager>(this);
     runToBaseManager = std::make_unique<DRunToBaseManager>(this);
     userControlManager = std::make_unique<DUserControllManager>(this);
     tagManager = std::make_unique<DTagManager>(this);
@@ -150,7 +150,7 @@ bool DefenseManager::IsPlayDone(bool tagException, MBaseType UserControl) const 
         return false;
     if (loseBallCatchManager->OnJuggle) return false;
     if (!tagException) return !Pending(tagManager.get());
-    return !(UserControl != MBaseType::None && Pending(tagManager.get()) && UserControl == tagManager->TagBase);
+    return !(UserControl != MBaseType::None && Pending(tagManager.get()) && UserControl == tagManager->Base());
 }
 
 bool DefenseManager::IsEnableTurnEnd() const {
@@ -167,7 +167,7 @@ float DefenseManager::GetCatchRemainTime() const {
     return 0.0f;
 }
 
-float DefenseManager::GetTagWaitTime() const { return tagManager ? CurTime - tagManager->StartTime : -1.0f; }
+float DefenseManager::GetTagWaitTime() const { return tagManager ? CurTime - tagManager->Info.StartTime : -1.0f; }
 
 HIT_CATCH_SPEED_TYPE DefenseManager::GetHitCatchSpeedType() const {
     const DHitCatchInfo* info = hitCatchManager ? hitCatchManager->Info.get() : nullptr;
@@ -185,8 +185,8 @@ engine::Vector3 DefenseManager::BallPos() const {
     if (Pending(hitCatchManager.get()) && hitCatchManager->Info && hitCatchManager->Info->Player)
         pos = hitCatchManager->Info->Player->FootStepPos();
     if (throwManager->SetupDone && throwManager->PlayDone && Pending(throwCatchManager.get()) &&
-        throwCatchManager->Player)
-        pos = throwCatchManager->Player->FootStepPos();
+        throwCatchManager->Player())
+        pos = throwCatchManager->Player()->FootStepPos();
     return engine::Vector3(pos.x, 0.0f, pos.z);
 }
 
@@ -269,93 +269,6 @@ void DefenseManager::DUpdate(bool bFixed) {
     }
     if (Pending(tagManager.get()) && !tagManager->CheckTag()) CancelTag(true);
     fieldFormationManager->Update(CurTime);
-}
-
-void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunFormation) {
-    const InfoContainer* info = Instance::INFO_CONTAINER;
-    const FormationData* data =
-        info ? DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID) : nullptr;
-    if (!data) return;
-    CurrentFormationID = formationGroupTID;
-    fieldFormationManager->Reset(false, false);
-    fieldFormationManager->OnFormationShift(data, bHomerunFormation, Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B),
-                                            Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B));
-}
-
-void DefenseManager::OnEnterThrowWait() {
-    Play = false;
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::PitcherThrow_Ready);
-    AttachBall(E_PLAYER_POSITION::ePP_P, BallAttachType::Hand);
-    SetBallHavePlayer(E_PLAYER_POSITION::ePP_P);
-}
-
-void DefenseManager::OnEnterThrowStart(engine::Vector3) {
-    SetBallHavePlayer(E_PLAYER_POSITION::ePP_NONE);
-    CurTime = 0.0f;
-    SetPlay(true);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Pitcher_ThrowMotion_Start);
-    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    if (offense && offense->isStealScene) fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Runner_Steal);
-}
-
-void DefenseManager::OnCatcherCatchSetup() {}
-
-void DefenseManager::OnCatcherReturnBall(int) {}
-
-void DefenseManager::OnSteal() {
-    if (InfoContainer* info = Instance::INFO_CONTAINER) info->SetStealOrHoldOrWildPitch(true);
-    CurTime = 0.0f;
-    fieldFormationManager->SetFieldFormation_ByHost(true);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Steal_Defense);
-    SetBallHavePlayer(E_PLAYER_POSITION::ePP_C);
-    AttachBall(E_PLAYER_POSITION::ePP_C, BallAttachType::Glove);
-    SetPlay(true);
-}
-
-void DefenseManager::OnWildPitch() {
-    if (InfoContainer* info = Instance::INFO_CONTAINER) {
-        info->SetHitBallCatchType(HITBALL_CATCH_TYPE::WildPitch, HITBALL_CATCH_TYPE::WildPitch);
-        info->SetStealOrHoldOrWildPitch(true);
-    }
-    SetBallHavePlayer(E_PLAYER_POSITION::ePP_NONE);
-    if (AIFunc::GetRunnerCount(RunnerCountType::normal) < 1) return;
-    fieldFormationManager->SetFieldFormation_ByHost(true);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Wild_Pitch);
-}
-
-void DefenseManager::OnHold_Event() {
-    if (InfoContainer* info = Instance::INFO_CONTAINER) info->SetStealOrHoldOrWildPitch(true);
-    CurTime = 0.0f;
-    SetBallHavePlayer(E_PLAYER_POSITION::ePP_P);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Pitcher_Hold);
-    SetPlay(true);
-}
-
-void DefenseManager::OnHold_Throw(MBaseType Base) {
-    if (InfoContainer* info = Instance::INFO_CONTAINER) info->HoldBase = Base;
-}
-
-void DefenseManager::OnStrikeOut() {
-    const InfoContainer* info = Instance::INFO_CONTAINER;
-    if (info && info->outCount > 2) fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Inning_End);
-}
-
-void DefenseManager::OnHomeRun() {
-    SetFormationShift(static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID)), true);
-}
-
-void DefenseManager::OnRunnerRun(MBaseType targetBase) {
-    if (targetBase == MBaseType::Base1) return;
-    const RunnerAI* runner = AIFunc::GetBaseAheadRunner(targetBase, false);
-    const InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!runner || (info && info->GetIsSteal(runner->playerRole))) return;
-    fieldFormationManager->SetRunnerParameterBase(targetBase);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Runner_Start_To_Base);
-}
-
-void DefenseManager::OnRunnerArrive(MBaseType targetBase) {
-    fieldFormationManager->SetRunnerParameterBase(targetBase);
-    fieldFormationManager->OnEvent(FIELD_FORMATION_EVENT::Runner_Reach_Base);
 }
 
 void DefenseManager::OnHit() {
@@ -664,15 +577,6 @@ void DefenseManager::SetupHitCommentary() {
 
 void DefenseManager::HitCommentary() { PlayCommentary(Commentary::Hit); }
 
-void DefenseManager::BaseDefense(MBaseType, MBaseType) {}
-
-void DefenseManager::BaseDefenseBeforeCatchDelay() {}
-
-void DefenseManager::OnThrowBallStart() {}
-
-void DefenseManager::CancelTag(bool) {}
-
-void DefenseManager::Play_Rounding(DPlayer*, float) {}
 
 void DefenseManager::ReserveDefensePacket(const EventDefenderThrow& packet) {
     reservePlay.emplace_back(packet.throwPlayerRole, packet);
@@ -698,6 +602,8 @@ void DefenseManager::PlayReserve() {
     }
 }
 
-void DefenseManager::OnBaseButton(MBaseType base) { userControlManager->OnBaseButton(base); }
+void DefenseManager::OnBaseButton(MBaseType base) {
+    if (userControlManager->OnBaseButton(base)) BaseDefense(base, MBaseType::None);
+}
 
 } // namespace Vark::Mechanism

@@ -22,6 +22,7 @@ class BallPhysics;
 namespace Vark::Mechanism {
 
 class DActManager;
+class DBaseDefenseTimeInfo;
 class DCatchIdleManager;
 class DErrorJudgeManager;
 class DFieldFormationManager;
@@ -99,6 +100,10 @@ public:
     void OnEnterThrowWait();
     void OnEnterThrowStart(engine::Vector3 pitchIndicatorPos);
     void OnCatcherCatchSetup();
+    // The catcher's catch of the pitch, scheduled by OnCatcherCatchSetup, and its framing.
+    void OnCatcherCatch();
+    void CatcherCatchFramingStart();
+    void CatcherCatchFramingEnd();
     void OnCatcherReturnBall(int returnBase);
     void OnSteal();
     void OnWildPitch();
@@ -129,15 +134,40 @@ public:
     void SetupHitCommentary();
     void HitCommentary();
 
-    // The next play after a catch: throws, runs and holds (preselected bases or None).
-    void BaseDefense(MBaseType userBase, MBaseType forceBase);
+    // The next play of the ball holder: a user's base (or None) and the base the ball just reached.
+    void BaseDefense(MBaseType UserControl, MBaseType arriveBase);
     // A throw that may skip the catch delay starts now.
     void BaseDefenseBeforeCatchDelay();
+    void Play_Throw(DBaseDefenseTimeInfo* SelectedBaseDefense);
+    void Throw_Action();
+    void OnThrowMotionStart();
+    void ThrowSound();
     // The throw release scheduled as "OnThrowBallStart".
     void OnThrowBallStart();
-    void CancelTag(bool bSend);
-    // The ball-round throw after an out, starting at fTime on the play clock.
-    void Play_Rounding(DPlayer* player, float fTime);
+    void OnAfterThrow();
+    void OnThrowCatch();
+    void OnThrowCatchMiss();
+
+    // Tags.
+    bool BaseTagDefense(DBaseDefenseTimeInfo* entry);
+    void OnReadyTag();
+    void OnTagAction();
+    void OnBaseTag();
+    void CancelTag(bool checkNextDefense);
+
+    // Runs to a base.
+    void RunToBase_Action();
+    void OnBaseReach();
+    void OnBaseReachNextDefense();
+
+    // Juggles and ball-round throws.
+    void Play_Throw_Juggle(DBaseDefenseTimeInfo* SelectedBaseDefense);
+    void Juggle_Action();
+    void OnJuggle_Motion();
+    void OnJuggle_Ball();
+    void OnJuggle_Catch();
+    // The ball-round throw after an out, starting at StartTime on the play clock.
+    void Play_Rounding(DPlayer* roundingPlayer, float StartTime);
 
     // Received play records waiting for their fielder to hold the ball.
     void ReserveDefensePacket(const EventDefenderThrow& packet);

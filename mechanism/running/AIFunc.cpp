@@ -2,14 +2,12 @@
 #include "mechanism/running/AIFunc.h"
 
 #include "engine/core/Quaternion.h"
-#include "engine/core/Random.h"
 #include "mechanism/AI_REPORT.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAttribute.h"
 #include "mechanism/CallBackManager.h"
 #include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
-#include "mechanism/Option.h"
 #include "mechanism/Utility.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
@@ -17,7 +15,6 @@
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
-#include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 
 #include <algorithm>
@@ -229,8 +226,8 @@ float AIFunc::GetAccelFirstSpeed() { return ODefine::AccelRun_Default_Speed; }
 float AIFunc::GetAccelMoveDist() { return ODefine::AccelRun_Default_Dist; }
 
 bool AIFunc::IsStealScene() {
-    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    return offense && offense->isStealScene;
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    return !(info && info->outCount == 2 && info->strikeCount == 2 && info->ballCount == 3);
 }
 
 bool AIFunc::IsEnableUseAI() {
@@ -419,45 +416,5 @@ bool AIFunc::IsStealStopState(RunnerAI* runner, bool isReturnBase) {
     if (isReturnBase) offense->SetBaseRun(runner, runner->currentBase, runner_reach::none, false);
     return false;
 }
-
-bool AIFunc::IsEnableRunAI(EnableRunCheck, const RunnerAI*, bool, bool) { return false; }
-
-void AIFunc::OnHitRunnerState(bool) {}
-void AIFunc::OnLoseBallRunnerState() {}
-void AIFunc::OnExpectRunnerState() {}
-void AIFunc::OnCatchRunnerState(bool) {}
-void AIFunc::SetBatterSafeSign_WildPitch() {}
-
-void AIFunc::IsEnableRunManual(int targetBase, bool bAdvance) {
-    if (targetBase < 1 || targetBase > 4) return;
-    for (int slot = 0; slot <= 3; ++slot) {
-        RunnerAI* runner = Slot(slot);
-        if (!runner || runner->isOut || runner->isScore) continue;
-        if (Value(runner->currentBase) != targetBase - 1) continue;
-        if (bAdvance)
-            runner->SetTargetBase(static_cast<MBaseType>(targetBase), false);
-        else if (!runner->isForce)
-            runner->SetTargetBase(runner->currentBase, true);
-        return;
-    }
-}
-
-bool AIFunc::CalcWildPitchCatcherBlock() {
-    if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
-    const float chance = DefaultDefenderTBL::GetData(DefaultDefenderData::CatcherPastballBlockPer);
-    return engine::Random::Range(0.0f, 1.0f) <= chance;
-}
-
-void AIFunc::GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType) {
-    RunnerAI* batter = Instance::GetRunner(Role::ePP_BATTER);
-    if (!batter || !batter->motion) {
-        swingType = batter_swing::none;
-        zoneType = strikezoneArea::mid_center;
-        return;
-    }
-    batter->motion->GetHitSwingMotion(isBunt, aim, swingType, zoneType);
-}
-
-HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) { return type; }
 
 } // namespace Vark::Mechanism

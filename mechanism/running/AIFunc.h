@@ -64,6 +64,7 @@ public:
     static engine::Vector3 GetBatterComparePos() { return engine::Vector3(4.3f, 0.0f, 3.5f); }
     static float GetAccelFirstSpeed();
     static float GetAccelMoveDist();
+    // False at two outs with a full count.
     static bool IsStealScene();
     static bool IsEnableUseAI();
 
@@ -82,26 +83,68 @@ public:
     static void SetRunnerReachMotion(MBaseType TargetBase);
 
     // Decisions.
+    // The defence's time from now at base targetBase + 1, no force play.
+    static float GetNextBaseDefenseExpectTime(MBaseType targetBase);
     static bool CheckNextBase(const RunnerAI* runner);
-    // Whether the runner should go on, by the check of the type.
+    // Whether the runner should go on, by the check of the type: his run time less his bonus
+    // strictly below the defence's time at the target base.
     static bool IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isNextRunner, bool isHitBall);
+    // The verify rules of the checks: true when the check applies, with its target base, time
+    // bonus and run time (check 0 also the time from the target on to the next base).
+    static bool Verify_not_reach_base_default(const RunnerAI* runner, MBaseType& targetBase, float& statAttribute,
+                                              float& runTime, float& runTimeToNextBase);
+    static bool Verify_on_reach_base(const RunnerAI* runner, MBaseType& targetBase, float& statAttribute, float& runTime);
+    static bool Verify_on_groundball(const RunnerAI* runner, bool isHitBall, MBaseType& targetBase, float& statAttribute,
+                                     float& runTime);
+    static bool Verify_On_WildPitch(const RunnerAI* runner, bool isNextRunner, MBaseType& targetBase,
+                                    float& statAttribute, float& runTime);
+    static bool Verify_on_flyball(const RunnerAI* runner, bool isNextRunner, bool isHitBall, MBaseType& targetBase,
+                                  float& statAttribute, float& runTime);
+    static bool IsTagUpScene(const RunnerAI* runner, bool isFoul, bool nextRunnerCheck, HITBALL_CATCH_TYPE defType);
+    // Whether the batted ball allows an extra base.
+    static bool IsEnableOverrun_HitBallType();
+    // Whether the runner of the slot may run to the base (advancing, or returning to it).
+    static bool IsEnableRun2TargetBase(int index, MBaseType targetBase, bool bAdvance, bool bOverrunCheck = false);
     // Stealing runners stop (and with isReturnBase go back); true when the runner may be stopped.
     static bool IsStealStopState(RunnerAI* runner, bool isReturnBase);
+
+    // The user's run orders: with isAdvance the runner bound for the base before targetBase is
+    // sent on to it, without it the runner bound for the base after it is sent back.
+    static void IsEnableRunManual(int targetBase, bool isAdvance);
+    static void Verify_Advance(MBaseType targetBase);
+    static void Verify_Return(MBaseType targetBase);
+    // An advance order is near enough to the next base, a return order far enough from it.
+    static bool IsEnableRunCheckDistance(const RunnerAI* runner, bool isAdvance);
+
+    // Play events.
     static void OnHitRunnerState(bool bFoul);
     static void OnLoseBallRunnerState();
     static void OnExpectRunnerState();
     static void OnCatchRunnerState(bool bSuccess);
-    static void SetBatterSafeSign_WildPitch();
+    // Group orders, the runner from third first.
+    static void SetAllRunnerRun();
+    static void SetAllRunnerReturnRun();
+    static void SetAllRunnerAdvance();
+    static void CheckState_Tagup(HITBALL_CATCH_TYPE defType);
 
-    // With bAdvance the runner heading for the base before the target runs on to it when he may;
-    // without it he returns.
-    static void IsEnableRunManual(int targetBase, bool bAdvance);
+    // The batter at the plate and his swing.
+    static void SetBatterSafeSign_WildPitch();
     // A roll of the catcher's block chance; always true with the option Disable_WildPitch.
     static bool CalcWildPitchCatcherBlock();
     // The batter's swing animation and zone for an aim point; none and 5 without a batter.
     static void GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType);
+    static float GetHitStepTime(batter_hitstep step, batter_swing swingType, bool bBunt, bool isLeft);
+    static float GetSwingTime(batter_swing swingType, bool isLeft);
     // The classification the runners decide on first; unchanged without a decided catch.
     static HITBALL_CATCH_TYPE Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type);
+
+    // The catcher's catch motions (1 to 17) and zone rates for a point at the plate.
+    static void GetCatcherCatchMotion(engine::Vector3 Pos, int& nMotion, int& nMotionEx, float& xRate, float& yRate);
+    // x from -1 (left of the zone) to 3 (right of it), y from -1 (below) to 3 (above); 1 outside.
+    static int GetCatcherMotionNo(int xIndex, int yIndex);
+    static int GetCatchPos(int nMotion);
+    static float GetCatcherCatchMotionTime(int nMotionEX);
+    static void GetFramingRate(float rateX, float rateY, float& framingX, float& framingY);
 
     // Pitch-time and play-end orders.
     // With fewer than three outs: out and scored runners leave the field and their role; every
@@ -112,6 +155,9 @@ public:
     static void OnEnterPitchAndSteal();
     static void SetAILeadPosition(int nBase);
     static void OnPitcherThrowMotionStart(bool bHold);
+    // A runner steals only when the runner ahead of him (if any) steals too.
+    static bool CheckFrontRunnerSteal(E_PLAYER_POSITION role);
+    static void SetStealState(E_PLAYER_POSITION role, bool isSteal, float delayTime);
     static void SetBatterHitStep(batter_hitstep hitstep, bool rewind);
     static void FakeStealAction();
     static void SetRunnerRunStep(RunnerAI* runner, runner_runstep step);
@@ -119,6 +165,10 @@ public:
     static void OnBaseOnBalls(bool bHBP);
     static void SetBatterOnHomeSteal();
     static void SetRunnerLeadReturn();
+    // The pick-off throw: runners lead at its set-up, react when it leaves the hand.
+    static void OnHold_RunnerSet();
+    static void OnHold_RunnerRun();
+    static void OnHold(MBaseType targetBase);
     static void OnHitHomerun();
     static void OnGroundDouble();
     static void OnChangeInning();

@@ -23,6 +23,11 @@ struct OChangeToBaseInfo {
     uint8_t pathStartBase = 0;
     float eventTime = 0.0f;
     float endTime = 0.0f;
+
+    // Why a record from the other client cannot be applied, nullptr when it can: a runner role
+    // 10 to 13, finite position and times, and a run direction 1 to 7 with a target 1 to 4 (101
+    // to 104 when curved) or 50 for a run-through, or 13 with a state 4, 5, 8, 9 or 13.
+    const char* ReceiveFault() const;
 };
 
 } // namespace Vark::Mechanism

@@ -13,7 +13,6 @@
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
-#include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
@@ -36,14 +35,6 @@ int SlotOf(Role role) {
 int Value(MBaseType base) { return static_cast<int>(base); }
 
 InfoContainer* Info() { return Instance::INFO_CONTAINER; }
-
-void SendRecord(const OChangeToBaseInfo& info) {
-    if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER) callbacks->OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(info);
-}
-
-engine::Vector3 ModelPos(const RunnerAI& runner) {
-    return runner.model() ? runner.model()->GetPosition() : engine::Vector3();
-}
 
 void RaiseAnimatorEvent(AnimatorEvent::Type type) {
     if (AnimatorEvent* events = ActorAnimation::AnimEvent()) events->OnEvent(type);
@@ -209,34 +200,6 @@ void OffenseManager::SetBaseReturnRun_OnLead(RunnerAI* runner) {
     SetChangeToBase(runner->playerRole, false, runner->startBase, runner->startBase, false);
 }
 
-void OffenseManager::SetRunnerState(RunnerAI* runner, runnerState state) {
-    if (!runner || !runner->actor) return;
-    runner->SetRunnerState(state, 0.0f, false);
-    if (!IsMyClientControl()) return;
-    const auto value = static_cast<uint8_t>(state);
-    SendRecord(OChangeToBaseInfo(runner->playerRole, ModelPos(*runner), runDirection::TOTAL, value, value, curTime,
-                                 runner->GetStateEndTime(curTime)));
-}
-
-void OffenseManager::SetChangeToBase(Role position, bool, MBaseType targetBase, MBaseType pathStartBase,
-                                     bool bNoPacket) {
-    const Actor* actor = Instance::GetActor(position);
-    RunnerAI* runner = actor ? actor->aiRunner.get() : nullptr;
-    if (!actor || !actor->model || !runner) return;
-    int target = Value(targetBase);
-    if (runner->GetIsCurve()) target += ODefine::RUN_PACKET_CURVE_SETUP_VALUE;
-    if (bNoPacket) return;
-    SendRecord(OChangeToBaseInfo(position, ModelPos(*runner), runner->runState, static_cast<uint8_t>(target),
-                                 static_cast<uint8_t>(Value(pathStartBase)), curTime, runner->GetStateEndTime(curTime)));
-}
-
-void OffenseManager::SetReserveNextBaseRun(RunnerAI* runner) {
-    if (!IsMyClientControl() || !runner || !runner->actor) return;
-    const uint8_t value = ODefine::RUN_PACKET_RESERVE_SETUP_VALUE;
-    SendRecord(OChangeToBaseInfo(runner->playerRole, ModelPos(*runner), runner->runState, value, value, curTime,
-                                 runner->GetStateEndTime(curTime)));
-}
-
 void OffenseManager::SetupRunnerMustReturn() {
     for (int slot = 1; slot <= 3; ++slot) {
         RunnerAI* runner = GetRunner(slot);
@@ -299,19 +262,6 @@ void OffenseManager::SetOverrunCheckHurry() {
         if (RunnerAI* runner = GetRunner(slot)) runner->SetOverrunCheckForce();
 }
 
-bool OffenseManager::ForceBackRun_PrevRunner(Role position, MBaseType targetBase) {
-    if (!IsMyClientControl()) return false;
-    const RunnerAI* ahead = GetRunner(position);
-    RunnerAI* behind = GetRunner(static_cast<Role>(static_cast<int>(position) - 1));
-    if (!ahead || !behind || behind->targetBase != targetBase || behind->runState == runDirection::RunTo1B ||
-        targetBase == MBaseType::Base1 || behind->isForce)
-        return false;
-    ForceBackRun_PrevRunner(static_cast<Role>(static_cast<int>(position) - 2),
-                            static_cast<MBaseType>(Value(targetBase) - 1));
-    SetBaseRun(behind, behind->currentBase, runner_reach::none, false);
-    return true;
-}
-
 // Base tables.
 
 void OffenseManager::SetOnBaseRunner(MBaseType targetBase, Role position, bool isIgnore, bool isReg) {
@@ -365,9 +315,11 @@ int OffenseManager::GetRunnerAheadToBase(Role position) const {
     return -1;
 }
 
+// Home answers the runner of entry 0, as the role query does: the defence looks for the runner
+// heading home through this query.
 RunnerAI* OffenseManager::GetRunnerAIAheadToBase(MBaseType targetBase) const {
     const int base = Value(targetBase);
-    if (base >= 4 || base < 0) return nullptr;
+    if (base > 4 || base < 0) return nullptr;
     const Role role = GetRunnerAheadToBase(base);
     return role == Role::ePP_NONE ? nullptr : GetRunner(role);
 }

@@ -17,6 +17,7 @@
 namespace Vark::Mechanism {
 
 class RunnerAI;
+struct OChangeToBaseInfo;
 
 class OffenseManager {
 public:
@@ -53,6 +54,16 @@ public:
     void SetChangeToBase(E_PLAYER_POSITION position, bool isReserve, MBaseType targetBase, MBaseType pathStartBase,
                          bool bNoPacket);
     void SetReserveNextBaseRun(RunnerAI* runner);
+    // A record received from the other client: checked, then applied to the runner of its role
+    // and taken as his rewind record at its event time. False, with a logged error, for a record
+    // that cannot be applied; a record for a role without runner is dropped silently.
+    bool ApplyChangeToBase(const OChangeToBaseInfo& record);
+    // A received run order: the runner takes it and catches up so that he ends his move at the
+    // sender's end time.
+    void SetBaseRun_Network(E_PLAYER_POSITION eType, runDirection runState, engine::Vector3 pos, MBaseType targetBase,
+                            float eventTime, float endTime, bool bCurveMode);
+    // A received run-through: the runner will not stop at his target.
+    void SetBaseRun_Network_Reserve(E_PLAYER_POSITION eType);
     void SetupRunnerMustReturn();
     void SetReturnRunner(RunnerAI* runner, bool isTagup);
     void SetReturnRunner(bool isTagup);
@@ -70,6 +81,8 @@ public:
     E_PLAYER_POSITION GetRunnerAheadToBase(int targetBase) const;
     // The base index 0 to 3 at which the role is recorded as running; -1 if nowhere.
     int GetRunnerAheadToBase(E_PLAYER_POSITION position) const;
+    // The runner recorded as running to the base; for home the one recorded as running home;
+    // none for a target beyond home.
     RunnerAI* GetRunnerAIAheadToBase(MBaseType targetBase) const;
     RunnerAI* GetRunnerByCurrentTargetBase(MBaseType currBase, bool isJudge) const;
     RunnerAI* GetRunnerByCurrentTargetBase(int currBase, bool isJudge) const;
@@ -113,6 +126,8 @@ private:
     void SettlePendingRuns(const RunnerAI& runner, bool forcedOrFly, int outs);
     // A batter put out on his way to first stops there with the out motion.
     void StopBatterOutBeforeFirst(RunnerAI& runner);
+    // Sets the catch-up of a runner who took a received order at the current clock.
+    void CalibrateToSender(RunnerAI& runner, float eventTime, float endTime);
 };
 
 } // namespace Vark::Mechanism

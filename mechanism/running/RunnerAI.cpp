@@ -222,7 +222,8 @@ void RunnerAI::SetRunnerState(runnerState newState, float remainTime, bool isFor
     OnExitState();
     currState = newState;
     isUpdateState = true;
-    stateTime = Clock() - remainTime;
+    // remainTime is elapsed time as the handlers see it, also while a catch-up stretches it.
+    stateTime = Clock() - remainTime / syncSpeed;
     OnEnterState(remainTime, isForceState);
 }
 
@@ -235,7 +236,7 @@ void RunnerAI::Tick(float curTime) {
         syncTime = 0.0f;
         isSync = true;
     }
-    OnUpdateState((curTime - stateTime) * syncSpeed);
+    OnUpdateState(StateElapsed(curTime));
 }
 
 void RunnerAI::OnEnterState(float remainTime, bool isForceState) {
@@ -308,9 +309,13 @@ float RunnerAI::GetStateEndTime(float curTime) const {
 
 void RunnerAI::SetTime(float fTime) { stateTime = Clock() - fTime / syncSpeed; }
 
+// The state's start moves with the factor, so that the elapsed time does not jump.
 void RunnerAI::SetMultiSync(float speed, float fTime) {
+    const float clock = Clock();
+    const float elapsed = StateElapsed(clock);
     syncSpeed = std::max(speed, 1.0f);
     syncTime = fTime;
+    stateTime = clock - elapsed / syncSpeed;
 }
 
 // Bases and flags.

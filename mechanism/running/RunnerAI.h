@@ -58,7 +58,10 @@ public:
     float GetStateEndTime(float curTime) const;
     // fTime seconds count as spent in the state.
     void SetTime(float fTime);
+    // Catch-up factor max(speed, 1) until fTime; the elapsed time goes on from its present value.
     void SetMultiSync(float speed, float fTime);
+    // The state's elapsed time as the update handlers see it (stretched by the catch-up factor).
+    float StateElapsed(float curTime) const { return (curTime - stateTime) * syncSpeed; }
 
     void SetTargetBase(MBaseType eBase, bool bForce);
     void SetNextBase(MBaseType eBase);
@@ -101,6 +104,8 @@ public:
     void OnAccelMoveEnd(float progressTime);
     void OnMoveEndReach(float progressTime);
     void OnEnterReach(float remainTime, bool isForceState);
+    // The arrival forced by a received run order that carries him past his present target.
+    void OnEnterReach_ByPacket();
     // Whether an arrival counts.
     bool CheckVaildBaseReach();
     // Whether a planned run-through is cancelled at the base.

@@ -242,7 +242,11 @@ void RunnerAI::OnMoveEndReach(float progress) {
     SetRunnerState(runnerState::reach, progress - runnerMove->GetReachTime(), false);
 }
 
-void RunnerAI::OnEnterReach(float, bool) {
+void RunnerAI::OnEnterReach(float, bool isForceState) {
+    if (isForceState) {
+        OnEnterReach_ByPacket();
+        return;
+    }
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (motion) motion->SetReachmotion_BaseReach();
     if (!isOut && !isScore && isAdvance)
@@ -300,6 +304,25 @@ void RunnerAI::OnEnterReach(float, bool) {
     if (runnerMove) runnerMove->curveMove = false;
     if (offense && Value(currentBase) >= 1 && Value(currentBase) <= 3)
         offense->ForceBackRun_PrevRunner(playerRole, currentBase);
+}
+
+// Unlike the own arrival it does not ask whether the arrival counts, keeps the run direction,
+// and neither sends a returning runner back nor pushes anyone back: the records bring those.
+void RunnerAI::OnEnterReach_ByPacket() {
+    if (motion) motion->SetReachMotion(runner_reach::none, false, false);
+    if (!isOut && !isScore && isAdvance)
+        if (EventManager* events = Instance::EVENT_MANAGER)
+            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, Value(currentBase) + 1);
+    isSteal = false;
+    isBaseReach = true;
+    isEnableRun = true;
+    currentBase = targetBase;
+    if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
+        offense->SetOnBaseRunner(currentBase, playerRole, isJudgeResultWait, true);
+    AIFunc::IsValidBaseReach(this);
+    if (Value(reserveBase) <= Value(targetBase)) return;
+    SetTargetBase(reserveBase, false);
+    if (!isJudgeResultWait) SetForce(false);
 }
 
 bool RunnerAI::CheckVaildBaseReach() {

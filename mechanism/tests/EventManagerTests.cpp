@@ -191,8 +191,9 @@ TEST_F(EventManagerTest, DefenceEventsReachTheDefenceManagerWithTheirParameter) 
          [] { return !Defense().Play && Defense().BallHavePlayer == Role::ePP_P; }},
         {"a pick-off at second", [] {}, DEFENSE_EVENT_TYPE::HoldBase, 2,
          [] {
+             // The hold resets the formation like a new pitch's wait.
              return Info().HoldBase == MBaseType::Base2 && Defense().Play && Info().StealOrHoldOrWildPitch &&
-                    Formation().CurEvent == FIELD_FORMATION_EVENT::Pitcher_Hold;
+                    Formation().CurEvent == FIELD_FORMATION_EVENT::PitcherThrow_Ready;
          }},
         {"a pick-off move to no base holds only", [] {}, DEFENSE_EVENT_TYPE::HoldBase, 4,
          [] { return Info().HoldBase == MBaseType::None && Defense().Play; }},
@@ -208,8 +209,9 @@ TEST_F(EventManagerTest, DefenceEventsReachTheDefenceManagerWithTheirParameter) 
          DEFENSE_EVENT_TYPE::PitcherThrowEnd, -1, [] { return Defense().CurrentBallAttachPlayer == Role::ePP_NONE; }},
         {"a steal gives the catcher the ball", [] {}, DEFENSE_EVENT_TYPE::RunnerSteal, -1,
          [] {
+             // The host decides the formation of a steal; the catcher's base defence follows.
              return Defense().BallHavePlayer == Role::ePP_C && Info().StealOrHoldOrWildPitch &&
-                    Formation().CurEvent == FIELD_FORMATION_EVENT::Steal_Defense;
+                    Formation().Set_Behaviour_ByHost;
          }},
         {"the third strike out ends the inning", [] { Info().SetOutCount(3); }, DEFENSE_EVENT_TYPE::StrikeOut, -1,
          [] { return Formation().CurEvent == FIELD_FORMATION_EVENT::Inning_End; }},
@@ -225,7 +227,8 @@ TEST_F(EventManagerTest, DefenceEventsReachTheDefenceManagerWithTheirParameter) 
          }},
         {"a runner arrives at third", [] {}, DEFENSE_EVENT_TYPE::RunnerArrive, 3,
          [] {
-             return Formation().ParameterBase == MBaseType::Base3 &&
+             // The reach event consumes the base it was given.
+             return Formation().ParameterBase == MBaseType::None &&
                     Formation().CurEvent == FIELD_FORMATION_EVENT::Runner_Reach_Base;
          }},
         {"a run to first raises nothing", [] {}, DEFENSE_EVENT_TYPE::RunnerRun, 1,

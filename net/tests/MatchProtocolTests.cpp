@@ -4,6 +4,12 @@
 #include "match/GameState.h"
 #include "match/TeamInfo.h"
 #include "net/GameKeeper.h"
+#include "mechanism/DPlayer.h"
+#include "mechanism/fielding/DFieldFormationBehaviour.h"
+#include "mechanism/fielding/DRunToBaseManager.h"
+#include "mechanism/fielding/DTagManager.h"
+#include "mechanism/fielding/DThrowCatchManager.h"
+#include "mechanism/fielding/DThrowManager.h"
 #include "net/MatchProtocol.h"
 #include "testing/EngineFixture.h"
 
@@ -136,13 +142,89 @@ TEST_F(MatchProtocolTest, PlaySyncIsSentOnlyByTheDefenceInControlOrHoldOfANetwor
         // Top half: the home side fields.
         gm.homeTeam->teamInfo->myTeam = c.userDefends;
         gm.gameState->state = c.state;
-        protocol.OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_1B);
         protocol.OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_1B);
         protocol.OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION::ePP_SS, E_PLAYER_POSITION::ePP_NONE, true);
-        EXPECT_EQ(protocol.sent.size(), c.sent ? 3u : 0u) << engine::EnumName(c.state);
+        EXPECT_EQ(protocol.sent.size(), c.sent ? 2u : 0u) << engine::EnumName(c.state);
     }
     EXPECT_TRUE(LogContains("Send failed - Game Status : Hit"));
     EXPECT_TRUE(LogContains("Send failed - Game Status : Control"));
+}
+
+// Each play-sync message is sent in exactly the game states in which the peer applies it, so a
+// sent body is never dropped on arrival for its state.
+TEST_F(MatchProtocolTest, PlaySyncSendersAndReceiversAgreeOnTheGameStates) {
+    using namespace Vark::Mechanism;
+    enum class Kind { Throw, Run, Tag, Formation };
+    struct Case {
+        Kind kind;
+        GameStateType state;
+        bool passes;
+    };
+    const Case cases[] = {
+        {Kind::Throw, GameStateType::ThrowWait, true}, {Kind::Throw, GameStateType::Hold, true},
+        {Kind::Throw, GameStateType::Hit, false},      {Kind::Run, GameStateType::ThrowEnd, true},
+        {Kind::Run, GameStateType::Hold, false},       {Kind::Tag, GameStateType::ThrowEnd, true},
+        {Kind::Tag, GameStateType::TurnEnd, false},    {Kind::Formation, GameStateType::Hit, true},
+    };
+    Network(true);
+    gm.homeTeam->teamInfo->myTeam = true;
+    DPlayer fielder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.state));
+        Match::MatchProtocol protocol(&gm);
+        gm.gameState->state = c.state;
+        DThrowInfo throwInfo;
+        DThrowCatchInfo catchInfo;
+        DRunToBaseInfo run;
+        run.Player = &fielder;
+        DTagInfo tag;
+        tag.Player = &fielder;
+        DFieldFormationBehaviour behav;
+        int32_t received = 0;
+        size_t bodySize = 0;
+        switch (c.kind) {
+        case Kind::Throw:
+            protocol.OnSend_N_MATCH_DEFENDER_THROW(throwInfo, catchInfo);
+            received = 10056;
+            bodySize = 52;
+            break;
+        case Kind::Run:
+            protocol.OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(run);
+            received = 10058;
+            bodySize = 30;
+            break;
+        case Kind::Tag:
+            protocol.OnSend_N_MATCH_TAG(tag, BASE_TAG_TYPE::Base_Tag_Cast);
+            received = 10083;
+            bodySize = 16;
+            break;
+        case Kind::Formation:
+            protocol.OnSend_N_MATCH_FORMATION_BEHAV(behav);
+            received = 10086;
+            bodySize = 18;
+            break;
+        }
+        ASSERT_EQ(protocol.sent.size(), c.passes ? 1u : 0u);
+        if (c.passes) {
+            EXPECT_EQ(protocol.sent[0].id, received - 1);
+            EXPECT_EQ(protocol.sent[0].body.size(), bodySize);
+        }
+        const size_t before = LogLines().size();
+        Net::PacketRead reader(std::vector<uint8_t>(bodySize, 0));
+        EXPECT_TRUE(protocol.OnRecvPlaySync(received, reader));
+        bool refused = false;
+        for (size_t i = before; i < LogLines().size(); ++i)
+            refused = refused || LogLines()[i].find("failed - Game Status") != std::string::npos;
+        EXPECT_EQ(refused, !c.passes);
+    }
+    EXPECT_TRUE(LogContains("OnSend_N_MATCH_TAG failed - Game Status : TurnEnd"));
+    EXPECT_TRUE(LogContains("Recv_E_MATCH_DEFENDER_THROW failed - Game Status : Hit"));
+    // A throw arriving after the play ended brings the match back to the play.
+    Match::MatchProtocol protocol(&gm);
+    gm.gameState->state = GameStateType::ControlEnd;
+    Net::PacketRead reader(std::vector<uint8_t>(52, 0));
+    protocol.Recv_E_MATCH_DEFENDER_THROW(reader);
+    EXPECT_EQ(gm.GetGameState(), GameStateType::Control);
 }
 
 TEST_F(MatchProtocolTest, StatusReportIsKeptAsTheLiveStatesMatchStatus) {

@@ -355,6 +355,47 @@ TEST_F(AnimatorTest, TransitionDurationsAndOffsets) {
     EXPECT_TRUE(IsIn(animator, "L.B"));
 }
 
+// A state's clip curves pose the figure's children at its time: held at the end of a clip that
+// does not loop, wrapped in one that loops, the next state's pose from the middle of a transition.
+TEST_F(AnimatorTest, ClipCurvesPoseTheChildrenAtTheStatesTime) {
+    auto animator = MakeAnimator(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "clips": [
+          {"name": "lift", "length": 1, "curves": [{"path": "Arm/Hand", "property": "localPosition.y", "keys": [[0, 0], [1, 2]]}]},
+          {"name": "swing", "length": 2, "loop": true,
+           "curves": [{"path": "Arm/Hand", "property": "localPosition.y", "keys": [[0, 10], [2, 12]]}]}],
+        "layers": [{"name": "L", "machine": {"states": [
+          {"name": "A", "clip": "lift", "transitions": [
+            {"to": "B", "conditions": [{"parameter": "Go", "mode": "If"}], "duration": 0.4}]},
+          {"name": "B", "clip": "swing"}]}}]})");
+    Ref<Object> arm = Object::Create("Arm");
+    arm->SetParent(animator->Owner(), false);
+    Ref<Object> hand = Object::Create("Hand");
+    hand->SetParent(arm, false);
+    hand->transform()->SetLocalPosition(Vector3(0.5f, 0, 0));
+    struct Case {
+        const char* name;
+        float step;
+        bool go;
+        float handY;
+    };
+    const Case cases[] = {
+        {"a quarter into the lift", 0.25f, false, 0.5f},
+        {"held at the end of the lift", 1.0f, false, 2.0f},
+        {"the lift's pose early in the transition", 0.1f, true, 2.0f},
+        {"the swing's pose past its middle", 0.2f, false, 10.3f},
+        {"the swing wraps after its length", 2.0f, false, 10.3f},
+    };
+    animator->Update(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.go) animator->SetTrigger("Go");
+        animator->Update(c.step);
+        EXPECT_NEAR(hand->transform()->localPosition().y, c.handY, 1e-4f);
+        // Only the animated property moves.
+        EXPECT_FLOAT_EQ(hand->transform()->localPosition().x, 0.5f);
+    }
+}
+
 TEST_F(AnimatorTest, SpeedZeroFreezesTimeButRunsUpdatesAndConditionTransitions) {
     auto animator = MakeAnimator(R"({"parameters": [{"name": "Go", "type": "Bool"}],
         "clips": [{"name": "c", "length": 1}],

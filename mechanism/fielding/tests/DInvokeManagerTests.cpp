@@ -60,8 +60,12 @@ TEST_F(DInvokeManagerTest, CancelledCallNeverFires) {
     DInvokeManager::RemoveInvoke("OnHitCatch");
     EXPECT_FALSE(DInvokeManager::IsInvoking("OnHitCatch"));
     EXPECT_TRUE(DInvokeManager::IsInvoking("OnCatchMoveDone"));
+    EXPECT_EQ(DInvokeManager::PendingCount(), 1u);
     ClockTo(3.0f);
     EXPECT_EQ(fired, std::vector<std::string>{"OnCatchMoveDone"});
+    // Fired and cancelled entries stay listed but none is pending.
+    EXPECT_EQ(DInvokeManager::Count(), 3u);
+    EXPECT_EQ(DInvokeManager::PendingCount(), 0u);
 }
 
 TEST_F(DInvokeManagerTest, CallbacksScheduleAndResetWithinThePass) {

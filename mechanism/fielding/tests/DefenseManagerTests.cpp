@@ -73,7 +73,8 @@ TEST_F(DefenseManagerTest, DuringAPickOffAttemptTheWatchedPointIsTheMound) {
         {FIELD_FORMATION_EVENT::Runner_Steal, P::ePP_P, engine::Vector3(0, 0, 18.8f)},
     };
     for (const Case& c : cases) {
-        Defense().FIELD_FORMATION_MANAGER()->OnEvent(c.event);
+        // The rule reads the event being handled; a hold itself ends as a new pitch's wait.
+        Defense().FIELD_FORMATION_MANAGER()->CurEvent = c.event;
         Defense().SetBallHavePlayer(c.holder);
         EXPECT_EQ(Defense().BallPos(), c.expected) << engine::EnumName(c.holder);
     }
@@ -95,7 +96,7 @@ TEST_F(DefenseManagerTest, APlayIsDoneWhenEverySetUpPartIsPlayedOut) {
         {MBaseType::Base1, false, MBaseType::None, false},
     };
     for (const Case& c : cases) {
-        tag.TagBase = c.tagBase;
+        tag.Info.Base = c.tagBase;
         EXPECT_EQ(Defense().IsPlayDone(c.tagException, c.user), c.expected)
             << engine::EnumName(c.tagBase) << " " << c.tagException;
     }

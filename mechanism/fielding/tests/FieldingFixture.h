@@ -127,6 +127,9 @@ protected:
         Defense().Reset();
     }
 
+    // Forgets the figures, so that the next Field makes new ones for a rebuilt hub.
+    void ForgetFigures() { fielders_.clear(); }
+
     // A runner on first (11) to third (13).
     void AddRunner(E_PLAYER_POSITION role) { Make(role, static_cast<int>(role), true); }
 

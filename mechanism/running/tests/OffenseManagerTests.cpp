@@ -184,7 +184,9 @@ TEST_F(OffenseManagerTest, BaseTablesAndLeadRunnerQueries) {
 
     Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::BaseH, false, false);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::BaseH), Role::ePP_RUNNER_2B);
-    EXPECT_EQ(Offense().GetRunnerAIAheadToBase(B::BaseH), nullptr);
+    EXPECT_EQ(Offense().GetRunnerAIAheadToBase(B::BaseH), Offense().GetRunner(Role::ePP_RUNNER_2B))
+        << "the runner heading home, as the role query answers";
+    EXPECT_EQ(Offense().GetRunnerAIAheadToBase(B::Relay), nullptr) << "not a base";
     EXPECT_EQ(Offense().GetRunnerAheadToBase(Role::ePP_RUNNER_2B), 0);
     Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::None, true, false);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(Role::ePP_RUNNER_2B), -1);

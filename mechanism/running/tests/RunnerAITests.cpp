@@ -179,6 +179,8 @@ TEST_F(RunnerAITest, DugoutWalkAvoidsCrossingTheDiamondWhileThePlayGoesOn) {
         RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_2B);
         if (c.otherRunner) MakeRunner(Role::ePP_RUNNER_1B);
         runner->targetBase = c.target;
+        // Leaving the wait places him at his lead first; he walks off from there.
+        runner->SetRunnerState(S::lead, 0.0f, false);
         const engine::Vector3 from = Pos(runner);
         runner->SetRunnerState(S::moveDugout, 0.0f, false);
         EXPECT_NEAR((runner->runnerMove->GetEndPos() - c.destination).Magnitude(), 0.0f, 1e-3f);

@@ -1,0 +1,186 @@
+// Whole physical matches headless: computer against computer in the watched module, through the
+// engine's frame loop with every phase (the figures' animators, the fielders and runners, the
+// ball over the stadium's collision set), each from the stadium intro to the game end. Prints
+// the simulated match time over the wall time and matches per minute on one core.
+// Target: 1,000 times real time or more.
+#include "app/AssetManager.h"
+#include "app/GameScenes.h"
+#include "ball/PlayerManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "match/DataManager.h"
+#include "match/GameInfo.h"
+#include "match/GameManager.h"
+#include "match/Instance.h"
+#include "match/SetInfo.h"
+#include "match/TeamInfo.h"
+#include "match/TeamManager.h"
+#include "match/RescLoader.h"
+#include "mechanism/Instance.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "model/PlayerFactory.h"
+#include "net/GameKeeper.h"
+#include "tables/TableManager.h"
+#include "tables/TeamCreateLineupTBL.h"
+#include "tables/TeamListTBL.h"
+#include "ui/Attribute.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<Match::TeamInfo> MakeTeamInfo(int club, FieldType side, int userCode, bool mine) {
+    auto info = std::make_shared<Match::TeamInfo>();
+    int uid = side == FieldType::Away ? 1000 : 2000;
+    if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
+        for (const auto& source : *lineup) {
+            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uid++, source->cardTID());
+            card->batterIndex = source->batterIndex;
+            card->batterPosition = source->batterPosition;
+            card->pitcherIndex = source->pitcherIndex;
+            card->pitcherPosition = source->pitcherPosition;
+            info->players.push_back(card);
+        }
+    }
+    info->fieldType = side;
+    info->userCode = userCode;
+    info->myTeam = mine;
+    info->teamTID = club;
+    return info;
+}
+
+// Forwards the engine's ticks to the match, as the match scene's root component does.
+class MatchTicks : public engine::Cloneable<MatchTicks> {
+public:
+    void FixedUpdate() override {
+        if (gm) gm->FixedUpdate();
+    }
+    void Update() override {
+        if (!gm) return;
+        gm->Update();
+        // The comparison panel is touched after a second.
+        if (gm->GetGameState() != Match::GameStateType::PlayerCompare) {
+            compareSince = -1;
+        } else if (compareSince < 0) {
+            compareSince = engine::TimeControl::GameTimeDouble();
+        } else if (engine::TimeControl::GameTimeDouble() - compareSince > 1.0) {
+            gm->SetGameState(Match::GameStateType::Ready2Hit, false);
+        }
+    }
+    void LateUpdate() override {
+        if (gm) gm->LateUpdate();
+    }
+    Match::GameManager* gm = nullptr;
+    double compareSince = -1;
+};
+
+struct Totals {
+    int matches = 0;
+    int finished = 0;
+    double wallSeconds = 0;
+    double gameSeconds = 0;
+};
+
+// One watched match of two clubs, run frame by frame to its exit or four hours of match time.
+void PlayMatch(int away, int home, Totals& totals) {
+    Match::GameKeeper::UnbindHooks();
+    Match::DataManager data(Match::GameMode::BasicMatch);
+    data.setInfo->endInning = 9;
+    data.setInfo->extendedInning = 12;
+    data.setInfo->stadiumTID = 1001;
+    data.teamMgr->AddTeam(MakeTeamInfo(away, FieldType::Away, 11, true));
+    data.teamMgr->AddTeam(MakeTeamInfo(home, FieldType::Home, 22, false));
+    for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
+        if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
+            side->teamGroupTID = club->teamGroupTID;
+            side->teamUniformTID = club->teamUniform;
+        }
+    }
+    Match::Instance::dataMgr = &data;
+    {
+        // Built, its load steps run as the load scene runs them, then started.
+        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
+        Match::GameManager gm;
+        Match::Instance::gameMgr = &gm;
+        gm.Initialize(&data, false);
+        if (!gm.ballMgr) gm.ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+        Match::Instance::rescLoader->Loading();
+        gm.ChangeModule(Match::PlayModuleType::SingleView, true);
+        gm.gameInfo->SetMainClient(gm.isLocalGame());
+        engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
+        host->AddComponent<MatchTicks>()->gm = &gm;
+
+        const double gameStart = engine::TimeControl::GameTimeDouble();
+        const auto start = std::chrono::steady_clock::now();
+        const bool ended = engine::Engine::RunUntil(
+            [&gm] { return gm.GetGameState() == Match::GameStateType::GameExit; }, 4 * 3600 * 60);
+        totals.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        totals.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
+        ++totals.matches;
+        if (ended) ++totals.finished;
+        else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
+                         engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
+        engine::Object::Destroy(host);
+        engine::Engine::Frame();
+        std::vector<engine::Ref<engine::Object>> figures;
+        if (gm.playerMgr)
+            for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
+                for (const PlayerHash& entry : *list)
+                    if (entry.go) figures.push_back(entry.go);
+        gm.Destroy();
+        Match::Instance::gameMgr = nullptr;
+        Match::Instance::rescLoader.reset();
+        for (const engine::Ref<engine::Object>& figure : figures)
+            if (figure) engine::Object::DestroyImmediate(figure);
+    }
+    Match::Instance::dataMgr = nullptr;
+    Match::GameKeeper::UnbindHooks();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int matches = argc > 1 ? std::atoi(argv[1]) : 10;
+    engine::Scenes::ClearBuildList();
+    engine::Scenes::Register("Bench", [] {});
+    engine::Engine::Start(engine::EngineConfig{});
+    if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !AppTables::Initialize()) {
+        std::fprintf(stderr, "cannot load the shipped tables\n");
+        return 1;
+    }
+    Attribute::RegisterReader();
+    Vark::Mechanism::RegisterStateBehaviourTypes();
+    RegisterObjectTemplates();
+    if (!BuildGamePlaySceneObjects()) {
+        std::fprintf(stderr, "cannot build the match scene's ball\n");
+        return 1;
+    }
+    const char* stadium = "Stadium_Harborview";
+    engine::ObjectData::RegisterScene(stadium, std::string("Scenes/") + stadium);
+    auto load = engine::Scenes::LoadAsync(stadium, engine::LoadSceneMode::Additive);
+    if (!load || !engine::Engine::RunUntil([&] { return load->IsDone(); }, 10)) {
+        std::fprintf(stderr, "cannot load %s\n", stadium);
+        return 1;
+    }
+    constexpr int kClubs = 30;
+    Totals totals;
+    for (int n = 0; n < matches; ++n) {
+        engine::Random::InitState(9000u + static_cast<uint64_t>(n));
+        PlayMatch(n % kClubs + 1, (n + 7) % kClubs + 1, totals);
+    }
+    std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
+                totals.finished, totals.gameSeconds, totals.wallSeconds);
+    std::printf("simulated time over wall time: %.0f (target 1000)\n", totals.gameSeconds / totals.wallSeconds);
+    std::printf("matches per minute per core: %.2f\n", 60.0 * totals.matches / totals.wallSeconds);
+    AppTables::Destroy();
+    engine::Engine::Shutdown();
+    return 0;
+}

@@ -1,0 +1,288 @@
+#include "mechanism/fielding/DFieldFormationBehaviour.h"
+
+#include "ball/BallBounceItem.h"
+#include "ball/BallPhysics.h"
+#include "engine/core/Random.h"
+#include "mechanism/AniParamFunc.h"
+#include "mechanism/DPlayer.h"
+#include "mechanism/InfoContainer.h"
+#include "mechanism/Instance.h"
+#include "mechanism/Utility.h"
+#include "mechanism/behaviours/DPlayerFunc.h"
+#include "mechanism/defender/DActManager.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
+#include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DFieldFormationFunction.h"
+#include "mechanism/fielding/DHitCatchManager.h"
+#include "mechanism/fielding/DefenseManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Vark::Mechanism {
+
+using engine::Vector3;
+using B = FIELD_FORMATION_BEHAVIOUR;
+
+namespace {
+
+Vector3 Ground(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
+
+const BallPhysics* DefenseBall() {
+    const DefenseManager* defense = Instance::DEFENSE_MANAGER;
+    return defense ? defense->Ball() : nullptr;
+}
+
+// The batted-ball catch when it is set up.
+const DHitCatchManager* SetUpCatch() {
+    const DefenseManager* defense = Instance::DEFENSE_MANAGER;
+    const DHitCatchManager* manager = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
+    return manager && manager->SetupDone && manager->Info ? manager : nullptr;
+}
+
+float CatchTime() {
+    const DHitCatchManager* manager = SetUpCatch();
+    return manager ? manager->Time() : std::numeric_limits<float>::max();
+}
+
+// The catch motion's reaction time of a set-up catch.
+float CatchMotionTime(const DHitCatchManager* manager) {
+    const DHitCatchMotionInfo* motion = manager ? manager->MotionData() : nullptr;
+    return motion ? motion->MotionTime : DDefine::CatchReactionTime;
+}
+
+const BallBounceItem* FirstArc(const BallPhysics* ball) {
+    const BallBounceItem* arc = ball ? ball->GetBallBounceItem(0) : nullptr;
+    return arc && arc->IsUsed ? arc : nullptr;
+}
+
+// The kinds whose start is never earlier than the default cover delay.
+bool StartsLate(B kind) {
+    switch (kind) {
+    case B::Look_Hit_Ball:
+    case B::Dash_To_Ball:
+    case B::Cover_To_Base:
+    case B::Cover_Near_Base:
+    case B::Move_To_Relay:
+    case B::Base_BackUp_1B:
+    case B::Base_BackUp_HB:
+    case B::Pitcher_1B_Cover_Try: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void DFieldFormationBehaviour::Setup(DPlayer* p, FIELD_FORMATION_BEHAVIOUR action, Vector3 targetPos, float StartTime,
+                                     int param) {
+    Player = p;
+    actionType = action;
+    startTime = StartTime;
+    NeverPlayAfter = std::numeric_limits<float>::max();
+    needPlayAction = true;
+    parameter = param;
+    if (StartsLate(action) && startTime <= 0.0f) startTime = DDefine::Default_Base_Cover_Delay;
+    const float s = startTime;
+    const Vector3 T0 = Ground(targetPos);
+    // A received record may name a role without fielder: it keeps the target only.
+    if (!p) {
+        endPos = T0;
+        return;
+    }
+    const Vector3 foot = p->GetFootStepPos();
+    switch (action) {
+    case B::Look_Hit_Ball_Pitcher:
+        endPos = T0;
+        SetupLookHitBallPitcher(StartTime);
+        break;
+    case B::Dash_To_Ball:
+    case B::Cover_Near_Base:
+    case B::Base_BackUp_1B:
+    case B::Base_BackUp_HB:
+    case B::Backup_OutField_Catch_Fail_Ball:
+        endPos = T0;
+        endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, T0, p);
+        break;
+    case B::Stop_Dash_To_Ball:
+    case B::Go_Dugout:
+    case B::Hit_Catch_End_Act:
+    case B::Throw_Catch_End_Act:
+    case B::Tag_End_Act:
+    case B::LoseBall_Catch_End_Act:
+    case B::LoseBall_CatchAct: endPos = T0; break;
+    case B::Cover_To_Base:
+        if (Vector3::Distance(foot, T0) <= 1.0f) {
+            endPos = foot;
+            endTime = s;
+        } else {
+            endPos = Utility::ExtendVector(foot, T0, -1.0f);
+            endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, p);
+        }
+        break;
+    case B::Cover_To_Base_Full_Speed:
+        endPos = T0;
+        endTime = s + DFieldFormationFunction::Calc_SpeedBaseCover(foot, T0);
+        break;
+    case B::Approching_Base:
+        endPos = T0;
+        endTime = s + DDefine::Approching_Base_Time;
+        break;
+    case B::Jog_Near_Base:
+    case B::Move_To_Defense_Position:
+        endPos = T0;
+        endTime = s + DFieldFormationFunction::Calc_WalkBaseCover(foot, T0);
+        break;
+    case B::Walk_Near_Base:
+        endPos = T0;
+        endTime = s + DFieldFormationFunction::Calc_Walk(foot, T0);
+        break;
+    case B::Base_Hold_Ready:
+        endPos = T0;
+        endTime = s;
+        break;
+    case B::Move_To_Relay:
+        if (const DHitCatchManager* manager = SetUpCatch())
+            endPos = DFieldFormationFunction::CalcRelayPos(p, s, manager->Time(), manager->CatchPos());
+        else
+            endPos = T0;
+        endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, p);
+        break;
+    case B::Hustle_To_Ball:
+    case B::Hustle_To_Ball_Action:
+        endPos = T0;
+        SetupHustle(StartTime);
+        break;
+    case B::Hustle_LineDrive_Pitcher:
+        endPos = T0;
+        SetupLineDrivePitcher(StartTime, targetPos);
+        break;
+    case B::Pitcher_1B_Cover_Try: {
+        const Vector3 dir = (T0 - foot).Normalized();
+        endPos = foot + dir * (p->Safe_Speed_By_Time(2.0f) * 2.0f);
+        endTime = s + 2.0f;
+        break;
+    }
+    case B::Hustle_To_Texas_Fly_Ball: SetupTexasFly(StartTime, T0); break;
+    default: break;
+    }
+}
+
+void DFieldFormationBehaviour::SetupLookHitBallPitcher(float StartTime) {
+    motionActivateTime = StartTime;
+    const BallPhysics* ball = DefenseBall();
+    const InfoContainer* info = Instance::INFO_CONTAINER;
+    if (ball) {
+        float t = ball->GetZPosTime(18.0f);
+        if (info && info->LHValue > 45.0f)
+            if (const BallBounceItem* arc = FirstArc(ball)) t = std::min({t, arc->GetMaxTime(), 0.8f});
+        motionActivateTime = std::max(startTime, t - 0.1f);
+    }
+    const float x = endPos.x;
+    const float z = endPos.z;
+    const bool left = Player->isLeftHand();
+    if (parameter == 0) {
+        endTime = motionActivateTime + 5.0f;
+        if (z < 0.0f) {
+            parameter = 2020;
+        } else if (z < 20.0f) {
+            if (x > 0.0f) parameter = left ? 2000 : 2010;
+            else parameter = left ? 2010 : 2000;
+        } else {
+            const float r = engine::Random::Range(0.0f, 2.0f);
+            if (x > 0.0f) {
+                parameter = left ? (r < 1.0f ? 2002 : 2001) : (r < 1.0f ? 2012 : 2011);
+                if (x / z > 1.0f) parameter = left ? 2001 : 2012;
+            } else {
+                parameter = left ? (r < 1.0f ? 2012 : 2011) : (r < 1.0f ? 2002 : 2001);
+                if (x / z < -1.0f) parameter = left ? 2012 : 2001;
+            }
+        }
+    } else if (parameter == 1) {
+        if (x > 0.0f) parameter = left ? 2005 : 2015;
+        else parameter = left ? 2015 : 2005;
+    }
+    switch (parameter) {
+    case 2000:
+    case 2010:
+    case 2020: {
+        const float t8 = ball ? ball->GetZPosTime(8.0f) - 0.1f : 0.9f;
+        motionActivateTime = std::max(startTime, t8);
+        endTime = motionActivateTime + 2.5f;
+        break;
+    }
+    case 2005:
+    case 2015: endTime = motionActivateTime + 4.0f; break;
+    default: endTime = motionActivateTime + 5.0f; break;
+    }
+}
+
+void DFieldFormationBehaviour::SetupHustle(float StartTime) {
+    const bool action = actionType == B::Hustle_To_Ball_Action;
+    const Vector3 foot = Player->GetFootStepPos();
+    if (!action) endTime = StartTime;
+    const BallPhysics* ball = DefenseBall();
+    const float ballAt = action ? startTime + DDefine::Hustle_Motion_Time : startTime;
+    const Vector3 B = ball ? ball->GetPosition(ballAt) : Vector3();
+    const Vector3 ground = Ground(B);
+    const Vector3 from = action ? foot : endPos;
+    bool giveUp = B.y > DDefine::Hustle_Ball_Height_Max ||
+                  Vector3::Distance(endPos, ground) > DDefine::Hustle_Ball_Distance_Giveup;
+    if (const DHitCatchManager* manager = SetUpCatch()) {
+        if (Vector3::Distance(Ground(manager->CatchPos()), from) < DDefine::Hustle_Catcher_Dist) giveUp = true;
+        const float spare = manager->Time() - CatchMotionTime(manager);
+        const float limit = action ? startTime + 1.0f : startTime - DDefine::Hustle_Motion_Time + 1.0f;
+        if (spare < limit) giveUp = true;
+    }
+    if (giveUp) {
+        parameter = -1;
+        if (action) endTime = startTime + 2.0f;
+        return;
+    }
+    float angle = 0.0f;
+    const DEFENSE_DIRECTION k = DPlayerFunc::CalcDirection_WideSide((Vector3() - foot).Normalized(),
+                                                                    Player->isLeftHand(), endPos - foot, angle);
+    parameter = DActFunc::GetHustleCatchParameter(B.y * 100.0f, Vector3::Distance(ground, from), static_cast<int>(k));
+    AniParamFunc::SetInt(Player->GetActor(), "HitCatchType", parameter);
+    if (action) endTime = startTime + 3.0f;
+}
+
+void DFieldFormationBehaviour::SetupLineDrivePitcher(float StartTime, Vector3 targetPos) {
+    motionActivateTime = StartTime;
+    if (const BallPhysics* ball = DefenseBall()) {
+        const float t16 = ball->GetZPosTime(16.0f);
+        if (t16 > motionActivateTime) motionActivateTime = t16;
+    }
+    endTime = motionActivateTime + 3.0f;
+    if (parameter >= 0) return;
+    const Vector3 foot = Player->GetFootStepPos();
+    const float h = (targetPos.y - Player->FootStepPosY().y) * 100.0f;
+    if (h > DDefine::Waist_Hight_Catch_Height) {
+        parameter = engine::Random::Range(0.0f, 2.0f) < 1.0f ? 1001 : 1002;
+        return;
+    }
+    float dx = endPos.x - foot.x;
+    if (Player->isLeftHand()) dx = -dx;
+    if (h > DDefine::Low_Catch_Height) parameter = dx > 0.5f ? 1011 : (dx > 0.0f ? 1013 : 1012);
+    else parameter = dx > 0.5f ? 1021 : (dx < -0.5f ? 1023 : 1022);
+}
+
+void DFieldFormationBehaviour::SetupTexasFly(float StartTime, Vector3 groundTarget) {
+    float e = StartTime <= 0.0f ? 0.0f : StartTime;
+    startTime = 0.0f;
+    const BallPhysics* ball = DefenseBall();
+    const BallBounceItem* arc = FirstArc(ball);
+    if (SetUpCatch()) e = std::min(e, CatchTime() - 0.4f);
+    if (arc) e = std::min(e, arc->GetImpactTime());
+    const Vector3 foot = Player->GetFootStepPos();
+    const float d = Player->Tough_Speed_By_Time(e) * e;
+    Vector3 P = foot + (groundTarget - foot).Normalized() * d;
+    if (d > DDefine::Infielder_Texas_Hustle_Max_Dist) {
+        P = foot + (P - foot).Normalized() * DDefine::Infielder_Texas_Hustle_Max_Dist;
+        e = Player->Catch_Reach_Time(P, HIT_CATCH_SPEED_TYPE::ToughSpeed);
+    }
+    endPos = P;
+    endTime = e;
+    if (arc && Vector3::Distance(P, Ground(arc->GetImpactPos())) <= 5.0f) parameter = 1;
+}
+
+} // namespace Vark::Mechanism

@@ -1,0 +1,231 @@
+// Two clients of a network match linked by an in-memory sender: the client that controls the
+// defence plays a grounder after the rewind and sends its formation behaviours and throws as
+// play-sync bodies; the other client, fed those bodies at the same steps, ends the play in the
+// same state.
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "mechanism/CallBackManager.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Option.h"
+#include "mechanism/PacketHandler.h"
+#include "mechanism/PlaySyncBody.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/running/AIFunc.h"
+#include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/RunnerAI.h"
+#include "net/PacketRead.h"
+#include "tables/DTagCastMotionConditionTBL.h"
+#include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/DThrowCatchMotionConditionTBL.h"
+#include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/DThrowMotionConditionTBL.h"
+#include "tables/DThrowMotionInfoTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace fielding_test {
+namespace {
+
+using namespace Vark::Mechanism;
+using P = E_PLAYER_POSITION;
+
+struct Body {
+    int step;
+    MECHANISM_PACKET_TYPE type;
+    std::vector<uint8_t> bytes;
+};
+
+// The defence's sends as the bodies the peer receives, and its judgements.
+class Link : public CallBackManager::Sender, public CallBackManager::Action {
+public:
+    void OnSend_N_MATCH_DEFENDER_THROW(DThrowInfo& info, DThrowCatchInfo& catchInfo) override {
+        Add(MECHANISM_PACKET_TYPE::DEFENDER_THROW, PlaySyncBody::DefenderThrow(info, catchInfo));
+    }
+    void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(DThrowRoundingInfo info) override {
+        Add(MECHANISM_PACKET_TYPE::DEFENDER_THROW, PlaySyncBody::DefenderThrowRounding(info));
+    }
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo& info) override {
+        Add(MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE, PlaySyncBody::DefenderRunToBase(info));
+    }
+    void OnSend_N_MATCH_TAG(DTagInfo& info, BASE_TAG_TYPE type) override {
+        Add(MECHANISM_PACKET_TYPE::DEFENDER_TAG, PlaySyncBody::DefenderTag(info, type));
+    }
+    void OnSend_N_MATCH_FORMATION_BEHAV(DFieldFormationBehaviour& behav) override {
+        Add(MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, PlaySyncBody::FormationBehav(behav));
+    }
+    void OnJudgeReport(AI_REPORT report, E_PLAYER_POSITION position, MBaseType base) override {
+        reports.emplace_back(report, position, base);
+    }
+    void Add(MECHANISM_PACKET_TYPE type, std::vector<uint8_t> bytes) { sent.push_back({step, type, std::move(bytes)}); }
+
+    int step = -1;
+    std::vector<Body> sent;
+    std::vector<std::tuple<AI_REPORT, P, MBaseType>> reports;
+};
+
+struct Outcome {
+    std::vector<Vector3> positions;
+    std::vector<std::tuple<AI_REPORT, P, MBaseType>> reports;
+    P holder = P::ePP_NONE;
+    std::vector<Body> sent;
+};
+
+class TwoClientTest : public FieldingFixture {
+protected:
+    void SetUp() override {
+        FieldingFixture::SetUp();
+        for (ITable* table : PlayTables()) ASSERT_TRUE(table->Initialize());
+        RegisterStateBehaviourTypes();
+    }
+    void TearDown() override {
+        if (Instance::CALLBACK_MANAGER) {
+            Instance::CALLBACK_MANAGER->SetAction(nullptr);
+            Instance::CALLBACK_MANAGER->SetSender(nullptr);
+        }
+        for (ITable* table : PlayTables()) table->Destroy();
+        FieldingFixture::TearDown();
+    }
+    static std::vector<ITable*> PlayTables() {
+        return {&DThrowMotionInfoTBL::Inst(),      &DThrowMotionConditionTBL::Inst(),
+                &DThrowCatchMotionInfoTBL::Inst(), &DThrowCatchMotionConditionTBL::Inst(),
+                &DTagCastMotionInfoTBL::Inst(),    &DTagCastMotionConditionTBL::Inst(),
+                &RunPathTBL::Inst(),               &RunnerMotionConstTBL::Inst(),
+                &DefaultRunnerConstTBL::Inst()};
+    }
+
+    // The batter with a figure in his box.
+    static void Batter() {
+        const int id = 10;
+        engine::Ref<engine::Object> object = engine::Object::Create("Runner10");
+        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
+        dummy->SetParent(object, false);
+        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
+        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
+        animator->applyRootMotion = false;
+        animator->SetController(engine::Resources::Load<engine::RuntimeAnimatorController>(
+            "Player/Animator/PlayerCommon/Offense/Animator_OFF"));
+        std::shared_ptr<Actor> actor =
+            Instance::CreateActor(false, id, object, P::ePP_BATTER, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, 7.0f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Groundball, 0.2f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Flyball, 0.2f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, 0.85f);
+        actor->model->SetPosition(Utility::GetDefaultPosition(P::ePP_BATTER, false));
+        actor->SetActive(true);
+        Instance::SetupAI(actor.get());
+        RunnerAI* runner = actor->aiRunner.get();
+        runner->SetCurrentBase(MBaseType::None);
+        runner->SetTargetBase(MBaseType::None, true);
+        runner->SetRunDirection(runDirection::OnBatterBox);
+        runner->SetEnableRun(true);
+    }
+
+    // One client's play of a grounder to short: contact, the catch decision and the rewind, then
+    // the fixed steps; the peer gets the host's bodies after the step in which they were sent.
+    Outcome Play(MControlType defence, const std::vector<Body>& inbox) {
+        // The last client's figures go with its hub.
+        std::vector<engine::Ref<engine::Object>> figures;
+        for (E_PLAYER_POSITION role : {P::ePP_P, P::ePP_C, P::ePP_1B, P::ePP_2B, P::ePP_3B, P::ePP_SS, P::ePP_LF,
+                                       P::ePP_CF, P::ePP_RF, P::ePP_BATTER})
+            if (Actor* actor = Instance::GetActor(role); actor && actor->model && actor->model->sceneObject)
+                figures.push_back(actor->model->sceneObject);
+        for (const auto& figure : figures) engine::Object::DestroyImmediate(figure);
+        Instance::Destroy();
+        if (!engine::Object::Find("BaseBall")) engine::Object::Create("BaseBall");
+        Instance::Initialize();
+        Info().SetDefenseControlType(defence);
+        Info().SetOffenseControlType(MControlType::AI);
+        ForgetFigures();
+        Field(kStadiums[0]);
+        engine::Random::InitState(23);
+        for (Option::Flag flag : {Option::Flag::Disable_ThrowError, Option::Flag::Disable_Juggle,
+                                  Option::Flag::Always_Safe_Catch})
+            Instance::OPTION->SetFlag(flag);
+        for (int role = 1; role <= 9; ++role) {
+            DPlayer* p = Fielder(static_cast<P>(role));
+            p->EasyCatch_Fumble_Probability = 0.0f;
+            p->Throw_Speed_Deviation = 0.0f;
+        }
+        Link link;
+        Instance::CALLBACK_MANAGER->SetAction(&link);
+        Instance::CALLBACK_MANAGER->SetSender(&link);
+        Batter();
+        OffenseManager& offense = *Instance::OFFENSE_MANAGER;
+        Info().SetOutCount(0);
+        offense.currOutCount = 0;
+        AIFunc::RefreshForcePlayer();
+        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+        Defense().OnEnterThrowWait();
+        Defense().OnEnterThrowStart(Vector3(0, 0.8f, 0));
+
+        const Vector3 ss = Fielder(P::ePP_SS)->GetFootStepPos();
+        Info().SetHitResult(Match::HitResult::GroundBall);
+        Info().SetHit(true);
+        Info().SetFoul(false);
+        Hit(24.0f, -6.0f, std::atan2(ss.x, ss.z) * 57.29578f);
+        Defense().OnHit();
+        Defense().OnHitDefenseSetup();
+        Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+        Defense().SetPlay(true);
+        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::Hit, -1);
+        offense.OnRun();
+        const auto deliver = [&](int step) {
+            for (const Body& body : inbox) {
+                if (body.step != step) continue;
+                Net::PacketRead reader(body.bytes);
+                PacketHandler::OnReceive(body.type, reader);
+            }
+        };
+        deliver(-1);
+        for (int step = 0; step < 400; ++step) {
+            link.step = step;
+            Step();
+            offense.OUpdate(true);
+            deliver(step);
+        }
+        Outcome out;
+        for (int role = 1; role <= 9; ++role) out.positions.push_back(Fielder(static_cast<P>(role))->GetFootStepPos());
+        out.reports = link.reports;
+        out.holder = Defense().BallHavePlayer;
+        out.sent = link.sent;
+        Instance::CALLBACK_MANAGER->SetAction(nullptr);
+        Instance::CALLBACK_MANAGER->SetSender(nullptr);
+        return out;
+    }
+};
+
+TEST_F(TwoClientTest, ThePeerFedTheHostsBodiesEndsThePlayInTheSameState) {
+    const Outcome host = Play(MControlType::AI, {});
+    ASSERT_FALSE(host.sent.empty());
+    size_t formations = 0, throws = 0;
+    for (const Body& body : host.sent) {
+        formations += body.type == MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV;
+        throws += body.type == MECHANISM_PACKET_TYPE::DEFENDER_THROW;
+    }
+    EXPECT_GT(formations, 0u);
+    EXPECT_GT(throws, 0u);
+    // The batter-runner is out at first: the catch at the base is judged.
+    ASSERT_FALSE(host.reports.empty());
+    EXPECT_EQ(host.holder, P::ePP_1B);
+
+    const Outcome peer = Play(MControlType::None, host.sent);
+    EXPECT_TRUE(peer.sent.empty());
+    EXPECT_EQ(peer.reports, host.reports);
+    EXPECT_EQ(peer.holder, host.holder);
+    // A fielder covers at most 0.2 m in one step.
+    for (size_t i = 0; i < host.positions.size(); ++i)
+        EXPECT_LT(Vector3::Distance(peer.positions[i], host.positions[i]), 0.2f) << "role " << i + 1;
+}
+
+} // namespace
+} // namespace fielding_test

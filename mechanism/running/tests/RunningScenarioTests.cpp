@@ -1,0 +1,484 @@
+// Whole plays with the real defence on a stadium and runners with figures, the ball, the defence
+// and the offence stepped on the fixed clock: hits, ground balls, flies caught and dropped, walks,
+// a hit-by-pitch, a ground double, home runs, the third out and the change of innings.
+//
+// The runners' decisions compare with the defence's expected times that the defence's time
+// expectation computes for the fielder with the ball. It has a plan only for the bases whose cover
+// man the formation has named (on these plays second base and the relay); at any other base it
+// answers the largest float, so a runner bound there goes. The checks below are stated against
+// whatever number it gives at the moment of the decision.
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "mechanism/EventManager.h"
+#include "mechanism/Option.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/fielding/DFieldFormationManager.h"
+#include "mechanism/fielding/DTimeExpectManager.h"
+#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/running/AIFunc.h"
+#include "mechanism/running/ODefine.h"
+#include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/RunnerAI.h"
+#include "mechanism/running/RunnerAIMotion.h"
+#include "tables/DefaultRunnerConstTBL.h"
+#include "tables/RunPathTBL.h"
+#include "tables/RunnerMotionConstTBL.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace running_test {
+namespace {
+
+// Case names for the parameterised suites: the case's index, stable from run to run.
+constexpr auto kByIndex = [](const auto& info) { return "Case" + std::to_string(info.index); };
+
+using namespace Vark::Mechanism;
+using engine::Vector3;
+using B = MBaseType;
+using S = runnerState;
+using D = runDirection;
+using H = HITBALL_CATCH_TYPE;
+using Role = E_PLAYER_POSITION;
+using O = OFFENSE_EVENT_TYPE;
+using R = Match::HitResult;
+
+class ScenarioTest : public fielding_test::FieldingFixture {
+protected:
+    void SetUp() override {
+        FieldingFixture::SetUp();
+        for (ITable* table : RunnerTables()) ASSERT_TRUE(table->Initialize());
+        RegisterStateBehaviourTypes();
+        Field(fielding_test::kStadiums[0]);
+    }
+    void TearDown() override {
+        for (ITable* table : RunnerTables()) table->Destroy();
+        FieldingFixture::TearDown();
+    }
+    static std::vector<ITable*> RunnerTables() {
+        return {&RunPathTBL::Inst(), &RunnerMotionConstTBL::Inst(), &DefaultRunnerConstTBL::Inst()};
+    }
+    static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
+    static void Event(O type, int param = -1) { Instance::EVENT_MANAGER->OnEvent_Offense(type, param); }
+
+    // A runner of the role with a figure on the shipped offence controller, waiting on his base.
+    RunnerAI* Runner(Role role, float speed = 7.5f) {
+        const int id = static_cast<int>(role);
+        engine::Ref<engine::Object> object = engine::Object::Create("Runner" + std::to_string(id));
+        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
+        dummy->SetParent(object, false);
+        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
+        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
+        animator->applyRootMotion = false;
+        animator->SetController(engine::Resources::Load<engine::RuntimeAnimatorController>(
+            "Player/Animator/PlayerCommon/Offense/Animator_OFF"));
+        std::shared_ptr<Actor> actor =
+            Instance::CreateActor(false, id, object, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, speed - 0.5f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Groundball, 0.2f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Flyball, 0.2f);
+        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, 0.85f);
+        actor->model->SetPosition(Utility::GetDefaultPosition(role, false));
+        actor->SetActive(true);
+        Instance::SetupAI(actor.get());
+        RunnerAI* runner = actor->aiRunner.get();
+        const int start = id - 10;
+        runner->SetCurrentBase(static_cast<B>(start));
+        runner->SetTargetBase(static_cast<B>(start), true);
+        runner->SetRunDirection(start == 0 ? D::OnBatterBox : static_cast<D>(start + 8));
+        runner->SetEnableRun(true);
+        if (start > 0) runner->SetBaseReach(true);
+        return runner;
+    }
+    // The bases the play begins with; the offence reset before the pitch and the pitch itself.
+    void Bases(const std::vector<Role>& runners, int outs) {
+        Runner(Role::ePP_BATTER);
+        for (Role role : runners) Runner(role);
+        Info().SetOutCount(outs);
+        Offense().currOutCount = outs;
+        AIFunc::RefreshForcePlayer();
+        Event(O::PitcherThrowMotionStart, 0);
+    }
+    // Contact: the ball's path, the defence's decision, the rewind, the hub's hit event; the
+    // batter-runner starts for first.
+    void Contact(R result, float speed, float lh, float lr) {
+        Launch(result, speed, lh, lr);
+        HitEvent();
+    }
+    void Launch(R result, float speed, float lh, float lr) {
+        Info().SetHitResult(result);
+        Info().SetHit(true);
+        Info().SetFoul(false);
+        Hit(speed, lh, lr);
+        Defense().OnHit();
+        Defense().OnHitDefenseSetup();
+        Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+        Defense().SetPlay(true);
+    }
+    // A grounder an infielder fields as a grounder (the first of a few slow ones straight at the
+    // infield that the defence takes so).
+    void LaunchGrounder() {
+        const float tries[][3] = {{24, 0, -12}, {24, 0, -30}, {24, 0, 24}, {24, 0, 32}, {24, 0, 0}};
+        for (const auto& t : tries) {
+            Launch(R::GroundBall, t[0], t[1], t[2]);
+            const H type = Info().hitBallCatchType;
+            if (type == H::EasyInfieldGround) return;
+            Defense().Reset();
+        }
+        FAIL() << "no grounder fielded as one";
+    }
+    static void HitEvent() {
+        Event(O::Hit);
+        Offense().OnRun();
+    }
+    // One fixed step of the match: the ball, the defence, then the offence.
+    static void Tick() {
+        Step();
+        Offense().OUpdate(true);
+    }
+    template <class F>
+    static bool TickUntil(F done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+    static RunnerAI* Slot(int slot) { return Offense().GetRunner(slot); }
+    static float TimeTo(const RunnerAI* runner, B base) {
+        return AIFunc::CalcExpectedRunTime(runner, runner->FootPos(), Utility::GetBasePos(base), false, false);
+    }
+    static float DefenceAt(B base, bool force) { return Utility::GetDefenseExpectTimeFromNow(base, force); }
+};
+
+// A single to the outfield with a runner on first: the runner rounding a base goes on exactly when
+// his time less his bonus is below the defence's time there; the batter-runner checks once.
+struct SingleCase {
+    const char* name;
+    float speed, lh, lr;
+};
+class SingleTest : public ScenarioTest, public testing::WithParamInterface<SingleCase> {};
+
+TEST_P(SingleTest, ASingleToTheOutfieldWithARunnerOnFirst) {
+    const SingleCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        Bases({Role::ePP_RUNNER_1B}, 0);
+        RunnerAI* batter = Slot(0);
+        RunnerAI* first = Slot(1);
+        Contact(R::GroundBall, c.speed, c.lh, c.lr);
+        const H type = Info().hitBallCatchType;
+        ASSERT_TRUE(type == H::OutfieldHit_Short || type == H::OutfieldHit_Long) << engine::EnumName(type);
+        EXPECT_EQ(first->currState, S::run) << "every runner runs on a hit to the outfield";
+        EXPECT_EQ(first->targetBase, B::Base2);
+
+        int batterChecks = 0;
+        int firstChecks = 0;
+        bool batterWas = batter->isUpdateState;
+        bool firstWas = first->isUpdateState;
+        const B firstLeg = first->targetBase;
+        for (int i = 0; i < 400 && !(first->currState == S::reach && batter->currState == S::reach); ++i) {
+            const B batterTarget = batter->targetBase;
+            Tick();
+            if (batterWas && !batter->isUpdateState && batterTarget == B::Base1) ++batterChecks;
+            if (firstWas && !first->isUpdateState && first->targetBase == firstLeg) {
+                ++firstChecks;
+                B target = B::None;
+                float bonus = 0.0f, time = 0.0f, onTime = 0.0f;
+                if (AIFunc::Verify_not_reach_base_default(first, target, bonus, time, onTime)) {
+                    const float defence = DefenceAt(target, first->isForce);
+                    EXPECT_EQ(first->reserveBase == target, time + onTime - bonus < defence)
+                        << "time " << time + onTime << " bonus " << bonus << " defence " << defence;
+                }
+            }
+            batterWas = batter->isUpdateState;
+            firstWas = first->isUpdateState;
+        }
+        EXPECT_LE(batterChecks, 1) << "the batter-runner's overrun check";
+        EXPECT_EQ(firstChecks, 1) << "the runner from first rounding second";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, SingleTest,
+                         testing::Values(SingleCase{"a liner up the middle", 42, 10, 0},
+                                         SingleCase{"a liner through the right side", 42, 10, 24},
+                                         SingleCase{"a liner into the left-centre gap", 42, 14, -12}),
+                         kByIndex);
+
+TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
+    Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
+    LaunchGrounder();
+    HitEvent();
+    ASSERT_EQ(Info().hitBallCatchType_FirstDecision, H::EasyInfieldGround);
+    for (int slot : {1, 3}) {
+        EXPECT_EQ(Slot(slot)->currState, S::run) << slot;
+        EXPECT_EQ(static_cast<int>(Slot(slot)->targetBase), slot + 1) << slot;
+    }
+    EXPECT_EQ(Offense().decisionType, RunnerDecisionType::CatchTime);
+}
+
+struct GroundCase {
+    const char* name;
+    std::vector<Role> runners;
+    int outs;
+};
+class GroundBallTest : public ScenarioTest, public testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
+    const GroundCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        Bases(c.runners, c.outs);
+        LaunchGrounder();
+        ASSERT_EQ(Info().hitBallCatchType, H::EasyInfieldGround);
+        // What each runner faces at the moment of the hit: his time less his bonus, the defence's
+        // time at the next base and its margin over his time.
+        struct Facing {
+            bool forced;
+            float net, defence, margin;
+        };
+        Facing facing[4] = {};
+        for (int slot = 1; slot <= 3; ++slot)
+            if (const RunnerAI* r = Slot(slot)) {
+                const B next = static_cast<B>(slot + 1);
+                const float time = TimeTo(r, next);
+                facing[slot] = {r->isForce, time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
+                                DefenceAt(next, r->isForce), DefenceAt(next, false) - time};
+            }
+        HitEvent();
+        for (int slot = 3; slot >= 1; --slot) {
+            const RunnerAI* r = Slot(slot);
+            if (!r) continue;
+            const bool went = r->targetBase == static_cast<B>(slot + 1) && r->currState == S::run;
+            if (facing[slot].forced) {
+                EXPECT_TRUE(went) << "forced runner " << slot;
+                continue;
+            }
+            const bool thirdShortcut = slot == 3 && c.outs >= 1 && Slot(1) && !Slot(2);
+            const RunnerAI* ahead = slot < 3 ? Slot(slot + 1) : nullptr;
+            const bool rule = slot == 1 || (ahead ? ahead->runState == static_cast<D>(slot + 2)
+                                                  : facing[slot].margin > ODefine::GroundBall_Enable_Time);
+            const bool predicted = thirdShortcut || (rule && facing[slot].net < facing[slot].defence);
+            EXPECT_EQ(went, predicted) << slot << " net " << facing[slot].net << " defence " << facing[slot].defence;
+            if (!predicted) {
+                EXPECT_EQ(r->currState, S::returnbase) << slot;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, GroundBallTest,
+    testing::Values(GroundCase{"first and third, no out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 0},
+                    GroundCase{"first and third, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1},
+                    GroundCase{"second only, no out", {Role::ePP_RUNNER_2B}, 0},
+                    GroundCase{"first and second, one out", {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 1}),
+                         kByIndex);
+
+// A hard grounder to an infielder: the runners first react to it as to a hit through the infield.
+TEST_F(ScenarioTest, AHardGrounderIsFirstTakenForAHit) {
+    Bases({Role::ePP_RUNNER_2B}, 0);
+    RunnerAI* second = Slot(2);
+    Contact(R::GroundBall, 30, 2, 14);
+    ASSERT_EQ(Info().hitBallCatchType, H::HardInfieldGround);
+    EXPECT_EQ(Info().hitBallCatchType_FirstDecision, H::OutfieldHit_Short);
+    EXPECT_EQ(second->targetBase, B::Base3) << "sent on as on a single";
+}
+
+// A fly with fewer than two outs: the runner from third tags up, the runner from first goes
+// halfway; the decision comes at the catch (0.2 s after the fielder's plan) or when the ball has
+// flown 43 m, whichever is first. A caught fly sends them back; a dropped fly lets the ground-ball
+// check decide, forced runners going.
+struct FlyCase {
+    const char* name;
+    bool dropped;
+};
+class FlyTest : public ScenarioTest, public testing::WithParamInterface<FlyCase> {};
+
+TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
+    const FlyCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        if (c.dropped) {
+            // A diving catch that fails: the only way an outfielder drops a fly.
+            for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF})
+                Fielder(role)->Outfielder_Diving_Fail_Probability = 100.0f;
+            Instance::OPTION->SetFlag(Option::Flag::Always_Tough_Catch);
+            Instance::OPTION->SetFlag(Option::Flag::Disable_Safe_Catch);
+        } else {
+            Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
+        }
+        Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 1);
+        RunnerAI* first = Slot(1);
+        RunnerAI* third = Slot(3);
+        Contact(R::FlyOut, 36, 40, 5);
+        const H type = Info().hitBallCatchType_FirstDecision;
+        ASSERT_TRUE(type == H::EasyOutfieldFly_Long || type == H::EasyOutfieldFly_Short || type == H::HardOutfieldFly)
+            << engine::EnumName(type);
+        EXPECT_TRUE(Offense().isTagupScene);
+        EXPECT_EQ(third->currState, S::tagup);
+        EXPECT_EQ(first->currState, S::halfway);
+
+        const float flown = Ball().GetZPosTime(ODefine::Hit_Expect_Distance);
+        const float caught = Defense().GetCatchRemainTime() + 0.2f;
+        ASSERT_TRUE(Offense().decisionSetup);
+        // A hard outfield fly always waits for the catch.
+        const bool catchFirst = (caught > 0.0f && caught < flown) ||
+                                (type == H::HardOutfieldFly && Info().hitBallCatchType == H::HardOutfieldFly);
+        EXPECT_EQ(Offense().decisionType, catchFirst ? RunnerDecisionType::CatchTime : RunnerDecisionType::BallDistTime);
+        EXPECT_NEAR(Offense().decisionTime - Offense().curTime, catchFirst ? caught : flown, 1e-4f);
+
+        ASSERT_TRUE(TickUntil([&] { return !Offense().decisionSetup || Offense().decisionType == RunnerDecisionType::CatchTime; }, 8));
+        ASSERT_TRUE(TickUntil([&] { return !Offense().decisionSetup; }, 8)) << "the catch decision fires";
+        if (!c.dropped) {
+            EXPECT_TRUE(Offense().isCatch);
+            EXPECT_TRUE(first->currState == S::halfway_return || first->targetBase == B::Base1)
+                << engine::EnumName(first->currState);
+            EXPECT_FALSE(first->isCatchHold);
+            const bool tagged = third->targetBase == B::BaseH;
+            EXPECT_EQ(tagged, !third->isJudgeResultWait) << "a runner sent on no longer waits";
+        } else {
+            EXPECT_FALSE(Offense().isCatch);
+            EXPECT_FALSE(Offense().isTagupScene);
+            EXPECT_EQ(first->targetBase, B::Base2) << "forced, he goes";
+            EXPECT_EQ(first->currState, S::run);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, FlyTest, testing::Values(FlyCase{"caught", false}, FlyCase{"dropped", true}),
+                         kByIndex);
+
+TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
+    Bases({Role::ePP_RUNNER_1B}, 0);
+    RunnerAI* first = Slot(1);
+    first->SetRunnerState(S::lead, 0.0f, false);
+    Info().SetHitResult(R::Foul);
+    Info().SetHit(true);
+    Info().SetFoul(true);
+    Info().SetHitBallCatchType(H::EasyInfieldFly, H::None);
+    Event(O::Hit);
+    EXPECT_EQ(first->currState, S::returnbase);
+    EXPECT_TRUE(Slot(0)->isJudgeResultWait);
+    EXPECT_FALSE(Offense().decisionSetup);
+}
+
+struct DeadBallCase {
+    const char* name;
+    std::vector<Role> runners;
+    O event;
+    // Whether each slot holds a runner after the turn end (1) or not (-1), and the runs scored.
+    std::array<int, 4> after;
+    int runs;
+};
+class DeadBallTest : public ScenarioTest, public testing::WithParamInterface<DeadBallCase> {};
+
+TEST_P(DeadBallTest, WalksAndAGroundDoubleThroughTheHub) {
+    const DeadBallCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        Bases(c.runners, 1);
+        Info().SetHitResult(c.event == O::BaseOnBalls ? R::Balls : R::GroundDouble);
+        Event(c.event);
+        EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), c.runs);
+        Event(O::TurnEnd, 0);
+        for (int slot = 0; slot <= 3; ++slot) EXPECT_EQ(Slot(slot) != nullptr, c.after[slot] == 1) << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, DeadBallTest,
+    testing::Values(DeadBallCase{"a walk, bases loaded",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+                                 O::BaseOnBalls,
+                                 {-1, 1, 1, 1},
+                                 1},
+                    DeadBallCase{"a walk, first and third",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B},
+                                 O::BaseOnBalls,
+                                 {-1, 1, 1, 1},
+                                 0},
+                    DeadBallCase{"a ground double, first and second",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B},
+                                 O::GroundDouble,
+                                 {-1, -1, 1, 1},
+                                 1}),
+                         kByIndex);
+
+TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
+    Bases({Role::ePP_RUNNER_2B}, 0);
+    RunnerAI* second = Slot(2);
+    Info().SetIsSteal(StealType::Base2ToBase3, true);
+    Info().SetStealDelayTime(StealType::Base2ToBase3, 0.1f);
+    Event(O::PitcherThrowMotionStart, 0);
+    ASSERT_EQ(second->currState, S::steal);
+    ASSERT_TRUE(TickUntil([&] { return second->currState == S::run; }, 2));
+    Info().SetHitResult(R::HitByPitch);
+    Event(O::HitByPitch);
+    EXPECT_EQ(second->targetBase, B::Base2);
+    EXPECT_EQ(second->currState, S::movestop);
+    EXPECT_EQ(Slot(0)->runState, D::OnBase1B);
+}
+
+struct HomeRunCase {
+    const char* name;
+    float distance;
+    bool big;
+};
+class HomeRunTest : public ScenarioTest, public testing::WithParamInterface<HomeRunCase> {};
+
+TEST_P(HomeRunTest, HomeRunsBeyondAndShortOfTheBigDistance) {
+    const HomeRunCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        Bases({Role::ePP_RUNNER_2B}, 0);
+        RunnerAI* second = Slot(2);
+        Info().SetHitDistance(c.distance);
+        Contact(R::Homerun, 50, 30, 0);
+        EXPECT_EQ(Info().IsBigHomeRun(), c.big);
+        if (c.big) {
+            EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
+            EXPECT_FALSE(Offense().decisionSetup) << "nothing else scheduled";
+        } else {
+            EXPECT_EQ(second->currState, S::halfway) << "he waits to see the ball out";
+            ASSERT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
+            const float flown = Ball().GetZPosTime(ODefine::Homerun_Expect_Distance);
+            EXPECT_GT(flown, 0.0f);
+            EXPECT_NEAR(Offense().decisionTime - Offense().curTime, flown, 1e-4f);
+            ASSERT_TRUE(TickUntil([] { return !Offense().decisionSetup; }, 8));
+            EXPECT_EQ(second->targetBase, B::Base3) << "on at 70 m of flight";
+        }
+        Event(O::HomeRun);
+        EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, HomeRunTest,
+                         testing::Values(HomeRunCase{"a big home run", 135.0f, true},
+                                         HomeRunCase{"a home run just over the fence", 110.0f, false}),
+                         kByIndex);
+
+TEST_F(ScenarioTest, AStrikeOutForTheThirdOutAndTheInningChange) {
+    Bases({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B}, 2);
+    Info().SetHitResult(R::StrikeOut);
+    Info().SetOutCount(3);
+    Event(O::StrikeOut);
+    EXPECT_EQ(Slot(1)->currState, S::moveDugout);
+    EXPECT_EQ(Slot(3)->currState, S::moveDugout);
+    Event(O::TurnEnd, 0);
+    EXPECT_NE(Slot(1), nullptr) << "with three outs the runners only change their parts";
+    Event(O::ChangeInning);
+    for (int slot : {0, 1, 3}) EXPECT_EQ(Slot(slot)->currState, S::moveDugout) << slot;
+    const Vector3 before = Slot(3)->model()->GetPosition();
+    for (int i = 0; i < 50; ++i) Offense().OUpdate(true);
+    EXPECT_GT(Vector3::Distance(Slot(3)->model()->GetPosition(), before), 1.0f) << "walking off";
+}
+
+} // namespace
+} // namespace running_test

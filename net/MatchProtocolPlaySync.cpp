@@ -1,0 +1,175 @@
+// The play-sync messages of a network match: the bodies this client sends for the side it
+// decides, and the peer's bodies handed to the mechanics.
+#include "app/Log.h"
+#include "match/GameManager.h"
+#include "mechanism/DPlayer.h"
+#include "mechanism/Instance.h"
+#include "mechanism/MECHANISM_PACKET_TYPE.h"
+#include "mechanism/PacketHandler.h"
+#include "mechanism/PlaySyncBody.h"
+#include "mechanism/fielding/DFieldFormationBehaviour.h"
+#include "mechanism/fielding/DRunToBaseManager.h"
+#include "mechanism/fielding/DTagManager.h"
+#include "mechanism/running/RunnerAI.h"
+#include "net/MatchProtocol.h"
+
+namespace Match {
+
+using Vark::Mechanism::MECHANISM_PACKET_TYPE;
+using Vark::Mechanism::PlaySyncBody;
+using GS = GameStateType;
+
+namespace {
+
+constexpr const char* kTag = "[MatchProtocol]";
+constexpr const char* kSendFailed = "Send failed - Game Status : {0}";
+
+enum : int32_t {
+    N_ATTACKER_BASE_REACH = 10051,
+    E_ATTACKER_BASE_REACH = 10052,
+    N_ATTACKER_CHANGE_TOBASE = 10053,
+    E_ATTACKER_CHANGE_TOBASE = 10054,
+    N_DEFENDER_THROW = 10055,
+    E_DEFENDER_THROW = 10056,
+    N_DEFENDER_RUN_TO_BASE = 10057,
+    E_DEFENDER_RUN_TO_BASE = 10058,
+    N_TAG = 10082,
+    E_TAG = 10083,
+    N_FORMATION_BEHAV = 10085,
+    E_FORMATION_BEHAV = 10086,
+};
+
+// The sent id of a received one: every E_ id follows its N_ id.
+int32_t SentId(int32_t id) { return id - 1; }
+
+} // namespace
+
+bool MatchProtocol::PlaySyncState(int32_t id, GameStateType state) {
+    switch (id) {
+    case N_ATTACKER_BASE_REACH: return state == GS::Control;
+    case N_ATTACKER_CHANGE_TOBASE:
+        return state == GS::Control || state == GS::Throw || state == GS::ThrowStart || state == GS::ThrowWildPitch ||
+               state == GS::Hold;
+    case N_DEFENDER_RUN_TO_BASE: return state == GS::Control || state == GS::ThrowEnd || state == GS::TurnEnd;
+    case N_DEFENDER_THROW:
+        return state == GS::Control || state == GS::Hold || state == GS::ThrowEnd || state == GS::ThrowWait ||
+               state == GS::TurnEnd;
+    case N_TAG: return state == GS::Control || state == GS::Hold || state == GS::ThrowEnd;
+    case N_FORMATION_BEHAV: return true;
+    default: return false;
+    }
+}
+
+bool MatchProtocol::CanSend(int32_t id, bool defence, const char* failLine) const {
+    const GS state = gameMgr ? gameMgr->GetGameState() : GS::None;
+    const bool control = defence ? IsDefenseControl() : IsAttackControl();
+    const bool ok = gameMgr && gameMgr->isNetworkGame() && control && PlaySyncState(id, state);
+    if (!ok) Vark::Log::Warning(kTag, failLine, state);
+    return ok;
+}
+
+void MatchProtocol::SendBody(int32_t id, std::string name, std::vector<uint8_t> body) {
+    Vark::Log::Output(kTag, "Send - {0}", id);
+    Message message{id, std::move(name), {}, std::move(body)};
+    sent.push_back(std::move(message));
+}
+
+void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
+    const int value = static_cast<int>(role);
+    const Vark::Mechanism::RunnerAI* runner =
+        value >= 10 && value <= 13 ? Vark::Mechanism::Instance::GetRunner(role) : nullptr;
+    if (!runner) {
+        Vark::Log::Warning(kTag, "Send failed - no runner for role {0}", value);
+        return;
+    }
+    if (!CanSend(N_ATTACKER_BASE_REACH, true, kSendFailed)) return;
+    SendBody(N_ATTACKER_BASE_REACH, "N_MATCH_ATTACKER_BASE_REACH",
+             PlaySyncBody::RunnerBaseReach(role, runner->currentBase));
+}
+
+void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vark::Mechanism::OChangeToBaseInfo Info) {
+    if (!CanSend(N_ATTACKER_CHANGE_TOBASE, false, kSendFailed)) return;
+    SendBody(N_ATTACKER_CHANGE_TOBASE, "N_MATCH_ATTACKER_CHANGE_TOBASE", PlaySyncBody::RunnerChangeToBase(Info));
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(Vark::Mechanism::DRunToBaseInfo& Info) {
+    if (!Info.Player || !CanSend(N_DEFENDER_RUN_TO_BASE, true, kSendFailed)) return;
+    SendBody(N_DEFENDER_RUN_TO_BASE, "N_MATCH_DEFENDER_RUN_TO_BASE", PlaySyncBody::DefenderRunToBase(Info));
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(Vark::Mechanism::DThrowInfo& Info,
+                                                  Vark::Mechanism::DThrowCatchInfo& catchInfo) {
+    if (!CanSend(N_DEFENDER_THROW, true, kSendFailed)) return;
+    SendBody(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrow(Info, catchInfo));
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(Vark::Mechanism::DThrowRoundingInfo Info) {
+    if (!CanSend(N_DEFENDER_THROW, true, kSendFailed)) return;
+    SendBody(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrowRounding(Info));
+}
+
+void MatchProtocol::OnSend_N_MATCH_TAG(Vark::Mechanism::DTagInfo& Info, Vark::Mechanism::BASE_TAG_TYPE tagType) {
+    if (!Info.Player || !CanSend(N_TAG, true, "OnSend_N_MATCH_TAG failed - Game Status : {0}")) return;
+    SendBody(N_TAG, "N_MATCH_TAG", PlaySyncBody::DefenderTag(Info, tagType));
+}
+
+void MatchProtocol::OnSend_N_MATCH_FORMATION_BEHAV(Vark::Mechanism::DFieldFormationBehaviour& behav) {
+    if (!CanSend(N_FORMATION_BEHAV, true, kSendFailed)) return;
+    SendBody(N_FORMATION_BEHAV, "N_MATCH_FORMATION_BEHAV", PlaySyncBody::FormationBehav(behav));
+}
+
+bool MatchProtocol::AcceptPlaySync(int32_t id, bool backToControl, const char* failLine) {
+    Vark::Log::Output(kTag, "Recv - {0}", id);
+    if (!gameMgr) return false;
+    if (backToControl && gameMgr->GetGameState() == GS::ControlEnd) gameMgr->SetGameState(GS::Control, true);
+    const GS state = gameMgr->GetGameState();
+    if (PlaySyncState(SentId(id), state)) return true;
+    Vark::Log::Warning(kTag, failLine, state);
+    return false;
+}
+
+void MatchProtocol::Recv_E_MATCH_ATTACKER_BASE_REACH(Net::PacketRead& reader) {
+    Vark::Log::Output(kTag, "Recv - {0}", static_cast<int>(E_ATTACKER_BASE_REACH));
+    if (gameMgr && gameMgr->GetGameState() == GS::ControlEnd) gameMgr->SetGameState(GS::Control, true);
+    Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::RUNNER_BASE_REACH, reader);
+}
+
+void MatchProtocol::Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader) {
+    Vark::Log::Output(kTag, "Recv - {0}", static_cast<int>(E_ATTACKER_CHANGE_TOBASE));
+    if (gameMgr && gameMgr->GetGameState() == GS::ControlEnd) gameMgr->SetGameState(GS::Control, true);
+    Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::RUNNER_CHANGE_TO_BASE, reader);
+}
+
+void MatchProtocol::Recv_E_MATCH_DEFENDER_RUN_TO_BASE(Net::PacketRead& reader) {
+    if (AcceptPlaySync(E_DEFENDER_RUN_TO_BASE, true, "Recv_E_MATCH_DEFENDER_RUN_TO_BASE failed - Game Status : {0}"))
+        Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE, reader);
+}
+
+void MatchProtocol::Recv_E_MATCH_DEFENDER_THROW(Net::PacketRead& reader) {
+    if (AcceptPlaySync(E_DEFENDER_THROW, true, "Recv_E_MATCH_DEFENDER_THROW failed - Game Status : {0}"))
+        Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_THROW, reader);
+}
+
+void MatchProtocol::Recv_E_MATCH_TAG(Net::PacketRead& reader) {
+    if (AcceptPlaySync(E_TAG, true, "Recv_E_MATCH_TAG failed - Game Status : {0}"))
+        Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_TAG, reader);
+}
+
+void MatchProtocol::Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader) {
+    Vark::Log::Output(kTag, "Recv - {0}", static_cast<int>(E_FORMATION_BEHAV));
+    Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, reader);
+}
+
+bool MatchProtocol::OnRecvPlaySync(int32_t id, Net::PacketRead& reader) {
+    switch (id) {
+    case E_ATTACKER_BASE_REACH: Recv_E_MATCH_ATTACKER_BASE_REACH(reader); return true;
+    case E_ATTACKER_CHANGE_TOBASE: Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(reader); return true;
+    case E_DEFENDER_RUN_TO_BASE: Recv_E_MATCH_DEFENDER_RUN_TO_BASE(reader); return true;
+    case E_DEFENDER_THROW: Recv_E_MATCH_DEFENDER_THROW(reader); return true;
+    case E_TAG: Recv_E_MATCH_TAG(reader); return true;
+    case E_FORMATION_BEHAV: Recv_E_MATCH_FORMATION_BEHAV(reader); return true;
+    default: return false;
+    }
+}
+
+} // namespace Match
