@@ -585,15 +585,20 @@ void MarkNear(std::span<const Vector3> points, size_t segments, float grow, std:
 // so that a cast along a segment, its end rounded, stays inside the segment's box.
 float PathGrow(float radius) { return 1.5f * kSlack + radius; }
 
-// Whether a collider of the mask lies near the segment, a mesh with a triangle it may touch.
-bool NearSegment(Vector3 from, Vector3 to, uint32_t mask) {
+// How many colliders of the mask lie near the segment, a mesh with a triangle it may touch (0, 1,
+// or 2 for more), and the first of them.
+int NearSegment(Vector3 from, Vector3 to, uint32_t mask, const ColliderEntry*& first) {
     const Vector3 slack(kSlack, kSlack, kSlack);
     const btVector3 lo = Bt(Min(from, to) - slack), hi = Bt(Max(from, to) + slack);
+    int count = 0;
     for (const State::Box& box : S().boxes) {
         if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !InMask(*box.entry, mask)) continue;
-        if (box.entry->kind != ShapeKind::Mesh || SegmentReachesGrid(*box.entry, from, to)) return true;
+        if (box.entry->kind != ShapeKind::Mesh || SegmentReachesGrid(*box.entry, from, to)) {
+            if (count++ == 0) first = box.entry;
+            if (count > 1) break;
+        }
     }
-    return false;
+    return count;
 }
 
 struct Hit {
@@ -791,9 +796,24 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     State& s = S();
     if (s.inWorld == 0) return std::nullopt;
     const float length = std::min(maxDistance, Reach(origin));
-    if (!NearSegment(origin, origin + direction * length, layerMask)) return std::nullopt;
+    const Vector3 end = origin + direction * length;
+    const ColliderEntry* only = nullptr;
+    const int near = NearSegment(origin, end, layerMask, only);
+    if (near == 0) return std::nullopt;
     RayCallback callback(origin, direction, length, layerMask);
-    s.bullet->world.rayTest(Bt(origin), Bt(origin + direction * length), callback);
+    if (near == 1 && only->kind == ShapeKind::Mesh) {
+        // The world's test would walk this mesh alone: walk it without the world.
+        btTransform from, to;
+        from.setIdentity();
+        to.setIdentity();
+        from.setOrigin(Bt(origin));
+        to.setOrigin(Bt(end));
+        btCollisionObject* object = const_cast<btCollisionObject*>(&only->object);
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        callback);
+    } else {
+        s.bullet->world.rayTest(Bt(origin), Bt(end), callback);
+    }
     if (!callback.Best()) return std::nullopt;
     return ToResult(*callback.Best());
 }
