@@ -516,9 +516,9 @@ constexpr float kSlack = 0.01f;
 
 // Whether the segment may come within margin of a triangle of the mesh: one of the cells it
 // reaches holds a triangle whose bounds meet the segment's box, grown by the margin, and whose
-// plane does not have both ends farther than the margin on one side; true when the mesh has no
-// grid.
-bool SegmentReaches(const ColliderEntry& e, Vector3 from, Vector3 to, float margin) {
+// plane does not have both ends farther than the margin on one side (for a ray: whose front it
+// may cross, from within the margin); true when the mesh has no grid.
+bool SegmentReaches(const ColliderEntry& e, Vector3 from, Vector3 to, float margin, bool ray) {
     const Vector3 grow(margin, margin, margin);
     const Vector3 lo = Min(from, to) - grow, hi = Max(from, to) + grow;
     return AnyCellInBox(e, lo, hi, [&](size_t cell) {
@@ -528,24 +528,28 @@ bool SegmentReaches(const ColliderEntry& e, Vector3 from, Vector3 to, float marg
             if (f.lo.x > hi.x || f.hi.x < lo.x || f.lo.y > hi.y || f.hi.y < lo.y || f.lo.z > hi.z || f.hi.z < lo.z)
                 continue;
             const float a = Vector3::Dot(f.normal, from) - f.offset, b = Vector3::Dot(f.normal, to) - f.offset;
-            // A normal that is not finite decides nothing.
-            if ((a > margin && b > margin) || (a < -margin && b < -margin)) continue;
+            // A normal that is not finite decides nothing. A ray hits front faces only: one that
+            // starts behind the face or ends in front of it does not.
+            if (ray ? (a < -margin || b > margin) : ((a > margin && b > margin) || (a < -margin && b < -margin)))
+                continue;
             return true;
         }
         return false;
     });
 }
 
-bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) { return SegmentReaches(e, from, to, kSlack); }
+bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
+    return SegmentReaches(e, from, to, kSlack, true);
+}
 
 // Segments are looked at in runs: a run's box first, then each segment of a run that some
 // collider's bounds (a mesh's cells) reach.
 constexpr size_t kRun = 4;
 
 // Marks the segments of the path that a candidate (the list holds the colliders of the mask)
-// may lie within grow of. The candidates a run reaches are kept at the list's end while its
+// may lie within grow of (a ray's, the front of a mesh's triangle it may cross). The candidates a run reaches are kept at the list's end while its
 // segments are looked at.
-void MarkNear(std::span<const Vector3> points, size_t segments, float grow, std::span<bool> near, bool& any) {
+void MarkNear(std::span<const Vector3> points, size_t segments, float grow, bool ray, std::span<bool> near, bool& any) {
     std::vector<const State::Box*>& candidates = S().candidates;
     const size_t inMask = candidates.size();
     const Vector3 slack(grow, grow, grow);
@@ -572,7 +576,7 @@ void MarkNear(std::span<const Vector3> points, size_t segments, float grow, std:
             for (size_t c = inMask; c < candidates.size(); ++c) {
                 const State::Box& box = *candidates[c];
                 if (!TestAabbAgainstAabb2(slo, shi, box.lo, box.hi)) continue;
-                if (box.entry->kind == ShapeKind::Mesh && !SegmentReaches(*box.entry, a, b, grow)) continue;
+                if (box.entry->kind == ShapeKind::Mesh && !SegmentReaches(*box.entry, a, b, grow, ray)) continue;
                 near[i] = any = true;
                 break;
             }
@@ -871,7 +875,7 @@ bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, u
     for (const State::Box& box : s.boxes)
         if (InMask(*box.entry, layerMask)) s.candidates.push_back(&box);
     bool any = false;
-    MarkNear(points.first(segments + 1), segments, PathGrow(radius), near, any);
+    MarkNear(points.first(segments + 1), segments, PathGrow(radius), radius == 0, near, any);
     return any;
 }
 

@@ -398,6 +398,13 @@ TEST_F(RayTableTest, SegmentsRuledOutByTheQuickTestAreNeverHit) {
                         const bool rayHit = Physics::Raycast(from, step.Normalized(), length).has_value();
                         const bool sphereHit = Physics::SphereCast(from, 0.1f, step.Normalized(), length).has_value();
                         hits += rayHit || sphereHit;
+                        // For rays alone the test also rules out segments that cannot cross a
+                        // front face.
+                        bool rayNear[1] = {false};
+                        Physics::SegmentsNear(path, 0, LayerMask::DefaultRaycastLayers, rayNear);
+                        if (!rayNear[0]) {
+                            EXPECT_FALSE(rayHit) << from.ToString() << " " << to.ToString();
+                        }
                         if (near[0]) continue;
                         ++ruledOut;
                         EXPECT_FALSE(rayHit) << from.ToString() << " " << to.ToString();
