@@ -32,17 +32,18 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 // The drag model's horizontal speed factor after t seconds.
 float DragFactor(float perTenThousandSec, float t) { return std::pow(perTenThousandSec, t / 0.0001f); }
 
-// The same at t = 0.1 i, the times the distance table samples, kept for the last factor asked.
-float SampledDragFactor(float perTenThousandSec, int i) {
+// The same at t = 0.1 i for i below count, the times the distance table samples, kept for the
+// last factor asked.
+const float* SampledDragFactors(float perTenThousandSec, int count) {
     thread_local uint32_t base = 0;
     thread_local std::vector<float> factors;
     if (std::bit_cast<uint32_t>(perTenThousandSec) != base) {
         base = std::bit_cast<uint32_t>(perTenThousandSec);
         factors.clear();
     }
-    while (factors.size() <= static_cast<size_t>(i))
+    while (factors.size() < static_cast<size_t>(count))
         factors.push_back(DragFactor(perTenThousandSec, 0.1f * static_cast<float>(factors.size())));
-    return factors[static_cast<size_t>(i)];
+    return factors.data();
 }
 
 Quaternion Turn(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::up); }
@@ -116,9 +117,7 @@ Vector3 BallBounceItem::DragOffset(float t, float factor) const {
 
 Vector3 BallBounceItem::LocalOffset(float t) const { return NEW_AIR_RESIST ? Calc_WithAir(t) : Calc_WithOutAir(t); }
 
-Vector3 BallBounceItem::CalcPosition(float t) const { return Place(t, LocalOffset(t)); }
-
-Vector3 BallBounceItem::Place(float t, Vector3 local) const {
+inline Vector3 BallBounceItem::Place(float t, Vector3 local) const {
     Vector3 offset = m_Rotate * local;
     Quaternion slice;
     if (m_bSlice && CalcSlice(t, slice)) offset = slice * local;
@@ -126,6 +125,8 @@ Vector3 BallBounceItem::Place(float t, Vector3 local) const {
     if (!std::isnan(m_fMaxTime) && t > m_fMaxTime && pos.y < m_v3ImpactPos.y) pos.y = m_v3ImpactPos.y;
     return pos;
 }
+
+Vector3 BallBounceItem::CalcPosition(float t) const { return Place(t, LocalOffset(t)); }
 
 void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
     m_bSlice = bSlice;
@@ -485,14 +486,15 @@ void BallBounceItem::ParseZPos() {
     ZPosTimeList.clear();
     if (!NEW_AIR_RESIST) return;
     const int count = static_cast<int>(std::ceil(m_fImpactTime / 0.1f));
-    const bool sampled = !(AirResistDecreaseThrowBall > 0);
+    // Flights longer than any batted ball's are sampled without the kept factors.
+    const float* factors = AirResistDecreaseThrowBall > 0 || count <= 0 || count > 1000
+                               ? nullptr
+                               : SampledDragFactors(AirResistDecreasePer10ThousandSec, count);
     for (int i = 0; i < count; ++i) {
         const float t = 0.1f * static_cast<float>(i);
         if (!(t < m_fImpactTime)) break;
         ZPosTimeList.push_back(t);
-        ZPosList.push_back(sampled ? TriangleXDist(m_v3StartPos,
-                                                   Place(t, DragOffset(t, SampledDragFactor(AirResistDecreasePer10ThousandSec, i))))
-                                   : HorizontalDistance(t));
+        ZPosList.push_back(factors ? TriangleXDist(m_v3StartPos, Place(t, DragOffset(t, factors[i]))) : HorizontalDistance(t));
     }
     ZPosTimeList.push_back(m_fImpactTime);
     ZPosList.push_back(HorizontalDistance(m_fImpactTime));
