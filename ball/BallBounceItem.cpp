@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -27,12 +29,34 @@ constexpr int kRefineBatch = 12;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// The drag model's horizontal speed factor after t seconds.
+float DragFactor(float perTenThousandSec, float t) { return std::pow(perTenThousandSec, t / 0.0001f); }
+
+// The same at t = 0.1 i for i below count, the times the distance table samples, kept for the
+// last factor asked.
+const float* SampledDragFactors(float perTenThousandSec, int count) {
+    thread_local uint32_t base = 0;
+    thread_local std::vector<float> factors;
+    if (std::bit_cast<uint32_t>(perTenThousandSec) != base) {
+        base = std::bit_cast<uint32_t>(perTenThousandSec);
+        factors.clear();
+    }
+    while (factors.size() < static_cast<size_t>(count))
+        factors.push_back(DragFactor(perTenThousandSec, 0.1f * static_cast<float>(factors.size())));
+    return factors.data();
+}
+
 Quaternion Turn(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::up); }
 
 } // namespace
 
-// The step ends of a sweep of [0, T], computed once for the sweeps that share them.
+// A sweep of [0, T]: bounds of the whole motion over it, and the step ends, computed once for
+// the sweeps that share them and only once a sweep finds something near the bounds.
 struct BallBounceItem::SweepPath {
+    float end = 0;
+    bool bounded = false;
+    Vector3 lo, hi;
+    bool filled = false;
     float step = 0;
     bool valid = false;
     std::array<Vector3, kSweepSteps + 1> at;
@@ -79,21 +103,21 @@ Vector3 BallBounceItem::Calc_WithOutAir(float t) const {
 }
 
 Vector3 BallBounceItem::Calc_WithAir(float t) const {
+    if (!(AirResistDecreaseThrowBall > 0)) return DragOffset(t, DragFactor(AirResistDecreasePer10ThousandSec, t));
     const float h0 = m_fVelocity * m_fCosLH;
     const float y = m_fVelocity * m_fSinLH * t - 0.5f * m_fGravity * t * t;
-    float z = 0;
-    if (AirResistDecreaseThrowBall > 0) {
-        z = (h0 + std::fmax(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t;
-    } else {
-        z = (h0 + h0 * std::pow(AirResistDecreasePer10ThousandSec, t / 0.0001f)) * 0.5f * t;
-    }
-    return Vector3(0.0f, y, z);
+    return Vector3(0.0f, y, (h0 + std::fmax(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t);
+}
+
+Vector3 BallBounceItem::DragOffset(float t, float factor) const {
+    const float h0 = m_fVelocity * m_fCosLH;
+    const float y = m_fVelocity * m_fSinLH * t - 0.5f * m_fGravity * t * t;
+    return Vector3(0.0f, y, (h0 + h0 * factor) * 0.5f * t);
 }
 
 Vector3 BallBounceItem::LocalOffset(float t) const { return NEW_AIR_RESIST ? Calc_WithAir(t) : Calc_WithOutAir(t); }
 
-Vector3 BallBounceItem::CalcPosition(float t) const {
-    const Vector3 local = LocalOffset(t);
+inline Vector3 BallBounceItem::Place(float t, Vector3 local) const {
     Vector3 offset = m_Rotate * local;
     Quaternion slice;
     if (m_bSlice && CalcSlice(t, slice)) offset = slice * local;
@@ -101,6 +125,8 @@ Vector3 BallBounceItem::CalcPosition(float t) const {
     if (!std::isnan(m_fMaxTime) && t > m_fMaxTime && pos.y < m_v3ImpactPos.y) pos.y = m_v3ImpactPos.y;
     return pos;
 }
+
+Vector3 BallBounceItem::CalcPosition(float t) const { return Place(t, LocalOffset(t)); }
 
 void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
     m_bSlice = bSlice;
@@ -229,10 +255,58 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
 // ---- sweeps -----------------------------------------------------------------------------------
 
 void BallBounceItem::MakeSweepPath(float fImpactTime, SweepPath& path) const {
-    path.step = fImpactTime / kSweepSteps;
+    path.end = fImpactTime;
+    path.filled = false;
+    path.bounded = PathBounds(fImpactTime, path.lo, path.hi);
+}
+
+void BallBounceItem::FillSweepPath(SweepPath& path) const {
+    path.filled = true;
+    path.step = path.end / kSweepSteps;
     path.valid = std::isfinite(path.step);
     if (!path.valid) return;
     for (int i = 0; i <= kSweepSteps; ++i) path.at[static_cast<size_t>(i)] = CalcPosition(path.step * static_cast<float>(i));
+}
+
+// Every point CalcPosition gives over [0, T] lies in the box of the motion's extremes: the
+// height's at the ends and at the top of its parabola, the forward distance's (which only grows
+// or only shrinks) at the ends, turned and moved like the ball, with the height the arc's end
+// props it up to, and room for rounding. False when that cannot be told: a slice turns the
+// motion as it goes, and values that are not finite bound nothing.
+bool BallBounceItem::PathBounds(float T, Vector3& lo, Vector3& hi) const {
+    if (m_bSlice || !(T >= 0) || !std::isfinite(T)) return false;
+    if (NEW_AIR_RESIST && !(AirResistDecreaseThrowBall > 0) && !(AirResistDecreasePer10ThousandSec >= 0)) return false;
+    const float climb = m_fVelocity * m_fSinLH;
+    auto height = [&](float t) { return climb * t - 0.5f * m_fGravity * t * t; };
+    float low = std::fmin(0.0f, height(T)), high = std::fmax(0.0f, height(T));
+    if (m_fGravity != 0) {
+        const float top = height(std::clamp(climb / m_fGravity, 0.0f, T));
+        low = std::fmin(low, top);
+        high = std::fmax(high, top);
+    }
+    const float forward = LocalOffset(T).z;
+    const float nearest = std::fmin(0.0f, forward), farthest = std::fmax(0.0f, forward);
+    const Vector3 corners[] = {m_Rotate * Vector3(0, low, nearest), m_Rotate * Vector3(0, low, farthest),
+                               m_Rotate * Vector3(0, high, nearest), m_Rotate * Vector3(0, high, farthest)};
+    lo = hi = corners[0];
+    for (const Vector3& c : corners) {
+        lo = Vector3(std::fmin(lo.x, c.x), std::fmin(lo.y, c.y), std::fmin(lo.z, c.z));
+        hi = Vector3(std::fmax(hi.x, c.x), std::fmax(hi.y, c.y), std::fmax(hi.z, c.z));
+    }
+    lo = lo + m_v3StartPos;
+    hi = hi + m_v3StartPos;
+    lo.y = std::fmin(lo.y, m_v3ImpactPos.y);
+    hi.y = std::fmax(hi.y, m_v3ImpactPos.y);
+    // Rounding stays within a few parts in ten million of the terms summed (the height's two
+    // terms, the distance, the start): forty times that is left.
+    const Vector3 s = m_v3StartPos;
+    const float terms = std::fabs(climb * T) + std::fabs(0.5f * m_fGravity * T * T) + std::fabs(forward) +
+                        std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z);
+    const float turn = std::fmax(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
+    const float room = 1e-5f * terms * turn + 1e-5f;
+    lo = lo - Vector3(room, room, room);
+    hi = hi + Vector3(room, room, room);
+    return Finite(lo) && Finite(hi) && std::isfinite(room);
 }
 
 bool BallBounceItem::CollisionCheck(int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos, Vector3& v3Dir,
@@ -243,14 +317,17 @@ bool BallBounceItem::CollisionCheck(int Mask, float detailTimeDepth, float& fTim
     return Sweep(path, Mask, detailTimeDepth, fTime, v3ImpactPos, v3Dir, pickObj, pickAttr, v3PickedNormal, CheckSphere);
 }
 
-bool BallBounceItem::Sweep(const SweepPath& path, int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos,
+bool BallBounceItem::Sweep(SweepPath& path, int Mask, float detailTimeDepth, float& fTime, Vector3& v3ImpactPos,
                            Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
                            Vector3& v3PickedNormal, bool CheckSphere) const {
     const uint32_t mask = static_cast<uint32_t>(Mask);
-    // Steps with nothing of the mask near them are not cast.
+    // Steps with nothing of the mask near them are not cast; nor is any step when nothing is
+    // near the whole motion.
     const float radius = CheckSphere ? kSphereReach : 0.0f;
     std::array<bool, kSweepSteps> near{};
-    const bool anyNear = path.valid && engine::Physics::SegmentsNear(path.at, radius, mask, near);
+    bool anyNear = !path.bounded || engine::Physics::BoxNear(path.lo, path.hi, radius, mask);
+    if (anyNear && !path.filled) FillSweepPath(path);
+    anyNear = anyNear && path.valid && engine::Physics::SegmentsNear(path.at, radius, mask, near);
     const float step = path.step;
     Match::MatchUtility::Collision hit;
     for (int i = 1; anyNear && i <= kSweepSteps; ++i) {
@@ -307,7 +384,7 @@ bool BallBounceItem::BallCollisionCheck(bool bIsThrowBall, Vector3& impactPos, f
     return BallCollisionCheck(path, bIsThrowBall, impactPos, LR, LH, time, inVector, outVector, attribute, id);
 }
 
-bool BallBounceItem::BallCollisionCheck(const SweepPath& path, bool bIsThrowBall, Vector3& impactPos, float& LR,
+bool BallBounceItem::BallCollisionCheck(SweepPath& path, bool bIsThrowBall, Vector3& impactPos, float& LR,
                                         float& LH, float& time, Vector3& inVector, Vector3& outVector,
                                         MeshAttribute& attribute, int& id) const {
     float hitTime = 0;
@@ -376,12 +453,12 @@ void BallBounceItem::HomeRunWallCheck() {
     HomeRunWallCheck(path);
 }
 
-void BallBounceItem::HomeRunWallCheck(const SweepPath& groundPath) {
+void BallBounceItem::HomeRunWallCheck(SweepPath& groundPath) {
     float T = GetZPosTime(TriangleXDist(m_v3StartPos, m_v3ImpactPos));
     if (!std::isfinite(T) || T < 0) T = m_fImpactTime;
     SweepPath own;
     if (T != m_fImpactTime) MakeSweepPath(T, own);
-    const SweepPath& path = T != m_fImpactTime ? own : groundPath;
+    SweepPath& path = T != m_fImpactTime ? own : groundPath;
     float time = 0;
     Vector3 point, dir, normal;
     engine::Ref<engine::Object> object;
@@ -409,11 +486,15 @@ void BallBounceItem::ParseZPos() {
     ZPosTimeList.clear();
     if (!NEW_AIR_RESIST) return;
     const int count = static_cast<int>(std::ceil(m_fImpactTime / 0.1f));
+    // Flights longer than any batted ball's are sampled without the kept factors.
+    const float* factors = AirResistDecreaseThrowBall > 0 || count <= 0 || count > 1000
+                               ? nullptr
+                               : SampledDragFactors(AirResistDecreasePer10ThousandSec, count);
     for (int i = 0; i < count; ++i) {
         const float t = 0.1f * static_cast<float>(i);
         if (!(t < m_fImpactTime)) break;
         ZPosTimeList.push_back(t);
-        ZPosList.push_back(HorizontalDistance(t));
+        ZPosList.push_back(factors ? TriangleXDist(m_v3StartPos, Place(t, DragOffset(t, factors[i]))) : HorizontalDistance(t));
     }
     ZPosTimeList.push_back(m_fImpactTime);
     ZPosList.push_back(HorizontalDistance(m_fImpactTime));

@@ -118,15 +118,21 @@ public:
 private:
     struct SweepPath;
     void MakeSweepPath(float fImpactTime, SweepPath& path) const;
-    bool Sweep(const SweepPath& path, int Mask, float detailTimeDepth, float& fTime, engine::Vector3& v3ImpactPos,
+    void FillSweepPath(SweepPath& path) const;
+    bool PathBounds(float fTime, engine::Vector3& lo, engine::Vector3& hi) const;
+    bool Sweep(SweepPath& path, int Mask, float detailTimeDepth, float& fTime, engine::Vector3& v3ImpactPos,
                engine::Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
                engine::Vector3& v3PickedNormal, bool CheckSphere) const;
-    bool BallCollisionCheck(const SweepPath& path, bool bIsThrowBall, engine::Vector3& impactPos, float& LR, float& LH,
+    bool BallCollisionCheck(SweepPath& path, bool bIsThrowBall, engine::Vector3& impactPos, float& LR, float& LH,
                             float& time, engine::Vector3& inVector, engine::Vector3& outVector,
                             MeshAttribute& attribute, int& id) const;
-    void HomeRunWallCheck(const SweepPath& groundPath);
+    void HomeRunWallCheck(SweepPath& groundPath);
     // Local offset of the motion model (no rotation).
     engine::Vector3 LocalOffset(float fTime) const;
+    // The drag model's offset with its speed factor given.
+    engine::Vector3 DragOffset(float fTime, float factor) const;
+    // Field position of a local offset at a local time.
+    engine::Vector3 Place(float fTime, engine::Vector3 local) const;
     float HorizontalDistance(float fTime) const;
 
     float m_fForce = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/Layers.h"
 #include "tables/SliceBattedBallTBL.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -44,8 +45,24 @@ float Yaw(engine::Quaternion q) {
 
 } // namespace
 
-int BallPhysicsUtil::MakeLayer(ObjectLayer a) {
+namespace {
+
+int LayerBitOf(ObjectLayer a) {
     return static_cast<int>(engine::LayerMask::Bit(engine::Layers::NameToLayer(engine::EnumName(a))));
+}
+
+} // namespace
+
+int BallPhysicsUtil::MakeLayer(ObjectLayer a) {
+    // The engine's layer names are fixed: each member's mask is looked up once.
+    constexpr int kMembers = static_cast<int>(ObjectLayer::Floor_Mound) + 1;
+    static const std::array<int, kMembers> masks = [] {
+        std::array<int, kMembers> m{};
+        for (int i = 0; i < kMembers; ++i) m[static_cast<size_t>(i)] = LayerBitOf(static_cast<ObjectLayer>(i));
+        return m;
+    }();
+    const int i = static_cast<int>(a);
+    return i >= 0 && i < kMembers ? masks[static_cast<size_t>(i)] : LayerBitOf(a);
 }
 
 int BallPhysicsUtil::MakeLayer(ObjectLayer a, ObjectLayer b) { return MakeLayer(a) | MakeLayer(b); }

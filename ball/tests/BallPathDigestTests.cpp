@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,90 @@ TEST_F(BallPathDigestTest, PathsStayBitForBitTheSame) {
         EXPECT_EQ(seen.overFence, expected.overFence);
         EXPECT_EQ(seen.fenceContacts, expected.fenceContacts);
         EXPECT_EQ(digest.Value(), expected.digest) << std::hex << "0x" << digest.Value();
+    }
+}
+
+// The other launches, folded the same way: throws from around the field (their first arc under
+// the throw's gravity and slowing, with and without drag, some aimed up and away at the walls),
+// batted balls without drag, and batted balls whose first arc slices.
+struct OtherPaths {
+    const char* stadium;
+    int throwArcs;
+    uint64_t throws;
+    int undraggedArcs;
+    uint64_t undragged;
+    int slicedArcs;
+    uint64_t sliced;
+};
+
+const OtherPaths kOtherPaths[] = {
+    {"Stadium_Harborview", 1177, 0x0e1fd386e1ce324aull, 419, 0x79900058b9080795ull, 348, 0x123d5a678dde7553ull},
+    {"Stadium_CedarHill", 1188, 0x87d86be8eb5a538eull, 420, 0xab8a748434c8cb73ull, 349, 0xdbfa61b17f6f3391ull},
+    {"Stadium_Stonegate", 1162, 0x76efec787e1dc41cull, 416, 0x1dbeeadbc02f1d2dull, 350, 0x4804c27f854b51ddull},
+};
+
+TEST_F(BallPathDigestTest, ThrowsUndraggedAndSlicedPathsStayBitForBitTheSame) {
+    const Vector3 fielders[] = {{0, 1.5f, 18.4f}, {-12, 1.5f, 35}, {-60, 1.6f, 70},
+                                {0, 1.6f, 95},    {60, 1.6f, 70},  {0, 1.2f, -0.5f}};
+    const Vector3 bases[] = {{0, 1, 0}, {19.4f, 1, 19.4f}, {0, 1, 27.4f}, {-19.4f, 1, 19.4f}};
+    for (const OtherPaths& expected : kOtherPaths) {
+        SCOPED_TRACE(expected.stadium);
+        LoadStadium(expected.stadium);
+        StadiumPaths counts{expected.stadium, 0, 0, 0, 0, 0};
+        Digest throws;
+        for (const Vector3& from : fielders) {
+            // To each base, and up and away from home plate.
+            std::vector<Vector3> aims;
+            for (const Vector3& base : bases)
+                if (Vector3::Distance(base, from) > 1) aims.push_back(base - from);
+            aims.push_back(Vector3(from.x, 12, from.z + 1));
+            for (const Vector3& aim : aims)
+                for (float lh : {2.0f, 12.0f})
+                    for (float speed : {22.0f, 34.0f})
+                        for (bool drag : {true, false}) {
+                            ball->NEW_AIR_RESIST = drag;
+                            ball->Initialize();
+                            ball->SetRotation(engine::Quaternion::LookRotation(aim.Normalized()));
+                            ball->SetMass(BallPhysicsUtil::cfBallMass);
+                            ball->SetLHDegree(lh);
+                            ball->SetStartPos(from);
+                            ASSERT_TRUE(ball->AddForce(speed * BallPhysicsUtil::cfBallMass, true, true));
+                            AddPath(throws, counts);
+                        }
+        }
+        const int throwArcs = counts.arcs;
+        Digest undragged;
+        for (float speed : {22.0f, 36.0f, 46.0f})
+            for (float lh : {-10.0f, 10.0f, 30.0f, 50.0f})
+                for (float lr : {-44.0f, -15.0f, 15.0f, 44.0f}) {
+                    ASSERT_TRUE(Launch(speed, lh, lr, false, Vector3(0, 1, 0.5f)));
+                    AddPath(undragged, counts);
+                }
+        const int undraggedArcs = counts.arcs - throwArcs;
+        Digest sliced;
+        for (float speed : {30.0f, 42.0f})
+            for (float lh : {8.0f, 25.0f, 40.0f})
+                for (float lr : {-40.0f, -10.0f, 20.0f, 42.0f})
+                    for (const auto& [angle, point] : {std::pair{6.0f, 0.3f}, std::pair{18.0f, 0.6f}}) {
+                        ball->NEW_AIR_RESIST = true;
+                        ball->Initialize();
+                        ball->SetLRDegree(lr);
+                        ball->SetRotation(engine::Quaternion::AngleAxis(lr, Vector3::up));
+                        ball->SetMass(BallPhysicsUtil::cfBallMass);
+                        ball->SetLHDegree(lh);
+                        ball->SetStartPos(Vector3(0, 1, 0.5f));
+                        ball->SetSlice(true, angle, point);
+                        ASSERT_TRUE(ball->AddForce(BallPhysicsUtil::RevertForce(speed * BallPhysicsUtil::cfBallMass),
+                                                   false, false));
+                        AddPath(sliced, counts);
+                    }
+        const int slicedArcs = counts.arcs - throwArcs - undraggedArcs;
+        EXPECT_EQ(throwArcs, expected.throwArcs);
+        EXPECT_EQ(throws.Value(), expected.throws) << std::hex << "0x" << throws.Value();
+        EXPECT_EQ(undraggedArcs, expected.undraggedArcs);
+        EXPECT_EQ(undragged.Value(), expected.undragged) << std::hex << "0x" << undragged.Value();
+        EXPECT_EQ(slicedArcs, expected.slicedArcs);
+        EXPECT_EQ(sliced.Value(), expected.sliced) << std::hex << "0x" << sliced.Value();
     }
 }
 

@@ -37,4 +37,9 @@ bool Physics::SegmentsNear(std::span<const Vector3> points, float radius, uint32
     return PhysicsWorld::SegmentsNear(points, std::max(radius, 0.0f), layerMask, near);
 }
 
+bool Physics::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    if (!std::isfinite(radius)) return true;
+    return PhysicsWorld::BoxNear(lo, hi, std::max(radius, 0.0f), layerMask);
+}
+
 } // namespace engine

@@ -28,10 +28,14 @@ public:
                                                 uint32_t layerMask = LayerMask::DefaultRaycastLayers);
     // A quick test before casts along a path: near[i] tells whether a collider of the mask may
     // lie near the segment from points[i] to points[i + 1] (by its bounds, a mesh by the cells
-    // its triangles fill, radius added for sphere casts). False there means that no ray along
+    // its triangles fill and by the bounds and planes of those triangles, radius added for
+    // sphere casts). False there means that no ray along
     // the segment, nor a sphere of at most that radius swept along it, can hit one; true may
     // still mean nothing is hit. The result tells whether any segment is near.
     static bool SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask, std::span<bool> near);
+    // The same test for a whole path at once, from bounds of its points (lo to hi): false means
+    // SegmentsNear marks no segment of any path inside them.
+    static bool BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask);
 };
 
 } // namespace engine

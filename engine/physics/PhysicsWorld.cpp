@@ -90,6 +90,18 @@ struct ColliderEntry {
     // The same over blocks of kBlock x kBlock cells, for boxes that span many cells.
     int blocksX = 0, blocksZ = 0;
     std::vector<std::pair<float, float>> blockHeights;
+    // The triangles behind each cell's heights (cell i holds cellTriangles[cellStart[i] ..
+    // cellStart[i + 1])), and per triangle its bounds, grown like the cells, and its plane: a
+    // segment whose box misses those bounds, or whose ends lie on one side of the plane, cannot
+    // touch the triangle.
+    struct Face {
+        Vector3 lo, hi;
+        Vector3 normal;
+        float offset = 0;
+    };
+    std::vector<int> cellStart;
+    std::vector<int> cellTriangles;
+    std::vector<Face> faces;
 
     Vector3 WorldPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
     // Triangle i in the world, and its outward normal (the front side keeps facing out under a
@@ -259,6 +271,9 @@ bool Extent(const Vector3* p, int n, float& low, float& high, float& left, float
 void BuildGrid(ColliderEntry& e) {
     e.cellHeights.clear();
     e.blockHeights.clear();
+    e.cellStart.clear();
+    e.cellTriangles.clear();
+    e.faces.clear();
     e.cellsX = e.cellsZ = e.blocksX = e.blocksZ = 0;
     if (e.kind != ShapeKind::Mesh || !e.mesh) return;
     struct Piece {
@@ -269,11 +284,15 @@ void BuildGrid(ColliderEntry& e) {
     };
     const int triangles = static_cast<int>(e.mesh->indices.size() / 3);
     std::vector<Piece> pieces(static_cast<size_t>(triangles));
+    e.faces.resize(static_cast<size_t>(triangles));
     Vector3 lo, hi;
     for (int i = 0; i < triangles; ++i) {
         Piece& piece = pieces[static_cast<size_t>(i)];
         Vector3 normal;
         e.Triangle(i, piece.corners[0], piece.corners[1], piece.corners[2], normal);
+        ColliderEntry::Face& face = e.faces[static_cast<size_t>(i)];
+        face.normal = normal;
+        face.offset = Vector3::Dot(normal, piece.corners[0]);
         const Vector3 a = piece.corners[0], b = piece.corners[1], c = piece.corners[2];
         piece.across = EdgeTolerance(a, b, c);
         // The plane's own slope limits how far up the tolerance reaches.
@@ -284,6 +303,8 @@ void BuildGrid(ColliderEntry& e) {
         piece.hi = Max(a, Max(b, c)) + grow;
         lo = i == 0 ? piece.lo : Min(lo, piece.lo);
         hi = i == 0 ? piece.hi : Max(hi, piece.hi);
+        face.lo = piece.lo;
+        face.hi = piece.hi;
     }
     if (triangles == 0 || !CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return;
     e.gridMin = lo;
@@ -295,7 +316,10 @@ void BuildGrid(ColliderEntry& e) {
     // Cells are taken a little wider than the lookup rounds them.
     const float edge = 1e-3f * e.cellSize;
     const float size = e.cellSize;
-    for (const Piece& piece : pieces) {
+    // (cell, triangle) pairs, sorted into the cells' lists below.
+    std::vector<std::pair<int, int>> held;
+    for (int i = 0; i < triangles; ++i) {
+        const Piece& piece = pieces[static_cast<size_t>(i)];
         const int z0 = std::clamp(static_cast<int>((piece.lo.z - lo.z) / size), 0, e.cellsZ - 1);
         const int z1 = std::clamp(static_cast<int>((piece.hi.z - lo.z) / size), 0, e.cellsZ - 1);
         const float grow = piece.across + edge;
@@ -323,9 +347,17 @@ void BuildGrid(ColliderEntry& e) {
                 auto& heights = e.cellHeights[static_cast<size_t>(z * e.cellsX + x)];
                 heights.first = std::min(heights.first, low - piece.up);
                 heights.second = std::max(heights.second, high + piece.up);
+                held.emplace_back(z * e.cellsX + x, i);
             }
         }
     }
+    const size_t cells = static_cast<size_t>(e.cellsX * e.cellsZ);
+    e.cellStart.assign(cells + 1, 0);
+    for (const auto& [cell, triangle] : held) ++e.cellStart[static_cast<size_t>(cell) + 1];
+    for (size_t c = 0; c < cells; ++c) e.cellStart[c + 1] += e.cellStart[c];
+    e.cellTriangles.resize(held.size());
+    std::vector<int> fill(e.cellStart.begin(), e.cellStart.end() - 1);
+    for (const auto& [cell, triangle] : held) e.cellTriangles[static_cast<size_t>(fill[static_cast<size_t>(cell)]++)] = triangle;
     e.blocksX = (e.cellsX + kBlock - 1) / kBlock;
     e.blocksZ = (e.cellsZ + kBlock - 1) / kBlock;
     e.blockHeights.assign(static_cast<size_t>(e.blocksX * e.blocksZ),
@@ -339,8 +371,10 @@ void BuildGrid(ColliderEntry& e) {
         }
 }
 
-// Whether anything of the mesh lies in the box; true when the mesh has no grid.
-bool GridReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi) {
+// Whether a cell of the mesh whose heights overlap the box's passes the test (called with the
+// cell's index); true when the mesh has no grid.
+template <class CellTest>
+bool AnyCellInBox(const ColliderEntry& e, Vector3 lo, Vector3 hi, CellTest&& test) {
     if (e.cellsX == 0) return true;
     const float fx0 = (lo.x - e.gridMin.x) / e.cellSize, fx1 = (hi.x - e.gridMin.x) / e.cellSize;
     const float fz0 = (lo.z - e.gridMin.z) / e.cellSize, fz1 = (hi.z - e.gridMin.z) / e.cellSize;
@@ -356,10 +390,17 @@ bool GridReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi) {
             if (!overlaps(e.blockHeights[static_cast<size_t>(bz * e.blocksX + bx)])) continue;
             const int cz1 = std::min(z1, bz * kBlock + kBlock - 1), cx1 = std::min(x1, bx * kBlock + kBlock - 1);
             for (int z = std::max(z0, bz * kBlock); z <= cz1; ++z)
-                for (int x = std::max(x0, bx * kBlock); x <= cx1; ++x)
-                    if (overlaps(e.cellHeights[static_cast<size_t>(z * e.cellsX + x)])) return true;
+                for (int x = std::max(x0, bx * kBlock); x <= cx1; ++x) {
+                    const size_t cell = static_cast<size_t>(z * e.cellsX + x);
+                    if (overlaps(e.cellHeights[cell]) && test(cell)) return true;
+                }
         }
     return false;
+}
+
+// Whether anything of the mesh lies in the box; true when the mesh has no grid.
+bool GridReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi) {
+    return AnyCellInBox(e, lo, hi, [](size_t) { return true; });
 }
 
 void Leave(ColliderEntry& e) {
@@ -469,63 +510,99 @@ ColliderEntry* EntryOf(const btCollisionObject* object) {
 
 bool InMask(const ColliderEntry& e, uint32_t mask) { return (mask & LayerMask::Bit(e.collider->Owner()->layer)) != 0; }
 
-// Whether a collider of the mask has its bounds, and a mesh its triangles, in the box.
-bool AnyInBox(Vector3 lo, Vector3 hi, uint32_t mask) {
-    const btVector3 blo = Bt(lo), bhi = Bt(hi);
-    for (const State::Box& box : S().boxes) {
-        if (!TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) || !InMask(*box.entry, mask)) continue;
-        if (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)) return true;
-    }
-    return false;
-}
-
 // Rounding of the transformed triangles, of the cells and of Bullet's own tests stays far below
 // this (the triangles' edge tolerance is in their cells).
 constexpr float kSlack = 0.01f;
 
-bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
-    const Vector3 slack(kSlack, kSlack, kSlack);
-    return GridReaches(e, Min(from, to) - slack, Max(from, to) + slack);
+// Whether the segment may come within margin of a triangle of the mesh: one of the cells it
+// reaches holds a triangle whose bounds meet the segment's box, grown by the margin, and whose
+// plane does not have both ends farther than the margin on one side (for a ray: whose front it
+// may cross, from within the margin); true when the mesh has no grid.
+bool SegmentReaches(const ColliderEntry& e, Vector3 from, Vector3 to, float margin, bool ray) {
+    const Vector3 grow(margin, margin, margin);
+    const Vector3 lo = Min(from, to) - grow, hi = Max(from, to) + grow;
+    return AnyCellInBox(e, lo, hi, [&](size_t cell) {
+        const int end = e.cellStart[cell + 1];
+        for (int k = e.cellStart[cell]; k < end; ++k) {
+            const ColliderEntry::Face& f = e.faces[static_cast<size_t>(e.cellTriangles[static_cast<size_t>(k)])];
+            if (f.lo.x > hi.x || f.hi.x < lo.x || f.lo.y > hi.y || f.hi.y < lo.y || f.lo.z > hi.z || f.hi.z < lo.z)
+                continue;
+            const float a = Vector3::Dot(f.normal, from) - f.offset, b = Vector3::Dot(f.normal, to) - f.offset;
+            // A normal that is not finite decides nothing. A ray hits front faces only: one that
+            // starts behind the face or ends in front of it does not.
+            if (ray ? (a < -margin || b > margin) : ((a > margin && b > margin) || (a < -margin && b < -margin)))
+                continue;
+            return true;
+        }
+        return false;
+    });
 }
 
-// Marks the segments first .. last - 1 of the path that a candidate (the list from begin on)
-// reaches, halving the path while any does. The narrower boxes' candidates are kept at the
-// list's end while they are looked at.
-void MarkNear(std::span<const Vector3> points, size_t first, size_t last, size_t begin, float grow,
-              std::span<bool> near, bool& any) {
+bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
+    return SegmentReaches(e, from, to, kSlack, true);
+}
+
+// Segments are looked at in runs: a run's box first, then each segment of a run that some
+// collider's bounds (a mesh's cells) reach.
+constexpr size_t kRun = 4;
+
+// Marks the segments of the path that a candidate (the list holds the colliders of the mask)
+// may lie within grow of (a ray's, the front of a mesh's triangle it may cross). The candidates a run reaches are kept at the list's end while its
+// segments are looked at.
+void MarkNear(std::span<const Vector3> points, size_t segments, float grow, bool ray, std::span<bool> near, bool& any) {
     std::vector<const State::Box*>& candidates = S().candidates;
-    Vector3 lo = points[first], hi = points[first];
-    for (size_t i = first + 1; i <= last; ++i) {
-        lo = Min(lo, points[i]);
-        hi = Max(hi, points[i]);
-    }
+    const size_t inMask = candidates.size();
     const Vector3 slack(grow, grow, grow);
-    lo = lo - slack;
-    hi = hi + slack;
-    const btVector3 blo = Bt(lo), bhi = Bt(hi);
-    const size_t end = candidates.size();
-    for (size_t c = begin; c < end; ++c) {
-        const State::Box& box = *candidates[c];
-        if (TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) &&
-            (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)))
-            candidates.push_back(&box);
-    }
-    if (candidates.size() > end) {
-        if (last - first == 1) {
-            near[first] = any = true;
-        } else {
-            const size_t middle = (first + last) / 2;
-            MarkNear(points, first, middle, end, grow, near, any);
-            MarkNear(points, middle, last, end, grow, near, any);
+    for (size_t first = 0; first < segments; first += kRun) {
+        const size_t last = std::min(first + kRun, segments);
+        Vector3 lo = points[first], hi = points[first];
+        for (size_t i = first + 1; i <= last; ++i) {
+            lo = Min(lo, points[i]);
+            hi = Max(hi, points[i]);
+        }
+        lo = lo - slack;
+        hi = hi + slack;
+        const btVector3 blo = Bt(lo), bhi = Bt(hi);
+        candidates.resize(inMask);
+        for (size_t c = 0; c < inMask; ++c) {
+            const State::Box& box = *candidates[c];
+            if (TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) &&
+                (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, lo, hi)))
+                candidates.push_back(&box);
+        }
+        for (size_t i = first; i < last && candidates.size() > inMask; ++i) {
+            const Vector3 a = points[i], b = points[i + 1];
+            const btVector3 slo = Bt(Min(a, b) - slack), shi = Bt(Max(a, b) + slack);
+            for (size_t c = inMask; c < candidates.size(); ++c) {
+                const State::Box& box = *candidates[c];
+                if (!TestAabbAgainstAabb2(slo, shi, box.lo, box.hi)) continue;
+                if (box.entry->kind == ShapeKind::Mesh && !SegmentReaches(*box.entry, a, b, grow, ray)) continue;
+                near[i] = any = true;
+                break;
+            }
         }
     }
-    candidates.resize(end);
+    candidates.resize(inMask);
 }
 
-// Whether a collider of the mask lies near the segment.
-bool NearSegment(Vector3 from, Vector3 to, uint32_t mask) {
+// How far the segment test looks around a path's points: more than the slack of a single cast,
+// so that a cast along a segment, its end rounded, stays inside the segment's box.
+float PathGrow(float radius) { return 1.5f * kSlack + radius; }
+
+// How many colliders of the mask lie near the segment, a mesh with a triangle it may touch (0, 1,
+// or 2 for more), and the first of them.
+int NearSegment(Vector3 from, Vector3 to, uint32_t mask, const ColliderEntry*& first) {
     const Vector3 slack(kSlack, kSlack, kSlack);
-    return AnyInBox(Min(from, to) - slack, Max(from, to) + slack, mask);
+    const btVector3 lo = Bt(Min(from, to) - slack), hi = Bt(Max(from, to) + slack);
+    int count = 0;
+    for (const State::Box& box : S().boxes) {
+        if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !InMask(*box.entry, mask)) continue;
+        if (box.entry->kind != ShapeKind::Mesh || SegmentReachesGrid(*box.entry, from, to)) {
+            if (count++ == 0) first = box.entry;
+            if (count > 1) break;
+        }
+    }
+    return count;
 }
 
 struct Hit {
@@ -723,9 +800,24 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     State& s = S();
     if (s.inWorld == 0) return std::nullopt;
     const float length = std::min(maxDistance, Reach(origin));
-    if (!NearSegment(origin, origin + direction * length, layerMask)) return std::nullopt;
+    const Vector3 end = origin + direction * length;
+    const ColliderEntry* only = nullptr;
+    const int near = NearSegment(origin, end, layerMask, only);
+    if (near == 0) return std::nullopt;
     RayCallback callback(origin, direction, length, layerMask);
-    s.bullet->world.rayTest(Bt(origin), Bt(origin + direction * length), callback);
+    if (near == 1 && only->kind == ShapeKind::Mesh) {
+        // The world's test would walk this mesh alone: walk it without the world.
+        btTransform from, to;
+        from.setIdentity();
+        to.setIdentity();
+        from.setOrigin(Bt(origin));
+        to.setOrigin(Bt(end));
+        btCollisionObject* object = const_cast<btCollisionObject*>(&only->object);
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        callback);
+    } else {
+        s.bullet->world.rayTest(Bt(origin), Bt(end), callback);
+    }
     if (!callback.Best()) return std::nullopt;
     return ToResult(*callback.Best());
 }
@@ -782,11 +874,26 @@ bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, u
     s.candidates.clear();
     for (const State::Box& box : s.boxes)
         if (InMask(*box.entry, layerMask)) s.candidates.push_back(&box);
-    // More than the slack of a single cast: a cast along a segment, its end rounded, stays
-    // inside the segment's box.
     bool any = false;
-    MarkNear(points.first(segments + 1), 0, segments, 0, 1.5f * kSlack + radius, near, any);
+    MarkNear(points.first(segments + 1), segments, PathGrow(radius), radius == 0, near, any);
     return any;
+}
+
+bool PhysicsWorld::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    Sync();
+    State& s = S();
+    if (s.inWorld == 0) return false;
+    if (!CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return true;
+    // What the segment test looks at first: the box of all the points, grown.
+    const float grow = PathGrow(radius);
+    const Vector3 slack(grow, grow, grow);
+    const Vector3 low = Min(lo, hi) - slack, high = Max(lo, hi) + slack;
+    const btVector3 blo = Bt(low), bhi = Bt(high);
+    for (const State::Box& box : s.boxes) {
+        if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
+        if (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, low, high)) return true;
+    }
+    return false;
 }
 
 int PhysicsWorld::ColliderCount() {

@@ -398,6 +398,13 @@ TEST_F(RayTableTest, SegmentsRuledOutByTheQuickTestAreNeverHit) {
                         const bool rayHit = Physics::Raycast(from, step.Normalized(), length).has_value();
                         const bool sphereHit = Physics::SphereCast(from, 0.1f, step.Normalized(), length).has_value();
                         hits += rayHit || sphereHit;
+                        // For rays alone the test also rules out segments that cannot cross a
+                        // front face.
+                        bool rayNear[1] = {false};
+                        Physics::SegmentsNear(path, 0, LayerMask::DefaultRaycastLayers, rayNear);
+                        if (!rayNear[0]) {
+                            EXPECT_FALSE(rayHit) << from.ToString() << " " << to.ToString();
+                        }
                         if (near[0]) continue;
                         ++ruledOut;
                         EXPECT_FALSE(rayHit) << from.ToString() << " " << to.ToString();
@@ -406,6 +413,93 @@ TEST_F(RayTableTest, SegmentsRuledOutByTheQuickTestAreNeverHit) {
     // The test rules out most of the empty space and sees the hits.
     EXPECT_GT(hits, 100);
     EXPECT_GT(ruledOut, 20000);
+}
+
+// Rays crossing a mesh's face by a few millimetres, straight or slanted, on its edges too, hit it
+// wherever and however the mesh is placed (turned, stretched, mirrored), and the quick test keeps
+// their segments; rays stopping a few millimetres in front of it miss.
+TEST_F(PhysicsTest, RaysCrossingAFaceByMillimetresHitIt) {
+    struct Pose {
+        const char* what;
+        Vector3 position, euler, scale;
+    };
+    const Pose poses[] = {
+        {"level", {0, 0, 0}, {}, {30, 1, 30}},
+        {"turned and raised", {40, 3, -20}, {0, 37, 0}, {8, 1, 8}},
+        {"steep", {-35, 4, 60}, {-80, 20, 0}, {12, 1, 3}},
+        {"mirrored", {5, 2, 110}, {-90, 0, 0}, {-20, 1, 2}},
+        {"mirrored twice and tilted", {-90, 1, -60}, {25, -50, 10}, {-6, -1, 9}},
+    };
+    // Local points of the quad: inside one triangle, on the shared diagonal, near a corner.
+    const Vector3 spots[] = {{0.3f, 0, -0.5f}, {0.4f, 0, 0.4f}, {-0.98f, 0, 0.97f}};
+    const float depths[] = {0.001f, 0.004f, 0.02f, 0.3f};
+    for (const Pose& pose : poses) {
+        Ref<MeshCollider> mesh = MeshObject(pose.what, Layers::VisCollision, Quad(), pose.position, pose.euler, pose.scale);
+        Ref<Transform> t = mesh->transform();
+        // The front: the quad's up side as placed (a mirroring scale keeps it facing out).
+        const Vector3 front = (t->TransformPoint(Vector3(0, 1, 0)) - t->TransformPoint(Vector3::zero)).Normalized();
+        for (const Vector3& spot : spots)
+            for (float in : depths)
+                for (float out : depths)
+                    for (const Vector3& slant : {Vector3::zero, Vector3(0.6f, 0, 0.3f)}) {
+                        const Vector3 at = t->TransformPoint(spot);
+                        const Vector3 side = t->TransformDirection(slant);
+                        const Vector3 from = at + front * in + side * in, to = at - front * out - side * out;
+                        SCOPED_TRACE(std::string(pose.what) + " at " + at.ToString() + " from " + std::to_string(in) +
+                                     " to " + std::to_string(out));
+                        const Vector3 dir = (to - from).Normalized();
+                        auto hit = Physics::Raycast(from, dir, Vector3::Distance(from, to), LayerMask::Bit(Layers::VisCollision));
+                        ASSERT_EQ(NameOf(hit), pose.what);
+                        ExpectNear(hit->point, at, 2e-3f, "point");
+                        const std::vector<Vector3> path = {from, to};
+                        bool near[1] = {false};
+                        EXPECT_TRUE(Physics::SegmentsNear(path, 0, LayerMask::Bit(Layers::VisCollision), near));
+                        // Stopping short in front of the face, or coming from behind it, misses.
+                        EXPECT_FALSE(Physics::Raycast(at + front * 0.05f, -front, 0.05f - in, LayerMask::Bit(Layers::VisCollision)));
+                        EXPECT_FALSE(Physics::Raycast(to, -dir, 5, LayerMask::Bit(Layers::VisCollision)));
+                    }
+        mesh->gameObject()->SetActive(false);
+    }
+}
+
+// Boxes the whole-path test clears hold no segment the segment test keeps, for rays and swept
+// spheres; boxes around a collider, or with corners that are not finite, are not cleared.
+TEST_F(RayTableTest, PathsInsideAClearedBoxHaveNoNearSegment) {
+    MeshObject("Ramp", Layers::VisCollision, Quad(), Vector3(0, 5, -30), Vector3(30, 15, 0), Vector3(40, 1, 40));
+    int cleared = 0, kept = 0;
+    for (float x = -36; x <= 36; x += 6.5f)
+        for (float y = -1; y <= 16; y += 2.5f)
+            for (float z = -62; z <= 66; z += 5.5f)
+                for (const Vector3& size : {Vector3(0.4f, 0.3f, 0.5f), Vector3(5, 2, 4)})
+                    for (float radius : {0.0f, 0.1f}) {
+                        const Vector3 lo(x, y, z), hi = lo + size;
+                        if (Physics::BoxNear(lo, hi, radius, LayerMask::DefaultRaycastLayers)) {
+                            ++kept;
+                            continue;
+                        }
+                        ++cleared;
+                        // Every edge and diagonal between the box's corners.
+                        std::vector<Vector3> corners;
+                        for (int c = 0; c < 8; ++c)
+                            corners.push_back(Vector3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z));
+                        for (size_t i = 0; i < corners.size(); ++i)
+                            for (size_t j = i + 1; j < corners.size(); ++j) {
+                                const std::vector<Vector3> path = {corners[i], (corners[i] + corners[j]) * 0.5f, corners[j]};
+                                bool near[2] = {true, true};
+                                EXPECT_FALSE(Physics::SegmentsNear(path, radius, LayerMask::DefaultRaycastLayers, near))
+                                    << corners[i].ToString() << " " << corners[j].ToString();
+                            }
+                    }
+    EXPECT_GT(cleared, 1000);
+    EXPECT_GT(kept, 100);
+    // Around the wall (the floor is out of the mask), the floor and the box.
+    EXPECT_TRUE(Physics::BoxNear(Vector3(-1, 1, 59.5f), Vector3(1, 3, 59.99f), 0, LayerMask::Bit(Layers::VisCollision)));
+    EXPECT_FALSE(Physics::BoxNear(Vector3(-1, 1, 55), Vector3(1, 3, 59.9f), 0, LayerMask::Bit(Layers::VisCollision)));
+    EXPECT_TRUE(Physics::BoxNear(Vector3(-1, 1, 55), Vector3(1, 3, 59.9f), 0.2f, LayerMask::Bit(Layers::VisCollision)));
+    EXPECT_TRUE(Physics::BoxNear(Vector3(3, 0.005f, 3), Vector3(4, 1, 4), 0, LayerMask::Bit(Layers::Floor)));
+    EXPECT_FALSE(Physics::BoxNear(Vector3(3, 0.1f, 3), Vector3(4, 1, 4), 0, LayerMask::Bit(Layers::Floor)));
+    EXPECT_TRUE(Physics::BoxNear(Vector3(9.5f, 0.5f, 19.5f), Vector3(9.6f, 0.6f, 19.6f), 0, LayerMask::DefaultRaycastLayers));
+    EXPECT_TRUE(Physics::BoxNear(Vector3(0, std::nanf(""), 0), Vector3(1, 1, 1), 0, LayerMask::Bit(Layers::Water)));
 }
 
 TEST_F(RayTableTest, TheQuickTestAnswersPerSegmentAndByLayer) {
