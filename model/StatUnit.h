@@ -1,10 +1,11 @@
 #pragma once
 // StatUnit: one stat layer of a card, ten stats by PlayerStat and five pitches by PitchType, with
-// a callback for changes of the ten stats.
+// a callback for changes of the ten stats and a revision that every setter raises.
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStat.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -17,10 +18,19 @@ public:
     StatUnit& operator=(const StatUnit& other) {
         stats = other.stats;
         pitchStats = other.pitchStats;
+        ++revision;
         return *this;
     }
-    StatUnit(StatUnit&&) = default;
-    StatUnit& operator=(StatUnit&&) = default;
+    StatUnit(StatUnit&& other) noexcept
+        : stats(other.stats), pitchStats(other.pitchStats), onRefresh(std::move(other.onRefresh)) {}
+    // Takes the other's values and callback; the revision still only rises.
+    StatUnit& operator=(StatUnit&& other) noexcept {
+        stats = other.stats;
+        pitchStats = other.pitchStats;
+        onRefresh = std::move(other.onRefresh);
+        ++revision;
+        return *this;
+    }
 
     // Stat setters take an index below 10 only; each ends with the refresh callback.
     void Set(PlayerStat type, int value);
@@ -50,6 +60,8 @@ public:
     void Reset();
     // This unit takes the other's stats and pitches as far as both reach, then the callback.
     void CopyTo(const StatUnit& statUnit);
+    // The five pitch slots replaced; no callback.
+    void SetPitches(const std::array<PlayerPitchStat, 5>& pitches);
     void OnRefresh() const;
 
     // Zero stats and the pitch ids of the card's pitch row; none without its player, pitch or
@@ -59,9 +71,13 @@ public:
     static std::optional<StatUnit> Build(std::span<const int> pitchTIDs);
     static StatUnit Build();
 
+    // Write them through the setters, which raise the revision; readers that keep sums of the
+    // layers rely on it.
     std::array<int, 10> stats{};
     std::array<PlayerPitchStat, 5> pitchStats{};
     std::function<void()> onRefresh;
+    // Rises with every change made through the setters and assignments.
+    uint64_t revision = 0;
 
 private:
     PlayerPitchStat* ValidPitch(PitchType pitchType);
