@@ -8,6 +8,7 @@
 #include "tables/PlayerStat.h"
 
 #include <array>
+#include <cstdint>
 
 class PlayerReportPitcherData;
 
@@ -63,6 +64,24 @@ public:
     const PlayerReportPitcherData* reportPitcher = nullptr;
     // The actor's table; not owned.
     Vark::Mechanism::ActorAttribute* actorAttrib = nullptr;
+
+private:
+    // The values one part of the refresh wrote last, from the inputs they came from. The values
+    // follow from the inputs and the play tables alone, so while those stay the part only copies
+    // them into the actor's table.
+    struct Derived {
+        bool valid = false;
+        uint64_t tables = 0;
+        std::array<float, 4> inputs{};
+        Vark::Mechanism::ActorAttribute values;
+    };
+    // True when the kept values of the part came from these inputs; otherwise the part is
+    // marked for these inputs and its values must be worked out again.
+    static bool Keep(Derived& part, const std::array<float, 4>& inputs);
+
+    Derived batterPart;
+    Derived runnerPart;
+    Derived defenderPart;
 };
 
 } // namespace Match
