@@ -30,7 +30,9 @@
 #include "tables/TeamCreateLineupTBL.h"
 #include "testing/LeagueTally.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 
@@ -127,7 +129,8 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
 
 } // namespace
 
-int main() {
+// SimBench [matches [loop matches]]: 3000 and 20 unless given.
+int main(int argc, char** argv) {
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] { engine::Object::Create("match")->AddComponent<MatchDriver>(); });
     engine::Engine::Start(engine::EngineConfig{});
@@ -136,10 +139,12 @@ int main() {
         return 1;
     }
     constexpr int kClubs = 30;
-    const int matches = 3000;
+    const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 3000;
     double seconds = 0;
     long turns = 0;
     testing_support::LeagueTally line;
+    // Over every match's score, innings and turns: the same seeds give the same digest.
+    uint64_t digest = 14695981039346656037ull;
     for (int n = 0; n < matches; ++n) {
         const int away = n % kClubs + 1;
         const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
@@ -167,21 +172,30 @@ int main() {
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             line.Add(*gm.gameRecorder->awayTeam);
             line.Add(*gm.gameRecorder->homeTeam);
+            for (const int value : {gm.gameInfo->awayScore(), gm.gameInfo->homeScore(), gm.gameInfo->inning(),
+                                    static_cast<int>(turns)})
+                digest = (digest ^ static_cast<uint32_t>(value)) * 1099511628211ull;
         }
         Vark::Mechanism::Instance::Destroy();
     }
     std::printf("simulated matches: %d, %ld turns, %.3f s in the plate-appearance cycle\n", matches, turns, seconds);
     std::printf("matches per second per core: %.0f (target 10000)\n", matches / seconds);
     line.games = matches;
+    std::printf("box-score digest: %016llx\n", static_cast<unsigned long long>(digest));
     std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",
                 line.Average(), line.OnBase(), line.Slugging(), line.RunsPerTeamGame(), 100 * line.StrikeOutRate(),
                 100 * line.WalkRate(), 100 * line.HomeRunRate(), 100 * line.StealSuccessRate());
 
-    constexpr int kLoopMatches = 20;
+    const int loopMatches = argc > 2 ? std::max(std::atoi(argv[2]), 0) : 20;
     LoopRun run;
-    for (int n = 0; n < kLoopMatches; ++n) {
+    for (int n = 0; n < loopMatches; ++n) {
         engine::Random::InitState(5000u + static_cast<uint64_t>(n));
         PlayBasicMatch(n % kClubs + 1, (n + 7) % kClubs + 1, run);
+    }
+    if (loopMatches == 0) {
+        AppTables::Destroy();
+        engine::Engine::Shutdown();
+        return 0;
     }
     std::printf("basic-mode matches in the frame loop: %d (%d to the end), %.1f s simulated in %.3f s\n", run.matches,
                 run.finished, run.gameSeconds, run.wallSeconds);
