@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
     constexpr int kClubs = 30;
     const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 3000;
     double seconds = 0;
+    // The processor time of the cycle: on a loaded machine the wall time also counts the time
+    // other processes held the core.
+    double cpuSeconds = 0;
     long turns = 0;
     testing_support::LeagueTally line;
     // Over every match's score, innings and turns: the same seeds give the same digest.
@@ -164,11 +168,13 @@ int main(int argc, char** argv) {
             simulator.GameStart();
 
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
             SimulationTurnResult result = SimulationTurnResult::_NONE;
             for (int turn = 0; turn < 2000 && result != SimulationTurnResult::_GAME_END; ++turn) {
                 simulator.GameUpdate(result);
                 ++turns;
             }
+            cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             line.Add(*gm.gameRecorder->awayTeam);
             line.Add(*gm.gameRecorder->homeTeam);
@@ -179,7 +185,8 @@ int main(int argc, char** argv) {
         Vark::Mechanism::Instance::Destroy();
     }
     std::printf("simulated matches: %d, %ld turns, %.3f s in the plate-appearance cycle\n", matches, turns, seconds);
-    std::printf("matches per second per core: %.0f (target 10000)\n", matches / seconds);
+    std::printf("matches per second per core: %.0f (target 10000); by processor time %.0f\n", matches / seconds,
+                matches / cpuSeconds);
     line.games = matches;
     std::printf("box-score digest: %016llx\n", static_cast<unsigned long long>(digest));
     std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",

@@ -7,6 +7,7 @@
 #include "match/Player.h"
 #include "mechanism/Actor.h"
 #include "model/PlayerBase.h"
+#include "model/StatUnit.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/FloatListTable.h"
@@ -51,7 +52,28 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
 float PlayerAttribute::GetStat(PlayerStat stat) const {
     if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
     if (!player || !player->playerBase) return 0.0f;
-    return static_cast<float>(player->playerBase->GetStat(stat)) + GetConditionStatValue();
+    const PlayerBase& card = *player->playerBase;
+    const auto index = static_cast<size_t>(stat);
+    const ConditionState condition = card.conditionState();
+    // A state outside the five logs its error at every read, so it is never kept.
+    const bool known = condition >= ConditionState::Worst && condition < ConditionState::Max;
+    if (!known || index >= stats.values.size()) return static_cast<float>(card.GetStat(stat)) + GetConditionStatValue();
+    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
+        stats.card != &card || stats.condition != condition)
+        ReadStats(stats);
+    return stats.values[index];
+}
+
+void PlayerAttribute::ReadStats(Stats& into) const {
+    const PlayerBase& card = *player->playerBase;
+    into.changes = StatUnit::Changes();
+    into.tables = FloatListTable::Generation();
+    into.card = &card;
+    into.condition = card.conditionState();
+    const float bonus = GetConditionStatValue();
+    for (size_t i = 0; i < into.values.size(); ++i)
+        into.values[i] = static_cast<float>(card.GetStat(static_cast<PlayerStat>(i))) + bonus;
+    into.valid = true;
 }
 
 float PlayerAttribute::GetConditionStatValue() const {
@@ -175,15 +197,40 @@ PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(
 // ---- attribute refresh ----
 
 void PlayerAttribute::RefreshAttributes() {
+    Sources sources;
+    const bool known = ReadSources(sources);
+    if (known && actorAttrib && refreshedValid && refreshed == sources) {
+        // Nothing the values come from has changed: the kept values go into the actor's table.
+        RefreshAttributes_Pitcher();
+        CopyKept();
+        return;
+    }
     RefreshAttributes_Batter();
     RefreshAttributes_Runner();
     RefreshAttributes_Pitcher();
     RefreshAttributes_Defender();
+    refreshedValid = known && actorAttrib;
+    refreshed = sources;
+}
+
+bool PlayerAttribute::ReadSources(Sources& into) const {
+    if (!player || !player->playerBase) return false;
+    const PlayerBase& card = *player->playerBase;
+    into.changes = StatUnit::Changes();
+    into.tables = FloatListTable::Generation();
+    into.card = &card;
+    into.condition = card.conditionState();
+    into.position = player->position();
+    into.aptitude = card.GetPositionStat(into.position);
+    into.catcherAptitude = card.GetPositionStat(PlayerPosition::C);
+    return into.condition >= ConditionState::Worst && into.condition < ConditionState::Max;
 }
 
 bool PlayerAttribute::Keep(Derived& part, const std::array<float, 4>& inputs) {
     const uint64_t tables = FloatListTable::Generation();
     if (part.valid && part.tables == tables && part.inputs == inputs) return true;
+    // A part worked out alone no longer matches the sources of the last whole refresh.
+    refreshedValid = false;
     part.valid = true;
     part.tables = tables;
     part.inputs = inputs;
@@ -237,6 +284,21 @@ void CopyValues(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::Ac
 
 } // namespace
 
+void PlayerAttribute::CopyKept() {
+    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
+    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyDefender();
+}
+
+void PlayerAttribute::CopyDefender() {
+    const Vark::Mechanism::ActorAttribute& values = defenderPart.values;
+    CopyValues(values, *actorAttrib, kDefenderWritten);
+    CopyValues(values, *actorAttrib, kDefenseTypes);
+    CopyValues(values, *actorAttrib, kThrowTypes);
+    CopyValues(values, *actorAttrib, kFieldingTypes);
+    actorAttrib->SetIsDefenseRefresh(true);
+}
+
 void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
@@ -255,6 +317,11 @@ void PlayerAttribute::RefreshAttributes_Runner() {
 void PlayerAttribute::RefreshAttributes_Pitcher() {
     if (!player || !player->playerBase) return;
     const PlayerBase& card = *player->playerBase;
+    // The slots come from the card's pitch row and layers, which change only with a layer change.
+    if (pitchValid && pitchCard == &card && pitchChanges == StatUnit::Changes()) return;
+    pitchValid = true;
+    pitchCard = &card;
+    pitchChanges = StatUnit::Changes();
     for (int slot = 0; slot < 5; ++slot) {
         PlayerPitchStat& pitch = pitchValue[static_cast<size_t>(slot)];
         pitch.pitchTID = card.GetPitchTID(static_cast<PitchType>(slot));
@@ -281,11 +348,7 @@ void PlayerAttribute::RefreshAttributes_Defender() {
         values.SetAttrib(Type::Catcher_Block_Probability, d);
         values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
     }
-    CopyValues(values, *actorAttrib, kDefenderWritten);
-    CopyValues(values, *actorAttrib, kDefenseTypes);
-    CopyValues(values, *actorAttrib, kThrowTypes);
-    CopyValues(values, *actorAttrib, kFieldingTypes);
-    actorAttrib->SetIsDefenseRefresh(true);
+    CopyDefender();
 }
 
 } // namespace Match

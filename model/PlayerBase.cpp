@@ -55,12 +55,13 @@ void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
             dicStatus.emplace(key, std::move(layer));
             layers.clear();
             for (const auto& [layerKey, unit] : dicStatus) layers.emplace_back(layerKey, &unit);
-            ++structure;
         }
         statFlag.Active(key);
         if (bOver) overFlag.Active(key);
     }
     isUpdate = true;
+    // The read mask may have changed.
+    StatUnit::Changed();
 }
 
 void PlayerBase::Status::Remove(int key) {
@@ -68,17 +69,10 @@ void PlayerBase::Status::Remove(int key) {
     isUpdate = true;
 }
 
-uint64_t PlayerBase::Status::Revision() const {
-    // Every part only rises, so the total changes with any of them.
-    uint64_t revision = structure;
-    for (const auto& [key, unit] : layers) revision += unit->revision;
-    return revision;
-}
-
 const PlayerBase::Status::Sums& PlayerBase::Status::SumsOf(Bit32Flag flag) const {
-    const uint64_t revision = Revision();
+    const uint64_t changes = StatUnit::Changes();
     for (const Sums& kept : sums)
-        if (kept.valid && kept.revision == revision && kept.flag.Equals(flag)) return kept;
+        if (kept.valid && kept.changes == changes && kept.flag.Equals(flag)) return kept;
     Sums& fresh = sums[nextSums];
     nextSums = (nextSums + 1) % sums.size();
     fresh = Sums{};
@@ -92,7 +86,7 @@ const PlayerBase::Status::Sums& PlayerBase::Status::SumsOf(Bit32Flag flag) const
         }
     }
     fresh.valid = true;
-    fresh.revision = revision;
+    fresh.changes = changes;
     fresh.flag = flag;
     return fresh;
 }
@@ -354,6 +348,8 @@ void PlayerBase::SetPlayerData(const PlayerData* row) {
     gameTotalRecord = std::make_unique<GameTotalRecord>(*this);
     if (positionData) positionStat = positionData->position;
     if (playerStatus) InitStatus();
+    // The pitch row is read with the layers.
+    StatUnit::Changed();
 }
 
 void PlayerBase::SetPlayerData(int cardTID) { SetPlayerData(PlayerTBL::GetData(cardTID)); }

@@ -80,10 +80,8 @@ public:
         void Clear() {
             dicStatus.clear();
             layers.clear();
-            ++structure;
+            StatUnit::Changed();
         }
-        // Rises whenever a layer comes, goes or changes through its setters.
-        uint64_t Revision() const;
         void Destroy() { Clear(); }
 
         // Layers come through Add and go through Clear only, so the read list follows them.
@@ -100,10 +98,10 @@ public:
 
     private:
         // The raw sums (before the lower limit) of the ten stats and of the six values of each
-        // valid pitch over the layers of one mask, as of one revision.
+        // valid pitch over the layers of one mask, as of one count of layer changes.
         struct Sums {
             bool valid = false;
-            uint64_t revision = 0;
+            uint64_t changes = 0;
             Bit32Flag flag;
             std::array<int, 10> stats{};
             std::array<std::array<int, 6>, 5> pitches{};
@@ -115,7 +113,6 @@ public:
 
         // The layers of dicStatus in key order, for the stat sums.
         std::vector<std::pair<int, const StatUnit*>> layers;
-        uint64_t structure = 0;
         // Two masks are read in turn: the stat mask and the overall mask.
         mutable std::array<Sums, 2> sums;
         mutable size_t nextSums = 0;

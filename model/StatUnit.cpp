@@ -20,7 +20,7 @@ bool IsPitchStat(PitchStatType type) { return static_cast<int>(type) >= 0 && sta
 void StatUnit::Set(PlayerStat type, int value) {
     if (!IsStat(type)) return;
     stats[static_cast<size_t>(StatIndex(type))] = value;
-    ++revision;
+    Changed();
     OnRefresh();
 }
 
@@ -57,31 +57,31 @@ const PlayerPitchStat* StatUnit::ValidPitch(PitchType pitchType) const {
 }
 
 void StatUnit::Set(PitchType pitchType, int value) {
-    ++revision;
+    Changed();
     if (PlayerPitchStat* pitch = ValidPitch(pitchType)) pitch->stats.fill(value);
 }
 
 void StatUnit::Add(PitchType pitchType, int value) {
-    ++revision;
+    Changed();
     if (PlayerPitchStat* pitch = ValidPitch(pitchType))
         for (int& stat : pitch->stats) stat += value;
 }
 
 void StatUnit::Set(PitchType pitchType, PitchStatType statType, int value) {
-    ++revision;
+    Changed();
     PlayerPitchStat* pitch = ValidPitch(pitchType);
     if (pitch && IsPitchStat(statType)) pitch->stats[static_cast<size_t>(statType)] = value;
 }
 
 void StatUnit::Add(PitchType pitchType, PitchStatType statType, int value) {
-    ++revision;
+    Changed();
     PlayerPitchStat* pitch = ValidPitch(pitchType);
     if (pitch && IsPitchStat(statType)) pitch->stats[static_cast<size_t>(statType)] += value;
 }
 
 void StatUnit::Set(PitchStatType statType, int value) {
     if (!IsPitchStat(statType)) return;
-    ++revision;
+    Changed();
     for (PlayerPitchStat& pitch : pitchStats)
         if (pitch.isValid()) {
             pitch.stats[static_cast<size_t>(statType)] = value;
@@ -91,7 +91,7 @@ void StatUnit::Set(PitchStatType statType, int value) {
 
 void StatUnit::Add(PitchStatType statType, int value) {
     if (!IsPitchStat(statType)) return;
-    ++revision;
+    Changed();
     for (PlayerPitchStat& pitch : pitchStats)
         if (pitch.isValid()) pitch.stats[static_cast<size_t>(statType)] += value;
 }
@@ -109,7 +109,7 @@ int StatUnit::Get(PitchType pitchType, PitchStatType statType) const {
 }
 
 void StatUnit::Reset() {
-    ++revision;
+    Changed();
     stats.fill(0);
     for (PlayerPitchStat& pitch : pitchStats) pitch.Reset();
     OnRefresh();
@@ -118,13 +118,13 @@ void StatUnit::Reset() {
 void StatUnit::CopyTo(const StatUnit& statUnit) {
     stats = statUnit.stats;
     pitchStats = statUnit.pitchStats;
-    ++revision;
+    Changed();
     OnRefresh();
 }
 
 void StatUnit::SetPitches(const std::array<PlayerPitchStat, 5>& pitches) {
     pitchStats = pitches;
-    ++revision;
+    Changed();
 }
 
 void StatUnit::OnRefresh() const {

@@ -1,10 +1,12 @@
 #pragma once
 // StatUnit: one stat layer of a card, ten stats by PlayerStat and five pitches by PitchType, with
-// a callback for changes of the ten stats and a revision that every setter raises.
+// a callback for changes of the ten stats. Every change made through the setters raises one count
+// shared by all units, so sums kept over layers can tell that none of them changed.
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStat.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,17 +20,16 @@ public:
     StatUnit& operator=(const StatUnit& other) {
         stats = other.stats;
         pitchStats = other.pitchStats;
-        ++revision;
+        Changed();
         return *this;
     }
     StatUnit(StatUnit&& other) noexcept
         : stats(other.stats), pitchStats(other.pitchStats), onRefresh(std::move(other.onRefresh)) {}
-    // Takes the other's values and callback; the revision still only rises.
     StatUnit& operator=(StatUnit&& other) noexcept {
         stats = other.stats;
         pitchStats = other.pitchStats;
         onRefresh = std::move(other.onRefresh);
-        ++revision;
+        Changed();
         return *this;
     }
 
@@ -71,15 +72,20 @@ public:
     static std::optional<StatUnit> Build(std::span<const int> pitchTIDs);
     static StatUnit Build();
 
-    // Write them through the setters, which raise the revision; readers that keep sums of the
-    // layers rely on it.
+    // The count of changes made to any unit through the setters and assignments; it never falls.
+    static uint64_t Changes() { return changes.load(std::memory_order_relaxed); }
+    // Raises the count; for holders of units that change them in other ways (adding or dropping
+    // a layer).
+    static void Changed() { changes.fetch_add(1, std::memory_order_relaxed); }
+
+    // Write them through the setters, which raise the count of changes.
     std::array<int, 10> stats{};
     std::array<PlayerPitchStat, 5> pitchStats{};
     std::function<void()> onRefresh;
-    // Rises with every change made through the setters and assignments.
-    uint64_t revision = 0;
 
 private:
+    static inline std::atomic<uint64_t> changes{0};
+
     PlayerPitchStat* ValidPitch(PitchType pitchType);
     const PlayerPitchStat* ValidPitch(PitchType pitchType) const;
 };
