@@ -15,6 +15,7 @@
 #include "gameplay/GamePlaySceneUI.h"
 #include "match/DataManager.h"
 #include "match/GameManager.h"
+#include "match/GameSituation.h"
 #include "match/GameLoader.h"
 #include "match/GameModuleUI.h"
 #include "match/Instance.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     // The processor time of the cycle: on a loaded machine the wall time also counts the time
     // other processes held the core.
     double cpuSeconds = 0;
+    long pinchHitters = 0;
     long turns = 0;
     testing_support::LeagueTally line;
     // Over every match's score, innings and turns: the same seeds give the same digest.
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
         engine::Random::InitState(1000u + static_cast<uint64_t>(n));
         {
             Match::GameManager gm;
+            // The running match's manager, as a played match has it, for the computer's rules.
+            Match::Instance::gameMgr = &gm;
             Match::SetInfo setInfo;
             setInfo.endInning = 9;
             setInfo.extendedInning = 12;
@@ -181,6 +185,9 @@ int main(int argc, char** argv) {
             for (const int value : {gm.gameInfo->awayScore(), gm.gameInfo->homeScore(), gm.gameInfo->inning(),
                                     static_cast<int>(turns)})
                 digest = (digest ^ static_cast<uint32_t>(value)) * 1099511628211ull;
+            for (const auto& entry : gm.gameSituation->lstInfo)
+                if (entry->situation == Match::GameSituationType::CHANGE_IN) ++pinchHitters;
+            Match::Instance::gameMgr = nullptr;
         }
         Vark::Mechanism::Instance::Destroy();
     }
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
                 matches / cpuSeconds);
     line.games = matches;
     std::printf("box-score digest: %016llx\n", static_cast<unsigned long long>(digest));
+    std::printf("pinch hitters per team per game: %.2f\n", pinchHitters / (2.0 * matches));
     std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",
                 line.Average(), line.OnBase(), line.Slugging(), line.RunsPerTeamGame(), 100 * line.StrikeOutRate(),
                 100 * line.WalkRate(), 100 * line.HomeRunRate(), 100 * line.StealSuccessRate());

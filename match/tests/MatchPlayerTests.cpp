@@ -322,7 +322,7 @@ TEST_F(MatchPlayerTest, KeptAttributeValuesEqualAFreshRefresh) {
         auto rows = [first](int count, float step) {
             std::map<int, float> values;
             for (int i = 0; i < count; ++i) values[i] = (i == 0 ? first : 1.0f) + step * static_cast<float>(i);
-            return Values(values, count);
+            return match_test::Values(values, count);
         };
         PutTable("DefaultDefender", rows(static_cast<int>(DefaultDefenderData::Max), 0.05f));
         PutTable("AddDefender", rows(static_cast<int>(AddDefenderData::Max), 0.03f));
