@@ -15,6 +15,7 @@
 #include "gameplay/GamePlaySceneUI.h"
 #include "match/DataManager.h"
 #include "match/GameManager.h"
+#include "match/GameSituation.h"
 #include "match/GameLoader.h"
 #include "match/GameModuleUI.h"
 #include "match/Instance.h"
@@ -30,7 +31,10 @@
 #include "tables/TeamCreateLineupTBL.h"
 #include "testing/LeagueTally.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -127,7 +131,8 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
 
 } // namespace
 
-int main() {
+// SimBench [matches [loop matches]]: 3000 and 20 unless given.
+int main(int argc, char** argv) {
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] { engine::Object::Create("match")->AddComponent<MatchDriver>(); });
     engine::Engine::Start(engine::EngineConfig{});
@@ -136,10 +141,16 @@ int main() {
         return 1;
     }
     constexpr int kClubs = 30;
-    const int matches = 3000;
+    const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 3000;
     double seconds = 0;
+    // The processor time of the cycle: on a loaded machine the wall time also counts the time
+    // other processes held the core.
+    double cpuSeconds = 0;
+    long pinchHitters = 0;
     long turns = 0;
     testing_support::LeagueTally line;
+    // Over every match's score, innings and turns: the same seeds give the same digest.
+    uint64_t digest = 14695981039346656037ull;
     for (int n = 0; n < matches; ++n) {
         const int away = n % kClubs + 1;
         const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
@@ -147,6 +158,8 @@ int main() {
         engine::Random::InitState(1000u + static_cast<uint64_t>(n));
         {
             Match::GameManager gm;
+            // The running match's manager, as a played match has it, for the computer's rules.
+            Match::Instance::gameMgr = &gm;
             Match::SetInfo setInfo;
             setInfo.endInning = 9;
             setInfo.extendedInning = 12;
@@ -159,29 +172,45 @@ int main() {
             simulator.GameStart();
 
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
             SimulationTurnResult result = SimulationTurnResult::_NONE;
             for (int turn = 0; turn < 2000 && result != SimulationTurnResult::_GAME_END; ++turn) {
                 simulator.GameUpdate(result);
                 ++turns;
             }
+            cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             line.Add(*gm.gameRecorder->awayTeam);
             line.Add(*gm.gameRecorder->homeTeam);
+            for (const int value : {gm.gameInfo->awayScore(), gm.gameInfo->homeScore(), gm.gameInfo->inning(),
+                                    static_cast<int>(turns)})
+                digest = (digest ^ static_cast<uint32_t>(value)) * 1099511628211ull;
+            for (const auto& entry : gm.gameSituation->lstInfo)
+                if (entry->situation == Match::GameSituationType::CHANGE_IN) ++pinchHitters;
+            Match::Instance::gameMgr = nullptr;
         }
         Vark::Mechanism::Instance::Destroy();
     }
     std::printf("simulated matches: %d, %ld turns, %.3f s in the plate-appearance cycle\n", matches, turns, seconds);
-    std::printf("matches per second per core: %.0f (target 10000)\n", matches / seconds);
+    std::printf("matches per second per core: %.0f (target 10000); by processor time %.0f\n", matches / seconds,
+                matches / cpuSeconds);
     line.games = matches;
+    std::printf("box-score digest: %016llx\n", static_cast<unsigned long long>(digest));
+    std::printf("pinch hitters per team per game: %.2f\n", pinchHitters / (2.0 * matches));
     std::printf("league: AVG %.3f  OBP %.3f  SLG %.3f  R/G %.2f  K%% %.1f  BB%% %.1f  HR%% %.2f  SB%% %.1f\n",
                 line.Average(), line.OnBase(), line.Slugging(), line.RunsPerTeamGame(), 100 * line.StrikeOutRate(),
                 100 * line.WalkRate(), 100 * line.HomeRunRate(), 100 * line.StealSuccessRate());
 
-    constexpr int kLoopMatches = 20;
+    const int loopMatches = argc > 2 ? std::max(std::atoi(argv[2]), 0) : 20;
     LoopRun run;
-    for (int n = 0; n < kLoopMatches; ++n) {
+    for (int n = 0; n < loopMatches; ++n) {
         engine::Random::InitState(5000u + static_cast<uint64_t>(n));
         PlayBasicMatch(n % kClubs + 1, (n + 7) % kClubs + 1, run);
+    }
+    if (loopMatches == 0) {
+        AppTables::Destroy();
+        engine::Engine::Shutdown();
+        return 0;
     }
     std::printf("basic-mode matches in the frame loop: %d (%d to the end), %.1f s simulated in %.3f s\n", run.matches,
                 run.finished, run.gameSeconds, run.wallSeconds);

@@ -7,8 +7,10 @@
 #include "match/Player.h"
 #include "mechanism/Actor.h"
 #include "model/PlayerBase.h"
+#include "model/StatUnit.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "tables/FloatListTable.h"
 #include "tables/PlayerReportPitcherTBL.h"
 
 #include <algorithm>
@@ -50,7 +52,28 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
 float PlayerAttribute::GetStat(PlayerStat stat) const {
     if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
     if (!player || !player->playerBase) return 0.0f;
-    return static_cast<float>(player->playerBase->GetStat(stat)) + GetConditionStatValue();
+    const PlayerBase& card = *player->playerBase;
+    const auto index = static_cast<size_t>(stat);
+    const ConditionState condition = card.conditionState();
+    // A state outside the five logs its error at every read, so it is never kept.
+    const bool known = condition >= ConditionState::Worst && condition < ConditionState::Max;
+    if (!known || index >= stats.values.size()) return static_cast<float>(card.GetStat(stat)) + GetConditionStatValue();
+    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
+        stats.card != &card || stats.condition != condition)
+        ReadStats(stats);
+    return stats.values[index];
+}
+
+void PlayerAttribute::ReadStats(Stats& into) const {
+    const PlayerBase& card = *player->playerBase;
+    into.changes = StatUnit::Changes();
+    into.tables = FloatListTable::Generation();
+    into.card = &card;
+    into.condition = card.conditionState();
+    const float bonus = GetConditionStatValue();
+    for (size_t i = 0; i < into.values.size(); ++i)
+        into.values[i] = static_cast<float>(card.GetStat(static_cast<PlayerStat>(i))) + bonus;
+    into.valid = true;
 }
 
 float PlayerAttribute::GetConditionStatValue() const {
@@ -174,33 +197,131 @@ PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(
 // ---- attribute refresh ----
 
 void PlayerAttribute::RefreshAttributes() {
+    Sources sources;
+    const bool known = ReadSources(sources);
+    if (known && actorAttrib && refreshedValid && refreshed == sources) {
+        // Nothing the values come from has changed: the kept values go into the actor's table.
+        RefreshAttributes_Pitcher();
+        CopyKept();
+        return;
+    }
     RefreshAttributes_Batter();
     RefreshAttributes_Runner();
     RefreshAttributes_Pitcher();
     RefreshAttributes_Defender();
+    refreshedValid = known && actorAttrib;
+    refreshed = sources;
+}
+
+bool PlayerAttribute::ReadSources(Sources& into) const {
+    if (!player || !player->playerBase) return false;
+    const PlayerBase& card = *player->playerBase;
+    into.changes = StatUnit::Changes();
+    into.tables = FloatListTable::Generation();
+    into.card = &card;
+    into.condition = card.conditionState();
+    into.position = player->position();
+    into.aptitude = card.GetPositionStat(into.position);
+    into.catcherAptitude = card.GetPositionStat(PlayerPosition::C);
+    return into.condition >= ConditionState::Worst && into.condition < ConditionState::Max;
+}
+
+bool PlayerAttribute::Keep(Derived& part, const std::array<float, 4>& inputs) {
+    const uint64_t tables = FloatListTable::Generation();
+    if (part.valid && part.tables == tables && part.inputs == inputs) return true;
+    // A part worked out alone no longer matches the sources of the last whole refresh.
+    refreshedValid = false;
+    part.valid = true;
+    part.tables = tables;
+    part.inputs = inputs;
+    return false;
+}
+
+namespace {
+
+constexpr std::array kRunnerTypes = {
+    Type::R_Default_Speed,         Type::R_Default_SlidingJudge,          Type::R_Default_StealBase_SlidingJudge,
+    Type::R_AddRun_Spurt,          Type::R_AddRun_Normal,                 Type::R_AddRun_Giveup,
+    Type::R_AddTime_Groundball,    Type::R_AddTime_Flyball,               Type::R_AddDist_Halfway,
+    Type::R_AddDist_Lead,          Type::R_AddRatio_CurvedMove,           Type::R_AddStat_RunSense,
+    Type::R_AddStat_Steal_Judge_Delay, Type::R_AddStat_Steal_Return_Protage, Type::R_AddStat_Steal_ReverseReturn_Delay,
+    Type::R_AddStat_Steal_Return_Delay, Type::R_AddStat_Steal_Accel_Length, Type::R_AddStat_Steal_DelayTime};
+
+// The defence values in the order they are worked out: the speeds read the safe-zone speeds
+// before them, the throw speed in m/s follows its km/h value.
+constexpr std::array kDefenseTypes = {Type::Safe_Zone_Speed,       Type::Safe_Zone_Start_Speed,
+                                      Type::Tough_Zone_Speed,      Type::Tough_Zone_Start_Speed,
+                                      Type::Dynamic_Zone_Speed,    Type::Dynamic_Zone_Start_Speed,
+                                      Type::Full_Speed_Reach_Dist, Type::Tough_Zone_Chance,
+                                      Type::Dynamic_Zone_Chance,   Type::Linedrive_Chance,
+                                      Type::Fence_Play_Delay};
+constexpr std::array kThrowTypes = {Type::Base_Throw_Speed_KPH,
+                                    Type::Throw_Speed_Deviation,
+                                    Type::Throw_Front_Speed_Rate,
+                                    Type::Throw_Back_Speed_Rate,
+                                    Type::Throw_ForeHand_Speed_Rate,
+                                    Type::Throw_BackHand_Speed_Rate,
+                                    Type::Throw_TwoStep_Motion_Probability,
+                                    Type::Throw_Wide_Probability,
+                                    Type::Throw_CancelDelay_Probability,
+                                    Type::Outfielder_Throw_OffTarget_Prob,
+                                    Type::Throw_Juggle_Probability};
+constexpr std::array kFieldingTypes = {Type::EasyCatch_Fumble_Probability, Type::Outfielder_Diving_Fail_Prob,
+                                       Type::Catcher_Block_Probability};
+
+// The defender part writes these, and Base_Throw_Speed with its km/h value.
+constexpr std::array kDefenderWritten = {Type::D_Position, Type::C_Position, Type::Base_Throw_Speed,
+                                         Type::Catcher_Steal_Throw_Delay};
+
+template <size_t N>
+void CopyValues(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to,
+                const std::array<Type, N>& types) {
+    for (Type type : types) {
+        const auto index = static_cast<size_t>(type);
+        to.attributeValue[index] = from.attributeValue[index];
+    }
+}
+
+} // namespace
+
+void PlayerAttribute::CopyKept() {
+    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
+    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyDefender();
+}
+
+void PlayerAttribute::CopyDefender() {
+    const Vark::Mechanism::ActorAttribute& values = defenderPart.values;
+    CopyValues(values, *actorAttrib, kDefenderWritten);
+    CopyValues(values, *actorAttrib, kDefenseTypes);
+    CopyValues(values, *actorAttrib, kThrowTypes);
+    CopyValues(values, *actorAttrib, kFieldingTypes);
+    actorAttrib->SetIsDefenseRefresh(true);
 }
 
 void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
-    actorAttrib->SetAttrib(Type::B_ChaseAccelRate, MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact)));
+    const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
+    if (!Keep(batterPart, {ratio, 0.0f, 0.0f, 0.0f})) batterPart.values.SetAttrib(Type::B_ChaseAccelRate, ratio);
+    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
-    for (Type type : {Type::R_Default_Speed, Type::R_Default_SlidingJudge, Type::R_Default_StealBase_SlidingJudge,
-                      Type::R_AddRun_Spurt, Type::R_AddRun_Normal, Type::R_AddRun_Giveup, Type::R_AddTime_Groundball,
-                      Type::R_AddTime_Flyball, Type::R_AddDist_Halfway, Type::R_AddDist_Lead,
-                      Type::R_AddRatio_CurvedMove, Type::R_AddStat_RunSense, Type::R_AddStat_Steal_Judge_Delay,
-                      Type::R_AddStat_Steal_Return_Protage, Type::R_AddStat_Steal_ReverseReturn_Delay,
-                      Type::R_AddStat_Steal_Return_Delay, Type::R_AddStat_Steal_Accel_Length,
-                      Type::R_AddStat_Steal_DelayTime})
-        actorAttrib->SetAttrib(type, ratio);
+    if (!Keep(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}))
+        for (Type type : kRunnerTypes) runnerPart.values.SetAttrib(type, ratio);
+    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
 }
 
 void PlayerAttribute::RefreshAttributes_Pitcher() {
     if (!player || !player->playerBase) return;
     const PlayerBase& card = *player->playerBase;
+    // The slots come from the card's pitch row and layers, which change only with a layer change.
+    if (pitchValid && pitchCard == &card && pitchChanges == StatUnit::Changes()) return;
+    pitchValid = true;
+    pitchCard = &card;
+    pitchChanges = StatUnit::Changes();
     for (int slot = 0; slot < 5; ++slot) {
         PlayerPitchStat& pitch = pitchValue[static_cast<size_t>(slot)];
         pitch.pitchTID = card.GetPitchTID(static_cast<PitchType>(slot));
@@ -213,28 +334,21 @@ void PlayerAttribute::RefreshAttributes_Defender() {
     if (!actorAttrib || !player || !player->playerBase) return;
     const PlayerBase& card = *player->playerBase;
     const float cPosition = static_cast<float>(card.GetPositionStat(PlayerPosition::C)) * 0.01f;
-    actorAttrib->SetPositionStat(Type::D_Position, static_cast<float>(card.GetPositionStat(player->position())) * 0.01f);
-    actorAttrib->SetPositionStat(Type::C_Position, cPosition);
-
+    const float dPosition = static_cast<float>(card.GetPositionStat(player->position())) * 0.01f;
     const float d = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Defense));
     const float t = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Throw));
-    for (Type type : {Type::Safe_Zone_Speed, Type::Safe_Zone_Start_Speed, Type::Tough_Zone_Speed,
-                      Type::Tough_Zone_Start_Speed, Type::Dynamic_Zone_Speed, Type::Dynamic_Zone_Start_Speed,
-                      Type::Full_Speed_Reach_Dist, Type::Tough_Zone_Chance, Type::Dynamic_Zone_Chance,
-                      Type::Linedrive_Chance, Type::Fence_Play_Delay})
-        actorAttrib->SetAttrib(type, d);
-    for (Type type : {Type::Base_Throw_Speed_KPH, Type::Throw_Speed_Deviation, Type::Throw_Front_Speed_Rate,
-                      Type::Throw_Back_Speed_Rate, Type::Throw_ForeHand_Speed_Rate, Type::Throw_BackHand_Speed_Rate,
-                      Type::Throw_TwoStep_Motion_Probability, Type::Throw_Wide_Probability,
-                      Type::Throw_CancelDelay_Probability})
-        actorAttrib->SetAttrib(type, t);
-    for (Type type : {Type::Outfielder_Throw_OffTarget_Prob, Type::Throw_Juggle_Probability, Type::Throw_Wide_Probability})
-        actorAttrib->SetAttrib(type, t);
-    for (Type type : {Type::EasyCatch_Fumble_Probability, Type::Outfielder_Diving_Fail_Prob})
-        actorAttrib->SetAttrib(type, d);
-    actorAttrib->SetAttrib(Type::Catcher_Block_Probability, d);
-    actorAttrib->SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
-    actorAttrib->SetIsDefenseRefresh(true);
+    Vark::Mechanism::ActorAttribute& values = defenderPart.values;
+    if (!Keep(defenderPart, {dPosition, cPosition, d, t})) {
+        values.SetPositionStat(Type::D_Position, dPosition);
+        values.SetPositionStat(Type::C_Position, cPosition);
+        for (Type type : kDefenseTypes) values.SetAttrib(type, d);
+        for (Type type : kThrowTypes) values.SetAttrib(type, t);
+        values.SetAttrib(Type::EasyCatch_Fumble_Probability, d);
+        values.SetAttrib(Type::Outfielder_Diving_Fail_Prob, d);
+        values.SetAttrib(Type::Catcher_Block_Probability, d);
+        values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
+    }
+    CopyDefender();
 }
 
 } // namespace Match

@@ -4,11 +4,15 @@
 // and the weighted random pitch, course and target of computer pitching.
 #include "engine/core/Vector2.h"
 #include "mechanism/ActorAttribute.h"
+#include "tables/Condition.h"
 #include "tables/PlayerPitchStat.h"
+#include "tables/PlayerPosition.h"
 #include "tables/PlayerStat.h"
 
 #include <array>
+#include <cstdint>
 
+class PlayerBase;
 class PlayerReportPitcherData;
 
 namespace Match {
@@ -63,6 +67,62 @@ public:
     const PlayerReportPitcherData* reportPitcher = nullptr;
     // The actor's table; not owned.
     Vark::Mechanism::ActorAttribute* actorAttrib = nullptr;
+
+private:
+    // The values one part of the refresh wrote last, from the inputs they came from. The values
+    // follow from the inputs and the play tables alone, so while those stay the part only copies
+    // them into the actor's table.
+    struct Derived {
+        bool valid = false;
+        uint64_t tables = 0;
+        std::array<float, 4> inputs{};
+        Vark::Mechanism::ActorAttribute values;
+    };
+    // True when the kept values of the part came from these inputs; otherwise the part is
+    // marked for these inputs and its values must be worked out again.
+    bool Keep(Derived& part, const std::array<float, 4>& inputs);
+    // What every part's inputs follow from: the card's layers, the tables, the card, its
+    // condition, the position played and the aptitudes read.
+    struct Sources {
+        uint64_t changes = 0;
+        uint64_t tables = 0;
+        const PlayerBase* card = nullptr;
+        ConditionState condition = ConditionState::Max;
+        PlayerPosition position = PlayerPosition::Max;
+        int aptitude = 0;
+        int catcherAptitude = 0;
+        bool operator==(const Sources&) const = default;
+    };
+    // The sources now; false when they cannot be kept (no card, an unknown condition).
+    bool ReadSources(Sources& into) const;
+
+    // The ten match stats as of one count of card layer changes, one table generation, one card
+    // and one condition.
+    struct Stats {
+        bool valid = false;
+        uint64_t changes = 0;
+        uint64_t tables = 0;
+        const PlayerBase* card = nullptr;
+        ConditionState condition = ConditionState::Max;
+        std::array<float, 10> values{};
+    };
+    // The ten stats worked out afresh.
+    void ReadStats(Stats& into) const;
+    // The kept values of every part, or of the defender part, into the actor's table.
+    void CopyKept();
+    void CopyDefender();
+
+    mutable Stats stats;
+    // The sources of the last whole refresh, while no part has been worked out since.
+    Sources refreshed;
+    bool refreshedValid = false;
+    Derived batterPart;
+    Derived runnerPart;
+    Derived defenderPart;
+    // The card and the count of layer changes the pitch slots were last copied at.
+    const PlayerBase* pitchCard = nullptr;
+    uint64_t pitchChanges = 0;
+    bool pitchValid = false;
 };
 
 } // namespace Match

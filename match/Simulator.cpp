@@ -1028,16 +1028,7 @@ void OffenceEvent(OFFENSE_EVENT_TYPE type) {
 
 void ClearRunner(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::ClearRunner); }
 
-void TurnEnd(Match::GameManager* gm) {
-    OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd);
-    // A batter still in the box (no target base) keeps his slot for the rest of his plate appearance.
-    const Match::Team* team = gm ? gm->attackTeam() : nullptr;
-    const PlayerPtr batter = team ? team->curBatter() : nullptr;
-    Vark::Mechanism::Actor* actor = batter ? batter->actor.get() : nullptr;
-    if (actor && actor->aiRunner && actor->playerRole == Role::ePP_BATTER &&
-        actor->aiRunner->targetBase == MBaseType::None && !Instance::GetRunner(Role::ePP_BATTER))
-        Instance::SetRunner(actor->aiRunner.get());
-}
+void TurnEnd(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd); }
 
 void RebuildField(Match::GameManager* gm) {
     Instance::SetAllActorActive(false, true);

@@ -11,7 +11,7 @@ constexpr int kSlots = static_cast<int>(RecordCount::Max);
 using T = BatterRecord::Type;
 
 int Slot(BatterRecord::Type type, const char* operation) {
-    return RecordSlot(static_cast<int>(type), kSlots, "BatterRecord", operation);
+    return RecordSlotOf(static_cast<int>(type), kSlots, "BatterRecord", operation);
 }
 
 int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }

@@ -8,6 +8,10 @@
 // The slot of a record's type among its count slots, or -1 when it lies outside them, logged as
 // "<record>.<operation> : type (<type>) is out of range".
 int RecordSlot(int type, int count, const char* record, const char* operation);
+// The same, the slot answered in place; the out-of-range line comes from RecordSlot.
+inline int RecordSlotOf(int type, int count, const char* record, const char* operation) {
+    return type >= 0 && type < count ? type : RecordSlot(type, count, record, operation);
+}
 
 class IRecord {
 public:

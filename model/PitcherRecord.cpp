@@ -8,7 +8,7 @@ constexpr int kCounters = static_cast<int>(PitcherRecord::Type::RecordMax);
 using T = PitcherRecord::Type;
 
 int Slot(PitcherRecord::Type type, const char* operation) {
-    return RecordSlot(static_cast<int>(type), kCounters, "PitcherRecord", operation);
+    return RecordSlotOf(static_cast<int>(type), kCounters, "PitcherRecord", operation);
 }
 
 int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }

@@ -13,6 +13,7 @@
 #include "tables/PlayerReportPitcherTBL.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,11 +60,35 @@ void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
         if (bOver) overFlag.Active(key);
     }
     isUpdate = true;
+    // The read mask may have changed.
+    StatUnit::Changed();
 }
 
 void PlayerBase::Status::Remove(int key) {
     overFlag.Remove(key);
     isUpdate = true;
+}
+
+const PlayerBase::Status::Sums& PlayerBase::Status::SumsOf(Bit32Flag flag) const {
+    const uint64_t changes = StatUnit::Changes();
+    for (const Sums& kept : sums)
+        if (kept.valid && kept.changes == changes && kept.flag.Equals(flag)) return kept;
+    Sums& fresh = sums[nextSums];
+    nextSums = (nextSums + 1) % sums.size();
+    fresh = Sums{};
+    for (const auto& [key, unit] : layers) {
+        if (!flag.IsActive(key)) continue;
+        for (size_t stat = 0; stat < fresh.stats.size(); ++stat) fresh.stats[stat] += unit->stats[stat];
+        for (size_t slot = 0; slot < fresh.pitches.size(); ++slot) {
+            const PlayerPitchStat& pitch = unit->pitchStats[slot];
+            if (!pitch.isValid()) continue;
+            for (size_t value = 0; value < pitch.stats.size(); ++value) fresh.pitches[slot][value] += pitch.stats[value];
+        }
+    }
+    fresh.valid = true;
+    fresh.changes = changes;
+    fresh.flag = flag;
+    return fresh;
 }
 
 StatUnit* PlayerBase::Status::Item(int idx) {
@@ -81,8 +106,7 @@ int PlayerBase::Status::GetStat(PlayerStat statType, Bit32Flag flag) const {
     // A type past the ten stats reads -1 from each layer, as StatUnit::Get gives it.
     if (index < 0 || index >= static_cast<int>(std::tuple_size_v<decltype(StatUnit::stats)>))
         return LimitStat(SumLayers(layers, flag, [](const StatUnit&) { return -1; }));
-    const auto slot = static_cast<size_t>(index);
-    return LimitStat(SumLayers(layers, flag, [slot](const StatUnit& unit) { return unit.stats[slot]; }));
+    return LimitStat(SumsOf(flag).stats[static_cast<size_t>(index)]);
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, Bit32Flag flag) const {
@@ -90,23 +114,24 @@ int PlayerBase::Status::GetStat(PitchType pitchType, Bit32Flag flag) const {
 }
 
 int PlayerBase::Status::GetStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const {
-    return LimitStat(
-        SumLayers(layers, flag, [pitchType, statType](const StatUnit& unit) { return unit.Get(pitchType, statType); }));
+    const int slot = static_cast<int>(pitchType);
+    const int value = static_cast<int>(statType);
+    // A slot out of range, an invalid pitch or a type past the six adds 0, as StatUnit::Get reads them.
+    if (slot < 0 || slot >= static_cast<int>(std::tuple_size_v<decltype(StatUnit::pitchStats)>) || value < 0 ||
+        value >= static_cast<int>(PitchStatType::Max))
+        return LimitStat(0);
+    return LimitStat(SumsOf(flag).pitches[static_cast<size_t>(slot)][static_cast<size_t>(value)]);
 }
 
 std::array<int, 6> PlayerBase::Status::GetStats(PitchType pitchType, Bit32Flag flag) const {
-    std::array<int, 6> sums{};
+    std::array<int, 6> values{};
     const int slot = static_cast<int>(pitchType);
     // A slot out of range or an invalid pitch adds 0, as StatUnit::Get reads them.
-    if (slot >= 0 && slot < static_cast<int>(std::tuple_size_v<decltype(StatUnit::pitchStats)>)) {
-        for (const auto& [key, unit] : layers) {
-            const PlayerPitchStat& pitch = unit->pitchStats[static_cast<size_t>(slot)];
-            if (!flag.IsActive(key) || !pitch.isValid()) continue;
-            for (size_t stat = 0; stat < sums.size(); ++stat) sums[stat] += pitch.stats[stat];
-        }
-    }
-    for (int& sum : sums) sum = LimitStat(sum);
-    return sums;
+    if (slot >= 0 && slot < static_cast<int>(std::tuple_size_v<decltype(StatUnit::pitchStats)>))
+        values = SumsOf(flag).pitches[static_cast<size_t>(slot)];
+    const int floor = LimitStat(std::numeric_limits<int>::min());
+    for (int& sum : values) sum = std::max(sum, floor);
+    return values;
 }
 
 int PlayerBase::Status::GetBatterOverall(Bit32Flag flag) {
@@ -323,6 +348,8 @@ void PlayerBase::SetPlayerData(const PlayerData* row) {
     gameTotalRecord = std::make_unique<GameTotalRecord>(*this);
     if (positionData) positionStat = positionData->position;
     if (playerStatus) InitStatus();
+    // The pitch row is read with the layers.
+    StatUnit::Changed();
 }
 
 void PlayerBase::SetPlayerData(int cardTID) { SetPlayerData(PlayerTBL::GetData(cardTID)); }
@@ -333,7 +360,7 @@ void PlayerBase::InitStatus() {
     table->Reset();
     if (playerStat)
         for (int i = 0; i < 10; ++i) table->Set(static_cast<PlayerStat>(i), playerStat->stats[static_cast<size_t>(i)]);
-    if (playerBallStat) table->pitchStats = playerBallStat->ballStat;
+    if (playerBallStat) table->SetPitches(playerBallStat->ballStat);
 }
 
 std::shared_ptr<BatterRecord> PlayerBase::batterRec() const {

@@ -80,6 +80,7 @@ public:
         void Clear() {
             dicStatus.clear();
             layers.clear();
+            StatUnit::Changed();
         }
         void Destroy() { Clear(); }
 
@@ -96,10 +97,25 @@ public:
         Bit32Flag adjustFlag;
 
     private:
+        // The raw sums (before the lower limit) of the ten stats and of the six values of each
+        // valid pitch over the layers of one mask, as of one count of layer changes.
+        struct Sums {
+            bool valid = false;
+            uint64_t changes = 0;
+            Bit32Flag flag;
+            std::array<int, 10> stats{};
+            std::array<std::array<int, 6>, 5> pitches{};
+        };
+
         bool NeedsRefresh(Bit32Flag flag) const { return isUpdate || !adjustFlag.Equals(flag); }
+        // The sums of the mask, summed again only when a layer changed since.
+        const Sums& SumsOf(Bit32Flag flag) const;
 
         // The layers of dicStatus in key order, for the stat sums.
         std::vector<std::pair<int, const StatUnit*>> layers;
+        // Two masks are read in turn: the stat mask and the overall mask.
+        mutable std::array<Sums, 2> sums;
+        mutable size_t nextSums = 0;
     };
 
     // Level and rank; plain stores.

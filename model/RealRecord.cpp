@@ -11,7 +11,7 @@ namespace {
 constexpr int kValues = static_cast<int>(PlayerBaseRecord::Max);
 
 int Slot(PlayerBaseRecord type, const char* operation) {
-    return RecordSlot(static_cast<int>(type), kValues, "RealRecord", operation);
+    return RecordSlotOf(static_cast<int>(type), kValues, "RealRecord", operation);
 }
 
 } // namespace

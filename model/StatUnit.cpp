@@ -20,6 +20,7 @@ bool IsPitchStat(PitchStatType type) { return static_cast<int>(type) >= 0 && sta
 void StatUnit::Set(PlayerStat type, int value) {
     if (!IsStat(type)) return;
     stats[static_cast<size_t>(StatIndex(type))] = value;
+    Changed();
     OnRefresh();
 }
 
@@ -56,26 +57,31 @@ const PlayerPitchStat* StatUnit::ValidPitch(PitchType pitchType) const {
 }
 
 void StatUnit::Set(PitchType pitchType, int value) {
+    Changed();
     if (PlayerPitchStat* pitch = ValidPitch(pitchType)) pitch->stats.fill(value);
 }
 
 void StatUnit::Add(PitchType pitchType, int value) {
+    Changed();
     if (PlayerPitchStat* pitch = ValidPitch(pitchType))
         for (int& stat : pitch->stats) stat += value;
 }
 
 void StatUnit::Set(PitchType pitchType, PitchStatType statType, int value) {
+    Changed();
     PlayerPitchStat* pitch = ValidPitch(pitchType);
     if (pitch && IsPitchStat(statType)) pitch->stats[static_cast<size_t>(statType)] = value;
 }
 
 void StatUnit::Add(PitchType pitchType, PitchStatType statType, int value) {
+    Changed();
     PlayerPitchStat* pitch = ValidPitch(pitchType);
     if (pitch && IsPitchStat(statType)) pitch->stats[static_cast<size_t>(statType)] += value;
 }
 
 void StatUnit::Set(PitchStatType statType, int value) {
     if (!IsPitchStat(statType)) return;
+    Changed();
     for (PlayerPitchStat& pitch : pitchStats)
         if (pitch.isValid()) {
             pitch.stats[static_cast<size_t>(statType)] = value;
@@ -85,6 +91,7 @@ void StatUnit::Set(PitchStatType statType, int value) {
 
 void StatUnit::Add(PitchStatType statType, int value) {
     if (!IsPitchStat(statType)) return;
+    Changed();
     for (PlayerPitchStat& pitch : pitchStats)
         if (pitch.isValid()) pitch.stats[static_cast<size_t>(statType)] += value;
 }
@@ -102,6 +109,7 @@ int StatUnit::Get(PitchType pitchType, PitchStatType statType) const {
 }
 
 void StatUnit::Reset() {
+    Changed();
     stats.fill(0);
     for (PlayerPitchStat& pitch : pitchStats) pitch.Reset();
     OnRefresh();
@@ -110,7 +118,13 @@ void StatUnit::Reset() {
 void StatUnit::CopyTo(const StatUnit& statUnit) {
     stats = statUnit.stats;
     pitchStats = statUnit.pitchStats;
+    Changed();
     OnRefresh();
+}
+
+void StatUnit::SetPitches(const std::array<PlayerPitchStat, 5>& pitches) {
+    pitchStats = pitches;
+    Changed();
 }
 
 void StatUnit::OnRefresh() const {

@@ -1,10 +1,13 @@
 #pragma once
 // StatUnit: one stat layer of a card, ten stats by PlayerStat and five pitches by PitchType, with
-// a callback for changes of the ten stats.
+// a callback for changes of the ten stats. Every change made through the setters raises one count
+// shared by all units, so sums kept over layers can tell that none of them changed.
 #include "tables/PlayerPitchStat.h"
 #include "tables/PlayerStat.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -17,10 +20,18 @@ public:
     StatUnit& operator=(const StatUnit& other) {
         stats = other.stats;
         pitchStats = other.pitchStats;
+        Changed();
         return *this;
     }
-    StatUnit(StatUnit&&) = default;
-    StatUnit& operator=(StatUnit&&) = default;
+    StatUnit(StatUnit&& other) noexcept
+        : stats(other.stats), pitchStats(other.pitchStats), onRefresh(std::move(other.onRefresh)) {}
+    StatUnit& operator=(StatUnit&& other) noexcept {
+        stats = other.stats;
+        pitchStats = other.pitchStats;
+        onRefresh = std::move(other.onRefresh);
+        Changed();
+        return *this;
+    }
 
     // Stat setters take an index below 10 only; each ends with the refresh callback.
     void Set(PlayerStat type, int value);
@@ -50,6 +61,8 @@ public:
     void Reset();
     // This unit takes the other's stats and pitches as far as both reach, then the callback.
     void CopyTo(const StatUnit& statUnit);
+    // The five pitch slots replaced; no callback.
+    void SetPitches(const std::array<PlayerPitchStat, 5>& pitches);
     void OnRefresh() const;
 
     // Zero stats and the pitch ids of the card's pitch row; none without its player, pitch or
@@ -59,11 +72,20 @@ public:
     static std::optional<StatUnit> Build(std::span<const int> pitchTIDs);
     static StatUnit Build();
 
+    // The count of changes made to any unit through the setters and assignments; it never falls.
+    static uint64_t Changes() { return changes.load(std::memory_order_relaxed); }
+    // Raises the count; for holders of units that change them in other ways (adding or dropping
+    // a layer).
+    static void Changed() { changes.fetch_add(1, std::memory_order_relaxed); }
+
+    // Write them through the setters, which raise the count of changes.
     std::array<int, 10> stats{};
     std::array<PlayerPitchStat, 5> pitchStats{};
     std::function<void()> onRefresh;
 
 private:
+    static inline std::atomic<uint64_t> changes{0};
+
     PlayerPitchStat* ValidPitch(PitchType pitchType);
     const PlayerPitchStat* ValidPitch(PitchType pitchType) const;
 };

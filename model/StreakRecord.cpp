@@ -7,7 +7,7 @@ namespace {
 constexpr int kValues = static_cast<int>(StreakRecord::Type::RecordMax);
 
 int Slot(StreakRecord::Type type, const char* operation) {
-    return RecordSlot(static_cast<int>(type), kValues, "StreakRecord", operation);
+    return RecordSlotOf(static_cast<int>(type), kValues, "StreakRecord", operation);
 }
 
 int Ascending(uint16_t a, uint16_t b) { return a < b ? -1 : (a > b ? 1 : 0); }

@@ -51,7 +51,7 @@ class AddRunnerConstTBL : public Singleton<AddRunnerConstTBL>, public FloatListT
 
 public:
     static float GetData(AddRunnerConstType type) {
-        return FindType(Inst(), static_cast<int>(type), engine::EnumName(type));
+        return FindType(Inst(), type);
     }
     static float GetData(int type) { return GetData(static_cast<AddRunnerConstType>(type)); }
 

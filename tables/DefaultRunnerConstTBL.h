@@ -41,7 +41,7 @@ class DefaultRunnerConstTBL : public Singleton<DefaultRunnerConstTBL>, public Fl
 
 public:
     static float GetData(DefaultRunnerConstType type) {
-        return FindType(Inst(), static_cast<int>(type), engine::EnumName(type));
+        return FindType(Inst(), type);
     }
     static float GetData(int type) { return GetData(static_cast<DefaultRunnerConstType>(type)); }
 

@@ -8,6 +8,7 @@
 std::string FloatListTable::ToString() const { return engine::Format("{0}({1})", tableName_, Count()); }
 
 bool FloatListTable::LoadData(const std::string& path, const std::string& file) {
+    Touch();
     if (!TableLoad::EachRow(path, file, [this](const TableRow& row) { data.push_back(row.Float(0)); })) return false;
     if (exactCount_ != kAnyCount && Count() != exactCount_) {
         data.clear();

@@ -7,6 +7,7 @@
 #include "engine/core/Enum.h"
 #include "tables/ITable.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,9 +19,15 @@ public:
     // "<TableName>(<values held>)".
     std::string ToString() const override;
     bool Initialize() override { return LoadData("TBL", fileName_); }
-    void Destroy() override { data.clear(); }
+    void Destroy() override {
+        data.clear();
+        Touch();
+    }
     bool LoadData(const std::string& path, const std::string& file);
     int Count() const { return static_cast<int>(data.size()); }
+    // Rises whenever any such table is loaded or dropped; values worked out from these tables
+    // stay good while it holds.
+    static uint64_t Generation() { return generation.load(std::memory_order_relaxed); }
 
     std::vector<float> data;
 
@@ -38,6 +45,9 @@ protected:
     }
 
 private:
+    static void Touch() { generation.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint64_t> generation{0};
+
     std::string tableName_;
     std::string fileName_;
     int exactCount_;

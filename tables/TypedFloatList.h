@@ -15,3 +15,11 @@ inline float FindType(const FloatListTable& table, int index, const std::string&
     engine::Log::Error(engine::Format("[TBL] {0} : type({1}) find failed!", table.ToString(), kindName));
     return 0.0f;
 }
+
+// The same for a kind of the table's enum; its name is written only for the miss line.
+template <class E>
+float FindType(const FloatListTable& table, E kind) {
+    const int index = static_cast<int>(kind);
+    if (index >= 0 && index < table.Count()) return table.data[static_cast<size_t>(index)];
+    return FindType(table, index, engine::EnumName(kind));
+}

@@ -7,12 +7,23 @@
 #include "match/MatchUtility.h"
 #include "match/tests/MatchTestTables.h"
 #include "model/PitchUseRate.h"
+#include "tables/AddBatterTBL.h"
+#include "tables/AddDefenderTBL.h"
+#include "tables/AddRunnerConstTBL.h"
+#include "tables/DefaultBatterTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/DefaultRunnerConstTBL.h"
 
 #include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -301,6 +312,94 @@ TEST_F(MatchPlayerTest, AttributeRatiosWrittenIntoTheActor) {
     EXPECT_TRUE(table.IsDefenseRefresh);
     EXPECT_EQ(player.position(), PlayerPosition::SS);
     EXPECT_EQ(player.slotIndex(), 4);
+}
+
+// The actor's values are worked out again only when what they come from changes; what a player
+// keeps must always equal what a player seeing the card for the first time works out.
+TEST_F(MatchPlayerTest, KeptAttributeValuesEqualAFreshRefresh) {
+    // Play tuning rows that differ from row to row, with the first row scaled by `first`.
+    auto putPlayTables = [](float first) {
+        auto rows = [first](int count, float step) {
+            std::map<int, float> values;
+            for (int i = 0; i < count; ++i) values[i] = (i == 0 ? first : 1.0f) + step * static_cast<float>(i);
+            return match_test::Values(values, count);
+        };
+        PutTable("DefaultDefender", rows(static_cast<int>(DefaultDefenderData::Max), 0.05f));
+        PutTable("AddDefender", rows(static_cast<int>(AddDefenderData::Max), 0.03f));
+        PutTable("DefaultRunner", rows(static_cast<int>(DefaultRunnerConstType::total), 0.2f));
+        PutTable("AddRunner", rows(static_cast<int>(AddRunnerConstType::total), 0.1f));
+        PutTable("DefaultBatter", rows(static_cast<int>(DefaultBatterData::Max), 0.01f));
+        PutTable("AddBatter", rows(static_cast<int>(AddBatterData::Max), 0.02f));
+        for (ITable* table : std::initializer_list<ITable*>{&DefaultDefenderTBL::Inst(), &AddDefenderTBL::Inst(),
+                                                            &DefaultRunnerConstTBL::Inst(), &AddRunnerConstTBL::Inst(),
+                                                            &DefaultBatterTBL::Inst(), &AddBatterTBL::Inst()}) {
+            table->Destroy();
+            ASSERT_TRUE(table->Initialize()) << table->ToString();
+        }
+    };
+    putPlayTables(1.0f);
+
+    std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(kPitcherCard);
+    card->batterPosition = PlayerPosition::SS;
+    card->batterIndex = 4;
+    std::array<int, 13> aptitude{};
+    aptitude[static_cast<size_t>(PlayerPosition::SS)] = 40;
+    aptitude[static_cast<size_t>(PlayerPosition::C)] = 80;
+    card->SetPositionStat(aptitude);
+    Match::Player kept(card, true);
+    ASSERT_TRUE(kept.Initialize(false, Actor(E_PLAYER_POSITION::ePP_SS), true));
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        // The actor's values differ from those before the change.
+        bool movesValues;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, false},
+        {"a bonus layer raises running",
+         [&] { card->AddPlayerAddStat(PlayerBase::StatusCategory::LevelUp, PlayerStat::B_Running, 15); }, true},
+        {"the in-match layer lowers defence", [&] { card->addStatus()->Add(PlayerStat::B_Defense, -20); }, true},
+        {"the in-match layer raises a pitch",
+         [&] { card->addStatus()->Add(PitchType::Pitch02, PitchStatType::Control, 7); }, false},
+        {"the condition turns best", [&] { card->SetCondition(ConditionState::Best); }, true},
+        {"the player moves to catcher", [&] { kept.batterPos(PlayerPosition::C); }, true},
+        {"another actor takes the player", [&] { kept.Initialize(false, Actor(E_PLAYER_POSITION::ePP_C), true); }, false},
+        {"the play tables are loaded again", [&] { putPlayTables(3.0f); }, true},
+        {"a bonus layer is cleared", [&] { card->ClearPlayerAddStat(PlayerBase::StatusCategory::LevelUp); }, true},
+    };
+    std::array<float, 49> before = kept.actor->actorAttrib->attributeValue;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        kept.playerAttribute->RefreshAttributes();
+
+        // A new player on the same card and slots, bound to a new actor in the same role.
+        Match::Player fresh(card, true);
+        fresh.lineupData->batter_pos = kept.lineupData->batter_pos;
+        ASSERT_TRUE(fresh.Initialize(false, Actor(kept.actorPosition()), true));
+        const Vark::Mechanism::ActorAttribute& got = *kept.actor->actorAttrib;
+        const Vark::Mechanism::ActorAttribute& want = *fresh.actor->actorAttrib;
+        for (int type = 0; type < static_cast<int>(Type::Max); ++type)
+            EXPECT_EQ(got.attributeValue[static_cast<size_t>(type)], want.attributeValue[static_cast<size_t>(type)])
+                << engine::EnumName(static_cast<Type>(type));
+        EXPECT_EQ(got.IsDefenseRefresh, want.IsDefenseRefresh);
+        for (size_t slot = 0; slot < 5; ++slot) {
+            EXPECT_EQ(kept.playerAttribute->PitchStat()[slot].pitchTID, fresh.playerAttribute->PitchStat()[slot].pitchTID);
+            EXPECT_EQ(kept.playerAttribute->PitchStat()[slot].stats, fresh.playerAttribute->PitchStat()[slot].stats);
+        }
+        for (int stat = 0; stat < 10; ++stat)
+            EXPECT_EQ(kept.playerAttribute->GetStat(static_cast<PlayerStat>(stat)),
+                      fresh.playerAttribute->GetStat(static_cast<PlayerStat>(stat)));
+        EXPECT_EQ(got.attributeValue != before, step.movesValues);
+        before = got.attributeValue;
+    }
+    EXPECT_EQ(kept.playerAttribute->GetPitch(PitchType::Pitch02)->control(),
+              card->GetPitchStat(PitchType::Pitch02, PitchStatType::Control));
+    for (ITable* table : std::initializer_list<ITable*>{&DefaultDefenderTBL::Inst(), &AddDefenderTBL::Inst(),
+                                                        &DefaultRunnerConstTBL::Inst(), &AddRunnerConstTBL::Inst(),
+                                                        &DefaultBatterTBL::Inst(), &AddBatterTBL::Inst()})
+        table->Destroy();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // set: the away side is the user's (code 11), the home side the computer's (code 22).
 #include "engine/core/Random.h"
 #include "match/GameManager.h"
+#include "match/Instance.h"
 #include "match/Simulator.h"
 #include "match/TeamInfo.h"
 #include "mechanism/Instance.h"
@@ -24,20 +25,24 @@ protected:
     }
     void TearDown() override {
         simulator.reset();
+        Match::Instance::gameMgr = nullptr;
         gm.reset();
         Vark::Mechanism::Instance::Destroy();
         AppTables::Destroy();
         TableFixture::TearDown();
     }
 
-    // A nine-inning match with extras to the 12th, its recorder started and its fielders set.
+    // A nine-inning match with extras to the 12th, its recorder started and its fielders set. The
+    // manager is the running match's, as in a played match, so the computer's rules can read it.
     void StartGame(int awayClub, int homeClub, uint64_t seed) {
         simulator.reset();
+        Match::Instance::gameMgr = nullptr;
         gm.reset();
         Vark::Mechanism::Instance::Destroy();
         Vark::Mechanism::Instance::Initialize();
         engine::Random::InitState(seed);
         gm = std::make_unique<Match::GameManager>();
+        Match::Instance::gameMgr = gm.get();
         Match::SetInfo setInfo;
         setInfo.endInning = 9;
         setInfo.extendedInning = 12;

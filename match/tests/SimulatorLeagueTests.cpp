@@ -1,5 +1,6 @@
 // A season of simulated matches between the shipped clubs, measured against the ranges of a real
 // major league, and the strongest club against the weakest.
+#include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/tests/SimulatedGameFixture.h"
 #include "model/Utility.h"
@@ -16,6 +17,7 @@ constexpr int kClubs = 30;
 // The league line and the pitchers each side used.
 struct LeagueTotals : testing_support::LeagueTally {
     double pitchersUsed = 0;
+    double pinchHitters = 0;
 };
 
 class SimulatorLeagueTest : public match_test::SimulatedGameTest {
@@ -41,6 +43,16 @@ protected:
                 for (const auto& p : team->pitchers)
                     if (p && p->pitcherRec() && p->pitcherRec()->GetRecord(PitcherRecord::Type::OpponentBat) > 0) ++pitchers;
             totals.pitchersUsed += pitchers;
+            // A pinch hitter leaves the bench (slots 9 to 13) for the slot of the batter he bats for.
+            for (const auto& entry : gm->gameSituation->lstInfo) {
+                if (entry->situation == Match::GameSituationType::CHANGE_IN) {
+                    totals.pinchHitters += 1;
+                    EXPECT_LE(entry->index, 8) << "match " << n;
+                } else if (entry->situation == Match::GameSituationType::CHANGE_OUT) {
+                    EXPECT_GE(entry->index, 9) << "match " << n;
+                    EXPECT_LE(entry->index, 13) << "match " << n;
+                }
+            }
         }
         return totals;
     }
@@ -78,8 +90,10 @@ TEST_F(SimulatorLeagueTest, SeasonLandsInsideMajorLeagueRanges) {
         EXPECT_GE(line.value, line.low) << line.name;
         EXPECT_LE(line.value, line.high) << line.name;
     }
-    std::printf("steal attempts per game %.3f, pitchers per side %.2f\n", t.stealTry / t.games,
-                t.pitchersUsed / (2 * t.games));
+    std::printf("steal attempts per game %.3f, pitchers per side %.2f, pinch hitters per side %.3f\n",
+                t.stealTry / t.games, t.pitchersUsed / (2 * t.games), t.pinchHitters / (2 * t.games));
+    // The computer's pinch-hit rules come into play.
+    EXPECT_GT(t.pinchHitters, 0);
 }
 
 TEST_F(SimulatorLeagueTest, StrongestClubBeatsTheWeakest) {

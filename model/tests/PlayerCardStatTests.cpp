@@ -12,6 +12,8 @@
 #include "tables/PlayerTBL.h"
 #include "testing/TableFixture.h"
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -341,6 +343,90 @@ TEST_F(PlayerCardStatusTest, PitchReadsSumValidPitchesAndPenaliseMissingSlots) {
     SetLimits(-10.0f, 150.0f);
     EXPECT_EQ(status->GetStat(PitchType::Max, flag), -2);
     EXPECT_EQ(status->GetStat(PitchType::Pitch02, flag), 0);
+}
+
+// The sums a Status keeps between reads must follow every way a layer, the layer list or the
+// lower limit changes; each read is checked against sums taken over the layers afresh.
+TEST_F(PlayerCardStatusTest, KeptSumsFollowEveryChange) {
+    auto status = MakeStatus(12);
+    status->Item(PlayerBase::Status::Table)->SetPitches(PlayerBallStatTBL::GetData(12)->ballStat);
+    status->Add(0, true);
+    status->Add(5, false);
+    StatUnit* table = status->Item(PlayerBase::Status::Table);
+    StatUnit* bonus = status->Item(0);
+    StatUnit* inGame = status->Item(5);
+    StatUnit source = *table;
+    source.Set(PlayerStat::P_Stuff, 33);
+    source.Set(PitchType::Pitch01, PitchStatType::Movement, 9);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"stat set", [&] { bonus->Set(PlayerStat::P_Control, 12); }},
+        {"stat add", [&] { inGame->Add(PlayerStat::B_Power, -7); }},
+        {"all stats set", [&] { inGame->Set(3); }},
+        {"all stats add", [&] { bonus->Add(2); }},
+        {"pitch set", [&] { table->Set(PitchType::Pitch01, 40); }},
+        {"pitch add", [&] { bonus->Add(PitchType::Pitch01, 5); }},
+        {"pitch value set", [&] { inGame->Set(PitchType::Pitch01, PitchStatType::Velocity_Min, 130); }},
+        {"pitch value add", [&] { table->Add(PitchType::Pitch01, PitchStatType::Stuff, -4); }},
+        {"first pitch value set", [&] { bonus->Set(PitchStatType::Control, 8); }},
+        {"every pitch value add", [&] { inGame->Add(PitchStatType::Velocity_Avg, 2); }},
+        {"layer copied in", [&] { bonus->CopyTo(source); }},
+        {"layer assigned", [&] { *inGame = source; }},
+        {"layer moved in", [&] { *inGame = StatUnit(source); }},
+        {"pitch slots replaced", [&] { table->SetPitches(std::array<PlayerPitchStat, 5>{}); }},
+        {"layer reset", [&] { bonus->Reset(); }},
+        {"new layer", [&] {
+             status->Add(3, true);
+             status->Item(3)->Set(PlayerStat::P_Mental, 21);
+         }},
+        {"lower limit raised", [&] { SetLimits(25.0f, 150.0f); }},
+        {"layers cleared", [&] { status->Clear(); }},
+    };
+    // Each stat and pitch value summed over the layers the mask selects, then limited.
+    auto expected = [&status](Bit32Flag flag) {
+        std::vector<int> values;
+        for (int stat = 0; stat < 10; ++stat) {
+            int sum = 0;
+            for (const auto& [key, unit] : status->dicStatus)
+                if (flag.IsActive(key)) sum += unit.stats[static_cast<size_t>(stat)];
+            values.push_back(PlayerBase::Status::LimitStat(sum));
+        }
+        for (size_t slot = 0; slot < 5; ++slot)
+            for (size_t value = 0; value < 6; ++value) {
+                int sum = 0;
+                for (const auto& [key, unit] : status->dicStatus)
+                    if (flag.IsActive(key) && unit.pitchStats[slot].isValid()) sum += unit.pitchStats[slot].stats[value];
+                values.push_back(PlayerBase::Status::LimitStat(sum));
+            }
+        return values;
+    };
+    auto read = [&status](Bit32Flag flag) {
+        std::vector<int> values;
+        for (int stat = 0; stat < 10; ++stat) values.push_back(status->GetStat(static_cast<PlayerStat>(stat), flag));
+        for (int slot = 0; slot < 5; ++slot) {
+            const std::array<int, 6> pitch = status->GetStats(static_cast<PitchType>(slot), flag);
+            for (int value = 0; value < 6; ++value) {
+                EXPECT_EQ(pitch[static_cast<size_t>(value)],
+                          status->GetStat(static_cast<PitchType>(slot), static_cast<PitchStatType>(value), flag));
+                values.push_back(pitch[static_cast<size_t>(value)]);
+            }
+        }
+        return values;
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // Both masks are read before the change, so both have sums kept.
+        read(status->statusFlag());
+        read(status->overallFlag());
+        step.change();
+        for (const Bit32Flag flag : {status->statusFlag(), status->overallFlag(), Bit32Flag{PlayerBase::Status::Table}})
+            EXPECT_EQ(read(flag), expected(flag));
+    }
 }
 
 } // namespace

@@ -78,4 +78,28 @@ TEST_F(RunnerTablesTest, RunnerValuesNeedTheirExactCounts) {
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"[TBL] AddRunner(33) : type(total) find failed!"}));
 }
 
+// Values worked out from the tuning tables are kept while the generation holds; every load and
+// drop of such a table, failed or not, must move it.
+TEST_F(RunnerTablesTest, LoadingOrDroppingATuningTableMovesTheGeneration) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {{"load", Lines(23, "0.3")}, {"load of another count", Lines(22, "0.3")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutTable("DefaultRunner", c.file);
+        uint64_t before = FloatListTable::Generation();
+        DefaultRunnerConstTBL::Inst().Initialize();
+        EXPECT_NE(FloatListTable::Generation(), before);
+        before = FloatListTable::Generation();
+        DefaultRunnerConstTBL::Inst().Destroy();
+        EXPECT_NE(FloatListTable::Generation(), before);
+    }
+    // Reads leave it alone.
+    const uint64_t before = FloatListTable::Generation();
+    engine::Log::Clear();
+    DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_Judgement_Delay);
+    EXPECT_EQ(FloatListTable::Generation(), before);
+}
+
 } // namespace
