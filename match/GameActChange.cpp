@@ -109,8 +109,14 @@ public:
     Bases bases;
     // Fielding team's runs minus the batting team's.
     int lead = 0;
-    const PitcherRecord* inningRecord = nullptr;
-    const PitcherRecord* matchRecord = nullptr;
+    // The pitcher's counts of the current inning, read once for every rule.
+    int inningHits = 0;
+    int inningHomeruns = 0;
+    int inningBSD = 0;
+    int inningRuns = 0;
+    // The pitcher's counts of the match; zero without a record.
+    int matchRuns = 0;
+    int matchOuts = 0;
     float usedStamina = 0.0f;
 };
 
@@ -124,15 +130,10 @@ bool PitcherRuleApplies(const AIPlayerChangeData& row, const PitcherRuleContext&
     if ((row.lead == 0 && c.lead != 0) || (row.lead == 1 && c.lead < 1) || (row.lead == 2 && c.lead >= 0)) return false;
     if (row.scoreGap != kAny && std::abs(c.lead) > row.scoreGap) return false;
 
-    using Type = PitcherRecord::Type;
-    const PitcherRecord& inning = *c.inningRecord;
-    if (!IsAnyOrAtLeast(row.hits, inning.GetRecord(Type::PHit)) ||
-        !IsAnyOrAtLeast(row.homerun, inning.GetRecord(Type::PHomerun)) || !IsAnyOrAtLeast(row.BSD, inning.BSD()) ||
-        !IsAnyOrAtLeast(row.inningRuns, inning.GetRecord(Type::ER)))
+    if (!IsAnyOrAtLeast(row.hits, c.inningHits) || !IsAnyOrAtLeast(row.homerun, c.inningHomeruns) ||
+        !IsAnyOrAtLeast(row.BSD, c.inningBSD) || !IsAnyOrAtLeast(row.inningRuns, c.inningRuns))
         return false;
-    const int runs = c.matchRecord ? c.matchRecord->GetRecord(Type::ER) : 0;
-    const int outs = c.matchRecord ? c.matchRecord->GetRecord(Type::Outs) : 0;
-    if (!IsAnyOrAtLeast(row.runs, runs) || !IsAnyOrAtLeast(row.outs, outs)) return false;
+    if (!IsAnyOrAtLeast(row.runs, c.matchRuns) || !IsAnyOrAtLeast(row.outs, c.matchOuts)) return false;
     if (row.stamina != static_cast<float>(kAny) && c.usedStamina < row.stamina) return false;
     return true;
 }
@@ -203,8 +204,16 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     c.balls = info.ballCount;
     c.bases = Bases::Current();
     c.lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
-    c.inningRecord = &GameRecorder::InningPitcherRecord();
-    c.matchRecord = pitcher->pitcherRec();
+    using Type = PitcherRecord::Type;
+    const PitcherRecord& inningRecord = GameRecorder::InningPitcherRecord();
+    c.inningHits = inningRecord.GetRecord(Type::PHit);
+    c.inningHomeruns = inningRecord.GetRecord(Type::PHomerun);
+    c.inningBSD = inningRecord.BSD();
+    c.inningRuns = inningRecord.GetRecord(Type::ER);
+    if (const PitcherRecord* matchRecord = pitcher->pitcherRec()) {
+        c.matchRuns = matchRecord->GetRecord(Type::ER);
+        c.matchOuts = matchRecord->GetRecord(Type::Outs);
+    }
     c.usedStamina = pitcher->useStaminaTotal;
 
     for (const AIPlayerChangeData& row : AIPlayerChangeConstTBL::GetData()) {
