@@ -29,6 +29,7 @@
 #include "tables/TeamListTBL.h"
 #include "ui/Attribute.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +149,7 @@ void PlayMatch(int away, int home, Totals& totals) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int matches = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 10;
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] {});
     engine::Engine::Start(engine::EngineConfig{});
