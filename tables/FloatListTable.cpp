@@ -9,6 +9,8 @@ std::string FloatListTable::ToString() const { return engine::Format("{0}({1})",
 
 bool FloatListTable::LoadData(const std::string& path, const std::string& file) {
     Touch();
+    // A reload replaces what an earlier load kept.
+    data.clear();
     if (!TableLoad::EachRow(path, file, [this](const TableRow& row) { data.push_back(row.Float(0)); })) return false;
     if (exactCount_ != kAnyCount && Count() != exactCount_) {
         data.clear();

@@ -4,6 +4,7 @@
 // played match with scripted user commands; after each the box score adds up, every play has
 // ended, no delayed defence call is left waiting, every actor stayed on the field, and the same
 // seed and commands give the same log and records.
+#include "ball/BallManager.h"
 #include "ball/PlayerManager.h"
 #include "engine/core/Log.h"
 #include "match/GameRecorder.h"
@@ -45,6 +46,22 @@ public:
     // the driver. Returns the match's log lines, situation log and batter records.
     std::string Play(PlayModuleType type, uint64_t seed, int awayClub, int homeClub,
                      const std::function<void(GameStateType, float)>& driver = nullptr) {
+        const size_t logFrom = engine::Log::Lines().size();
+        Begin(type, seed, awayClub, homeClub);
+        Run run;
+        run.driver = [this, &driver](GameStateType now, float inState) {
+            if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
+            if (driver) driver(now, inState);
+        };
+        frames = RunPhysical(run);
+        std::string log;
+        const std::vector<std::string> lines = engine::Log::Lines();
+        for (size_t i = logFrom; i < lines.size(); ++i) log += lines[i] + "\n";
+        return log + SituationLog() + BatterRecords();
+    }
+
+    // Starts the clubs' match under the seed, stadium and uniforms set, in its first state.
+    void Begin(PlayModuleType type, uint64_t seed, int awayClub, int homeClub) {
         NewData();
         data->teamMgr->RemoveTeam(11);
         data->teamMgr->RemoveTeam(22);
@@ -60,19 +77,8 @@ public:
         }
         LoadStadium("Stadium_Harborview");
         engine::Random::InitState(seed);
-        const size_t logFrom = engine::Log::Lines().size();
         StartLoaded(type);
         current = gm.get();
-        Run run;
-        run.driver = [this, &driver](GameStateType now, float inState) {
-            if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
-            if (driver) driver(now, inState);
-        };
-        frames = RunPhysical(run);
-        std::string log;
-        const std::vector<std::string> lines = engine::Log::Lines();
-        for (size_t i = logFrom; i < lines.size(); ++i) log += lines[i] + "\n";
-        return log + SituationLog() + BatterRecords();
     }
 
     // The checks of a finished physical match beyond the box score's.
@@ -98,9 +104,57 @@ public:
     Match::GameManager* current = nullptr;
 };
 
-// Disabled: every pitch ends 0.04 s after its release (the match reads the ball as no longer in
-// flight), so no ball is put in play; and a whole physical match takes about ten minutes in the
-// sanitizer build. Run with --gtest_also_run_disabled_tests in a release build.
+// The first pitches of a physical match fly from the pitcher's hand to the plate: the match
+// follows each one while it is in the air and ends it only once it has come to the plate (or been
+// hit there). Each frame of a pitch is kept to name where the ball was when its flight ended.
+TEST_F(PhysicalMatch, PitchesFlyToThePlateBeforeThePitchEnds) {
+    Begin(PlayModuleType::SingleView, 5, 1, 2);
+    engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
+    host->AddComponent<flow_test::MatchTicks>()->gm = gm.get();
+    constexpr int kPitches = 3;
+    int pitches = 0;
+    float nearest = 1e9f, inThrow = 0.0f;
+    std::string frames;
+    GameStateType last = GameStateType::None;
+    float inState = 0.0f;
+    for (long frame = 0; frame < 60L * 600 && pitches < kPitches && state() != GameStateType::GameExit; ++frame) {
+        const double before = engine::TimeControl::GameTimeDouble();
+        engine::Engine::Frame();
+        const float dt = static_cast<float>(engine::TimeControl::GameTimeDouble() - before);
+        const GameStateType now = state();
+        inState = now == last ? inState + dt : 0.0f;
+        if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
+        const BallManager* ball = gm->ballMgr;
+        if (now == GameStateType::Throw && ball) {
+            const engine::Vector3 at = ball->GetBallPos();
+            const bool held = ball->ballType == BallType::CatchBall;
+            if (ball->ballType == BallType::PitchBall) nearest = std::min(nearest, at.z);
+            inThrow = inState;
+            frames += engine::Format("  {0} s: type {1}, ratio {2}, at {3} {4} {5}{6}\n", inState,
+                                     engine::EnumName(ball->ballType), ball->pitchRatio, at.x, at.y, at.z,
+                                     held ? ", held" : "");
+        }
+        if (last == GameStateType::Throw && now != GameStateType::Throw) {
+            SCOPED_TRACE(engine::Format("pitch {0}, reach {1} s, ended in {2}\n{3}", pitches + 1,
+                                        info().ballReachTime(), engine::EnumName(now), frames));
+            // A hit ball leaves the pitch path a step or two short of the plate.
+            EXPECT_LT(nearest, 5.0f) << "the pitch ended before it reached the plate";
+            if (now != GameStateType::Hit) {
+                EXPECT_GE(inThrow + 0.1f, 0.8f * info().ballReachTime());
+            }
+            ++pitches;
+            nearest = 1e9f;
+            frames.clear();
+        }
+        last = now;
+    }
+    engine::Object::Destroy(host);
+    EXPECT_EQ(pitches, kPitches);
+    EndMatch();
+}
+
+// Disabled: a whole physical match takes about ten minutes in the sanitizer build. Run with
+// --gtest_also_run_disabled_tests in a release build.
 TEST_F(PhysicalMatch, DISABLED_WatchedMatchesEndSoundlyAndRepeatWithTheSeed) {
     struct Case {
         uint64_t seed;
@@ -131,8 +185,7 @@ TEST_F(PhysicalMatch, DISABLED_PlayedMatchWithScriptedCommandsEndsSoundlyAndRepe
 }
 
 // A league of 200 physical matches between the shipped clubs bats like a major league, within
-// the spread 200 matches leave around the season's rates. Disabled until balls are put in play
-// in physical matches (see above).
+// the spread 200 matches leave around the season's rates. Disabled for its length (see above).
 TEST_F(PhysicalMatch, DISABLED_LeagueOfTwoHundredMatchesBatsInRealRanges) {
     constexpr int kClubs = 30;
     testing_support::LeagueTally line;

@@ -76,6 +76,23 @@ TEST_F(StatTablesTest, ExactCountLoadsAndOneLineTooManyOrTooFewLoadsNothing) {
     }
 }
 
+// Loading a loaded table again (the whole table set initialized twice) reads the file afresh:
+// the table keeps its exact count and the file's values instead of piling the lines up.
+TEST_F(StatTablesTest, LoadingALoadedTableAgainKeepsTheFilesValues) {
+    for (const StatTable& t : ExactCountTables()) {
+        SCOPED_TRACE(t.name);
+        FloatListTable& table = t.table();
+        PutTable(t.file, Lines(t.count, "0.25"));
+        ASSERT_TRUE(table.Initialize());
+        PutTable(t.file, Lines(t.count, "0.75"));
+        EXPECT_TRUE(table.Initialize());
+        EXPECT_EQ(table.ToString(), std::string(t.name) + "(" + std::to_string(t.count) + ")");
+        ASSERT_EQ(table.Count(), t.count);
+        EXPECT_FLOAT_EQ(table.data.back(), 0.75f);
+        table.Destroy();
+    }
+}
+
 TEST_F(StatTablesTest, OnlyTheFirstCellOfALineCounts) {
     PutTable("DefaultCommon", "0.5,9,9\n" + Lines(35, "2"));
     ASSERT_TRUE(DefaultCommonTBL::Inst().Initialize());
