@@ -2,9 +2,7 @@
 // ball stepped on the fixed clock, the defence deciding throws, tags, runs to a base and
 // ball-round throws. Each play is checked by the judgements the defence sends and by who holds
 // the ball, in order.
-#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "mechanism/CallBackManager.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
@@ -18,19 +16,10 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DUserControllManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "tables/DTagCastMotionConditionTBL.h"
-#include "tables/DTagCastMotionInfoTBL.h"
-#include "tables/DThrowCatchMotionConditionTBL.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
-#include "tables/DThrowMotionConditionTBL.h"
-#include "tables/DThrowMotionInfoTBL.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/RunPathTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +61,10 @@ public:
     std::vector<B> runs;
 };
 
-class DefensePlayTest : public FieldingFixture {
+class DefensePlayTest : public PlayFixture {
 protected:
     void SetUp() override {
-        FieldingFixture::SetUp();
+        PlayFixture::SetUp();
         for (ITable* table : PlayTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
         engine::Random::InitState(11);
@@ -83,14 +72,7 @@ protected:
         Instance::CALLBACK_MANAGER->SetAction(&rec);
         Instance::CALLBACK_MANAGER->SetSender(&rec);
         // Plays without random misplays unless a test asks for one.
-        for (Option::Flag flag : {Option::Flag::Disable_ThrowError, Option::Flag::Disable_Juggle,
-                                  Option::Flag::Always_Safe_Catch})
-            Instance::OPTION->SetFlag(flag);
-        for (int role = 1; role <= 9; ++role) {
-            DPlayer* p = Fielder(static_cast<P>(role));
-            p->EasyCatch_Fumble_Probability = 0.0f;
-            p->Throw_Speed_Deviation = 0.0f;
-        }
+        NoMisplays();
         // The fielders keep the values set here: no refresh from their cards.
         for (int role = 1; role <= 9; ++role)
             if (Actor* actor = Fielder(static_cast<P>(role))->actor) actor->actorAttrib->SetIsDefenseRefresh(false);
@@ -110,47 +92,9 @@ protected:
         Instance::CALLBACK_MANAGER->SetAction(nullptr);
         Instance::CALLBACK_MANAGER->SetSender(nullptr);
         for (ITable* table : PlayTables()) table->Destroy();
-        FieldingFixture::TearDown();
+        PlayFixture::TearDown();
     }
-    static std::vector<ITable*> PlayTables() {
-        return {&DThrowMotionInfoTBL::Inst(),      &DThrowMotionConditionTBL::Inst(),
-                &DThrowCatchMotionInfoTBL::Inst(), &DThrowCatchMotionConditionTBL::Inst(),
-                &DTagCastMotionInfoTBL::Inst(),    &DTagCastMotionConditionTBL::Inst(),
-                &RunPathTBL::Inst(),               &RunnerMotionConstTBL::Inst(),
-                &DefaultRunnerConstTBL::Inst()};
-    }
-    static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
 
-    // A runner of the role with a figure, waiting on his base (the batter in the box).
-    RunnerAI* Runner(P role, float speed = 7.5f) {
-        const int id = static_cast<int>(role);
-        engine::Ref<engine::Object> object = engine::Object::Create("Runner" + std::to_string(id));
-        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
-        dummy->SetParent(object, false);
-        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
-        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
-        animator->applyRootMotion = false;
-        animator->SetController(engine::Resources::Load<engine::RuntimeAnimatorController>(
-            "Player/Animator/PlayerCommon/Offense/Animator_OFF"));
-        std::shared_ptr<Actor> actor =
-            Instance::CreateActor(false, id, object, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, speed - 0.5f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Groundball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Flyball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, 0.85f);
-        actor->model->SetPosition(Utility::GetDefaultPosition(role, false));
-        actor->SetActive(true);
-        Instance::SetupAI(actor.get());
-        RunnerAI* runner = actor->aiRunner.get();
-        const int start = id - 10;
-        runner->SetCurrentBase(static_cast<B>(start));
-        runner->SetTargetBase(static_cast<B>(start), true);
-        runner->SetRunDirection(start == 0 ? D::OnBatterBox : static_cast<D>(start + 8));
-        runner->SetEnableRun(true);
-        if (start > 0) runner->SetBaseReach(true);
-        return runner;
-    }
     // The runner on his way to base, as the offence records him.
     static void Heading(RunnerAI* runner, B base, bool forced) {
         runner->SetTargetBase(base, forced);
@@ -158,26 +102,6 @@ protected:
         runner->SetBaseReach(false);
         runner->SetForce(forced);
         Offense().SetAheadBaseRunner(runner->playerRole, base, false, true);
-    }
-    void Bases(std::initializer_list<P> runners, int outs) {
-        Runner(P::ePP_BATTER);
-        for (P role : runners) Runner(role);
-        Info().SetOutCount(outs);
-        Offense().currOutCount = outs;
-        AIFunc::RefreshForcePlayer();
-        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
-    }
-    void Contact(R result, float speed, float lh, float lr) {
-        Info().SetHitResult(result);
-        Info().SetHit(true);
-        Info().SetFoul(false);
-        Hit(speed, lh, lr);
-        Defense().OnHit();
-        Defense().OnHitDefenseSetup();
-        Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-        Defense().SetPlay(true);
-        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::Hit, -1);
-        Offense().OnRun();
     }
     // A grounder straight at the fielder.
     void GrounderAt(P role, float speed = 24.0f) {

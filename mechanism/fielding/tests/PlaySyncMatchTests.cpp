@@ -2,29 +2,18 @@
 // defence plays a grounder after the rewind and sends its formation behaviours and throws as
 // play-sync bodies; the other client, fed those bodies at the same steps, ends the play in the
 // same state.
-#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "mechanism/CallBackManager.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/PacketHandler.h"
 #include "mechanism/PlaySyncBody.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "net/PacketRead.h"
-#include "tables/DTagCastMotionConditionTBL.h"
-#include "tables/DTagCastMotionInfoTBL.h"
-#include "tables/DThrowCatchMotionConditionTBL.h"
-#include "tables/DThrowCatchMotionInfoTBL.h"
-#include "tables/DThrowMotionConditionTBL.h"
-#include "tables/DThrowMotionInfoTBL.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/RunPathTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +68,10 @@ struct Outcome {
     std::vector<Body> sent;
 };
 
-class TwoClientTest : public FieldingFixture {
+class TwoClientTest : public PlayFixture {
 protected:
     void SetUp() override {
-        FieldingFixture::SetUp();
+        PlayFixture::SetUp();
         for (ITable* table : PlayTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
     }
@@ -92,44 +81,8 @@ protected:
             Instance::CALLBACK_MANAGER->SetSender(nullptr);
         }
         for (ITable* table : PlayTables()) table->Destroy();
-        FieldingFixture::TearDown();
+        PlayFixture::TearDown();
     }
-    static std::vector<ITable*> PlayTables() {
-        return {&DThrowMotionInfoTBL::Inst(),      &DThrowMotionConditionTBL::Inst(),
-                &DThrowCatchMotionInfoTBL::Inst(), &DThrowCatchMotionConditionTBL::Inst(),
-                &DTagCastMotionInfoTBL::Inst(),    &DTagCastMotionConditionTBL::Inst(),
-                &RunPathTBL::Inst(),               &RunnerMotionConstTBL::Inst(),
-                &DefaultRunnerConstTBL::Inst()};
-    }
-
-    // The batter with a figure in his box.
-    static void Batter() {
-        const int id = 10;
-        engine::Ref<engine::Object> object = engine::Object::Create("Runner10");
-        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
-        dummy->SetParent(object, false);
-        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
-        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
-        animator->applyRootMotion = false;
-        animator->SetController(engine::Resources::Load<engine::RuntimeAnimatorController>(
-            "Player/Animator/PlayerCommon/Offense/Animator_OFF"));
-        std::shared_ptr<Actor> actor =
-            Instance::CreateActor(false, id, object, P::ePP_BATTER, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, 7.0f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Groundball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Flyball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, 0.85f);
-        actor->model->SetPosition(Utility::GetDefaultPosition(P::ePP_BATTER, false));
-        actor->SetActive(true);
-        Instance::SetupAI(actor.get());
-        RunnerAI* runner = actor->aiRunner.get();
-        runner->SetCurrentBase(MBaseType::None);
-        runner->SetTargetBase(MBaseType::None, true);
-        runner->SetRunDirection(runDirection::OnBatterBox);
-        runner->SetEnableRun(true);
-    }
-
     // One client's play of a grounder to short: contact, the catch decision and the rewind, then
     // the fixed steps; the peer gets the host's bodies after the step in which they were sent.
     Outcome Play(MControlType defence, const std::vector<Body>& inbox) {
@@ -148,37 +101,17 @@ protected:
         ForgetFigures();
         Field(kStadiums[0]);
         engine::Random::InitState(23);
-        for (Option::Flag flag : {Option::Flag::Disable_ThrowError, Option::Flag::Disable_Juggle,
-                                  Option::Flag::Always_Safe_Catch})
-            Instance::OPTION->SetFlag(flag);
-        for (int role = 1; role <= 9; ++role) {
-            DPlayer* p = Fielder(static_cast<P>(role));
-            p->EasyCatch_Fumble_Probability = 0.0f;
-            p->Throw_Speed_Deviation = 0.0f;
-        }
+        NoMisplays();
         Link link;
         Instance::CALLBACK_MANAGER->SetAction(&link);
         Instance::CALLBACK_MANAGER->SetSender(&link);
-        Batter();
-        OffenseManager& offense = *Instance::OFFENSE_MANAGER;
-        Info().SetOutCount(0);
-        offense.currOutCount = 0;
-        AIFunc::RefreshForcePlayer();
-        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+        Bases({}, 0);
+        OffenseManager& offense = Offense();
         Defense().OnEnterThrowWait();
         Defense().OnEnterThrowStart(Vector3(0, 0.8f, 0));
 
         const Vector3 ss = Fielder(P::ePP_SS)->GetFootStepPos();
-        Info().SetHitResult(Match::HitResult::GroundBall);
-        Info().SetHit(true);
-        Info().SetFoul(false);
-        Hit(24.0f, -6.0f, std::atan2(ss.x, ss.z) * 57.29578f);
-        Defense().OnHit();
-        Defense().OnHitDefenseSetup();
-        Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-        Defense().SetPlay(true);
-        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::Hit, -1);
-        offense.OnRun();
+        Contact(Match::HitResult::GroundBall, 24.0f, -6.0f, std::atan2(ss.x, ss.z) * 57.29578f);
         const auto deliver = [&](int step) {
             for (const Body& body : inbox) {
                 if (body.step != step) continue;

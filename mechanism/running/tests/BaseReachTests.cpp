@@ -51,12 +51,6 @@ public:
     std::vector<Entry> entries;
 };
 
-class Records : public CallBackManager::Sender {
-public:
-    void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(OChangeToBaseInfo info) override { sent.push_back(info); }
-    std::vector<OChangeToBaseInfo> sent;
-};
-
 class BaseReachTest : public RunnerFixture {
 protected:
     void SetUp() override {
@@ -72,9 +66,6 @@ protected:
         Match::Instance::gameMgr = nullptr;
         game.reset();
         RunnerFixture::TearDown();
-    }
-    static bool On(const RunnerAI* runner, B base) {
-        return runner->currState == S::reach && runner->currentBase == base && runner->targetBase == base;
     }
     // Steps until the test holds; false when it never does within the limit.
     static bool StepUntil(const std::function<bool()>& test, float limit = 10.0f) {
@@ -105,7 +96,7 @@ protected:
     }
 
     Reports reports;
-    Records records;
+    ChangeToBaseRecords records;
     std::unique_ptr<Match::GameManager> game;
 };
 

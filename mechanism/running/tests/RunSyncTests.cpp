@@ -30,13 +30,6 @@ constexpr float kStep = 0.02f;
 
 bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; }
 
-// The in-memory link: what the controlling client sends, in order.
-class Link : public CallBackManager::Sender {
-public:
-    void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(OChangeToBaseInfo info) override { records.push_back(info); }
-    std::vector<OChangeToBaseInfo> records;
-};
-
 class RunSyncTest : public RunnerFixture {
 protected:
     void SetUp() override {
@@ -65,12 +58,9 @@ protected:
     // The other client, whose offence is played by the peer; it gets what was sent so far.
     void BecomeReceiver() {
         FreshClient(MControlType::Server);
-        sent = link.records;
-        link.records.clear();
+        sent = link.sent;
+        link.sent.clear();
         next = 0;
-    }
-    static bool On(const RunnerAI* runner, B base) {
-        return runner->currState == S::reach && runner->currentBase == base && runner->targetBase == base;
     }
     // Steps (handing over, before each step, the records whose time plus latency has come) until
     // the runner stands on the base; the clock then, -1 when he never gets there.
@@ -85,7 +75,8 @@ protected:
         return -1.0f;
     }
 
-    Link link;
+    // The in-memory link: what the controlling client sends, in order.
+    ChangeToBaseRecords link;
     std::vector<OChangeToBaseInfo> sent;
     size_t next = 0;
 };
@@ -111,7 +102,7 @@ TEST_F(RunSyncTest, ReceivingRunnerEndsHisRunAtTheSendersEndTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshClient(MControlType::Player);
-        link.records.clear();
+        link.sent.clear();
         RunnerAI* runner = MakeRunner(c.role);
         Offense().StartTimer();
         size_t order = 0;
@@ -120,8 +111,8 @@ TEST_F(RunSyncTest, ReceivingRunnerEndsHisRunAtTheSendersEndTime) {
                 Offense().SetBaseRun(runner, c.orders[order++].second, runner_reach::none, false);
         });
         ASSERT_GT(senderEnd, 0.0f);
-        ASSERT_FALSE(link.records.empty());
-        const float lastEnd = link.records.back().endTime;
+        ASSERT_FALSE(link.sent.empty());
+        const float lastEnd = link.sent.back().endTime;
         EXPECT_NEAR(senderEnd, lastEnd, 2.0f * kStep + 1e-3f) << "the record's end time is the sender's arrival";
 
         BecomeReceiver();
@@ -328,7 +319,7 @@ TEST_F(RunSyncTest, ReceivedRecordKinds) {
         const float start = runner->runnerMove && runner->runnerMove->setupDone ? runner->runnerMove->startTime
                                                                                  : runner->stateTime;
         EXPECT_NEAR(runner->progressTime, 0.9f - start, 1e-5f) << "the rewind record taken at the event time";
-        EXPECT_TRUE(link.records.empty()) << "nothing goes back";
+        EXPECT_TRUE(link.sent.empty()) << "nothing goes back";
         Offense().ClearRunner(true);
     }
 }

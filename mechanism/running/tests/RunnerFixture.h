@@ -7,15 +7,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
+#include "mechanism/CallBackManager.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
 #include "mechanism/tests/DefenderTables.h"
 #include "mechanism/tests/HubFixture.h"
+#include "mechanism/tests/RunnerFigure.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
@@ -30,6 +33,15 @@ using Vark::Mechanism::ActorAttributeType;
 using Vark::Mechanism::Instance;
 using Vark::Mechanism::OffenseManager;
 using Vark::Mechanism::RunnerAI;
+
+// The run orders the controlling client sends, in order.
+class ChangeToBaseRecords : public Vark::Mechanism::CallBackManager::Sender {
+public:
+    void OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vark::Mechanism::OChangeToBaseInfo info) override {
+        sent.push_back(info);
+    }
+    std::vector<Vark::Mechanism::OChangeToBaseInfo> sent;
+};
 
 class RunnerFixture : public mechanism_test::HubFixture {
 protected:
@@ -51,18 +63,16 @@ protected:
     }
 
     static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
+    // The runner stands reached on the base, bound nowhere else.
+    static bool On(const RunnerAI* runner, Vark::Mechanism::MBaseType base) {
+        return runner->currState == Vark::Mechanism::runnerState::reach && runner->currentBase == base &&
+               runner->targetBase == base;
+    }
 
     // A runner of the role at his default place, running at speed metres per second.
     RunnerAI* MakeRunner(E_PLAYER_POSITION role, float speed = 7.5f, bool left = false, float curveRatio = 0.85f) {
         const int id = static_cast<int>(role);
-        engine::Ref<engine::Object> object = engine::Object::Create("Runner" + std::to_string(id));
-        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
-        dummy->SetParent(object, false);
-        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
-        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
-        animator->applyRootMotion = false;
-        animator->SetController(
-            engine::Resources::Load<engine::RuntimeAnimatorController>("Player/Animator/PlayerCommon/Offense/Animator_OFF"));
+        engine::Ref<engine::Object> object = mechanism_test::RunnerFigure(id);
         std::shared_ptr<Actor> actor = Instance::CreateActor(false, id, object, role, left,
                                                              PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
         actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, speed - 0.5f);

@@ -70,6 +70,12 @@ public:
         runner->SetEnableRun(true);
         return runner;
     }
+    // The batter in his box and the runners on their bases, forced as those bases make them.
+    void Occupy(const std::vector<Role>& runners) {
+        OnBase(Role::ePP_BATTER);
+        for (Role role : runners) OnBase(role);
+        AIFunc::RefreshForcePlayer();
+    }
     static void Place(RunnerAI* runner, Vector3 at) { runner->model()->SetPosition(at); }
     // The point on the line from one base to the next this far short of the next.
     static Vector3 ShortOf(B from, B to, float metres) {
@@ -343,74 +349,49 @@ TEST_F(DecisionTest, OverrunByTheKindOfBattedBall) {
 }
 
 TEST_F(DecisionTest, WhoMayRunToABase) {
+    // The other runner (if any) stands on his base first, then the runner asked about; the change
+    // then applies to the play or to him.
+    using Change = void (*)(DecisionTest&, RunnerAI*);
+    constexpr auto kAsIs = [](DecisionTest&, RunnerAI*) {};
     struct Case {
         const char* name;
-        std::function<RunnerAI*(DecisionTest&)> arrange;
+        Role other;
+        Role runner;
+        Change change;
         B target;
         bool advance;
         bool may;
     } cases[] = {
-        {"the batter-runner to first past the runner standing there",
-         [](DecisionTest& t) {
-             t.OnBase(Role::ePP_RUNNER_1B);
-             return t.OnBase(Role::ePP_BATTER);
-         },
+        {"the batter-runner to first past the runner standing there", Role::ePP_RUNNER_1B, Role::ePP_BATTER, kAsIs,
          B::Base1, true, true},
-        {"the runner from first to second with a runner standing there",
-         [](DecisionTest& t) {
-             t.OnBase(Role::ePP_RUNNER_2B);
-             return t.OnBase(Role::ePP_RUNNER_1B);
-         },
-         B::Base2, true, false},
-        {"the runner from second to third, nobody there",
-         [](DecisionTest& t) { return t.OnBase(Role::ePP_RUNNER_2B); }, B::Base3, true, true},
-        {"before his steal has started",
-         [](DecisionTest& t) {
-             RunnerAI* r = t.OnBase(Role::ePP_RUNNER_2B);
-             r->SetStealDelay(0.5f);
-             return r;
-         },
-         B::Base3, true, false},
-        {"while running is held",
-         [](DecisionTest& t) {
-             RunnerAI* r = t.OnBase(Role::ePP_RUNNER_2B);
-             r->SetEnableRun(false);
-             return r;
-         },
-         B::Base3, true, false},
-        {"on a foul ball",
-         [](DecisionTest& t) {
-             t.Info().SetFoul(true);
-             return t.OnBase(Role::ePP_RUNNER_2B);
-         },
-         B::Base3, true, false},
-        {"a forced runner back to his base",
-         [](DecisionTest& t) {
-             RunnerAI* r = t.OnBase(Role::ePP_RUNNER_1B);
-             r->SetForce(true);
-             return r;
-         },
-         B::Base1, false, false},
-        {"a forced runner who must return",
-         [](DecisionTest& t) {
-             RunnerAI* r = t.OnBase(Role::ePP_RUNNER_1B);
+        {"the runner from first to second with a runner standing there", Role::ePP_RUNNER_2B, Role::ePP_RUNNER_1B,
+         kAsIs, B::Base2, true, false},
+        {"the runner from second to third, nobody there", Role::ePP_NONE, Role::ePP_RUNNER_2B, kAsIs, B::Base3, true,
+         true},
+        {"before his steal has started", Role::ePP_NONE, Role::ePP_RUNNER_2B,
+         [](DecisionTest&, RunnerAI* r) { r->SetStealDelay(0.5f); }, B::Base3, true, false},
+        {"while running is held", Role::ePP_NONE, Role::ePP_RUNNER_2B,
+         [](DecisionTest&, RunnerAI* r) { r->SetEnableRun(false); }, B::Base3, true, false},
+        {"on a foul ball", Role::ePP_NONE, Role::ePP_RUNNER_2B,
+         [](DecisionTest& t, RunnerAI*) { t.Info().SetFoul(true); }, B::Base3, true, false},
+        {"a forced runner back to his base", Role::ePP_NONE, Role::ePP_RUNNER_1B,
+         [](DecisionTest&, RunnerAI* r) { r->SetForce(true); }, B::Base1, false, false},
+        {"a forced runner who must return", Role::ePP_NONE, Role::ePP_RUNNER_1B,
+         [](DecisionTest&, RunnerAI* r) {
              r->SetForce(true);
              r->SetMustReturn(true);
-             return r;
          },
          B::Base1, false, true},
-        {"a stealing runner back", [](DecisionTest& t) {
-             RunnerAI* r = t.OnBase(Role::ePP_RUNNER_1B);
-             r->SetIsSteal(true);
-             return r;
-         },
-         B::Base1, false, false},
+        {"a stealing runner back", Role::ePP_NONE, Role::ePP_RUNNER_1B,
+         [](DecisionTest&, RunnerAI* r) { r->SetIsSteal(true); }, B::Base1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        RunnerAI* runner = c.arrange(*this);
+        if (c.other != Role::ePP_NONE) OnBase(c.other);
+        RunnerAI* runner = OnBase(c.runner);
+        c.change(*this, runner);
         EXPECT_EQ(AIFunc::IsEnableRun2TargetBase(AIFunc::ConvertPositionToRunnerIndex(runner->playerRole), c.target,
                                                  c.advance),
                   c.may);
@@ -488,9 +469,7 @@ TEST_F(DecisionTest, ForcedRunnersByOccupiedBases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        OnBase(Role::ePP_BATTER);
-        for (Role role : c.runners) OnBase(role);
-        AIFunc::RefreshForcePlayer();
+        Occupy(c.runners);
         for (int slot = 0; slot <= 3; ++slot)
             if (const RunnerAI* runner = Offense().GetRunner(slot)) {
                 EXPECT_EQ(runner->isForce, c.forced[slot]) << slot;
@@ -611,9 +590,7 @@ TEST_F(DecisionTest, WalksAndHitByPitch) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        OnBase(Role::ePP_BATTER);
-        for (Role role : c.runners) OnBase(role);
-        AIFunc::RefreshForcePlayer();
+        Occupy(c.runners);
         if (RunnerAI* stealer = Offense().GetRunner(c.stealer)) {
             AIFunc::SetStealState(c.stealer, true, 0.0f);
             Step(5);

@@ -7,22 +7,17 @@
 // man the formation has named (on these plays second base and the relay); at any other base it
 // answers the largest float, so a runner bound there goes. The checks below are stated against
 // whatever number it gives at the moment of the decision.
-#include "engine/anim/Animator.h"
-#include "engine/core/Resources.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/RunPathTBL.h"
-#include "tables/RunnerMotionConstTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -48,79 +43,20 @@ using Role = E_PLAYER_POSITION;
 using O = OFFENSE_EVENT_TYPE;
 using R = Match::HitResult;
 
-class ScenarioTest : public fielding_test::FieldingFixture {
+class ScenarioTest : public fielding_test::PlayFixture {
 protected:
     void SetUp() override {
-        FieldingFixture::SetUp();
+        PlayFixture::SetUp();
         for (ITable* table : RunnerTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
         Field(fielding_test::kStadiums[0]);
     }
     void TearDown() override {
         for (ITable* table : RunnerTables()) table->Destroy();
-        FieldingFixture::TearDown();
+        PlayFixture::TearDown();
     }
-    static std::vector<ITable*> RunnerTables() {
-        return {&RunPathTBL::Inst(), &RunnerMotionConstTBL::Inst(), &DefaultRunnerConstTBL::Inst()};
-    }
-    static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
     static void Event(O type, int param = -1) { Instance::EVENT_MANAGER->OnEvent_Offense(type, param); }
 
-    // A runner of the role with a figure on the shipped offence controller, waiting on his base.
-    RunnerAI* Runner(Role role, float speed = 7.5f) {
-        const int id = static_cast<int>(role);
-        engine::Ref<engine::Object> object = engine::Object::Create("Runner" + std::to_string(id));
-        engine::Ref<engine::Object> dummy = engine::Object::Create("Root_Dummy");
-        dummy->SetParent(object, false);
-        engine::Object::Create("Bip001 Pelvis")->SetParent(dummy, false);
-        engine::Ref<engine::Animator> animator = object->AddComponent<engine::Animator>();
-        animator->applyRootMotion = false;
-        animator->SetController(engine::Resources::Load<engine::RuntimeAnimatorController>(
-            "Player/Animator/PlayerCommon/Offense/Animator_OFF"));
-        std::shared_ptr<Actor> actor =
-            Instance::CreateActor(false, id, object, role, false, PlayerPitcherHand::R_Over, nullptr, 0, id, 0);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_Default_Speed, speed - 0.5f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRun_Normal, 0.5f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Groundball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddTime_Flyball, 0.2f);
-        actor->actorAttrib->SetPositionStat(ActorAttributeType::R_AddRatio_CurvedMove, 0.85f);
-        actor->model->SetPosition(Utility::GetDefaultPosition(role, false));
-        actor->SetActive(true);
-        Instance::SetupAI(actor.get());
-        RunnerAI* runner = actor->aiRunner.get();
-        const int start = id - 10;
-        runner->SetCurrentBase(static_cast<B>(start));
-        runner->SetTargetBase(static_cast<B>(start), true);
-        runner->SetRunDirection(start == 0 ? D::OnBatterBox : static_cast<D>(start + 8));
-        runner->SetEnableRun(true);
-        if (start > 0) runner->SetBaseReach(true);
-        return runner;
-    }
-    // The bases the play begins with; the offence reset before the pitch and the pitch itself.
-    void Bases(const std::vector<Role>& runners, int outs) {
-        Runner(Role::ePP_BATTER);
-        for (Role role : runners) Runner(role);
-        Info().SetOutCount(outs);
-        Offense().currOutCount = outs;
-        AIFunc::RefreshForcePlayer();
-        Event(O::PitcherThrowMotionStart, 0);
-    }
-    // Contact: the ball's path, the defence's decision, the rewind, the hub's hit event; the
-    // batter-runner starts for first.
-    void Contact(R result, float speed, float lh, float lr) {
-        Launch(result, speed, lh, lr);
-        HitEvent();
-    }
-    void Launch(R result, float speed, float lh, float lr) {
-        Info().SetHitResult(result);
-        Info().SetHit(true);
-        Info().SetFoul(false);
-        Hit(speed, lh, lr);
-        Defense().OnHit();
-        Defense().OnHitDefenseSetup();
-        Defense().OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-        Defense().SetPlay(true);
-    }
     // A grounder an infielder fields as a grounder (the first of a few slow ones straight at the
     // infield that the defence takes so).
     void LaunchGrounder() {
