@@ -27,6 +27,7 @@
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
 #include "tables/TeamListTBL.h"
+#include "testing/ClubTeamInfo.h"
 #include "ui/Attribute.h"
 
 #include <algorithm>
@@ -37,26 +38,6 @@
 #include <vector>
 
 namespace {
-
-std::shared_ptr<Match::TeamInfo> MakeTeamInfo(int club, FieldType side, int userCode, bool mine) {
-    auto info = std::make_shared<Match::TeamInfo>();
-    int uid = side == FieldType::Away ? 1000 : 2000;
-    if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
-        for (const auto& source : *lineup) {
-            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uid++, source->cardTID());
-            card->batterIndex = source->batterIndex;
-            card->batterPosition = source->batterPosition;
-            card->pitcherIndex = source->pitcherIndex;
-            card->pitcherPosition = source->pitcherPosition;
-            info->players.push_back(card);
-        }
-    }
-    info->fieldType = side;
-    info->userCode = userCode;
-    info->myTeam = mine;
-    info->teamTID = club;
-    return info;
-}
 
 // Forwards the engine's ticks to the match, as the match scene's root component does.
 class MatchTicks : public engine::Cloneable<MatchTicks> {
@@ -97,8 +78,8 @@ void PlayMatch(int away, int home, Totals& totals) {
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
     data.setInfo->stadiumTID = 1001;
-    data.teamMgr->AddTeam(MakeTeamInfo(away, FieldType::Away, 11, true));
-    data.teamMgr->AddTeam(MakeTeamInfo(home, FieldType::Home, 22, false));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(away, FieldType::Away, 11, true));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(home, FieldType::Home, 22, false));
     for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
         if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
             side->teamGroupTID = club->teamGroupTID;

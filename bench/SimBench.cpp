@@ -29,6 +29,7 @@
 #include "model/PlayerFactory.h"
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
+#include "testing/ClubTeamInfo.h"
 #include "testing/LeagueTally.h"
 
 #include <algorithm>
@@ -40,29 +41,9 @@
 
 namespace {
 
-std::shared_ptr<Match::TeamInfo> MakeTeamInfo(int club, FieldType side, int userCode, bool mine) {
-    auto info = std::make_shared<Match::TeamInfo>();
-    int uid = side == FieldType::Away ? 1000 : 2000;
-    if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
-        for (const auto& source : *lineup) {
-            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uid++, source->cardTID());
-            card->batterIndex = source->batterIndex;
-            card->batterPosition = source->batterPosition;
-            card->pitcherIndex = source->pitcherIndex;
-            card->pitcherPosition = source->pitcherPosition;
-            info->players.push_back(card);
-        }
-    }
-    info->fieldType = side;
-    info->userCode = userCode;
-    info->myTeam = mine;
-    info->teamTID = club;
-    return info;
-}
-
 std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldType side, int userCode, bool mine) {
     auto team = std::make_unique<Match::Team>(&gm);
-    team->Initialize(MakeTeamInfo(club, side, userCode, mine));
+    team->Initialize(testing_support::ClubTeamInfo(club, side, userCode, mine));
     return team;
 }
 
@@ -99,8 +80,8 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
     Match::DataManager data(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
-    data.teamMgr->AddTeam(MakeTeamInfo(away, FieldType::Away, 22, false));
-    data.teamMgr->AddTeam(MakeTeamInfo(home, FieldType::Home, 11, true));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(away, FieldType::Away, 22, false));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(home, FieldType::Home, 11, true));
     Match::Instance::dataMgr = &data;
     {
         Match::GameManager gm;

@@ -11,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
 #include "testing/TableFixture.h"
+#include "testing/ClubTeamInfo.h"
 
 #include <memory>
 
@@ -68,22 +69,7 @@ protected:
     }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        int uid = side == FieldType::Away ? 1000 : 2000;
-        if (const auto* lineup = TeamCreateLineupTBL::GetData(club)) {
-            for (const auto& source : *lineup) {
-                std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uid++, source->cardTID());
-                card->batterIndex = source->batterIndex;
-                card->batterPosition = source->batterPosition;
-                card->pitcherIndex = source->pitcherIndex;
-                card->pitcherPosition = source->pitcherPosition;
-                info->players.push_back(card);
-            }
-        }
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
+        auto info = testing_support::ClubTeamInfo(club, side, userCode, mine);
         auto team = std::make_unique<Match::Team>(gm.get());
         EXPECT_TRUE(team->Initialize(info));
         return team;
