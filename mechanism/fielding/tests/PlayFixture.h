@@ -1,7 +1,7 @@
 #pragma once
 // Whole plays against the defence on a stadium: runners with figures on the shipped offence
-// controller, the tables such plays read, the bases a play begins with and the batted ball put
-// in play.
+// controller, the tables such plays read, the bases a play begins with, the pitch as the match
+// raises it (the formation's standard owner at every base) and the batted ball put in play.
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
