@@ -50,6 +50,13 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
 }
 
 float PlayerAttribute::GetStat(PlayerStat stat) const {
+    const auto kept = static_cast<size_t>(stat);
+    // The kept stats while the card, its layers, the tables and its condition are those they
+    // were read at (only a known condition is ever kept).
+    if (kept < stats.values.size() && stats.valid && player && player->playerBase.get() == stats.card &&
+        stats.changes == StatUnit::Changes() && stats.tables == FloatListTable::Generation() &&
+        stats.card->conditionState() == stats.condition)
+        return stats.values[kept];
     if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
     if (!player || !player->playerBase) return 0.0f;
     const PlayerBase& card = *player->playerBase;

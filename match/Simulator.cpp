@@ -20,6 +20,7 @@
 #include "net/GameKeeper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vark::Orv3 {
@@ -437,11 +438,21 @@ SimulatorStat_D Simulator::GetDefenderStat() const {
     static constexpr P outfield[] = {P::LF, P::CF, P::RF};
     static constexpr P infieldThrow[] = {P::SS, P::SB, P::TB};
     static constexpr P infieldFive[] = {P::C, P::FB, P::SB, P::SS, P::TB};
+    // The fielders by position in one pass over the defence; an empty position reads as none.
+    std::array<const Match::Player*, static_cast<size_t>(P::Max) + 1> at{};
+    if (const Match::Team* team = defenseTeam())
+        for (const auto& [position, player] : team->defender)
+            if (static_cast<size_t>(position) < at.size()) at[static_cast<size_t>(position)] = player.get();
+    auto average = [&at](PlayerStat statType, std::span<const P> positions) {
+        float sum = 0.0f;
+        for (P position : positions) sum += GetStat(at[static_cast<size_t>(position)], statType);
+        return sum / static_cast<float>(positions.size());
+    };
     SimulatorStat_D stat;
-    stat.SetStat(SimStat_D::outF_Defense, GetDefenderStatAverage(PlayerStat::B_Defense, outfield));
-    stat.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, infieldThrow));
-    stat.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, outfield));
-    stat.SetStat(SimStat_D::inF_Defense_5, GetDefenderStatAverage(PlayerStat::B_Defense, infieldFive));
+    stat.SetStat(SimStat_D::outF_Defense, average(PlayerStat::B_Defense, outfield));
+    stat.SetStat(SimStat_D::inF_Throw, average(PlayerStat::B_Throw, infieldThrow));
+    stat.SetStat(SimStat_D::outF_Throw, average(PlayerStat::B_Throw, outfield));
+    stat.SetStat(SimStat_D::inF_Defense_5, average(PlayerStat::B_Defense, infieldFive));
     return stat;
 }
 
@@ -459,16 +470,21 @@ float Simulator::GetDefenderStatAverage(PlayerStat statType, std::span<const Pla
     return sum / static_cast<float>(positions.size());
 }
 
-float Simulator::GetStat(const PlayerPtr& player, PlayerStat type) {
+float Simulator::GetStat(const PlayerPtr& player, PlayerStat type) { return GetStat(player.get(), type); }
+
+float Simulator::GetStat(const Match::Player* player, PlayerStat type) {
     if (!player || !player->playerAttribute) return GameGlobal::minStatusLimit();
     return player->playerAttribute->GetStat(type);
 }
 
 float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap) {
-    const float low = Table(T::APM_DEFAULT_VALUE_MIN);
-    const float high = Table(T::APM_DEFAULT_VALUE_MAX);
+    // Every kind of the enum lies inside the table.
+    const auto& data = AISimulationDataTBL::Inst().data;
+    auto table = [&data](T type) { return data[static_cast<size_t>(type)]; };
+    const float low = table(T::APM_DEFAULT_VALUE_MIN);
+    const float high = table(T::APM_DEFAULT_VALUE_MAX);
     const float t = high == low ? 0.0f : std::clamp((gap - low) / (high - low), 0.0f, 1.0f);
-    const float chance = Table(min) + (Table(max) - Table(min)) * t;
+    const float chance = table(min) + (table(max) - table(min)) * t;
     return std::max(chance, 0.0f);
 }
 
