@@ -280,29 +280,56 @@ constexpr std::array kFieldingTypes = {Type::EasyCatch_Fumble_Probability, Type:
 constexpr std::array kDefenderWritten = {Type::D_Position, Type::C_Position, Type::Base_Throw_Speed,
                                          Type::Catcher_Steal_Throw_Delay};
 
-template <size_t N>
-void CopyValues(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to,
-                const std::array<Type, N>& types) {
-    for (Type type : types) {
-        const auto index = static_cast<size_t>(type);
-        to.attributeValue[index] = from.attributeValue[index];
+// The types a part writes, as runs of neighbouring types: a part's values are copied run by run.
+struct Run {
+    size_t first = 0;
+    size_t count = 0;
+};
+
+template <size_t R, size_t... N>
+constexpr std::array<Run, R> RunsOf(const std::array<Type, N>&... lists) {
+    std::array<bool, static_cast<size_t>(Type::Max)> written{};
+    auto mark = [&written](const auto& list) {
+        for (Type type : list) written[static_cast<size_t>(type)] = true;
+    };
+    (mark(lists), ...);
+    std::array<Run, R> runs{};
+    size_t made = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]) continue;
+        if (made > 0 && runs[made - 1].first + runs[made - 1].count == i) {
+            ++runs[made - 1].count;
+            continue;
+        }
+        if (made == R) throw "more runs than given";
+        runs[made++] = Run{i, 1};
     }
+    if (made != R) throw "fewer runs than given";
+    return runs;
+}
+
+constexpr auto kBatterRuns = RunsOf<1>(std::array{Type::B_ChaseAccelRate});
+constexpr auto kRunnerRuns = RunsOf<2>(kRunnerTypes);
+constexpr auto kDefenderRuns = RunsOf<1>(kDefenderWritten, kDefenseTypes, kThrowTypes, kFieldingTypes);
+
+template <size_t R>
+void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to,
+              const std::array<Run, R>& runs) {
+    for (const Run& run : runs)
+        std::copy_n(from.attributeValue.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
+                    to.attributeValue.begin() + static_cast<std::ptrdiff_t>(run.first));
 }
 
 } // namespace
 
 void PlayerAttribute::CopyKept() {
-    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
-    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyRuns(batterPart.values, *actorAttrib, kBatterRuns);
+    CopyRuns(runnerPart.values, *actorAttrib, kRunnerRuns);
     CopyDefender();
 }
 
 void PlayerAttribute::CopyDefender() {
-    const Vark::Mechanism::ActorAttribute& values = defenderPart.values;
-    CopyValues(values, *actorAttrib, kDefenderWritten);
-    CopyValues(values, *actorAttrib, kDefenseTypes);
-    CopyValues(values, *actorAttrib, kThrowTypes);
-    CopyValues(values, *actorAttrib, kFieldingTypes);
+    CopyRuns(defenderPart.values, *actorAttrib, kDefenderRuns);
     actorAttrib->SetIsDefenseRefresh(true);
 }
 
@@ -310,7 +337,7 @@ void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
     if (!Keep(batterPart, {ratio, 0.0f, 0.0f, 0.0f})) batterPart.values.SetAttrib(Type::B_ChaseAccelRate, ratio);
-    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
+    CopyRuns(batterPart.values, *actorAttrib, kBatterRuns);
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
@@ -318,7 +345,7 @@ void PlayerAttribute::RefreshAttributes_Runner() {
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
     if (!Keep(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}))
         for (Type type : kRunnerTypes) runnerPart.values.SetAttrib(type, ratio);
-    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyRuns(runnerPart.values, *actorAttrib, kRunnerRuns);
 }
 
 void PlayerAttribute::RefreshAttributes_Pitcher() {
