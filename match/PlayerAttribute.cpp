@@ -71,6 +71,17 @@ float PlayerAttribute::GetStat(PlayerStat stat) const {
     return stats.values[index];
 }
 
+const std::array<float, 10>* PlayerAttribute::KeptStats() const {
+    if (!player || !player->playerBase) return nullptr;
+    const PlayerBase& card = *player->playerBase;
+    const ConditionState condition = card.conditionState();
+    if (condition < ConditionState::Worst || condition >= ConditionState::Max) return nullptr;
+    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
+        stats.card != &card || stats.condition != condition)
+        ReadStats(stats);
+    return &stats.values;
+}
+
 void PlayerAttribute::ReadStats(Stats& into) const {
     const PlayerBase& card = *player->playerBase;
     into.changes = StatUnit::Changes();

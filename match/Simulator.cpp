@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Vark::Orv3 {
 
@@ -34,6 +35,22 @@ using Match::InningType;
 using Role = E_PLAYER_POSITION;
 
 float Table(T type) { return AISimulationDataTBL::GetData(type); }
+
+// One player's match stats for several reads: the kept stats when he keeps them, else each read
+// through Simulator::GetStat.
+class StatReader {
+public:
+    explicit StatReader(const Match::Player* player)
+        : player(player), kept(player && player->playerAttribute ? player->playerAttribute->KeptStats() : nullptr) {}
+    float operator()(PlayerStat type) const {
+        const auto index = static_cast<size_t>(type);
+        return kept && index < kept->size() ? (*kept)[index] : Simulator::GetStat(player, type);
+    }
+
+private:
+    const Match::Player* player;
+    const std::array<float, 10>* kept;
+};
 
 R Offset(R base, int n) { return static_cast<R>(static_cast<int>(base) + n); }
 
@@ -377,8 +394,10 @@ void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::
 }
 
 int Simulator::CalcPitchCount(Match::GameSituationType type) {
-    const float ctl = GetStat(pitcher(), PlayerStat::P_Control);
-    const float stf = GetStat(pitcher(), PlayerStat::P_Stuff);
+    const PlayerPtr thrower = pitcher();
+    const StatReader pitching(thrower.get());
+    const float ctl = pitching(PlayerStat::P_Control);
+    const float stf = pitching(PlayerStat::P_Stuff);
     // The stat floor normally keeps contact above 0; a contact of 0 or less reads as 1, and the
     // count never goes below one pitch.
     const float con = std::max(GetStat(batter(), PlayerStat::B_Contact), 1.0f);
@@ -396,7 +415,7 @@ int Simulator::CalcPitchCount(Match::GameSituationType type) {
     default: break;
     }
     SetDisplayCount(strikes, balls);
-    if (PlayerPtr player = pitcher(); player && pitches > 0) player->IncPitchCount(pitches);
+    if (thrower && pitches > 0) thrower->IncPitchCount(pitches);
     return pitches;
 }
 
@@ -410,19 +429,21 @@ void Simulator::SetDisplayCount(int strikes, int balls) {
 // ---- stats ----
 
 SimulatorStat_B Simulator::GetBatterStat(const PlayerPtr& player) const {
+    const StatReader read(player.get());
     SimulatorStat_B stat;
-    stat.SetStat(SimStat_B::B_Contact, GetStat(player, PlayerStat::B_Contact));
-    stat.SetStat(SimStat_B::B_Power, GetStat(player, PlayerStat::B_Power));
-    stat.SetStat(SimStat_B::B_Running, GetStat(player, PlayerStat::B_Running));
+    stat.SetStat(SimStat_B::B_Contact, read(PlayerStat::B_Contact));
+    stat.SetStat(SimStat_B::B_Power, read(PlayerStat::B_Power));
+    stat.SetStat(SimStat_B::B_Running, read(PlayerStat::B_Running));
     return stat;
 }
 
 SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
+    const StatReader read(player.get());
     SimulatorStat_P stat;
-    stat.SetStat(SimStat_P::P_Control, GetStat(player, PlayerStat::P_Control));
-    stat.SetStat(SimStat_P::P_Stuff, GetStat(player, PlayerStat::P_Stuff));
-    stat.SetStat(SimStat_P::P_Mental, GetStat(player, PlayerStat::P_Mental));
-    stat.SetStat(SimStat_P::P_Physical, GetStat(player, PlayerStat::P_Physical));
+    stat.SetStat(SimStat_P::P_Control, read(PlayerStat::P_Control));
+    stat.SetStat(SimStat_P::P_Stuff, read(PlayerStat::P_Stuff));
+    stat.SetStat(SimStat_P::P_Mental, read(PlayerStat::P_Mental));
+    stat.SetStat(SimStat_P::P_Physical, read(PlayerStat::P_Physical));
     if (player && player->playerAttribute) {
         stat.pitchTID = player->playerAttribute->GetRandomPitchTID();
         if (const PlayerPitchStat* pitch = player->playerAttribute->GetPitch(stat.pitchTID)) {
@@ -443,9 +464,13 @@ SimulatorStat_D Simulator::GetDefenderStat() const {
     if (const Match::Team* team = defenseTeam())
         for (const auto& [position, player] : team->defender)
             if (static_cast<size_t>(position) < at.size()) at[static_cast<size_t>(position)] = player.get();
-    auto average = [&at](PlayerStat statType, std::span<const P> positions) {
+    // The eight fielders read, each once.
+    static constexpr P read[] = {P::C, P::FB, P::SB, P::TB, P::SS, P::LF, P::CF, P::RF};
+    std::array<std::optional<StatReader>, static_cast<size_t>(P::Max) + 1> stats;
+    for (P position : read) stats[static_cast<size_t>(position)].emplace(at[static_cast<size_t>(position)]);
+    auto average = [&stats](PlayerStat statType, std::span<const P> positions) {
         float sum = 0.0f;
-        for (P position : positions) sum += GetStat(at[static_cast<size_t>(position)], statType);
+        for (P position : positions) sum += (*stats[static_cast<size_t>(position)])(statType);
         return sum / static_cast<float>(positions.size());
     };
     SimulatorStat_D stat;
