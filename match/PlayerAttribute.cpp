@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 #include <initializer_list>
 
 namespace Match {
@@ -323,24 +325,26 @@ constexpr auto kBatterRuns = RunsOf<1>(std::array{Type::B_ChaseAccelRate});
 constexpr auto kRunnerRuns = RunsOf<2>(kRunnerTypes);
 constexpr auto kDefenderRuns = RunsOf<1>(kDefenderWritten, kDefenseTypes, kThrowTypes, kFieldingTypes);
 
-template <size_t R>
-void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to,
-              const std::array<Run, R>& runs) {
-    for (const Run& run : runs)
-        std::copy_n(from.attributeValue.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
-                    to.attributeValue.begin() + static_cast<std::ptrdiff_t>(run.first));
+// The runs are known when compiled, so each copy has its fixed size.
+template <const auto& runs>
+void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (std::memcpy(to.attributeValue.data() + runs[I].first, from.attributeValue.data() + runs[I].first,
+                     runs[I].count * sizeof(float)),
+         ...);
+    }(std::make_index_sequence<runs.size()>{});
 }
 
 } // namespace
 
 void PlayerAttribute::CopyKept() {
-    CopyRuns(batterPart.values, *actorAttrib, kBatterRuns);
-    CopyRuns(runnerPart.values, *actorAttrib, kRunnerRuns);
+    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
+    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
     CopyDefender();
 }
 
 void PlayerAttribute::CopyDefender() {
-    CopyRuns(defenderPart.values, *actorAttrib, kDefenderRuns);
+    CopyRuns<kDefenderRuns>(defenderPart.values, *actorAttrib);
     actorAttrib->SetIsDefenseRefresh(true);
 }
 
@@ -348,7 +352,7 @@ void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
     if (!Keep(batterPart, {ratio, 0.0f, 0.0f, 0.0f})) batterPart.values.SetAttrib(Type::B_ChaseAccelRate, ratio);
-    CopyRuns(batterPart.values, *actorAttrib, kBatterRuns);
+    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
@@ -356,7 +360,7 @@ void PlayerAttribute::RefreshAttributes_Runner() {
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
     if (!Keep(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}))
         for (Type type : kRunnerTypes) runnerPart.values.SetAttrib(type, ratio);
-    CopyRuns(runnerPart.values, *actorAttrib, kRunnerRuns);
+    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
 }
 
 void PlayerAttribute::RefreshAttributes_Pitcher() {
