@@ -1032,13 +1032,15 @@ void StartAtTheBox(Vark::Mechanism::Actor* actor);
 
 void CreateActor(const PlayerPtr& player, Role role, bool left) {
     if (!player || !player->playerBase) return;
-    std::shared_ptr<Vark::Mechanism::Actor> actor =
-        Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {}, role, left, player->playerBase->pitcherHand(),
-                              nullptr, player->uniformTID, player->uniqueId(), player->cardTID());
+    const PlayerBase& card = *player->playerBase;
+    const int id = card.playerTID();
+    std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(
+        player->isHomeTeam, id, {}, role, left, card.pitcherHand(), nullptr, player->uniformTID, id, card.cardTID());
     if (!actor) return;
-    player->Initialize(left, actor, false);
-    Instance::SetupAI(actor.get());
-    StartAtTheBox(actor.get());
+    Vark::Mechanism::Actor* made = actor.get();
+    player->Initialize(left, std::move(actor), false);
+    Instance::SetupAI(made);
+    StartAtTheBox(made);
 }
 
 // A batter-runner starts at the batter's box, whatever he did on the bases before.
