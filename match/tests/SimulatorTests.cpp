@@ -734,7 +734,9 @@ const ActorChange kActorChanges[] = {
      [](Match::GameManager& gm) {
          Match::Team& defense = *gm.defenseTeam();
          const PlayerPtr out = defense.pitcher();
-         const PlayerPtr in = defense.pitchers.size() > 5 ? defense.pitchers[5] : nullptr;
+         PlayerPtr in;
+         for (size_t slot = 5; slot < defense.pitchers.size() && !in; ++slot)
+             if (const PlayerPtr& p = defense.pitchers[slot]; p && p != out && p->isChangable()) in = p;
          ASSERT_TRUE(out && in);
          ASSERT_TRUE(defense.ChangePlayer(gm.gameInfo->inning(), out->cardTID(), in->cardTID()));
      }},
@@ -753,6 +755,21 @@ const ActorChange kActorChanges[] = {
          const PlayerPtr tb = defense.GetDefender(PlayerPosition::TB);
          ASSERT_TRUE(ss && tb);
          ASSERT_TRUE(defense.ChangePlayer(gm.gameInfo->inning(), ss->cardTID(), tb->cardTID()));
+     }},
+    {"every actor's values are written over",
+     [](Match::GameManager& gm) {
+         for (Match::Team* team : {gm.awayTeam.get(), gm.homeTeam.get()})
+             for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
+                 for (const PlayerPtr& player : *players) {
+                     if (!player || !player->actor) continue;
+                     player->actor->actorAttrib->attributeValue.fill(-1.0f);
+                     player->actor->actorAttrib->IsDefenseRefresh = false;
+                     if (Vark::Mechanism::DPlayer* fielder = player->actor->dPlayer.Get()) {
+                         fielder->Safe_Zone_Speed = fielder->Base_Throw_Speed = -1.0f;
+                         fielder->Catcher_Steal_Throw_Delay = fielder->Throw_Juggle_Probability = -1.0f;
+                         fielder->Outfielder_Diving_Fail_Probability = -1.0f;
+                     }
+                 }
      }},
     {"conditions and layers change",
      [](Match::GameManager& gm) {
