@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <initializer_list>
 
 namespace Vark::Orv3 {
 
@@ -456,28 +456,27 @@ SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
 
 SimulatorStat_D Simulator::GetDefenderStat() const {
     using P = PlayerPosition;
-    static constexpr P outfield[] = {P::LF, P::CF, P::RF};
-    static constexpr P infieldThrow[] = {P::SS, P::SB, P::TB};
-    static constexpr P infieldFive[] = {P::C, P::FB, P::SB, P::SS, P::TB};
+    // The averages: outfield defence and throwing over LF, CF, RF; infield throwing over SS, 2B,
+    // 3B; infield defence over C, 1B, 2B, SS, 3B, each summed in that order.
     // The fielders by position in one pass over the defence; an empty position reads as none.
     std::array<const Match::Player*, static_cast<size_t>(P::Max) + 1> at{};
     if (const Match::Team* team = defenseTeam())
         for (const auto& [position, player] : team->defender)
             if (static_cast<size_t>(position) < at.size()) at[static_cast<size_t>(position)] = player.get();
     // The eight fielders read, each once.
-    static constexpr P read[] = {P::C, P::FB, P::SB, P::TB, P::SS, P::LF, P::CF, P::RF};
-    std::array<std::optional<StatReader>, static_cast<size_t>(P::Max) + 1> stats;
-    for (P position : read) stats[static_cast<size_t>(position)].emplace(at[static_cast<size_t>(position)]);
-    auto average = [&stats](PlayerStat statType, std::span<const P> positions) {
+    auto reader = [&at](P position) { return StatReader(at[static_cast<size_t>(position)]); };
+    const StatReader c = reader(P::C), fb = reader(P::FB), sb = reader(P::SB), tb = reader(P::TB),
+                     ss = reader(P::SS), lf = reader(P::LF), cf = reader(P::CF), rf = reader(P::RF);
+    auto average = [](PlayerStat statType, std::initializer_list<const StatReader*> fielders) {
         float sum = 0.0f;
-        for (P position : positions) sum += (*stats[static_cast<size_t>(position)])(statType);
-        return sum / static_cast<float>(positions.size());
+        for (const StatReader* fielder : fielders) sum += (*fielder)(statType);
+        return sum / static_cast<float>(fielders.size());
     };
     SimulatorStat_D stat;
-    stat.SetStat(SimStat_D::outF_Defense, average(PlayerStat::B_Defense, outfield));
-    stat.SetStat(SimStat_D::inF_Throw, average(PlayerStat::B_Throw, infieldThrow));
-    stat.SetStat(SimStat_D::outF_Throw, average(PlayerStat::B_Throw, outfield));
-    stat.SetStat(SimStat_D::inF_Defense_5, average(PlayerStat::B_Defense, infieldFive));
+    stat.SetStat(SimStat_D::outF_Defense, average(PlayerStat::B_Defense, {&lf, &cf, &rf}));
+    stat.SetStat(SimStat_D::inF_Throw, average(PlayerStat::B_Throw, {&ss, &sb, &tb}));
+    stat.SetStat(SimStat_D::outF_Throw, average(PlayerStat::B_Throw, {&lf, &cf, &rf}));
+    stat.SetStat(SimStat_D::inF_Defense_5, average(PlayerStat::B_Defense, {&c, &fb, &sb, &ss, &tb}));
     return stat;
 }
 
