@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -611,7 +612,16 @@ protected:
         SimulatedGameTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         StartGame(3, 4, 11);
+        // A second player on each card, made before play: making one marks the card's layers
+        // changed, which would send every later refresh the long way.
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()})
+            for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
+                for (const PlayerPtr& player : *players)
+                    if (player && player->playerBase && !twins.count(player.get()))
+                        twins[player.get()] = std::make_unique<Match::Player>(player->playerBase, true);
     }
+
+    std::map<const Match::Player*, std::unique_ptr<Match::Player>> twins;
 
     // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
     void ExpectFresh(const PlayerPtr& player, bool fielderSetUp) {
@@ -622,7 +632,9 @@ protected:
             player->uniqueId(), {}, kept.playerRole, player->isLeftHand, player->playerBase->pitcherHand(), nullptr,
             player->uniformTID, player->uniqueId(), player->cardTID());
         ASSERT_NE(fresh, nullptr);
-        Match::Player twin(player->playerBase, true);
+        auto made = twins.find(player.get());
+        ASSERT_NE(made, twins.end());
+        Match::Player& twin = *made->second;
         *twin.lineupData = *player->lineupData;
         twin.useStaminaTotal = player->useStaminaTotal;
         ASSERT_TRUE(twin.Initialize(player->isLeftHand, fresh, true));
@@ -719,6 +731,8 @@ struct ActorChange {
     std::function<void(Match::GameManager&)> change;
 };
 
+void PrintTo(const ActorChange& c, std::ostream* os) { *os << c.name; }
+
 class ReusedActorCases : public SimulatorActorTest, public testing::WithParamInterface<ActorChange> {};
 
 TEST_P(ReusedActorCases, EqualFreshActorsAfterTheChange) {
@@ -762,7 +776,11 @@ const ActorChange kActorChanges[] = {
              for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
                  for (const PlayerPtr& player : *players) {
                      if (!player || !player->actor) continue;
-                     player->actor->actorAttrib->attributeValue.fill(-1.0f);
+                     // All but the lead distance, which no set-up writes.
+                     auto& values = player->actor->actorAttrib->attributeValue;
+                     const float lead = values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)];
+                     values.fill(-1.0f);
+                     values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)] = lead;
                      player->actor->actorAttrib->IsDefenseRefresh = false;
                      if (Vark::Mechanism::DPlayer* fielder = player->actor->dPlayer.Get()) {
                          fielder->Safe_Zone_Speed = fielder->Base_Throw_Speed = -1.0f;
