@@ -70,6 +70,8 @@ struct LoopRun {
     int matches = 0;
     int finished = 0;
     double wallSeconds = 0;
+    // The processor time of the frame loop, not counting the time other processes held the core.
+    double cpuSeconds = 0;
     double gameSeconds = 0;
 };
 
@@ -95,9 +97,11 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
 
         const double gameStart = engine::TimeControl::GameTimeDouble();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         // Four hours of match time at most.
         const bool ended = engine::Engine::RunUntil(
             [&gm] { return gm.GetGameState() == Match::GameStateType::GameExit; }, 4 * 3600 * 60);
+        run.cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         run.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         run.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
         ++run.matches;
@@ -195,8 +199,8 @@ int main(int argc, char** argv) {
     }
     std::printf("basic-mode matches in the frame loop: %d (%d to the end), %.1f s simulated in %.3f s\n", run.matches,
                 run.finished, run.gameSeconds, run.wallSeconds);
-    std::printf("matches per second per core: %.2f, simulated time over wall time: %.0f\n",
-                run.matches / run.wallSeconds, run.gameSeconds / run.wallSeconds);
+    std::printf("matches per second per core: %.2f (by processor time %.2f), simulated time over wall time: %.0f\n",
+                run.matches / run.wallSeconds, run.matches / run.cpuSeconds, run.gameSeconds / run.wallSeconds);
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;

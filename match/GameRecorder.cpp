@@ -337,8 +337,9 @@ void GameRecorder::OnLeadKept(FieldType lead, int margin) {
     if (!leader) return;
     const bool leaderBats = (lead == FieldType::Away && inningType() == InningType::Top) ||
                             (lead == FieldType::Home && inningType() == InningType::Bottom);
+    if (!leaderBats) return;
     const int g = leader->MaxPitcherOrder();
-    if (!leaderBats || g < 2) return;
+    if (g < 2) return;
     PlayerRecorder* p = leader->GetPitcherByOrder(g);
     if (!p || Outs(p) > 0 || (savePitcher && savePitcher != p)) return;
     if (inning() >= 9 && inningType() == InningType::Bottom) return;

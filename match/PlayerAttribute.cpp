@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 #include <initializer_list>
 
 namespace Match {
@@ -50,6 +52,13 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
 }
 
 float PlayerAttribute::GetStat(PlayerStat stat) const {
+    const auto kept = static_cast<size_t>(stat);
+    // The kept stats while the card, its layers, the tables and its condition are those they
+    // were read at (only a known condition is ever kept).
+    if (kept < stats.values.size() && stats.valid && player && player->playerBase.get() == stats.card &&
+        stats.changes == StatUnit::Changes() && stats.tables == FloatListTable::Generation() &&
+        stats.card->conditionState() == stats.condition)
+        return stats.values[kept];
     if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
     if (!player || !player->playerBase) return 0.0f;
     const PlayerBase& card = *player->playerBase;
@@ -62,6 +71,17 @@ float PlayerAttribute::GetStat(PlayerStat stat) const {
         stats.card != &card || stats.condition != condition)
         ReadStats(stats);
     return stats.values[index];
+}
+
+const std::array<float, 10>* PlayerAttribute::KeptStats() const {
+    if (!player || !player->playerBase) return nullptr;
+    const PlayerBase& card = *player->playerBase;
+    const ConditionState condition = card.conditionState();
+    if (condition < ConditionState::Worst || condition >= ConditionState::Max) return nullptr;
+    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
+        stats.card != &card || stats.condition != condition)
+        ReadStats(stats);
+    return &stats.values;
 }
 
 void PlayerAttribute::ReadStats(Stats& into) const {
@@ -273,29 +293,58 @@ constexpr std::array kFieldingTypes = {Type::EasyCatch_Fumble_Probability, Type:
 constexpr std::array kDefenderWritten = {Type::D_Position, Type::C_Position, Type::Base_Throw_Speed,
                                          Type::Catcher_Steal_Throw_Delay};
 
-template <size_t N>
-void CopyValues(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to,
-                const std::array<Type, N>& types) {
-    for (Type type : types) {
-        const auto index = static_cast<size_t>(type);
-        to.attributeValue[index] = from.attributeValue[index];
+// The types a part writes, as runs of neighbouring types: a part's values are copied run by run.
+struct Run {
+    size_t first = 0;
+    size_t count = 0;
+};
+
+template <size_t R, size_t... N>
+constexpr std::array<Run, R> RunsOf(const std::array<Type, N>&... lists) {
+    std::array<bool, static_cast<size_t>(Type::Max)> written{};
+    auto mark = [&written](const auto& list) {
+        for (Type type : list) written[static_cast<size_t>(type)] = true;
+    };
+    (mark(lists), ...);
+    std::array<Run, R> runs{};
+    size_t made = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]) continue;
+        if (made > 0 && runs[made - 1].first + runs[made - 1].count == i) {
+            ++runs[made - 1].count;
+            continue;
+        }
+        if (made == R) throw "more runs than given";
+        runs[made++] = Run{i, 1};
     }
+    if (made != R) throw "fewer runs than given";
+    return runs;
+}
+
+constexpr auto kBatterRuns = RunsOf<1>(std::array{Type::B_ChaseAccelRate});
+constexpr auto kRunnerRuns = RunsOf<2>(kRunnerTypes);
+constexpr auto kDefenderRuns = RunsOf<1>(kDefenderWritten, kDefenseTypes, kThrowTypes, kFieldingTypes);
+
+// The runs are known when compiled, so each copy has its fixed size.
+template <const auto& runs>
+void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (std::memcpy(to.attributeValue.data() + runs[I].first, from.attributeValue.data() + runs[I].first,
+                     runs[I].count * sizeof(float)),
+         ...);
+    }(std::make_index_sequence<runs.size()>{});
 }
 
 } // namespace
 
 void PlayerAttribute::CopyKept() {
-    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
-    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
+    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
     CopyDefender();
 }
 
 void PlayerAttribute::CopyDefender() {
-    const Vark::Mechanism::ActorAttribute& values = defenderPart.values;
-    CopyValues(values, *actorAttrib, kDefenderWritten);
-    CopyValues(values, *actorAttrib, kDefenseTypes);
-    CopyValues(values, *actorAttrib, kThrowTypes);
-    CopyValues(values, *actorAttrib, kFieldingTypes);
+    CopyRuns<kDefenderRuns>(defenderPart.values, *actorAttrib);
     actorAttrib->SetIsDefenseRefresh(true);
 }
 
@@ -303,7 +352,7 @@ void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
     if (!Keep(batterPart, {ratio, 0.0f, 0.0f, 0.0f})) batterPart.values.SetAttrib(Type::B_ChaseAccelRate, ratio);
-    CopyValues(batterPart.values, *actorAttrib, std::array{Type::B_ChaseAccelRate});
+    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
@@ -311,7 +360,7 @@ void PlayerAttribute::RefreshAttributes_Runner() {
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
     if (!Keep(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}))
         for (Type type : kRunnerTypes) runnerPart.values.SetAttrib(type, ratio);
-    CopyValues(runnerPart.values, *actorAttrib, kRunnerTypes);
+    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
 }
 
 void PlayerAttribute::RefreshAttributes_Pitcher() {

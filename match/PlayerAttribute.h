@@ -28,6 +28,9 @@ public:
 
     // Max gives the global lower stat limit; otherwise the card's stat plus the condition bonus.
     float GetStat(PlayerStat stat) const;
+    // The ten stats as GetStat reads them, while the card and its condition let them be kept;
+    // none without a card or with a condition outside the five.
+    const std::array<float, 10>* KeptStats() const;
     // The DefaultCommon row CONDITION_EFFECT_<state> of the card's condition; 0 with an error line
     // for any other state.
     float GetConditionStatValue() const;

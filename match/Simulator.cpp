@@ -20,7 +20,9 @@
 #include "net/GameKeeper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace Vark::Orv3 {
 
@@ -33,6 +35,22 @@ using Match::InningType;
 using Role = E_PLAYER_POSITION;
 
 float Table(T type) { return AISimulationDataTBL::GetData(type); }
+
+// One player's match stats for several reads: the kept stats when he keeps them, else each read
+// through Simulator::GetStat.
+class StatReader {
+public:
+    explicit StatReader(const Match::Player* player)
+        : player(player), kept(player && player->playerAttribute ? player->playerAttribute->KeptStats() : nullptr) {}
+    float operator()(PlayerStat type) const {
+        const auto index = static_cast<size_t>(type);
+        return kept && index < kept->size() ? (*kept)[index] : Simulator::GetStat(player, type);
+    }
+
+private:
+    const Match::Player* player;
+    const std::array<float, 10>* kept;
+};
 
 R Offset(R base, int n) { return static_cast<R>(static_cast<int>(base) + n); }
 
@@ -376,8 +394,10 @@ void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::
 }
 
 int Simulator::CalcPitchCount(Match::GameSituationType type) {
-    const float ctl = GetStat(pitcher(), PlayerStat::P_Control);
-    const float stf = GetStat(pitcher(), PlayerStat::P_Stuff);
+    const PlayerPtr thrower = pitcher();
+    const StatReader pitching(thrower.get());
+    const float ctl = pitching(PlayerStat::P_Control);
+    const float stf = pitching(PlayerStat::P_Stuff);
     // The stat floor normally keeps contact above 0; a contact of 0 or less reads as 1, and the
     // count never goes below one pitch.
     const float con = std::max(GetStat(batter(), PlayerStat::B_Contact), 1.0f);
@@ -395,7 +415,7 @@ int Simulator::CalcPitchCount(Match::GameSituationType type) {
     default: break;
     }
     SetDisplayCount(strikes, balls);
-    if (PlayerPtr player = pitcher(); player && pitches > 0) player->IncPitchCount(pitches);
+    if (thrower && pitches > 0) thrower->IncPitchCount(pitches);
     return pitches;
 }
 
@@ -409,19 +429,21 @@ void Simulator::SetDisplayCount(int strikes, int balls) {
 // ---- stats ----
 
 SimulatorStat_B Simulator::GetBatterStat(const PlayerPtr& player) const {
+    const StatReader read(player.get());
     SimulatorStat_B stat;
-    stat.SetStat(SimStat_B::B_Contact, GetStat(player, PlayerStat::B_Contact));
-    stat.SetStat(SimStat_B::B_Power, GetStat(player, PlayerStat::B_Power));
-    stat.SetStat(SimStat_B::B_Running, GetStat(player, PlayerStat::B_Running));
+    stat.SetStat(SimStat_B::B_Contact, read(PlayerStat::B_Contact));
+    stat.SetStat(SimStat_B::B_Power, read(PlayerStat::B_Power));
+    stat.SetStat(SimStat_B::B_Running, read(PlayerStat::B_Running));
     return stat;
 }
 
 SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
+    const StatReader read(player.get());
     SimulatorStat_P stat;
-    stat.SetStat(SimStat_P::P_Control, GetStat(player, PlayerStat::P_Control));
-    stat.SetStat(SimStat_P::P_Stuff, GetStat(player, PlayerStat::P_Stuff));
-    stat.SetStat(SimStat_P::P_Mental, GetStat(player, PlayerStat::P_Mental));
-    stat.SetStat(SimStat_P::P_Physical, GetStat(player, PlayerStat::P_Physical));
+    stat.SetStat(SimStat_P::P_Control, read(PlayerStat::P_Control));
+    stat.SetStat(SimStat_P::P_Stuff, read(PlayerStat::P_Stuff));
+    stat.SetStat(SimStat_P::P_Mental, read(PlayerStat::P_Mental));
+    stat.SetStat(SimStat_P::P_Physical, read(PlayerStat::P_Physical));
     if (player && player->playerAttribute) {
         stat.pitchTID = player->playerAttribute->GetRandomPitchTID();
         if (const PlayerPitchStat* pitch = player->playerAttribute->GetPitch(stat.pitchTID)) {
@@ -434,14 +456,27 @@ SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
 
 SimulatorStat_D Simulator::GetDefenderStat() const {
     using P = PlayerPosition;
-    static constexpr P outfield[] = {P::LF, P::CF, P::RF};
-    static constexpr P infieldThrow[] = {P::SS, P::SB, P::TB};
-    static constexpr P infieldFive[] = {P::C, P::FB, P::SB, P::SS, P::TB};
+    // The averages: outfield defence and throwing over LF, CF, RF; infield throwing over SS, 2B,
+    // 3B; infield defence over C, 1B, 2B, SS, 3B, each summed in that order.
+    // The fielders by position in one pass over the defence; an empty position reads as none.
+    std::array<const Match::Player*, static_cast<size_t>(P::Max) + 1> at{};
+    if (const Match::Team* team = defenseTeam())
+        for (const auto& [position, player] : team->defender)
+            if (static_cast<size_t>(position) < at.size()) at[static_cast<size_t>(position)] = player.get();
+    // The eight fielders read, each once.
+    auto reader = [&at](P position) { return StatReader(at[static_cast<size_t>(position)]); };
+    const StatReader c = reader(P::C), fb = reader(P::FB), sb = reader(P::SB), tb = reader(P::TB),
+                     ss = reader(P::SS), lf = reader(P::LF), cf = reader(P::CF), rf = reader(P::RF);
+    auto average = [](PlayerStat statType, std::initializer_list<const StatReader*> fielders) {
+        float sum = 0.0f;
+        for (const StatReader* fielder : fielders) sum += (*fielder)(statType);
+        return sum / static_cast<float>(fielders.size());
+    };
     SimulatorStat_D stat;
-    stat.SetStat(SimStat_D::outF_Defense, GetDefenderStatAverage(PlayerStat::B_Defense, outfield));
-    stat.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, infieldThrow));
-    stat.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, outfield));
-    stat.SetStat(SimStat_D::inF_Defense_5, GetDefenderStatAverage(PlayerStat::B_Defense, infieldFive));
+    stat.SetStat(SimStat_D::outF_Defense, average(PlayerStat::B_Defense, {&lf, &cf, &rf}));
+    stat.SetStat(SimStat_D::inF_Throw, average(PlayerStat::B_Throw, {&ss, &sb, &tb}));
+    stat.SetStat(SimStat_D::outF_Throw, average(PlayerStat::B_Throw, {&lf, &cf, &rf}));
+    stat.SetStat(SimStat_D::inF_Defense_5, average(PlayerStat::B_Defense, {&c, &fb, &sb, &ss, &tb}));
     return stat;
 }
 
@@ -459,16 +494,21 @@ float Simulator::GetDefenderStatAverage(PlayerStat statType, std::span<const Pla
     return sum / static_cast<float>(positions.size());
 }
 
-float Simulator::GetStat(const PlayerPtr& player, PlayerStat type) {
+float Simulator::GetStat(const PlayerPtr& player, PlayerStat type) { return GetStat(player.get(), type); }
+
+float Simulator::GetStat(const Match::Player* player, PlayerStat type) {
     if (!player || !player->playerAttribute) return GameGlobal::minStatusLimit();
     return player->playerAttribute->GetStat(type);
 }
 
 float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap) {
-    const float low = Table(T::APM_DEFAULT_VALUE_MIN);
-    const float high = Table(T::APM_DEFAULT_VALUE_MAX);
+    // Every kind of the enum lies inside the table.
+    const auto& data = AISimulationDataTBL::Inst().data;
+    auto table = [&data](T type) { return data[static_cast<size_t>(type)]; };
+    const float low = table(T::APM_DEFAULT_VALUE_MIN);
+    const float high = table(T::APM_DEFAULT_VALUE_MAX);
     const float t = high == low ? 0.0f : std::clamp((gap - low) / (high - low), 0.0f, 1.0f);
-    const float chance = Table(min) + (Table(max) - Table(min)) * t;
+    const float chance = table(min) + (table(max) - table(min)) * t;
     return std::max(chance, 0.0f);
 }
 
@@ -991,13 +1031,15 @@ void StartAtTheBox(Vark::Mechanism::Actor* actor);
 
 void CreateActor(const PlayerPtr& player, Role role, bool left) {
     if (!player || !player->playerBase) return;
-    std::shared_ptr<Vark::Mechanism::Actor> actor =
-        Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {}, role, left, player->playerBase->pitcherHand(),
-                              nullptr, player->uniformTID, player->uniqueId(), player->cardTID());
+    const PlayerBase& card = *player->playerBase;
+    const int id = card.playerTID();
+    std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(
+        player->isHomeTeam, id, {}, role, left, card.pitcherHand(), nullptr, player->uniformTID, id, card.cardTID());
     if (!actor) return;
-    player->Initialize(left, actor, false);
-    Instance::SetupAI(actor.get());
-    StartAtTheBox(actor.get());
+    Vark::Mechanism::Actor* made = actor.get();
+    player->Initialize(left, std::move(actor), false);
+    Instance::SetupAI(made);
+    StartAtTheBox(made);
 }
 
 // A batter-runner starts at the batter's box, whatever he did on the bases before.

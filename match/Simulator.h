@@ -80,6 +80,7 @@ public:
     float GetDefenderStatAverage(PlayerStat statType, std::span<const PlayerPosition> positions) const;
     // The in-match stat; the global minimum for no player or one without attributes.
     static float GetStat(const PlayerPtr& player, PlayerStat type);
+    static float GetStat(const Match::Player* player, PlayerStat type);
     static float LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap);
 
     // ---- outcomes ----

@@ -41,6 +41,9 @@ float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), G
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
+// A value of the actor's table; every type read here lies inside it.
+float Value(const ActorAttribute& attributes, Type type) { return attributes.attributeValue[static_cast<size_t>(type)]; }
+
 template <class T>
 T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE kind) {
     return act && act->type == kind ? static_cast<T*>(act.get()) : nullptr;
@@ -73,48 +76,48 @@ void DPlayer::CheckStatRefresh() {
 void DPlayer::SetupDefenseSpeed() {
     if (!actor || !actor->actorAttrib) return;
     const ActorAttribute& a = *actor->actorAttrib;
-    Safe_Zone_Speed = a.GetAttrib(Type::Safe_Zone_Speed);
-    Safe_Zone_Start_Speed = a.GetAttrib(Type::Safe_Zone_Start_Speed);
-    Tough_Zone_Speed = a.GetAttrib(Type::Tough_Zone_Speed);
-    Tough_Zone_Start_Speed = a.GetAttrib(Type::Tough_Zone_Start_Speed);
-    Dynamic_Zone_Speed = a.GetAttrib(Type::Dynamic_Zone_Speed);
-    Dynamic_Zone_Start_Speed = a.GetAttrib(Type::Dynamic_Zone_Start_Speed);
-    Full_Speed_Reach_Dist = a.GetAttrib(Type::Full_Speed_Reach_Dist);
-    Tough_Zone_Chance = a.GetAttrib(Type::Tough_Zone_Chance);
-    Dynamic_Zone_Chance = a.GetAttrib(Type::Dynamic_Zone_Chance);
-    Linedrive_Chance = a.GetAttrib(Type::Linedrive_Chance);
-    Fence_Play_Delay = a.GetAttrib(Type::Fence_Play_Delay);
+    Safe_Zone_Speed = Value(a, Type::Safe_Zone_Speed);
+    Safe_Zone_Start_Speed = Value(a, Type::Safe_Zone_Start_Speed);
+    Tough_Zone_Speed = Value(a, Type::Tough_Zone_Speed);
+    Tough_Zone_Start_Speed = Value(a, Type::Tough_Zone_Start_Speed);
+    Dynamic_Zone_Speed = Value(a, Type::Dynamic_Zone_Speed);
+    Dynamic_Zone_Start_Speed = Value(a, Type::Dynamic_Zone_Start_Speed);
+    Full_Speed_Reach_Dist = Value(a, Type::Full_Speed_Reach_Dist);
+    Tough_Zone_Chance = Value(a, Type::Tough_Zone_Chance);
+    Dynamic_Zone_Chance = Value(a, Type::Dynamic_Zone_Chance);
+    Linedrive_Chance = Value(a, Type::Linedrive_Chance);
+    Fence_Play_Delay = Value(a, Type::Fence_Play_Delay);
 }
 
 void DPlayer::SetupDefenseThrow() {
     if (!actor || !actor->actorAttrib) return;
     const ActorAttribute& a = *actor->actorAttrib;
-    Base_Throw_Speed_KPH = a.GetAttrib(Type::Base_Throw_Speed_KPH);
-    Base_Throw_Speed = a.GetAttrib(Type::Base_Throw_Speed);
-    Throw_Speed_Deviation = a.GetAttrib(Type::Throw_Speed_Deviation);
-    Throw_Front_Speed_Rate = a.GetAttrib(Type::Throw_Front_Speed_Rate);
-    Throw_Back_Speed_Rate = a.GetAttrib(Type::Throw_Back_Speed_Rate);
-    Throw_ForeHand_Speed_Rate = a.GetAttrib(Type::Throw_ForeHand_Speed_Rate);
-    Throw_BackHand_Speed_Rate = a.GetAttrib(Type::Throw_BackHand_Speed_Rate);
-    Throw_TwoStep_Motion_Probability = a.GetAttrib(Type::Throw_TwoStep_Motion_Probability);
-    Throw_CancelDelay_Probability = a.GetAttrib(Type::Throw_CancelDelay_Probability);
-    Outfielder_Throw_OffTarget_Probability = a.GetAttrib(Type::Outfielder_Throw_OffTarget_Prob);
+    Base_Throw_Speed_KPH = Value(a, Type::Base_Throw_Speed_KPH);
+    Base_Throw_Speed = Value(a, Type::Base_Throw_Speed);
+    Throw_Speed_Deviation = Value(a, Type::Throw_Speed_Deviation);
+    Throw_Front_Speed_Rate = Value(a, Type::Throw_Front_Speed_Rate);
+    Throw_Back_Speed_Rate = Value(a, Type::Throw_Back_Speed_Rate);
+    Throw_ForeHand_Speed_Rate = Value(a, Type::Throw_ForeHand_Speed_Rate);
+    Throw_BackHand_Speed_Rate = Value(a, Type::Throw_BackHand_Speed_Rate);
+    Throw_TwoStep_Motion_Probability = Value(a, Type::Throw_TwoStep_Motion_Probability);
+    Throw_CancelDelay_Probability = Value(a, Type::Throw_CancelDelay_Probability);
+    Outfielder_Throw_OffTarget_Probability = Value(a, Type::Outfielder_Throw_OffTarget_Prob);
 }
 
 void DPlayer::SetupDefenseError() {
     if (!actor || !actor->actorAttrib) return;
     const ActorAttribute& a = *actor->actorAttrib;
-    Throw_Wide_Probability = a.GetAttrib(Type::Throw_Wide_Probability);
-    Throw_Juggle_Probability = a.GetAttrib(Type::Throw_Juggle_Probability);
-    EasyCatch_Fumble_Probability = a.GetAttrib(Type::EasyCatch_Fumble_Probability);
-    Outfielder_Diving_Fail_Probability = a.GetAttrib(Type::Outfielder_Diving_Fail_Prob);
+    Throw_Wide_Probability = Value(a, Type::Throw_Wide_Probability);
+    Throw_Juggle_Probability = Value(a, Type::Throw_Juggle_Probability);
+    EasyCatch_Fumble_Probability = Value(a, Type::EasyCatch_Fumble_Probability);
+    Outfielder_Diving_Fail_Probability = Value(a, Type::Outfielder_Diving_Fail_Prob);
 }
 
 void DPlayer::SetupCatcherStat() {
     if (!actor || !actor->actorAttrib) return;
     const ActorAttribute& a = *actor->actorAttrib;
-    Catcher_Block_Probability = a.GetAttrib(Type::Catcher_Block_Probability);
-    Catcher_Steal_Throw_Delay = a.GetAttrib(Type::Catcher_Steal_Throw_Delay);
+    Catcher_Block_Probability = Value(a, Type::Catcher_Block_Probability);
+    Catcher_Steal_Throw_Delay = Value(a, Type::Catcher_Steal_Throw_Delay);
 }
 
 void DPlayer::Update() { CheckStatRefresh(); }

@@ -8,11 +8,14 @@
 #include "mechanism/Actor.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
+#include "model/PlayerBase.h"
 #include "tables/AISimulationDataTBL.h"
 #include "tables/DefaultCommonTBL.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -597,3 +600,208 @@ TEST_F(SimulatorTest, StealAttemptKeepsTheBatterAndSkipsTheNextAtBatOpening) {
 }
 
 } // namespace
+
+// ---- the actors a whole match sets up again and again ----
+
+// A shipped-table match between two clubs with changes between plate appearances: every actor
+// the simulator has just set up (the batter each turn, the pitcher's values each turn, the nine
+// fielders at each new half) must equal one made from nothing for the same player and role.
+class SimulatorActorTest : public match_test::SimulatedGameTest {
+protected:
+    void SetUp() override {
+        SimulatedGameTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        StartGame(3, 4, 11);
+        // A second player on each card, made before play: making one marks the card's layers
+        // changed, which would send every later refresh the long way.
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()})
+            for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
+                for (const PlayerPtr& player : *players)
+                    if (player && player->playerBase && !twins.count(player.get()))
+                        twins[player.get()] = std::make_unique<Match::Player>(player->playerBase, true);
+    }
+
+    std::map<const Match::Player*, std::unique_ptr<Match::Player>> twins;
+
+    // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
+    void ExpectFresh(const PlayerPtr& player, bool fielderSetUp) {
+        ASSERT_TRUE(player && player->actor && player->playerBase);
+        SCOPED_TRACE(player->cardTID());
+        const Vark::Mechanism::Actor& kept = *player->actor;
+        auto fresh = Vark::Mechanism::Instance::CreateActor_Tool(
+            player->uniqueId(), {}, kept.playerRole, player->isLeftHand, player->playerBase->pitcherHand(), nullptr,
+            player->uniformTID, player->uniqueId(), player->cardTID());
+        ASSERT_NE(fresh, nullptr);
+        auto made = twins.find(player.get());
+        ASSERT_NE(made, twins.end());
+        Match::Player& twin = *made->second;
+        *twin.lineupData = *player->lineupData;
+        twin.useStaminaTotal = player->useStaminaTotal;
+        ASSERT_TRUE(twin.Initialize(player->isLeftHand, fresh, true));
+        fresh->SetDefenseAI();
+        fresh->SetRunnerAI();
+
+        EXPECT_EQ(kept.pitcherHand, fresh->pitcherHand);
+        EXPECT_EQ(kept.isLeftHand, fresh->isLeftHand);
+        EXPECT_EQ(kept.playerUniqueTID, fresh->playerUniqueTID);
+        EXPECT_EQ(kept.cardTID, fresh->cardTID);
+        EXPECT_EQ(kept.uniformTID, fresh->uniformTID);
+        EXPECT_EQ(kept.actorAttrib->attributeValue, fresh->actorAttrib->attributeValue);
+        EXPECT_EQ(kept.actorAttrib->IsDefenseRefresh, fresh->actorAttrib->IsDefenseRefresh);
+        if (!fielderSetUp) return;
+        ASSERT_TRUE(kept.dPlayer && fresh->dPlayer);
+        const Vark::Mechanism::DPlayer& a = *kept.dPlayer;
+        const Vark::Mechanism::DPlayer& b = *fresh->dPlayer;
+        const std::vector<float> got = {
+            a.Safe_Zone_Start_Speed, a.Safe_Zone_Speed, a.Tough_Zone_Start_Speed, a.Tough_Zone_Speed,
+            a.Dynamic_Zone_Start_Speed, a.Dynamic_Zone_Speed, a.Full_Speed_Reach_Dist, a.Tough_Zone_Chance,
+            a.Dynamic_Zone_Chance, a.Linedrive_Chance, a.Fence_Play_Delay, a.Base_Throw_Speed_KPH, a.Base_Throw_Speed,
+            a.Throw_Speed_Deviation, a.Throw_Front_Speed_Rate, a.Throw_Back_Speed_Rate, a.Throw_ForeHand_Speed_Rate,
+            a.Throw_BackHand_Speed_Rate, a.Throw_TwoStep_Motion_Probability, a.Throw_CancelDelay_Probability,
+            a.Outfielder_Throw_OffTarget_Probability, a.EasyCatch_Fumble_Probability,
+            a.Outfielder_Diving_Fail_Probability, a.Throw_Juggle_Probability, a.Throw_Wide_Probability,
+            a.Catcher_Block_Probability, a.Catcher_Steal_Throw_Delay};
+        const std::vector<float> want = {
+            b.Safe_Zone_Start_Speed, b.Safe_Zone_Speed, b.Tough_Zone_Start_Speed, b.Tough_Zone_Speed,
+            b.Dynamic_Zone_Start_Speed, b.Dynamic_Zone_Speed, b.Full_Speed_Reach_Dist, b.Tough_Zone_Chance,
+            b.Dynamic_Zone_Chance, b.Linedrive_Chance, b.Fence_Play_Delay, b.Base_Throw_Speed_KPH, b.Base_Throw_Speed,
+            b.Throw_Speed_Deviation, b.Throw_Front_Speed_Rate, b.Throw_Back_Speed_Rate, b.Throw_ForeHand_Speed_Rate,
+            b.Throw_BackHand_Speed_Rate, b.Throw_TwoStep_Motion_Probability, b.Throw_CancelDelay_Probability,
+            b.Outfielder_Throw_OffTarget_Probability, b.EasyCatch_Fumble_Probability,
+            b.Outfielder_Diving_Fail_Probability, b.Throw_Juggle_Probability, b.Throw_Wide_Probability,
+            b.Catcher_Block_Probability, b.Catcher_Steal_Throw_Delay};
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(a.GetActor(), &kept);
+    }
+
+    // The batter at the box as the mechanics' batter-runner; with fielders, every fielder of the
+    // defence in the mechanics' slot of its role.
+    void ExpectHubHoldsTheField(bool fielders) {
+        using Vark::Mechanism::Instance;
+        const PlayerPtr batter = simulator->batter();
+        ASSERT_TRUE(batter && batter->actor && batter->actor->aiRunner);
+        EXPECT_EQ(batter->actorPosition(), E_PLAYER_POSITION::ePP_BATTER);
+        EXPECT_EQ(Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER), batter->actor->aiRunner.get());
+        const Vark::Mechanism::RunnerAI& runner = *batter->actor->aiRunner;
+        EXPECT_EQ(runner.startBase, B::None);
+        EXPECT_EQ(runner.currentBase, B::None);
+        EXPECT_FALSE(runner.isOut || runner.isScore || runner.isBaseReach);
+        if (!fielders) return;
+        for (const auto& [position, player] : gm->defenseTeam()->defender) {
+            if (!player || !player->actor) continue;
+            const auto role = player->actorPosition();
+            const int slot = static_cast<int>(role) - 1;
+            if (slot < 0 || slot > 8) continue;
+            EXPECT_EQ(Instance::GetDPlayer(slot), player->actor->dPlayer.Get()) << engine::EnumName(role);
+        }
+    }
+
+    // One turn; the actors it set up compared with fresh ones.
+    SimulationTurnResult Turn() {
+        SimulationTurnResult result = SimulationTurnResult::_NONE;
+        simulator->GameUpdate(result);
+        if (result == SimulationTurnResult::_GAME_END) return result;
+        if (result == SimulationTurnResult::_INNING_CHANGE) {
+            for (const auto& [position, player] : gm->defenseTeam()->defender)
+                if (player && player->actor && static_cast<int>(player->actorPosition()) >= 1 &&
+                    static_cast<int>(player->actorPosition()) <= 9)
+                    ExpectFresh(player, true);
+            ExpectFresh(simulator->batter(), false);
+            ExpectHubHoldsTheField(true);
+        } else if (result == SimulationTurnResult::_NEXT_BATTER || result == SimulationTurnResult::_SCORE) {
+            ExpectFresh(simulator->batter(), false);
+            if (PlayerPtr pitcher = simulator->pitcher(); pitcher && pitcher->actor) ExpectFresh(pitcher, false);
+            ExpectHubHoldsTheField(false);
+        }
+        return result;
+    }
+
+    // Turns until two halves have started: both sides have fielded again.
+    void PlayTwoHalves() {
+        for (int halves = 0, turns = 0; halves < 2 && turns < 200 && !HasFailure(); ++turns) {
+            const SimulationTurnResult result = Turn();
+            if (result == SimulationTurnResult::_GAME_END) return;
+            if (result == SimulationTurnResult::_INNING_CHANGE) ++halves;
+        }
+    }
+};
+
+struct ActorChange {
+    const char* name;
+    std::function<void(Match::GameManager&)> change;
+};
+
+void PrintTo(const ActorChange& c, std::ostream* os) { *os << c.name; }
+
+class ReusedActorCases : public SimulatorActorTest, public testing::WithParamInterface<ActorChange> {};
+
+TEST_P(ReusedActorCases, EqualFreshActorsAfterTheChange) {
+    // Into the match first, so that every actor has been set up before.
+    for (int turn = 0; turn < 25 && !HasFailure(); ++turn) Turn();
+    GetParam().change(*gm);
+    PlayTwoHalves();
+}
+
+const ActorChange kActorChanges[] = {
+    {"nothing", [](Match::GameManager&) {}},
+    {"pitcher change",
+     [](Match::GameManager& gm) {
+         Match::Team& defense = *gm.defenseTeam();
+         const PlayerPtr out = defense.pitcher();
+         PlayerPtr in;
+         for (size_t slot = 5; slot < defense.pitchers.size() && !in; ++slot)
+             if (const PlayerPtr& p = defense.pitchers[slot]; p && p != out && p->isChangable()) in = p;
+         ASSERT_TRUE(out && in);
+         ASSERT_TRUE(defense.ChangePlayer(gm.gameInfo->inning(), out->cardTID(), in->cardTID()));
+     }},
+    {"pinch hitter",
+     [](Match::GameManager& gm) {
+         Match::Team& attack = *gm.attackTeam();
+         const PlayerPtr out = attack.curBatter();
+         const PlayerPtr in = attack.FindBatterByIndex(9);
+         ASSERT_TRUE(out && in);
+         ASSERT_TRUE(attack.ChangePlayer(gm.gameInfo->inning(), out->cardTID(), in->cardTID()));
+     }},
+    {"defensive switch",
+     [](Match::GameManager& gm) {
+         Match::Team& defense = *gm.defenseTeam();
+         const PlayerPtr ss = defense.GetDefender(PlayerPosition::SS);
+         const PlayerPtr tb = defense.GetDefender(PlayerPosition::TB);
+         ASSERT_TRUE(ss && tb);
+         ASSERT_TRUE(defense.ChangePlayer(gm.gameInfo->inning(), ss->cardTID(), tb->cardTID()));
+     }},
+    {"every actor's values are written over",
+     [](Match::GameManager& gm) {
+         for (Match::Team* team : {gm.awayTeam.get(), gm.homeTeam.get()})
+             for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
+                 for (const PlayerPtr& player : *players) {
+                     if (!player || !player->actor) continue;
+                     // All but the lead distance, which no set-up writes.
+                     auto& values = player->actor->actorAttrib->attributeValue;
+                     const float lead = values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)];
+                     values.fill(-1.0f);
+                     values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)] = lead;
+                     player->actor->actorAttrib->IsDefenseRefresh = false;
+                     if (Vark::Mechanism::DPlayer* fielder = player->actor->dPlayer.Get()) {
+                         fielder->Safe_Zone_Speed = fielder->Base_Throw_Speed = -1.0f;
+                         fielder->Catcher_Steal_Throw_Delay = fielder->Throw_Juggle_Probability = -1.0f;
+                         fielder->Outfielder_Diving_Fail_Probability = -1.0f;
+                     }
+                 }
+     }},
+    {"conditions and layers change",
+     [](Match::GameManager& gm) {
+         gm.attackTeam()->curBatter()->playerBase->SetCondition(ConditionState::Best);
+         gm.defenseTeam()->pitcher()->playerBase->SetCondition(ConditionState::Worst);
+         gm.defenseTeam()->GetDefender(PlayerPosition::CF)->playerBase->AddPlayerAddStat(
+             PlayerBase::StatusCategory::LevelUp, PlayerStat::B_Defense, 12);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, ReusedActorCases, testing::ValuesIn(kActorChanges),
+                         [](const testing::TestParamInfo<ActorChange>& info) { return std::to_string(info.index); });
+
+TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
+    for (int turn = 0; turn < 2000 && !HasFailure(); ++turn)
+        if (Turn() == SimulationTurnResult::_GAME_END) break;
+    EXPECT_TRUE(info().IsGameEnd());
+}
