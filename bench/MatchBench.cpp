@@ -7,6 +7,7 @@
 #include "app/GameScenes.h"
 #include "ball/PlayerManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Random.h"
@@ -15,10 +16,14 @@
 #include "match/DataManager.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/GameRecorder.h"
+#include "match/GameScoreboard.h"
+#include "match/PlayerRecorder.h"
 #include "match/Instance.h"
 #include "match/SetInfo.h"
 #include "match/TeamInfo.h"
 #include "match/TeamManager.h"
+#include "match/TeamRecorder.h"
 #include "match/RescLoader.h"
 #include "mechanism/Instance.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
@@ -32,9 +37,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,7 +76,67 @@ struct Totals {
     int finished = 0;
     double wallSeconds = 0;
     double gameSeconds = 0;
+    // Over every match's log lines and box score: the same seeds give the same digest.
+    uint64_t digest = 14695981039346656037ull;
 };
+
+// FNV-1a, 64 bits.
+struct Digest {
+    uint64_t value = 14695981039346656037ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Int(int64_t number) { Bytes(&number, sizeof number); }
+    void Text(const std::string& text) {
+        Int(static_cast<int64_t>(text.size()));
+        Bytes(text.data(), text.size());
+    }
+};
+
+// The match's log lines (level, frame, text) from `firstEntry` on.
+void DigestLog(Digest& digest, size_t firstEntry) {
+    const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
+    for (size_t i = firstEntry; i < entries.size(); ++i) {
+        digest.Int(static_cast<int>(entries[i].level));
+        digest.Int(entries[i].frame);
+        digest.Int(entries[i].suppressed ? 1 : 0);
+        digest.Text(entries[i].text);
+    }
+}
+
+// The scoreboard by inning, each side's line and every player's batting and pitching counters.
+void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
+    const Match::GameInfo& info = *gm.gameInfo;
+    digest.Int(info.inning());
+    digest.Int(static_cast<int>(info.inningType()));
+    if (const auto& board = info.gameScore) {
+        for (const Match::ScoreInfo* side : {&board->awayInningScore(), &board->homeInningScore()})
+            for (const auto& entry : side->scores) {
+                digest.Int(entry.inning);
+                digest.Int(entry.score);
+            }
+        for (const auto* line : {board->awayRecord().get(), board->homeRecord().get()})
+            if (line) {
+                digest.Int(line->runs);
+                digest.Int(line->hits);
+                digest.Int(line->errors);
+                digest.Int(line->balls);
+            }
+    }
+    if (!gm.gameRecorder) return;
+    for (const auto* team : {gm.gameRecorder->awayTeam.get(), gm.gameRecorder->homeTeam.get()}) {
+        if (!team) continue;
+        for (const auto& recorder : team->playerRecorders) {
+            const BatterRecord& b = recorder->batterRecord;
+            const PitcherRecord& p = recorder->pitcherRecord;
+            digest.Int(b.uniqueID);
+            for (int i = 0; i < static_cast<int>(BatterRecord::Type::RecordMax); ++i) digest.Int(b.Item(i));
+            for (int i = 0; i < static_cast<int>(PitcherRecord::Type::RecordMax); ++i) digest.Int(p.Item(i));
+            digest.Int(p.pitchCount);
+        }
+    }
+}
 
 // One watched match of two clubs, run frame by frame to its exit or four hours of match time.
 void PlayMatch(int away, int home, Totals& totals) {
@@ -100,6 +167,7 @@ void PlayMatch(int away, int home, Totals& totals) {
         engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
         host->AddComponent<MatchTicks>()->gm = &gm;
 
+        const size_t firstEntry = engine::Log::Entries().size();
         const double gameStart = engine::TimeControl::GameTimeDouble();
         const auto start = std::chrono::steady_clock::now();
         const bool ended = engine::Engine::RunUntil(
@@ -110,6 +178,13 @@ void PlayMatch(int away, int home, Totals& totals) {
         if (ended) ++totals.finished;
         else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
                          engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
+        Digest digest;
+        DigestLog(digest, firstEntry);
+        DigestBoxScore(digest, gm);
+        std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm.gameInfo->awayScore(),
+                    gm.gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
+                    static_cast<unsigned long long>(digest.value));
+        totals.digest = (totals.digest ^ digest.value) * 1099511628211ull;
         engine::Object::Destroy(host);
         engine::Engine::Frame();
         std::vector<engine::Ref<engine::Object>> figures;
@@ -162,6 +237,7 @@ int main(int argc, char** argv) {
                 totals.finished, totals.gameSeconds, totals.wallSeconds);
     std::printf("simulated time over wall time: %.0f (target 1000)\n", totals.gameSeconds / totals.wallSeconds);
     std::printf("matches per minute per core: %.2f\n", 60.0 * totals.matches / totals.wallSeconds);
+    std::printf("log and box-score digest: %016llx\n", static_cast<unsigned long long>(totals.digest));
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;
