@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "match/DataManager.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
@@ -105,6 +106,19 @@ void DigestLog(Digest& digest, size_t firstEntry) {
     }
 }
 
+// The random source's state, the frame count and where every figure stands at the end.
+void DigestEnd(Digest& digest, const Match::GameManager& gm) {
+    for (const uint32_t word : engine::Random::State().words) digest.Int(word);
+    digest.Int(engine::Time::FrameCount());
+    if (!gm.playerMgr) return;
+    for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
+        for (const PlayerHash& entry : *list) {
+            if (!entry.go) continue;
+            const engine::Vector3 at = entry.go->transform()->position();
+            digest.Bytes(&at, sizeof at);
+        }
+}
+
 // The scoreboard by inning, each side's line and every player's batting and pitching counters.
 void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
     const Match::GameInfo& info = *gm.gameInfo;
@@ -181,6 +195,7 @@ void PlayMatch(int away, int home, Totals& totals) {
         Digest digest;
         DigestLog(digest, firstEntry);
         DigestBoxScore(digest, gm);
+        DigestEnd(digest, gm);
         std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm.gameInfo->awayScore(),
                     gm.gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
                     static_cast<unsigned long long>(digest.value));
