@@ -85,6 +85,12 @@ struct Totals {
 // One watched match of two clubs, run frame by frame to its exit or four hours of match time.
 void PlayMatch(int away, int home, Totals& totals) {
     Match::GameKeeper::UnbindHooks();
+    // The match scene's objects (the ball among them) go with the match that ends; each match
+    // places them anew, as the match scene does when it loads.
+    if (!engine::Object::Find("BaseBall") && !BuildGamePlaySceneObjects()) {
+        std::fprintf(stderr, "cannot build the match scene's ball\n");
+        return;
+    }
     Match::DataManager data(Match::GameMode::BasicMatch);
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
