@@ -449,19 +449,34 @@ bool Animator::StepChanges(int layer, float deltaTime) {
         return Begin(layer, change.state, change.normalizedTime, change.seconds);
     }
     if (r.inTransition) return true;
-    for (const AnimatorStateTransition& t : definition.Layers()[static_cast<size_t>(layer)].anyState) {
-        if (!t.canTransitionToSelf && t.destination == r.current.state) continue;
-        if (Holds(t, r.current, deltaTime)) return Fire(layer, t);
+    // The first any-state transition that holds: the first that holds in each group of a set
+    // parameter (or of none), the lowest of them.
+    const AnimatorControllerLayer& definitionLayer = definition.Layers()[static_cast<size_t>(layer)];
+    int first = -1;
+    for (const AnimatorControllerLayer::AnyStateGroup& group : definitionLayer.anyStateGroups) {
+        if (group.parameter >= 0 && !values_[static_cast<size_t>(group.parameter)].b) continue;
+        for (const int i : group.transitions) {
+            if (first >= 0 && i >= first) break;
+            const AnimatorStateTransition& t = definitionLayer.anyState[static_cast<size_t>(i)];
+            if (!t.canTransitionToSelf && t.destination == r.current.state) continue;
+            if (Holds(definition, t, r.current, deltaTime)) {
+                first = i;
+                break;
+            }
+        }
     }
+    if (first >= 0) return Fire(layer, definitionLayer.anyState[static_cast<size_t>(first)]);
     for (const AnimatorStateTransition& t : definition.States()[static_cast<size_t>(r.current.state)].transitions)
-        if (Holds(t, r.current, deltaTime)) return Fire(layer, t);
+        if (Holds(definition, t, r.current, deltaTime)) return Fire(layer, t);
     return true;
 }
 
-bool Animator::Holds(const AnimatorStateTransition& transition, const Playing& from, float deltaTime) const {
+bool Animator::Holds(const AnimatorController& definition, const AnimatorStateTransition& transition,
+                     const Playing& from, float deltaTime) const {
+    const std::vector<AnimatorControllerParameter>& parameters = definition.Parameters();
     for (const AnimatorCondition& c : transition.conditions) {
         const ParameterValue& v = values_[static_cast<size_t>(c.parameter)];
-        const bool isFloat = Bound()->Parameters()[static_cast<size_t>(c.parameter)].type == Type::Float;
+        const bool isFloat = parameters[static_cast<size_t>(c.parameter)].type == Type::Float;
         const float number = isFloat ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {

@@ -194,7 +194,8 @@ private:
     // Each returns false when a callback destroyed the animator: nothing of it may be touched.
     bool Step(float deltaTime);
     bool StepChanges(int layer, float deltaTime);
-    bool Holds(const AnimatorStateTransition& transition, const Playing& from, float deltaTime) const;
+    bool Holds(const AnimatorController& definition, const AnimatorStateTransition& transition, const Playing& from,
+               float deltaTime) const;
     bool Fire(int layer, const AnimatorStateTransition& transition);
     bool Begin(int layer, int state, float normalizedTime, double seconds);
     bool Complete(int layer);
