@@ -311,6 +311,8 @@ private:
 
     static void GroupAnyState(AnimatorControllerLayer& layer) {
         layer.anyStateGroups.clear();
+        layer.anyStateTimed = std::any_of(layer.anyState.begin(), layer.anyState.end(),
+                                          [](const AnimatorStateTransition& t) { return t.hasExitTime; });
         for (size_t i = 0; i < layer.anyState.size(); ++i) {
             int parameter = -1;
             for (const AnimatorCondition& c : layer.anyState[i].conditions)

@@ -126,6 +126,8 @@ struct AnimatorControllerLayer {
         std::vector<int> transitions;
     };
     std::vector<AnyStateGroup> anyStateGroups;
+    // Whether an any-state transition has an exit time.
+    bool anyStateTimed = false;
 };
 
 class AnimatorController : public RuntimeAnimatorController {
