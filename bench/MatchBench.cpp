@@ -1,24 +1,37 @@
 // Whole physical matches headless: computer against computer in the watched module, through the
 // engine's frame loop with every phase (the figures' animators, the fielders and runners, the
 // ball over the stadium's collision set), each from the stadium intro to the game end. Prints
-// the simulated match time over the wall time and matches per minute on one core.
-// Target: 1,000 times real time or more.
+// the simulated match time over the wall time and matches per minute on one core, then the
+// batting line of the run's league. Target: 1,000 times real time or more.
+//
+// MatchBench [matches] [first seed] [first match]: match k of the run plays under seed
+// first seed + k, its clubs paired as the league pairs them for match number first match + k
+// (every ordered pair once, then again). The last line holds the run's raw counts, for summing
+// the runs of several processes (tools/physical_league.py).
 #include "app/AssetManager.h"
 #include "app/GameScenes.h"
 #include "ball/PlayerManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "match/DataManager.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/GameRecorder.h"
+#include "match/GameScoreboard.h"
+#include "match/PlayerRecorder.h"
+#include "match/GameSituation.h"
+#include "match/GameSituationInfo.h"
 #include "match/Instance.h"
 #include "match/SetInfo.h"
 #include "match/TeamInfo.h"
 #include "match/TeamManager.h"
+#include "match/TeamRecorder.h"
 #include "match/RescLoader.h"
 #include "mechanism/Instance.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
@@ -28,13 +41,16 @@
 #include "tables/TeamCreateLineupTBL.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
+#include "testing/LeagueTally.h"
 #include "ui/Attribute.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,11 +85,92 @@ struct Totals {
     int finished = 0;
     double wallSeconds = 0;
     double gameSeconds = 0;
+    // Over every match's log lines and box score: the same seeds give the same digest.
+    uint64_t digest = 14695981039346656037ull;
+    testing_support::LeagueTally line;
+    double errors = 0, doublePlays = 0, triplePlays = 0;
 };
+
+// FNV-1a, 64 bits.
+struct Digest {
+    uint64_t value = 14695981039346656037ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Int(int64_t number) { Bytes(&number, sizeof number); }
+    void Text(const std::string& text) {
+        Int(static_cast<int64_t>(text.size()));
+        Bytes(text.data(), text.size());
+    }
+};
+
+// The match's log lines (level, frame, text) from `firstEntry` on.
+void DigestLog(Digest& digest, size_t firstEntry) {
+    const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
+    for (size_t i = firstEntry; i < entries.size(); ++i) {
+        digest.Int(static_cast<int>(entries[i].level));
+        digest.Int(entries[i].frame);
+        digest.Int(entries[i].suppressed ? 1 : 0);
+        digest.Text(entries[i].text);
+    }
+}
+
+// The random source's state, the frame count and where every figure stands at the end.
+void DigestEnd(Digest& digest, const Match::GameManager& gm) {
+    for (const uint32_t word : engine::Random::State().words) digest.Int(word);
+    digest.Int(engine::Time::FrameCount());
+    if (!gm.playerMgr) return;
+    for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
+        for (const PlayerHash& entry : *list) {
+            if (!entry.go) continue;
+            const engine::Vector3 at = entry.go->transform()->position();
+            digest.Bytes(&at, sizeof at);
+        }
+}
+
+// The scoreboard by inning, each side's line and every player's batting and pitching counters.
+void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
+    const Match::GameInfo& info = *gm.gameInfo;
+    digest.Int(info.inning());
+    digest.Int(static_cast<int>(info.inningType()));
+    if (const auto& board = info.gameScore) {
+        for (const Match::ScoreInfo* side : {&board->awayInningScore(), &board->homeInningScore()})
+            for (const auto& entry : side->scores) {
+                digest.Int(entry.inning);
+                digest.Int(entry.score);
+            }
+        for (const auto* line : {board->awayRecord().get(), board->homeRecord().get()})
+            if (line) {
+                digest.Int(line->runs);
+                digest.Int(line->hits);
+                digest.Int(line->errors);
+                digest.Int(line->balls);
+            }
+    }
+    if (!gm.gameRecorder) return;
+    for (const auto* team : {gm.gameRecorder->awayTeam.get(), gm.gameRecorder->homeTeam.get()}) {
+        if (!team) continue;
+        for (const auto& recorder : team->playerRecorders) {
+            const BatterRecord& b = recorder->batterRecord;
+            const PitcherRecord& p = recorder->pitcherRecord;
+            digest.Int(b.uniqueID);
+            for (int i = 0; i < static_cast<int>(BatterRecord::Type::RecordMax); ++i) digest.Int(b.Item(i));
+            for (int i = 0; i < static_cast<int>(PitcherRecord::Type::RecordMax); ++i) digest.Int(p.Item(i));
+            digest.Int(p.pitchCount);
+        }
+    }
+}
 
 // One watched match of two clubs, run frame by frame to its exit or four hours of match time.
 void PlayMatch(int away, int home, Totals& totals) {
     Match::GameKeeper::UnbindHooks();
+    // The match scene's objects (the ball among them) go with the match that ends; each match
+    // places them anew, as the match scene does when it loads.
+    if (!engine::Object::Find("BaseBall") && !BuildGamePlaySceneObjects()) {
+        std::fprintf(stderr, "cannot build the match scene's ball\n");
+        return;
+    }
     Match::DataManager data(Match::GameMode::BasicMatch);
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
@@ -100,6 +197,7 @@ void PlayMatch(int away, int home, Totals& totals) {
         engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
         host->AddComponent<MatchTicks>()->gm = &gm;
 
+        const size_t firstEntry = engine::Log::Entries().size();
         const double gameStart = engine::TimeControl::GameTimeDouble();
         const auto start = std::chrono::steady_clock::now();
         const bool ended = engine::Engine::RunUntil(
@@ -110,6 +208,26 @@ void PlayMatch(int away, int home, Totals& totals) {
         if (ended) ++totals.finished;
         else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
                          engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
+        Digest digest;
+        DigestLog(digest, firstEntry);
+        DigestBoxScore(digest, gm);
+        DigestEnd(digest, gm);
+        std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm.gameInfo->awayScore(),
+                    gm.gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
+                    static_cast<unsigned long long>(digest.value));
+        totals.digest = (totals.digest ^ digest.value) * 1099511628211ull;
+        if (ended && gm.gameRecorder && gm.gameRecorder->awayTeam && gm.gameRecorder->homeTeam) {
+            for (const auto* side : {gm.gameRecorder->awayTeam.get(), gm.gameRecorder->homeTeam.get()}) {
+                totals.line.Add(*side);
+                if (side->record) totals.errors += side->record->errors;
+            }
+            totals.line.games += 1;
+            if (gm.gameSituation)
+                for (const auto& entry : gm.gameSituation->lstInfo) {
+                    if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
+                    if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
+                }
+        }
         engine::Object::Destroy(host);
         engine::Engine::Frame();
         std::vector<engine::Ref<engine::Object>> figures;
@@ -127,10 +245,47 @@ void PlayMatch(int away, int home, Totals& totals) {
     Match::GameKeeper::UnbindHooks();
 }
 
+// The league line of the finished matches, with the real ranges it is judged by.
+void PrintLeague(const Totals& totals) {
+    const testing_support::LeagueTally& t = totals.line;
+    if (t.games <= 0 || t.ab <= 0) return;
+    const double sideGames = 2 * t.games;
+    struct Measure {
+        const char* name;
+        double value;
+        double low;
+        double high;
+    };
+    const Measure measures[] = {
+        {"batting average", t.Average(), 0.240, 0.260},
+        {"on-base", t.OnBase(), 0.310, 0.330},
+        {"slugging", t.Slugging(), 0.390, 0.430},
+        {"runs per team per game", t.RunsPerTeamGame(), 4.2, 4.8},
+        {"strikeouts per plate appearance", t.StrikeOutRate(), 0.20, 0.24},
+        {"walks per plate appearance", t.WalkRate(), 0.08, 0.09},
+        {"home runs per plate appearance", t.HomeRunRate(), 0.028, 0.034},
+        {"stolen-base success", t.stealTry > 0 ? t.StealSuccessRate() : 0.0, 0.72, 0.82},
+        {"errors per team per game", totals.errors / sideGames, 0.4, 0.7},
+        {"double plays per team per game", totals.doublePlays / sideGames, 0.6, 1.0},
+    };
+    std::printf("league of %.0f matches:\n", t.games);
+    for (const Measure& m : measures)
+        std::printf("  %-34s %.4f  [%.3f, %.3f]%s\n", m.name, m.value, m.low, m.high,
+                    m.value < m.low || m.value > m.high ? "  off" : "");
+    std::printf("  steal attempts per team per game %.3f, triple plays %.0f\n", t.stealTry / sideGames,
+                totals.triplePlays);
+    std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
+                "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f\n",
+                t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
+                t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 10;
+    const uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7000u;
+    const int firstMatch = argc > 3 ? std::max(std::atoi(argv[3]), 0) : 0;
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] {});
     engine::Engine::Start(engine::EngineConfig{});
@@ -155,13 +310,18 @@ int main(int argc, char** argv) {
     constexpr int kClubs = 30;
     Totals totals;
     for (int n = 0; n < matches; ++n) {
-        engine::Random::InitState(9000u + static_cast<uint64_t>(n));
-        PlayMatch(n % kClubs + 1, (n + 7) % kClubs + 1, totals);
+        engine::Random::InitState(firstSeed + static_cast<uint64_t>(n));
+        const int number = firstMatch + n;
+        const int away = number % kClubs + 1;
+        const int home = (away + number / kClubs % (kClubs - 1)) % kClubs + 1;
+        PlayMatch(away, home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
                 totals.finished, totals.gameSeconds, totals.wallSeconds);
     std::printf("simulated time over wall time: %.0f (target 1000)\n", totals.gameSeconds / totals.wallSeconds);
     std::printf("matches per minute per core: %.2f\n", 60.0 * totals.matches / totals.wallSeconds);
+    std::printf("log and box-score digest: %016llx\n", static_cast<unsigned long long>(totals.digest));
+    PrintLeague(totals);
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;

@@ -91,6 +91,7 @@ void Animator::Bind() {
     if (!definition) {
         layers_.clear();
         values_.clear();
+        ++valuesVersion_;
         clips_.clear();
         return;
     }
@@ -143,6 +144,7 @@ void Animator::Rebind() {
     values_.clear();
     for (const AnimatorControllerParameter& p : definition->Parameters())
         values_.push_back(ParameterValue{p.defaultFloat, p.defaultInt, p.defaultBool});
+    ++valuesVersion_;
     layers_.assign(definition->Layers().size(), Layer());
     for (size_t l = 0; l < layers_.size(); ++l) {
         const AnimatorControllerLayer& layer = definition->Layers()[l];
@@ -215,27 +217,42 @@ bool Animator::CanSet(const char* op, const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     if (!CanSet("SetTrigger", name) || !Sync()) return;
-    if (int i = FindParameter(name, "SetTrigger", Type::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = true;
+    if (int i = FindParameter(name, "SetTrigger", Type::Trigger); i >= 0) {
+        values_[static_cast<size_t>(i)].b = true;
+        ++valuesVersion_;
+    }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (!CanSet("ResetTrigger", name) || !Sync()) return;
-    if (int i = FindParameter(name, "ResetTrigger", Type::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = false;
+    if (int i = FindParameter(name, "ResetTrigger", Type::Trigger); i >= 0) {
+        values_[static_cast<size_t>(i)].b = false;
+        ++valuesVersion_;
+    }
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!CanSet("SetBool", name) || !Sync()) return;
-    if (int i = FindParameter(name, "SetBool", Type::Bool); i >= 0) values_[static_cast<size_t>(i)].b = value;
+    if (int i = FindParameter(name, "SetBool", Type::Bool); i >= 0) {
+        values_[static_cast<size_t>(i)].b = value;
+        ++valuesVersion_;
+    }
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
     if (!CanSet("SetInteger", name) || !Sync()) return;
-    if (int i = FindParameter(name, "SetInteger", Type::Int); i >= 0) values_[static_cast<size_t>(i)].i = value;
+    if (int i = FindParameter(name, "SetInteger", Type::Int); i >= 0) {
+        values_[static_cast<size_t>(i)].i = value;
+        ++valuesVersion_;
+    }
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!CanSet("SetFloat", name) || !Sync()) return;
-    if (int i = FindParameter(name, "SetFloat", Type::Float); i >= 0) values_[static_cast<size_t>(i)].f = value;
+    if (int i = FindParameter(name, "SetFloat", Type::Float); i >= 0) {
+        values_[static_cast<size_t>(i)].f = value;
+        ++valuesVersion_;
+    }
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -449,19 +466,41 @@ bool Animator::StepChanges(int layer, float deltaTime) {
         return Begin(layer, change.state, change.normalizedTime, change.seconds);
     }
     if (r.inTransition) return true;
-    for (const AnimatorStateTransition& t : definition.Layers()[static_cast<size_t>(layer)].anyState) {
-        if (!t.canTransitionToSelf && t.destination == r.current.state) continue;
-        if (Holds(t, r.current, deltaTime)) return Fire(layer, t);
+    // The first any-state transition that holds: the first that holds in each group of a set
+    // parameter (or of none), the lowest of them. Without exit times they depend on the
+    // parameters and the current state alone: while neither changed, none holds again.
+    const AnimatorControllerLayer& definitionLayer = definition.Layers()[static_cast<size_t>(layer)];
+    const bool quiet = r.quietVersion == valuesVersion_ && r.quietState == r.current.state;
+    int first = -1;
+    for (const AnimatorControllerLayer::AnyStateGroup& group : definitionLayer.anyStateGroups) {
+        if (quiet) break;
+        if (group.parameter >= 0 && !values_[static_cast<size_t>(group.parameter)].b) continue;
+        for (const int i : group.transitions) {
+            if (first >= 0 && i >= first) break;
+            const AnimatorStateTransition& t = definitionLayer.anyState[static_cast<size_t>(i)];
+            if (!t.canTransitionToSelf && t.destination == r.current.state) continue;
+            if (Holds(definition, t, r.current, deltaTime)) {
+                first = i;
+                break;
+            }
+        }
+    }
+    if (first >= 0) return Fire(layer, definitionLayer.anyState[static_cast<size_t>(first)]);
+    if (!definitionLayer.anyStateTimed) {
+        r.quietVersion = valuesVersion_;
+        r.quietState = r.current.state;
     }
     for (const AnimatorStateTransition& t : definition.States()[static_cast<size_t>(r.current.state)].transitions)
-        if (Holds(t, r.current, deltaTime)) return Fire(layer, t);
+        if (Holds(definition, t, r.current, deltaTime)) return Fire(layer, t);
     return true;
 }
 
-bool Animator::Holds(const AnimatorStateTransition& transition, const Playing& from, float deltaTime) const {
+bool Animator::Holds(const AnimatorController& definition, const AnimatorStateTransition& transition,
+                     const Playing& from, float deltaTime) const {
+    const std::vector<AnimatorControllerParameter>& parameters = definition.Parameters();
     for (const AnimatorCondition& c : transition.conditions) {
         const ParameterValue& v = values_[static_cast<size_t>(c.parameter)];
-        const bool isFloat = Bound()->Parameters()[static_cast<size_t>(c.parameter)].type == Type::Float;
+        const bool isFloat = parameters[static_cast<size_t>(c.parameter)].type == Type::Float;
         const float number = isFloat ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
@@ -488,8 +527,10 @@ bool Animator::Holds(const AnimatorStateTransition& transition, const Playing& f
 bool Animator::Fire(int layer, const AnimatorStateTransition& transition) {
     const AnimatorController& definition = *Bound();
     for (const AnimatorCondition& c : transition.conditions)
-        if (definition.Parameters()[static_cast<size_t>(c.parameter)].type == Type::Trigger)
+        if (definition.Parameters()[static_cast<size_t>(c.parameter)].type == Type::Trigger) {
             values_[static_cast<size_t>(c.parameter)].b = false;
+            ++valuesVersion_;
+        }
     const int from = layers_[static_cast<size_t>(layer)].current.state;
     const double seconds = transition.fixedDuration ? transition.duration : transition.duration * LengthOf(from);
     return Begin(layer, transition.destination, transition.offset, seconds);

@@ -24,6 +24,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,9 @@ private:
         double duration = 0;
         double elapsed = 0;
         Change change;
+        // The parameters' version and the current state when no any-state transition held.
+        uint64_t quietVersion = 0;
+        int quietState = -1;
     };
 
     Ref<RuntimeAnimatorController> controller_;
@@ -146,6 +150,8 @@ private:
     int clipsVersion_ = -1;
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<ParameterValue> values_;
+    // Grows with every write of a parameter value.
+    uint64_t valuesVersion_ = 1;
     std::vector<Layer> layers_;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
     std::vector<std::vector<StateBehaviour*>> stateBehaviours_;    // machines outside in, then the state's
@@ -194,7 +200,8 @@ private:
     // Each returns false when a callback destroyed the animator: nothing of it may be touched.
     bool Step(float deltaTime);
     bool StepChanges(int layer, float deltaTime);
-    bool Holds(const AnimatorStateTransition& transition, const Playing& from, float deltaTime) const;
+    bool Holds(const AnimatorController& definition, const AnimatorStateTransition& transition, const Playing& from,
+               float deltaTime) const;
     bool Fire(int layer, const AnimatorStateTransition& transition);
     bool Begin(int layer, int state, float normalizedTime, double seconds);
     bool Complete(int layer);

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -300,10 +301,31 @@ private:
                                                     : Format("state '{0}'", c_.states_[static_cast<size_t>(pending.state)].fullPath);
         std::vector<AnimatorStateTransition> transitions;
         for (const Json& data : *pending.transitions) transitions.push_back(ReadTransition(data, pending.layer, owner));
-        if (pending.state < 0)
-            c_.layers_[static_cast<size_t>(pending.layer)].anyState = std::move(transitions);
-        else
+        if (pending.state < 0) {
+            AnimatorControllerLayer& layer = c_.layers_[static_cast<size_t>(pending.layer)];
+            layer.anyState = std::move(transitions);
+            GroupAnyState(layer);
+        } else
             c_.states_[static_cast<size_t>(pending.state)].transitions = std::move(transitions);
+    }
+
+    static void GroupAnyState(AnimatorControllerLayer& layer) {
+        layer.anyStateGroups.clear();
+        layer.anyStateTimed = std::any_of(layer.anyState.begin(), layer.anyState.end(),
+                                          [](const AnimatorStateTransition& t) { return t.hasExitTime; });
+        for (size_t i = 0; i < layer.anyState.size(); ++i) {
+            int parameter = -1;
+            for (const AnimatorCondition& c : layer.anyState[i].conditions)
+                if (c.mode == AnimatorConditionMode::If) {
+                    parameter = c.parameter;
+                    break;
+                }
+            auto group = std::find_if(layer.anyStateGroups.begin(), layer.anyStateGroups.end(),
+                                      [parameter](const auto& g) { return g.parameter == parameter; });
+            if (group == layer.anyStateGroups.end())
+                group = layer.anyStateGroups.insert(layer.anyStateGroups.end(), {parameter, {}});
+            group->transitions.push_back(static_cast<int>(i));
+        }
     }
 
     AnimatorStateTransition ReadTransition(const Json& data, int layer, const std::string& owner) {

@@ -118,6 +118,16 @@ struct AnimatorControllerLayer {
     bool ikPass = false;
     int rootMachine = 0;
     std::vector<AnimatorStateTransition> anyState;
+    // The any-state transitions by the parameter their first "If" condition needs set (-1 for
+    // those without one), each group in list order: a group whose parameter is not set cannot
+    // hold, so an update looks only at the groups of the parameters set.
+    struct AnyStateGroup {
+        int parameter = -1;
+        std::vector<int> transitions;
+    };
+    std::vector<AnyStateGroup> anyStateGroups;
+    // Whether an any-state transition has an exit time.
+    bool anyStateTimed = false;
 };
 
 class AnimatorController : public RuntimeAnimatorController {

@@ -5,11 +5,6 @@
 namespace engine {
 namespace detail {
 
-HandleTable& Handles() {
-    static HandleTable table;
-    return table;
-}
-
 void ThrowNullReference() {
     // The accessing function is the first frame outside the handle's own members.
     throw NullReferenceException("Object reference not set to an instance of an object",

@@ -23,7 +23,15 @@ struct HandleTable {
     std::vector<HandleSlot> slots;
     std::vector<uint32_t> freeList;
 };
-HandleTable& Handles();
+// Built before any dynamic initialisation and never destroyed: targets that outlive main
+// still find their slots.
+union HandleTableStorage {
+    HandleTable table;
+    constexpr HandleTableStorage() : table() {}
+    ~HandleTableStorage() {}
+};
+inline constinit HandleTableStorage handleTableStorage;
+inline HandleTable& Handles() { return handleTableStorage.table; }
 // Throws NullReferenceException naming the function that accessed the handle (found on the
 // stack: operator-> can take no source location).
 [[noreturn, gnu::noinline]] void ThrowNullReference();

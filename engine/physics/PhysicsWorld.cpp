@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -148,6 +149,8 @@ struct State {
     // Reused by the segment test.
     std::vector<const Box*> candidates;
     int inWorld = 0;
+    // Grows with every change of the world's colliders (bounds rebuilt, reset); never repeats.
+    uint64_t version = 1;
 };
 
 // Never destroyed: colliders of the world's last objects leave it at process exit.
@@ -448,6 +451,7 @@ bool Refresh(ColliderEntry& e) {
 
 void UpdateBounds() {
     State& s = S();
+    ++s.version;
     s.boundsValid = false;
     s.boxes.clear();
     s.boxesStale = false;
@@ -754,6 +758,66 @@ private:
     float Limit() const { return best_ ? best_->distance : length_; }
 };
 
+// The answers of the last rays. A ray with the same origin, direction, length and mask, bit for
+// bit, against the same world (same version, every collider on the layer it had) has the same
+// answer. Figures standing still cast the same ray every step.
+struct RayMemos {
+    struct Ray {
+        uint64_t version = 0;  // 0: empty
+        Vector3 origin, direction;
+        float maxDistance = 0;
+        uint32_t mask = 0;
+        std::optional<Hit> hit;
+    };
+    static constexpr size_t kRays = 4;
+    Ray rays[kRays];
+    size_t next = 0;
+    // The layers of the world's colliders, in the order of its boxes, for this version.
+    uint64_t layersVersion = 0;
+    std::vector<int> layers;
+
+    static bool Same(const Ray& ray, Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask) {
+        return std::memcmp(&ray.origin, &origin, sizeof origin) == 0 &&
+               std::memcmp(&ray.direction, &direction, sizeof direction) == 0 &&
+               std::memcmp(&ray.maxDistance, &maxDistance, sizeof maxDistance) == 0 && ray.mask == mask;
+    }
+
+    // Makes the world's version new when a collider changed its layer since the version's
+    // layers were taken, and takes them for a new version.
+    void CheckLayers() {
+        State& s = S();
+        if (layersVersion == s.version) {
+            bool same = layers.size() == s.boxes.size();
+            for (size_t i = 0; same && i < layers.size(); ++i)
+                same = layers[i] == s.boxes[i].entry->collider->Owner()->layer;
+            if (same) return;
+            ++s.version;
+        }
+        layersVersion = s.version;
+        layers.clear();
+        for (const State::Box& box : s.boxes) layers.push_back(box.entry->collider->Owner()->layer);
+    }
+
+    const Ray* Find(Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask) const {
+        const uint64_t version = S().version;
+        for (const Ray& ray : rays)
+            if (ray.version == version && Same(ray, origin, direction, maxDistance, mask)) return &ray;
+        return nullptr;
+    }
+
+    void Keep(Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask, const std::optional<Hit>& hit) {
+        rays[next] = Ray{S().version, origin, direction, maxDistance, mask, hit};
+        next = (next + 1) % kRays;
+    }
+};
+
+RayMemos& Memos() {
+    static RayMemos memos;
+    return memos;
+}
+
+std::optional<Hit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask);
+
 } // namespace
 
 void PhysicsWorld::Add(Collider* collider) {
@@ -797,8 +861,24 @@ void PhysicsWorld::MarkChanged(Collider* collider) {
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 uint32_t layerMask) {
     Sync();
+    if (S().inWorld == 0) return std::nullopt;
+    RayMemos& memos = Memos();
+    memos.CheckLayers();
+    std::optional<Hit> hit;
+    if (const RayMemos::Ray* known = memos.Find(origin, direction, maxDistance, layerMask)) {
+        hit = known->hit;
+    } else {
+        hit = CastRay(origin, direction, maxDistance, layerMask);
+        memos.Keep(origin, direction, maxDistance, layerMask, hit);
+    }
+    if (!hit) return std::nullopt;
+    return ToResult(*hit);
+}
+
+namespace {
+
+std::optional<Hit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask) {
     State& s = S();
-    if (s.inWorld == 0) return std::nullopt;
     const float length = std::min(maxDistance, Reach(origin));
     const Vector3 end = origin + direction * length;
     const ColliderEntry* only = nullptr;
@@ -818,9 +898,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     } else {
         s.bullet->world.rayTest(Bt(origin), Bt(end), callback);
     }
-    if (!callback.Best()) return std::nullopt;
-    return ToResult(*callback.Best());
+    return callback.Best();
 }
+
+} // namespace
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                    uint32_t layerMask) {
@@ -856,6 +937,7 @@ void PhysicsWorld::Reset() {
     s.candidates.clear();
     s.boxesStale = false;
     s.inWorld = 0;
+    ++s.version;
 }
 
 bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask,

@@ -265,6 +265,82 @@ TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndWaitWhileTheirStatePlays) {
     EXPECT_TRUE(IsIn(animator, "L.Stopped"));
 }
 
+// Any-state transitions gated by different parameters, and one gated by none, interleaved: the
+// first in list order that holds fires, whichever parameters are set.
+TEST_F(AnimatorTest, TheFirstAnyStateTransitionInListOrderFiresAcrossTheirParameters) {
+    const char* controller = R"({"parameters": [{"name": "A", "type": "Trigger"}, {"name": "B", "type": "Bool"},
+                                                {"name": "N", "type": "Int"}],
+        "clips": [{"name": "c", "length": 1, "loop": true}],
+        "layers": [{"name": "L", "machine": {
+          "anyState": [{"to": "X", "conditions": [{"parameter": "N", "mode": "Equals", "threshold": 1},
+                                                  {"parameter": "A", "mode": "If"}]},
+                       {"to": "Y", "conditions": [{"parameter": "B", "mode": "If"}, {"parameter": "N", "mode": "NotEqual", "threshold": 3}]},
+                       {"to": "Z", "conditions": [{"parameter": "N", "mode": "Equals", "threshold": 2}]},
+                       {"to": "W", "conditions": [{"parameter": "A", "mode": "If"}]},
+                       {"to": "V", "conditions": [{"parameter": "B", "mode": "IfNot"}, {"parameter": "N", "mode": "Equals", "threshold": 3}]}],
+          "states": [{"name": "Idle", "clip": "c"}, {"name": "X", "clip": "c"}, {"name": "Y", "clip": "c"},
+                     {"name": "Z", "clip": "c"}, {"name": "W", "clip": "c"}, {"name": "V", "clip": "c"}]}}]})";
+    struct Case {
+        bool a;
+        bool b;
+        int n;
+        const char* state;
+    };
+    const Case cases[] = {
+        {false, false, 0, "L.Idle"}, {true, false, 0, "L.W"},  {true, false, 1, "L.X"},  {true, true, 0, "L.Y"},
+        {true, true, 1, "L.X"},      {true, true, 2, "L.Y"},   {true, false, 2, "L.Z"},  {false, true, 2, "L.Y"},
+        {false, false, 2, "L.Z"},    {true, true, 3, "L.W"},   {true, false, 3, "L.W"},  {false, false, 3, "L.V"},
+        {false, true, 3, "L.Idle"},
+    };
+    for (const Case& c : cases) {
+        auto animator = MakeAnimator(controller);
+        animator->Update(Frame);
+        if (c.a) animator->SetTrigger("A");
+        animator->SetBool("B", c.b);
+        animator->SetInteger("N", c.n);
+        animator->Update(Frame);
+        EXPECT_TRUE(IsIn(animator, c.state)) << "A " << c.a << " B " << c.b << " N " << c.n << ": not in " << c.state;
+        Object::DestroyImmediate(animator->Owner());
+    }
+}
+
+// A trigger left set while no any-state transition holds: the transitions are looked at again
+// when a parameter or the state changes, and every update while one waits for an exit time.
+TEST_F(AnimatorTest, AnyStateTransitionsHoldAgainWhenParametersStateOrTimeMove) {
+    auto animator = MakeAnimator(R"({"parameters": [{"name": "T", "type": "Trigger"}, {"name": "N", "type": "Int"},
+                                                    {"name": "U", "type": "Trigger"}],
+        "clips": [{"name": "c", "length": 1, "loop": true}],
+        "layers": [{"name": "L", "machine": {
+          "anyState": [{"to": "B", "conditions": [{"parameter": "T", "mode": "If"}, {"parameter": "N", "mode": "Equals", "threshold": 2}]}],
+          "states": [{"name": "A", "clip": "c"}, {"name": "B", "clip": "c"}]}},
+                   {"name": "M", "machine": {
+          "anyState": [{"to": "D", "conditions": [{"parameter": "U", "mode": "If"}], "exitTime": 0.5}],
+          "states": [{"name": "C", "clip": "c"}, {"name": "D", "clip": "c"}]}}]})");
+    animator->Update(Frame);
+    animator->SetTrigger("T");
+    animator->SetTrigger("U");
+    for (int i = 0; i < 5; ++i) animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.A"));
+    EXPECT_TRUE(IsIn(animator, "M.C", 1));
+    animator->SetInteger("N", 2);
+    animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.B"));
+    // Set again in B, where it cannot fire; then back in A by a play, nothing else changed.
+    animator->SetTrigger("T");
+    animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.B"));
+    EXPECT_TRUE(animator->GetBool("T"));
+    animator->Play("L.A", 0);
+    animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.A"));
+    animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.B"));
+    // The exit time comes with the clip's time alone.
+    for (int i = 0; i < 30 && IsIn(animator, "M.C", 1); ++i) animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "M.D", 1));
+    EXPECT_NEAR(animator->GetCurrentStateInfo(1).normalizedTime, 0, 0.05f);
+}
+
 TEST_F(AnimatorTest, ATransitionUnderWayIsNotInterrupted) {
     auto animator = MakeAnimator(R"({"parameters": [{"name": "T", "type": "Trigger"}],
         "clips": [{"name": "c", "length": 1, "loop": true}],

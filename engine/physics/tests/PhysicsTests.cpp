@@ -216,6 +216,37 @@ TEST_F(PhysicsTest, CollidersFollowEnablingActivationDestructionAndTransforms) {
     EXPECT_EQ(PhysicsWorld::ColliderCount(), 0);
 }
 
+// The same ray cast again, also after other rays and after changes of the world, gets what a
+// first cast would.
+TEST_F(PhysicsTest, ARepeatedRayAnswersAsAFreshOne) {
+    Ref<MeshCollider> floor = MeshObject("Floor", Layers::Floor, Quad(), Vector3(0, 0, 0), Vector3(), Vector3(50, 1, 50));
+    Ref<BoxCollider> box = Box("Box", Layers::Floor, Vector3(5, 1, 0), Vector3(2, 2, 2));
+    const uint32_t mask = LayerMask::GetMask({"Floor"});
+    auto down = [&](float x) { return Physics::Raycast(Vector3(x, 20, 0.5f), Vector3(0, -1, 0), 200, mask); };
+    auto expectHit = [&](float x, const std::string& name, float y, const std::string& what) {
+        const auto hit = down(x);
+        ASSERT_TRUE(hit) << what;
+        EXPECT_EQ(NameOf(hit), name) << what;
+        EXPECT_NEAR(hit->point.y, y, 1e-5f) << what;
+    };
+    for (int i = 0; i < 3; ++i) expectHit(0, "Floor", 0, "again and again");
+    for (int i = 0; i < 8; ++i) expectHit(0.25f * static_cast<float>(i + 1), "Floor", 0, "other rays");
+    expectHit(0, "Floor", 0, "after other rays");
+    expectHit(5, "Box", 2, "on the box");
+    floor->gameObject()->layer = Layers::Default;
+    EXPECT_FALSE(down(0)) << "the floor on another layer";
+    floor->gameObject()->layer = Layers::Floor;
+    expectHit(0, "Floor", 0, "the floor back on its layer");
+    floor->transform()->SetPosition(Vector3(0, 0.5f, 0));
+    expectHit(0, "Floor", 0.5f, "the floor raised");
+    Object::DestroyImmediate(box->gameObject());
+    expectHit(5, "Floor", 0.5f, "the box gone");
+    Box("Other", Layers::Floor, Vector3(5, 1, 0), Vector3(2, 2, 2));
+    expectHit(5, "Other", 2, "another box in its place");
+    floor->SetEnabled(false);
+    EXPECT_FALSE(down(0)) << "the floor disabled";
+}
+
 TEST_F(PhysicsTest, MeshCollidersFollowTheirMeshAndItsEdits) {
     Ref<Mesh> quad = Quad();
     Ref<MeshCollider> floor = MeshObject("Floor", 0, quad, Vector3(0, 0, 0));
