@@ -77,13 +77,15 @@ public:
     }
 
     // The checks of a finished physical match: the box score adds up every way, and no delayed
-    // defence call is left.
+    // call of a play is left. The out-of-field check a catch starts ends on a 10 s timer, which
+    // a match ending within 10 s of its last catch leaves set: that one is no step of the play.
     void ExpectEveryPlayEnded() {
         ExpectFinishedMatch();
         ExpectBoxScoreAddsUp();
         std::string keys;
-        for (const std::string& key : Vark::Mechanism::DInvokeManager::PendingKeys()) keys += " " + key;
-        EXPECT_EQ(PendingDefenseCalls(), 0u) << "delayed defence calls left waiting:" << keys;
+        for (const std::string& key : Vark::Mechanism::DInvokeManager::PendingKeys())
+            if (key != "DeactiveCheckOutSide") keys += " " + key;
+        EXPECT_EQ(keys, "") << "delayed defence calls left waiting";
     }
 
     // The scoreboard, the recorders and the situation log agree: each side's runs, hits and walks;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -80,6 +81,8 @@ struct WatchedCase {
     int home;
     bool repeat;
 };
+
+void PrintTo(const WatchedCase& c, std::ostream* out) { *out << c.name; }
 
 class WatchedMatches : public PhysicalMatch, public testing::WithParamInterface<WatchedCase> {};
 

@@ -179,8 +179,6 @@ protected:
     static constexpr float kFieldReach = 140.0f;
     static constexpr float kBehindPlate = 30.0f;
 
-    // Delayed calls of the defence neither fired nor cancelled.
-    static size_t PendingDefenseCalls() { return Vark::Mechanism::DInvokeManager::PendingCount(); }
 
     // The score line and the situation log, one entry a line.
     std::string SituationLog() const {
