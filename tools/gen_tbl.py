@@ -445,11 +445,12 @@ def default_pitcher():
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),
         ("RP_Pitching_Decrease_Stamina_Max", 2.0), ("RP_Pitching_Decrease_Stamina_Min", 1.0),
-        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts many
-        # of the pitches aimed at the zone's edge cells outside it.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.18),
-        ("Pitchig_Extend_Side_Good_Range", 0.25), ("Pitchig_Extend_Center_Normal_Range", 0.4),
-        ("Pitchig_Extend_Side_Normal_Range", 0.5), ("Pitchig_Target_Ratio", 20),  # percent
+        # Aim scatter radii, m: a real pitcher misses his spot by 20 cm or so, which puts more
+        # than a third of his pitches outside the zone; wider misses would reach the batter's
+        # box (a hit batter) far more often than one plate appearance in a hundred.
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.35),
+        ("Pitchig_Extend_Side_Good_Range", 0.45), ("Pitchig_Extend_Center_Normal_Range", 0.55),
+        ("Pitchig_Extend_Side_Normal_Range", 0.6), ("Pitchig_Target_Ratio", 5),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]
@@ -546,8 +547,8 @@ def add_pitcher():
         ("Add_Mental_Stat_Control_Gauge_Speed_Max", -0.2), ("Add_Mental_Stat_Control_Gauge_Speed_Min", 0.2),
         ("Pitchig_Control_Min_Add_Good_Range", 0.03), ("Pitchig_Control_Max_Add_Good_Range", -0.02),
         ("Pitchig_Control_Min_Add_Normal_Range", 0.05), ("Pitchig_Control_Max_Add_Normal_Range", -0.03),
-        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 20),  # percent
-        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 15),
+        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 5),  # percent
+        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 25),
         ("Add_Control_Min_Pitchig_Normal_Ratio", 0), ("Add_Control_Max_Pitchig_Normal_Ratio", 10),
         ("Add_Mantal_Min_Gauge_Speed_modify", 0.2), ("Add_Mantal_Max_Gauge_Speed_modify", -0.2),
         # Stamina cost of a pitch at the top and at the bottom of the velocity range, by physical.

@@ -94,7 +94,7 @@ def global_const():
         # eye case, the distance of a ball from the zone, the count, the release and the course.
         # They give a zone swing rate near two thirds and a chase rate near a quarter.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.5, -0.02)),
+        ("Swing_CASE4", d5(0.3, -0.02)),
         ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
@@ -131,8 +131,9 @@ def global_const():
         # Fielders' first-step reaction, seconds.
         ("Best_Reaction_Time_Infielder", d5(0.12, -0.01)), ("Worst_Reaction_Time_Infielder", d5(0.32, -0.02)),
         ("Best_Reaction_Time_Outfielder", d5(0.2, -0.01)), ("Worst_Reaction_Time_Outfielder", d5(0.5, -0.03)),
-        # Percent of the catcher's leads to the middle of the zone.
-        ("CenterPitchingRatio", d5(28, -3)),
+        # Percent of the catcher's leads to the middle of the zone: real catchers call the
+        # corners.
+        ("CenterPitchingRatio", d5(5, -1)),
         # The ball-tracking aid of the user's contact box.
         ("ContactBallTrackingMax", d5(0.85, -0.05)), ("ContactBallTrackingMin", d5(0.35, -0.05)),
         # Seconds for the pitching gauge to fill.
