@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.5), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.3),
+        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.3),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees.
         ("CutZoneSpotHeightUp_V_MIN", 35), ("CutZoneSpotHeightUp_V_MAX", 70),
         ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
