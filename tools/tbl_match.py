@@ -1126,8 +1126,8 @@ def d_throw_motion_info():
         cells(73, "D_Throw_Diving_Toss", 1.0, 0.35, 0.2, 0, 0.1, 0.2, 1, 0),
         cells(81, "D_Throw_PickOff_Right", 0.8, 0.25, 0.0, 2, 0.0, 0.2, 1, 0),
         cells(82, "D_Throw_PickOff_Left", 0.7, 0.2, 0.0, 0, 0.0, 0.15, 1, 0),
-        cells(91, "D_Throw_Catcher_Steal", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.9, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
+        cells(91, "D_Throw_Catcher_Steal", 0.55, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.75, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
         cells(101, "D_Throw_Easy_1B_From_Left", 1.0, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
         cells(102, "D_Throw_Easy_1B_Common", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
         cells(103, "D_Throw_Easy_1B_From_Right", 0.9, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
@@ -1201,9 +1201,11 @@ def d_throw_catch_motion_condition():
 
 
 def d_tag_cast_motion_info():
-    return [cells(1, "D_Tag_Default", 0.6, 0.1), cells(101, "D_Tag_ForeHand", 0.55, 0.1),
-            cells(102, "D_Tag_Front", 0.5, 0.1), cells(103, "D_Tag_BackHand", 0.6, 0.1),
-            cells(111, "D_Tag_ForeHand_High", 0.6, 0.1)]
+    # Seconds from the catch at the base to the glove going down, then to the touch: a tag is
+    # one quick sweep.
+    return [cells(1, "D_Tag_Default", 0.2, 0.05), cells(101, "D_Tag_ForeHand", 0.2, 0.05),
+            cells(102, "D_Tag_Front", 0.15, 0.05), cells(103, "D_Tag_BackHand", 0.25, 0.05),
+            cells(111, "D_Tag_ForeHand_High", 0.25, 0.05)]
 
 
 def d_tag_cast_motion_condition():
