@@ -330,15 +330,18 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.3),
-        # Launch angles off the cut zones: V vertical, H horizontal, degrees.
-        ("CutZoneSpotHeightUp_V_MIN", 35), ("CutZoneSpotHeightUp_V_MAX", 70),
+        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
+        # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
+        # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
+        # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
+        # zone; off the end or the handle: grounders to liners, low to high.
+        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 85),
         ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
-        ("CutZoneSpotWidth_L_V_MIN", 5), ("CutZoneSpotWidth_L_V_MAX", 30),
+        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 20),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
-        ("CutZoneSpotWidth_R_V_MIN", 5), ("CutZoneSpotWidth_R_V_MAX", 30),
+        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -10), ("CutZoneSpotHeightDown_V_MAX", -30),
+        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 4),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
         ("HitzoneHitPower", 0), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
@@ -348,7 +351,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.2), ("Normal_HitPower", 280),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 300),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -357,7 +360,9 @@ def default_batter():
         ("NormalBuntedFoulPorb", 30),  # percent
         ("ChaseAccelRate", 1), ("ChaseAccuracy", 0.05),
         ("NormalZoneHittingProb", 0.7), ("NormalZoneFoulProb", 0.3), ("NormalZoneFoulProbBackNet", 0.3),
-        ("FoulBackNetPlusAngleDefaultV", 60), ("FoulBackNetPlusAngleVMax", 85),
+        # Above 90 degrees the ball flies back over the catcher: 110 is a pop foul, 150 a liner
+        # into the backstop.
+        ("FoulBackNetPlusAngleDefaultV", 110), ("FoulBackNetPlusAngleVMax", 150),
         ("FoulPullPlusAngleDefaultH", -50), ("FoulPullPlusAngleHMax", -80),
         ("FoulPushPlusAngleDefaultH", 50), ("FoulPushPlusAngleHMax", 80),
         ("HitBallPowerPullBatting", 1.05), ("HitBallPowerPushBatting", 0.95), ("HitBallPowerSpot", 1.1),
@@ -384,7 +389,7 @@ def default_batter():
         ("SwingZone_R_Bunt_V_MIN", -0.2), ("SwingZone_R_Bunt_V_MAX", 0.2),
         ("SwingZone_R_Bunt_H_MIN", -0.2), ("SwingZone_R_Bunt_H_MAX", 0.2),
         ("Joystick_Move", 1),  # neutral
-        ("HitzoneSpot_Random_Min", 6), ("HitzoneSpot_Random_Max", 30),  # solid contact: liners and flies
+        ("HitzoneSpot_Random_Min", -4), ("HitzoneSpot_Random_Max", 34),  # solid contact: hard grounders to flies
     ], "DefaultBatterTBL")
 
 
