@@ -94,7 +94,7 @@ def global_const():
         # eye case, the distance of a ball from the zone, the count, the release and the course.
         # They give a zone swing rate near two thirds and a chase rate near a quarter.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.3, -0.02)),
+        ("Swing_CASE4", d5(0.2, -0.02)),
         ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
@@ -108,7 +108,7 @@ def global_const():
         ("Swing_LOCATION_OUT_L", d5(0.88, 0.005)),
         ("Swing_STRIKE_SWING_EYE_MAX", d5(0.95, 0.01)), ("Swing_STRIKE_SWING_EYE_MIN", d5(0.8, 0.01)),
         ("Swing_BALL_SWING_EYE_MAX", d5(0.9, -0.02)), ("Swing_BALL_SWING_EYE_MIN", d5(0.7, -0.02)),
-        ("Swing_BALL_DISTANCE_AREA1", d5(1.0, -0.02)), ("Swing_BALL_DISTANCE_AREA2", d5(0.8, -0.02)),
+        ("Swing_BALL_DISTANCE_AREA1", d5(0.8, -0.02)), ("Swing_BALL_DISTANCE_AREA2", d5(0.6, -0.02)),
         ("Swing_BALL_DISTANCE_AREA3", d5(0.5, -0.02)), ("Swing_BALL_DISTANCE_AREA4", d5(0.25, -0.01)),
         ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
         # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
