@@ -1,8 +1,13 @@
 // Whole physical matches headless: computer against computer in the watched module, through the
 // engine's frame loop with every phase (the figures' animators, the fielders and runners, the
 // ball over the stadium's collision set), each from the stadium intro to the game end. Prints
-// the simulated match time over the wall time and matches per minute on one core.
-// Target: 1,000 times real time or more.
+// the simulated match time over the wall time and matches per minute on one core, then the
+// batting line of the run's league. Target: 1,000 times real time or more.
+//
+// MatchBench [matches] [first seed] [first match]: match k of the run plays under seed
+// first seed + k, its clubs paired as the league pairs them for match number first match + k
+// (every ordered pair once, then again). The last line holds the run's raw counts, for summing
+// the runs of several processes (tools/physical_league.py).
 #include "app/AssetManager.h"
 #include "app/GameScenes.h"
 #include "ball/PlayerManager.h"
@@ -15,6 +20,9 @@
 #include "match/DataManager.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/GameRecorder.h"
+#include "match/GameSituation.h"
+#include "match/GameSituationInfo.h"
 #include "match/Instance.h"
 #include "match/SetInfo.h"
 #include "match/TeamInfo.h"
@@ -28,6 +36,7 @@
 #include "tables/TeamCreateLineupTBL.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
+#include "testing/LeagueTally.h"
 #include "ui/Attribute.h"
 
 #include <algorithm>
@@ -69,11 +78,19 @@ struct Totals {
     int finished = 0;
     double wallSeconds = 0;
     double gameSeconds = 0;
+    testing_support::LeagueTally line;
+    double errors = 0, doublePlays = 0, triplePlays = 0;
 };
 
 // One watched match of two clubs, run frame by frame to its exit or four hours of match time.
 void PlayMatch(int away, int home, Totals& totals) {
     Match::GameKeeper::UnbindHooks();
+    // The match scene's objects (the ball among them) go with the match that ends; each match
+    // places them anew, as the match scene does when it loads.
+    if (!engine::Object::Find("BaseBall") && !BuildGamePlaySceneObjects()) {
+        std::fprintf(stderr, "cannot build the match scene's ball\n");
+        return;
+    }
     Match::DataManager data(Match::GameMode::BasicMatch);
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
@@ -110,6 +127,18 @@ void PlayMatch(int away, int home, Totals& totals) {
         if (ended) ++totals.finished;
         else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
                          engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
+        if (ended && gm.gameRecorder && gm.gameRecorder->awayTeam && gm.gameRecorder->homeTeam) {
+            for (const auto* side : {gm.gameRecorder->awayTeam.get(), gm.gameRecorder->homeTeam.get()}) {
+                totals.line.Add(*side);
+                if (side->record) totals.errors += side->record->errors;
+            }
+            totals.line.games += 1;
+            if (gm.gameSituation)
+                for (const auto& entry : gm.gameSituation->lstInfo) {
+                    if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
+                    if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
+                }
+        }
         engine::Object::Destroy(host);
         engine::Engine::Frame();
         std::vector<engine::Ref<engine::Object>> figures;
@@ -127,10 +156,47 @@ void PlayMatch(int away, int home, Totals& totals) {
     Match::GameKeeper::UnbindHooks();
 }
 
+// The league line of the finished matches, with the real ranges it is judged by.
+void PrintLeague(const Totals& totals) {
+    const testing_support::LeagueTally& t = totals.line;
+    if (t.games <= 0 || t.ab <= 0) return;
+    const double sideGames = 2 * t.games;
+    struct Measure {
+        const char* name;
+        double value;
+        double low;
+        double high;
+    };
+    const Measure measures[] = {
+        {"batting average", t.Average(), 0.240, 0.260},
+        {"on-base", t.OnBase(), 0.310, 0.330},
+        {"slugging", t.Slugging(), 0.390, 0.430},
+        {"runs per team per game", t.RunsPerTeamGame(), 4.2, 4.8},
+        {"strikeouts per plate appearance", t.StrikeOutRate(), 0.20, 0.24},
+        {"walks per plate appearance", t.WalkRate(), 0.08, 0.09},
+        {"home runs per plate appearance", t.HomeRunRate(), 0.028, 0.034},
+        {"stolen-base success", t.stealTry > 0 ? t.StealSuccessRate() : 0.0, 0.72, 0.82},
+        {"errors per team per game", totals.errors / sideGames, 0.4, 0.7},
+        {"double plays per team per game", totals.doublePlays / sideGames, 0.6, 1.0},
+    };
+    std::printf("league of %.0f matches:\n", t.games);
+    for (const Measure& m : measures)
+        std::printf("  %-34s %.4f  [%.3f, %.3f]%s\n", m.name, m.value, m.low, m.high,
+                    m.value < m.low || m.value > m.high ? "  off" : "");
+    std::printf("  steal attempts per team per game %.3f, triple plays %.0f\n", t.stealTry / sideGames,
+                totals.triplePlays);
+    std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
+                "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f\n",
+                t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
+                t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 10;
+    const uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7000u;
+    const int firstMatch = argc > 3 ? std::max(std::atoi(argv[3]), 0) : 0;
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] {});
     engine::Engine::Start(engine::EngineConfig{});
@@ -155,13 +221,17 @@ int main(int argc, char** argv) {
     constexpr int kClubs = 30;
     Totals totals;
     for (int n = 0; n < matches; ++n) {
-        engine::Random::InitState(9000u + static_cast<uint64_t>(n));
-        PlayMatch(n % kClubs + 1, (n + 7) % kClubs + 1, totals);
+        engine::Random::InitState(firstSeed + static_cast<uint64_t>(n));
+        const int number = firstMatch + n;
+        const int away = number % kClubs + 1;
+        const int home = (away + number / kClubs % (kClubs - 1)) % kClubs + 1;
+        PlayMatch(away, home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
                 totals.finished, totals.gameSeconds, totals.wallSeconds);
     std::printf("simulated time over wall time: %.0f (target 1000)\n", totals.gameSeconds / totals.wallSeconds);
     std::printf("matches per minute per core: %.2f\n", 60.0 * totals.matches / totals.wallSeconds);
+    PrintLeague(totals);
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;

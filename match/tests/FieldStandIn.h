@@ -3,8 +3,11 @@
 // him at the release) and the batter's contact animation events,
 // and for every ball in play a seeded outcome (fly caught, ground out, single to triple, home
 // run, steals) written into the mechanics' runners and reported through the play report handlers,
-// the way fielders and runners report to the match rules. It keeps the bases between plays.
+// the way fielders and runners report to the match rules: a ball that first lands in the outfield
+// and is not caught falls in for a hit, a grounder is mostly thrown out. It keeps the bases
+// between plays.
 #include "ball/BallManager.h"
+#include "ball/BallPhysics.h"
 #include "ball/ObjectReportType.h"
 #include "ball/PlayerManager.h"
 #include "engine/anim/Animator.h"
@@ -19,6 +22,7 @@
 #include "mechanism/running/RunnerAI.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace flow_test {
@@ -82,6 +86,7 @@ private:
         if (state == S::ChangeInningEnd || state == S::ChangeInning) occupant = {};
         if (state == S::Ready2Hit || state == S::BatterAdmission || state == S::PlayerCompare) PlaceRunners();
         if (state == S::ThrowEnd) OnPitchEnd();
+        if (state == S::Hit) landing = FirstLanding();
         if (state == S::Control) resolved = false;
     }
 
@@ -174,9 +179,17 @@ private:
         }
         const float roll = engine::Random::Value();
         int bases = 0;
-        if (roll < 0.24f) bases = 1;
-        else if (roll < 0.30f) bases = 2;
-        else if (roll < 0.31f) bases = 3;
+        if (landing >= kOutfield) {
+            // Fell in: a deep one rolls to the wall.
+            const bool deep = landing >= kDeepOutfield;
+            bases = roll < (deep ? 0.35f : 0.85f) ? 1 : roll < (deep ? 0.9f : 1.0f) ? 2 : 3;
+        } else if (roll < 0.24f) {
+            bases = 1;
+        } else if (roll < 0.30f) {
+            bases = 2;
+        } else if (roll < 0.31f) {
+            bases = 3;
+        }
         if (bases == 0) {
             // Thrown out at first; forced runners move up.
             Batter().isForce = true;
@@ -214,6 +227,14 @@ private:
         if (end == 4) r.isScore = true;
     }
 
+    // How far from the plate the batted ball first comes down, 0 without a flight.
+    float FirstLanding() const {
+        BallManager* ball = gm.ballMgr;
+        if (!ball || !ball->ballPhysics) return 0.0f;
+        const engine::Vector3 p = ball->ballPhysics->GetImpactPosition(0);
+        return std::hypot(p.x, p.z);
+    }
+
     bool Occupied(int index) const { return occupant[static_cast<size_t>(index)] != 0; }
     RunnerAI& Batter() { return *Runner(3); }
     // The brain the mechanics hold for the role (the stand-in's own when none).
@@ -230,6 +251,10 @@ private:
     std::array<int, 3> ended{};
     int batterTID = 0;
     bool resolved = true;
+    float landing = 0.0f;
+    // Past the infielders' reach, and past the outfielders' usual depth (m from the plate).
+    static constexpr float kOutfield = 42.0f;
+    static constexpr float kDeepOutfield = 85.0f;
 };
 
 } // namespace flow_test

@@ -16,12 +16,14 @@
 #include "tables/AISituationTBL.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AutoDefenseFormationTBL.h"
+#include "tables/BallPhysicsConstantsTBL.h"
 #include "tables/DefaultBatterTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/GlobalConstTBL.h"
 #include "tables/PlayerReportBatterTBL.h"
+#include "tables/SliceBattedBallTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +70,8 @@ protected:
                                               &GameConfigTBL::Inst(), &PlayerReportBatterTBL::Inst(),
                                               &DefaultRunnerConstTBL::Inst(), &AIDefenseConstTBL::Inst(),
                                               &AISituationTBL::Inst(), &AIRunnerConditionTBL::Inst(),
-                                              &AutoDefenseFormationTBL::Inst(), &DefaultDefenderTBL::Inst()})
+                                              &AutoDefenseFormationTBL::Inst(), &DefaultDefenderTBL::Inst(),
+                                              &BallPhysicsConstantsTBL::Inst(), &SliceBattedBallTBL::Inst()})
             tables.push_back(t);
         return tables;
     }

@@ -132,11 +132,7 @@ TEST_F(WholeMatch, PitchesLeaveTheHandAtARealReleasePoint) {
 
 // Watched matches over several seeds look like baseball: balls and strikes are called on taken
 // pitches, most swings make contact, balls are put in play, there are hits and runs are scored.
-// Disabled: the balls and strikes and the contact now meet their ranges (the pitch leaves the
-// hand where the delivery clip puts it), but the batted balls carry short: flies of 27-47 m/s
-// land 30-80 m out, where the fielders rightly catch them, and choppers off the plate go to the
-// catcher; 13 hits and no runs over the three seeds.
-TEST_F(WholeMatch, DISABLED_WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
+TEST_F(WholeMatch, WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     PitchTally total;
     int hits = 0;
     int runs = 0;

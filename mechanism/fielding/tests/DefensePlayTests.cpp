@@ -38,7 +38,11 @@ using P = E_PLAYER_POSITION;
 using B = MBaseType;
 using D = runDirection;
 using R = Match::HitResult;
+using K = FIELD_FORMATION_BEHAVIOUR;
+using Ev = FIELD_FORMATION_EVENT;
 using Report = std::tuple<AI_REPORT, P, B>;
+// A fielder's formation behaviour changed, in the formation event current at the step.
+using Move = std::tuple<Ev, P, K>;
 
 // The judgements and play-sync sends the defence makes.
 class Recorder : public CallBackManager::Action, public CallBackManager::Sender {
@@ -107,25 +111,43 @@ protected:
     void GrounderAt(P role, float speed = 24.0f) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
         Contact(R::GroundBall, speed, -6, std::atan2(foot.x, foot.z) * 57.29578f);
-        CoverBases(role);
     }
-    // The usual covers of a ball to the infield, for the bases the formation left without one:
-    // the first baseman at first, the middle infielder not fielding the ball at second, the third
-    // baseman at third, the catcher at home, the shortstop (else the second baseman) as relay.
-    void CoverBases(P fielding) {
-        auto& formation = *Defense().FIELD_FORMATION_MANAGER();
-        const P second = fielding == P::ePP_2B ? P::ePP_SS : P::ePP_2B;
-        const std::pair<B, P> covers[] = {{B::Base1, P::ePP_1B},
-                                          {B::Base2, second},
-                                          {B::Base3, P::ePP_3B},
-                                          {B::BaseH, P::ePP_C},
-                                          {B::Relay, fielding == P::ePP_SS ? P::ePP_2B : P::ePP_SS}};
-        for (const auto& [base, role] : covers)
-            if (!formation.GetBaseOwner(base, false)) formation.SetBaseOwner(base, Fielder(role));
+    static DFieldFormationManager& Formation() { return *Defense().FIELD_FORMATION_MANAGER(); }
+    static P Owner(B base, bool second = false) {
+        const DPlayer* p = Formation().GetBaseOwner(base, second);
+        return p ? p->DefenseRole() : P::ePP_NONE;
     }
-    // Steps the match, noting every change of the ball holder; stops when done holds.
+    static K KindOf(P role) {
+        const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(role));
+        return b ? b->actionType : K::None;
+    }
+    // The owners of first, second, third, home and the relay, in that order.
+    static std::vector<P> Owners() {
+        std::vector<P> owners;
+        for (B base : {B::Base1, B::Base2, B::Base3, B::BaseH, B::Relay}) owners.push_back(Owner(base));
+        return owners;
+    }
+    // Notes every fielder whose formation behaviour changed since the last look.
+    void NoteMoves() {
+        for (int role = 1; role <= 9; ++role) {
+            const P p = static_cast<P>(role);
+            const K kind = KindOf(p);
+            if (kind == kinds[role]) continue;
+            kinds[role] = kind;
+            moves.emplace_back(Formation().GetCurEvent(), p, kind);
+        }
+    }
+    // Whether the fielder took up the behaviour at some point of the play.
+    bool Moved(P role, K kind) const {
+        for (const Move& m : moves)
+            if (std::get<1>(m) == role && std::get<2>(m) == kind) return true;
+        return false;
+    }
+    // Steps the match, noting every change of the ball holder and of the formation behaviours;
+    // stops when done holds.
     template <class F>
     bool PlayUntil(F done, float seconds) {
+        NoteMoves();
         for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
             if (done()) return true;
             Step();
@@ -134,6 +156,7 @@ protected:
                 lastHolder = Defense().BallHavePlayer;
                 holders.push_back(lastHolder);
             }
+            NoteMoves();
         }
         return done();
     }
@@ -148,6 +171,12 @@ protected:
             text += " " + engine::EnumName(std::get<0>(r)) + "/" + engine::EnumName(std::get<1>(r)) + "/" +
                     engine::EnumName(std::get<2>(r));
         text += "; roundings: " + std::to_string(rec.roundings.size());
+        text += "; owners:";
+        for (P o : Owners()) text += " " + engine::EnumName(o);
+        text += "; formation:";
+        for (const Move& m : moves)
+            text += " " + engine::EnumName(std::get<0>(m)) + "/" + engine::EnumName(std::get<1>(m)) + "/" +
+                    engine::EnumName(std::get<2>(m));
         return text;
     }
     bool Reported(AI_REPORT report, P role, B base) const {
@@ -159,6 +188,8 @@ protected:
     Recorder rec;
     std::vector<P> holders;
     P lastHolder = P::ePP_NONE;
+    std::vector<Move> moves;
+    K kinds[10] = {};
 };
 
 // 6-3: the shortstop fields the grounder and throws the batter-runner out at first.
@@ -166,11 +197,27 @@ TEST_F(DefensePlayTest, AGrounderToShortIsThrownToFirst) {
     Bases({}, 0);
     GrounderAt(P::ePP_SS);
     ASSERT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
+    // At contact the first baseman covers first with the catcher backing him up; with nobody on
+    // second or third the pitcher takes home, the catcher in second line; the shortstop is the
+    // relay man on a ball to the left side.
+    EXPECT_EQ(Owners(), (std::vector<P>{P::ePP_1B, P::ePP_2B, P::ePP_3B, P::ePP_P, P::ePP_SS})) << Story();
+    EXPECT_EQ(Owner(B::BaseH, true), P::ePP_C);
+    EXPECT_EQ(KindOf(P::ePP_1B), K::Cover_To_Base);
+    EXPECT_EQ(KindOf(P::ePP_C), K::Base_BackUp_1B);
+    // With an owner at every base the defence has a time for a play at each of them.
+    for (B base : {B::Base1, B::Base2, B::Base3, B::BaseH})
+        EXPECT_LT(Defense().TIME_EXPECT_MANAGER()->GetExpectTimeFromNow(base, true), std::numeric_limits<float>::max())
+            << engine::EnumName(base);
     ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 8)) << Story();
     EXPECT_EQ(rec.throws, std::vector<B>{B::Base1});
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_SS, P::ePP_NONE, P::ePP_1B}));
     // The first baseman caught it standing on the bag.
     EXPECT_LT(Vector3::Distance(Fielder(P::ePP_1B)->GetFootStepPos(), Utility::GetBasePos(B::Base1)), 1.5f);
+    // He was already closing on the bag when the throw was decided: he readies for it there. A
+    // second after the release the catcher stands at his backup point.
+    EXPECT_TRUE(Moved(P::ePP_1B, K::Approching_Base)) << Story();
+    EXPECT_TRUE(Moved(P::ePP_1B, K::Base_Ready_Throw)) << Story();
+    EXPECT_TRUE(PlayUntil([&] { return Moved(P::ePP_C, K::Base_BackUp_1B_Ready); }, 2)) << Story();
 }
 
 // 6-4-3 with a runner forced at second: the shortstop feeds the second baseman at the bag, who
@@ -179,14 +226,21 @@ TEST_F(DefensePlayTest, AGrounderToShortWithARunnerOnFirstIsTurnedTwo) {
     // A batter-runner of about 4.6 s to first.
     Runner(P::ePP_BATTER, 6.0f);
     Runner(P::ePP_RUNNER_1B);
-    AIFunc::RefreshForcePlayer();
-    Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+    Pitch();
     GrounderAt(P::ePP_SS, 30.0f);
     ASSERT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
+    // At contact the forced bases are covered: the second baseman at second, the first baseman
+    // at first with the catcher backing him up; the pitcher takes home.
+    EXPECT_EQ(Owners(), (std::vector<P>{P::ePP_1B, P::ePP_2B, P::ePP_3B, P::ePP_P, P::ePP_SS})) << Story();
+    EXPECT_EQ(KindOf(P::ePP_2B), K::Cover_To_Base);
+    EXPECT_EQ(KindOf(P::ePP_1B), K::Cover_To_Base);
+    EXPECT_EQ(KindOf(P::ePP_C), K::Base_BackUp_1B);
     ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 10)) << Story();
     EXPECT_TRUE(Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_2B, B::Base2));
     EXPECT_EQ(rec.throws, (std::vector<B>{B::Base2, B::Base1}));
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_SS, P::ePP_NONE, P::ePP_2B, P::ePP_NONE, P::ePP_1B}));
+    EXPECT_TRUE(Moved(P::ePP_2B, K::Cover_To_Base_Full_Speed)) << Story();
+    EXPECT_TRUE(PlayUntil([&] { return Moved(P::ePP_C, K::Base_BackUp_1B_Ready); }, 2)) << Story();
 }
 
 // A fly out: the catch is reported, then the ball goes around to an infielder.
@@ -194,9 +248,19 @@ TEST_F(DefensePlayTest, AFlyOutIsReportedAndTheBallComesIn) {
     Bases({}, 0);
     Contact(R::FlyOut, 36, 40, 5);
     const P catcher = Catch().CatchPlayerRole();
-    CoverBases(catcher);
     ASSERT_TRUE(Utility::IsOutFielder(catcher));
+    // A ball to the right side: the second baseman is the relay man and the shortstop takes
+    // second; the others keep their bases. Only the first baseman covers his bag, for the
+    // batter-runner.
+    EXPECT_EQ(Owners(), (std::vector<P>{P::ePP_1B, P::ePP_SS, P::ePP_3B, P::ePP_C, P::ePP_2B})) << Story();
+    EXPECT_EQ(KindOf(P::ePP_1B), K::Cover_To_Base);
+    for (P role : {P::ePP_SS, P::ePP_3B}) EXPECT_EQ(KindOf(role), K::Look_Hit_Ball) << engine::EnumName(role);
     ASSERT_TRUE(PlayUntil([&] { return holders.size() >= 3; }, 12)) << Story();
+    // Once the ball is read as an outfield fly the relay man goes out and the basemen who watched
+    // it jog near their bases; with nobody on second or third the pitcher does not back up home.
+    EXPECT_TRUE(Moved(P::ePP_2B, K::Move_To_Relay)) << Story();
+    for (P role : {P::ePP_SS, P::ePP_3B}) EXPECT_TRUE(Moved(role, K::Jog_Near_Base)) << engine::EnumName(role);
+    EXPECT_FALSE(Moved(P::ePP_P, K::Base_BackUp_HB));
     EXPECT_EQ(std::get<0>(rec.reports.front()), AI_REPORT::eAR_FLY_CATCH);
     EXPECT_EQ(holders[0], catcher);
     EXPECT_EQ(holders[1], P::ePP_NONE);
@@ -283,7 +347,7 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
     Fielder(P::ePP_SS)->Throw_Juggle_Probability = 100.0f;
     // A slow batter-runner, still short of first when the ball is picked up again.
     Runner(P::ePP_BATTER, 3.0f);
-    Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+    Pitch();
     GrounderAt(P::ePP_SS);
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(PlayUntil([&] { return lose.OnJuggle; }, 6)) << Story();

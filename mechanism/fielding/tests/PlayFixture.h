@@ -1,7 +1,7 @@
 #pragma once
 // Whole plays against the defence on a stadium: runners with figures on the shipped offence
-// controller, the tables such plays read, the bases a play begins with and the batted ball put
-// in play.
+// controller, the tables such plays read, the bases a play begins with, the pitch as the match
+// raises it (the formation's standard owner at every base) and the batted ball put in play.
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/fielding/tests/FieldingFixture.h"
@@ -83,25 +83,36 @@ protected:
     }
 
     // The bases the play begins with: the batter in his box, the runners on theirs and the outs;
-    // the offence reset before the pitch and the pitch itself.
+    // then the pitch.
     static void Bases(const std::vector<E_PLAYER_POSITION>& runners, int outs) {
         Runner(E_PLAYER_POSITION::ePP_BATTER);
         for (E_PLAYER_POSITION role : runners) Runner(role);
         Info().SetOutCount(outs);
         Offense().currOutCount = outs;
-        Vark::Mechanism::AIFunc::RefreshForcePlayer();
-        Instance::EVENT_MANAGER->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+        Pitch();
+    }
+    // The pitch as the match raises it: the defence waits for it (every base gets its standard
+    // owner), then the pitch motion starts for the offence and the defence.
+    static void Pitch() {
+        using namespace Vark::Mechanism;
+        AIFunc::RefreshForcePlayer();
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::PitcherThrowWait, -1);
+        Instance::EVENT_MANAGER->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 0);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1);
     }
 
-    // The batted ball in play: its path, the defence's decision and the rewind.
+    // The batted ball in play: its path, the defence's decision, the pitcher's reaction and the
+    // rewind.
     void Launch(Match::HitResult result, float speed, float lh, float lr) {
+        using namespace Vark::Mechanism;
         Info().SetHitResult(result);
         Info().SetHit(true);
         Info().SetFoul(false);
         Hit(speed, lh, lr);
-        Defense().OnHit();
-        Defense().OnHitDefenseSetup();
-        Defense().OnRewind(Vark::Mechanism::DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Defense_Setup, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Pitcher_Reaction, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::HitRewind, -1);
         Defense().SetPlay(true);
     }
     // Contact: the ball launched, then the hub's hit event; the batter-runner starts for first.

@@ -3,10 +3,9 @@
 // a hit-by-pitch, a ground double, home runs, the third out and the change of innings.
 //
 // The runners' decisions compare with the defence's expected times that the defence's time
-// expectation computes for the fielder with the ball. It has a plan only for the bases whose cover
-// man the formation has named (on these plays second base and the relay); at any other base it
-// answers the largest float, so a runner bound there goes. The checks below are stated against
-// whatever number it gives at the moment of the decision.
+// expectation computes for the fielder with the ball. The pitch names a cover man at every base,
+// so it has a plan at first, second, third and home: a runner goes only when his time less his
+// bonus is strictly below the defence's time at his target base; an equal time keeps him.
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
@@ -24,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +91,8 @@ protected:
         return AIFunc::CalcExpectedRunTime(runner, runner->FootPos(), Utility::GetBasePos(base), false, false);
     }
     static float DefenceAt(B base, bool force) { return Utility::GetDefenseExpectTimeFromNow(base, force); }
+    // What the defence answers for a base it has no plan for.
+    static constexpr float kNoPlan = std::numeric_limits<float>::max();
 };
 
 // A single to the outfield with a runner on first: the runner rounding a base goes on exactly when
@@ -129,6 +131,7 @@ TEST_P(SingleTest, ASingleToTheOutfieldWithARunnerOnFirst) {
                 float bonus = 0.0f, time = 0.0f, onTime = 0.0f;
                 if (AIFunc::Verify_not_reach_base_default(first, target, bonus, time, onTime)) {
                     const float defence = DefenceAt(target, first->isForce);
+                    EXPECT_LT(defence, kNoPlan) << "the defence's time at " << engine::EnumName(target);
                     EXPECT_EQ(first->reserveBase == target, time + onTime - bonus < defence)
                         << "time " << time + onTime << " bonus " << bonus << " defence " << defence;
                 }
@@ -186,6 +189,10 @@ TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
                 const float time = TimeTo(r, next);
                 facing[slot] = {r->isForce, time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
                                 DefenceAt(next, r->isForce), DefenceAt(next, false) - time};
+            }
+        for (int slot = 1; slot <= 3; ++slot)
+            if (Slot(slot)) {
+                EXPECT_LT(facing[slot].defence, kNoPlan) << "the defence's time ahead of runner " << slot;
             }
         HitEvent();
         for (int slot = 3; slot >= 1; --slot) {
@@ -258,6 +265,7 @@ TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
         ASSERT_TRUE(type == H::EasyOutfieldFly_Long || type == H::EasyOutfieldFly_Short || type == H::HardOutfieldFly)
             << engine::EnumName(type);
         EXPECT_TRUE(Offense().isTagupScene);
+        for (B base : {B::Base2, B::BaseH}) EXPECT_LT(DefenceAt(base, false), kNoPlan) << engine::EnumName(base);
         EXPECT_EQ(third->currState, S::tagup);
         EXPECT_EQ(first->currState, S::halfway);
 
