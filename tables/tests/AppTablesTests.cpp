@@ -40,3 +40,17 @@ TEST_F(AppTablesTest, TheShippedSetLoadsEveryTableInOrderAndReloadsIdentically) 
     // The same text forms, row counts included: nothing doubled, nothing stale.
     EXPECT_EQ(SuccessLines(), first);
 }
+
+TEST_F(AppTablesTest, LoadingTheShippedSetAgainWithoutDroppingItGivesTheSameRows) {
+    ASSERT_TRUE(AppTables::Initialize());
+    const std::vector<std::string> first = SuccessLines();
+    ASSERT_EQ(first.size(), 161u);
+    engine::Log::Clear();
+    // Loaded over itself, as a whole match's test loads its own tables and then the shipped set:
+    // every table, the keyed ones too, holds each of its rows once.
+    ASSERT_TRUE(AppTables::Initialize());
+    EXPECT_TRUE(TableManager::Inst().Failed().empty());
+    EXPECT_FALSE(LogContains("Table initialize failed!"));
+    EXPECT_FALSE(LogContains("find failed"));
+    EXPECT_EQ(SuccessLines(), first);
+}
