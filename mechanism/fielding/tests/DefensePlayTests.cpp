@@ -204,6 +204,10 @@ TEST_F(DefensePlayTest, AGrounderToShortIsThrownToFirst) {
     EXPECT_EQ(Owner(B::BaseH, true), P::ePP_C);
     EXPECT_EQ(KindOf(P::ePP_1B), K::Cover_To_Base);
     EXPECT_EQ(KindOf(P::ePP_C), K::Base_BackUp_1B);
+    // With an owner at every base the defence has a time for a play at each of them.
+    for (B base : {B::Base1, B::Base2, B::Base3, B::BaseH})
+        EXPECT_LT(Defense().TIME_EXPECT_MANAGER()->GetExpectTimeFromNow(base, true), std::numeric_limits<float>::max())
+            << engine::EnumName(base);
     ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, P::ePP_1B, B::Base1); }, 8)) << Story();
     EXPECT_EQ(rec.throws, std::vector<B>{B::Base1});
     EXPECT_EQ(holders, (std::vector<P>{P::ePP_SS, P::ePP_NONE, P::ePP_1B}));

@@ -101,15 +101,18 @@ protected:
         Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1);
     }
 
-    // The batted ball in play: its path, the defence's decision and the rewind.
+    // The batted ball in play: its path, the defence's decision, the pitcher's reaction and the
+    // rewind.
     void Launch(Match::HitResult result, float speed, float lh, float lr) {
+        using namespace Vark::Mechanism;
         Info().SetHitResult(result);
         Info().SetHit(true);
         Info().SetFoul(false);
         Hit(speed, lh, lr);
-        Defense().OnHit();
-        Defense().OnHitDefenseSetup();
-        Defense().OnRewind(Vark::Mechanism::DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Defense_Setup, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Pitcher_Reaction, -1);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::HitRewind, -1);
         Defense().SetPlay(true);
     }
     // Contact: the ball launched, then the hub's hit event; the batter-runner starts for first.
