@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.7), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
+        ("CutZoneHitRate", 0.75), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit

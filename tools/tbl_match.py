@@ -94,8 +94,8 @@ def global_const():
         # eye case, the distance of a ball from the zone, the count, the release and the course.
         # They give a zone swing rate near two thirds and a chase rate near a quarter.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.2, -0.02)),
-        ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
+        ("Swing_CASE4", d5(0.15, -0.02)),
+        ("Swing_0B0S", d5(0.6, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
         ("Swing_PITCHING_NORMAL", d5(0.95, 0.005)), ("Swing_PITCHING_FAIL", d5(1.0, 0.005)),
