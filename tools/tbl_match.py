@@ -1109,8 +1109,8 @@ def d_throw_motion_info():
     # value, motion, motion time, delay, before delay, rotate type, rotate start, rotate time,
     # ball attached, glove throw
     rows = [
-        cells(1, "D_Throw_Default", 0.6, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(2, "D_Throw_TwoStep", 0.9, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
+        cells(1, "D_Throw_Default", 0.5, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(2, "D_Throw_TwoStep", 0.75, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
         cells(11, "D_Throw_Step_Long", 0.85, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
         cells(12, "D_Throw_Step_Long_TwoStep", 1.1, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
         cells(21, "D_Throw_Side", 0.6, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
@@ -1119,9 +1119,9 @@ def d_throw_motion_info():
         cells(32, "D_Throw_Turn_TwoStep", 1.0, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
         cells(41, "D_Throw_Jump", 0.8, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
         cells(51, "D_Throw_Knee", 0.7, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(61, "D_Throw_Toss", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(62, "D_Throw_Glove_Toss", 0.6, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
-        cells(71, "D_Throw_Running", 0.8, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(61, "D_Throw_Toss", 0.5, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(62, "D_Throw_Glove_Toss", 0.4, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
+        cells(71, "D_Throw_Running", 0.6, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(72, "D_Throw_Diving", 1.2, 0.5, 0.2, 1, 0.1, 0.3, 1, 0),
         cells(73, "D_Throw_Diving_Toss", 1.0, 0.35, 0.2, 0, 0.1, 0.2, 1, 0),
         cells(81, "D_Throw_PickOff_Right", 0.8, 0.25, 0.0, 2, 0.0, 0.2, 1, 0),
