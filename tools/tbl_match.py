@@ -94,7 +94,7 @@ def global_const():
         # eye case, the distance of a ball from the zone, the count, the release and the course.
         # They give a zone swing rate near two thirds and a chase rate near a quarter.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.15, -0.02)),
+        ("Swing_CASE4", d5(0.1, -0.02)),
         ("Swing_0B0S", d5(0.6, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
@@ -113,7 +113,7 @@ def global_const():
         ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
         # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
         ("Hit_Focus_FAIL", d5(0.2, -0.01)), ("Hit_Focus_NORMAL", d5(0.15, -0.01)),
-        ("Hit_Focus_POWER", d5(0.1, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
+        ("Hit_Focus_POWER", d5(0.07, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
         # Percent the computer pitcher throws over before a pitch, from the slowest (MIN) to the
         # fastest (MAX) runner.
         ("AI_1BRunner_Hold_PROTAGE_MIN", d5(3, 0.5)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(15, 1)),
