@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.7), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
+        ("CutZoneHitRate", 0.75), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
@@ -453,9 +453,9 @@ def default_pitcher():
         # Aim scatter radii, m: a real pitcher misses his spot by 20 cm or so, which puts more
         # than a third of his pitches outside the zone; wider misses would reach the batter's
         # box (a hit batter) far more often than one plate appearance in a hundred.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.35),
-        ("Pitchig_Extend_Side_Good_Range", 0.45), ("Pitchig_Extend_Center_Normal_Range", 0.55),
-        ("Pitchig_Extend_Side_Normal_Range", 0.6), ("Pitchig_Target_Ratio", 5),  # percent
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.33),
+        ("Pitchig_Extend_Side_Good_Range", 0.43), ("Pitchig_Extend_Center_Normal_Range", 0.52),
+        ("Pitchig_Extend_Side_Normal_Range", 0.57), ("Pitchig_Target_Ratio", 5),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]

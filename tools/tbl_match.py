@@ -94,8 +94,8 @@ def global_const():
         # eye case, the distance of a ball from the zone, the count, the release and the course.
         # They give a zone swing rate near two thirds and a chase rate near a quarter.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.2, -0.02)),
-        ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
+        ("Swing_CASE4", d5(0.1, -0.02)),
+        ("Swing_0B0S", d5(0.6, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
         ("Swing_PITCHING_NORMAL", d5(0.95, 0.005)), ("Swing_PITCHING_FAIL", d5(1.0, 0.005)),
@@ -113,7 +113,7 @@ def global_const():
         ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
         # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
         ("Hit_Focus_FAIL", d5(0.2, -0.01)), ("Hit_Focus_NORMAL", d5(0.15, -0.01)),
-        ("Hit_Focus_POWER", d5(0.1, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
+        ("Hit_Focus_POWER", d5(0.07, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
         # Percent the computer pitcher throws over before a pitch, from the slowest (MIN) to the
         # fastest (MAX) runner.
         ("AI_1BRunner_Hold_PROTAGE_MIN", d5(3, 0.5)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(15, 1)),
@@ -1109,28 +1109,28 @@ def d_throw_motion_info():
     # value, motion, motion time, delay, before delay, rotate type, rotate start, rotate time,
     # ball attached, glove throw
     rows = [
-        cells(1, "D_Throw_Default", 1.0, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(2, "D_Throw_TwoStep", 1.3, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
-        cells(11, "D_Throw_Step_Long", 1.2, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
-        cells(12, "D_Throw_Step_Long_TwoStep", 1.5, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
-        cells(21, "D_Throw_Side", 0.9, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
-        cells(22, "D_Throw_Side_TwoStep", 1.2, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
-        cells(31, "D_Throw_Turn", 1.1, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
-        cells(32, "D_Throw_Turn_TwoStep", 1.4, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
-        cells(41, "D_Throw_Jump", 1.1, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
-        cells(51, "D_Throw_Knee", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(61, "D_Throw_Toss", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(62, "D_Throw_Glove_Toss", 0.6, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
-        cells(71, "D_Throw_Running", 0.8, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(1, "D_Throw_Default", 0.5, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(2, "D_Throw_TwoStep", 0.75, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
+        cells(11, "D_Throw_Step_Long", 0.85, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
+        cells(12, "D_Throw_Step_Long_TwoStep", 1.1, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
+        cells(21, "D_Throw_Side", 0.6, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
+        cells(22, "D_Throw_Side_TwoStep", 0.85, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
+        cells(31, "D_Throw_Turn", 0.75, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
+        cells(32, "D_Throw_Turn_TwoStep", 1.0, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
+        cells(41, "D_Throw_Jump", 0.8, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
+        cells(51, "D_Throw_Knee", 0.7, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(61, "D_Throw_Toss", 0.5, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(62, "D_Throw_Glove_Toss", 0.4, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
+        cells(71, "D_Throw_Running", 0.6, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(72, "D_Throw_Diving", 1.2, 0.5, 0.2, 1, 0.1, 0.3, 1, 0),
         cells(73, "D_Throw_Diving_Toss", 1.0, 0.35, 0.2, 0, 0.1, 0.2, 1, 0),
         cells(81, "D_Throw_PickOff_Right", 0.8, 0.25, 0.0, 2, 0.0, 0.2, 1, 0),
         cells(82, "D_Throw_PickOff_Left", 0.7, 0.2, 0.0, 0, 0.0, 0.15, 1, 0),
         cells(91, "D_Throw_Catcher_Steal", 0.55, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.75, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
-        cells(101, "D_Throw_Easy_1B_From_Left", 1.0, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
-        cells(102, "D_Throw_Easy_1B_Common", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(103, "D_Throw_Easy_1B_From_Right", 0.9, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
+        cells(101, "D_Throw_Easy_1B_From_Left", 0.65, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
+        cells(102, "D_Throw_Easy_1B_Common", 0.65, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(103, "D_Throw_Easy_1B_From_Right", 0.6, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
     ]
     for value in list(range(50003, 50010)) + list(range(50101, 50108)):
         infield = value < 50100

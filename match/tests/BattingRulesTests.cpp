@@ -1,4 +1,7 @@
+#include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
+#include "ball/BallUtility.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "match/GameAct.h"
 #include "match/GameUtil.h"
@@ -215,6 +218,30 @@ TEST_F(BattingRules, FoulAnglesGoBackOrToThePushSide) {
     }
     EXPECT_GT(back, 0);
     EXPECT_GT(side, 0);
+}
+
+// A foul off the swing flies foul with the shipped angles: a backstop foul back over the
+// catcher, a side foul outside the line.
+TEST_F(BattingRules, SwingFoulsFlyFoul) {
+    engine::Ref<BallPhysics> flight = engine::Object::Create("BaseBall")->AddComponent<BallPhysics>();
+    const engine::Vector3 contact(Center().x, Center().y, 0.2f);
+    int back = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Match::HitInfo hit = batting().CalcHitInfo_V2(batter().get(), contact, HitZone::Foul, 0.0f);
+        back += hit.LHValue > 90.0f ? 1 : 0;
+        flight->NEW_AIR_RESIST = true;
+        flight->Initialize();
+        flight->SetRotation(engine::Quaternion::AngleAxis(hit.LRValue, engine::Vector3::up));
+        flight->SetMass(BallPhysicsUtil::cfBallMass);
+        flight->SetLHDegree(hit.LHValue);
+        flight->SetStartPos(contact);
+        flight->SetLRDegree(hit.LRValue);
+        flight->SetSlice(hit.hitSlice, hit.sliceAngle, hit.slicePoint);
+        ASSERT_TRUE(flight->AddForce(hit.hitForce, false, false));
+        EXPECT_TRUE(Vark::BallUtility::CheckFoulBall(flight.Get(), -1)) << "LH " << hit.LHValue << ", LR " << hit.LRValue;
+    }
+    EXPECT_GT(back, 0);
+    engine::Object::DestroyImmediate(flight->gameObject());
 }
 
 TEST_F(BattingRules, ResultOfABattedBallWithoutFlight) {

@@ -5,6 +5,8 @@
 #include "ball/PlayerManager.h"
 #include "match/Player.h"
 #include "ball/BallManager.h"
+#include "ball/BallPhysics.h"
+#include "ball/BallPhysicsUtil.h"
 #include "ball/Spline.h"
 #include "match/tests/WholeMatchFixture.h"
 #include "match/tests/WholeMatchScriptedUser.h"
@@ -12,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +163,82 @@ TEST_F(WholeMatch, WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     EXPECT_GT(total.inPlay, 3 * 9 * 3) << "fewer balls in play than a match's outs";
     EXPECT_GT(hits, 3 * 8) << "hits";
     EXPECT_GT(runs, 0) << "runs";
+}
+
+// The fair balls of watched matches leave the bat and fly like major-league batted balls: exit
+// speeds mostly 30-50 m/s around 39, launch angles around 12 degrees in the league's shares of
+// grounders, liners, flies and pop-ups, a hard fly carrying as far as a fence, and a chopper off
+// the plate bouncing on to the infielders.
+TEST_F(WholeMatch, BattedBallsLaunchAndCarryLikeRealOnes) {
+    struct Launch {
+        float speed, angle, carry, rebound;
+    };
+    std::vector<Launch> launches;
+    for (uint64_t seed : {3u, 11u, 29u}) {
+        NewData();
+        data->setInfo->stadiumTID = 1001;
+        engine::Random::InitState(seed);
+        Start(PlayModuleType::SingleView);
+        Run run;
+        run.onState = [&](GameStateType from, GameStateType to) {
+            if (from != GameStateType::Throw || to != GameStateType::Hit || info().isFoul()) return;
+            const BallPhysics* flight = gm->ballMgr->ballPhysics.Get();
+            ASSERT_NE(flight, nullptr);
+            auto away = [](engine::Vector3 p) { return std::hypot(p.x, p.z); };
+            launches.push_back({BallPhysicsUtil::ConvertForce(info().hitForce()) / BallPhysicsUtil::cfBallMass,
+                                info().LHValue(), away(flight->GetImpactPosition(0)), away(flight->GetImpactPosition(1))});
+        };
+        run.driver = [this](GameStateType now, float inState) {
+            if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
+        };
+        RunToEnd(run);
+        gm->Destroy();
+        gm.reset();
+    }
+    ASSERT_GT(launches.size(), 3u * 27u);
+    auto share = [&](const std::function<bool(const Launch&)>& of) {
+        return static_cast<double>(std::count_if(launches.begin(), launches.end(), of)) / launches.size();
+    };
+    auto mean = [&](float Launch::*field) {
+        double sum = 0;
+        for (const Launch& l : launches) sum += l.*field;
+        return sum / launches.size();
+    };
+    // Shares of balls in play as the major leagues measure them.
+    struct Range {
+        const char* what;
+        std::function<bool(const Launch&)> of;
+        double min, max;
+    };
+    const Range shares[] = {
+        {"exit speed 30-50 m/s", [](const Launch& l) { return l.speed >= 30 && l.speed <= 50; }, 0.85, 1.0},
+        {"grounders, below 10 degrees", [](const Launch& l) { return l.angle < 10; }, 0.35, 0.52},
+        {"liners, 10-25 degrees", [](const Launch& l) { return l.angle >= 10 && l.angle < 25; }, 0.17, 0.34},
+        {"flies, 25-50 degrees", [](const Launch& l) { return l.angle >= 25 && l.angle < 50; }, 0.15, 0.32},
+        {"pop-ups, above 50 degrees", [](const Launch& l) { return l.angle >= 50; }, 0.02, 0.12},
+    };
+    for (const Range& r : shares) {
+        EXPECT_GE(share(r.of), r.min) << r.what;
+        EXPECT_LE(share(r.of), r.max) << r.what;
+    }
+    EXPECT_GE(mean(&Launch::speed), 36.0);
+    EXPECT_LE(mean(&Launch::speed), 42.0);
+    EXPECT_GE(mean(&Launch::angle), 6.0);
+    EXPECT_LE(mean(&Launch::angle), 18.0);
+    // About 100 mph at 25-35 degrees comes down 105-135 m out; a ball driven into the ground
+    // by the plate comes down again past 20 m.
+    int drives = 0;
+    for (const Launch& l : launches) {
+        if (l.speed >= 42 && l.angle >= 25 && l.angle <= 35) {
+            ++drives;
+            EXPECT_GE(l.carry, 105.0f) << l.speed << " m/s at " << l.angle;
+            EXPECT_LE(l.carry, 135.0f) << l.speed << " m/s at " << l.angle;
+        }
+        if (l.angle < -10) {
+            EXPECT_GE(l.rebound, 20.0f) << l.speed << " m/s at " << l.angle;
+        }
+    }
+    EXPECT_GE(drives, 3);
 }
 
 TEST_F(WholeMatch, PlayedMatchWithScriptedCommandsRunsToTheEndAndRepeatsWithTheSeed) {
