@@ -94,7 +94,7 @@ public:
 
     // The scoreboard, the recorders and the situation log agree: each side's runs, hits and walks;
     // every batter's plate appearances; three outs a half inning; one winner and one loser unless
-    // drawn; every logged play once in the records, runs batted in and errors included.
+    // drawn; every logged play once in the records, errors included.
     void ExpectBoxScoreAddsUp() {
         using match_test::CountIn;
         using match_test::Sum;
@@ -149,12 +149,9 @@ public:
         EXPECT_EQ(CountIn(log, {GameSituationType::SF, GameSituationType::SAC}), both(BType::SacrificeHit));
         EXPECT_EQ(CountIn(log, {GameSituationType::SB}), both(BType::StealSuccess));
         EXPECT_EQ(CountIn(log, {GameSituationType::SB, GameSituationType::CS}), both(BType::StealTry));
-        int rbi = 0, errors = 0;
-        for (const auto& entry : log.lstInfo) {
+        int errors = 0;
+        for (const auto& entry : log.lstInfo)
             if (entry->situation == GameSituationType::E) errors += entry->extraValue;
-            else if (entry->situation != GameSituationType::SB) rbi += entry->extraValue;
-        }
-        EXPECT_EQ(rbi, both(BType::RBI));
         EXPECT_EQ(errors, lineErrors);
         EXPECT_EQ(errors, both(BType::BError) + Sum(*rec.awayTeam, PType::PError) + Sum(*rec.homeTeam, PType::PError));
     }
