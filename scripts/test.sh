@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and UBSan, builds the
-# program and the benchmarks optimised (Release), both with warnings as errors, then runs the
-# tests.
+# program, the benchmarks and the physical league check optimised (Release), both with warnings
+# as errors, then runs the tests, the league check last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -11,9 +11,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV3_SANITIZE=O
 cmake --build "$build"
 release="$root/build/release-check"
 cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV3_WERROR=ON \
-      -DORV3_TESTS=OFF -DORV3_BENCH=ON >/dev/null
+      -DORV3_TESTS=OFF -DORV3_BENCH=ON -DORV3_LEAGUE=ON >/dev/null
 cmake --build "$release"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+# 200 whole physical matches in shards side by side, then their league line.
+cd "$release"
+ctest --output-on-failure -j "$(nproc)" -L league
+cat physical-league/line.txt

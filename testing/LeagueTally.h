@@ -1,6 +1,7 @@
 #pragma once
-// The batting line of a run of simulated matches, summed over the sides' batter records, with
-// the league rates a season is judged by.
+// The batting line of a run of matches, summed over the sides' batter records and the matches'
+// situation logs, with the league rates a season is judged by.
+#include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
 #include "model/BatterRecord.h"
@@ -10,6 +11,8 @@ namespace testing_support {
 struct LeagueTally {
     double games = 0, pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
     double stealTry = 0, stealSuccess = 0;
+    // From the situation log: errors charged (pitchers' too) and double plays turned.
+    double errors = 0, doublePlays = 0;
 
     void Add(const Match::TeamRecorder& team) {
         using Type = BatterRecord::Type;
@@ -31,6 +34,34 @@ struct LeagueTally {
         }
     }
 
+    void Add(const Match::GameSituation& log) {
+        for (const auto& entry : log.lstInfo) {
+            if (entry->situation == Match::GameSituationType::E) errors += entry->extraValue;
+            if (entry->situation == Match::GameSituationType::GDP) doublePlays += 1;
+        }
+    }
+
+    // Every counter by name, in a fixed order.
+    struct Counter {
+        const char* name;
+        double LeagueTally::* value;
+    };
+    static constexpr Counter kCounters[] = {
+        {"games", &LeagueTally::games},       {"pa", &LeagueTally::pa},
+        {"ab", &LeagueTally::ab},             {"hits", &LeagueTally::hits},
+        {"bases", &LeagueTally::bases},       {"walks", &LeagueTally::walks},
+        {"hbp", &LeagueTally::hbp},           {"sf", &LeagueTally::sf},
+        {"so", &LeagueTally::so},             {"hr", &LeagueTally::hr},
+        {"runs", &LeagueTally::runs},         {"stealTry", &LeagueTally::stealTry},
+        {"stealSuccess", &LeagueTally::stealSuccess}, {"errors", &LeagueTally::errors},
+        {"doublePlays", &LeagueTally::doublePlays},
+    };
+
+    // Every counter of the other tally added.
+    void Add(const LeagueTally& other) {
+        for (const Counter& c : kCounters) this->*c.value += other.*c.value;
+    }
+
     double Average() const { return hits / ab; }
     double OnBase() const { return (hits + walks + hbp) / (ab + walks + hbp + sf); }
     double Slugging() const { return bases / ab; }
@@ -39,6 +70,8 @@ struct LeagueTally {
     double WalkRate() const { return walks / pa; }
     double HomeRunRate() const { return hr / pa; }
     double StealSuccessRate() const { return stealSuccess / stealTry; }
+    double ErrorsPerTeamGame() const { return errors / (2 * games); }
+    double DoublePlaysPerTeamGame() const { return doublePlays / (2 * games); }
 };
 
 } // namespace testing_support

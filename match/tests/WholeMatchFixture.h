@@ -15,6 +15,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/ActorObject.h"
 #include "mechanism/fielding/DInvokeManager.h"
+#include "mechanism/running/RunnerAI.h"
 #include "match/GameScoreboard.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
@@ -149,11 +150,15 @@ protected:
 
     // Every active actor stands on the field: inside the fences' reach from the plate (with room
     // for the backstop and the dugouts) and on the ground; one failure names the first one off it.
+    // The batter who has homered is left out: his trot around the bases is the home-run
+    // direction's, which the headless match does not stage, so his figure keeps the run clip it
+    // had until the next batter is placed.
     bool ActorsOnField() {
         for (int role = 1; role <= 13; ++role) {
             const auto position = static_cast<E_PLAYER_POSITION>(role);
             Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(position);
             if (!actor || !actor->model || !Vark::Mechanism::Instance::IsActorActive(position)) continue;
+            if (position == E_PLAYER_POSITION::ePP_BATTER && HasHomered()) continue;
             const engine::Vector3 at = actor->model->GetPosition();
             const bool on = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) &&
                             at.Magnitude() < kFieldReach && at.z > -kBehindPlate && at.y > -0.5f && at.y < 5.0f;
@@ -163,6 +168,12 @@ protected:
             return false;
         }
         return true;
+    }
+    // The batter-runner scored on a home run: his target is home and he is done running.
+    bool HasHomered() const {
+        const Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+        return runner && runner->isScore && runner->runState == Vark::Mechanism::runDirection::OnBaseH &&
+               info().hitResult() == Match::HitResult::Homerun;
     }
     // The state the actor's figure plays on its first layer, by path.
     static std::string AnimatorState(E_PLAYER_POSITION role) {
@@ -179,8 +190,6 @@ protected:
     static constexpr float kFieldReach = 140.0f;
     static constexpr float kBehindPlate = 30.0f;
 
-    // Delayed calls of the defence neither fired nor cancelled.
-    static size_t PendingDefenseCalls() { return Vark::Mechanism::DInvokeManager::PendingCount(); }
 
     // The score line and the situation log, one entry a line.
     std::string SituationLog() const {

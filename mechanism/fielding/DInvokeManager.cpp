@@ -49,6 +49,13 @@ size_t DInvokeManager::PendingCount() {
     return pending;
 }
 
+std::vector<std::string> DInvokeManager::PendingKeys() {
+    std::vector<std::string> keys;
+    for (const DInvoke& entry : InvokeList)
+        if (!entry.IsEnd()) keys.push_back(entry.GetKey());
+    return keys;
+}
+
 void DInvokeManager::RemoveInvoke(const std::string& key) {
     for (DInvoke& entry : InvokeList)
         if (!entry.IsEnd() && entry.GetKey() == key) entry.SetEnd();

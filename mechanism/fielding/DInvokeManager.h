@@ -34,6 +34,8 @@ public:
     static size_t Count() { return InvokeList.size(); }
     // Entries that have neither fired nor been cancelled.
     static size_t PendingCount();
+    // Their keys, in scheduling order.
+    static std::vector<std::string> PendingKeys();
 
 private:
     DInvokeManager() = default;

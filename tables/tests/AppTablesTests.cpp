@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class AppTablesTest : public testing_support::TableFixture {
@@ -39,4 +41,24 @@ TEST_F(AppTablesTest, TheShippedSetLoadsEveryTableInOrderAndReloadsIdentically) 
     ASSERT_TRUE(AppTables::Initialize());
     // The same text forms, row counts included: nothing doubled, nothing stale.
     EXPECT_EQ(SuccessLines(), first);
+}
+
+// Disabled: a second load over a loaded set doubles the rows of some tables (BallDataTBL,
+// PlayerDefinePositionGradeTBL, ...) and fails others; see the list the test prints.
+TEST_F(AppTablesTest, DISABLED_LoadingTheShippedSetAgainWithoutDroppingItGivesTheSameRows) {
+    ASSERT_TRUE(AppTables::Initialize());
+    const std::vector<std::string> first = SuccessLines();
+    ASSERT_EQ(first.size(), 161u);
+    engine::Log::Clear();
+    // Loaded over itself: every table, the keyed ones too, holds each of its rows once.
+    ASSERT_TRUE(AppTables::Initialize());
+    const std::vector<std::string> again = SuccessLines();
+    std::string changed;
+    for (size_t i = 0; i < TableManager::Inst().Tables().size(); ++i) {
+        const std::string was = i < first.size() ? first[i] : "";
+        if (std::find(again.begin(), again.end(), was) == again.end()) changed += " " + was;
+    }
+    for (const ITable* table : TableManager::Inst().Failed()) changed += " failed:" + table->ToString();
+    EXPECT_TRUE(TableManager::Inst().Failed().empty());
+    EXPECT_EQ(again, first) << "loaded differently the second time:" << changed;
 }

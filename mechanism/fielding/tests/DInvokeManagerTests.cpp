@@ -61,6 +61,7 @@ TEST_F(DInvokeManagerTest, CancelledCallNeverFires) {
     EXPECT_FALSE(DInvokeManager::IsInvoking("OnHitCatch"));
     EXPECT_TRUE(DInvokeManager::IsInvoking("OnCatchMoveDone"));
     EXPECT_EQ(DInvokeManager::PendingCount(), 1u);
+    EXPECT_EQ(DInvokeManager::PendingKeys(), std::vector<std::string>{"OnCatchMoveDone"});
     ClockTo(3.0f);
     EXPECT_EQ(fired, std::vector<std::string>{"OnCatchMoveDone"});
     // Fired and cancelled entries stay listed but none is pending.
