@@ -453,9 +453,9 @@ def default_pitcher():
         # Aim scatter radii, m: a real pitcher misses his spot by 20 cm or so, which puts more
         # than a third of his pitches outside the zone; wider misses would reach the batter's
         # box (a hit batter) far more often than one plate appearance in a hundred.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.33),
-        ("Pitchig_Extend_Side_Good_Range", 0.43), ("Pitchig_Extend_Center_Normal_Range", 0.52),
-        ("Pitchig_Extend_Side_Normal_Range", 0.57), ("Pitchig_Target_Ratio", 5),  # percent
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.34),
+        ("Pitchig_Extend_Side_Good_Range", 0.44), ("Pitchig_Extend_Center_Normal_Range", 0.535),
+        ("Pitchig_Extend_Side_Normal_Range", 0.585), ("Pitchig_Target_Ratio", 5),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]
