@@ -92,7 +92,8 @@ def global_const():
         ("Hit_Timming_POWER", d5(0.05, -0.005)), ("Hit_Timming_BEST", d5(0.025, -0.003)),
         # The computer batter's swing chance is the product of these shares (one per factor): the
         # eye case, the distance of a ball from the zone, the count, the release and the course.
-        # They give a zone swing rate near two thirds and a chase rate near a quarter.
+        # They give a zone swing rate near two thirds; of the pitches outside the zone (a third
+        # of them, many well off it) about one in ten is chased.
         ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
         ("Swing_CASE4", d5(0.1, -0.02)),
         ("Swing_0B0S", d5(0.6, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
