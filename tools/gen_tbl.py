@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.75), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
+        ("CutZoneHitRate", 0.5), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
@@ -407,7 +407,7 @@ def default_defender():
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
         ("CatcherPastballBlockPer", 0.6), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
+        ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
@@ -450,12 +450,11 @@ def default_pitcher():
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),
         ("RP_Pitching_Decrease_Stamina_Max", 2.0), ("RP_Pitching_Decrease_Stamina_Min", 1.0),
-        # Aim scatter radii, m: a real pitcher misses his spot by 20 cm or so, which puts more
-        # than a third of his pitches outside the zone; wider misses would reach the batter's
-        # box (a hit batter) far more often than one plate appearance in a hundred.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.33),
-        ("Pitchig_Extend_Side_Good_Range", 0.43), ("Pitchig_Extend_Center_Normal_Range", 0.52),
-        ("Pitchig_Extend_Side_Normal_Range", 0.57), ("Pitchig_Target_Ratio", 5),  # percent
+        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts many
+        # of the pitches aimed at the zone's edge cells outside it.
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.18),
+        ("Pitchig_Extend_Side_Good_Range", 0.25), ("Pitchig_Extend_Center_Normal_Range", 0.4),
+        ("Pitchig_Extend_Side_Normal_Range", 0.5), ("Pitchig_Target_Ratio", 20),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]
@@ -525,11 +524,11 @@ def add_defender():
         ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
         ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 0.15, -0.15),
         ("Add_PastballBlockPerCompetence", 0.15, -0.15), ("Add_FencePlayDelay", -0.3, 0.3),
-        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -0.7, 1.0),
+        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
     ])
     # The juggle pair is spelled _Max and _MIn.
-    values += [("Add_JuggleProb_Max", -0.7), ("Add_JuggleProb_MIn", 1.0)]
-    values += pairs([("Add_Outfielder_Diving_Fail", -8, 8), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
+    values += [("Add_JuggleProb_Max", -1), ("Add_JuggleProb_MIn", 1.5)]
+    values += pairs([("Add_Outfielder_Diving_Fail", -15, 15), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
     return value_rows(values, "AddDefenderTBL")
 
 
@@ -552,8 +551,8 @@ def add_pitcher():
         ("Add_Mental_Stat_Control_Gauge_Speed_Max", -0.2), ("Add_Mental_Stat_Control_Gauge_Speed_Min", 0.2),
         ("Pitchig_Control_Min_Add_Good_Range", 0.03), ("Pitchig_Control_Max_Add_Good_Range", -0.02),
         ("Pitchig_Control_Min_Add_Normal_Range", 0.05), ("Pitchig_Control_Max_Add_Normal_Range", -0.03),
-        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 5),  # percent
-        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 25),
+        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 20),  # percent
+        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 15),
         ("Add_Control_Min_Pitchig_Normal_Ratio", 0), ("Add_Control_Max_Pitchig_Normal_Ratio", 10),
         ("Add_Mantal_Min_Gauge_Speed_modify", 0.2), ("Add_Mantal_Max_Gauge_Speed_modify", -0.2),
         # Stamina cost of a pitch at the top and at the bottom of the velocity range, by physical.
