@@ -96,59 +96,15 @@ public:
     // every batter's plate appearances; three outs a half inning; one winner and one loser unless
     // drawn; every logged play once in the records, errors included.
     void ExpectBoxScoreAddsUp() {
-        using match_test::CountIn;
-        using match_test::Sum;
         using BType = BatterRecord::Type;
         using PType = PitcherRecord::Type;
         using Match::GameSituationType;
-        const Match::GameScoreboard& board = *info().gameScore;
+        using match_test::Sum;
         const Match::GameRecorder& rec = *gm->gameRecorder;
-        struct SideLine {
-            const char* name;
-            const Match::TeamRecorder& team;
-            const Match::ScoreInfo& innings;
-            const Match::BaseRecord& line;
-        };
-        const SideLine sides[] = {{"away", *rec.awayTeam, board.awayInningScore(), *board.awayRecord()},
-                                  {"home", *rec.homeTeam, board.homeInningScore(), *board.homeRecord()}};
-        int lineErrors = 0;
-        for (const SideLine& side : sides) {
-            SCOPED_TRACE(side.name);
-            EXPECT_EQ(side.line.runs, side.innings.GetTotalScore());
-            EXPECT_EQ(side.line.runs, Sum(side.team, BType::Runs));
-            EXPECT_LE(Sum(side.team, BType::RBI), side.line.runs);
-            EXPECT_EQ(side.line.hits, Sum(side.team, BType::Hit1) + Sum(side.team, BType::Hit2) +
-                                          Sum(side.team, BType::Hit3) + Sum(side.team, BType::Homerun));
-            EXPECT_EQ(side.line.balls, Sum(side.team, BType::Balls) + Sum(side.team, BType::BallD));
-            lineErrors += side.line.errors;
-            for (const auto& r : side.team.playerRecorders) {
-                const BatterRecord& b = r->batterRecord;
-                EXPECT_EQ(b.GetRecord(BType::Bat), b.AB() + b.GetRecord(BType::Balls) + b.GetRecord(BType::BallD) +
-                                                       b.GetRecord(BType::SacrificeHit))
-                    << r->cardTID;
-                EXPECT_GE(b.GetRecord(BType::StealTry), b.GetRecord(BType::StealSuccess)) << r->cardTID;
-            }
-        }
-        const int before = 3 * (board.inning() - 1);
-        const bool endedInTop = board.inningType() == Match::InningType::Top;
-        EXPECT_EQ(Sum(*rec.homeTeam, PType::Outs), before + (endedInTop ? info().outCount : 3));
-        EXPECT_EQ(Sum(*rec.awayTeam, PType::Outs), before + (endedInTop ? 0 : info().outCount));
-        const bool drawn = board.awayScore() == board.homeScore();
-        EXPECT_EQ(Sum(*rec.awayTeam, PType::Win) + Sum(*rec.homeTeam, PType::Win), drawn ? 0 : 1);
-        EXPECT_EQ(Sum(*rec.awayTeam, PType::Lose) + Sum(*rec.homeTeam, PType::Lose), drawn ? 0 : 1);
-
         const Match::GameSituation& log = *gm->gameSituation;
+        const int lineErrors = match_test::ExpectBoxScoreAddsUp(
+            *info().gameScore, rec, log, info().outCount, {GameSituationType::SF, GameSituationType::SAC});
         auto both = [&](BType type) { return Sum(*rec.awayTeam, type) + Sum(*rec.homeTeam, type); };
-        EXPECT_EQ(CountIn(log, {GameSituationType::HIT}), both(BType::Hit1));
-        EXPECT_EQ(CountIn(log, {GameSituationType::HIT_2B}), both(BType::Hit2));
-        EXPECT_EQ(CountIn(log, {GameSituationType::HIT_3B}), both(BType::Hit3));
-        EXPECT_EQ(CountIn(log, {GameSituationType::HR}), both(BType::Homerun));
-        EXPECT_EQ(CountIn(log, {GameSituationType::BB}), both(BType::Balls));
-        EXPECT_EQ(CountIn(log, {GameSituationType::HBP}), both(BType::BallD));
-        EXPECT_EQ(CountIn(log, {GameSituationType::SO}), both(BType::StrikeOut));
-        EXPECT_EQ(CountIn(log, {GameSituationType::SF, GameSituationType::SAC}), both(BType::SacrificeHit));
-        EXPECT_EQ(CountIn(log, {GameSituationType::SB}), both(BType::StealSuccess));
-        EXPECT_EQ(CountIn(log, {GameSituationType::SB, GameSituationType::CS}), both(BType::StealTry));
         int errors = 0;
         for (const auto& entry : log.lstInfo)
             if (entry->situation == GameSituationType::E) errors += entry->extraValue;

@@ -1,10 +1,16 @@
 #pragma once
 // Totals over a side's player records and counts over the play-by-play log, for box-score checks.
+#include "match/BaseRecord.h"
+#include "match/GameRecorder.h"
+#include "match/GameScoreboard.h"
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
+#include "match/ScoreInfo.h"
 #include "match/TeamRecorder.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 
@@ -27,6 +33,66 @@ inline int CountIn(const Match::GameSituation& log, std::initializer_list<Match:
     for (const auto& entry : log.lstInfo)
         for (Match::GameSituationType t : types) count += entry->situation == t ? 1 : 0;
     return count;
+}
+
+// The box score of a finished match adds up: each side's runs, hits and walks agree between the
+// scoreboard, its innings and the recorders; every batter's plate appearances add up; three outs
+// a complete half inning and those of the last; one winner and one loser unless drawn; the log
+// counts what the recorders count, sacrifices as the given situations. `outCount` is the outs of
+// the last half. Answers the errors of both sides' scoreboard lines.
+inline int ExpectBoxScoreAddsUp(const Match::GameScoreboard& board, const Match::GameRecorder& rec,
+                                const Match::GameSituation& log, int outCount,
+                                std::initializer_list<Match::GameSituationType> sacrifices) {
+    using BType = BatterRecord::Type;
+    using PType = PitcherRecord::Type;
+    using Match::GameSituationType;
+    struct Side {
+        const char* name;
+        const Match::TeamRecorder& team;
+        const Match::ScoreInfo& innings;
+        const Match::BaseRecord& line;
+    };
+    const Side sides[] = {{"away", *rec.awayTeam, board.awayInningScore(), *board.awayRecord()},
+                          {"home", *rec.homeTeam, board.homeInningScore(), *board.homeRecord()}};
+    int lineErrors = 0;
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        EXPECT_EQ(side.line.runs, side.innings.GetTotalScore());
+        EXPECT_EQ(side.line.runs, Sum(side.team, BType::Runs));
+        EXPECT_LE(Sum(side.team, BType::RBI), side.line.runs);
+        EXPECT_EQ(side.line.hits, Sum(side.team, BType::Hit1) + Sum(side.team, BType::Hit2) +
+                                      Sum(side.team, BType::Hit3) + Sum(side.team, BType::Homerun));
+        EXPECT_EQ(side.line.balls, Sum(side.team, BType::Balls) + Sum(side.team, BType::BallD));
+        lineErrors += side.line.errors;
+        for (const auto& r : side.team.playerRecorders) {
+            const BatterRecord& b = r->batterRecord;
+            EXPECT_EQ(b.GetRecord(BType::Bat), b.AB() + b.GetRecord(BType::Balls) + b.GetRecord(BType::BallD) +
+                                                   b.GetRecord(BType::SacrificeHit))
+                << r->cardTID;
+            EXPECT_GE(b.GetRecord(BType::StealTry), b.GetRecord(BType::StealSuccess)) << r->cardTID;
+        }
+    }
+    const int before = 3 * (board.inning() - 1);
+    const bool endedInTop = board.inningType() == Match::InningType::Top;
+    EXPECT_EQ(Sum(*rec.homeTeam, PType::Outs), before + (endedInTop ? outCount : 3));
+    EXPECT_EQ(Sum(*rec.awayTeam, PType::Outs), before + (endedInTop ? 0 : outCount));
+
+    const bool drawn = board.awayScore() == board.homeScore();
+    EXPECT_EQ(Sum(*rec.awayTeam, PType::Win) + Sum(*rec.homeTeam, PType::Win), drawn ? 0 : 1);
+    EXPECT_EQ(Sum(*rec.awayTeam, PType::Lose) + Sum(*rec.homeTeam, PType::Lose), drawn ? 0 : 1);
+
+    auto both = [&](BType type) { return Sum(*rec.awayTeam, type) + Sum(*rec.homeTeam, type); };
+    EXPECT_EQ(CountIn(log, {GameSituationType::HIT}), both(BType::Hit1));
+    EXPECT_EQ(CountIn(log, {GameSituationType::HIT_2B}), both(BType::Hit2));
+    EXPECT_EQ(CountIn(log, {GameSituationType::HIT_3B}), both(BType::Hit3));
+    EXPECT_EQ(CountIn(log, {GameSituationType::HR}), both(BType::Homerun));
+    EXPECT_EQ(CountIn(log, {GameSituationType::BB}), both(BType::Balls));
+    EXPECT_EQ(CountIn(log, {GameSituationType::HBP}), both(BType::BallD));
+    EXPECT_EQ(CountIn(log, {GameSituationType::SO}), both(BType::StrikeOut));
+    EXPECT_EQ(CountIn(log, sacrifices), both(BType::SacrificeHit));
+    EXPECT_EQ(CountIn(log, {GameSituationType::SB}), both(BType::StealSuccess));
+    EXPECT_EQ(CountIn(log, {GameSituationType::SB, GameSituationType::CS}), both(BType::StealTry));
+    return lineErrors;
 }
 
 } // namespace match_test

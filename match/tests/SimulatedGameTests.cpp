@@ -48,52 +48,10 @@ TEST_P(SimulatedGames, BoxScoreHoldsAfterTheLastOut) {
     const Match::GameScoreboard& board = *info().gameScore;
     EXPECT_EQ(board.awayScore() + board.homeScore(), turnRuns);
     const Match::GameRecorder& rec = *gm->gameRecorder;
-    struct Side {
-        const Match::TeamRecorder& team;
-        const Match::ScoreInfo& innings;
-        const Match::BaseRecord& line;
-    };
-    const Side sides[] = {{*rec.awayTeam, board.awayInningScore(), *board.awayRecord()},
-                          {*rec.homeTeam, board.homeInningScore(), *board.homeRecord()}};
-    for (const Side& side : sides) {
-        SCOPED_TRACE(side.team.teamTID);
-        EXPECT_EQ(side.line.runs, side.innings.GetTotalScore());
-        EXPECT_EQ(side.line.runs, Sum(side.team, BType::Runs));
-        EXPECT_LE(Sum(side.team, BType::RBI), side.line.runs);
-        EXPECT_EQ(side.line.hits, Sum(side.team, BType::Hit1) + Sum(side.team, BType::Hit2) +
-                                      Sum(side.team, BType::Hit3) + Sum(side.team, BType::Homerun));
-        EXPECT_EQ(side.line.balls, Sum(side.team, BType::Balls) + Sum(side.team, BType::BallD));
-        for (const auto& r : side.team.playerRecorders) {
-            const BatterRecord& b = r->batterRecord;
-            EXPECT_EQ(b.GetRecord(BType::Bat), b.AB() + b.GetRecord(BType::Balls) + b.GetRecord(BType::BallD) +
-                                                   b.GetRecord(BType::SacrificeHit))
-                << r->cardTID;
-            EXPECT_GE(b.GetRecord(BType::StealTry), b.GetRecord(BType::StealSuccess)) << r->cardTID;
-        }
-    }
-    // Three outs per complete half inning in the field, and those of the last half.
-    const int before = 3 * (board.inning() - 1);
-    const bool endedInTop = board.inningType() == Match::InningType::Top;
-    EXPECT_EQ(Sum(*rec.homeTeam, PType::Outs), before + (endedInTop ? info().outCount : 3));
-    EXPECT_EQ(Sum(*rec.awayTeam, PType::Outs), before + (endedInTop ? 0 : info().outCount));
-
-    const bool drawn = board.awayScore() == board.homeScore();
-    EXPECT_EQ(Sum(*rec.awayTeam, PType::Win) + Sum(*rec.homeTeam, PType::Win), drawn ? 0 : 1);
-    EXPECT_EQ(Sum(*rec.awayTeam, PType::Lose) + Sum(*rec.homeTeam, PType::Lose), drawn ? 0 : 1);
-
-    // The log counts what the recorders count (the away side is the user's: everything is logged).
+    // The away side is the user's: everything is logged.
     const Match::GameSituation& log = *gm->gameSituation;
+    match_test::ExpectBoxScoreAddsUp(board, rec, log, info().outCount, {GameSituationType::SF});
     auto both = [&](BType type) { return Sum(*rec.awayTeam, type) + Sum(*rec.homeTeam, type); };
-    EXPECT_EQ(CountIn(log, {GameSituationType::HIT}), both(BType::Hit1));
-    EXPECT_EQ(CountIn(log, {GameSituationType::HIT_2B}), both(BType::Hit2));
-    EXPECT_EQ(CountIn(log, {GameSituationType::HIT_3B}), both(BType::Hit3));
-    EXPECT_EQ(CountIn(log, {GameSituationType::HR}), both(BType::Homerun));
-    EXPECT_EQ(CountIn(log, {GameSituationType::BB}), both(BType::Balls));
-    EXPECT_EQ(CountIn(log, {GameSituationType::HBP}), both(BType::BallD));
-    EXPECT_EQ(CountIn(log, {GameSituationType::SO}), both(BType::StrikeOut));
-    EXPECT_EQ(CountIn(log, {GameSituationType::SF}), both(BType::SacrificeHit));
-    EXPECT_EQ(CountIn(log, {GameSituationType::SB}), both(BType::StealSuccess));
-    EXPECT_EQ(CountIn(log, {GameSituationType::SB, GameSituationType::CS}), both(BType::StealTry));
     int rbi = 0;
     for (const auto& entry : log.lstInfo)
         if (entry->situation != GameSituationType::SB) rbi += entry->extraValue;
