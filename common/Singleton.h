@@ -29,9 +29,16 @@ public:
         return Make();
     }
 
+    // A second instance, empty as the one instance was when made, that no Inst() call returns.
+    // The table registry loads new contents into one and moves them over the one instance only
+    // when they loaded, so a failed reload leaves the instance as it was.
+    static std::unique_ptr<T> MakeSpare() { return std::unique_ptr<T>(new T()); }
+
 protected:
     Singleton() = default;
     ~Singleton() = default;
+    // T stays not copyable, but may take a spare's contents by move assignment.
+    Singleton& operator=(Singleton&&) noexcept = default;
 
 private:
     static T& Make() {

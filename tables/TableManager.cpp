@@ -7,22 +7,28 @@
 #include <algorithm>
 
 bool TableManager::Register(ITable* table) {
+    return Add(table, [table] { return table->Initialize(); });
+}
+
+bool TableManager::Add(ITable* table, std::function<bool()> load) {
     if (!table) return false;
     if (std::find(lstTable.begin(), lstTable.end(), table) != lstTable.end()) {
         engine::Log::Error(engine::Format("[TBL] Table is exists! : {0}", table->ToString()));
         return false;
     }
     lstTable.push_back(table);
+    loads.push_back(std::move(load));
     return true;
 }
 
 bool TableManager::Initialize() {
     failed.clear();
-    for (ITable* table : lstTable) {
+    for (size_t i = 0; i < lstTable.size(); ++i) {
+        ITable* table = lstTable[i];
         if (!table) continue;
         bool loaded = false;
         try {
-            loaded = table->Initialize();
+            loaded = loads[i]();
         } catch (const engine::Exception& e) {
             // One bad table (a replaced bundle copy) must not stop the rest of the data.
             engine::Log::Error(e.ToString());
@@ -45,6 +51,7 @@ void TableManager::Destroy() {
         table = nullptr;
     }
     lstTable.clear();
+    loads.clear();
     failed.clear();
 }
 

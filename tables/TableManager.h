@@ -3,6 +3,9 @@
 #include "common/Singleton.h"
 #include "tables/ITable.h"
 
+#include <concepts>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +14,18 @@ class TableManager : public Singleton<TableManager>, public ITable {
 
 public:
     // False for none, and for a table already registered ("[TBL] Table is exists! : {0}").
+    // A table registered through this form is loaded by its own Initialize, over what it holds.
     bool Register(ITable* table);
-    // Loads every registered table in order. A table whose file does not parse is logged with
-    // its row, left empty or partial, and the others still load.
+    // A table class that is the singleton of itself is loaded into a spare instance whose
+    // contents replace the table's only when that load succeeds: a load over a loaded table
+    // holds the file's rows once, and a failed one leaves the table as it was.
+    template <class T>
+        requires std::derived_from<T, ITable> && std::derived_from<T, Singleton<T>>
+    bool Register(T* table) {
+        return Add(table, [table] { return LoadReplacing(*table); });
+    }
+    // Loads every registered table in order. A table whose file does not open or parse is
+    // logged (with its row) and keeps what it held before, and the others still load.
     bool Initialize() override;
     void Destroy() override;
     std::string ToString() const override;
@@ -24,7 +36,18 @@ public:
 
 private:
     TableManager() = default;
+    bool Add(ITable* table, std::function<bool()> load);
+    template <class T>
+    static bool LoadReplacing(T& table) {
+        std::unique_ptr<T> spare = Singleton<T>::MakeSpare();
+        if (!spare->Initialize()) return false;
+        table = std::move(*spare);
+        return true;
+    }
+
     std::vector<ITable*> lstTable;
+    // The load of each registered table, at the table's position.
+    std::vector<std::function<bool()>> loads;
     std::vector<ITable*> failed;
 };
 
