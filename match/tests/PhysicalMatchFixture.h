@@ -26,12 +26,9 @@ namespace flow_test {
 class PhysicalMatch : public WholeMatchFixture {
 public:
     // Every shipped table, as the application loads them: the figures, the stadium, the fielders'
-    // and runners' tables all take part in a physical match.
-    // Each table is loaded once: the fixture's own set is dropped first, as a table loaded over
-    // its earlier load doubles its rows or fails.
+    // and runners' tables all take part in a physical match. The load replaces the fixture's own set.
     void SetUp() override {
         WholeMatchFixture::SetUp();
-        for (ITable* table : AllTables()) table->Destroy();
         ASSERT_TRUE(AppTables::Initialize());
         ASSERT_TRUE(TableManager::Inst().Failed().empty());
     }
