@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace Match {
 
@@ -106,7 +107,8 @@ public:
     int outs = 0;
     int strikes = 0;
     int balls = 0;
-    Bases bases;
+    // The occupied bases, read at the first rule that asks for them.
+    mutable std::optional<Bases> bases;
     // Fielding team's runs minus the batting team's.
     int lead = 0;
     // The pitcher's counts of the current inning, read once for every rule.
@@ -126,7 +128,10 @@ bool PitcherRuleApplies(const AIPlayerChangeData& row, const PitcherRuleContext&
     if (!IsAnyOrEqual(row.inning, c.inning) || !IsAnyOrEqual(row.outCount, c.outs) ||
         !IsAnyOrEqual(row.strikeCount, c.strikes) || !IsAnyOrEqual(row.ballCount, c.balls))
         return false;
-    if (row.runnerState != kAny && !c.bases.Fits(row.runnerState)) return false;
+    if (row.runnerState != kAny) {
+        if (!c.bases) c.bases = Bases::Current();
+        if (!c.bases->Fits(row.runnerState)) return false;
+    }
     if ((row.lead == 0 && c.lead != 0) || (row.lead == 1 && c.lead < 1) || (row.lead == 2 && c.lead >= 0)) return false;
     if (row.scoreGap != kAny && std::abs(c.lead) > row.scoreGap) return false;
 
@@ -202,7 +207,6 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     c.outs = info.outCount;
     c.strikes = info.strikeCount;
     c.balls = info.ballCount;
-    c.bases = Bases::Current();
     c.lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
     using Type = PitcherRecord::Type;
     const PitcherRecord& inningRecord = GameRecorder::InningPitcherRecord();

@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace Vark::Orv3 {
 
@@ -86,10 +87,12 @@ Match::Team* Simulator::attackTeam() const { return gameManager ? gameManager->a
 Match::Team* Simulator::defenseTeam() const { return gameManager ? gameManager->defenseTeam() : nullptr; }
 
 Simulator::PlayerPtr Simulator::batter() const {
+    if (heldBatter) return heldBatter;
     const Match::Team* team = attackTeam();
     return team ? team->curBatter() : nullptr;
 }
 Simulator::PlayerPtr Simulator::pitcher() const {
+    if (heldPitcher) return heldPitcher;
     const Match::Team* team = defenseTeam();
     return team ? team->pitcher() : nullptr;
 }
@@ -170,9 +173,24 @@ SimulationTurnResult Simulator::CalcOffence() {
     if (info->outCount > 2) return SimulationTurnResult::_INNING_CHANGE;
     if (CalcPlayerChange()) return SimulationTurnResult::_CHANGE_PLAYER;
 
+    // Held until the turn end, which counts the outs.
+    struct Hold {
+        Simulator& simulator;
+        explicit Hold(Simulator& s) : simulator(s) {
+            simulator.heldBatter = simulator.batter();
+            simulator.heldPitcher = simulator.pitcher();
+        }
+        ~Hold() {
+            simulator.heldBatter.reset();
+            simulator.heldPitcher.reset();
+        }
+    };
+    std::optional<Hold> hold(std::in_place, *this);
     ResetTurn();
-    if (PlayerPtr player = batter(); player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
-    if (PlayerPtr player = pitcher(); player && player->playerAttribute) player->playerAttribute->RefreshAttributes();
+    if (const PlayerPtr& player = heldBatter; player && player->playerAttribute)
+        player->playerAttribute->RefreshAttributes();
+    if (const PlayerPtr& player = heldPitcher; player && player->playerAttribute)
+        player->playerAttribute->RefreshAttributes();
     runner1B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_1B);
     runner2B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_2B);
     runner3B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_3B);
@@ -182,6 +200,7 @@ SimulationTurnResult Simulator::CalcOffence() {
         Execute();
     OnSituation(simulationResult);
     Recording(simulationResult);
+    hold.reset();
     return CalcAITurnEnd(!isSteal);
 }
 

@@ -128,6 +128,15 @@ public:
     bool isSteal = false;
     std::vector<PlayerPtr> outRunnerList;
 
+private:
+    // The batter and pitcher of the plate appearance CalcOffence is playing, from its set-up to
+    // its turn end: nothing in between changes a line-up, a fielder or the half. batter() and
+    // pitcher() answer with them while they are held.
+    PlayerPtr heldBatter;
+    PlayerPtr heldPitcher;
+
+public:
+
 protected:
     // The substitution steps; each side is asked only when its flag is set.
     bool PlayerChange(bool askPitcher, bool askBatter);

@@ -603,6 +603,30 @@ TEST_F(SimulatorTest, StealAttemptKeepsTheBatterAndSkipsTheNextAtBatOpening) {
 
 // ---- the actors a whole match sets up again and again ----
 
+// Inside each plate appearance (at the steal roll and at each situation) the batter and pitcher
+// the simulator answers with must be the line-ups' current ones.
+class CheckedSimulator : public Vark::Orv3::Simulator {
+public:
+    using Simulator::OnSituation;
+    using Simulator::Simulator;
+
+    bool OnStealBase() override {
+        ExpectCurrent();
+        return Simulator::OnStealBase();
+    }
+    void OnSituation(Match::GameSituationType type, const PlayerPtr& player, int extraValue) override {
+        ExpectCurrent();
+        Simulator::OnSituation(type, player, extraValue);
+    }
+    void ExpectCurrent() {
+        ++checks;
+        EXPECT_EQ(batter(), gameManager->attackTeam()->curBatter());
+        EXPECT_EQ(pitcher(), gameManager->defenseTeam()->pitcher());
+    }
+
+    int checks = 0;
+};
+
 // A shipped-table match between two clubs with changes between plate appearances: every actor
 // the simulator has just set up (the batter each turn, the pitcher's values each turn, the nine
 // fielders at each new half) must equal one made from nothing for the same player and role.
@@ -612,6 +636,10 @@ protected:
         SimulatedGameTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         StartGame(3, 4, 11);
+        // Started already: the checking simulator takes over with the same (empty) turn state.
+        auto made = std::make_unique<CheckedSimulator>(gm.get());
+        checked = made.get();
+        simulator = std::move(made);
         // A second player on each card, made before play: making one marks the card's layers
         // changed, which would send every later refresh the long way.
         for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()})
@@ -622,6 +650,7 @@ protected:
     }
 
     std::map<const Match::Player*, std::unique_ptr<Match::Player>> twins;
+    CheckedSimulator* checked = nullptr;
 
     // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
     void ExpectFresh(const PlayerPtr& player, bool fielderSetUp) {
@@ -700,6 +729,9 @@ protected:
     SimulationTurnResult Turn() {
         SimulationTurnResult result = SimulationTurnResult::_NONE;
         simulator->GameUpdate(result);
+        // Between turns they are looked up again.
+        EXPECT_EQ(simulator->batter(), gm->attackTeam()->curBatter());
+        EXPECT_EQ(simulator->pitcher(), gm->defenseTeam()->pitcher());
         if (result == SimulationTurnResult::_GAME_END) return result;
         if (result == SimulationTurnResult::_INNING_CHANGE) {
             for (const auto& [position, player] : gm->defenseTeam()->defender)
@@ -739,7 +771,9 @@ TEST_P(ReusedActorCases, EqualFreshActorsAfterTheChange) {
     // Into the match first, so that every actor has been set up before.
     for (int turn = 0; turn < 25 && !HasFailure(); ++turn) Turn();
     GetParam().change(*gm);
+    const int before = checked->checks;
     PlayTwoHalves();
+    EXPECT_GT(checked->checks, before);
 }
 
 const ActorChange kActorChanges[] = {
@@ -804,4 +838,5 @@ TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
     for (int turn = 0; turn < 2000 && !HasFailure(); ++turn)
         if (Turn() == SimulationTurnResult::_GAME_END) break;
     EXPECT_TRUE(info().IsGameEnd());
+    EXPECT_GT(checked->checks, 50);
 }

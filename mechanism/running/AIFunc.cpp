@@ -48,9 +48,14 @@ void ReportReach(const RunnerAI& runner) {
 // Queries.
 
 BaseRunnerState AIFunc::GetBaseRunnerState() {
-    const bool first = Slot(1) != nullptr;
-    const bool second = Slot(2) != nullptr;
-    const bool third = Slot(3) != nullptr;
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    return offense ? StateOf(*offense) : BaseRunnerState::None;
+}
+
+BaseRunnerState AIFunc::StateOf(const OffenseManager& offense) {
+    const bool first = offense.GetRunner(1) != nullptr;
+    const bool second = offense.GetRunner(2) != nullptr;
+    const bool third = offense.GetRunner(3) != nullptr;
     if (first && second && third) return BaseRunnerState::BaseFull;
     if (second && third) return BaseRunnerState::Base2B3B;
     if (first && third) return BaseRunnerState::Base1B3B;
@@ -238,12 +243,14 @@ bool AIFunc::IsEnableUseAI() {
 // Forced runners.
 
 void AIFunc::RefreshForcePlayer() {
-    const BaseRunnerState bases = GetBaseRunnerState();
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    if (!offense) return;
+    const BaseRunnerState bases = StateOf(*offense);
     const bool firstSecond = bases == BaseRunnerState::Base1B2B || bases == BaseRunnerState::BaseFull;
     const bool full = bases == BaseRunnerState::BaseFull;
     const bool flags[4] = {true, true, firstSecond, full};
     for (int slot = 0; slot <= 3; ++slot)
-        if (RunnerAI* runner = Slot(slot)) runner->SetForce(flags[slot]);
+        if (RunnerAI* runner = offense->GetRunner(slot)) runner->SetForce(flags[slot]);
 }
 
 void AIFunc::RefreshForcePlayer_InPlay(Role targetPosition, bool isOut) {

@@ -18,6 +18,7 @@
 
 namespace Vark::Mechanism {
 
+class OffenseManager;
 class RunnerAI;
 
 class AIFunc {
@@ -27,6 +28,8 @@ public:
     // Queries.
     // The occupied bases of slots 1 to 3 (a runner out but in his slot still occupies).
     static BaseRunnerState GetBaseRunnerState();
+    // The same over the slots of that offence.
+    static BaseRunnerState StateOf(const OffenseManager& offense);
     // Counts over the runner slots: normal, the runners on first to third; alive, those of them
     // neither out nor scored; alive_include_batter, the same with the batter-runner; dead, out
     // runners; score, scored runners; running, runners on first to third under way.

@@ -113,10 +113,6 @@ void OffenseManager::SetRunner(RunnerAI* runner) {
 
 RunnerAI* OffenseManager::GetRunner(runnerIndex index) const { return GetRunner(static_cast<int>(index)); }
 
-RunnerAI* OffenseManager::GetRunner(int index) const {
-    return index >= 0 && index < static_cast<int>(runnerAI.size()) ? runnerAI[static_cast<size_t>(index)] : nullptr;
-}
-
 RunnerAI* OffenseManager::GetRunner(Role position) const {
     return GetRunner(AIFunc::ConvertPositionToRunnerIndex(position));
 }

@@ -37,7 +37,9 @@ public:
     void SetRunner(RunnerAI* runner);
     RunnerAI* GetRunner(runnerIndex index) const;
     // By slot index 0 to 3; none outside.
-    RunnerAI* GetRunner(int index) const;
+    RunnerAI* GetRunner(int index) const {
+        return index >= 0 && index < static_cast<int>(runnerAI.size()) ? runnerAI[static_cast<size_t>(index)] : nullptr;
+    }
     RunnerAI* GetRunner(E_PLAYER_POSITION position) const;
     // Roles 10 to 13: the runner's actor loses its role and is hidden, and the slot is emptied.
     void DestroyRunner(E_PLAYER_POSITION position);
