@@ -495,6 +495,35 @@ TEST_F(PhysicsTest, RaysCrossingAFaceByMillimetresHitIt) {
 
 // Boxes the whole-path test clears hold no segment the segment test keeps, for rays and swept
 // spheres; boxes around a collider, or with corners that are not finite, are not cleared.
+// Paths coming down across the wall (its top at y = 4) at any slope: through its face even a
+// millimetre under the top edge they hit it, both straight and after the quick test; a few
+// millimetres over it they pass.
+TEST_F(RayTableTest, PathsJustUnderAWallsTopEdgeHitItAndJustOverItPass) {
+    const uint32_t mask = LayerMask::Bit(Layers::VisCollision);
+    for (float x : {-13.7f, 0.0f, 6.1f, 19.5f})
+        for (float slope : {0.0f, 0.2f, 1.0f, 4.0f})
+            for (float below : {0.5f, 0.02f, 0.005f, 0.001f, -0.004f, -0.02f}) {
+                const Vector3 at(x, 4.0f - below, 60.0f);
+                const Vector3 from = at + Vector3(0, slope, -1), to = at + Vector3(0, -slope, 1);
+                SCOPED_TRACE(at.ToString() + " slope " + std::to_string(slope));
+                const Vector3 dir = (to - from).Normalized();
+                const float length = Vector3::Distance(from, to);
+                auto hit = Physics::Raycast(from, dir, length, mask);
+                const std::vector<Vector3> path = {from, to};
+                bool near[1] = {false};
+                Physics::SegmentsNear(path, 0, mask, near);
+                if (below > 0) {
+                    ASSERT_EQ(NameOf(hit), "Wall");
+                    ExpectNear(hit->point, at, 2e-3f, "point");
+                    EXPECT_TRUE(near[0]);
+                } else {
+                    EXPECT_EQ(NameOf(hit), "-");
+                }
+                // Asked again, the same answer.
+                EXPECT_EQ(NameOf(Physics::Raycast(from, dir, length, mask)), NameOf(hit));
+            }
+}
+
 TEST_F(RayTableTest, PathsInsideAClearedBoxHaveNoNearSegment) {
     MeshObject("Ramp", Layers::VisCollision, Quad(), Vector3(0, 5, -30), Vector3(30, 15, 0), Vector3(40, 1, 40));
     int cleared = 0, kept = 0;
