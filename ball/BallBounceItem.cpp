@@ -433,7 +433,7 @@ bool BallBounceItem::Sweep(SweepPath& path, int Mask, float detailTimeDepth, flo
                                                                            CheckSphere) &&
                                 hit.attribute;
         if (!chordMeets && path.stepBounded[k] &&
-            !engine::Physics::BoxNear(path.stepLo[k], path.stepHi[k], radius, mask))
+            !engine::Physics::BoxNearFaces(path.stepLo[k], path.stepHi[k], radius, mask))
             continue;
         const float t0 = step * static_cast<float>(i - 1);
         const float t1 = step * static_cast<float>(i);
