@@ -60,6 +60,9 @@ struct BallBounceItem::SweepPath {
     float step = 0;
     bool valid = false;
     std::array<Vector3, kSweepSteps + 1> at;
+    // Bounds of the motion over each step (the arc, not only its chord), where they can be told.
+    std::array<bool, kSweepSteps> stepBounded{};
+    std::array<Vector3, kSweepSteps> stepLo, stepHi;
 };
 
 void BallBounceItem::Initialize() {
@@ -138,15 +141,9 @@ void BallBounceItem::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint)
 }
 
 bool BallBounceItem::CalcSlice(float t, Quaternion& rotation) const {
-    const float G = m_fGroundImpactTime;
-    const float T0 = m_fStartTime;
-    if (G < T0) return false;
-    const float s = T0 + (G - T0) * SliceStartPoint;
-    if (t < s || G < s) return false;
-    const float u = (t - s) / (G - s);
-    const float u2 = u * u;
-    if (std::isnan(u2)) return false;
-    rotation = Turn(BallPhysicsUtil::Blend(m_fLRDegree, m_fSliceAngle, u2));
+    float degrees = 0;
+    if (!SliceDegrees(t, degrees)) return false;
+    rotation = Turn(degrees);
     return true;
 }
 
@@ -265,7 +262,101 @@ void BallBounceItem::FillSweepPath(SweepPath& path) const {
     path.step = path.end / kSweepSteps;
     path.valid = std::isfinite(path.step);
     if (!path.valid) return;
-    for (int i = 0; i <= kSweepSteps; ++i) path.at[static_cast<size_t>(i)] = CalcPosition(path.step * static_cast<float>(i));
+    std::array<Vector3, kSweepSteps + 1> local;
+    float forward = 0;
+    for (int i = 0; i <= kSweepSteps; ++i) {
+        const float t = path.step * static_cast<float>(i);
+        local[static_cast<size_t>(i)] = LocalOffset(t);
+        path.at[static_cast<size_t>(i)] = Place(t, local[static_cast<size_t>(i)]);
+        forward = std::fmax(forward, std::fabs(local[static_cast<size_t>(i)].z));
+    }
+    // Rounding room as for the whole motion's bounds.
+    const float T = path.end;
+    const Vector3 s = m_v3StartPos;
+    const float terms = std::fabs(m_fVelocity * m_fSinLH * T) + std::fabs(0.5f * m_fGravity * T * T) + forward +
+                        std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z);
+    const float turn = std::fmax(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
+    const float room = 1e-5f * terms * turn + 1e-5f;
+    for (int i = 0; i < kSweepSteps; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        path.stepBounded[k] = StepBounds(path.step * static_cast<float>(i), path.step * static_cast<float>(i + 1),
+                                         local[k], local[k + 1], room, path.stepLo[k], path.stepHi[k]);
+        if (!path.stepBounded[k]) continue;
+        // The step's own ends, as computed, are inside whatever the rounding.
+        for (const Vector3& p : {path.at[k], path.at[k + 1]}) {
+            path.stepLo[k] = Vector3(std::fmin(path.stepLo[k].x, p.x), std::fmin(path.stepLo[k].y, p.y),
+                                     std::fmin(path.stepLo[k].z, p.z));
+            path.stepHi[k] = Vector3(std::fmax(path.stepHi[k].x, p.x), std::fmax(path.stepHi[k].y, p.y),
+                                     std::fmax(path.stepHi[k].z, p.z));
+        }
+    }
+}
+
+bool BallBounceItem::SliceDegrees(float t, float& degrees) const {
+    const float G = m_fGroundImpactTime;
+    const float T0 = m_fStartTime;
+    if (G < T0) return false;
+    const float s = T0 + (G - T0) * SliceStartPoint;
+    if (t < s || G < s) return false;
+    const float u = (t - s) / (G - s);
+    const float u2 = u * u;
+    if (std::isnan(u2)) return false;
+    degrees = BallPhysicsUtil::Blend(m_fLRDegree, m_fSliceAngle, u2);
+    return true;
+}
+
+// Every point CalcPosition gives over [t0, t1] (local offsets l0 and l1 at its ends) lies in
+// this box: the height's extremes at the ends and at the top of its parabola, the forward
+// distance's (which only grows or only shrinks) at the ends, turned like the ball and, where a
+// slice turns the motion, by every angle the slice takes over the step; moved like the ball,
+// the height the arc's end props it up to once past the top, and room for rounding. False when
+// that cannot be told.
+bool BallBounceItem::StepBounds(float t0, float t1, Vector3 l0, Vector3 l1, float room, Vector3& lo, Vector3& hi) const {
+    if (!(t0 <= t1) || !Finite(l0) || !Finite(l1) || !std::isfinite(room)) return false;
+    const float climb = m_fVelocity * m_fSinLH;
+    float low = std::fmin(l0.y, l1.y), high = std::fmax(l0.y, l1.y);
+    if (m_fGravity != 0) {
+        const float t = std::clamp(climb / m_fGravity, t0, t1);
+        const float top = climb * t - 0.5f * m_fGravity * t * t;
+        low = std::fmin(low, top);
+        high = std::fmax(high, top);
+    }
+    const float nearest = std::fmin(l0.z, l1.z), farthest = std::fmax(l0.z, l1.z);
+    bool any = false;
+    auto take = [&](Vector3 p) {
+        lo = any ? Vector3(std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)) : p;
+        hi = any ? Vector3(std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)) : p;
+        any = true;
+    };
+    float first = 0, last = 0;
+    const bool slicedAtStart = m_bSlice && SliceDegrees(t0, first);
+    const bool slicedAtEnd = m_bSlice && SliceDegrees(t1, last);
+    if (!slicedAtStart || !slicedAtEnd) {
+        for (float y : {low, high})
+            for (float z : {nearest, farthest}) take(m_Rotate * Vector3(0, y, z));
+    }
+    if (slicedAtEnd) {
+        // From the slice's first angle when it starts within the step.
+        if (!slicedAtStart) first = m_fLRDegree;
+        const float from = std::fmin(first, last), to = std::fmax(first, last);
+        if (!(to - from <= 360.0f)) return false;
+        // The turn of the forward distance by an angle: the ends of the angles and every quarter
+        // turn between them bound it.
+        auto turned = [&](float degrees) {
+            const Vector3 d = Turn(degrees) * Vector3::forward;
+            for (float y : {low, high})
+                for (float z : {nearest, farthest}) take(Vector3(d.x * z, y, d.z * z));
+        };
+        turned(from);
+        turned(to);
+        for (float q = std::ceil(from / 90.0f) * 90.0f; q < to; q += 90.0f) turned(q);
+    }
+    lo = lo + m_v3StartPos;
+    hi = hi + m_v3StartPos;
+    if (!(t1 <= m_fMaxTime)) hi.y = std::fmax(hi.y, m_v3ImpactPos.y);
+    lo = lo - Vector3(room, room, room);
+    hi = hi + Vector3(room, room, room);
+    return Finite(lo) && Finite(hi);
 }
 
 // Every point CalcPosition gives over [0, T] lies in the box of the motion's extremes: the
@@ -324,21 +415,29 @@ bool BallBounceItem::Sweep(SweepPath& path, int Mask, float detailTimeDepth, flo
     // Steps with nothing of the mask near them are not cast; nor is any step when nothing is
     // near the whole motion.
     const float radius = CheckSphere ? kSphereReach : 0.0f;
-    std::array<bool, kSweepSteps> near{};
     bool anyNear = !path.bounded || engine::Physics::BoxNear(path.lo, path.hi, radius, mask);
     if (anyNear && !path.filled) FillSweepPath(path);
-    anyNear = anyNear && path.valid && engine::Physics::SegmentsNear(path.at, radius, mask, near);
+    anyNear = anyNear && path.valid;
     const float step = path.step;
     Match::MatchUtility::Collision hit;
+    // A step is cast along its arc in sub-steps wherever the arc's bounds come near a collider of
+    // the mask: the arc bows away from its chord, so the chord alone can miss what the arc meets.
+    // Where the chord itself meets one, the sub-steps run on one past the step's end; elsewhere
+    // the last one ends at the step's end.
+    std::array<bool, kSweepSteps> chordNear{};
+    if (anyNear) engine::Physics::SegmentsNear(path.at, radius, mask, chordNear);
     for (int i = 1; anyNear && i <= kSweepSteps; ++i) {
-        if (!near[static_cast<size_t>(i - 1)]) continue;
+        const size_t k = static_cast<size_t>(i - 1);
+        const bool chordMeets = chordNear[k] &&
+                                Match::MatchUtility::IsBallCollideToObject(mask, path.at[k], path.at[k + 1], hit,
+                                                                           CheckSphere) &&
+                                hit.attribute;
+        if (!chordMeets && path.stepBounded[k] &&
+            !engine::Physics::BoxNearFaces(path.stepLo[k], path.stepHi[k], radius, mask))
+            continue;
         const float t0 = step * static_cast<float>(i - 1);
         const float t1 = step * static_cast<float>(i);
-        const Vector3 stepStart = path.at[static_cast<size_t>(i - 1)];
-        const Vector3 next = path.at[static_cast<size_t>(i)];
-        // A collider without a surface tag does not stop the ball.
-        if (!Match::MatchUtility::IsBallCollideToObject(mask, stepStart, next, hit, CheckSphere) || !hit.attribute)
-            continue;
+        const Vector3 stepStart = path.at[k];
         const float span = t1 - t0;
         const float sub = std::fmin(detailTimeDepth, span / 10.0f);
         if (!(sub > 0)) continue;
@@ -350,12 +449,17 @@ bool BallBounceItem::Sweep(SweepPath& path, int Mask, float detailTimeDepth, flo
         for (int first = 0; first <= count; first += kRefineBatch) {
             const int n = std::min(kRefineBatch, count + 1 - first);
             points[0] = points[kRefineBatch];
-            for (int j = 1; j <= n; ++j)
-                points[static_cast<size_t>(j)] = CalcPosition(t0 + sub * static_cast<float>(first + j - 1) + sub);
+            for (int j = 1; j <= n; ++j) {
+                const int index = first + j - 1;
+                points[static_cast<size_t>(j)] = index == count && !chordMeets
+                                                     ? path.at[k + 1]
+                                                     : CalcPosition(t0 + sub * static_cast<float>(index) + sub);
+            }
             engine::Physics::SegmentsNear(std::span<const Vector3>(points.data(), static_cast<size_t>(n + 1)), radius,
                                           mask, subNear);
             for (int j = 0; j < n; ++j) {
                 const Vector3 a = points[static_cast<size_t>(j)], b = points[static_cast<size_t>(j + 1)];
+                // A collider without a surface tag does not stop the ball.
                 if (!subNear[static_cast<size_t>(j)] ||
                     !Match::MatchUtility::IsBallCollideToObject(mask, a, b, hit, CheckSphere) || !hit.attribute)
                     continue;

@@ -35,7 +35,8 @@ public:
     float CalcImpactTime(float fStartY, float fTargetY) const;
     bool CalcGroundImpactPos(float& time, engine::Vector3& pos);
 
-    // A sweep of [0, fImpactTime] in 20 steps against Mask, refining a hit step.
+    // A sweep of [0, fImpactTime] in 20 steps against Mask, each step whose arc comes near a
+    // collider of the mask cast along the arc in sub-steps; the first contact.
     bool CollisionCheck(int Mask, float detailTimeDepth, float& fTime, engine::Vector3& v3ImpactPos,
                         engine::Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
                         engine::Vector3& v3PickedNormal, float fImpactTime, bool CheckSphere) const;
@@ -120,6 +121,10 @@ private:
     void MakeSweepPath(float fImpactTime, SweepPath& path) const;
     void FillSweepPath(SweepPath& path) const;
     bool PathBounds(float fTime, engine::Vector3& lo, engine::Vector3& hi) const;
+    bool StepBounds(float t0, float t1, engine::Vector3 l0, engine::Vector3 l1, float room, engine::Vector3& lo,
+                    engine::Vector3& hi) const;
+    // The slice's turn at a local time; false before it starts.
+    bool SliceDegrees(float fTime, float& degrees) const;
     bool Sweep(SweepPath& path, int Mask, float detailTimeDepth, float& fTime, engine::Vector3& v3ImpactPos,
                engine::Vector3& v3Dir, engine::Ref<engine::Object>& pickObj, engine::Ref<Attribute>& pickAttr,
                engine::Vector3& v3PickedNormal, bool CheckSphere) const;

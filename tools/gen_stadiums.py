@@ -11,7 +11,8 @@ first base, y up):
   - "<INITIALS>_dugout_home" / "_away": the dugouts set into that wall, drawn with the mesh
     "Dugout" and the material "Stadium/Material/M_Dugout" (the team's dugout texture goes on it);
   - "Stands": the seats behind every wall, rising outward, then a flat deck;
-  - "HomerunLine" on InvCollision: a curtain just beyond the fence, from its top upward;
+  - "HomerunLine" on InvCollision: a curtain just beyond the fence, from the ground to high above
+    its top, so that nothing passes between the fence's top and the curtain;
 and a root "STADIUM_CAMERA", which the match loader switches off.
 Every triangle faces the play area: floors and stands up, walls toward home plate.
 
@@ -34,7 +35,7 @@ MOUND_TOP = 0.6  # radius of the flat top
 FIELD_HALF = 300.0
 WALL_HEIGHT = 1.5  # the backstop and the walls along the lines
 HOMERUN_OFFSET = 0.05  # behind the fence
-HOMERUN_HEIGHT = 80.0  # above the fence top
+HOMERUN_HEIGHT = 80.0  # how far the curtain reaches above the fence top
 STAND_GAP = 0.15  # between a wall and the first row
 STAND_RISE = 30.0  # depth of the seats
 STAND_SLOPE = 0.5  # rise per metre of depth
@@ -283,7 +284,9 @@ def fence_mesh(outline):
 def homerun_mesh(outline):
     mesh = MeshBuilder()
     points = [outline.fence_point(a, HOMERUN_OFFSET) for a in outline.fence_angles()]
-    wall(mesh, points, outline.fence_height, outline.fence_height + HOMERUN_HEIGHT)
+    # From the ground: a ball coming down over the fence's top crosses the curtain lower than it
+    # crossed the fence.
+    wall(mesh, points, 0.0, outline.fence_height + HOMERUN_HEIGHT)
     return mesh
 
 

@@ -142,7 +142,7 @@ struct OtherPaths {
 
 const OtherPaths kOtherPaths[] = {
     {"Stadium_Harborview", 1177, 0x0e1fd386e1ce324aull, 419, 0x79900058b9080795ull, 348, 0x123d5a678dde7553ull},
-    {"Stadium_CedarHill", 1188, 0x87d86be8eb5a538eull, 420, 0xab8a748434c8cb73ull, 349, 0xdbfa61b17f6f3391ull},
+    {"Stadium_CedarHill", 1188, 0x87d86be8eb5a538eull, 420, 0xab8a748434c8cb73ull, 349, 0x745eceba6e487706ull},
     {"Stadium_Stonegate", 1162, 0x76efec787e1dc41cull, 416, 0x1dbeeadbc02f1d2dull, 350, 0x4804c27f854b51ddull},
 };
 

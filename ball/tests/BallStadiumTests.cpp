@@ -3,11 +3,13 @@
 #include "ball/BallPhysics.h"
 #include "ball/BallUtility.h"
 #include "ball/tests/BallFlightFixture.h"
+#include "engine/physics/Physics.h"
 #include "mechanism/Utility.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,132 @@ TEST_F(BallStadiumTest, AFairBallKickingIntoTheSideStandsLeavesThePark) {
     const float end = ball->GetBallBounceItem(out)->GetEndTime();
     EXPECT_GT(0.02f * static_cast<float>(dead[0]), end);
     EXPECT_LE(0.02f * static_cast<float>(dead[0] - 1), end + 1e-4f);
+}
+
+// Whether a batted ball that carries past the fence line was seen there: a home run over the
+// line, or a contact on the fly (fence, wall, stands). Otherwise it went through both unseen.
+struct FenceCrossing {
+    bool overFence, onFly;
+    float carry;
+    bool landsInPark;
+};
+
+// Flies whose arc crosses the fence line within centimetres of the fence's top at Harborview
+// (fence 3.2 m): the first six dip under their sweep step's straight chord near the line, the
+// other six come down over the top and reach the line's plane, just behind the fence, lower
+// than the fence's top.
+const struct {
+    float speed, lh, lr;
+} kNearTheTop[] = {
+    {44, 26, -34}, {44, 26, 34}, {44, 32, -16}, {44, 32, 16}, {44, 34, -8}, {44, 34, 8},
+    {42, 34, -30}, {42, 34, 30}, {48, 20, -34}, {48, 20, 34}, {48, 24, -2}, {48, 24, 2},
+};
+
+class FenceLineTest : public ball_test::BallFlightFixture {
+protected:
+    FenceCrossing Cross(float speed, float lh, float lr) {
+        FenceCrossing c{};
+        if (!Launch(speed, lh, lr)) return c;
+        int over = -1, wall = -1;
+        Vector3 contact;
+        c.overFence = ball->IsOverFence(over);
+        c.onFly = ball->IsCollision(contact, wall);
+        c.carry = Carry();
+        c.landsInPark = Vark::Mechanism::Utility::IsFloor(ball->GetImpactPosition(0));
+        return c;
+    }
+};
+
+TEST_F(FenceLineTest, FliesCrossingNearTheFenceTopAreHomeRunsOrMeetTheFence) {
+    LoadStadium("Stadium_Harborview");
+    for (const auto& l : kNearTheTop) {
+        SCOPED_TRACE(std::to_string(l.speed) + " m/s, " + std::to_string(l.lh) + " up, " + std::to_string(l.lr));
+        const FenceCrossing c = Cross(l.speed, l.lh, l.lr);
+        EXPECT_GT(c.carry, 105.0f);
+        EXPECT_FALSE(c.landsInPark);
+        EXPECT_TRUE(c.overFence || c.onFly);
+    }
+}
+
+// Flies that come down on the first row of the stands, just behind a wall, where the straight
+// chord of their last sweep step passes under the row's edge: they land on the stands, not on the
+// ground beneath them.
+TEST_F(FenceLineTest, FliesComingDownOnTheStandsFrontRowLandOnIt) {
+    const struct {
+        const char* stadium;
+        float speed, lh, lr;
+    } cases[] = {
+        {"Stadium_Harborview", 26, 19, 77}, {"Stadium_CedarHill", 23, 52, 71}, {"Stadium_CedarHill", 23, 64, -79},
+        {"Stadium_Stonegate", 26, 22, -76}, {"Stadium_Stonegate", 32, 25, 62}, {"Stadium_Stonegate", 44, 49, -19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stadium) + " " + std::to_string(c.speed) + " m/s, " + std::to_string(c.lh) + " up, " +
+                     std::to_string(c.lr));
+        LoadStadium(c.stadium);
+        ASSERT_TRUE(Launch(c.speed, c.lh, c.lr));
+        const BallBounceItem* first = ball->GetBallBounceItem(0);
+        EXPECT_TRUE(first->GetFenceCollision());
+        EXPECT_EQ(first->GetImapctMeshAttribute(), MeshAttribute::HD_Stand);
+        EXPECT_GT(first->GetRealPickImpactPos().y, 1.4f);
+    }
+}
+
+// Every fly of a wide spread that lands beyond the fence is a home run or met something on its
+// way there.
+TEST_F(FenceLineTest, NoFlyLandsBeyondTheFenceUnseen) {
+    for (const char* stadium : ball_test::kStadiums) {
+        LoadStadium(stadium);
+        int flies = 0, unseen = 0;
+        // Every 2 degrees across the field at the first, every 4 at the others.
+        const float across = stadium == std::string(ball_test::kStadiums[0]) ? 2 : 4;
+        for (float speed = 40; speed <= 50; speed += 2)
+            for (float lh = 14; lh <= 40; lh += 2)
+                for (float lr = -44; lr <= 44; lr += across) {
+                    const FenceCrossing c = Cross(speed, lh, lr);
+                    if (c.landsInPark || c.carry < 90) continue;
+                    ++flies;
+                    if (c.overFence || c.onFly) continue;
+                    if (++unseen <= 10) ADD_FAILURE() << stadium << ": " << speed << " m/s, " << lh << " up, " << lr;
+                }
+        EXPECT_GT(flies, 250) << stadium;
+        EXPECT_EQ(unseen, 0) << stadium;
+    }
+}
+
+// Straight paths coming down across the fence line, in the plane through home plate, at many
+// places along the fence: one crossing the fence's plane below its top meets the fence first;
+// one crossing it above meets the home-run line first, however steeply it comes down.
+TEST_F(FenceLineTest, APathOverTheFenceTopMeetsTheHomeRunLineAndOneBelowItTheFence) {
+    const uint32_t vis = BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision);
+    const uint32_t both = BallPhysicsUtil::MakeLayer(ObjectLayer::VisCollision, ObjectLayer::InvCollision);
+    for (const char* stadium : ball_test::kStadiums) {
+        LoadStadium(stadium);
+        for (float lr = -43.9f; lr <= 44; lr += 3.1f) {
+            const Vector3 out = engine::Quaternion::AngleAxis(lr, Vector3::up) * Vector3::forward;
+            auto fence = engine::Physics::Raycast(Vector3(0, 1, 0), out, 150, vis);
+            ASSERT_TRUE(fence && fence->gameObject && fence->gameObject->Name() == "Fence") << stadium << " " << lr;
+            // The fence's top: the highest a level ray from home still meets it.
+            float top = 0, above = 6;
+            for (int i = 0; i < 30; ++i) {
+                const float mid = 0.5f * (top + above);
+                auto level = engine::Physics::Raycast(Vector3(0, mid, 0), out, 150, vis);
+                (level && level->gameObject->Name() == "Fence" ? top : above) = mid;
+            }
+            const Vector3 at = out * fence->distance;
+            for (float slope : {10.0f, 35.0f, 60.0f, 80.0f})
+                for (float height : {-0.05f, -0.005f, 0.003f, 0.01f, 0.03f, 0.1f, 0.5f}) {
+                    const float rise = std::tan(slope * BallPhysicsUtil::cfRadian);
+                    const Vector3 from = at - out * 1.0f + Vector3(0, top + height + rise, 0);
+                    const Vector3 to = at + out * 1.0f + Vector3(0, top + height - rise, 0);
+                    auto hit = engine::Physics::Raycast(from, (to - from).Normalized(), Vector3::Distance(from, to), both);
+                    char what[160];
+                    std::snprintf(what, sizeof what, "%s at %.1f deg, %.3f m over the top, %.0f deg down", stadium, lr,
+                                  height, slope);
+                    ASSERT_TRUE(hit && hit->gameObject) << what;
+                    EXPECT_EQ(hit->gameObject->Name(), height < 0 ? "Fence" : "HomerunLine") << what;
+                }
+        }
+    }
 }
 
 } // namespace

@@ -42,4 +42,9 @@ bool Physics::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) 
     return PhysicsWorld::BoxNear(lo, hi, std::max(radius, 0.0f), layerMask);
 }
 
+bool Physics::BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    if (!std::isfinite(radius)) return true;
+    return PhysicsWorld::BoxNearFaces(lo, hi, std::max(radius, 0.0f), layerMask);
+}
+
 } // namespace engine

@@ -36,6 +36,10 @@ public:
     // The same test for a whole path at once, from bounds of its points (lo to hi): false means
     // SegmentsNear marks no segment of any path inside them.
     static bool BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask);
+    // The same test down to a mesh's triangles: whether one may lie near the box by its bounds
+    // and its plane. Slower than BoxNear on a large box, finer on a small one; false means the
+    // same as there.
+    static bool BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask);
 };
 
 } // namespace engine

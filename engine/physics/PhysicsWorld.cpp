@@ -542,6 +542,30 @@ bool SegmentReaches(const ColliderEntry& e, Vector3 from, Vector3 to, float marg
     });
 }
 
+// Whether a triangle of the mesh may come within margin of the box: one of the cells the box
+// reaches holds a triangle whose bounds meet the box, grown by the margin, and whose plane passes
+// within the margin of it; true when the mesh has no grid.
+bool BoxReaches(const ColliderEntry& e, Vector3 lo, Vector3 hi, float margin) {
+    const Vector3 grow(margin, margin, margin);
+    const Vector3 blo = lo - grow, bhi = hi + grow;
+    const Vector3 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    return AnyCellInBox(e, blo, bhi, [&](size_t cell) {
+        const int end = e.cellStart[cell + 1];
+        for (int k = e.cellStart[cell]; k < end; ++k) {
+            const ColliderEntry::Face& f = e.faces[static_cast<size_t>(e.cellTriangles[static_cast<size_t>(k)])];
+            if (f.lo.x > bhi.x || f.hi.x < blo.x || f.lo.y > bhi.y || f.hi.y < blo.y || f.lo.z > bhi.z || f.hi.z < blo.z)
+                continue;
+            // A normal that is not finite decides nothing.
+            const float off = std::fabs(Vector3::Dot(f.normal, centre) - f.offset);
+            const float reach = std::fabs(f.normal.x) * half.x + std::fabs(f.normal.y) * half.y +
+                                std::fabs(f.normal.z) * half.z;
+            if (off > reach + margin) continue;
+            return true;
+        }
+        return false;
+    });
+}
+
 bool SegmentReachesGrid(const ColliderEntry& e, Vector3 from, Vector3 to) {
     return SegmentReaches(e, from, to, kSlack, true);
 }
@@ -974,6 +998,22 @@ bool PhysicsWorld::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerM
     for (const State::Box& box : s.boxes) {
         if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
         if (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, low, high)) return true;
+    }
+    return false;
+}
+
+bool PhysicsWorld::BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    Sync();
+    State& s = S();
+    if (s.inWorld == 0) return false;
+    if (!CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return true;
+    const float grow = PathGrow(radius);
+    const Vector3 slack(grow, grow, grow);
+    const Vector3 low = Min(lo, hi), high = Max(lo, hi);
+    const btVector3 blo = Bt(low - slack), bhi = Bt(high + slack);
+    for (const State::Box& box : s.boxes) {
+        if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
+        if (box.entry->kind != ShapeKind::Mesh || BoxReaches(*box.entry, low, high, grow)) return true;
     }
     return false;
 }

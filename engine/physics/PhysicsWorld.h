@@ -29,6 +29,7 @@ public:
     // For each segment of the path, whether a collider of the mask may lie near it (see Physics).
     static bool SegmentsNear(std::span<const Vector3> points, float radius, uint32_t layerMask, std::span<bool> near);
     static bool BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask);
+    static bool BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask);
 
     // Engine start and shutdown: every collider leaves and the mesh shapes are dropped.
     static void Reset();

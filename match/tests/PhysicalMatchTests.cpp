@@ -107,9 +107,7 @@ TEST_P(WatchedMatches, EndSoundlyAndRepeatWithTheSeed) {
 }
 
 const WatchedCase kWatched[] = {
-    {"Seed5Club1At2", 5, 1, 2, false,
-     "first inning: a fly ball clears the fence 12 degrees right of centre without counting as a home run and "
-     "bounces on behind it; the right fielder chases it to 142 m from the plate"},
+    {"Seed5Club1At2", 5, 1, 2, false},
     {"Seed17Club3At4", 17, 3, 4, true},
     {"Seed29Club12At25", 29, 12, 25, false},
     {"Seed41Club30At7", 41, 30, 7, false},

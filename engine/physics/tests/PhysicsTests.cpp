@@ -495,34 +495,69 @@ TEST_F(PhysicsTest, RaysCrossingAFaceByMillimetresHitIt) {
 
 // Boxes the whole-path test clears hold no segment the segment test keeps, for rays and swept
 // spheres; boxes around a collider, or with corners that are not finite, are not cleared.
+// Paths coming down across the wall (its top at y = 4) at any slope: through its face even a
+// millimetre under the top edge they hit it, both straight and after the quick test; a few
+// millimetres over it they pass.
+TEST_F(RayTableTest, PathsJustUnderAWallsTopEdgeHitItAndJustOverItPass) {
+    const uint32_t mask = LayerMask::Bit(Layers::VisCollision);
+    for (float x : {-13.7f, 0.0f, 6.1f, 19.5f})
+        for (float slope : {0.0f, 0.2f, 1.0f, 4.0f})
+            for (float below : {0.5f, 0.02f, 0.005f, 0.001f, -0.004f, -0.02f}) {
+                const Vector3 at(x, 4.0f - below, 60.0f);
+                const Vector3 from = at + Vector3(0, slope, -1), to = at + Vector3(0, -slope, 1);
+                SCOPED_TRACE(at.ToString() + " slope " + std::to_string(slope));
+                const Vector3 dir = (to - from).Normalized();
+                const float length = Vector3::Distance(from, to);
+                auto hit = Physics::Raycast(from, dir, length, mask);
+                const std::vector<Vector3> path = {from, to};
+                bool near[1] = {false};
+                Physics::SegmentsNear(path, 0, mask, near);
+                if (below > 0) {
+                    ASSERT_EQ(NameOf(hit), "Wall");
+                    ExpectNear(hit->point, at, 2e-3f, "point");
+                    EXPECT_TRUE(near[0]);
+                } else {
+                    EXPECT_EQ(NameOf(hit), "-");
+                }
+                // Asked again, the same answer.
+                EXPECT_EQ(NameOf(Physics::Raycast(from, dir, length, mask)), NameOf(hit));
+            }
+}
+
 TEST_F(RayTableTest, PathsInsideAClearedBoxHaveNoNearSegment) {
     MeshObject("Ramp", Layers::VisCollision, Quad(), Vector3(0, 5, -30), Vector3(30, 15, 0), Vector3(40, 1, 40));
-    int cleared = 0, kept = 0;
+    // By the meshes' cells, and down to their triangles.
+    int cleared = 0, kept = 0, clearedByFaces = 0;
     for (float x = -36; x <= 36; x += 6.5f)
         for (float y = -1; y <= 16; y += 2.5f)
             for (float z = -62; z <= 66; z += 5.5f)
                 for (const Vector3& size : {Vector3(0.4f, 0.3f, 0.5f), Vector3(5, 2, 4)})
-                    for (float radius : {0.0f, 0.1f}) {
-                        const Vector3 lo(x, y, z), hi = lo + size;
-                        if (Physics::BoxNear(lo, hi, radius, LayerMask::DefaultRaycastLayers)) {
-                            ++kept;
-                            continue;
-                        }
-                        ++cleared;
-                        // Every edge and diagonal between the box's corners.
-                        std::vector<Vector3> corners;
-                        for (int c = 0; c < 8; ++c)
-                            corners.push_back(Vector3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z));
-                        for (size_t i = 0; i < corners.size(); ++i)
-                            for (size_t j = i + 1; j < corners.size(); ++j) {
-                                const std::vector<Vector3> path = {corners[i], (corners[i] + corners[j]) * 0.5f, corners[j]};
-                                bool near[2] = {true, true};
-                                EXPECT_FALSE(Physics::SegmentsNear(path, radius, LayerMask::DefaultRaycastLayers, near))
-                                    << corners[i].ToString() << " " << corners[j].ToString();
+                    for (float radius : {0.0f, 0.1f})
+                        for (bool faces : {false, true}) {
+                            const Vector3 lo(x, y, z), hi = lo + size;
+                            const bool near = faces ? Physics::BoxNearFaces(lo, hi, radius, LayerMask::DefaultRaycastLayers)
+                                                    : Physics::BoxNear(lo, hi, radius, LayerMask::DefaultRaycastLayers);
+                            if (near) {
+                                kept += faces ? 0 : 1;
+                                continue;
                             }
-                    }
+                            ++(faces ? clearedByFaces : cleared);
+                            // Every edge and diagonal between the box's corners.
+                            std::vector<Vector3> corners;
+                            for (int c = 0; c < 8; ++c)
+                                corners.push_back(Vector3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z));
+                            for (size_t i = 0; i < corners.size(); ++i)
+                                for (size_t j = i + 1; j < corners.size(); ++j) {
+                                    const std::vector<Vector3> path = {corners[i], (corners[i] + corners[j]) * 0.5f, corners[j]};
+                                    bool near[2] = {true, true};
+                                    EXPECT_FALSE(Physics::SegmentsNear(path, radius, LayerMask::DefaultRaycastLayers, near))
+                                        << corners[i].ToString() << " " << corners[j].ToString();
+                                }
+                        }
     EXPECT_GT(cleared, 1000);
     EXPECT_GT(kept, 100);
+    // The ramp's cells hold boxes its plane passes far from.
+    EXPECT_GT(clearedByFaces, cleared + 20);
     // Around the wall (the floor is out of the mask), the floor and the box.
     EXPECT_TRUE(Physics::BoxNear(Vector3(-1, 1, 59.5f), Vector3(1, 3, 59.99f), 0, LayerMask::Bit(Layers::VisCollision)));
     EXPECT_FALSE(Physics::BoxNear(Vector3(-1, 1, 55), Vector3(1, 3, 59.9f), 0, LayerMask::Bit(Layers::VisCollision)));
