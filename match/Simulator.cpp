@@ -308,7 +308,8 @@ void Simulator::InitDefender(Match::Team* team) {
 void Simulator::ResetTurn() {
     if (!isSteal) {
         PlayerPtr player = batter();
-        if (player && player->actor) {
+        // An actor made for fielding has no runner brain: such a batter gets a batter actor.
+        if (player && player->isActorSetupBatter()) {
             if (player->actorPosition() != Role::ePP_BATTER) player->SetActorPosition(Role::ePP_BATTER);
             player->SetupActorBatter();
         } else {

@@ -1,6 +1,6 @@
 // Whole matches run by the statistical simulator, checked against the box-score rules: the runs
 // of the scoreboard, the recorders and the situation log agree, every run and run batted in is
-// counted once, and the outs and pitchers of record add up.
+// counted once, the outs and pitchers of record add up, and no runner goes missing.
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
@@ -56,6 +56,8 @@ TEST_P(SimulatedGames, BoxScoreHoldsAfterTheLastOut) {
     for (const auto& entry : log.lstInfo)
         if (entry->situation != GameSituationType::SB) rbi += entry->extraValue;
     EXPECT_EQ(rbi, both(BType::RBI));
+    // Every batter who reached base was there to be moved on.
+    EXPECT_FALSE(LogContains("주자가 없다???"));
 }
 
 const MatchCase kMatches[] = {{1, 2, 11}, {3, 17, 12}, {20, 27, 13}, {27, 20, 14}, {8, 30, 15}, {12, 5, 16},

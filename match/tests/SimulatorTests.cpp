@@ -599,6 +599,53 @@ TEST_F(SimulatorTest, StealAttemptKeepsTheBatterAndSkipsTheNextAtBatOpening) {
     EXPECT_EQ(Get(batter, BType::StrikeOut), 1);
 }
 
+// The match's first batter reaches his base as a runner, is counted, and scores on the next
+// batter's home run.
+struct LeadoffCase {
+    const char* name;
+    std::map<T, float> tune;
+    R result;
+    E_PLAYER_POSITION role;
+    BType record;
+};
+void PrintTo(const LeadoffCase& c, std::ostream* os) { *os << c.name; }
+
+class LeadoffCases : public SimulatorTest, public testing::WithParamInterface<LeadoffCase> {};
+
+TEST_P(LeadoffCases, FirstBatterOfTheMatchStandsOnHisBaseAndScores) {
+    const LeadoffCase& c = GetParam();
+    Tune(c.tune);
+    // Club 20's leadoff also fields, so his actor was made as a fielder.
+    StartGame(20, 27, 7);
+    ASSERT_FALSE(HasFatalFailure());
+    const PlayerPtr leadoff = simulator->batter();
+    ASSERT_TRUE(leadoff && leadoff->actor);
+    ASSERT_NE(leadoff->actorPosition(), E_PLAYER_POSITION::ePP_BATTER);
+    SimulationTurnResult result = SimulationTurnResult::_NONE;
+    simulator->GameUpdate(result);
+    EXPECT_EQ(simulator->simulationResult, c.result);
+    EXPECT_EQ(result, SimulationTurnResult::_NEXT_BATTER);
+    EXPECT_EQ(Vark::Mechanism::Instance::GetActor(c.role), leadoff->actor.get());
+    EXPECT_EQ(Get(leadoff, c.record), 1);
+
+    Tune({{T::APM_HIT_HR_PER_MIN, 100}});
+    simulator->GameUpdate(result);
+    EXPECT_EQ(simulator->simulationResult, R::_HOMERUN_2RUNNER);
+    EXPECT_EQ(info().awayScore(), 2);
+    EXPECT_EQ(Get(leadoff, BType::Runs), 1);
+    EXPECT_FALSE(LogContains("주자가 없다???"));
+}
+
+const LeadoffCase kLeadoffs[] = {
+    {"Walk", {{T::APM_BB_PER_MIN, 100}}, R::_BALLS, E_PLAYER_POSITION::ePP_RUNNER_1B, BType::Balls},
+    {"HitByPitch", {{T::APM_HB_PER_MIN, 100}}, R::_BALLS_HBP, E_PLAYER_POSITION::ePP_RUNNER_1B, BType::BallD},
+    {"Single", {}, R::_HIT, E_PLAYER_POSITION::ePP_RUNNER_1B, BType::Hit1},
+    {"Double", {{T::APM_HIT_2B_PER_MIN, 100}}, R::_HIT_2BASE, E_PLAYER_POSITION::ePP_RUNNER_2B, BType::Hit2},
+    {"Triple", {{T::APM_HIT_3B_PER_MIN, 100}}, R::_HIT_3BASE, E_PLAYER_POSITION::ePP_RUNNER_3B, BType::Hit3},
+};
+INSTANTIATE_TEST_SUITE_P(Simulator, LeadoffCases, testing::ValuesIn(kLeadoffs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 // ---- the actors a whole match sets up again and again ----
