@@ -51,6 +51,15 @@ def print_line(total):
         print("  %-34s %.4f  [%.3f, %.3f]%s" % (name, v, low, high, "  off" if v < low or v > high else ""))
     print("  steal attempts per team per game %.3f, triple plays %d" %
           (total["stealTry"] / (2 * total["games"]), total.get("tp", 0)))
+    if total.get("pitches"):
+        n = total["pitches"]
+        out = n - total["hbpPitches"] - total["zone"]
+        print("  pitches %d: balls %.3f, called strikes %.3f, in the zone %.3f, swings %.3f (in the zone %.3f, "
+              "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f" %
+              (n, total["takenBalls"] / n, total["takenStrikes"] / n, total["zone"] / n, total["swings"] / n,
+               total["zoneSwings"] / max(total["zone"], 1), total["outSwings"] / max(out, 1),
+               total["contacts"] / max(total["swings"], 1), total["fouls"] / max(total["contacts"], 1),
+               n / total["pa"]))
 
 
 def run(args):
