@@ -60,7 +60,7 @@ namespace {
 // Pitch-level counts of the league's matches.
 struct PitchCounts {
     double pitches = 0, zone = 0, swings = 0, zoneSwings = 0, outSwings = 0, contacts = 0, fouls = 0;
-    double takenBalls = 0, takenStrikes = 0, hbp = 0;
+    double takenBalls = 0, takenStrikes = 0, hbp = 0, dirt = 0, wild = 0;
 };
 
 // Forwards the engine's ticks to the match, as the match scene's root component does.
@@ -94,7 +94,8 @@ public:
         const Match::GameInfo* info = gm->gameInfo.get();
         if (!info) return;
         const bool hit = to == Match::GameStateType::Hit;
-        if (!hit && to != Match::GameStateType::ThrowEnd) return;
+        // A wild pitch passes through the pitch's end to its own state in one step.
+        if (!hit && to != Match::GameStateType::ThrowEnd && to != Match::GameStateType::ThrowWildPitch) return;
         PitchCounts& c = *pitches;
         c.pitches += 1;
         if (!hit && info->isHitByPitch()) {
@@ -103,6 +104,8 @@ public:
         }
         const engine::Vector2 zero = gm->ballMgr ? gm->ballMgr->splineZeroPos : engine::Vector2();
         const bool zone = Match::GameUtil::IsStrike(engine::Vector3(zero.x, zero.y, 0.0f));
+        if (zero.y < 0.25f) c.dirt += 1;
+        if (info->isWildPitch()) c.wild += 1;
         const bool swing = hit || info->isSwing;
         c.zone += zone;
         if (swing) {
@@ -275,6 +278,7 @@ void PlayMatch(int away, int home, Totals& totals) {
             p.pitches += m.pitches, p.zone += m.zone, p.swings += m.swings, p.zoneSwings += m.zoneSwings;
             p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
             p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
+            p.dirt += m.dirt, p.wild += m.wild;
             if (gm.gameSituation)
                 for (const auto& entry : gm.gameSituation->lstInfo) {
                     if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
@@ -331,18 +335,22 @@ void PrintLeague(const Totals& totals) {
     if (p.pitches > 0) {
         const double out = p.pitches - p.hbp - p.zone;
         std::printf("  pitches %.0f: balls %.3f, called strikes %.3f, in the zone %.3f, swings %.3f (in the zone %.3f, "
-                    "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f\n",
+                    "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f; in the dirt "
+                    "%.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f\n",
                     p.pitches, p.takenBalls / p.pitches, p.takenStrikes / p.pitches, p.zone / p.pitches,
                     p.swings / p.pitches, p.zone > 0 ? p.zoneSwings / p.zone : 0.0, out > 0 ? p.outSwings / out : 0.0,
                     p.swings > 0 ? p.contacts / p.swings : 0.0, p.contacts > 0 ? p.fouls / p.contacts : 0.0,
-                    t.pa > 0 ? p.pitches / t.pa : 0.0);
+                    t.pa > 0 ? p.pitches / t.pa : 0.0, p.dirt / p.pitches, p.wild / (2 * t.games),
+                    t.pa > 0 ? t.hbp / t.pa : 0.0);
     }
     std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
                 "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f pitches %.0f zone %.0f swings %.0f "
-                "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f\n",
+                "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f "
+                "dirt %.0f wild %.0f\n",
                 t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
                 t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
-                p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp);
+                p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
+                p.dirt, p.wild);
 }
 
 } // namespace

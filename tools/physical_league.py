@@ -60,6 +60,8 @@ def print_line(total):
                total["zoneSwings"] / max(total["zone"], 1), total["outSwings"] / max(out, 1),
                total["contacts"] / max(total["swings"], 1), total["fouls"] / max(total["contacts"], 1),
                n / total["pa"]))
+        print("  in the dirt %.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f" %
+              (total.get("dirt", 0) / n, total.get("wild", 0) / (2 * total["games"]), total["hbp"] / total["pa"]))
 
 
 def run(args):

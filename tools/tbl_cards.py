@@ -582,11 +582,17 @@ def player_report_batter():
     return rows
 
 
+COURSE_ROW_SHARE = (0.35, 0.25, 1.0)
+
+
 def player_report_pitcher():
     rows = []
     for card in ALL_CARDS:
         rng = random.Random(card.cardTID * 5)
         courses = [rng.randint(4, 20) for _ in range(9)] + [rng.randint(1, 8) for _ in range(4)]
+        # Catchers call the knees most and the belt least: the rows' weights are cut by
+        # COURSE_ROW_SHARE (top, middle, bottom), so more pitches ride up or drop out of the zone.
+        courses[:9] = [max(1, round(w * COURSE_ROW_SHARE[i // 3])) for i, w in enumerate(courses[:9])]
         weights = [0] * 5
         for k in range(len(card.pitches)):
             weights[k] = rng.randint(40, 55) if k == 0 else rng.randint(8, 30)

@@ -92,20 +92,21 @@ def global_const():
         ("Hit_Timming_POWER", d5(0.05, -0.005)), ("Hit_Timming_BEST", d5(0.025, -0.003)),
         # The computer batter's swing chance is the product of these shares (one per factor): the
         # eye case, the distance of a ball from the zone, the count, the release and the course.
-        # They give a zone swing rate near two thirds and a chase rate near a quarter.
-        ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.5, -0.02)),
+        # Over a league they give a zone swing rate near 0.7 and a chase rate near a fifth of all
+        # pitches off the zone (a quarter of those near it; a ball in the dirt is rarely chased).
+        ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.7, -0.01)),
+        ("Swing_CASE4", d5(0.4, -0.02)),
         ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
         ("Swing_PITCHING_NORMAL", d5(0.95, 0.005)), ("Swing_PITCHING_FAIL", d5(1.0, 0.005)),
         ("Swing_PITCHING_BEST_BALL", d5(0.6, -0.02)), ("Swing_PITCHING_POWER_BALL", d5(0.7, -0.02)),
         ("Swing_PITCHING_NORMAL_BALL", d5(0.9, -0.02)), ("Swing_PITCHING_FAIL_BALL", d5(1.0, 0.005)),
-        ("Swing_LOCATION_CENTER_C", d5(1.0, 0.005)), ("Swing_LOCATION_CENTER_H", d5(0.85, 0.005)),
-        ("Swing_LOCATION_CENTER_L", d5(0.82, 0.005)), ("Swing_LOCATION_IN_C", d5(0.85, 0.005)),
-        ("Swing_LOCATION_IN_H", d5(0.72, 0.005)), ("Swing_LOCATION_IN_L", d5(0.75, 0.005)),
-        ("Swing_LOCATION_OUT_C", d5(0.82, 0.005)), ("Swing_LOCATION_OUT_H", d5(0.7, 0.005)),
-        ("Swing_LOCATION_OUT_L", d5(0.72, 0.005)),
+        ("Swing_LOCATION_CENTER_C", d5(1.0, 0.005)), ("Swing_LOCATION_CENTER_H", d5(0.92, 0.005)),
+        ("Swing_LOCATION_CENTER_L", d5(0.9, 0.005)), ("Swing_LOCATION_IN_C", d5(0.92, 0.005)),
+        ("Swing_LOCATION_IN_H", d5(0.85, 0.005)), ("Swing_LOCATION_IN_L", d5(0.87, 0.005)),
+        ("Swing_LOCATION_OUT_C", d5(0.9, 0.005)), ("Swing_LOCATION_OUT_H", d5(0.84, 0.005)),
+        ("Swing_LOCATION_OUT_L", d5(0.86, 0.005)),
         ("Swing_STRIKE_SWING_EYE_MAX", d5(0.95, 0.01)), ("Swing_STRIKE_SWING_EYE_MIN", d5(0.8, 0.01)),
         ("Swing_BALL_SWING_EYE_MAX", d5(0.9, -0.02)), ("Swing_BALL_SWING_EYE_MIN", d5(0.7, -0.02)),
         ("Swing_BALL_DISTANCE_AREA1", d5(1.0, -0.02)), ("Swing_BALL_DISTANCE_AREA2", d5(0.8, -0.02)),
@@ -113,7 +114,7 @@ def global_const():
         ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
         # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
         ("Hit_Focus_FAIL", d5(0.2, -0.01)), ("Hit_Focus_NORMAL", d5(0.15, -0.01)),
-        ("Hit_Focus_POWER", d5(0.1, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
+        ("Hit_Focus_POWER", d5(0.06, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
         # Percent the computer pitcher throws over before a pitch, from the slowest (MIN) to the
         # fastest (MAX) runner.
         ("AI_1BRunner_Hold_PROTAGE_MIN", d5(3, 0.5)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(15, 1)),
@@ -131,8 +132,8 @@ def global_const():
         # Fielders' first-step reaction, seconds.
         ("Best_Reaction_Time_Infielder", d5(0.12, -0.01)), ("Worst_Reaction_Time_Infielder", d5(0.32, -0.02)),
         ("Best_Reaction_Time_Outfielder", d5(0.2, -0.01)), ("Worst_Reaction_Time_Outfielder", d5(0.5, -0.03)),
-        # Percent of the catcher's leads to the middle of the zone.
-        ("CenterPitchingRatio", d5(28, -3)),
+        # Percent of the catcher's leads to the middle of the zone: catchers call the edges.
+        ("CenterPitchingRatio", d5(5, -1)),
         # The ball-tracking aid of the user's contact box.
         ("ContactBallTrackingMax", d5(0.85, -0.05)), ("ContactBallTrackingMin", d5(0.35, -0.05)),
         # Seconds for the pitching gauge to fill.
