@@ -406,7 +406,7 @@ def default_defender():
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 0.85), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        ("CatcherPastballBlockPer", 0.78), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
