@@ -407,7 +407,7 @@ def default_defender():
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
         ("CatcherPastballBlockPer", 0.6), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
+        ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
@@ -524,11 +524,11 @@ def add_defender():
         ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
         ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 0.15, -0.15),
         ("Add_PastballBlockPerCompetence", 0.15, -0.15), ("Add_FencePlayDelay", -0.3, 0.3),
-        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
+        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -0.7, 1.0),
     ])
     # The juggle pair is spelled _Max and _MIn.
-    values += [("Add_JuggleProb_Max", -1), ("Add_JuggleProb_MIn", 1.5)]
-    values += pairs([("Add_Outfielder_Diving_Fail", -15, 15), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
+    values += [("Add_JuggleProb_Max", -0.7), ("Add_JuggleProb_MIn", 1.0)]
+    values += pairs([("Add_Outfielder_Diving_Fail", -8, 8), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
     return value_rows(values, "AddDefenderTBL")
 
 
