@@ -496,9 +496,11 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, force units.
-        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
-        ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
+        # Random exit-speed bonus: low end and high end, each by power stat, force units. A range
+        # of 60 to 120 units (7 to 14 m/s) spreads batted balls as real ones are (about 6 m/s), so
+        # the hardest carry past the fence and the weakest die in the infield.
+        ("Add_HitPowerMin_StatMin", -10), ("Add_HitPowerMin_StatMax", 50),
+        ("Add_HitPowerMax_StatMin", 30), ("Add_HitPowerMax_StatMax", 150),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
