@@ -398,16 +398,17 @@ def default_defender():
     # speeds in m/s, distances in m, throws in km/h, delays in s; the penalties are factors.
     return value_rows([
         ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 50), ("CatchProbablityDynamicZone", 25),
-        # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
-        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
-        ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
+        # A jog to a routine catch, a hard run and an all-out sprint (a big-league fielder's
+        # average sprint is 8.2 m/s); full speed after about 13 m.
+        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
+        ("SpeedDynamicZone", 8.2), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
         ("CatcherPastballBlockPer", 0.78), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
+        ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
@@ -501,9 +502,11 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, force units.
-        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
-        ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
+        # Random exit-speed bonus: low end and high end, each by power stat, force units. A range
+        # of 60 to 120 units (7 to 14 m/s) spreads batted balls as real ones are (about 6 m/s), so
+        # the hardest carry past the fence and the weakest die in the infield.
+        ("Add_HitPowerMin_StatMin", -10), ("Add_HitPowerMin_StatMax", 50),
+        ("Add_HitPowerMax_StatMin", 30), ("Add_HitPowerMax_StatMax", 150),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
@@ -529,11 +532,11 @@ def add_defender():
         ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
         ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 0.15, -0.15),
         ("Add_PastballBlockPerCompetence", 0.15, -0.15), ("Add_FencePlayDelay", -0.3, 0.3),
-        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
+        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -0.7, 1.0),
     ])
     # The juggle pair is spelled _Max and _MIn.
-    values += [("Add_JuggleProb_Max", -1), ("Add_JuggleProb_MIn", 1.5)]
-    values += pairs([("Add_Outfielder_Diving_Fail", -15, 15), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
+    values += [("Add_JuggleProb_Max", -0.7), ("Add_JuggleProb_MIn", 1.0)]
+    values += pairs([("Add_Outfielder_Diving_Fail", -8, 8), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
     return value_rows(values, "AddDefenderTBL")
 
 

@@ -965,7 +965,7 @@ def default_runner():
         ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
-        ("Steal_Acceleration_Length", 8.0), ("Steal_DelayTime", 0.15),
+        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.35),
     ]
     return one_per_line(checked(values, "DefaultRunnerConstTBL.h", "DefaultRunnerConstType", "total"))
 
@@ -1109,28 +1109,28 @@ def d_throw_motion_info():
     # value, motion, motion time, delay, before delay, rotate type, rotate start, rotate time,
     # ball attached, glove throw
     rows = [
-        cells(1, "D_Throw_Default", 1.0, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(2, "D_Throw_TwoStep", 1.3, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
-        cells(11, "D_Throw_Step_Long", 1.2, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
-        cells(12, "D_Throw_Step_Long_TwoStep", 1.5, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
-        cells(21, "D_Throw_Side", 0.9, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
-        cells(22, "D_Throw_Side_TwoStep", 1.2, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
-        cells(31, "D_Throw_Turn", 1.1, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
-        cells(32, "D_Throw_Turn_TwoStep", 1.4, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
-        cells(41, "D_Throw_Jump", 1.1, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
-        cells(51, "D_Throw_Knee", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(61, "D_Throw_Toss", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(62, "D_Throw_Glove_Toss", 0.6, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
-        cells(71, "D_Throw_Running", 0.8, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(1, "D_Throw_Default", 0.5, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(2, "D_Throw_TwoStep", 0.75, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
+        cells(11, "D_Throw_Step_Long", 0.85, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
+        cells(12, "D_Throw_Step_Long_TwoStep", 1.1, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
+        cells(21, "D_Throw_Side", 0.6, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
+        cells(22, "D_Throw_Side_TwoStep", 0.85, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
+        cells(31, "D_Throw_Turn", 0.75, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
+        cells(32, "D_Throw_Turn_TwoStep", 1.0, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
+        cells(41, "D_Throw_Jump", 0.8, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
+        cells(51, "D_Throw_Knee", 0.7, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(61, "D_Throw_Toss", 0.5, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(62, "D_Throw_Glove_Toss", 0.4, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
+        cells(71, "D_Throw_Running", 0.6, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(72, "D_Throw_Diving", 1.2, 0.5, 0.2, 1, 0.1, 0.3, 1, 0),
         cells(73, "D_Throw_Diving_Toss", 1.0, 0.35, 0.2, 0, 0.1, 0.2, 1, 0),
         cells(81, "D_Throw_PickOff_Right", 0.8, 0.25, 0.0, 2, 0.0, 0.2, 1, 0),
         cells(82, "D_Throw_PickOff_Left", 0.7, 0.2, 0.0, 0, 0.0, 0.15, 1, 0),
-        cells(91, "D_Throw_Catcher_Steal", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.9, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
-        cells(101, "D_Throw_Easy_1B_From_Left", 1.0, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
-        cells(102, "D_Throw_Easy_1B_Common", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(103, "D_Throw_Easy_1B_From_Right", 0.9, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
+        cells(91, "D_Throw_Catcher_Steal", 0.55, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.75, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
+        cells(101, "D_Throw_Easy_1B_From_Left", 0.65, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
+        cells(102, "D_Throw_Easy_1B_Common", 0.65, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(103, "D_Throw_Easy_1B_From_Right", 0.6, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
     ]
     for value in list(range(50003, 50010)) + list(range(50101, 50108)):
         infield = value < 50100
@@ -1201,9 +1201,11 @@ def d_throw_catch_motion_condition():
 
 
 def d_tag_cast_motion_info():
-    return [cells(1, "D_Tag_Default", 0.6, 0.1), cells(101, "D_Tag_ForeHand", 0.55, 0.1),
-            cells(102, "D_Tag_Front", 0.5, 0.1), cells(103, "D_Tag_BackHand", 0.6, 0.1),
-            cells(111, "D_Tag_ForeHand_High", 0.6, 0.1)]
+    # Seconds from the catch at the base to the glove going down, then to the touch: a tag is
+    # one quick sweep.
+    return [cells(1, "D_Tag_Default", 0.2, 0.05), cells(101, "D_Tag_ForeHand", 0.2, 0.05),
+            cells(102, "D_Tag_Front", 0.15, 0.05), cells(103, "D_Tag_BackHand", 0.25, 0.05),
+            cells(111, "D_Tag_ForeHand_High", 0.25, 0.05)]
 
 
 def d_tag_cast_motion_condition():
