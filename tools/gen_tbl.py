@@ -402,7 +402,7 @@ def default_defender():
         ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 40), ("CatchProbablityDynamicZone", 20),
         # A jog to a routine catch, a hard run and an all-out sprint (a big-league fielder's
         # average sprint is 8.2 m/s); full speed after about 13 m.
-        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
+        ("SpeedSafeZone", 7.0), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.2), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
