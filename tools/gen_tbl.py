@@ -341,7 +341,7 @@ def default_batter():
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
         ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 4),
+        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
         ("HitzoneHitPower", 0), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
@@ -351,7 +351,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 303),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 302),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -389,7 +389,7 @@ def default_batter():
         ("SwingZone_R_Bunt_V_MIN", -0.2), ("SwingZone_R_Bunt_V_MAX", 0.2),
         ("SwingZone_R_Bunt_H_MIN", -0.2), ("SwingZone_R_Bunt_H_MAX", 0.2),
         ("Joystick_Move", 1),  # neutral
-        ("HitzoneSpot_Random_Min", -4), ("HitzoneSpot_Random_Max", 34),  # solid contact: hard grounders to flies
+        ("HitzoneSpot_Random_Min", 0), ("HitzoneSpot_Random_Max", 36),  # solid contact: hard grounders to drives
     ], "DefaultBatterTBL")
 
 
@@ -504,11 +504,11 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, force units. A range
-        # of 60 to 120 units (7 to 14 m/s) spreads batted balls as real ones are (about 6 m/s), so
-        # the hardest carry past the fence and the weakest die in the infield.
-        ("Add_HitPowerMin_StatMin", -10), ("Add_HitPowerMin_StatMax", 50),
-        ("Add_HitPowerMax_StatMin", 30), ("Add_HitPowerMax_StatMax", 150),
+        # Random exit-speed bonus: low end and high end, each by power stat, force units. A wider
+        # range puts balls past 50 m/s, which the flight model (no drag growing with speed)
+        # carries farther than real ones.
+        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
+        ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
