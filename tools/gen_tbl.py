@@ -433,7 +433,7 @@ def default_pitcher():
         # Shares of a pitch going astray: a fat one down the middle, one at the batter, and one
         # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in ten,
         # a sure ball the catcher mostly blocks).
-        ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.18),
+        ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.2),
         ("PitchingCarelessPitchBallPower", 0.8), ("PitchingCarelessPitchBallSpeed", 0.9),
         ("PitchingCarelessPitchBallBreaking", 0.5),
         ("PitchingFastBallPowerDefault", 1.0), ("PitchingBreakingBallPowerDefault", 1.0),
