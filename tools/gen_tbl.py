@@ -351,7 +351,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 300),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 303),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -397,10 +397,12 @@ def default_defender():
     # Chances and probabilities in percent (the pastball block a fraction, rolled against 0..1),
     # speeds in m/s, distances in m, throws in km/h, delays in s; the penalties are factors.
     return value_rows([
-        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 50), ("CatchProbablityDynamicZone", 25),
+        # How often a fielder goes after a ball at his hard run and at his sprint (percent): three
+        # balls in ten put in play fall for hits, as in the major leagues.
+        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 40), ("CatchProbablityDynamicZone", 20),
         # A jog to a routine catch, a hard run and an all-out sprint (a big-league fielder's
         # average sprint is 8.2 m/s); full speed after about 13 m.
-        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
+        ("SpeedSafeZone", 7.0), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.2), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
