@@ -61,6 +61,8 @@ namespace {
 struct PitchCounts {
     double pitches = 0, zone = 0, swings = 0, zoneSwings = 0, outSwings = 0, contacts = 0, fouls = 0;
     double takenBalls = 0, takenStrikes = 0, hbp = 0, dirt = 0, wild = 0;
+    // Fair balls by launch angle: under 10 degrees, 10-25, 25-50, over 50.
+    double grounders = 0, liners = 0, flies = 0, popups = 0;
 };
 
 // Forwards the engine's ticks to the match, as the match scene's root component does.
@@ -113,7 +115,12 @@ public:
             (zone ? c.zoneSwings : c.outSwings) += 1;
             if (hit) {
                 c.contacts += 1;
-                if (info->isFoul()) c.fouls += 1;
+                if (info->isFoul()) {
+                    c.fouls += 1;
+                } else {
+                    const float angle = info->LHValue();
+                    (angle < 10 ? c.grounders : angle < 25 ? c.liners : angle < 50 ? c.flies : c.popups) += 1;
+                }
             }
             return;
         }
@@ -279,6 +286,7 @@ void PlayMatch(int away, int home, Totals& totals) {
             p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
             p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
             p.dirt += m.dirt, p.wild += m.wild;
+            p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
             if (gm.gameSituation)
                 for (const auto& entry : gm.gameSituation->lstInfo) {
                     if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
@@ -342,15 +350,19 @@ void PrintLeague(const Totals& totals) {
                     p.swings > 0 ? p.contacts / p.swings : 0.0, p.contacts > 0 ? p.fouls / p.contacts : 0.0,
                     t.pa > 0 ? p.pitches / t.pa : 0.0, p.dirt / p.pitches, p.wild / (2 * t.games),
                     t.pa > 0 ? t.hbp / t.pa : 0.0);
+        const double fair = p.grounders + p.liners + p.flies + p.popups;
+        if (fair > 0)
+            std::printf("  fair balls %.0f: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f\n", fair,
+                        p.grounders / fair, p.liners / fair, p.flies / fair, p.popups / fair);
     }
     std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
                 "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f pitches %.0f zone %.0f swings %.0f "
                 "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f "
-                "dirt %.0f wild %.0f\n",
+                "dirt %.0f wild %.0f grounders %.0f liners %.0f flies %.0f popups %.0f\n",
                 t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
                 t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
                 p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
-                p.dirt, p.wild);
+                p.dirt, p.wild, p.grounders, p.liners, p.flies, p.popups);
 }
 
 } // namespace

@@ -62,6 +62,11 @@ def print_line(total):
                n / total["pa"]))
         print("  in the dirt %.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f" %
               (total.get("dirt", 0) / n, total.get("wild", 0) / (2 * total["games"]), total["hbp"] / total["pa"]))
+        fair = sum(total.get(k, 0) for k in ("grounders", "liners", "flies", "popups"))
+        if fair:
+            print("  fair balls %d: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f" %
+                  (fair, total["grounders"] / fair, total["liners"] / fair, total["flies"] / fair,
+                   total["popups"] / fair))
 
 
 def run(args):

@@ -567,6 +567,9 @@ def player_position():
     return [[str(card.cardTID)] + [str(card.positions[pos]) for pos in range(C, CP + 1)] for card in ALL_CARDS]
 
 
+BATTER_ROW_BONUS = (0, 6, 6)
+
+
 def player_report_batter():
     rows = []
     for card in ALL_CARDS:
@@ -575,7 +578,8 @@ def player_report_batter():
         courses = []
         for course in range(1, 10):
             row, col = divmod(course - 1, 3)
-            weight = 12 + (6 if row == 1 else 0) + (4 if (col == 0) == pull else 0)
+            # Batters sit on the belt and the knees, where the pitches come.
+            weight = 12 + BATTER_ROW_BONUS[row] + (4 if (col == 0) == pull else 0)
             courses.append(weight + rng.randint(-4, 6))
         hits = [rng.randint(10, 40) for _ in range(5)]
         rows.append([str(v) for v in [card.cardTID] + courses + hits])

@@ -41,7 +41,9 @@ struct PitchTally {
             if (!info.isFoul()) ++inPlay;
             return;
         }
-        if (to != GameStateType::ThrowEnd || info.isHitByPitch()) return;
+        // A wild pitch passes through the pitch's end to its own state in one step.
+        if (to != GameStateType::ThrowEnd && to != GameStateType::ThrowWildPitch) return;
+        if (info.isHitByPitch()) return;
         if (info.isSwing) {
             ++swings;
             return;
