@@ -400,10 +400,9 @@ def default_defender():
         # How often a fielder goes after a ball at his hard run and at his sprint (percent): three
         # balls in ten put in play fall for hits, as in the major leagues.
         ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 40), ("CatchProbablityDynamicZone", 20),
-        # A jog to a routine catch, a hard run and an all-out sprint (a big-league fielder's
-        # average sprint is 8.2 m/s); full speed after about 13 m.
-        ("SpeedSafeZone", 7.0), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 7.8), ("StartSpeedToughZone", 2.5),
-        ("SpeedDynamicZone", 8.2), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
+        # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
+        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
+        ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
