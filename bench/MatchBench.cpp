@@ -10,6 +10,7 @@
 // the runs of several processes (tools/physical_league.py).
 #include "app/AssetManager.h"
 #include "app/GameScenes.h"
+#include "ball/BallManager.h"
 #include "ball/PlayerManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@
 #include "match/PlayerRecorder.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
+#include "match/GameUtil.h"
 #include "match/Instance.h"
 #include "match/SetInfo.h"
 #include "match/TeamInfo.h"
@@ -55,6 +57,14 @@
 
 namespace {
 
+// Pitch-level counts of the league's matches.
+struct PitchCounts {
+    double pitches = 0, zone = 0, swings = 0, zoneSwings = 0, outSwings = 0, contacts = 0, fouls = 0;
+    double takenBalls = 0, takenStrikes = 0, hbp = 0, dirt = 0, wild = 0;
+    // Fair balls by launch angle: under 10 degrees, 10-25, 25-50, over 50.
+    double grounders = 0, liners = 0, flies = 0, popups = 0;
+};
+
 // Forwards the engine's ticks to the match, as the match scene's root component does.
 class MatchTicks : public engine::Cloneable<MatchTicks> {
 public:
@@ -74,9 +84,53 @@ public:
         }
     }
     void LateUpdate() override {
-        if (gm) gm->LateUpdate();
+        if (!gm) return;
+        gm->LateUpdate();
+        const Match::GameStateType now = gm->GetGameState();
+        if (last == Match::GameStateType::Throw && now != last && pitches) CountPitch(now);
+        last = now;
+    }
+    // How the pitch that left its flight ended: in or out of the zone, swung at or taken, met or
+    // missed, fair or foul.
+    void CountPitch(Match::GameStateType to) {
+        const Match::GameInfo* info = gm->gameInfo.get();
+        if (!info) return;
+        const bool hit = to == Match::GameStateType::Hit;
+        // A wild pitch passes through the pitch's end to its own state in one step.
+        if (!hit && to != Match::GameStateType::ThrowEnd && to != Match::GameStateType::ThrowWildPitch) return;
+        PitchCounts& c = *pitches;
+        c.pitches += 1;
+        if (!hit && info->isHitByPitch()) {
+            c.hbp += 1;
+            return;
+        }
+        const engine::Vector2 zero = gm->ballMgr ? gm->ballMgr->splineZeroPos : engine::Vector2();
+        const bool zone = Match::GameUtil::IsStrike(engine::Vector3(zero.x, zero.y, 0.0f));
+        if (zero.y < 0.25f) c.dirt += 1;
+        if (info->isWildPitch()) c.wild += 1;
+        const bool swing = hit || info->isSwing;
+        c.zone += zone;
+        if (swing) {
+            c.swings += 1;
+            (zone ? c.zoneSwings : c.outSwings) += 1;
+            if (hit) {
+                c.contacts += 1;
+                if (info->isFoul()) {
+                    c.fouls += 1;
+                } else {
+                    const float angle = info->LHValue();
+                    (angle < 10 ? c.grounders : angle < 25 ? c.liners : angle < 50 ? c.flies : c.popups) += 1;
+                }
+            }
+            return;
+        }
+        const Match::HitResult result = info->hitResult();
+        if (result == Match::HitResult::Ball || result == Match::HitResult::Balls) c.takenBalls += 1;
+        if (result == Match::HitResult::Strike || result == Match::HitResult::StrikeOut) c.takenStrikes += 1;
     }
     Match::GameManager* gm = nullptr;
+    PitchCounts* pitches = nullptr;
+    Match::GameStateType last = Match::GameStateType::None;
     double compareSince = -1;
 };
 
@@ -89,6 +143,7 @@ struct Totals {
     uint64_t digest = 14695981039346656037ull;
     testing_support::LeagueTally line;
     double errors = 0, doublePlays = 0, triplePlays = 0;
+    PitchCounts pitches;
 };
 
 // FNV-1a, 64 bits.
@@ -195,7 +250,10 @@ void PlayMatch(int away, int home, Totals& totals) {
         gm.ChangeModule(Match::PlayModuleType::SingleView, true);
         gm.gameInfo->SetMainClient(gm.isLocalGame());
         engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
-        host->AddComponent<MatchTicks>()->gm = &gm;
+        engine::Ref<MatchTicks> ticks = host->AddComponent<MatchTicks>();
+        ticks->gm = &gm;
+        PitchCounts matchPitches;
+        ticks->pitches = &matchPitches;
 
         const size_t firstEntry = engine::Log::Entries().size();
         const double gameStart = engine::TimeControl::GameTimeDouble();
@@ -222,6 +280,13 @@ void PlayMatch(int away, int home, Totals& totals) {
                 if (side->record) totals.errors += side->record->errors;
             }
             totals.line.games += 1;
+            const PitchCounts& m = matchPitches;
+            PitchCounts& p = totals.pitches;
+            p.pitches += m.pitches, p.zone += m.zone, p.swings += m.swings, p.zoneSwings += m.zoneSwings;
+            p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
+            p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
+            p.dirt += m.dirt, p.wild += m.wild;
+            p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
             if (gm.gameSituation)
                 for (const auto& entry : gm.gameSituation->lstInfo) {
                     if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
@@ -274,10 +339,30 @@ void PrintLeague(const Totals& totals) {
                     m.value < m.low || m.value > m.high ? "  off" : "");
     std::printf("  steal attempts per team per game %.3f, triple plays %.0f\n", t.stealTry / sideGames,
                 totals.triplePlays);
+    const PitchCounts& p = totals.pitches;
+    if (p.pitches > 0) {
+        const double out = p.pitches - p.hbp - p.zone;
+        std::printf("  pitches %.0f: balls %.3f, called strikes %.3f, in the zone %.3f, swings %.3f (in the zone %.3f, "
+                    "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f; in the dirt "
+                    "%.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f\n",
+                    p.pitches, p.takenBalls / p.pitches, p.takenStrikes / p.pitches, p.zone / p.pitches,
+                    p.swings / p.pitches, p.zone > 0 ? p.zoneSwings / p.zone : 0.0, out > 0 ? p.outSwings / out : 0.0,
+                    p.swings > 0 ? p.contacts / p.swings : 0.0, p.contacts > 0 ? p.fouls / p.contacts : 0.0,
+                    t.pa > 0 ? p.pitches / t.pa : 0.0, p.dirt / p.pitches, p.wild / (2 * t.games),
+                    t.pa > 0 ? t.hbp / t.pa : 0.0);
+        const double fair = p.grounders + p.liners + p.flies + p.popups;
+        if (fair > 0)
+            std::printf("  fair balls %.0f: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f\n", fair,
+                        p.grounders / fair, p.liners / fair, p.flies / fair, p.popups / fair);
+    }
     std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
-                "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f\n",
+                "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f pitches %.0f zone %.0f swings %.0f "
+                "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f "
+                "dirt %.0f wild %.0f grounders %.0f liners %.0f flies %.0f popups %.0f\n",
                 t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
-                t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays);
+                t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
+                p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
+                p.dirt, p.wild, p.grounders, p.liners, p.flies, p.popups);
 }
 
 } // namespace

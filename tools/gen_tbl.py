@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.5), ("CutZoneFoulRate", 0.6), ("CutZoneHitPower", -0.2),
+        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.4), ("CutZoneHitPower", -0.2),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
@@ -341,7 +341,7 @@ def default_batter():
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
         ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 4),
+        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
         ("HitzoneHitPower", 0), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
@@ -351,7 +351,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 300),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 302),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -389,7 +389,7 @@ def default_batter():
         ("SwingZone_R_Bunt_V_MIN", -0.2), ("SwingZone_R_Bunt_V_MAX", 0.2),
         ("SwingZone_R_Bunt_H_MIN", -0.2), ("SwingZone_R_Bunt_H_MAX", 0.2),
         ("Joystick_Move", 1),  # neutral
-        ("HitzoneSpot_Random_Min", -4), ("HitzoneSpot_Random_Max", 34),  # solid contact: hard grounders to flies
+        ("HitzoneSpot_Random_Min", 0), ("HitzoneSpot_Random_Max", 36),  # solid contact: hard grounders to drives
     ], "DefaultBatterTBL")
 
 
@@ -397,7 +397,9 @@ def default_defender():
     # Chances and probabilities in percent (the pastball block a fraction, rolled against 0..1),
     # speeds in m/s, distances in m, throws in km/h, delays in s; the penalties are factors.
     return value_rows([
-        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 50), ("CatchProbablityDynamicZone", 25),
+        # How often a fielder goes after a ball at his hard run and at his sprint (percent): three
+        # balls in ten put in play fall for hits, as in the major leagues.
+        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 40), ("CatchProbablityDynamicZone", 20),
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
         ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
@@ -406,8 +408,8 @@ def default_defender():
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 0.6), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 1.5), ("JuggleProbability", 1.5), ("Outfielder_Diving_Fail_Prob", 40),
+        ("CatcherPastballBlockPer", 1.35), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
@@ -429,7 +431,11 @@ def default_pitcher():
         ("PitchingTensionBoundary1Prob", 30), ("PitchingTensionBoundary2Prob", 25),  # percent
         ("PitchingTensionBoundary3Prob", 20), ("PitchingTensionBoundary4Prob", 15),
         ("PitchingTensionBoundary5Prob", 10),
-        ("PitchingCarelessPitchDefault", 0.03), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.01),
+        # Shares of a pitch going astray: a fat one down the middle, one at the batter, and one
+        # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in ten,
+        # a sure ball; the catcher blocks every one: CatcherPastballBlockPer is over 1 with the
+        # worst catcher's cuts).
+        ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.2),
         ("PitchingCarelessPitchBallPower", 0.8), ("PitchingCarelessPitchBallSpeed", 0.9),
         ("PitchingCarelessPitchBallBreaking", 0.5),
         ("PitchingFastBallPowerDefault", 1.0), ("PitchingBreakingBallPowerDefault", 1.0),
@@ -442,7 +448,7 @@ def default_pitcher():
         ("PitchingFatiguePanelty4", 80), ("PitchingFatiguePanelty5", 100),
         ("PitchingFatiguePaneltyValue1", 0), ("PitchingFatiguePaneltyValue2", 2), ("PitchingFatiguePaneltyValue3", 4),
         ("PitchingFatiguePaneltyValue4", 6), ("PitchingFatiguePaneltyValue5", 10),
-        ("PitchingPastballLocationHeight", 0.4), ("PitchingHitByPitchLocationIncourse", 0.3),  # m
+        ("PitchingPastballLocationHeight", 0.78), ("PitchingHitByPitchLocationIncourse", 0.3),  # m
         ("PitchingPastballHAngle_Max", -5), ("PitchingPastballHAngle_Min", -20),
         ("PitchingPastballLAngle", -30), ("PitchingPastballRAngle", 30),
         ("PitchingPastballPower_Max", 15), ("PitchingPastballPower_Min", 5),
@@ -450,11 +456,13 @@ def default_pitcher():
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),
         ("RP_Pitching_Decrease_Stamina_Max", 2.0), ("RP_Pitching_Decrease_Stamina_Min", 1.0),
-        # Aim scatter radii, m: a real pitcher misses his spot by 15 cm or so, which puts many
-        # of the pitches aimed at the zone's edge cells outside it.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.18),
-        ("Pitchig_Extend_Side_Good_Range", 0.25), ("Pitchig_Extend_Center_Normal_Range", 0.4),
-        ("Pitchig_Extend_Side_Normal_Range", 0.5), ("Pitchig_Target_Ratio", 20),  # percent
+        # Aim scatter radii, m: a pitcher misses his spot by 14 cm or so on average, little less
+        # with fine control (a tight release is the rarer miss: Pitchig_Target_Ratio percent,
+        # more by control). A wider miss would reach the batter's box (a hit batter) far more
+        # often than one plate appearance in a hundred.
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.28),
+        ("Pitchig_Extend_Side_Good_Range", 0.32), ("Pitchig_Extend_Center_Normal_Range", 0.42),
+        ("Pitchig_Extend_Side_Normal_Range", 0.45), ("Pitchig_Target_Ratio", 3),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]
@@ -496,7 +504,9 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, force units.
+        # Random exit-speed bonus: low end and high end, each by power stat, force units. A wider
+        # range puts balls past 50 m/s, which the flight model (no drag growing with speed)
+        # carries farther than real ones.
         ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
         ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
@@ -524,11 +534,11 @@ def add_defender():
         ("Add_ThrowMotionTwoStepProb", -10, 10), ("Add_ThrowWideProb", -1.5, 2),
         ("Add_ThrowCatchDelayCancel", 20, 0), ("Add_PastballBlockPerStability", 0.15, -0.15),
         ("Add_PastballBlockPerCompetence", 0.15, -0.15), ("Add_FencePlayDelay", -0.3, 0.3),
-        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -1, 1.5),
+        ("Add_CatchProbablityLineDrive", 20, -20), ("Add_FumbleProb", -0.7, 1.0),
     ])
     # The juggle pair is spelled _Max and _MIn.
-    values += [("Add_JuggleProb_Max", -1), ("Add_JuggleProb_MIn", 1.5)]
-    values += pairs([("Add_Outfielder_Diving_Fail", -15, 15), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
+    values += [("Add_JuggleProb_Max", -0.7), ("Add_JuggleProb_MIn", 1.0)]
+    values += pairs([("Add_Outfielder_Diving_Fail", -8, 8), ("Add_Outfielder_Throw_OffTarget_Prob", -3, 5)])
     return value_rows(values, "AddDefenderTBL")
 
 
@@ -537,7 +547,7 @@ def add_pitcher():
         ("Add_NormalTensionValue", -0.02, 0.02), ("Add_ScoringPositionTensionValue", -0.01, 0.03),
         ("Add_NormalControlDirection", -0.02, 0.02), ("Add_ScoringPositionControlDirection", -0.01, 0.03),
         ("Add_PitchingBallPowerRand", -0.02, 0.02), ("Add_CarelessPitch", -0.02, 0.02),
-        ("Add_HitByPitch", -0.015, 0.015), ("Add_Pastball", -0.008, 0.008),
+        ("Add_HitByPitch", -0.015, 0.015), ("Add_Pastball", -0.03, 0.03),
         ("Add_FastBallPower", 0.1, -0.1), ("Add_BreakingBallPower", 0.1, -0.1),
     ])
     values += [
@@ -551,8 +561,8 @@ def add_pitcher():
         ("Add_Mental_Stat_Control_Gauge_Speed_Max", -0.2), ("Add_Mental_Stat_Control_Gauge_Speed_Min", 0.2),
         ("Pitchig_Control_Min_Add_Good_Range", 0.03), ("Pitchig_Control_Max_Add_Good_Range", -0.02),
         ("Pitchig_Control_Min_Add_Normal_Range", 0.05), ("Pitchig_Control_Max_Add_Normal_Range", -0.03),
-        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 20),  # percent
-        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 15),
+        ("Add_Control_Min_Pitchig_Best_Ratio", 0), ("Add_Control_Max_Pitchig_Best_Ratio", 8),  # percent
+        ("Add_Control_Min_Pitchig_Good_Ratio", 0), ("Add_Control_Max_Pitchig_Good_Ratio", 10),
         ("Add_Control_Min_Pitchig_Normal_Ratio", 0), ("Add_Control_Max_Pitchig_Normal_Ratio", 10),
         ("Add_Mantal_Min_Gauge_Speed_modify", 0.2), ("Add_Mantal_Max_Gauge_Speed_modify", -0.2),
         # Stamina cost of a pitch at the top and at the bottom of the velocity range, by physical.

@@ -51,6 +51,22 @@ def print_line(total):
         print("  %-34s %.4f  [%.3f, %.3f]%s" % (name, v, low, high, "  off" if v < low or v > high else ""))
     print("  steal attempts per team per game %.3f, triple plays %d" %
           (total["stealTry"] / (2 * total["games"]), total.get("tp", 0)))
+    if total.get("pitches"):
+        n = total["pitches"]
+        out = n - total["hbpPitches"] - total["zone"]
+        print("  pitches %d: balls %.3f, called strikes %.3f, in the zone %.3f, swings %.3f (in the zone %.3f, "
+              "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f" %
+              (n, total["takenBalls"] / n, total["takenStrikes"] / n, total["zone"] / n, total["swings"] / n,
+               total["zoneSwings"] / max(total["zone"], 1), total["outSwings"] / max(out, 1),
+               total["contacts"] / max(total["swings"], 1), total["fouls"] / max(total["contacts"], 1),
+               n / total["pa"]))
+        print("  in the dirt %.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f" %
+              (total.get("dirt", 0) / n, total.get("wild", 0) / (2 * total["games"]), total["hbp"] / total["pa"]))
+        fair = sum(total.get(k, 0) for k in ("grounders", "liners", "flies", "popups"))
+        if fair:
+            print("  fair balls %d: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f" %
+                  (fair, total["grounders"] / fair, total["liners"] / fair, total["flies"] / fair,
+                   total["popups"] / fair))
 
 
 def run(args):

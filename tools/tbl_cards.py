@@ -567,6 +567,9 @@ def player_position():
     return [[str(card.cardTID)] + [str(card.positions[pos]) for pos in range(C, CP + 1)] for card in ALL_CARDS]
 
 
+BATTER_ROW_BONUS = (0, 6, 6)
+
+
 def player_report_batter():
     rows = []
     for card in ALL_CARDS:
@@ -575,11 +578,15 @@ def player_report_batter():
         courses = []
         for course in range(1, 10):
             row, col = divmod(course - 1, 3)
-            weight = 12 + (6 if row == 1 else 0) + (4 if (col == 0) == pull else 0)
+            # Batters sit on the belt and the knees, where the pitches come.
+            weight = 12 + BATTER_ROW_BONUS[row] + (4 if (col == 0) == pull else 0)
             courses.append(weight + rng.randint(-4, 6))
         hits = [rng.randint(10, 40) for _ in range(5)]
         rows.append([str(v) for v in [card.cardTID] + courses + hits])
     return rows
+
+
+COURSE_ROW_SHARE = (0.35, 0.25, 1.0)
 
 
 def player_report_pitcher():
@@ -587,6 +594,9 @@ def player_report_pitcher():
     for card in ALL_CARDS:
         rng = random.Random(card.cardTID * 5)
         courses = [rng.randint(4, 20) for _ in range(9)] + [rng.randint(1, 8) for _ in range(4)]
+        # Catchers call the knees most and the belt least: the rows' weights are cut by
+        # COURSE_ROW_SHARE (top, middle, bottom), so more pitches ride up or drop out of the zone.
+        courses[:9] = [max(1, round(w * COURSE_ROW_SHARE[i // 3])) for i, w in enumerate(courses[:9])]
         weights = [0] * 5
         for k in range(len(card.pitches)):
             weights[k] = rng.randint(40, 55) if k == 0 else rng.randint(8, 30)

@@ -92,20 +92,21 @@ def global_const():
         ("Hit_Timming_POWER", d5(0.05, -0.005)), ("Hit_Timming_BEST", d5(0.025, -0.003)),
         # The computer batter's swing chance is the product of these shares (one per factor): the
         # eye case, the distance of a ball from the zone, the count, the release and the course.
-        # They give a zone swing rate near two thirds and a chase rate near a quarter.
-        ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.95, -0.01)),
-        ("Swing_CASE4", d5(0.5, -0.02)),
+        # Over a league they give a zone swing rate near 0.7 and a chase rate near a fifth of all
+        # pitches off the zone (a quarter of those near it; a ball in the dirt is rarely chased).
+        ("Swing_CASE1", d5(0.97, 0.01)), ("Swing_CASE2", d5(0.45, -0.02)), ("Swing_CASE3", d5(0.7, -0.01)),
+        ("Swing_CASE4", d5(0.4, -0.02)),
         ("Swing_0B0S", d5(0.75, 0.005)), ("Swing_0B2S", d5(1.15, 0.01)), ("Swing_3B1S", d5(1.05, 0.005)),
         ("Swing_3B2S", d5(1.2, 0.01)), ("Swing_2B0S", d5(0.85, 0.005)), ("Swing_3B0S", d5(0.2, 0.005)),
         ("Swing_PITCHING_BEST", d5(0.9, 0.005)), ("Swing_PITCHING_POWER", d5(0.92, 0.005)),
         ("Swing_PITCHING_NORMAL", d5(0.95, 0.005)), ("Swing_PITCHING_FAIL", d5(1.0, 0.005)),
         ("Swing_PITCHING_BEST_BALL", d5(0.6, -0.02)), ("Swing_PITCHING_POWER_BALL", d5(0.7, -0.02)),
         ("Swing_PITCHING_NORMAL_BALL", d5(0.9, -0.02)), ("Swing_PITCHING_FAIL_BALL", d5(1.0, 0.005)),
-        ("Swing_LOCATION_CENTER_C", d5(1.0, 0.005)), ("Swing_LOCATION_CENTER_H", d5(0.85, 0.005)),
-        ("Swing_LOCATION_CENTER_L", d5(0.82, 0.005)), ("Swing_LOCATION_IN_C", d5(0.85, 0.005)),
-        ("Swing_LOCATION_IN_H", d5(0.72, 0.005)), ("Swing_LOCATION_IN_L", d5(0.75, 0.005)),
-        ("Swing_LOCATION_OUT_C", d5(0.82, 0.005)), ("Swing_LOCATION_OUT_H", d5(0.7, 0.005)),
-        ("Swing_LOCATION_OUT_L", d5(0.72, 0.005)),
+        ("Swing_LOCATION_CENTER_C", d5(1.0, 0.005)), ("Swing_LOCATION_CENTER_H", d5(0.92, 0.005)),
+        ("Swing_LOCATION_CENTER_L", d5(0.9, 0.005)), ("Swing_LOCATION_IN_C", d5(0.92, 0.005)),
+        ("Swing_LOCATION_IN_H", d5(0.85, 0.005)), ("Swing_LOCATION_IN_L", d5(0.87, 0.005)),
+        ("Swing_LOCATION_OUT_C", d5(0.9, 0.005)), ("Swing_LOCATION_OUT_H", d5(0.84, 0.005)),
+        ("Swing_LOCATION_OUT_L", d5(0.86, 0.005)),
         ("Swing_STRIKE_SWING_EYE_MAX", d5(0.95, 0.01)), ("Swing_STRIKE_SWING_EYE_MIN", d5(0.8, 0.01)),
         ("Swing_BALL_SWING_EYE_MAX", d5(0.9, -0.02)), ("Swing_BALL_SWING_EYE_MIN", d5(0.7, -0.02)),
         ("Swing_BALL_DISTANCE_AREA1", d5(1.0, -0.02)), ("Swing_BALL_DISTANCE_AREA2", d5(0.8, -0.02)),
@@ -113,7 +114,7 @@ def global_const():
         ("Swing_BALL_DISTANCE_AREA5", d5(0.05, -0.005)),
         # How far (m) the computer batter misjudges the crossing point, by the pitch's release.
         ("Hit_Focus_FAIL", d5(0.2, -0.01)), ("Hit_Focus_NORMAL", d5(0.15, -0.01)),
-        ("Hit_Focus_POWER", d5(0.1, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
+        ("Hit_Focus_POWER", d5(0.06, -0.005)), ("Hit_Focus_BEST", d5(0.05, -0.005)), ("Hit_Focus_MAX", d5(0.04, -0.005)),
         # Percent the computer pitcher throws over before a pitch, from the slowest (MIN) to the
         # fastest (MAX) runner.
         ("AI_1BRunner_Hold_PROTAGE_MIN", d5(3, 0.5)), ("AI_1BRunner_Hold_PROTAGE_MAX", d5(15, 1)),
@@ -131,8 +132,8 @@ def global_const():
         # Fielders' first-step reaction, seconds.
         ("Best_Reaction_Time_Infielder", d5(0.12, -0.01)), ("Worst_Reaction_Time_Infielder", d5(0.32, -0.02)),
         ("Best_Reaction_Time_Outfielder", d5(0.2, -0.01)), ("Worst_Reaction_Time_Outfielder", d5(0.5, -0.03)),
-        # Percent of the catcher's leads to the middle of the zone.
-        ("CenterPitchingRatio", d5(28, -3)),
+        # Percent of the catcher's leads to the middle of the zone: catchers call the edges.
+        ("CenterPitchingRatio", d5(5, -1)),
         # The ball-tracking aid of the user's contact box.
         ("ContactBallTrackingMax", d5(0.85, -0.05)), ("ContactBallTrackingMin", d5(0.35, -0.05)),
         # Seconds for the pitching gauge to fill.
@@ -964,7 +965,7 @@ def default_runner():
         ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
-        ("Steal_Acceleration_Length", 8.0), ("Steal_DelayTime", 0.15),
+        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.35),
     ]
     return one_per_line(checked(values, "DefaultRunnerConstTBL.h", "DefaultRunnerConstType", "total"))
 
@@ -1108,28 +1109,28 @@ def d_throw_motion_info():
     # value, motion, motion time, delay, before delay, rotate type, rotate start, rotate time,
     # ball attached, glove throw
     rows = [
-        cells(1, "D_Throw_Default", 1.0, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(2, "D_Throw_TwoStep", 1.3, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
-        cells(11, "D_Throw_Step_Long", 1.2, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
-        cells(12, "D_Throw_Step_Long_TwoStep", 1.5, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
-        cells(21, "D_Throw_Side", 0.9, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
-        cells(22, "D_Throw_Side_TwoStep", 1.2, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
-        cells(31, "D_Throw_Turn", 1.1, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
-        cells(32, "D_Throw_Turn_TwoStep", 1.4, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
-        cells(41, "D_Throw_Jump", 1.1, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
-        cells(51, "D_Throw_Knee", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(61, "D_Throw_Toss", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(62, "D_Throw_Glove_Toss", 0.6, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
-        cells(71, "D_Throw_Running", 0.8, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(1, "D_Throw_Default", 0.5, 0.35, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(2, "D_Throw_TwoStep", 0.75, 0.55, 0.1, 0, 0.0, 0.25, 1, 0),
+        cells(11, "D_Throw_Step_Long", 0.85, 0.45, 0.05, 1, 0.05, 0.3, 1, 0),
+        cells(12, "D_Throw_Step_Long_TwoStep", 1.1, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
+        cells(21, "D_Throw_Side", 0.6, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
+        cells(22, "D_Throw_Side_TwoStep", 0.85, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
+        cells(31, "D_Throw_Turn", 0.75, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
+        cells(32, "D_Throw_Turn_TwoStep", 1.0, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
+        cells(41, "D_Throw_Jump", 0.8, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
+        cells(51, "D_Throw_Knee", 0.7, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(61, "D_Throw_Toss", 0.5, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(62, "D_Throw_Glove_Toss", 0.4, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
+        cells(71, "D_Throw_Running", 0.6, 0.25, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(72, "D_Throw_Diving", 1.2, 0.5, 0.2, 1, 0.1, 0.3, 1, 0),
         cells(73, "D_Throw_Diving_Toss", 1.0, 0.35, 0.2, 0, 0.1, 0.2, 1, 0),
         cells(81, "D_Throw_PickOff_Right", 0.8, 0.25, 0.0, 2, 0.0, 0.2, 1, 0),
         cells(82, "D_Throw_PickOff_Left", 0.7, 0.2, 0.0, 0, 0.0, 0.15, 1, 0),
-        cells(91, "D_Throw_Catcher_Steal", 0.7, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
-        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.9, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
-        cells(101, "D_Throw_Easy_1B_From_Left", 1.0, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
-        cells(102, "D_Throw_Easy_1B_Common", 1.0, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
-        cells(103, "D_Throw_Easy_1B_From_Right", 0.9, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
+        cells(91, "D_Throw_Catcher_Steal", 0.55, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
+        cells(92, "D_Throw_Catcher_Steal_TwoStep", 0.75, 0.3, 0.05, 0, 0.0, 0.15, 1, 0),
+        cells(101, "D_Throw_Easy_1B_From_Left", 0.65, 0.4, 0.0, 1, 0.0, 0.2, 1, 0),
+        cells(102, "D_Throw_Easy_1B_Common", 0.65, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
+        cells(103, "D_Throw_Easy_1B_From_Right", 0.6, 0.35, 0.0, 0, 0.0, 0.15, 1, 0),
     ]
     for value in list(range(50003, 50010)) + list(range(50101, 50108)):
         infield = value < 50100
@@ -1200,9 +1201,11 @@ def d_throw_catch_motion_condition():
 
 
 def d_tag_cast_motion_info():
-    return [cells(1, "D_Tag_Default", 0.6, 0.1), cells(101, "D_Tag_ForeHand", 0.55, 0.1),
-            cells(102, "D_Tag_Front", 0.5, 0.1), cells(103, "D_Tag_BackHand", 0.6, 0.1),
-            cells(111, "D_Tag_ForeHand_High", 0.6, 0.1)]
+    # Seconds from the catch at the base to the glove going down, then to the touch: a tag is
+    # one quick sweep.
+    return [cells(1, "D_Tag_Default", 0.2, 0.05), cells(101, "D_Tag_ForeHand", 0.2, 0.05),
+            cells(102, "D_Tag_Front", 0.15, 0.05), cells(103, "D_Tag_BackHand", 0.25, 0.05),
+            cells(111, "D_Tag_ForeHand_High", 0.25, 0.05)]
 
 
 def d_tag_cast_motion_condition():

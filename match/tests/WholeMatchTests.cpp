@@ -41,7 +41,9 @@ struct PitchTally {
             if (!info.isFoul()) ++inPlay;
             return;
         }
-        if (to != GameStateType::ThrowEnd || info.isHitByPitch()) return;
+        // A wild pitch passes through the pitch's end to its own state in one step.
+        if (to != GameStateType::ThrowEnd && to != GameStateType::ThrowWildPitch) return;
+        if (info.isHitByPitch()) return;
         if (info.isSwing) {
             ++swings;
             return;
@@ -152,12 +154,17 @@ TEST_F(WholeMatch, WatchedMatchesCallBallsAndStrikesAndPutBallsInPlay) {
     const int taken = total.takenBalls + total.takenStrikes;
     ASSERT_GT(taken, 0);
     ASSERT_GT(total.swings, 0);
-    const double ballShare = static_cast<double>(total.takenBalls) / taken;
+    // Of all pitches, hit batters aside: about half are taken, and of those two in three are
+    // balls, so a real pitcher's balls are a bit over a third of his pitches.
+    const int pitches = taken + total.swings;
+    const double ballShare = static_cast<double>(total.takenBalls) / pitches;
     const double contactShare = static_cast<double>(total.contacts) / total.swings;
-    // Near real counts: over a third of the taken pitches called balls, three swings in four
+    // Near real counts: near a third of the pitches called balls, three swings in four
     // meeting the ball, and more than eight hits a match (a major-league match has about 17).
-    EXPECT_GE(ballShare, 0.30) << total.takenBalls << " balls of " << taken << " taken";
-    EXPECT_LE(ballShare, 0.45) << total.takenBalls << " balls of " << taken << " taken";
+    EXPECT_GE(ballShare, 0.30) << total.takenBalls << " balls of " << pitches << " pitches";
+    EXPECT_LE(ballShare, 0.45) << total.takenBalls << " balls of " << pitches << " pitches";
+    EXPECT_GE(static_cast<double>(total.takenBalls) / taken, 0.5)
+        << total.takenBalls << " balls of " << taken << " taken";
     EXPECT_GE(contactShare, 0.70) << total.contacts << " contacts of " << total.swings << " swings";
     EXPECT_LE(contactShare, 0.90) << total.contacts << " contacts of " << total.swings << " swings";
     EXPECT_GT(total.inPlay, 3 * 9 * 3) << "fewer balls in play than a match's outs";
