@@ -351,7 +351,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 302),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 300),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -399,7 +399,7 @@ def default_defender():
     return value_rows([
         # How often a fielder goes after a ball at his hard run and at his sprint (percent): three
         # balls in ten put in play fall for hits, as in the major leagues.
-        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 40), ("CatchProbablityDynamicZone", 20),
+        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 30), ("CatchProbablityDynamicZone", 6),
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
         ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
