@@ -328,19 +328,27 @@ constexpr auto kDefenderRuns = RunsOf<1>(kDefenderWritten, kDefenseTypes, kThrow
 // The runs are known when compiled, so each copy has its fixed size.
 template <const auto& runs>
 void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::ActorAttribute& to) {
+    float* into = to.WriteValues();
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (std::memcpy(to.attributeValue.data() + runs[I].first, from.attributeValue.data() + runs[I].first,
-                     runs[I].count * sizeof(float)),
-         ...);
+        (std::memcpy(into + runs[I].first, from.values().data() + runs[I].first, runs[I].count * sizeof(float)), ...);
     }(std::make_index_sequence<runs.size()>{});
 }
 
 } // namespace
 
 void PlayerAttribute::CopyKept() {
+    // Neither the parts nor the actor's table were written since the last copy: it still holds them.
+    const Copied now{actorAttrib, actorAttrib->version(), batterPart.values.version(), runnerPart.values.version(),
+                     defenderPart.values.version()};
+    if (copied == now) {
+        actorAttrib->SetIsDefenseRefresh(true);
+        return;
+    }
     CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
     CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
     CopyDefender();
+    copied = now;
+    copied.to = actorAttrib->version();
 }
 
 void PlayerAttribute::CopyDefender() {

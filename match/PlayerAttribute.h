@@ -122,6 +122,17 @@ private:
     Derived batterPart;
     Derived runnerPart;
     Derived defenderPart;
+    // The table the kept values were last copied into, its version after the copy and the
+    // parts' versions copied.
+    struct Copied {
+        const Vark::Mechanism::ActorAttribute* table = nullptr;
+        uint64_t to = 0;
+        uint64_t batter = 0;
+        uint64_t runner = 0;
+        uint64_t defender = 0;
+        bool operator==(const Copied&) const = default;
+    };
+    Copied copied;
     // The card and the count of layer changes the pitch slots were last copied at.
     const PlayerBase* pitchCard = nullptr;
     uint64_t pitchChanges = 0;

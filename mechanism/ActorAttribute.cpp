@@ -39,6 +39,7 @@ float RunnerAdd(int minRow, int maxRow, float ratio) { return Math::Lerp(AR(minR
 void ActorAttribute::SetAttrib(ActorAttributeType type, float ratio) {
     int index = Index(type);
     if (index < 0) return;
+    version_ = NextVersion();
     attributeValue[static_cast<size_t>(index)] = CalcAttributeStat(type, ratio);
     if (type == Type::Base_Throw_Speed_KPH)
         attributeValue[static_cast<size_t>(Type::Base_Throw_Speed)] = CalcAttributeStat(Type::Base_Throw_Speed, 0.0f);
@@ -46,7 +47,9 @@ void ActorAttribute::SetAttrib(ActorAttributeType type, float ratio) {
 
 void ActorAttribute::SetPositionStat(ActorAttributeType type, float value) {
     int index = Index(type);
-    if (index >= 0) attributeValue[static_cast<size_t>(index)] = value;
+    if (index < 0) return;
+    version_ = NextVersion();
+    attributeValue[static_cast<size_t>(index)] = value;
 }
 
 float ActorAttribute::GetAttrib(ActorAttributeType type) const {

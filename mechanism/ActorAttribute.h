@@ -4,6 +4,8 @@
 #include "engine/core/Enum.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 namespace Vark::Mechanism {
 
@@ -26,6 +28,17 @@ ENGINE_ENUM(ActorAttributeType, (D_Position, 0), (C_Position, 1), (Safe_Zone_Spe
 
 class ActorAttribute {
 public:
+    ActorAttribute() = default;
+    // A copy holds the same values under a version of its own.
+    ActorAttribute(const ActorAttribute& other)
+        : IsDefenseRefresh(other.IsDefenseRefresh), attributeValue(other.attributeValue) {}
+    ActorAttribute& operator=(const ActorAttribute& other) {
+        attributeValue = other.attributeValue;
+        IsDefenseRefresh = other.IsDefenseRefresh;
+        version_ = NextVersion();
+        return *this;
+    }
+
     // Stores the value of the type for the ratio (CalcAttributeStat); Base_Throw_Speed_KPH also
     // stores Base_Throw_Speed. A type outside 0..48 is ignored. The match engine writes D_Position
     // and C_Position first, and Safe_Zone_Speed and Safe_Zone_Start_Speed before the other speeds.
@@ -45,8 +58,26 @@ public:
     // The Catcher_Steal_Throw_Delay rule alone.
     float CalcCatcherDelay(float ratio) const;
 
-    std::array<float, 49> attributeValue{};
+    const std::array<float, 49>& values() const { return attributeValue; }
+    // Changes with every write to the values and differs between any two tables, so an
+    // unchanged version means unchanged values.
+    uint64_t version() const { return version_; }
+    // The values for a direct write of many at once; the version moves on.
+    float* WriteValues() {
+        version_ = NextVersion();
+        return attributeValue.data();
+    }
+
     bool IsDefenseRefresh = false;
+
+private:
+    static uint64_t NextVersion() {
+        static std::atomic<uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
+    std::array<float, 49> attributeValue{};
+    uint64_t version_ = NextVersion();
 };
 
 } // namespace Vark::Mechanism

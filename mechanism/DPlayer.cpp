@@ -42,7 +42,7 @@ float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), G
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // A value of the actor's table; every type read here lies inside it.
-float Value(const ActorAttribute& attributes, Type type) { return attributes.attributeValue[static_cast<size_t>(type)]; }
+float Value(const ActorAttribute& attributes, Type type) { return attributes.values()[static_cast<size_t>(type)]; }
 
 template <class T>
 T* As(const std::unique_ptr<DAct>& act, D_ACT_TYPE kind) {

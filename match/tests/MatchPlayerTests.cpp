@@ -368,7 +368,7 @@ TEST_F(MatchPlayerTest, KeptAttributeValuesEqualAFreshRefresh) {
         {"the play tables are loaded again", [&] { putPlayTables(3.0f); }, true},
         {"a bonus layer is cleared", [&] { card->ClearPlayerAddStat(PlayerBase::StatusCategory::LevelUp); }, true},
     };
-    std::array<float, 49> before = kept.actor->actorAttrib->attributeValue;
+    std::array<float, 49> before = kept.actor->actorAttrib->values();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
@@ -381,7 +381,7 @@ TEST_F(MatchPlayerTest, KeptAttributeValuesEqualAFreshRefresh) {
         const Vark::Mechanism::ActorAttribute& got = *kept.actor->actorAttrib;
         const Vark::Mechanism::ActorAttribute& want = *fresh.actor->actorAttrib;
         for (int type = 0; type < static_cast<int>(Type::Max); ++type)
-            EXPECT_EQ(got.attributeValue[static_cast<size_t>(type)], want.attributeValue[static_cast<size_t>(type)])
+            EXPECT_EQ(got.values()[static_cast<size_t>(type)], want.values()[static_cast<size_t>(type)])
                 << engine::EnumName(static_cast<Type>(type));
         EXPECT_EQ(got.IsDefenseRefresh, want.IsDefenseRefresh);
         for (size_t slot = 0; slot < 5; ++slot) {
@@ -391,8 +391,8 @@ TEST_F(MatchPlayerTest, KeptAttributeValuesEqualAFreshRefresh) {
         for (int stat = 0; stat < 10; ++stat)
             EXPECT_EQ(kept.playerAttribute->GetStat(static_cast<PlayerStat>(stat)),
                       fresh.playerAttribute->GetStat(static_cast<PlayerStat>(stat)));
-        EXPECT_EQ(got.attributeValue != before, step.movesValues);
-        before = got.attributeValue;
+        EXPECT_EQ(got.values() != before, step.movesValues);
+        before = got.values();
     }
     EXPECT_EQ(kept.playerAttribute->GetPitch(PitchType::Pitch02)->control(),
               card->GetPitchStat(PitchType::Pitch02, PitchStatType::Control));

@@ -722,7 +722,7 @@ protected:
         EXPECT_EQ(kept.playerUniqueTID, fresh->playerUniqueTID);
         EXPECT_EQ(kept.cardTID, fresh->cardTID);
         EXPECT_EQ(kept.uniformTID, fresh->uniformTID);
-        EXPECT_EQ(kept.actorAttrib->attributeValue, fresh->actorAttrib->attributeValue);
+        EXPECT_EQ(kept.actorAttrib->values(), fresh->actorAttrib->values());
         EXPECT_EQ(kept.actorAttrib->IsDefenseRefresh, fresh->actorAttrib->IsDefenseRefresh);
         if (!fielderSetUp) return;
         ASSERT_TRUE(kept.dPlayer && fresh->dPlayer);
@@ -858,10 +858,11 @@ const ActorChange kActorChanges[] = {
                  for (const PlayerPtr& player : *players) {
                      if (!player || !player->actor) continue;
                      // All but the lead distance, which no set-up writes.
-                     auto& values = player->actor->actorAttrib->attributeValue;
-                     const float lead = values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)];
-                     values.fill(-1.0f);
-                     values[static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance)] = lead;
+                     float* values = player->actor->actorAttrib->WriteValues();
+                     const auto leadAt = static_cast<size_t>(Vark::Mechanism::ActorAttributeType::R_Default_LeadDistance);
+                     const float lead = values[leadAt];
+                     std::fill(values, values + static_cast<size_t>(Vark::Mechanism::ActorAttributeType::Max), -1.0f);
+                     values[leadAt] = lead;
                      player->actor->actorAttrib->IsDefenseRefresh = false;
                      if (Vark::Mechanism::DPlayer* fielder = player->actor->dPlayer.Get()) {
                          fielder->Safe_Zone_Speed = fielder->Base_Throw_Speed = -1.0f;
@@ -869,6 +870,15 @@ const ActorChange kActorChanges[] = {
                          fielder->Outfielder_Diving_Fail_Probability = -1.0f;
                      }
                  }
+     }},
+    {"one value of the batter's and of the catcher's table written alone",
+     [](Match::GameManager& gm) {
+         const PlayerPtr batter = gm.attackTeam()->curBatter();
+         const PlayerPtr catcher = gm.defenseTeam()->GetDefender(PlayerPosition::C);
+         ASSERT_TRUE(batter && batter->actor && catcher && catcher->actor);
+         batter->actor->actorAttrib->SetPositionStat(Vark::Mechanism::ActorAttributeType::B_ChaseAccelRate, -1.0f);
+         catcher->actor->actorAttrib->SetAttrib(Vark::Mechanism::ActorAttributeType::Catcher_Steal_Throw_Delay, 0.0f);
+         catcher->actor->actorAttrib->IsDefenseRefresh = false;
      }},
     {"conditions and layers change",
      [](Match::GameManager& gm) {

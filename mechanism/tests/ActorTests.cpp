@@ -206,6 +206,36 @@ TEST_F(ActorAttributeTest, ThrowSpeedIsStoredInKilometresAndMetresPerHour) {
     EXPECT_NEAR(table.GetAttrib(Type::Base_Throw_Speed), 35.0f, 1e-3f);
 }
 
+// Skipped copies rely on this: no write leaves the version where it was, and no two tables share one.
+TEST_F(ActorAttributeTest, EveryWriteAndEveryTableHasANewVersion) {
+    ActorAttribute table;
+    ActorAttribute other;
+    EXPECT_NE(table.version(), other.version());
+    struct Write {
+        const char* name;
+        void (*write)(ActorAttribute&);
+    };
+    const Write writes[] = {
+        {"a ratio", [](ActorAttribute& t) { t.SetAttrib(Type::Safe_Zone_Speed, 0.5f); }},
+        {"a stored value", [](ActorAttribute& t) { t.SetPositionStat(Type::D_Position, 0.7f); }},
+        {"a direct write", [](ActorAttribute& t) { t.WriteValues()[0] = 1.0f; }},
+        {"an assignment", [](ActorAttribute& t) { t = ActorAttribute(); }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        const uint64_t before = table.version();
+        w.write(table);
+        EXPECT_NE(table.version(), before);
+    }
+    const uint64_t kept = table.version();
+    table.SetAttrib(Type::Max, 0.5f);
+    table.SetPositionStat(Type::Max, 1.0f);
+    EXPECT_EQ(table.version(), kept) << "a type outside the table writes nothing";
+    const ActorAttribute copy(table);
+    EXPECT_EQ(copy.values(), table.values());
+    EXPECT_NE(copy.version(), table.version());
+}
+
 TEST_F(ActorAttributeTest, NoAptitudeForThePositionCostsChancesAndSpeed) {
     const float zeroSpeed = DD(DefaultDefenderData::DefensePositionPenalty_Zero_Speed);
     for (float ratio : {0.0f, 0.5f, 1.0f}) {
