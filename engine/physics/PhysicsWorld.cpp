@@ -986,6 +986,14 @@ bool PhysicsWorld::SegmentsNear(std::span<const Vector3> points, float radius, u
 }
 
 bool PhysicsWorld::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    return AnyBoxNear(lo, hi, radius, layerMask, false);
+}
+
+bool PhysicsWorld::BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
+    return AnyBoxNear(lo, hi, radius, layerMask, true);
+}
+
+bool PhysicsWorld::AnyBoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask, bool faces) {
     Sync();
     State& s = S();
     if (s.inWorld == 0) return false;
@@ -993,27 +1001,13 @@ bool PhysicsWorld::BoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerM
     // What the segment test looks at first: the box of all the points, grown.
     const float grow = PathGrow(radius);
     const Vector3 slack(grow, grow, grow);
-    const Vector3 low = Min(lo, hi) - slack, high = Max(lo, hi) + slack;
-    const btVector3 blo = Bt(low), bhi = Bt(high);
-    for (const State::Box& box : s.boxes) {
-        if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
-        if (box.entry->kind != ShapeKind::Mesh || GridReaches(*box.entry, low, high)) return true;
-    }
-    return false;
-}
-
-bool PhysicsWorld::BoxNearFaces(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask) {
-    Sync();
-    State& s = S();
-    if (s.inWorld == 0) return false;
-    if (!CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return true;
-    const float grow = PathGrow(radius);
-    const Vector3 slack(grow, grow, grow);
     const Vector3 low = Min(lo, hi), high = Max(lo, hi);
-    const btVector3 blo = Bt(low - slack), bhi = Bt(high + slack);
+    const Vector3 grownLow = low - slack, grownHigh = high + slack;
+    const btVector3 blo = Bt(grownLow), bhi = Bt(grownHigh);
     for (const State::Box& box : s.boxes) {
         if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
-        if (box.entry->kind != ShapeKind::Mesh || BoxReaches(*box.entry, low, high, grow)) return true;
+        if (box.entry->kind != ShapeKind::Mesh) return true;
+        if (faces ? BoxReaches(*box.entry, low, high, grow) : GridReaches(*box.entry, grownLow, grownHigh)) return true;
     }
     return false;
 }

@@ -35,6 +35,10 @@ public:
     static void Reset();
     // Colliders that take part in queries (enabled, with a usable shape).
     static int ColliderCount();
+
+private:
+    // The box queries: a mesh is near by its grid cells, or with faces by its triangles.
+    static bool AnyBoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t layerMask, bool faces);
 };
 
 } // namespace engine
