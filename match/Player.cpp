@@ -50,6 +50,11 @@ void Player::ResetLineupData() { lineupData = std::make_unique<LineupData>(playe
 bool Player::Initialize(bool bLeft, std::shared_ptr<Vark::Mechanism::Actor> newActor, bool isTool) {
     if (!newActor) return false;
     actor = std::move(newActor);
+    return Rebind(bLeft, isTool);
+}
+
+bool Player::Rebind(bool bLeft, bool isTool) {
+    if (!actor) return false;
     isLeftHand = bLeft;
     InitAttribute(actor->actorAttrib.get());
     SetPlayerDefault();

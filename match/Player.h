@@ -11,6 +11,7 @@
 #include "model/PitchUseRate.h"
 #include "tables/PlayerPosition.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     void ResetLineupData();
     // Binds the player to its actor; false without one. A headless actor gets no figure.
     bool Initialize(bool bLeft, std::shared_ptr<Vark::Mechanism::Actor> actor, bool isTool);
+    // As Initialize with the actor the player already holds; false without one.
+    bool Rebind(bool bLeft, bool isTool);
     void InitAttribute(Vark::Mechanism::ActorAttribute* actorAttrib);
     void SetPlayerDefault();
     void Destroy();
@@ -139,6 +142,14 @@ public:
     int pitchCount = 0;
     // Attached by the game recorder; not owned.
     PlayerRecorder* recorder = nullptr;
+    // The hub actor last taken for this player: the hub's generation then, its side and player id.
+    struct HubBinding {
+        const Vark::Mechanism::Actor* actor = nullptr;
+        uint64_t generation = 0;
+        bool home = false;
+        int playerID = 0;
+    };
+    HubBinding hubBinding;
 };
 
 } // namespace Match

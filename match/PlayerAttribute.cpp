@@ -47,8 +47,18 @@ int WeightedDraw(int count, Weight weight) {
 PlayerAttribute::PlayerAttribute(Player* owner) : player(owner) {}
 
 void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
-    reportPitcher = player ? PlayerReportPitcherTBL::GetData(player->cardTID()) : nullptr;
     actorAttrib = attrib;
+    if (!player) {
+        reportPitcher = nullptr;
+        return;
+    }
+    const int card = player->cardTID();
+    // A row found for the same card stays valid until the table is loaded or dropped again; a
+    // missing row is looked up (and logged) every time.
+    if (reportPitcher && reportCard == card && reportGeneration == PlayerReportPitcherTBL::Generation()) return;
+    reportPitcher = PlayerReportPitcherTBL::GetData(card);
+    reportCard = card;
+    reportGeneration = PlayerReportPitcherTBL::Generation();
 }
 
 float PlayerAttribute::GetStat(PlayerStat stat) const {

@@ -133,6 +133,9 @@ private:
         bool operator==(const Copied&) const = default;
     };
     Copied copied;
+    // The card and the table generation reportPitcher was found at.
+    int reportCard = 0;
+    uint64_t reportGeneration = 0;
     // The card and the count of layer changes the pitch slots were last copied at.
     const PlayerBase* pitchCard = nullptr;
     uint64_t pitchChanges = 0;

@@ -1050,14 +1050,25 @@ PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
 void StartAtTheBox(Vark::Mechanism::Actor* actor);
 
 void CreateActor(const PlayerPtr& player, Role role, bool left) {
-    if (!player || !player->playerBase) return;
+    if (!player || !player->playerBase || role == Role::TOTAL) return;
     const PlayerBase& card = *player->playerBase;
     const int id = card.playerTID();
-    std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(
-        player->isHomeTeam, id, {}, role, left, card.pitcherHand(), nullptr, player->uniformTID, id, card.cardTID());
-    if (!actor) return;
-    Vark::Mechanism::Actor* made = actor.get();
-    player->Initialize(left, std::move(actor), false);
+    Match::Player::HubBinding& bound = player->hubBinding;
+    Vark::Mechanism::Actor* made = player->actor.get();
+    if (made && made == bound.actor && bound.generation == Instance::Generation() && bound.home == player->isHomeTeam &&
+        bound.playerID == id) {
+        // Still the hub's actor of this side and player: what Instance::CreateActor does to it.
+        made->SetPlayerPosition(role);
+        made->SetPlayerDefault({}, card.pitcherHand(), player->isHomeTeam, left, id, card.cardTID(), player->uniformTID);
+        player->Rebind(left, false);
+    } else {
+        std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(
+            player->isHomeTeam, id, {}, role, left, card.pitcherHand(), nullptr, player->uniformTID, id, card.cardTID());
+        if (!actor) return;
+        made = actor.get();
+        player->Initialize(left, std::move(actor), false);
+        bound = {made, Instance::Generation(), player->isHomeTeam, id};
+    }
     Instance::SetupAI(made);
     StartAtTheBox(made);
 }

@@ -35,6 +35,7 @@ CallBackManager* Instance::CallBackManagerField() { return Inst ? Inst->callBack
 Option* Instance::OptionField() { return Inst ? Inst->option.get() : nullptr; }
 
 void Instance::Initialize() {
+    ++generation;
     auto hub = std::make_unique<MANAGER>();
     hub->option = std::make_unique<Option>();
     // The managers below read the hub while they are made, so it is installed first.
@@ -53,6 +54,7 @@ void Instance::Initialize() {
 }
 
 void Instance::Destroy() {
+    ++generation;
     if (!Inst) return;
     for (auto& [key, actor] : Inst->actorContainer)
         if (actor) actor->Remove();

@@ -72,6 +72,9 @@ public:
 
     static void Initialize();
     static void Destroy();
+    // Changes with every Initialize and Destroy: an actor taken from the hub while it holds is
+    // still the hub's actor of its key (the hub never replaces or drops one before Destroy).
+    static uint64_t Generation() { return generation; }
 
     // Each reads the hub's field; null while the hub is absent.
     static inline const HubField<DefenseManager> DEFENSE_MANAGER{&DefenseManagerField};
@@ -130,6 +133,7 @@ public:
 
 private:
     static inline std::unique_ptr<MANAGER> Inst;
+    static inline uint64_t generation = 0;
 };
 
 } // namespace Vark::Mechanism

@@ -15,6 +15,7 @@ std::string PlayerReportPitcherTBL::ToString() const {
 }
 
 bool PlayerReportPitcherTBL::LoadData(const std::string& path, const std::string& file) {
+    ++generation;
     return TableLoad::EachRow(path, file, [this](const TableRow& row) {
         PlayerReportPitcherData data;
         data.reportPitcherTID = row.Int(0);

@@ -7,6 +7,7 @@
 #include "tables/ITable.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class PlayerReportPitcherData {
@@ -25,11 +26,17 @@ public:
 
     std::string ToString() const override;
     bool Initialize() override { return LoadData("TBL", "PlayerReportPitcher"); }
-    void Destroy() override { dicData.Clear(); }
+    void Destroy() override {
+        dicData.Clear();
+        ++generation;
+    }
     bool LoadData(const std::string& path, const std::string& file);
+    // Rises whenever the table is loaded or dropped: a row found stays valid while it holds.
+    static uint64_t Generation() { return generation; }
 
     engine::OrderedMap<int, PlayerReportPitcherData> dicData;
 
 private:
     PlayerReportPitcherTBL() = default;
+    static inline uint64_t generation = 0;
 };
