@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <initializer_list>
 
@@ -344,7 +345,66 @@ void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::Acto
     }(std::make_index_sequence<runs.size()>{});
 }
 
+// Part values worked out before, by the inputs they came from. A part's values follow from its
+// inputs and the play tables alone, so another player (or a later match) with the same inputs
+// takes them as they are.
+struct Worked {
+    bool valid = false;
+    uint64_t tables = 0;
+    std::array<float, 4> inputs{};
+    Vark::Mechanism::ActorAttribute values;
+};
+
+template <size_t N>
+struct WorkedParts {
+    std::array<Worked, N> slots;
+    Worked& SlotOf(const std::array<float, 4>& inputs) {
+        std::array<uint32_t, 4> bits{};
+        std::memcpy(bits.data(), inputs.data(), sizeof(bits));
+        uint64_t hash = 14695981039346656037ull;
+        for (uint32_t word : bits) hash = (hash ^ word) * 1099511628211ull;
+        return slots[static_cast<size_t>(hash ^ (hash >> 29)) % N];
+    }
+};
+
+// Made on a thread's first refresh.
+struct AllWorked {
+    bool shared = true;
+    WorkedParts<256> batter;
+    WorkedParts<256> runner;
+    WorkedParts<1024> defender;
+};
+AllWorked& Memo() {
+    thread_local std::unique_ptr<AllWorked> all;
+    if (!all) all = std::make_unique<AllWorked>();
+    return *all;
+}
+
+// The part's values for these inputs: the ones worked out before for the same inputs (bit for
+// bit) and tables, else worked out by make and kept.
+template <size_t N, class Make>
+void WorkOut(WorkedParts<N>& worked, Vark::Mechanism::ActorAttribute& values, const std::array<float, 4>& inputs,
+             Make make) {
+    if (!Memo().shared) {
+        make(values);
+        return;
+    }
+    Worked& slot = worked.SlotOf(inputs);
+    const uint64_t tables = FloatListTable::Generation();
+    if (slot.valid && slot.tables == tables && std::memcmp(slot.inputs.data(), inputs.data(), sizeof(inputs)) == 0) {
+        values = slot.values;
+        return;
+    }
+    make(values);
+    slot.valid = true;
+    slot.tables = tables;
+    slot.inputs = inputs;
+    slot.values = values;
+}
+
 } // namespace
+
+void PlayerAttribute::ShareWorkedParts(bool shared) { Memo().shared = shared; }
 
 void PlayerAttribute::CopyKept() {
     // Neither the parts nor the actor's table were written since the last copy: it still holds them.
@@ -369,15 +429,21 @@ void PlayerAttribute::CopyDefender() {
 void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
-    if (!Keep(batterPart, {ratio, 0.0f, 0.0f, 0.0f})) batterPart.values.SetAttrib(Type::B_ChaseAccelRate, ratio);
+    const std::array<float, 4> inputs{ratio, 0.0f, 0.0f, 0.0f};
+    if (!Keep(batterPart, inputs))
+        WorkOut(Memo().batter, batterPart.values, inputs,
+                [ratio](Vark::Mechanism::ActorAttribute& values) { values.SetAttrib(Type::B_ChaseAccelRate, ratio); });
     CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
     if (!actorAttrib) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
-    if (!Keep(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}))
-        for (Type type : kRunnerTypes) runnerPart.values.SetAttrib(type, ratio);
+    const std::array<float, 4> inputs{ratio, 0.0f, 0.0f, 0.0f};
+    if (!Keep(runnerPart, inputs))
+        WorkOut(Memo().runner, runnerPart.values, inputs, [ratio](Vark::Mechanism::ActorAttribute& values) {
+            for (Type type : kRunnerTypes) values.SetAttrib(type, ratio);
+        });
     CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
 }
 
@@ -404,17 +470,19 @@ void PlayerAttribute::RefreshAttributes_Defender() {
     const float dPosition = static_cast<float>(card.GetPositionStat(player->position())) * 0.01f;
     const float d = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Defense));
     const float t = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Throw));
-    Vark::Mechanism::ActorAttribute& values = defenderPart.values;
-    if (!Keep(defenderPart, {dPosition, cPosition, d, t})) {
-        values.SetPositionStat(Type::D_Position, dPosition);
-        values.SetPositionStat(Type::C_Position, cPosition);
-        for (Type type : kDefenseTypes) values.SetAttrib(type, d);
-        for (Type type : kThrowTypes) values.SetAttrib(type, t);
-        values.SetAttrib(Type::EasyCatch_Fumble_Probability, d);
-        values.SetAttrib(Type::Outfielder_Diving_Fail_Prob, d);
-        values.SetAttrib(Type::Catcher_Block_Probability, d);
-        values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
-    }
+    const std::array<float, 4> inputs{dPosition, cPosition, d, t};
+    if (!Keep(defenderPart, inputs))
+        WorkOut(Memo().defender, defenderPart.values, inputs, [&](Vark::Mechanism::ActorAttribute& values) {
+            // The positions first: the other values read them.
+            values.SetPositionStat(Type::D_Position, dPosition);
+            values.SetPositionStat(Type::C_Position, cPosition);
+            for (Type type : kDefenseTypes) values.SetAttrib(type, d);
+            for (Type type : kThrowTypes) values.SetAttrib(type, t);
+            values.SetAttrib(Type::EasyCatch_Fumble_Probability, d);
+            values.SetAttrib(Type::Outfielder_Diving_Fail_Prob, d);
+            values.SetAttrib(Type::Catcher_Block_Probability, d);
+            values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
+        });
     CopyDefender();
 }
 

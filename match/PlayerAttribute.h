@@ -60,6 +60,10 @@ public:
     PitchType GetRandomPitchType() const;
 
     void RefreshAttributes();
+    // Part values worked out once are reused by any player (on this thread) with the same inputs
+    // while the tables hold. While not shared, every part is worked out from the tables and
+    // nothing is kept for others.
+    static void ShareWorkedParts(bool shared);
     void RefreshAttributes_Batter();
     void RefreshAttributes_Runner();
     void RefreshAttributes_Pitcher();

@@ -307,7 +307,9 @@ void Simulator::InitDefender(Match::Team* team) {
 
 void Simulator::ResetTurn() {
     if (!isSteal) {
-        PlayerPtr player = batter();
+        // The held players as they are, without copies; nothing below changes who bats or pitches.
+        PlayerPtr lookedBatter, lookedPitcher;
+        const PlayerPtr& player = heldBatter ? heldBatter : (lookedBatter = batter());
         // An actor made for fielding has no runner brain: such a batter gets a batter actor.
         if (player && player->isActorSetupBatter()) {
             if (player->actorPosition() != Role::ePP_BATTER) player->SetActorPosition(Role::ePP_BATTER);
@@ -316,7 +318,7 @@ void Simulator::ResetTurn() {
             InitBatter();
         }
         Mechanics::SetupAI(Role::ePP_BATTER);
-        Match::GameRecorder::OnEnterAtBat(batter(), pitcher());
+        Match::GameRecorder::OnEnterAtBat(player, heldPitcher ? heldPitcher : (lookedPitcher = pitcher()));
     }
     simulationResult = R::_NONE;
     isSteal = false;
@@ -1057,9 +1059,15 @@ void CreateActor(const PlayerPtr& player, Role role, bool left) {
     Vark::Mechanism::Actor* made = player->actor.get();
     if (made && made == bound.actor && bound.generation == Instance::Generation() && bound.home == player->isHomeTeam &&
         bound.playerID == id) {
-        // Still the hub's actor of this side and player: what Instance::CreateActor does to it.
+        // Still the hub's actor of this side and player: what Instance::CreateActor does to it
+        // without a scene object (the role, then the ids, hands and side).
         made->SetPlayerPosition(role);
-        made->SetPlayerDefault({}, card.pitcherHand(), player->isHomeTeam, left, id, card.cardTID(), player->uniformTID);
+        made->pitcherHand = card.pitcherHand();
+        made->isHomeTeam = player->isHomeTeam;
+        made->isLeftHand = left;
+        made->playerUniqueTID = id;
+        made->cardTID = card.cardTID();
+        made->uniformTID = player->uniformTID;
         player->Rebind(left, false);
     } else {
         std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(

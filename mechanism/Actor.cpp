@@ -36,6 +36,8 @@ void Actor::SetDefenseAI() {
         dPlayer = freeDPlayer.get();
         freeDPlayer->SetPlayer(this);
     }
+    // Without an animation there is no animator to write to.
+    if (!actorAnim) return;
     AniParamFunc::SetBool(this, "LeftHand", !isCatcher() && isLeftHand);
     AniParamFunc::SetBool(this, "Infielder", isInfielder());
 }
@@ -45,7 +47,7 @@ void Actor::SetRunnerAI() {
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
     aiRunner->playerRole = playerRole;
-    AniParamFunc::SetBool(this, "bLeft", isLeftHand);
+    if (actorAnim) AniParamFunc::SetBool(this, "bLeft", isLeftHand);
     aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
 }
 

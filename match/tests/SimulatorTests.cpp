@@ -10,7 +10,10 @@
 #include "mechanism/Instance.h"
 #include "model/PlayerBase.h"
 #include "tables/AISimulationDataTBL.h"
+#include "tables/AddRunnerConstTBL.h"
 #include "tables/DefaultCommonTBL.h"
+#include "tables/DefaultDefenderTBL.h"
+#include "tables/PlayerReportPitcherTBL.h"
 
 #include <fstream>
 #include <functional>
@@ -700,7 +703,8 @@ protected:
     CheckedSimulator* checked = nullptr;
 
     // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
-    void ExpectFresh(const PlayerPtr& player, bool fielderSetUp) {
+    // setUp: the simulator has just set the player up (not so for the pitcher between halves).
+    void ExpectFresh(const PlayerPtr& player, bool fielderSetUp, bool setUp = true) {
         ASSERT_TRUE(player && player->actor && player->playerBase);
         SCOPED_TRACE(player->cardTID());
         const Vark::Mechanism::Actor& kept = *player->actor;
@@ -713,10 +717,24 @@ protected:
         Match::Player& twin = *made->second;
         *twin.lineupData = *player->lineupData;
         twin.useStaminaTotal = player->useStaminaTotal;
-        ASSERT_TRUE(twin.Initialize(player->isLeftHand, fresh, true));
+        // From the tables alone, neither reading nor leaving values kept for other players.
+        Match::PlayerAttribute::ShareWorkedParts(false);
+        const bool bound = twin.Initialize(player->isLeftHand, fresh, true);
+        Match::PlayerAttribute::ShareWorkedParts(true);
+        ASSERT_TRUE(bound);
+        EXPECT_EQ(player->playerAttribute->reportPitcher, twin.playerAttribute->reportPitcher);
+        EXPECT_EQ(player->playerAttribute->reportPitcher, PlayerReportPitcherTBL::GetData(player->cardTID()));
         fresh->SetDefenseAI();
         fresh->SetRunnerAI();
 
+        // Just set up: the hub's own actor of the player (asking again changes nothing in it).
+        if (setUp) {
+            EXPECT_EQ(Vark::Mechanism::Instance::CreateActor(player->isHomeTeam, player->uniqueId(), {}, kept.playerRole,
+                                                             kept.isLeftHand, kept.pitcherHand, nullptr, kept.uniformTID,
+                                                             kept.playerUniqueTID, kept.cardTID)
+                          .get(),
+                      &kept);
+        }
         EXPECT_EQ(kept.pitcherHand, fresh->pitcherHand);
         EXPECT_EQ(kept.isLeftHand, fresh->isLeftHand);
         EXPECT_EQ(kept.playerUniqueTID, fresh->playerUniqueTID);
@@ -789,7 +807,7 @@ protected:
             ExpectHubHoldsTheField(true);
         } else if (result == SimulationTurnResult::_NEXT_BATTER || result == SimulationTurnResult::_SCORE) {
             ExpectFresh(simulator->batter(), false);
-            if (PlayerPtr pitcher = simulator->pitcher(); pitcher && pitcher->actor) ExpectFresh(pitcher, false);
+            if (PlayerPtr pitcher = simulator->pitcher(); pitcher && pitcher->actor) ExpectFresh(pitcher, false, false);
             ExpectHubHoldsTheField(false);
         }
         return result;
@@ -887,9 +905,44 @@ const ActorChange kActorChanges[] = {
          gm.defenseTeam()->GetDefender(PlayerPosition::CF)->playerBase->AddPlayerAddStat(
              PlayerBase::StatusCategory::LevelUp, PlayerStat::B_Defense, 12);
      }},
+    {"the mechanics hub made anew", [](Match::GameManager&) {
+         Vark::Mechanism::Instance::Destroy();
+         Vark::Mechanism::Instance::Initialize();
+     }},
+    {"the fielding rows loaded again with other values",
+     [](Match::GameManager&) {
+         DefaultDefenderTBL& defender = DefaultDefenderTBL::Inst();
+         ASSERT_TRUE(defender.Initialize());
+         defender.data[static_cast<size_t>(DefaultDefenderData::SpeedSafeZone)] += 0.5f;
+         defender.data[static_cast<size_t>(DefaultDefenderData::ThrowSpeed)] += 5.0f;
+         AddRunnerConstTBL& runner = AddRunnerConstTBL::Inst();
+         ASSERT_TRUE(runner.Initialize());
+         for (float& value : runner.data) value *= 1.25f;
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Simulator, ReusedActorCases, testing::ValuesIn(kActorChanges),
                          [](const testing::TestParamInfo<ActorChange>& info) { return std::to_string(info.index); });
+
+TEST_F(SimulatorActorTest, ASetUpAfterTheScoutingTableLoadedAgainFindsTheNewRow) {
+    for (int turn = 0; turn < 5 && !HasFailure(); ++turn) Turn();
+    const PlayerPtr pitcher = gm->defenseTeam()->pitcher();
+    ASSERT_TRUE(pitcher && pitcher->actor);
+    Match::PlayerAttribute& attribute = *pitcher->playerAttribute;
+    const PlayerReportPitcherData* before = attribute.reportPitcher;
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before, PlayerReportPitcherTBL::GetData(pitcher->cardTID()));
+    // Set up again over an unchanged table: the same row.
+    attribute.Initialize(pitcher->actor->actorAttrib.get());
+    EXPECT_EQ(attribute.reportPitcher, before);
+
+    PlayerReportPitcherTBL::Inst().Destroy();
+    ASSERT_TRUE(PlayerReportPitcherTBL::Inst().Initialize());
+    const PlayerReportPitcherData* after = PlayerReportPitcherTBL::GetData(pitcher->cardTID());
+    ASSERT_NE(after, nullptr);
+    ASSERT_NE(after, before);
+    attribute.Initialize(pitcher->actor->actorAttrib.get());
+    EXPECT_EQ(attribute.reportPitcher, after);
+}
 
 TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
     for (int turn = 0; turn < 2000 && !HasFailure(); ++turn)
