@@ -85,13 +85,15 @@ float PlayerAttribute::GetStat(PlayerStat stat) const {
 }
 
 const std::array<float, 10>* PlayerAttribute::KeptStats() const {
-    if (!player || !player->playerBase) return nullptr;
-    const PlayerBase& card = *player->playerBase;
-    const ConditionState condition = card.conditionState();
+    const PlayerBase* card = player ? player->playerBase.get() : nullptr;
+    if (!card) return nullptr;
+    const ConditionState condition = card->conditionState();
+    // Kept stats were read at a known condition only.
+    if (stats.valid && stats.card == card && stats.condition == condition && stats.changes == StatUnit::Changes() &&
+        stats.tables == FloatListTable::Generation())
+        return &stats.values;
     if (condition < ConditionState::Worst || condition >= ConditionState::Max) return nullptr;
-    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
-        stats.card != &card || stats.condition != condition)
-        ReadStats(stats);
+    ReadStats(stats);
     return &stats.values;
 }
 
