@@ -148,7 +148,6 @@ void Simulator::SetRunnerOut(E_PLAYER_POSITION role) {
 void Simulator::Execute() {
     const SimulatorStat_B statBatter = GetBatterStat(batter());
     const SimulatorStat_P statPitcher = GetPitcherStat(pitcher());
-    const SimulatorStat_D statDefender = GetDefenderStat();
     const float con = statBatter.GetStat(SimStat_B::B_Contact);
     const float pow = statBatter.GetStat(SimStat_B::B_Power);
     const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
@@ -159,11 +158,11 @@ void Simulator::Execute() {
                                     (con * 0.7f + pow * 0.3f) - (ctl * 0.6f + stf * 0.3f + men * 0.1f));
     const float r = engine::Random::Range(0.0f, 100.0f);
     if (r < out) {
-        Execute_Out(statBatter, statPitcher, statDefender);
+        Execute_Out(statBatter, statPitcher);
         return;
     }
     if (Execute_BB(r - out, statBatter, statPitcher)) return;
-    Execute_Hit(statBatter, statPitcher, statDefender);
+    Execute_Hit(statBatter, statPitcher, GetDefenderStat());
 }
 
 SimulationTurnResult Simulator::CalcOffence() {
@@ -534,8 +533,7 @@ float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType ma
 
 // ---- outcomes ----
 
-void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
-                            const SimulatorStat_D& statDefender) {
+void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
     SetRunnerOut(Role::ePP_BATTER);
     const float con = statBatter.GetStat(SimStat_B::B_Contact);
     const float pow = statBatter.GetStat(SimStat_B::B_Power);
@@ -553,6 +551,7 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
     simulationResult = ground ? R::_INFIELD_B_OUT : R::_OUTFIELD_F_OUT;
     const Match::GameInfo* info = gameInfo();
     if (info && info->outCount >= 2) return;
+    const SimulatorStat_D statDefender = GetDefenderStat();
     if (ground)
         On_INFIELD_B_OUT(statBatter, statPitcher, statDefender);
     else
