@@ -413,13 +413,16 @@ void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::
 }
 
 int Simulator::CalcPitchCount(Match::GameSituationType type) {
-    const PlayerPtr thrower = pitcher();
+    // The held players are read in place; a copy only when none is held.
+    PlayerPtr spareThrower, spareBatter;
+    const PlayerPtr& thrower = heldPitcher ? heldPitcher : (spareThrower = pitcher());
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spareBatter = batter());
     const StatReader pitching(thrower.get());
     const float ctl = pitching(PlayerStat::P_Control);
     const float stf = pitching(PlayerStat::P_Stuff);
     // The stat floor normally keeps contact above 0; a contact of 0 or less reads as 1, and the
     // count never goes below one pitch.
-    const float con = std::max(GetStat(batter(), PlayerStat::B_Contact), 1.0f);
+    const float con = std::max(GetStat(hitter, PlayerStat::B_Contact), 1.0f);
     const int count = std::max(engine::Math::RoundHalfEvenToInt(2.0f * con / 80.0f + 4.0f - (ctl + stf) / con), 1);
     const int b = count - 1;
     const int c = b < 1 ? 0 : engine::Random::Range(0, b);
@@ -829,7 +832,8 @@ void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
 
 void Simulator::OnSituation(SimulationResult result) {
     using S = GameSituationType;
-    const PlayerPtr hitter = batter();
+    PlayerPtr spare;
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
     switch (result) {
     case R::_NONE: return;
     case R::_BALLS: OnSituation(S::BB, hitter, 0); return;
@@ -883,7 +887,8 @@ void Simulator::OnSituation(SimulationResult result) {
 
 void Simulator::Recording(SimulationResult result) {
     using Rec = Match::GameRecorder;
-    const PlayerPtr hitter = batter();
+    PlayerPtr spare;
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
     const int runs = GetScore(result);
     auto batted = [&](int count) {
         if (count <= 0) return;
