@@ -215,8 +215,9 @@ bool Simulator::PlayerChange(bool askPitcher, bool askBatter) {
     std::vector<Match::ChangeData> changes;
     FieldType side = FieldType::Max;
 
+    // The players leaving are looked up only for a change.
     PlayerPtr inPitcher = askPitcher ? Mechanics::PitcherChange(gameManager) : nullptr;
-    PlayerPtr outPitcher = pitcher();
+    PlayerPtr outPitcher = inPitcher ? pitcher() : nullptr;
     if (inPitcher && outPitcher && defense->ChangePlayer(inning, outPitcher->cardTID(), inPitcher->cardTID())) {
         changes.emplace_back(static_cast<uint8_t>(inning), inPitcher->cardTID(), outPitcher->cardTID());
         side = defense->fieldType();
@@ -228,7 +229,7 @@ bool Simulator::PlayerChange(bool askPitcher, bool askBatter) {
     }
 
     PlayerPtr inBatter = askBatter ? Mechanics::BatterChange(gameManager) : nullptr;
-    PlayerPtr outBatter = batter();
+    PlayerPtr outBatter = inBatter ? batter() : nullptr;
     if (inBatter && outBatter && attack->ChangePlayer(inning, outBatter->cardTID(), inBatter->cardTID())) {
         Match::GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, outBatter, 0);
         Match::GameRecorder::OnSituation(GameSituationType::CHANGE_IN, inBatter, 0);
