@@ -555,7 +555,16 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
     simulationResult = ground ? R::_INFIELD_B_OUT : R::_OUTFIELD_F_OUT;
     const Match::GameInfo* info = gameInfo();
     if (info && info->outCount >= 2) return;
-    const SimulatorStat_D statDefender = GetDefenderStat();
+    // A ground ball reads only the infield's throwing, a fly ball only the outfield's, summed
+    // in the order the whole set of averages sums them.
+    using P = PlayerPosition;
+    static constexpr std::array<P, 3> kInfield{P::SS, P::SB, P::TB};
+    static constexpr std::array<P, 3> kOutfield{P::LF, P::CF, P::RF};
+    SimulatorStat_D statDefender;
+    if (ground)
+        statDefender.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kInfield));
+    else
+        statDefender.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kOutfield));
     if (ground)
         On_INFIELD_B_OUT(statBatter, statPitcher, statDefender);
     else
