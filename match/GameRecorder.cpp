@@ -20,10 +20,11 @@ namespace Match {
 // of its own. Nothing is handed back before the arena goes, with the last entry made in it.
 class SituationArena {
 public:
+    // An alignment no larger than that of std::max_align_t.
     void* Allocate(size_t bytes, size_t alignment) {
         size_t at = (used + alignment - 1) / alignment * alignment;
         if (blocks.empty() || at + bytes > kBlockBytes) {
-            if (bytes > kBlockBytes || alignment > alignof(std::max_align_t)) return ::operator new(bytes);
+            if (bytes > kBlockBytes) return ::operator new(bytes);
             blocks.push_back(std::make_unique<Block>());
             at = 0;
         }
@@ -56,7 +57,10 @@ public:
     explicit ArenaAllocator(std::shared_ptr<SituationArena> arena) : arena(std::move(arena)) {}
     template <class U>
     ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
-    T* allocate(size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+    }
     void deallocate(T* memory, size_t) noexcept { arena->Release(memory); }
     template <class U>
     bool operator==(const ArenaAllocator<U>& other) const {
@@ -92,6 +96,8 @@ GameRecorder::~GameRecorder() {
 // ---- lifecycle ----
 
 bool GameRecorder::Initialize() {
+    // The entries of an earlier match keep their own blocks.
+    situationArena.reset();
     awayTeam = std::make_unique<TeamRecorder>();
     homeTeam = std::make_unique<TeamRecorder>();
     const GameScoreboard* board = gameMgr && gameMgr->gameInfo ? gameMgr->gameInfo->gameScore.get() : nullptr;
@@ -158,6 +164,7 @@ void GameRecorder::Destroy() {
     if (homeTeam) homeTeam->Destroy();
     awayTeam.reset();
     homeTeam.reset();
+    situationArena.reset();
     gameMgr = nullptr;
 }
 

@@ -561,14 +561,13 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
     static constexpr std::array<P, 3> kInfield{P::SS, P::SB, P::TB};
     static constexpr std::array<P, 3> kOutfield{P::LF, P::CF, P::RF};
     SimulatorStat_D statDefender;
-    if (ground)
+    if (ground) {
         statDefender.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kInfield));
-    else
-        statDefender.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kOutfield));
-    if (ground)
         On_INFIELD_B_OUT(statBatter, statPitcher, statDefender);
-    else
+    } else {
+        statDefender.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kOutfield));
         On_OUTFIELD_F_OUT(statBatter, statPitcher, statDefender);
+    }
 }
 
 bool Simulator::Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
