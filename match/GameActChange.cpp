@@ -154,19 +154,41 @@ std::shared_ptr<Player> FirstCandidate(const AIPlayerChangeData& row, const Team
     return nullptr;
 }
 
-bool BatterRuleApplies(const AIBatterChangeData& row, const Player& batter, int inning, int scoreType, int scoreUnit) {
-    const bool pitcherCard = batter.playerBase && batter.playerBase->isPitcher();
-    if (row.batter == pitcherCard) return false;
-    if (inning < row.inning) return false;
+// What the pinch-hitting rules read of the batter and the match, read once for every rule.
+class BatterRuleContext {
+public:
+    explicit BatterRuleContext(const Player& batter) : record(batter.batterRec()) {
+        pitcherCard = batter.playerBase && batter.playerBase->isPitcher();
+    }
+    // The batter's at-bats and whether he has a hit, read at the first rule that asks.
+    void ReadRecord() const {
+        if (recordRead) return;
+        recordRead = true;
+        bats = record ? record->GetRecord(BatterRecord::Type::Bat) : 0;
+        hasHit = record && record->HIT() > 0;
+    }
+
+    const BatterRecord* record = nullptr;
+    bool pitcherCard = false;
+    int inning = 0;
+    int scoreType = 0;
+    int scoreUnit = 0;
+    mutable bool recordRead = false;
+    mutable int bats = 0;
+    mutable bool hasHit = false;
+};
+
+bool BatterRuleApplies(const AIBatterChangeData& row, const BatterRuleContext& c) {
+    if (row.batter == c.pitcherCard) return false;
+    if (c.inning < row.inning) return false;
     if (row.hitCondition != kAny) {
-        const BatterRecord* record = batter.batterRec();
-        const int bats = record ? record->GetRecord(BatterRecord::Type::Bat) : 0;
-        if (record && record->HIT() > 0) return false;
-        if ((row.hitCondition == 1 && bats != 3) || (row.hitCondition == 2 && bats != 4) ||
-            (row.hitCondition == 3 && bats < 5))
+        c.ReadRecord();
+        if (c.hasHit) return false;
+        if ((row.hitCondition == 1 && c.bats != 3) || (row.hitCondition == 2 && c.bats != 4) ||
+            (row.hitCondition == 3 && c.bats < 5))
             return false;
     }
-    return ActState::IsEqualSituation(row.situationID, scoreType, scoreUnit);
+    return ActState::IsEqualSituation(row.situationID, c.scoreType, c.scoreUnit);
 }
 
 // A bench card may bat for the batter at that position: same main position, both outfielders,
@@ -257,10 +279,12 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
 
     const int a = TeamScore(*gm, attack);
     const int b = TeamScore(*gm, defense);
-    const int scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
-    const int inning = gm->gameInfo->inning();
+    BatterRuleContext c(*batter);
+    c.scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
+    c.scoreUnit = a - b;
+    c.inning = gm->gameInfo->inning();
     for (const AIBatterChangeData& row : AIBatterChangeConstTBL::GetData()) {
-        if (!BatterRuleApplies(row, *batter, inning, scoreType, a - b)) continue;
+        if (!BatterRuleApplies(row, c)) continue;
         if (std::shared_ptr<Player> bench = BenchBatterFor(*attack, *batter)) return bench;
         if (batter->isChangable()) return batter;
     }

@@ -10,9 +10,67 @@
 #include "net/GameKeeper.h"
 #include "tables/IngameCommonTBL.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace Match {
+
+// Room for the situation entries of one match in blocks, so that an entry costs no allocation
+// of its own. Nothing is handed back before the arena goes, with the last entry made in it.
+class SituationArena {
+public:
+    // An alignment no larger than that of std::max_align_t.
+    void* Allocate(size_t bytes, size_t alignment) {
+        size_t at = (used + alignment - 1) / alignment * alignment;
+        if (blocks.empty() || at + bytes > kBlockBytes) {
+            if (bytes > kBlockBytes) return ::operator new(bytes);
+            blocks.push_back(std::make_unique<Block>());
+            at = 0;
+        }
+        used = at + bytes;
+        return blocks.back()->bytes + at;
+    }
+    // Only memory from ::operator new is given back at once; the blocks go with the arena.
+    void Release(void* memory) {
+        for (const auto& block : blocks)
+            if (memory >= block->bytes && memory < block->bytes + kBlockBytes) return;
+        ::operator delete(memory);
+    }
+
+private:
+    static constexpr size_t kBlockBytes = 4096;
+    struct Block {
+        alignas(std::max_align_t) std::byte bytes[kBlockBytes];
+    };
+    std::vector<std::unique_ptr<Block>> blocks;
+    size_t used = 0;
+};
+
+namespace {
+
+// Hands out arena memory; every entry's count keeps a copy, and with it the arena.
+template <class T>
+class ArenaAllocator {
+public:
+    using value_type = T;
+    explicit ArenaAllocator(std::shared_ptr<SituationArena> arena) : arena(std::move(arena)) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* memory, size_t) noexcept { arena->Release(memory); }
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+
+    std::shared_ptr<SituationArena> arena;
+};
+
+} // namespace
 
 using PType = PitcherRecord::Type;
 
@@ -38,6 +96,8 @@ GameRecorder::~GameRecorder() {
 // ---- lifecycle ----
 
 bool GameRecorder::Initialize() {
+    // The entries of an earlier match keep their own blocks.
+    situationArena.reset();
     awayTeam = std::make_unique<TeamRecorder>();
     homeTeam = std::make_unique<TeamRecorder>();
     const GameScoreboard* board = gameMgr && gameMgr->gameInfo ? gameMgr->gameInfo->gameScore.get() : nullptr;
@@ -104,6 +164,7 @@ void GameRecorder::Destroy() {
     if (homeTeam) homeTeam->Destroy();
     awayTeam.reset();
     homeTeam.reset();
+    situationArena.reset();
     gameMgr = nullptr;
 }
 
@@ -237,7 +298,13 @@ void GameRecorder::OnError(const PlayerPtr& defender, int count) {
 
 void GameRecorder::OnSituation(GameSituationType type, const PlayerPtr& player, int extraValue) {
     if (!player || !gameMgr) return;
-    auto info = std::make_shared<GameSituationInfo>();
+    std::shared_ptr<GameSituationInfo> info;
+    if (GameRecorder* recorder = Current()) {
+        if (!recorder->situationArena) recorder->situationArena = std::make_shared<SituationArena>();
+        info = std::allocate_shared<GameSituationInfo>(ArenaAllocator<GameSituationInfo>(recorder->situationArena));
+    } else {
+        info = std::make_shared<GameSituationInfo>();
+    }
     if (const GameInfo* live = gameMgr->gameInfo.get()) {
         info->inning = live->inning();
         info->inningType = live->inningType();

@@ -18,6 +18,7 @@ namespace Match {
 
 class GameManager;
 class Player;
+class SituationArena;
 class Team;
 
 class GameRecorder {
@@ -104,6 +105,9 @@ public:
     PlayerRecorder* savePitcher = nullptr;
 
 private:
+    // Where the situation entries of the match are made; it lives while any of them does.
+    std::shared_ptr<SituationArena> situationArena;
+
     static GameRecorder* Current();
     static void Tally(PitcherRecord::Type type);
     FieldType CalcLead() const;

@@ -148,7 +148,6 @@ void Simulator::SetRunnerOut(E_PLAYER_POSITION role) {
 void Simulator::Execute() {
     const SimulatorStat_B statBatter = GetBatterStat(batter());
     const SimulatorStat_P statPitcher = GetPitcherStat(pitcher());
-    const SimulatorStat_D statDefender = GetDefenderStat();
     const float con = statBatter.GetStat(SimStat_B::B_Contact);
     const float pow = statBatter.GetStat(SimStat_B::B_Power);
     const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
@@ -159,11 +158,11 @@ void Simulator::Execute() {
                                     (con * 0.7f + pow * 0.3f) - (ctl * 0.6f + stf * 0.3f + men * 0.1f));
     const float r = engine::Random::Range(0.0f, 100.0f);
     if (r < out) {
-        Execute_Out(statBatter, statPitcher, statDefender);
+        Execute_Out(statBatter, statPitcher);
         return;
     }
     if (Execute_BB(r - out, statBatter, statPitcher)) return;
-    Execute_Hit(statBatter, statPitcher, statDefender);
+    Execute_Hit(statBatter, statPitcher, GetDefenderStat());
 }
 
 SimulationTurnResult Simulator::CalcOffence() {
@@ -216,8 +215,9 @@ bool Simulator::PlayerChange(bool askPitcher, bool askBatter) {
     std::vector<Match::ChangeData> changes;
     FieldType side = FieldType::Max;
 
+    // The players leaving are looked up only for a change.
     PlayerPtr inPitcher = askPitcher ? Mechanics::PitcherChange(gameManager) : nullptr;
-    PlayerPtr outPitcher = pitcher();
+    PlayerPtr outPitcher = inPitcher ? pitcher() : nullptr;
     if (inPitcher && outPitcher && defense->ChangePlayer(inning, outPitcher->cardTID(), inPitcher->cardTID())) {
         changes.emplace_back(static_cast<uint8_t>(inning), inPitcher->cardTID(), outPitcher->cardTID());
         side = defense->fieldType();
@@ -229,7 +229,7 @@ bool Simulator::PlayerChange(bool askPitcher, bool askBatter) {
     }
 
     PlayerPtr inBatter = askBatter ? Mechanics::BatterChange(gameManager) : nullptr;
-    PlayerPtr outBatter = batter();
+    PlayerPtr outBatter = inBatter ? batter() : nullptr;
     if (inBatter && outBatter && attack->ChangePlayer(inning, outBatter->cardTID(), inBatter->cardTID())) {
         Match::GameRecorder::OnSituation(GameSituationType::CHANGE_OUT, outBatter, 0);
         Match::GameRecorder::OnSituation(GameSituationType::CHANGE_IN, inBatter, 0);
@@ -416,13 +416,16 @@ void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::
 }
 
 int Simulator::CalcPitchCount(Match::GameSituationType type) {
-    const PlayerPtr thrower = pitcher();
+    // The held players are read in place; a copy only when none is held.
+    PlayerPtr spareThrower, spareBatter;
+    const PlayerPtr& thrower = heldPitcher ? heldPitcher : (spareThrower = pitcher());
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spareBatter = batter());
     const StatReader pitching(thrower.get());
     const float ctl = pitching(PlayerStat::P_Control);
     const float stf = pitching(PlayerStat::P_Stuff);
     // The stat floor normally keeps contact above 0; a contact of 0 or less reads as 1, and the
     // count never goes below one pitch.
-    const float con = std::max(GetStat(batter(), PlayerStat::B_Contact), 1.0f);
+    const float con = std::max(GetStat(hitter, PlayerStat::B_Contact), 1.0f);
     const int count = std::max(engine::Math::RoundHalfEvenToInt(2.0f * con / 80.0f + 4.0f - (ctl + stf) / con), 1);
     const int b = count - 1;
     const int c = b < 1 ? 0 : engine::Random::Range(0, b);
@@ -536,8 +539,7 @@ float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType ma
 
 // ---- outcomes ----
 
-void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
-                            const SimulatorStat_D& statDefender) {
+void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
     SetRunnerOut(Role::ePP_BATTER);
     const float con = statBatter.GetStat(SimStat_B::B_Contact);
     const float pow = statBatter.GetStat(SimStat_B::B_Power);
@@ -555,10 +557,19 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
     simulationResult = ground ? R::_INFIELD_B_OUT : R::_OUTFIELD_F_OUT;
     const Match::GameInfo* info = gameInfo();
     if (info && info->outCount >= 2) return;
-    if (ground)
+    // A ground ball reads only the infield's throwing, a fly ball only the outfield's, summed
+    // in the order the whole set of averages sums them.
+    using P = PlayerPosition;
+    static constexpr std::array<P, 3> kInfield{P::SS, P::SB, P::TB};
+    static constexpr std::array<P, 3> kOutfield{P::LF, P::CF, P::RF};
+    SimulatorStat_D statDefender;
+    if (ground) {
+        statDefender.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kInfield));
         On_INFIELD_B_OUT(statBatter, statPitcher, statDefender);
-    else
+    } else {
+        statDefender.SetStat(SimStat_D::outF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kOutfield));
         On_OUTFIELD_F_OUT(statBatter, statPitcher, statDefender);
+    }
 }
 
 bool Simulator::Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
@@ -832,7 +843,8 @@ void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
 
 void Simulator::OnSituation(SimulationResult result) {
     using S = GameSituationType;
-    const PlayerPtr hitter = batter();
+    PlayerPtr spare;
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
     switch (result) {
     case R::_NONE: return;
     case R::_BALLS: OnSituation(S::BB, hitter, 0); return;
@@ -886,7 +898,8 @@ void Simulator::OnSituation(SimulationResult result) {
 
 void Simulator::Recording(SimulationResult result) {
     using Rec = Match::GameRecorder;
-    const PlayerPtr hitter = batter();
+    PlayerPtr spare;
+    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
     const int runs = GetScore(result);
     auto batted = [&](int count) {
         if (count <= 0) return;

@@ -84,8 +84,8 @@ public:
     static float LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap);
 
     // ---- outcomes ----
-    void Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
-                     const SimulatorStat_D& statDefender);
+    // The fielders are read only for a ball in play with fewer than two out.
+    void Execute_Out(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher);
     // False when the remainder rolls neither a walk nor a hit by pitch.
     bool Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher);
     void Execute_Hit(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,

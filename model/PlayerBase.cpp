@@ -156,20 +156,30 @@ int PlayerBase::Status::GetPitcherPower(Bit32Flag flag) {
 
 void PlayerBase::Status::RefreshStatus(Bit32Flag flag) {
     adjustFlag = flag;
-    auto power = [this, flag](PlayerStat first, PlayerStat last) {
+    const std::array<int, 10> stats = StatsOf(flag);
+    auto power = [&stats](PlayerStat first, PlayerStat last) {
         int sum = 0;
-        for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s)
-            sum += GetStat(static_cast<PlayerStat>(s), flag);
+        for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s) sum += stats[static_cast<size_t>(s)];
         return sum;
     };
     pitcherPower = power(PlayerStat::P_Control, PlayerStat::P_Mental);
     batterPower = power(PlayerStat::B_Contact, PlayerStat::B_Throw);
     const int maxStat = engine::Math::TruncToInt(GameGlobal::maxStatusLimit());
-    pitcherOverall = batterOverall = std::min(CulcOverall(flag), maxStat);
+    pitcherOverall = batterOverall = std::min(OverallOf(stats), maxStat);
     isUpdate = false;
 }
 
-int PlayerBase::Status::CulcOverall(Bit32Flag flag) const {
+std::array<int, 10> PlayerBase::Status::StatsOf(Bit32Flag flag) const {
+    const Sums& sums = SumsOf(flag);
+    const int floor = LimitStat(std::numeric_limits<int>::min());
+    std::array<int, 10> stats{};
+    for (size_t s = 0; s < stats.size(); ++s) stats[s] = std::max(sums.stats[s], floor);
+    return stats;
+}
+
+int PlayerBase::Status::CulcOverall(Bit32Flag flag) const { return OverallOf(StatsOf(flag)); }
+
+int PlayerBase::Status::OverallOf(const std::array<int, 10>& stats) const {
     const PlayerData* row = PlayerTBL::GetData(cardTID);
     const PlayerDefineOverallValueData* weights =
         row ? PlayerDefineOverallValueTBL::GetData(static_cast<int>(row->mainposition)) : nullptr;
@@ -193,7 +203,7 @@ int PlayerBase::Status::CulcOverall(Bit32Flag flag) const {
                                    {PlayerStat::B_Defense, w[3]},
                                    {PlayerStat::B_Throw, w[4]}}};
     float sum = 0.0f;
-    for (const Term& term : terms) sum += static_cast<float>(GetStat(term.stat, flag)) * term.weight;
+    for (const Term& term : terms) sum += static_cast<float>(stats[static_cast<size_t>(term.stat)]) * term.weight;
     return engine::Math::FloorToInt(sum);
 }
 

@@ -108,6 +108,9 @@ public:
         };
 
         bool NeedsRefresh(Bit32Flag flag) const { return isUpdate || !adjustFlag.Equals(flag); }
+        // The ten stats of the mask from one read of the sums, each raised to the lower limit.
+        std::array<int, 10> StatsOf(Bit32Flag flag) const;
+        int OverallOf(const std::array<int, 10>& stats) const;
         // The sums of the mask, summed again only when a layer changed since.
         const Sums& SumsOf(Bit32Flag flag) const;
 

@@ -1,6 +1,7 @@
 // The recorders' per-event rules and the pitchers of record in the cases the scripted games do not
 // reach: charged runs, errors, streak reports, pinch runners and the lead walks of the recorder.
 #include "engine/core/Log.h"
+#include "match/GameSituation.h"
 #include "match/tests/RecordedGameFixture.h"
 
 namespace {
@@ -190,3 +191,34 @@ TEST_F(RecorderTest, QualityStartNeedsEighteenOutsAndFewerThanFourRuns) {
 }
 
 } // namespace
+
+// Situation entries share blocks of memory with the other entries of the match: every entry,
+// across many blocks, keeps its own fields, and an entry held elsewhere stays readable after the
+// log, the recorder and the other entries are gone.
+TEST_F(RecorderTest, SituationEntriesKeepTheirFieldsAndOutliveTheRecorderThatMadeThem) {
+    ASSERT_TRUE(gm.gameSituation);
+    gm.gameSituation->lstInfo.clear();
+    const PlayerPtr batter = away().batters[2];
+    constexpr int kEntries = 300;
+    for (int n = 0; n < kEntries; ++n)
+        GameRecorder::OnSituation(n % 2 ? Match::GameSituationType::HIT : Match::GameSituationType::SO, batter, n);
+    ASSERT_EQ(gm.gameSituation->count(), kEntries);
+    for (int n = 0; n < kEntries; ++n) {
+        const auto& entry = *gm.gameSituation->lstInfo[static_cast<size_t>(n)];
+        EXPECT_EQ(entry.extraValue, n);
+        EXPECT_EQ(entry.cardTID, batter->cardTID());
+        EXPECT_EQ(entry.situation, n % 2 ? Match::GameSituationType::HIT : Match::GameSituationType::SO);
+    }
+    const std::shared_ptr<Match::GameSituationInfo> kept = gm.gameSituation->lstInfo[kEntries / 2];
+    const std::shared_ptr<Match::GameSituationInfo> copy = kept->Clone();
+    gm.gameSituation->lstInfo.clear();
+    gm.gameRecorder.reset();
+    GameRecorder::gameMgr = &gm;
+    EXPECT_EQ(kept->extraValue, kEntries / 2);
+    EXPECT_EQ(kept->cardTID, batter->cardTID());
+    EXPECT_EQ(copy->extraValue, kEntries / 2);
+    // Without a recorder an entry is still made.
+    GameRecorder::OnSituation(Match::GameSituationType::BB, batter, 7);
+    ASSERT_EQ(gm.gameSituation->count(), 1);
+    EXPECT_EQ(gm.gameSituation->lstInfo[0]->extraValue, 7);
+}
