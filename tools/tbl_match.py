@@ -634,11 +634,12 @@ def ball_data_zero():
 
 
 def ball_physics_constants():
-    # Tuned against published batted-ball carry: 44.7 m/s (100 mph) at 28-30 degrees carries
-    # about 120 m, 40 m/s at 25 degrees 90-100 m, a 15-degree liner at 44.7 m/s 75-85 m. The drag
+    # Tuned against published batted-ball carry: 45 m/s (100 mph) at 28 degrees carries about
+    # 125 m, 40 m/s at 25 degrees about 100 m. The decay does not grow with speed, so steeper and
+    # faster drives carry too far: the batting rows keep exit speeds under about 46 m/s. The drag
     # factor needs more digits than a table cell usually gets.
     values = [
-        ("BallSpeedDecreasePer10ThousandSec", "0.9999787"),  # horizontal speed kept per 0.1 ms
+        ("BallSpeedDecreasePer10ThousandSec", "0.999983"),  # horizontal speed kept per 0.1 ms
         # Momentum kept at a bounce: about half off a steep landing, most of it off a skidding one
         # (grass: vertical restitution about 0.5, horizontal speed mostly kept).
         ("BallBounce_Min_Power", 0.45), ("BallBounce_Max_Power", 0.88),
