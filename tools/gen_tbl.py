@@ -339,9 +339,9 @@ def default_batter():
         # which falls in at 20 degrees and is caught at 25).
         ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 85),
         ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
-        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 21),
+        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 20),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
-        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 21),
+        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
         ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
@@ -511,8 +511,8 @@ def add_batter():
         # base, the timing and the power zone, clean contact leaves the bat at 40-46 m/s; a wider
         # range puts balls past 46 m/s, which the flight model (no drag growing with speed)
         # carries farther than real ones.
-        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 33),
-        ("Add_HitPowerMax_StatMin", 33), ("Add_HitPowerMax_StatMax", 62),
+        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 36),
+        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 82),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
