@@ -639,7 +639,7 @@ def ball_physics_constants():
     # faster drives carry too far: the batting rows keep exit speeds under about 46 m/s. The drag
     # factor needs more digits than a table cell usually gets.
     values = [
-        ("BallSpeedDecreasePer10ThousandSec", "0.999981"),  # horizontal speed kept per 0.1 ms
+        ("BallSpeedDecreasePer10ThousandSec", "0.9999795"),  # horizontal speed kept per 0.1 ms
         # Momentum kept at a bounce: about half off a steep landing, most of it off a skidding one
         # (grass: vertical restitution about 0.5, horizontal speed mostly kept).
         ("BallBounce_Min_Power", 0.45), ("BallBounce_Max_Power", 0.88),
