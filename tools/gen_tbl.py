@@ -345,7 +345,7 @@ def default_batter():
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
         ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
-        ("HitzoneHitPower", 0), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
+        ("HitzoneHitPower", 0.012), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
         ("HitzoneSpot_Topup_V_Up", 35), ("HitzoneSpot_Topup_V_Down", 30),
         ("HitzoneSpot_TopDown_V_Up", 28), ("HitzoneSpot_TopDown_V_Down", 22),
@@ -353,7 +353,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.02), ("Normal_HitPower", 325),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 325),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -512,7 +512,7 @@ def add_batter():
         # range puts balls past 46 m/s, which the flight model (no drag growing with speed)
         # carries farther than real ones.
         ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 36),
-        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 82),
+        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 75),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
