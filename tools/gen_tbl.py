@@ -337,13 +337,13 @@ def default_batter():
         # zone; off the end or the handle: grounders to liners, low to high (most of these meet
         # the ball high on the bat's end and leave at the top angle: a blooper over the infield,
         # which falls in at 20 degrees and is caught at 25).
-        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 85),
+        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 80),
         ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
         ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 20),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
         ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
+        ("CutZoneSpotHeightDown_V_MIN", -30), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
         ("HitzoneHitPower", 0.016), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
