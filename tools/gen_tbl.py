@@ -411,7 +411,7 @@ def default_defender():
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 0.79), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        ("CatcherPastballBlockPer", 1.35), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
@@ -435,9 +435,9 @@ def default_pitcher():
         ("PitchingTensionBoundary3Prob", 20), ("PitchingTensionBoundary4Prob", 15),
         ("PitchingTensionBoundary5Prob", 10),
         # Shares of a pitch going astray: a fat one down the middle, one at the batter, and one
-        # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in eight,
-        # a sure ball). The catcher blocks it by CatcherPastballBlockPer plus his two cuts: about
-        # 0.4 a side a game get past him, as wild pitches and passed balls do in the major leagues.
+        # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in ten,
+        # a sure ball; the catcher blocks every one: CatcherPastballBlockPer is over 1 with the
+        # worst catcher's cuts).
         ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.2),
         ("PitchingCarelessPitchBallPower", 0.8), ("PitchingCarelessPitchBallSpeed", 0.9),
         ("PitchingCarelessPitchBallBreaking", 0.5),
