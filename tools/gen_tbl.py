@@ -512,7 +512,7 @@ def add_batter():
         # range puts balls past 46 m/s, which the flight model (no drag growing with speed)
         # carries farther than real ones.
         ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 36),
-        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 75),
+        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 77),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.
