@@ -330,20 +330,22 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.4), ("CutZoneHitPower", -0.2),
+        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.4), ("CutZoneHitPower", -0.21),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
-        # zone; off the end or the handle: grounders to liners, low to high.
-        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 85),
+        # zone; off the end or the handle: grounders to liners, low to high (most of these meet
+        # the ball high on the bat's end and leave at the top angle: a blooper over the infield,
+        # which falls in at 20 degrees and is caught at 25).
+        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 80),
         ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
         ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 20),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
         ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -25), ("CutZoneSpotHeightDown_V_MAX", 8),
+        ("CutZoneSpotHeightDown_V_MIN", -30), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
-        ("HitzoneHitPower", 0), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
+        ("HitzoneHitPower", 0.016), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
         ("HitzoneSpot_Topup_V_Up", 35), ("HitzoneSpot_Topup_V_Down", 30),
         ("HitzoneSpot_TopDown_V_Up", 28), ("HitzoneSpot_TopDown_V_Down", 22),
@@ -351,7 +353,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.1), ("Normal_HitPower", 300),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 325),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -382,7 +384,7 @@ def default_batter():
         ("PitchPerColor5", 25), ("PitchPerColor6", 30),
         ("HotColdPerColor1", 0.2), ("HotColdPerColor2", 0.24), ("HotColdPerColor3", 0.28),
         ("HotColdPerColor4", 0.32), ("HotColdPerColor5", 0.36), ("HotColdPerColor6", 0.4),
-        ("HitTimingPull_HitPower", 0.1), ("HitTimingPush_HitPower", 0.05), ("Normal_BuntPower", 8),
+        ("HitTimingPull_HitPower", 0.02), ("HitTimingPush_HitPower", 0.01), ("Normal_BuntPower", 8),
         ("Szone_Bunt_V_MIN", -0.1), ("Szone_Bunt_V_MAX", 0.1), ("Szone_Bunt_H_MIN", -0.1), ("Szone_Bunt_H_MAX", 0.1),
         ("SwingZone_L_Bunt_V_MIN", -0.2), ("SwingZone_L_Bunt_V_MAX", 0.2),
         ("SwingZone_L_Bunt_H_MIN", -0.2), ("SwingZone_L_Bunt_H_MAX", 0.2),
@@ -398,8 +400,9 @@ def default_defender():
     # speeds in m/s, distances in m, throws in km/h, delays in s; the penalties are factors.
     return value_rows([
         # How often a fielder goes after a ball at his hard run and at his sprint (percent): three
-        # balls in ten put in play fall for hits, as in the major leagues.
-        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 30), ("CatchProbablityDynamicZone", 6),
+        # balls in ten put in play fall for hits, as in the major leagues. With the add rows a
+        # fielder's sprint chance runs from 0 at the lowest rating to 30 at the highest.
+        ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 45), ("CatchProbablityDynamicZone", 15),
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
         ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
@@ -504,11 +507,12 @@ def add_batter():
         ("Add_HitBallPowerNormalHeight", 0.05, -0.05),
     ])
     values += [
-        # Random exit-speed bonus: low end and high end, each by power stat, force units. A wider
-        # range puts balls past 50 m/s, which the flight model (no drag growing with speed)
+        # Random exit-speed bonus: low end and high end, each by power stat, force units. With the
+        # base, the timing and the power zone, clean contact leaves the bat at 40-46 m/s; a wider
+        # range puts balls past 46 m/s, which the flight model (no drag growing with speed)
         # carries farther than real ones.
-        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 40),
-        ("Add_HitPowerMax_StatMin", 40), ("Add_HitPowerMax_StatMax", 120),
+        ("Add_HitPowerMin_StatMin", 0), ("Add_HitPowerMin_StatMax", 36),
+        ("Add_HitPowerMax_StatMin", 36), ("Add_HitPowerMax_StatMax", 77),
         ("Add_CutZone_HitRate_Min", 0), ("Add_CutZone_HitRate_Max", 0.3),
         ("Add_CutZone_FoulRate_Min", 0.1), ("Add_CutZone_FoulRate_Max", -0.2),
         # The hit zone grows with contact: the "Max" entry applies at the lowest stat.

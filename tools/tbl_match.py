@@ -634,11 +634,12 @@ def ball_data_zero():
 
 
 def ball_physics_constants():
-    # Tuned against published batted-ball carry: 44.7 m/s (100 mph) at 28-30 degrees carries
-    # about 120 m, 40 m/s at 25 degrees 90-100 m, a 15-degree liner at 44.7 m/s 75-85 m. The drag
+    # Tuned against published batted-ball carry: 45 m/s (100 mph) at 28 degrees carries about
+    # 125 m, 40 m/s at 25 degrees about 100 m. The decay does not grow with speed, so steeper and
+    # faster drives carry too far: the batting rows keep exit speeds under about 46 m/s. The drag
     # factor needs more digits than a table cell usually gets.
     values = [
-        ("BallSpeedDecreasePer10ThousandSec", "0.9999787"),  # horizontal speed kept per 0.1 ms
+        ("BallSpeedDecreasePer10ThousandSec", "0.9999795"),  # horizontal speed kept per 0.1 ms
         # Momentum kept at a bounce: about half off a steep landing, most of it off a skidding one
         # (grass: vertical restitution about 0.5, horizontal speed mostly kept).
         ("BallBounce_Min_Power", 0.45), ("BallBounce_Max_Power", 0.88),
@@ -956,8 +957,10 @@ def runner_motion_const():
 def default_runner():
     values = [
         # A card's running ratio picks his base speed between MIN and MAX; with the normal add-on
-        # the shipped cards run 6.7 to 8.6 m/s: home to first 3.9 to 4.8 s from contact.
-        ("BaseSpeedMPS_MAX", 9.1), ("BaseSpeedMPS_MIN", 5.45),  # m/s
+        # the shipped cards run 6.7 to 8.6 m/s: home to first 3.9 to 4.8 s from contact. The
+        # add-on is also the seconds a runner trusts himself to gain when he decides to take an
+        # extra base, so most of the speed sits here and the add-on stays small.
+        ("BaseSpeedMPS_MAX", 9.43), ("BaseSpeedMPS_MIN", 5.75),  # m/s
         ("BaseStartDelay_Spurt", 0.1), ("BaseStartDelay_Normal", 0.2), ("BaseStartDelay_GiveUp", 0.35),
         ("BaseAdvCheckTime", 0.3), ("BaseReturnCheckTime", 0.25), ("BaseAdvCheckTimeGroundBall", 0.15),
         ("BaseAdvCheckDistanceFlyBall", 11.0), ("BaseLeadOffDistance", 3.0),
@@ -973,7 +976,10 @@ def default_runner():
 def add_runner():
     values = [
         ("ADD_BaseRunMPS_Spurt_MAX", 1.2), ("ADD_BaseRunMPS_Spurt_MIN", 0.2),
-        ("ADD_BaseRunMPS_Normal_MAX", 0.93), ("ADD_BaseRunMPS_Normal_MIN", 0.4),
+        # Speed (m/s) added to the base speed, and the time bonus of the extra-base decisions:
+        # with it a runner from first goes to third on a single and a runner from second scores
+        # about as often as real ones do.
+        ("ADD_BaseRunMPS_Normal_MAX", 0.6), ("ADD_BaseRunMPS_Normal_MIN", 0.1),
         ("ADD_BaseRunMPS_GiveUp_MAX", 0.4), ("ADD_BaseRunMPS_GiveUp_MIN", 0.0),
         ("ADD_BaseRun_Ratio_Adv1", 1.0), ("ADD_BaseRun_Ratio_Adv2", 0.9), ("ADD_BaseRun_Ratio_Adv3", 0.8),
         ("ADD_AdvCheckTimeGroundBall_MAX", -0.06), ("ADD_AdvCheckTimeGroundBall_MIN", 0.04),
@@ -1115,9 +1121,9 @@ def d_throw_motion_info():
         cells(12, "D_Throw_Step_Long_TwoStep", 1.1, 0.65, 0.1, 1, 0.05, 0.3, 1, 0),
         cells(21, "D_Throw_Side", 0.6, 0.3, 0.0, 1, 0.0, 0.15, 1, 0),
         cells(22, "D_Throw_Side_TwoStep", 0.85, 0.5, 0.05, 1, 0.0, 0.2, 1, 0),
-        cells(31, "D_Throw_Turn", 0.75, 0.4, 0.0, 2, 0.0, 0.35, 1, 0),
-        cells(32, "D_Throw_Turn_TwoStep", 1.0, 0.6, 0.05, 2, 0.0, 0.35, 1, 0),
-        cells(41, "D_Throw_Jump", 0.8, 0.45, 0.0, 2, 0.05, 0.3, 1, 0),
+        cells(31, "D_Throw_Turn", 0.6, 0.35, 0.0, 2, 0.0, 0.35, 1, 0),
+        cells(32, "D_Throw_Turn_TwoStep", 0.85, 0.55, 0.05, 2, 0.0, 0.35, 1, 0),
+        cells(41, "D_Throw_Jump", 0.65, 0.4, 0.0, 2, 0.05, 0.3, 1, 0),
         cells(51, "D_Throw_Knee", 0.7, 0.4, 0.0, 0, 0.0, 0.2, 1, 0),
         cells(61, "D_Throw_Toss", 0.5, 0.2, 0.0, 0, 0.0, 0.1, 1, 0),
         cells(62, "D_Throw_Glove_Toss", 0.4, 0.15, 0.0, 0, 0.0, 0.1, 0, 1),
@@ -1254,8 +1260,11 @@ def stadium_config():
 
 
 # Fielder spots per formation group: pitcher, catcher, 1B, 2B, 3B, SS, LF, CF, RF as (x, z).
+# The outfielders stand where real ones do on average: the corners about 90 m deep and 27 degrees
+# off the centre line, centre field about 97 m deep. Corners shaded toward the lines leave the
+# gaps so wide that drives into them roll to the wall and go for triples.
 NORMAL_SPOTS = [(0.0, MOUND_Z), (0.0, -1.0), (20.0, 25.5), (9.0, 37.0), (-20.0, 24.0), (-9.5, 37.5),
-                (-50.0, 75.0), (0.0, 92.0), (50.0, 75.0)]
+                (-41.0, 80.0), (0.0, 97.0), (41.0, 80.0)]
 FORMATION_CHANGES = {
     ids.FORMATION_NORMAL: {},
     ids.FORMATION_INFIELD_IN: {2: (17.5, 21.0), 3: (7.0, 28.0), 4: (-18.0, 21.5), 5: (-7.0, 28.0)},

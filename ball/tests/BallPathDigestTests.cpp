@@ -48,9 +48,9 @@ struct StadiumPaths {
 };
 
 const StadiumPaths kPaths[] = {
-    {"Stadium_Harborview", 1298, 188, 18, 156, 0x8c0ffe7426667e79ull},
-    {"Stadium_CedarHill", 1298, 189, 16, 156, 0xe1a84cd1ca04f19eull},
-    {"Stadium_Stonegate", 1302, 188, 20, 153, 0x3650ac26cef43c23ull},
+    {"Stadium_Harborview", 1297, 190, 16, 154, 0xf6414a8556b1601bull},
+    {"Stadium_CedarHill", 1302, 189, 17, 173, 0xe09446b7e7a713aeull},
+    {"Stadium_Stonegate", 1304, 188, 16, 149, 0x9fafe9a68011916full},
 };
 
 class BallPathDigestTest : public ball_test::BallFlightFixture {
@@ -141,9 +141,9 @@ struct OtherPaths {
 };
 
 const OtherPaths kOtherPaths[] = {
-    {"Stadium_Harborview", 1177, 0x0e1fd386e1ce324aull, 419, 0x79900058b9080795ull, 348, 0x123d5a678dde7553ull},
-    {"Stadium_CedarHill", 1188, 0x87d86be8eb5a538eull, 420, 0xab8a748434c8cb73ull, 349, 0x745eceba6e487706ull},
-    {"Stadium_Stonegate", 1162, 0x76efec787e1dc41cull, 416, 0x1dbeeadbc02f1d2dull, 350, 0x4804c27f854b51ddull},
+    {"Stadium_Harborview", 1177, 0xc2b3c8ada84cf1efull, 419, 0x79900058b9080795ull, 349, 0xe50782510c7c5763ull},
+    {"Stadium_CedarHill", 1188, 0x56e9cd2df1de68d8ull, 420, 0xab8a748434c8cb73ull, 346, 0xa75e9c2dd8d33875ull},
+    {"Stadium_Stonegate", 1162, 0xaf5059e8ce0fb361ull, 416, 0x1dbeeadbc02f1d2dull, 349, 0x1f4b53711a04092bull},
 };
 
 TEST_F(BallPathDigestTest, ThrowsUndraggedAndSlicedPathsStayBitForBitTheSame) {

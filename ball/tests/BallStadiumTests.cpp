@@ -175,7 +175,7 @@ TEST_F(BallStadiumTest, AFairBallKickingIntoTheSideStandsLeavesThePark) {
     ball->SetLHDegree(26);
     ball->SetStartPos(Vector3(0, 1, 0));
     ball->SetSlice(true, 5, 0.3f);
-    ASSERT_TRUE(ball->AddForce(BallPhysicsUtil::RevertForce(38 * BallPhysicsUtil::cfBallMass), false, false));
+    ASSERT_TRUE(ball->AddForce(BallPhysicsUtil::RevertForce(36.5f * BallPhysicsUtil::cfBallMass), false, false));
     EXPECT_FALSE(Vark::BallUtility::CheckFoulBall(ball.Get(), -1));
     EXPECT_GT(ball->GetBallBounceItem(0)->GetImpactLRDegree(), 45.0f);
     int out = -1, over = -1;

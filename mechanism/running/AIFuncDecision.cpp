@@ -91,7 +91,10 @@ bool AIFunc::IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isN
         break;
     default: return false;
     }
-    return runTime + nextTime - bonus < Utility::GetDefenseExpectTimeFromNow(target, runner->isForce);
+    // A force play can be made only at the base the runner is forced to; at any base beyond it the
+    // defence must tag him.
+    const bool forcedThere = runner->isForce && Value(target) == Value(runner->startBase) + 1;
+    return runTime + nextTime - bonus < Utility::GetDefenseExpectTimeFromNow(target, forcedThere);
 }
 
 bool AIFunc::Verify_not_reach_base_default(const RunnerAI* runner, MBaseType& targetBase, float& statAttribute,

@@ -46,10 +46,10 @@ TEST_F(FieldingFixture, BattedBallsAreFieldedByTheRightFielderAtEveryStadium) {
          V::AT_BALL_REACH_TIME_2STEP},
         {"slow roller up the first-base line: the first baseman yields", 12, -10, 25, P::ePP_P, T::Ground_Easy,
          M::TOUGH_GROUND_HIGH, V::AT_BALL_REACH_TIME},
-        {"liner into the left-centre gap falls in", 40, 15, -24, P::ePP_LF, T::Ground_Easy,
+        {"liner into the left-centre gap falls in", 40, 13, -24, P::ePP_LF, T::Ground_Easy,
          M::SAFE_BUT_FAST_HEIGHT_HIGH, V::AT_BALL_REACH_TIME_2STEP},
-        {"sinking liner in front of centre falls in", 33, 12, 0, P::ePP_CF, T::Ground_Easy,
-         M::SAFE_BUT_FAST_WAIST_HIGH, V::AT_BALL_REACH_TIME_2STEP},
+        {"sinking liner in front of centre falls in and is picked off the grass", 35, 14, 0, P::ePP_CF,
+         T::Ground_Easy, M::SAFE_BUT_FAST_GROUND_HIGH, V::AT_BALL_REACH_TIME_2STEP},
     };
     Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
     for (const StadiumCase& stadium : kStadiums) {

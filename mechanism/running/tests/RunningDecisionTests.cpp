@@ -150,6 +150,84 @@ TEST_F(DecisionTest, ARunnerGoesOnlyWhenHisTimeLessBonusIsStrictlyBelowTheDefenc
     }
 }
 
+// A forced runner can be put out without a tag only at the base he is forced to. Sent on beyond
+// it he must be tagged, so the defence's time there includes its tag; at his forced base it does
+// not. The throw arrives a little before his time less his bonus, by less than the tag takes.
+TEST_F(DecisionTest, AForcedRunnerSentBeyondHisForcedBaseIsJudgedAgainstATagThere) {
+    struct Case {
+        const char* name;
+        EnableRunCheck check;
+        std::function<RunnerAI*(DecisionTest&)> arrange;
+        B target;
+        std::function<float(const RunnerAI*)> net;
+        bool go;
+    } cases[] = {
+        {"the batter rounding first, on to second", EnableRunCheck::not_reach_base_default,
+         [](DecisionTest& t) {
+             t.Info().SetOutCount(2);
+             t.Occupy({});
+             RunnerAI* r = Offense().GetRunner(Role::ePP_BATTER);
+             Offense().SetBaseRun(r, B::Base1, runner_reach::none, false);
+             Place(r, ShortOf(B::None, B::Base1, 4.0f));
+             return r;
+         },
+         B::Base2,
+         [](const RunnerAI* r) {
+             return TimeTo(r, B::Base1, false) +
+                    AIFunc::CalcExpectedRunTime(r, Utility::GetBasePos(B::Base1), Utility::GetBasePos(B::Base2), true,
+                                                false) -
+                    r->GetAttrib(ActorAttributeType::R_AddRun_Normal);
+         },
+         true},
+        {"the runner from second with a runner on first, rounding third, on to home",
+         EnableRunCheck::not_reach_base_default,
+         [](DecisionTest& t) {
+             t.Info().SetOutCount(2);
+             t.Occupy({Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B});
+             RunnerAI* r = Offense().GetRunner(Role::ePP_RUNNER_2B);
+             Offense().SetBaseRun(r, B::Base3, runner_reach::none, false);
+             Place(r, ShortOf(B::Base2, B::Base3, 4.0f));
+             return r;
+         },
+         B::BaseH,
+         [](const RunnerAI* r) {
+             return TimeTo(r, B::Base3, false) +
+                    AIFunc::CalcExpectedRunTime(r, Utility::GetBasePos(B::Base3), Utility::GetBasePos(B::BaseH), true,
+                                                false) -
+                    r->GetAttrib(ActorAttributeType::R_AddRun_Normal);
+         },
+         true},
+        {"the batter running to first, his forced base", EnableRunCheck::on_reach_base,
+         [](DecisionTest& t) {
+             t.Occupy({});
+             RunnerAI* r = Offense().GetRunner(Role::ePP_BATTER);
+             Offense().SetBaseRun(r, B::Base1, runner_reach::none, false);
+             Place(r, ShortOf(B::None, B::Base1, 4.0f));
+             return r;
+         },
+         B::Base1,
+         [](const RunnerAI* r) {
+             return TimeTo(r, B::Base1, true) - r->GetAttrib(ActorAttributeType::R_AddRun_Normal);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Info().SetOffenseControlType(MControlType::AI);
+        RunnerAI* runner = c.arrange(*this);
+        ASSERT_TRUE(runner->isForce);
+        DBaseDefenseTimeInfo& plan =
+            Defense().TIME_EXPECT_MANAGER()->TimeExpectPerBase[static_cast<size_t>(c.target)];
+        plan.Init();
+        plan.Type = DEFENSE_STATE_TYPE::Throw;
+        plan.Base = c.target;
+        plan.ReachTime = c.net(runner) - DDefine::Default_Tag_Ready_Time * 0.5f;
+        EXPECT_EQ(AIFunc::IsEnableRunAI(c.check, runner, false, true), c.go);
+    }
+}
+
 TEST_F(DecisionTest, AHomeRunSendsEveryRunnerOnWithoutATimeCheck) {
     RunnerAI* runner = OnBase(Role::ePP_RUNNER_2B);
     SetDefenceTime(B::Base3, 0.0f);

@@ -9,7 +9,9 @@
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/Utility.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
+#include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
@@ -369,6 +371,84 @@ TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     EXPECT_EQ(second->currState, S::movestop);
     EXPECT_EQ(Slot(0)->runState, D::OnBase1B);
 }
+
+// A ball past the catcher: the catcher chases it, the runners who can take the next base do,
+// and the play ends with every runner standing on a base of his own, none sent back, the ball in
+// a fielder's hand and no fielding step left waiting; with the bases empty nobody chases. Played
+// with the computer and with the user in the field (the user throws nowhere).
+struct WildPitchCase {
+    const char* name;
+    std::vector<Role> runners;
+    int outs;
+    MControlType defence;
+    float lr;
+};
+class WildPitchTest : public ScenarioTest, public testing::WithParamInterface<WildPitchCase> {};
+
+TEST_P(WildPitchTest, TheCatcherChasesAndThePlayEndsWithTheRunnersOnTheirBases) {
+    const WildPitchCase& c = GetParam();
+    {
+        SCOPED_TRACE(c.name);
+        NoMisplays();
+        Info().SetDefenseControlType(c.defence);
+        Bases(c.runners, c.outs);
+        int start[4] = {};
+        for (int slot = 1; slot <= 3; ++slot)
+            if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase);
+        // The ball leaves the plate low, as the pitchers' wild-pitch rows send it.
+        Info().wildPitchStartPos = Vector3(0.1f, 0.1f, 0.0f);
+        Info().wildPitchLHDegeree = -10.0f;
+        Info().wildPitchLRDegeree = c.lr;
+        Info().wildPitchPower = 10.0f;
+        Info().SetHitResult(R::Ball);
+        Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::WildPitch, -1);
+        Event(O::WildPitch);
+        EXPECT_EQ(Info().hitBallCatchType, H::WildPitch);
+        const bool chase = !c.runners.empty();
+        EXPECT_EQ(Defense().LOSE_BALL_CATCH_MANAGER()->SetupDone, chase);
+        if (chase) {
+            EXPECT_EQ(Defense().LOSE_BALL_CATCH_MANAGER()->CatchPlayer(), Fielder(Role::ePP_C));
+        }
+        ASSERT_TRUE(TickUntil([] { return Utility::IsEnableTurnEnd(false); }, 20)) << "the play never ends";
+        EXPECT_TRUE(Defense().IsEnableTurnEnd());
+        EXPECT_TRUE(AIFunc::IsRunnerTurnEnd());
+        if (chase) {
+            EXPECT_NE(Defense().BallHavePlayer, Role::ePP_NONE) << "the ball is back in a fielder's hand";
+        }
+        bool taken[5] = {};
+        for (int slot = 1; slot <= 3; ++slot) {
+            const RunnerAI* r = Slot(slot);
+            if (!r || r->isOut) continue;
+            const int at = static_cast<int>(r->currentBase);
+            EXPECT_GE(at, start[slot]) << "runner " << slot << " sent back";
+            EXPECT_LE(at, start[slot] + 1) << "runner " << slot << " took more than a base";
+            if (at < 4) {
+                EXPECT_FALSE(taken[at]) << "two runners on base " << at;
+                taken[at] = true;
+            }
+        }
+        EXPECT_EQ(Slot(0)->currentBase, B::None) << "the batter stays at the plate";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, WildPitchTest,
+    testing::Values(WildPitchCase{"bases empty", {}, 0, MControlType::AI, 10.0f},
+                    WildPitchCase{"runner on first", {Role::ePP_RUNNER_1B}, 0, MControlType::AI, -20.0f},
+                    WildPitchCase{"runner on third, one out", {Role::ePP_RUNNER_3B}, 1, MControlType::AI, 25.0f},
+                    WildPitchCase{"bases loaded, two outs",
+                                  {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+                                  2,
+                                  MControlType::AI,
+                                  0.0f},
+                    WildPitchCase{"user fields, bases empty", {}, 0, MControlType::Player, 10.0f},
+                    WildPitchCase{"user fields, runner on second", {Role::ePP_RUNNER_2B}, 1, MControlType::Player, -25.0f},
+                    WildPitchCase{"user fields, first and third",
+                                  {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B},
+                                  0,
+                                  MControlType::Player,
+                                  15.0f}),
+    kByIndex);
 
 struct HomeRunCase {
     const char* name;
