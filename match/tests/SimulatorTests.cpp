@@ -737,7 +737,8 @@ protected:
         checked->afterTurnSetUp = [this] {
             using Vark::Mechanism::Instance;
             const PlayerPtr batter = simulator->batter();
-            if (!batter || !batter->isActorSetupBatter()) return;
+            // After a steal the turn goes on with the batter as he stands.
+            if (stealBefore || !batter || !batter->isActorSetupBatter()) return;
             const RunnerSide set = RunnerSide::Read();
             batter->SetupActorBatter();
             Vark::Mechanism::Actor* actor = Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER);
@@ -766,6 +767,7 @@ protected:
     std::map<const Match::Player*, std::unique_ptr<Match::Player>> twins;
     CheckedSimulator* checked = nullptr;
     int batterSetUps = 0;
+    bool stealBefore = false;
     int batterSetUpsWithRunners = 0;
 
     // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
@@ -859,6 +861,7 @@ protected:
     // One turn; the actors it set up compared with fresh ones.
     SimulationTurnResult Turn() {
         SimulationTurnResult result = SimulationTurnResult::_NONE;
+        stealBefore = simulator->isSteal;
         simulator->GameUpdate(result);
         // Between turns they are looked up again.
         EXPECT_EQ(simulator->batter(), gm->attackTeam()->curBatter());
