@@ -311,8 +311,7 @@ void GameRecorder::OnSituation(GameSituationType type, const PlayerPtr& player, 
     }
     info->cardTID = player->cardTID();
     info->situation = type;
-    info->position = player->position();
-    info->index = player->slotIndex();
+    player->LineupPlace(info->position, info->index);
     info->overall = player->gameOverall();
     info->extraValue = extraValue;
     GameSituation* log = gameMgr->isNetworkGame() ? gameMgr->sendSituation.get() : gameMgr->gameSituation.get();

@@ -133,15 +133,28 @@ engine::Vector3 Player::GetPitchHandPos() const {
 // ---- lineup ----
 
 PlayerPosition Player::position() const {
-    if (!lineupData) return PlayerPosition::Max;
-    bool pitching = actorPosition() == E_PLAYER_POSITION::ePP_P || lineupData->IsPitcherPosition();
-    return pitching ? lineupData->pitcher_pos : lineupData->batter_pos;
+    PlayerPosition where = PlayerPosition::Max;
+    int index = -1;
+    LineupPlace(where, index);
+    return where;
 }
 
 int Player::slotIndex() const {
-    if (!lineupData) return -1;
-    bool pitching = actorPosition() == E_PLAYER_POSITION::ePP_P || lineupData->IsPitcherPosition();
-    return pitching ? lineupData->pitcher_idx : lineupData->batter_idx;
+    PlayerPosition where = PlayerPosition::Max;
+    int index = -1;
+    LineupPlace(where, index);
+    return index;
+}
+
+void Player::LineupPlace(PlayerPosition& where, int& index) const {
+    if (!lineupData) {
+        where = PlayerPosition::Max;
+        index = -1;
+        return;
+    }
+    const bool pitching = actorPosition() == E_PLAYER_POSITION::ePP_P || lineupData->IsPitcherPosition();
+    where = pitching ? lineupData->pitcher_pos : lineupData->batter_pos;
+    index = pitching ? lineupData->pitcher_idx : lineupData->batter_idx;
 }
 
 bool Player::IsSwitchBatter() const {
@@ -173,15 +186,19 @@ void Player::IncPitchCount(int count) {
     const bool starter = record && record->order == 1;
     const float phys = playerAttribute ? playerAttribute->GetStat(PlayerStat::P_Physical) : 0.0f;
     using A = AddPitcherData;
-    auto row = [](A kind) { return AddPitcherTBL::GetData(kind); };
-    const float hi = starter ? MatchUtility::LerpByStat(row(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX),
-                                                        row(A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX), phys)
-                             : MatchUtility::LerpByStat(row(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX),
-                                                        row(A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX), phys);
-    const float lo = starter ? MatchUtility::LerpByStat(row(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN),
-                                                        row(A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN), phys)
-                             : MatchUtility::LerpByStat(row(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN),
-                                                        row(A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN), phys);
+    // Each bound lies between its row at the lowest and at the highest stat, by the one ratio
+    // of the physical stat.
+    const float ratio = MatchUtility::Ratio_Stat(phys);
+    auto lerp = [ratio](A atMin, A atMax) {
+        const float from = AddPitcherTBL::GetData(atMin);
+        return from + (AddPitcherTBL::GetData(atMax) - from) * ratio;
+    };
+    const float hi = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX)
+                             : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
+                                    A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX);
+    const float lo = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN)
+                             : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
+                                    A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN);
 
     float use = 0.0f;
     if (count > 0) {

@@ -79,6 +79,8 @@ public:
     // position, else the batter position and index.
     PlayerPosition position() const;
     int slotIndex() const;
+    // Both at once: the pitcher slot and position while pitching, else the batter's.
+    void LineupPlace(PlayerPosition& where, int& index) const;
     // Max and -1 without a lineup entry; the setters then do nothing.
     PlayerPosition batterPos() const { return lineupData ? lineupData->batter_pos : PlayerPosition::Max; }
     void batterPos(PlayerPosition value) {

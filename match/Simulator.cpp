@@ -63,6 +63,7 @@ using PlayerPtr = Simulator::PlayerPtr;
 PlayerPtr GetPlayer(Match::GameManager* gm, Role role);
 void CreateActor(const PlayerPtr& player, Role role, bool left);
 void SetupAI(Role role);
+bool SetupBatterInPlace(Vark::Mechanism::Actor* actor);
 bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force);
 void DestroyRunner(Role role);
 void ClearRunner(Match::GameManager* gm);
@@ -313,11 +314,14 @@ void Simulator::ResetTurn() {
         // An actor made for fielding has no runner brain: such a batter gets a batter actor.
         if (player && player->isActorSetupBatter()) {
             if (player->actorPosition() != Role::ePP_BATTER) player->SetActorPosition(Role::ePP_BATTER);
-            player->SetupActorBatter();
+            if (!Mechanics::SetupBatterInPlace(player->actor.get())) {
+                player->SetupActorBatter();
+                Mechanics::SetupAI(Role::ePP_BATTER);
+            }
         } else {
             InitBatter();
+            Mechanics::SetupAI(Role::ePP_BATTER);
         }
-        Mechanics::SetupAI(Role::ePP_BATTER);
         Match::GameRecorder::OnEnterAtBat(player, heldPitcher ? heldPitcher : (lookedPitcher = pitcher()));
     }
     simulationResult = R::_NONE;
@@ -1106,6 +1110,19 @@ void SetupAI(Role role) {
     Vark::Mechanism::Actor* actor = Instance::GetActor(role);
     Instance::SetupAI(actor);
     StartAtTheBox(actor);
+}
+
+// The batter's own actor set up as the hub's batter-runner, in one pass. Putting him into the
+// runner slot first, only to find him there by role, changes nothing the set-up reads while he has
+// no body (no state machine runs), and the set-up puts him into the slot again. False: not so
+// here, set him up the long way.
+bool SetupBatterInPlace(Vark::Mechanism::Actor* actor) {
+    if (!actor || actor->model || !actor->aiRunner || actor->aiRunner->actor != actor ||
+        actor->playerRole != Role::ePP_BATTER || !Instance::OFFENSE_MANAGER)
+        return false;
+    Instance::SetupAI(actor);
+    StartAtTheBox(actor);
+    return true;
 }
 
 bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force) {

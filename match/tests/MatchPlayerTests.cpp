@@ -1,6 +1,7 @@
 #include "ball/PlayerAnimation.h"
 #include "ball/PlayerObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "match/GameManager.h"
 #include "match/Instance.h"
@@ -9,6 +10,7 @@
 #include "model/PitchUseRate.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AddDefenderTBL.h"
+#include "tables/AddPitcherTBL.h"
 #include "tables/AddRunnerConstTBL.h"
 #include "tables/DefaultBatterTBL.h"
 #include "tables/DefaultDefenderTBL.h"
@@ -163,6 +165,44 @@ TEST_F(MatchPlayerTest, PitchCountAndStaminaCostOfPitches) {
     starter->IncPitchCount(400);
     EXPECT_FLOAT_EQ(starter->useStaminaTotal, 100.0f);
     EXPECT_FLOAT_EQ(starter->remainStaminaRate(), 0.0f);
+    Match::Instance::gameMgr = nullptr;
+}
+
+TEST_F(MatchPlayerTest, PitchCostMatchesTheStatLerpOfEachRow) {
+    Match::GameManager gm;
+    Match::Instance::gameMgr = &gm;
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
+    using A = AddPitcherData;
+    struct Case {
+        int order;
+        int count;
+        A hiMin, hiMax, loMin, loMax;
+    };
+    const A spHi[] = {A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX};
+    const A spLo[] = {A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN};
+    const A rpHi[] = {A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
+                      A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX};
+    const A rpLo[] = {A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
+                      A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN};
+    const Case cases[] = {
+        {1, 1, spHi[0], spHi[1], spLo[0], spLo[1]}, {1, 4, spHi[0], spHi[1], spLo[0], spLo[1]},
+        {2, 1, rpHi[0], rpHi[1], rpLo[0], rpLo[1]}, {3, 6, rpHi[0], rpHi[1], rpLo[0], rpLo[1]},
+        {0, 2, rpHi[0], rpHi[1], rpLo[0], rpLo[1]},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Match::Player> pitcher =
+            std::make_shared<Match::Player>(PlayerFactory::BuildNewCard(kPitcherCard), false);
+        ASSERT_TRUE(pitcher->Initialize(false, Actor(E_PLAYER_POSITION::ePP_P), false));
+        pitcher->recorder = &recorder;
+        recorder.pitcherRecord.SetGamePlay(c.order);
+        const float phys = pitcher->playerAttribute->GetStat(PlayerStat::P_Physical);
+        const float hi = Match::MatchUtility::LerpByStat(AddPitcherTBL::GetData(c.hiMin), AddPitcherTBL::GetData(c.hiMax), phys);
+        const float lo = Match::MatchUtility::LerpByStat(AddPitcherTBL::GetData(c.loMin), AddPitcherTBL::GetData(c.loMax), phys);
+        pitcher->IncPitchCount(c.count);
+        // Bit for bit the same single-precision steps.
+        EXPECT_EQ(pitcher->useStaminaInGame, engine::Math::Lerp(lo, hi, 0.5f) * static_cast<float>(c.count))
+            << c.order << " " << c.count;
+    }
     Match::Instance::gameMgr = nullptr;
 }
 

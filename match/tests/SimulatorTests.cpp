@@ -8,6 +8,8 @@
 #include "mechanism/Actor.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
+#include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/RunnerAI.h"
 #include "model/PlayerBase.h"
 #include "tables/AISimulationDataTBL.h"
 #include "tables/AddRunnerConstTBL.h"
@@ -15,6 +17,7 @@
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -662,6 +665,7 @@ public:
 
     bool OnStealBase() override {
         ExpectCurrent();
+        if (afterTurnSetUp) afterTurnSetUp();
         return Simulator::OnStealBase();
     }
     void OnSituation(Match::GameSituationType type, const PlayerPtr& player, int extraValue) override {
@@ -675,7 +679,45 @@ public:
     }
 
     int checks = 0;
+    // Called once the turn's batter is set up, before the turn is played.
+    std::function<void()> afterTurnSetUp;
 };
+
+// The hub's runner side: the slots, who is registered on each base, and each slot runner's state.
+struct RunnerSide {
+    struct Slot {
+        const Vark::Mechanism::RunnerAI* runner = nullptr;
+        const Vark::Mechanism::Actor* actor = nullptr;
+        E_PLAYER_POSITION role = E_PLAYER_POSITION::ePP_NONE;
+        E_PLAYER_POSITION onBase = E_PLAYER_POSITION::ePP_NONE;
+        MBaseType start = MBaseType::None, current = MBaseType::None, target = MBaseType::None,
+                  reserve = MBaseType::None;
+        Vark::Mechanism::runDirection direction{};
+        Vark::Mechanism::runnerState state{};
+        bool force = false, out = false, score = false, reach = false;
+        bool operator==(const Slot&) const = default;
+    };
+    std::array<Slot, 4> slots;
+    bool operator==(const RunnerSide&) const = default;
+
+    static RunnerSide Read() {
+        RunnerSide side;
+        const Vark::Mechanism::OffenseManager* offense = Vark::Mechanism::Instance::OFFENSE_MANAGER;
+        if (!offense) return side;
+        for (int i = 0; i < 4; ++i) {
+            Slot& slot = side.slots[static_cast<size_t>(i)];
+            slot.onBase = offense->GetOnBaseRunner(static_cast<MBaseType>(i));
+            const Vark::Mechanism::RunnerAI* r = offense->GetRunner(i);
+            if (!r) continue;
+            slot = {r,           r->actor,       r->playerRole, slot.onBase,  r->startBase, r->currentBase,
+                    r->targetBase, r->reserveBase, r->runState,   r->currState, r->isForce,  r->isOut,
+                    r->isScore,   r->isBaseReach};
+        }
+        return side;
+    }
+};
+
+void PrintTo(const RunnerSide&, std::ostream* os) { *os << "runner side"; }
 
 // A shipped-table match between two clubs with changes between plate appearances: every actor
 // the simulator has just set up (the batter each turn, the pitcher's values each turn, the nine
@@ -690,6 +732,29 @@ protected:
         auto made = std::make_unique<CheckedSimulator>(gm.get());
         checked = made.get();
         simulator = std::move(made);
+        // The batter as the turn set him up equals him set up again the long way: into his runner
+        // slot, found there by role, his runner set up and put at the box.
+        checked->afterTurnSetUp = [this] {
+            using Vark::Mechanism::Instance;
+            const PlayerPtr batter = simulator->batter();
+            // After a steal the turn goes on with the batter as he stands.
+            if (stealBefore || !batter || !batter->isActorSetupBatter()) return;
+            const RunnerSide set = RunnerSide::Read();
+            batter->SetupActorBatter();
+            Vark::Mechanism::Actor* actor = Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER);
+            ASSERT_EQ(actor, batter->actor.get());
+            Instance::SetupAI(actor);
+            Vark::Mechanism::RunnerAI& runner = *actor->aiRunner;
+            runner.startBase = runner.currentBase = runner.targetBase = runner.reserveBase = MBaseType::None;
+            runner.isOut = runner.isScore = runner.isForce = runner.isBaseReach = false;
+            EXPECT_EQ(set, RunnerSide::Read());
+            ++batterSetUps;
+            for (int base = 1; base < 4; ++base)
+                if (set.slots[static_cast<size_t>(base)].runner) {
+                    ++batterSetUpsWithRunners;
+                    break;
+                }
+        };
         // A second player on each card, made before play: making one marks the card's layers
         // changed, which would send every later refresh the long way.
         for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()})
@@ -701,6 +766,9 @@ protected:
 
     std::map<const Match::Player*, std::unique_ptr<Match::Player>> twins;
     CheckedSimulator* checked = nullptr;
+    int batterSetUps = 0;
+    bool stealBefore = false;
+    int batterSetUpsWithRunners = 0;
 
     // Kept and fresh actor of one player; the defender values only where a fielder was just set up.
     // setUp: the simulator has just set the player up (not so for the pitcher between halves).
@@ -793,6 +861,7 @@ protected:
     // One turn; the actors it set up compared with fresh ones.
     SimulationTurnResult Turn() {
         SimulationTurnResult result = SimulationTurnResult::_NONE;
+        stealBefore = simulator->isSteal;
         simulator->GameUpdate(result);
         // Between turns they are looked up again.
         EXPECT_EQ(simulator->batter(), gm->attackTeam()->curBatter());
@@ -949,4 +1018,6 @@ TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
         if (Turn() == SimulationTurnResult::_GAME_END) break;
     EXPECT_TRUE(info().IsGameEnd());
     EXPECT_GT(checked->checks, 50);
+    EXPECT_GT(batterSetUps, 50);
+    EXPECT_GT(batterSetUpsWithRunners, 10);
 }
