@@ -310,7 +310,7 @@ void Simulator::ResetTurn() {
     if (!isSteal) {
         // The held players as they are, without copies; nothing below changes who bats or pitches.
         PlayerPtr lookedBatter, lookedPitcher;
-        const PlayerPtr& player = heldBatter ? heldBatter : (lookedBatter = batter());
+        const PlayerPtr& player = BatterRef(lookedBatter);
         // An actor made for fielding has no runner brain: such a batter gets a batter actor.
         if (player && player->isActorSetupBatter()) {
             if (player->actorPosition() != Role::ePP_BATTER) player->SetActorPosition(Role::ePP_BATTER);
@@ -322,7 +322,7 @@ void Simulator::ResetTurn() {
             InitBatter();
             Mechanics::SetupAI(Role::ePP_BATTER);
         }
-        Match::GameRecorder::OnEnterAtBat(player, heldPitcher ? heldPitcher : (lookedPitcher = pitcher()));
+        Match::GameRecorder::OnEnterAtBat(player, PitcherRef(lookedPitcher));
     }
     simulationResult = R::_NONE;
     isSteal = false;
@@ -422,8 +422,8 @@ void Simulator::Send_PlayerChange(FieldType fieldType, const std::vector<Match::
 int Simulator::CalcPitchCount(Match::GameSituationType type) {
     // The held players are read in place; a copy only when none is held.
     PlayerPtr spareThrower, spareBatter;
-    const PlayerPtr& thrower = heldPitcher ? heldPitcher : (spareThrower = pitcher());
-    const PlayerPtr& hitter = heldBatter ? heldBatter : (spareBatter = batter());
+    const PlayerPtr& thrower = PitcherRef(spareThrower);
+    const PlayerPtr& hitter = BatterRef(spareBatter);
     const StatReader pitching(thrower.get());
     const float ctl = pitching(PlayerStat::P_Control);
     const float stf = pitching(PlayerStat::P_Stuff);
@@ -848,7 +848,7 @@ void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
 void Simulator::OnSituation(SimulationResult result) {
     using S = GameSituationType;
     PlayerPtr spare;
-    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
+    const PlayerPtr& hitter = BatterRef(spare);
     switch (result) {
     case R::_NONE: return;
     case R::_BALLS: OnSituation(S::BB, hitter, 0); return;
@@ -903,7 +903,7 @@ void Simulator::OnSituation(SimulationResult result) {
 void Simulator::Recording(SimulationResult result) {
     using Rec = Match::GameRecorder;
     PlayerPtr spare;
-    const PlayerPtr& hitter = heldBatter ? heldBatter : (spare = batter());
+    const PlayerPtr& hitter = BatterRef(spare);
     const int runs = GetScore(result);
     auto batted = [&](int count) {
         if (count <= 0) return;
@@ -1077,14 +1077,9 @@ void CreateActor(const PlayerPtr& player, Role role, bool left) {
     if (made && made == bound.actor && bound.generation == Instance::Generation() && bound.home == player->isHomeTeam &&
         bound.playerID == id) {
         // Still the hub's actor of this side and player: what Instance::CreateActor does to it
-        // without a scene object (the role, then the ids, hands and side).
+        // without a scene object.
         made->SetPlayerPosition(role);
-        made->pitcherHand = card.pitcherHand();
-        made->isHomeTeam = player->isHomeTeam;
-        made->isLeftHand = left;
-        made->playerUniqueTID = id;
-        made->cardTID = card.cardTID();
-        made->uniformTID = player->uniformTID;
+        made->SetPlayerDefault({}, card.pitcherHand(), player->isHomeTeam, left, id, card.cardTID(), player->uniformTID);
         player->Rebind(left, false);
     } else {
         std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(

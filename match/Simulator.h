@@ -134,6 +134,9 @@ private:
     // pitcher() answer with them while they are held.
     PlayerPtr heldBatter;
     PlayerPtr heldPitcher;
+    // The held player read in place, else the line-up's player copied into spare.
+    const PlayerPtr& BatterRef(PlayerPtr& spare) const { return heldBatter ? heldBatter : (spare = batter()); }
+    const PlayerPtr& PitcherRef(PlayerPtr& spare) const { return heldPitcher ? heldPitcher : (spare = pitcher()); }
 
 public:
 
