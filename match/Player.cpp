@@ -133,10 +133,9 @@ engine::Vector3 Player::GetPitchHandPos() const {
 // ---- lineup ----
 
 PlayerPosition Player::position() const {
-    PlayerPosition where = PlayerPosition::Max;
-    int index = -1;
-    LineupPlace(where, index);
-    return where;
+    if (!lineupData) return PlayerPosition::Max;
+    const bool pitching = (actor && actor->playerRole == E_PLAYER_POSITION::ePP_P) || lineupData->IsPitcherPosition();
+    return pitching ? lineupData->pitcher_pos : lineupData->batter_pos;
 }
 
 int Player::slotIndex() const {

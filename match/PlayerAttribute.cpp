@@ -53,7 +53,7 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
         reportPitcher = nullptr;
         return;
     }
-    const int card = player->cardTID();
+    const int card = player->playerBase ? player->playerBase->cardTID() : 0;
     // A row found for the same card stays valid until the table is loaded or dropped again; a
     // missing row is looked up (and logged) every time.
     if (reportPitcher && reportCard == card && reportGeneration == PlayerReportPitcherTBL::Generation()) return;
@@ -230,14 +230,15 @@ PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(
 // ---- attribute refresh ----
 
 void PlayerAttribute::RefreshAttributes() {
-    Sources sources;
-    const bool known = ReadSources(sources);
-    if (known && actorAttrib && refreshedValid && refreshed == sources) {
+    if (actorAttrib && refreshedValid && SourcesHeld()) {
         // Nothing the values come from has changed: the kept values go into the actor's table.
-        RefreshAttributes_Pitcher();
+        // The pitch slots and the copy each skip themselves when nothing changed.
+        if (!pitchValid || pitchCard != refreshed.card || pitchChanges != refreshed.changes) RefreshAttributes_Pitcher();
         CopyKept();
         return;
     }
+    Sources sources;
+    const bool known = ReadSources(sources);
     RefreshAttributes_Batter();
     RefreshAttributes_Runner();
     RefreshAttributes_Pitcher();
@@ -257,6 +258,18 @@ bool PlayerAttribute::ReadSources(Sources& into) const {
     into.aptitude = card.GetPositionStat(into.position);
     into.catcherAptitude = card.GetPositionStat(PlayerPosition::C);
     return into.condition >= ConditionState::Worst && into.condition < ConditionState::Max;
+}
+
+bool PlayerAttribute::SourcesHeld() const {
+    // The sources of the last whole refresh, read cheapest first; a kept refresh had a known
+    // condition, so an equal condition is known too.
+    const PlayerBase* card = player ? player->playerBase.get() : nullptr;
+    if (!card || card != refreshed.card || refreshed.changes != StatUnit::Changes() ||
+        refreshed.tables != FloatListTable::Generation() || card->conditionState() != refreshed.condition)
+        return false;
+    const PlayerPosition position = player->position();
+    return position == refreshed.position && card->GetPositionStat(position) == refreshed.aptitude &&
+           card->GetPositionStat(PlayerPosition::C) == refreshed.catcherAptitude;
 }
 
 bool PlayerAttribute::Keep(Derived& part, const std::array<float, 4>& inputs) {

@@ -102,6 +102,8 @@ private:
     };
     // The sources now; false when they cannot be kept (no card, an unknown condition).
     bool ReadSources(Sources& into) const;
+    // The sources now equal those of the last whole refresh.
+    bool SourcesHeld() const;
 
     // The ten match stats as of one count of card layer changes, one table generation, one card
     // and one condition.

@@ -417,12 +417,6 @@ bool PlayerBase::IsStarter() const {
     return batterIndex >= 0 && batterIndex <= 8;
 }
 
-int PlayerBase::GetPositionStat(PlayerPosition position) const {
-    int index = static_cast<int>(position);
-    if (index < static_cast<int>(PlayerPosition::P) || index > static_cast<int>(PlayerPosition::CP)) return 0;
-    return positionStat[static_cast<size_t>(index)];
-}
-
 bool PlayerBase::IsPanaltyPosition(PlayerPosition position) const {
     if (position == PlayerPosition::DH) return false;
     if (GetPositionStat(position) < 1) return true;
@@ -543,10 +537,6 @@ void PlayerBase::ClearPlayerAddStatAll() {
 
 bool PlayerBase::isRankupMax() const {
     return static_cast<unsigned>(playerRank()) > static_cast<unsigned>(rankRange() / 2);
-}
-
-ConditionState PlayerBase::conditionState() const {
-    return condition ? static_cast<ConditionState>(condition->state) : ConditionState::Normal;
 }
 
 void PlayerBase::ApplyCondition(int tID, int addCount, int today) {

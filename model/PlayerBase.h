@@ -236,7 +236,11 @@ public:
     // A pitcher with a slot, a batter in slots 0 to 8.
     bool IsStarter() const;
     // The aptitude at positions P to CP; 0 for DH and anything else.
-    int GetPositionStat(PlayerPosition position) const;
+    int GetPositionStat(PlayerPosition position) const {
+        const int index = static_cast<int>(position);
+        if (index < static_cast<int>(PlayerPosition::P) || index > static_cast<int>(PlayerPosition::CP)) return 0;
+        return positionStat[static_cast<size_t>(index)];
+    }
     void SetPositionStat(const std::array<int, 13>& stat) { positionStat = stat; }
     bool IsPanaltyPosition(PlayerPosition position) const;
     bool IsPanaltyPositionEx(PlayerPosition position) const;
@@ -294,7 +298,9 @@ public:
     bool isRankupMax() const;
 
     // Normal without a condition object.
-    ConditionState conditionState() const;
+    ConditionState conditionState() const {
+        return condition ? static_cast<ConditionState>(condition->state) : ConditionState::Normal;
+    }
     // An id below 1 is logged and still applied.
     void ApplyCondition(int tID, int addCount, int today);
     void SetCondition(ConditionState _state);
