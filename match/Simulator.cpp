@@ -16,6 +16,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
+#include "mechanism/running/OffenseManager.h"
 #include "model/PlayerBase.h"
 #include "net/GameKeeper.h"
 
@@ -60,7 +61,8 @@ namespace Mechanics {
 
 using PlayerPtr = Simulator::PlayerPtr;
 
-PlayerPtr GetPlayer(Match::GameManager* gm, Role role);
+// The attacking players whose actors run on first, second and third; none where no one runs.
+void GetRunners(Match::GameManager* gm, PlayerPtr& first, PlayerPtr& second, PlayerPtr& third);
 void CreateActor(const PlayerPtr& player, Role role, bool left);
 void SetupAI(Role role);
 bool SetupBatterInPlace(Vark::Mechanism::Actor* actor);
@@ -191,9 +193,7 @@ SimulationTurnResult Simulator::CalcOffence() {
         player->playerAttribute->RefreshAttributes();
     if (const PlayerPtr& player = heldPitcher; player && player->playerAttribute)
         player->playerAttribute->RefreshAttributes();
-    runner1B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_1B);
-    runner2B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_2B);
-    runner3B = Mechanics::GetPlayer(gameManager, Role::ePP_RUNNER_3B);
+    Mechanics::GetRunners(gameManager, runner1B, runner2B, runner3B);
     if (OnStealBase())
         isSteal = true;
     else
@@ -1057,13 +1057,26 @@ using Vark::Mechanism::DEFENSE_EVENT_TYPE;
 using Vark::Mechanism::Instance;
 using Vark::Mechanism::OFFENSE_EVENT_TYPE;
 
-PlayerPtr GetPlayer(Match::GameManager* gm, Role role) {
-    const Vark::Mechanism::Actor* actor = Instance::GetActor(role);
+void GetRunners(Match::GameManager* gm, PlayerPtr& first, PlayerPtr& second, PlayerPtr& third) {
+    const Vark::Mechanism::OffenseManager* offense = Instance::OFFENSE_MANAGER;
     const Match::Team* team = gm ? gm->attackTeam() : nullptr;
-    if (!actor || !team) return nullptr;
-    for (const PlayerPtr& player : team->batters)
-        if (player && player->actor.get() == actor) return player;
-    return nullptr;
+    PlayerPtr* const into[3] = {&first, &second, &third};
+    for (int base = 1; base <= 3; ++base) {
+        PlayerPtr& player = *into[base - 1];
+        const Vark::Mechanism::RunnerAI* runner = offense ? offense->GetRunner(base) : nullptr;
+        const Vark::Mechanism::Actor* actor = runner ? runner->actor : nullptr;
+        const PlayerPtr* found = nullptr;
+        if (actor && team)
+            for (const PlayerPtr& candidate : team->batters)
+                if (candidate && candidate->actor.get() == actor) {
+                    found = &candidate;
+                    break;
+                }
+        if (found)
+            player = *found;
+        else
+            player.reset();
+    }
 }
 
 void StartAtTheBox(Vark::Mechanism::Actor* actor);
@@ -1079,7 +1092,7 @@ void CreateActor(const PlayerPtr& player, Role role, bool left) {
         // Still the hub's actor of this side and player: what Instance::CreateActor does to it
         // without a scene object.
         made->SetPlayerPosition(role);
-        made->SetPlayerDefault({}, card.pitcherHand(), player->isHomeTeam, left, id, card.cardTID(), player->uniformTID);
+        made->SetPlayerIds(card.pitcherHand(), player->isHomeTeam, left, id, card.cardTID(), player->uniformTID);
         player->Rebind(left, false);
     } else {
         std::shared_ptr<Vark::Mechanism::Actor> actor = Instance::CreateActor(
@@ -1111,10 +1124,36 @@ void SetupAI(Role role) {
 // runner slot first, only to find him there by role, changes nothing the set-up reads while he has
 // no body (no state machine runs), and the set-up puts him into the slot again. False: not so
 // here, set him up the long way.
+// The batter already stands as the set-up leaves him: nothing of his own would run (no body, no
+// animation, no runner motion), his runner waits at the box in the batter's slot, the box is
+// taken, and each runner on base has the force flag the bases give him. The set-up would then
+// write nothing new.
+bool BatterStandsSetUp(const Vark::Mechanism::Actor& actor, const Vark::Mechanism::OffenseManager& offense) {
+    using Vark::Mechanism::RunnerAI;
+    const RunnerAI& runner = *actor.aiRunner;
+    if (actor.actorAnim || runner.motion || runner.playerRole != Role::ePP_BATTER ||
+        runner.runState != Vark::Mechanism::runDirection::OnBatterBox || offense.GetRunner(0) != &runner ||
+        offense.GetOnBaseRunner(static_cast<MBaseType>(0)) == Role::ePP_NONE)
+        return false;
+    if (runner.startBase != MBaseType::None || runner.currentBase != MBaseType::None ||
+        runner.targetBase != MBaseType::None || runner.reserveBase != MBaseType::None || runner.isOut ||
+        runner.isScore || runner.isForce || runner.isBaseReach)
+        return false;
+    const RunnerAI* first = offense.GetRunner(1);
+    const RunnerAI* second = offense.GetRunner(2);
+    const RunnerAI* third = offense.GetRunner(3);
+    const bool forced[3] = {true, first && second, first && second && third};
+    const RunnerAI* onBase[3] = {first, second, third};
+    for (int i = 0; i < 3; ++i)
+        if (onBase[i] && (onBase[i] == &runner || onBase[i]->isForce != forced[i])) return false;
+    return true;
+}
+
 bool SetupBatterInPlace(Vark::Mechanism::Actor* actor) {
     if (!actor || actor->model || !actor->aiRunner || actor->aiRunner->actor != actor ||
         actor->playerRole != Role::ePP_BATTER || !Instance::OFFENSE_MANAGER)
         return false;
+    if (BatterStandsSetUp(*actor, *Instance::OFFENSE_MANAGER)) return true;
     Instance::SetupAI(actor);
     StartAtTheBox(actor);
     return true;

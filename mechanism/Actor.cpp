@@ -11,12 +11,7 @@ Actor::~Actor() {
 
 void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand hand, bool bHomeTeam,
                              bool bLeft, int uniqueTID, int card, int uniform) {
-    pitcherHand = hand;
-    isHomeTeam = bHomeTeam;
-    isLeftHand = bLeft;
-    playerUniqueTID = uniqueTID;
-    cardTID = card;
-    uniformTID = uniform;
+    SetPlayerIds(hand, bHomeTeam, bLeft, uniqueTID, card, uniform);
     if (!sceneObject) return;
     if (!model) model = std::make_unique<ActorObject>();
     model->Setting(sceneObject, isLeftHand);
@@ -48,7 +43,8 @@ void Actor::SetRunnerAI() {
     aiRunner->Initialize(this);
     aiRunner->playerRole = playerRole;
     if (actorAnim) AniParamFunc::SetBool(this, "bLeft", isLeftHand);
-    aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
+    // A runner without motion (no body) has no state to enter.
+    if (aiRunner->motion) aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
 }
 
 void Actor::SetActive(bool active) {

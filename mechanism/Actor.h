@@ -29,6 +29,15 @@ public:
     // animation wrapper when missing (a model keeps its first scene object).
     void SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand pitcherHand, bool bHomeTeam,
                           bool bLeft, int uniqueTID, int card, int uniform);
+    // What SetPlayerDefault stores without a scene object.
+    void SetPlayerIds(PlayerPitcherHand hand, bool bHomeTeam, bool bLeft, int uniqueTID, int card, int uniform) {
+        pitcherHand = hand;
+        isHomeTeam = bHomeTeam;
+        isLeftHand = bLeft;
+        playerUniqueTID = uniqueTID;
+        cardTID = card;
+        uniformTID = uniform;
+    }
     // Roles 1 to 9: the defender component of the model's scene object (added when missing), or
     // a free-standing defender without a model; then the animator's "LeftHand" and "Infielder".
     void SetDefenseAI();

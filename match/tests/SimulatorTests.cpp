@@ -1021,3 +1021,55 @@ TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
     EXPECT_GT(batterSetUps, 50);
     EXPECT_GT(batterSetUpsWithRunners, 10);
 }
+
+// Written between turns, each of these leaves the batter or the bases other than his set-up
+// leaves them; the next turn must set him up again, so that its set-up equals the long way (the
+// turn hook compares them).
+TEST_F(SimulatorActorTest, ABatterDisturbedBetweenTurnsIsSetUpAgain) {
+    using Vark::Mechanism::Actor;
+    using Vark::Mechanism::OffenseManager;
+    struct Disturbance {
+        const char* name;
+        std::function<void(Actor&, OffenseManager&)> apply;
+    };
+    const Disturbance kinds[] = {
+        {"his runner off the box", [](Actor& a, OffenseManager&) { a.aiRunner->runState = Vark::Mechanism::runDirection::None; }},
+        {"his runner on first", [](Actor& a, OffenseManager&) { a.aiRunner->currentBase = B::Base1; }},
+        {"his runner's target", [](Actor& a, OffenseManager&) { a.aiRunner->targetBase = B::Base2; }},
+        {"his runner out", [](Actor& a, OffenseManager&) { a.aiRunner->isOut = true; }},
+        {"his runner forced", [](Actor& a, OffenseManager&) { a.aiRunner->isForce = true; }},
+        {"the box not taken",
+         [](Actor&, OffenseManager& o) { o.SetOnBaseRunner(B::None, E_PLAYER_POSITION::ePP_BATTER, false, false); }},
+        {"the batter's slot emptied", [](Actor&, OffenseManager& o) { o.DestroyRunner(E_PLAYER_POSITION::ePP_BATTER); }},
+        {"the runners' force flags turned",
+         [](Actor&, OffenseManager& o) {
+             for (int slot = 1; slot < 4; ++slot)
+                 if (Vark::Mechanism::RunnerAI* r = o.GetRunner(slot)) r->isForce = !r->isForce;
+         }},
+    };
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    int disturbed = 0;
+    int withRunners = 0;
+    const char* last = "none";
+    for (int turn = 0; turn < 2000 && !HasFailure(); ++turn) {
+        SCOPED_TRACE(last);
+        const SimulationTurnResult result = Turn();
+        if (result == SimulationTurnResult::_GAME_END) break;
+        if (result != SimulationTurnResult::_NEXT_BATTER && result != SimulationTurnResult::_SCORE) continue;
+        const PlayerPtr batter = simulator->batter();
+        OffenseManager* offense = Vark::Mechanism::Instance::OFFENSE_MANAGER;
+        if (!batter || !batter->actor || !batter->actor->aiRunner || !offense) continue;
+        // The force flags only where a runner is on; every other kind at every turn in turn.
+        const int kind = disturbed % kKinds;
+        const bool runnersOn = offense->GetRunner(1) || offense->GetRunner(2) || offense->GetRunner(3);
+        const Disturbance& chosen = runnersOn && turn % 2 == 0 ? kinds[kKinds - 1] : kinds[kind % (kKinds - 1)];
+        chosen.apply(*batter->actor, *offense);
+        last = chosen.name;
+        ++disturbed;
+        if (&chosen == &kinds[kKinds - 1]) ++withRunners;
+    }
+    EXPECT_TRUE(info().IsGameEnd());
+    EXPECT_GT(disturbed, 50);
+    EXPECT_GT(withRunners, 10);
+    EXPECT_GT(batterSetUps, 50);
+}
