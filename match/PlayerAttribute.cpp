@@ -104,8 +104,9 @@ void PlayerAttribute::ReadStats(Stats& into) const {
     into.card = &card;
     into.condition = card.conditionState();
     const float bonus = GetConditionStatValue();
-    for (size_t i = 0; i < into.values.size(); ++i)
-        into.values[i] = static_cast<float>(card.GetStat(static_cast<PlayerStat>(i))) + bonus;
+    // The ten card stats as GetStat reads each, in one pass over the layers.
+    const std::array<int, 10> read = card.playerStatus->StatsOf(card.playerStatus->statusFlag());
+    for (size_t i = 0; i < into.values.size(); ++i) into.values[i] = static_cast<float>(read[i]) + bonus;
     into.valid = true;
 }
 
@@ -370,15 +371,17 @@ struct Worked {
     Vark::Mechanism::ActorAttribute values;
 };
 
+// Two slots for each hash: a pair keeps the last two inputs that met there, the later first.
 template <size_t N>
 struct WorkedParts {
+    static_assert(N % 2 == 0);
     std::array<Worked, N> slots;
-    Worked& SlotOf(const std::array<float, 4>& inputs) {
+    Worked* PairOf(const std::array<float, 4>& inputs) {
         std::array<uint32_t, 4> bits{};
         std::memcpy(bits.data(), inputs.data(), sizeof(bits));
         uint64_t hash = 14695981039346656037ull;
         for (uint32_t word : bits) hash = (hash ^ word) * 1099511628211ull;
-        return slots[static_cast<size_t>(hash ^ (hash >> 29)) % N];
+        return &slots[static_cast<size_t>(hash ^ (hash >> 29)) % (N / 2) * 2];
     }
 };
 
@@ -404,13 +407,19 @@ void WorkOut(WorkedParts<N>& worked, Vark::Mechanism::ActorAttribute& values, co
         make(values);
         return;
     }
-    Worked& slot = worked.SlotOf(inputs);
+    Worked* pair = worked.PairOf(inputs);
     const uint64_t tables = FloatListTable::Generation();
-    if (slot.valid && slot.tables == tables && std::memcmp(slot.inputs.data(), inputs.data(), sizeof(inputs)) == 0) {
-        values = slot.values;
-        return;
+    for (int i = 0; i < 2; ++i) {
+        const Worked& kept = pair[i];
+        if (kept.valid && kept.tables == tables && std::memcmp(kept.inputs.data(), inputs.data(), sizeof(inputs)) == 0) {
+            values = kept.values;
+            return;
+        }
     }
     make(values);
+    // The earlier of the two makes way.
+    pair[1] = pair[0];
+    Worked& slot = pair[0];
     slot.valid = true;
     slot.tables = tables;
     slot.inputs = inputs;

@@ -60,6 +60,9 @@ public:
         int GetStat(PitchType pitchType, PitchStatType statType, Bit32Flag flag) const;
         // The six stats of the pitch in one pass over the layers.
         std::array<int, 6> GetStats(PitchType pitchType, Bit32Flag flag) const;
+        // The ten stats of the mask from one read of the sums, each raised to the lower limit
+        // (each as GetStat reads it).
+        std::array<int, 10> StatsOf(Bit32Flag flag) const;
 
         // Cached; recomputed when stale or read with another mask than the last.
         int GetBatterOverall(Bit32Flag flag);
@@ -108,8 +111,6 @@ public:
         };
 
         bool NeedsRefresh(Bit32Flag flag) const { return isUpdate || !adjustFlag.Equals(flag); }
-        // The ten stats of the mask from one read of the sums, each raised to the lower limit.
-        std::array<int, 10> StatsOf(Bit32Flag flag) const;
         int OverallOf(const std::array<int, 10>& stats) const;
         // The sums of the mask, summed again only when a layer changed since.
         const Sums& SumsOf(Bit32Flag flag) const;
