@@ -261,7 +261,7 @@ bool PlayerAttribute::ReadSources(Sources& into) const {
     return into.condition >= ConditionState::Worst && into.condition < ConditionState::Max;
 }
 
-bool PlayerAttribute::SourcesHeld() const {
+inline bool PlayerAttribute::SourcesHeld() const {
     // The sources of the last whole refresh, read cheapest first; a kept refresh had a known
     // condition, so an equal condition is known too.
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
@@ -430,7 +430,7 @@ void WorkOut(WorkedParts<N>& worked, Vark::Mechanism::ActorAttribute& values, co
 
 void PlayerAttribute::ShareWorkedParts(bool shared) { Memo().shared = shared; }
 
-void PlayerAttribute::CopyKept() {
+inline void PlayerAttribute::CopyKept() {
     // Neither the parts nor the actor's table were written since the last copy: it still holds them.
     const Copied now{actorAttrib, actorAttrib->version(), batterPart.values.version(), runnerPart.values.version(),
                      defenderPart.values.version()};
