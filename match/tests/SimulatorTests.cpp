@@ -1073,3 +1073,34 @@ TEST_F(SimulatorActorTest, ABatterDisturbedBetweenTurnsIsSetUpAgain) {
     EXPECT_GT(withRunners, 10);
     EXPECT_GT(batterSetUps, 50);
 }
+
+// Every player of every shipped club refreshed in turn, twice: there are more inputs than the
+// table of worked parts has pairs of slots, so inputs meet and make way for each other; every
+// refresh must still equal one worked out from the tables alone.
+TEST_F(SimulatorActorTest, EveryClubsPlayersRefreshAsFromTheTablesAlone) {
+    std::vector<std::unique_ptr<Match::Team>> teams;
+    for (int club = 1; club <= 30; ++club) teams.push_back(MakeTeam(club, FieldType::Away, 11, true));
+    ASSERT_FALSE(HasFailure());
+    int refreshed = 0;
+    for (int round = 0; round < 2 && !HasFailure(); ++round)
+        for (const auto& team : teams)
+            for (const Match::Team::PlayerArray* players : {&team->batters, &team->pitchers})
+                for (const PlayerPtr& player : *players) {
+                    if (!player || !player->playerBase) continue;
+                    SCOPED_TRACE(player->cardTID());
+                    Vark::Mechanism::ActorAttribute kept;
+                    player->playerAttribute->Initialize(&kept);
+                    player->playerAttribute->RefreshAttributes();
+                    Match::Player twin(player->playerBase, true);
+                    *twin.lineupData = *player->lineupData;
+                    Vark::Mechanism::ActorAttribute fresh;
+                    Match::PlayerAttribute::ShareWorkedParts(false);
+                    twin.playerAttribute->Initialize(&fresh);
+                    twin.playerAttribute->RefreshAttributes();
+                    Match::PlayerAttribute::ShareWorkedParts(true);
+                    EXPECT_EQ(kept.values(), fresh.values());
+                    player->playerAttribute->Initialize(nullptr);
+                    ++refreshed;
+                }
+    EXPECT_GT(refreshed, 1000);
+}
