@@ -39,21 +39,29 @@ public:
     }
 
     // Plays the clubs' match under the seed to GameExit; the user's commands (away side) come from
-    // the driver. Returns the match's log lines, situation log and batter records.
+    // the driver, and every state change goes to onState. Returns the match's log lines,
+    // situation log and batter records.
     std::string Play(PlayModuleType type, uint64_t seed, int awayClub, int homeClub,
-                     const std::function<void(GameStateType, float)>& driver = nullptr) {
+                     const std::function<void(GameStateType, float)>& driver = nullptr,
+                     const std::function<void(GameStateType, GameStateType)>& onState = nullptr) {
         const size_t logFrom = engine::Log::Lines().size();
         Begin(type, seed, awayClub, homeClub);
         Run run;
+        run.onState = onState;
         run.driver = [this, &driver](GameStateType now, float inState) {
             if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
             if (driver) driver(now, inState);
         };
         frames = RunPhysical(run);
+        return LogSince(logFrom) + SituationLog() + BatterRecords();
+    }
+
+    // The log lines written from the given line on, one a line.
+    static std::string LogSince(size_t from) {
         std::string log;
         const std::vector<std::string> lines = engine::Log::Lines();
-        for (size_t i = logFrom; i < lines.size(); ++i) log += lines[i] + "\n";
-        return log + SituationLog() + BatterRecords();
+        for (size_t i = from; i < lines.size(); ++i) log += lines[i] + "\n";
+        return log;
     }
 
     // Starts the clubs' match under the seed, stadium and uniforms set, in its first state.
@@ -63,8 +71,15 @@ public:
         data->teamMgr->RemoveTeam(22);
         data->teamMgr->AddTeam(Side(awayClub, FieldType::Away, 11, true));
         data->teamMgr->AddTeam(Side(homeClub, FieldType::Home, 22, false));
+        SetTheField();
+        engine::Random::InitState(seed);
+        StartLoaded(type);
+        current = gm.get();
+    }
+
+    // The match set-up's home stadium, loaded, and the clubs in their own uniforms.
+    void SetTheField() {
         data->setInfo->stadiumTID = 1001;
-        // The clubs dress in their own uniforms.
         for (auto* side : {data->teamMgr->awayTeam().get(), data->teamMgr->homeTeam().get()}) {
             if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
                 side->teamGroupTID = club->teamGroupTID;
@@ -72,9 +87,6 @@ public:
             }
         }
         LoadStadium("Stadium_Harborview");
-        engine::Random::InitState(seed);
-        StartLoaded(type);
-        current = gm.get();
     }
 
     // The checks of a finished physical match: the box score adds up every way, and no delayed

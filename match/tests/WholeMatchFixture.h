@@ -1,9 +1,7 @@
 #pragma once
-// A whole match run headless from the stadium intro to the game end: physics steps (and, when
-// asked, rendered frames) of the started match, with the field's reports played by the seeded
-// stand-in, a driver called after every step, and the checks every finished match meets. Or a
-// physical match: the engine's frame loop with every phase, the figures' animators among them,
-// and the field's own fielders and runners reporting the plays.
+// A whole match run headless from the stadium intro to the game end: the engine's frame loop with
+// every phase, the figures' animators among them, and the field's own fielders and runners
+// reporting the plays; a driver called after every frame, and the checks every finished match meets.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -22,7 +20,6 @@
 #include "match/PlayerRecorder.h"
 #include "match/RescLoader.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
-#include "match/tests/FieldStandIn.h"
 #include "match/tests/PlayModuleFixture.h"
 #include "ui/Attribute.h"
 
@@ -31,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace flow_test {
 
@@ -52,41 +50,11 @@ public:
 class WholeMatchFixture : public PlayModuleMatch {
 protected:
     struct Run {
-        // After every step: the state and the seconds spent in it (0 on entry).
+        // After every frame: the state and the seconds spent in it (0 on entry).
         std::function<void(GameStateType state, float inState)> driver;
         // On every state change, before the driver.
         std::function<void(GameStateType from, GameStateType to)> onState;
-        // A rendered frame after each physics step (the frame tick of the match).
-        bool frames = false;
     };
-
-    // Steps the started match until GameExit, eight hours of match time at most; a state held
-    // for more than two minutes (the longest wait is a direction) fails the test and ends the
-    // run. Gives the number of plays the stand-in resolved.
-    int RunToEnd(const Run& run) {
-        FieldStandIn field(*gm);
-        GameStateType last = GameStateType::None;
-        float inState = 0.0f;
-        const float step = static_cast<float>(engine::TimeControl::FixedStep());
-        for (long i = 0; i < 8L * 3600 * 50 && state() != GameStateType::GameExit; ++i) {
-            Step();
-            if (run.frames) {
-                engine::TimeControl::BeginFrame();
-                gm->Update();
-            }
-            field.AfterStep();
-            const GameStateType now = state();
-            if (now != last && run.onState) run.onState(last, now);
-            inState = now == last ? inState + step : 0.0f;
-            last = now;
-            if (run.driver) run.driver(now, inState);
-            if (inState > 120.0f) {
-                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning();
-                break;
-            }
-        }
-        return field.plays;
-    }
 
     // The stadium's own scene with its fences and collision set, loaded once per test before the
     // match starts, as the match scene loads it.
@@ -103,7 +71,7 @@ protected:
 
     // The match under the module as the match scene starts it after its load scene: the match
     // built, its load steps run (figures, controllers, parts, the stadium), then the module.
-    Match::GameManager& StartLoaded(PlayModuleType type) {
+    Match::GameManager& StartLoaded(PlayModuleType type, Match::dgOnGetModuleUI moduleUI = nullptr) {
         PlaceSceneObjects();
         // The figures' controllers carry the mechanics' state behaviours.
         Vark::Mechanism::RegisterStateBehaviourTypes();
@@ -113,6 +81,7 @@ protected:
         EXPECT_TRUE(gm->Initialize(data.get(), false));
         if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
         Match::Instance::rescLoader->Loading();
+        if (moduleUI && gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(moduleUI);
         gm->ChangeModule(type, true);
         gm->gameInfo->SetMainClient(gm->isLocalGame());
         return *gm;

@@ -1,6 +1,7 @@
-// Basic-mode matches run headless through the match's states from the stadium intro to the game
-// end, on the whole shipped table set, with the match scene's basic-mode panels installed by its
-// module-UI factory.
+// Basic-mode matches run headless in the engine's frame loop from the stadium intro to the game
+// end, on the whole shipped table set at the home stadium, with the match scene's basic-mode
+// panels installed by its module-UI factory: the halves the user bats by hand are played by the
+// field's fielders and runners, the others by the simulator.
 #include "engine/core/Format.h"
 #include "gameplay/BasicPlayModuleUI.h"
 #include "gameplay/GamePlaySceneUI.h"
@@ -8,8 +9,7 @@
 #include "match/GameModuleUI.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
-#include "match/tests/WholeMatchFixture.h"
-#include "tables/TableManager.h"
+#include "match/tests/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 using flow_test::GameStateType;
 using flow_test::PlayModuleType;
 
-class BasicMatch : public flow_test::WholeMatchFixture {
+class BasicMatch : public flow_test::PhysicalMatch {
 public:
     // How the user answers the choice before each of his batting halves.
     enum class Choice { AlwaysAuto, ManualOnce };
@@ -35,19 +35,9 @@ public:
         Choice choice;
     };
 
-    void SetUp() override {
-        WholeMatchFixture::SetUp();
-        ASSERT_TRUE(AppTables::Initialize());
-    }
-    void TearDown() override {
-        WholeMatchFixture::TearDown();
-        AppTables::Destroy();
-    }
-
     // The match to its exit with the scene's panels answered; its situation log and box score.
     std::string Play(const Setting& setting) {
-        if (gm) gm->Destroy();
-        gm.reset();
+        if (gm) EndMatch();
         manualHalves.clear();
         choices = 0;
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
@@ -56,9 +46,11 @@ public:
         data->teamMgr->AddTeam(Side(setting.away, FieldType::Away, setting.userHome ? 22 : 11, !setting.userHome));
         data->teamMgr->AddTeam(Side(setting.home, FieldType::Home, setting.userHome ? 11 : 22, setting.userHome));
         Match::Instance::dataMgr = data.get();
+        SetTheField();
         engine::Random::InitState(setting.seed);
         EXPECT_EQ(data->GetDefaultModuleType(), PlayModuleType::Basic_AI);
-        Start(PlayModuleType::Basic_AI, &GamePlaySceneUI::CreateModuleUI);
+        StartLoaded(PlayModuleType::Basic_AI, &GamePlaySceneUI::CreateModuleUI);
+        current = gm.get();
         // The loader's last step starts the match out of its start wait.
         Match::GameLoader().ApplyGameState(gm.get());
         auto* panels = dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get());
@@ -68,7 +60,6 @@ public:
 
         bool acted = false;
         Run run;
-        run.frames = true;
         run.onState = [&acted](GameStateType, GameStateType) { acted = false; };
         run.driver = [&](GameStateType now, float inState) {
             if (panels->selectPlayUI.isShown && inState > 0.5f) {
@@ -81,7 +72,7 @@ public:
             if (now == GameStateType::PlayerCompare && inState > 1.0f) panels->playerCompareUI.OnTouch_Screen();
             if (!acted) acted = Bat(now, inState);
         };
-        RunToEnd(run);
+        RunPhysical(run);
         return SituationLog() + BatterRecords();
     }
 
@@ -154,6 +145,9 @@ TEST_F(BasicMatch, SimulatedMatchesRunToTheEndAndRepeatWithTheSeed) {
     }
 }
 
+// The halves batted by hand are played on the field, the user's presses timed by the frames and
+// the ball flown by the physics steps: their phase against the frames carries over from an earlier
+// match of the same run, so the repeat starts afresh, as a new run of the program does.
 TEST_F(BasicMatch, HalvesBattedByHandThenSimulatedToTheEnd) {
     using Halves = std::vector<std::pair<int, int>>;
     struct Case {
@@ -173,6 +167,8 @@ TEST_F(BasicMatch, HalvesBattedByHandThenSimulatedToTheEnd) {
         const std::string first = Play(c.setting);
         ExpectFinishedBoxScore(false);
         EXPECT_EQ(manualHalves, c.manual);
+        EndMatch();
+        Restart();
         EXPECT_EQ(Play(c.setting), first);
     }
 }
