@@ -254,11 +254,25 @@ public:
         hasHit = record && record->HIT() > 0;
     }
 
+    // The batting side's lead, read at the first rule that gets to the situation.
+    void ReadScore() const {
+        if (scoreRead) return;
+        scoreRead = true;
+        const int a = TeamScore(*gm, attack);
+        const int b = TeamScore(*gm, defense);
+        scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
+        scoreUnit = a - b;
+    }
+
     const BatterRecord* record = nullptr;
     bool pitcherCard = false;
     int inning = 0;
-    int scoreType = 0;
-    int scoreUnit = 0;
+    const GameManager* gm = nullptr;
+    const Team* attack = nullptr;
+    const Team* defense = nullptr;
+    mutable bool scoreRead = false;
+    mutable int scoreType = 0;
+    mutable int scoreUnit = 0;
     mutable bool recordRead = false;
     mutable int bats = 0;
     mutable bool hasHit = false;
@@ -274,6 +288,7 @@ bool BatterRuleApplies(const AIBatterChangeData& row, const BatterRuleContext& c
             (row.hitCondition == 3 && c.bats < 5))
             return false;
     }
+    c.ReadScore();
     return ActState::IsEqualSituation(row.situationID, c.scoreType, c.scoreUnit);
 }
 
@@ -303,7 +318,11 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* defense = gm->defenseTeam();
     Team* attack = gm->attackTeam();
-    std::shared_ptr<Player> pitcher = defense ? defense->pitcher() : nullptr;
+    // The pitcher, read in place.
+    if (!defense) return nullptr;
+    const auto mound = defense->defender.find(PlayerPosition::P);
+    if (mound == defense->defender.end()) return nullptr;
+    const std::shared_ptr<Player>& pitcher = mound->second;
     if (!pitcher || !pitcher->playerBase || !pitcher->playerBase->isPitcher()) return nullptr;
     const GameInfo& info = *gm->gameInfo;
     if (!MayRelieve(*pitcher, info.inning())) return nullptr;
@@ -372,16 +391,18 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* attack = gm->attackTeam();
     Team* defense = gm->defenseTeam();
-    std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
+    // The current batter, read in place.
+    const int slot = attack ? attack->curBattingOrder : -1;
+    if (slot < 0 || slot >= static_cast<int>(attack->batters.size())) return nullptr;
+    const std::shared_ptr<Player>& batter = attack->batters[static_cast<size_t>(slot)];
     if (!batter) return nullptr;
     const BatterRecord* record = batter->batterRec();
     if (!record || record->GetRecord(BatterRecord::Type::Bat) == 0) return nullptr;
 
-    const int a = TeamScore(*gm, attack);
-    const int b = TeamScore(*gm, defense);
     BatterRuleContext c(*batter);
-    c.scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
-    c.scoreUnit = a - b;
+    c.gm = gm;
+    c.attack = attack;
+    c.defense = defense;
     c.inning = gm->gameInfo->inning();
     for (const AIBatterChangeData& row : AIBatterChangeConstTBL::GetData()) {
         if (!BatterRuleApplies(row, c)) continue;
