@@ -24,8 +24,12 @@
 #include "tables/AIPlayerChangeConstTBL.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace Match {
 
@@ -38,9 +42,6 @@ constexpr int kCloserSlot = 10;
 // Bench batters stand in batter slots 9-13.
 constexpr int kBenchFirst = 9;
 constexpr int kBenchLast = 13;
-
-bool IsAnyOrEqual(int rule, int value) { return rule == kAny || rule == value; }
-bool IsAnyOrAtLeast(int rule, int value) { return rule == kAny || value >= rule; }
 
 bool IsOutfield(PlayerPosition position) {
     return position == PlayerPosition::LF || position == PlayerPosition::CF || position == PlayerPosition::RF;
@@ -103,44 +104,129 @@ class PitcherRuleContext {
 public:
     bool network = false;
     int slotClass = kAny;
-    int inning = 0;
-    int outs = 0;
-    int strikes = 0;
-    int balls = 0;
     // The occupied bases, read at the first rule that asks for them.
     mutable std::optional<Bases> bases;
-    // Fielding team's runs minus the batting team's.
-    int lead = 0;
-    // The pitcher's counts of the current inning, read once for every rule.
-    int inningHits = 0;
-    int inningHomeruns = 0;
-    int inningBSD = 0;
-    int inningRuns = 0;
-    // The pitcher's counts of the match; zero without a record.
-    int matchRuns = 0;
-    int matchOuts = 0;
     float usedStamina = 0.0f;
 };
 
-bool PitcherRuleApplies(const AIPlayerChangeData& row, const PitcherRuleContext& c) {
-    if ((row.mode == 1 && c.network) || (row.mode == 2 && !c.network)) return false;
-    if (row.position != kAny && c.slotClass != kAny && row.position != c.slotClass) return false;
-    if (!IsAnyOrEqual(row.inning, c.inning) || !IsAnyOrEqual(row.outCount, c.outs) ||
-        !IsAnyOrEqual(row.strikeCount, c.strikes) || !IsAnyOrEqual(row.ballCount, c.balls))
-        return false;
-    if (row.runnerState != kAny) {
-        if (!c.bases) c.bases = Bases::Current();
-        if (!c.bases->Fits(row.runnerState)) return false;
-    }
-    if ((row.lead == 0 && c.lead != 0) || (row.lead == 1 && c.lead < 1) || (row.lead == 2 && c.lead >= 0)) return false;
-    if (row.scoreGap != kAny && std::abs(c.lead) > row.scoreGap) return false;
+// The pitcher-change rules as they are checked: for each network flag and slot class the rules
+// that may apply, each with only the columns that do not take any value, worked out once per
+// load of the rules.
+class PitcherRuleSet {
+public:
+    // The integer values of the situation a rule compares.
+    enum Value : uint8_t { Inning, Outs, Strikes, Balls, Lead, AbsLead, Hits, Homeruns, BSD, InningRuns, Runs, MatchOuts, kValues };
 
-    if (!IsAnyOrAtLeast(row.hits, c.inningHits) || !IsAnyOrAtLeast(row.homerun, c.inningHomeruns) ||
-        !IsAnyOrAtLeast(row.BSD, c.inningBSD) || !IsAnyOrAtLeast(row.inningRuns, c.inningRuns))
-        return false;
-    if (!IsAnyOrAtLeast(row.runs, c.matchRuns) || !IsAnyOrAtLeast(row.outs, c.matchOuts)) return false;
-    if (row.stamina != static_cast<float>(kAny) && c.usedStamina < row.stamina) return false;
-    return true;
+    // A value lies in [low, high].
+    class Range {
+    public:
+        Value value = Inning;
+        int low = 0;
+        int high = 0;
+    };
+
+    class Rule {
+    public:
+        const AIPlayerChangeData* row = nullptr;
+        std::vector<Range> ranges;
+        int runnerState = kAny;
+        bool hasStamina = false;
+        float stamina = 0.0f;
+    };
+
+    // The rules for a network flag and a slot class, in file order, and the values they read.
+    class List {
+    public:
+        std::vector<Rule> rules;
+        uint32_t reads = 0;
+    };
+
+    static const PitcherRuleSet& Current() {
+        thread_local PitcherRuleSet set;
+        if (const uint64_t generation = AIPlayerChangeConstTBL::Generation(); !set.built || set.generation != generation) {
+            set.Build(AIPlayerChangeConstTBL::GetData());
+            set.generation = generation;
+            set.built = true;
+        }
+        return set;
+    }
+
+    const List& For(bool network, int slotClass) const {
+        return lists[network ? 1 : 0][static_cast<size_t>(ClassIndex(slotClass))];
+    }
+
+private:
+    static constexpr int kClasses = 4;
+    // 10, 11, 12, then any other class.
+    static int ClassIndex(int slotClass) { return slotClass >= 10 && slotClass <= 12 ? slotClass - 10 : 3; }
+
+    void Build(const std::vector<AIPlayerChangeData>& rows) {
+        for (auto& byClass : lists)
+            for (List& list : byClass) list = List();
+        for (const AIPlayerChangeData& row : rows) {
+            const Rule rule = Compile(row);
+            uint32_t reads = 0;
+            for (const Range& range : rule.ranges) reads |= 1u << range.value;
+            for (int network = 0; network < 2; ++network) {
+                if ((row.mode == 1 && network) || (row.mode == 2 && !network)) continue;
+                for (int index = 0; index < kClasses; ++index) {
+                    const int slotClass = index < 3 ? 10 + index : kAny;
+                    if (row.position != kAny && slotClass != kAny && row.position != slotClass) continue;
+                    List& list = lists[static_cast<size_t>(network)][static_cast<size_t>(index)];
+                    list.rules.push_back(rule);
+                    list.reads |= reads;
+                }
+            }
+        }
+    }
+
+    static Rule Compile(const AIPlayerChangeData& row) {
+        constexpr int kMin = std::numeric_limits<int>::min();
+        constexpr int kMax = std::numeric_limits<int>::max();
+        Rule rule;
+        rule.row = &row;
+        const auto equal = [&rule](Value value, int column) {
+            if (column != kAny) rule.ranges.push_back({value, column, column});
+        };
+        const auto atLeast = [&rule](Value value, int column) {
+            if (column != kAny) rule.ranges.push_back({value, column, kMax});
+        };
+        equal(Inning, row.inning);
+        equal(Outs, row.outCount);
+        equal(Strikes, row.strikeCount);
+        equal(Balls, row.ballCount);
+        if (row.lead == 0) rule.ranges.push_back({Lead, 0, 0});
+        if (row.lead == 1) rule.ranges.push_back({Lead, 1, kMax});
+        if (row.lead == 2) rule.ranges.push_back({Lead, kMin, -1});
+        if (row.scoreGap != kAny) rule.ranges.push_back({AbsLead, kMin, row.scoreGap});
+        atLeast(Hits, row.hits);
+        atLeast(Homeruns, row.homerun);
+        atLeast(BSD, row.BSD);
+        atLeast(InningRuns, row.inningRuns);
+        atLeast(Runs, row.runs);
+        atLeast(MatchOuts, row.outs);
+        rule.runnerState = row.runnerState;
+        rule.hasStamina = row.stamina != static_cast<float>(kAny);
+        rule.stamina = row.stamina;
+        return rule;
+    }
+
+    std::array<std::array<List, kClasses>, 2> lists;
+    uint64_t generation = 0;
+    bool built = false;
+};
+
+bool PitcherRuleApplies(const PitcherRuleSet::Rule& rule, const PitcherRuleContext& c,
+                        const std::array<int, PitcherRuleSet::kValues>& values) {
+    for (const PitcherRuleSet::Range& range : rule.ranges) {
+        const int value = values[range.value];
+        if (value < range.low || value > range.high) return false;
+    }
+    if (rule.runnerState != kAny) {
+        if (!c.bases) c.bases = Bases::Current();
+        if (!c.bases->Fits(rule.runnerState)) return false;
+    }
+    return !rule.hasStamina || !(c.usedStamina < rule.stamina);
 }
 
 // The first of the rule's six candidates (value v: pitcher slot v + 4) who may still come in.
@@ -168,11 +254,25 @@ public:
         hasHit = record && record->HIT() > 0;
     }
 
+    // The batting side's lead, read at the first rule that gets to the situation.
+    void ReadScore() const {
+        if (scoreRead) return;
+        scoreRead = true;
+        const int a = TeamScore(*gm, attack);
+        const int b = TeamScore(*gm, defense);
+        scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
+        scoreUnit = a - b;
+    }
+
     const BatterRecord* record = nullptr;
     bool pitcherCard = false;
     int inning = 0;
-    int scoreType = 0;
-    int scoreUnit = 0;
+    const GameManager* gm = nullptr;
+    const Team* attack = nullptr;
+    const Team* defense = nullptr;
+    mutable bool scoreRead = false;
+    mutable int scoreType = 0;
+    mutable int scoreUnit = 0;
     mutable bool recordRead = false;
     mutable int bats = 0;
     mutable bool hasHit = false;
@@ -188,6 +288,7 @@ bool BatterRuleApplies(const AIBatterChangeData& row, const BatterRuleContext& c
             (row.hitCondition == 3 && c.bats < 5))
             return false;
     }
+    c.ReadScore();
     return ActState::IsEqualSituation(row.situationID, c.scoreType, c.scoreUnit);
 }
 
@@ -217,7 +318,11 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* defense = gm->defenseTeam();
     Team* attack = gm->attackTeam();
-    std::shared_ptr<Player> pitcher = defense ? defense->pitcher() : nullptr;
+    // The pitcher, read in place.
+    if (!defense) return nullptr;
+    const auto mound = defense->defender.find(PlayerPosition::P);
+    if (mound == defense->defender.end()) return nullptr;
+    const std::shared_ptr<Player>& pitcher = mound->second;
     if (!pitcher || !pitcher->playerBase || !pitcher->playerBase->isPitcher()) return nullptr;
     const GameInfo& info = *gm->gameInfo;
     if (!MayRelieve(*pitcher, info.inning())) return nullptr;
@@ -225,26 +330,40 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     PitcherRuleContext c;
     c.network = gm->isNetworkGame();
     c.slotClass = SlotClass(pitcher->pitcherIdx());
-    c.inning = info.inning();
-    c.outs = info.outCount;
-    c.strikes = info.strikeCount;
-    c.balls = info.ballCount;
-    c.lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
-    using Type = PitcherRecord::Type;
-    const PitcherRecord& inningRecord = GameRecorder::InningPitcherRecord();
-    c.inningHits = inningRecord.GetRecord(Type::PHit);
-    c.inningHomeruns = inningRecord.GetRecord(Type::PHomerun);
-    c.inningBSD = inningRecord.BSD();
-    c.inningRuns = inningRecord.GetRecord(Type::ER);
-    if (const PitcherRecord* matchRecord = pitcher->pitcherRec()) {
-        c.matchRuns = matchRecord->GetRecord(Type::ER);
-        c.matchOuts = matchRecord->GetRecord(Type::Outs);
+    const PitcherRuleSet::List& rules = PitcherRuleSet::Current().For(c.network, c.slotClass);
+    if (rules.rules.empty()) return nullptr;
+
+    // Only the values some rule of the list compares are read.
+    using V = PitcherRuleSet::Value;
+    const auto reads = [&rules](V value) { return (rules.reads & (1u << value)) != 0; };
+    std::array<int, PitcherRuleSet::kValues> values{};
+    values[V::Inning] = info.inning();
+    values[V::Outs] = info.outCount;
+    values[V::Strikes] = info.strikeCount;
+    values[V::Balls] = info.ballCount;
+    if (reads(V::Lead) || reads(V::AbsLead)) {
+        const int lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
+        values[V::Lead] = lead;
+        values[V::AbsLead] = std::abs(lead);
     }
+    using Type = PitcherRecord::Type;
+    if (reads(V::Hits) || reads(V::Homeruns) || reads(V::BSD) || reads(V::InningRuns)) {
+        const PitcherRecord& inningRecord = GameRecorder::InningPitcherRecord();
+        values[V::Hits] = inningRecord.GetRecord(Type::PHit);
+        values[V::Homeruns] = inningRecord.GetRecord(Type::PHomerun);
+        values[V::BSD] = inningRecord.BSD();
+        values[V::InningRuns] = inningRecord.GetRecord(Type::ER);
+    }
+    if (reads(V::Runs) || reads(V::MatchOuts))
+        if (const PitcherRecord* matchRecord = pitcher->pitcherRec()) {
+            values[V::Runs] = matchRecord->GetRecord(Type::ER);
+            values[V::MatchOuts] = matchRecord->GetRecord(Type::Outs);
+        }
     c.usedStamina = pitcher->useStaminaTotal;
 
-    for (const AIPlayerChangeData& row : AIPlayerChangeConstTBL::GetData()) {
-        if (!PitcherRuleApplies(row, c)) continue;
-        if (std::shared_ptr<Player> candidate = FirstCandidate(row, *defense)) return candidate;
+    for (const PitcherRuleSet::Rule& rule : rules.rules) {
+        if (!PitcherRuleApplies(rule, c, values)) continue;
+        if (std::shared_ptr<Player> candidate = FirstCandidate(*rule.row, *defense)) return candidate;
     }
     return nullptr;
 }
@@ -272,16 +391,18 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* attack = gm->attackTeam();
     Team* defense = gm->defenseTeam();
-    std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
+    // The current batter, read in place.
+    const int slot = attack ? attack->curBattingOrder : -1;
+    if (slot < 0 || slot >= static_cast<int>(attack->batters.size())) return nullptr;
+    const std::shared_ptr<Player>& batter = attack->batters[static_cast<size_t>(slot)];
     if (!batter) return nullptr;
     const BatterRecord* record = batter->batterRec();
     if (!record || record->GetRecord(BatterRecord::Type::Bat) == 0) return nullptr;
 
-    const int a = TeamScore(*gm, attack);
-    const int b = TeamScore(*gm, defense);
     BatterRuleContext c(*batter);
-    c.scoreType = a == b ? 0 : (a - b >= 1 ? 1 : 2);
-    c.scoreUnit = a - b;
+    c.gm = gm;
+    c.attack = attack;
+    c.defense = defense;
     c.inning = gm->gameInfo->inning();
     for (const AIBatterChangeData& row : AIBatterChangeConstTBL::GetData()) {
         if (!BatterRuleApplies(row, c)) continue;

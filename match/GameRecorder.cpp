@@ -12,30 +12,31 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace Match {
 
 // Room for the situation entries of one match in blocks, so that an entry costs no allocation
-// of its own. Nothing is handed back before the arena goes, with the last entry made in it.
+// of its own. An entry shares the ownership of the arena it was made in (it is never destroyed
+// on its own: it holds no resources), so the arena lives while any entry does.
 class SituationArena {
 public:
-    // An alignment no larger than that of std::max_align_t.
-    void* Allocate(size_t bytes, size_t alignment) {
+    static_assert(std::is_trivially_destructible_v<GameSituationInfo>);
+    static_assert(alignof(GameSituationInfo) <= alignof(std::max_align_t));
+    static_assert(sizeof(GameSituationInfo) <= 4096);
+
+    GameSituationInfo* NewInfo() {
+        constexpr size_t bytes = sizeof(GameSituationInfo);
+        constexpr size_t alignment = alignof(GameSituationInfo);
         size_t at = (used + alignment - 1) / alignment * alignment;
         if (blocks.empty() || at + bytes > kBlockBytes) {
-            if (bytes > kBlockBytes) return ::operator new(bytes);
             blocks.push_back(std::make_unique<Block>());
             at = 0;
         }
         used = at + bytes;
-        return blocks.back()->bytes + at;
-    }
-    // Only memory from ::operator new is given back at once; the blocks go with the arena.
-    void Release(void* memory) {
-        for (const auto& block : blocks)
-            if (memory >= block->bytes && memory < block->bytes + kBlockBytes) return;
-        ::operator delete(memory);
+        return ::new (blocks.back()->bytes + at) GameSituationInfo();
     }
 
 private:
@@ -46,31 +47,6 @@ private:
     std::vector<std::unique_ptr<Block>> blocks;
     size_t used = 0;
 };
-
-namespace {
-
-// Hands out arena memory; every entry's count keeps a copy, and with it the arena.
-template <class T>
-class ArenaAllocator {
-public:
-    using value_type = T;
-    explicit ArenaAllocator(std::shared_ptr<SituationArena> arena) : arena(std::move(arena)) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
-    T* allocate(size_t n) {
-        static_assert(alignof(T) <= alignof(std::max_align_t));
-        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
-    }
-    void deallocate(T* memory, size_t) noexcept { arena->Release(memory); }
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& other) const {
-        return arena == other.arena;
-    }
-
-    std::shared_ptr<SituationArena> arena;
-};
-
-} // namespace
 
 using PType = PitcherRecord::Type;
 
@@ -301,7 +277,7 @@ void GameRecorder::OnSituation(GameSituationType type, const PlayerPtr& player, 
     std::shared_ptr<GameSituationInfo> info;
     if (GameRecorder* recorder = Current()) {
         if (!recorder->situationArena) recorder->situationArena = std::make_shared<SituationArena>();
-        info = std::allocate_shared<GameSituationInfo>(ArenaAllocator<GameSituationInfo>(recorder->situationArena));
+        info = std::shared_ptr<GameSituationInfo>(recorder->situationArena, recorder->situationArena->NewInfo());
     } else {
         info = std::make_shared<GameSituationInfo>();
     }
@@ -369,8 +345,9 @@ void GameRecorder::OnLeadChanged(FieldType lead, int margin) {
     TeamRecorder* leader = Side(lead);
     TeamRecorder* trailer = Side(lead == FieldType::Away ? FieldType::Home : FieldType::Away);
 
-    const int g = leader ? leader->MaxPitcherOrder() : 0;
-    PlayerRecorder* latest = g >= 2 ? leader->GetPitcherByOrder(g) : nullptr;
+    int g = 0;
+    PlayerRecorder* latest = leader ? leader->GetLastPitcher(g) : nullptr;
+    if (g < 2) latest = nullptr;
     if (latest && Outs(latest) == 0) {
         for (int order = g - 1; order >= 1; --order) {
             PlayerRecorder* p = leader->GetPitcherByOrder(order);
@@ -404,9 +381,9 @@ void GameRecorder::OnLeadKept(FieldType lead, int margin) {
     const bool leaderBats = (lead == FieldType::Away && inningType() == InningType::Top) ||
                             (lead == FieldType::Home && inningType() == InningType::Bottom);
     if (!leaderBats) return;
-    const int g = leader->MaxPitcherOrder();
+    int g = 0;
+    PlayerRecorder* p = leader->GetLastPitcher(g);
     if (g < 2) return;
-    PlayerRecorder* p = leader->GetPitcherByOrder(g);
     if (!p || Outs(p) > 0 || (savePitcher && savePitcher != p)) return;
     if (inning() >= 9 && inningType() == InningType::Bottom) return;
     if (margin <= 2) {

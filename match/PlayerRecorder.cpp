@@ -1,11 +1,13 @@
 #include "match/PlayerRecorder.h"
 
 #include "engine/core/Log.h"
+#include "match/GameManager.h"
 #include "match/GameRecorder.h"
 #include "match/Player.h"
 #include "match/TeamRecorder.h"
 #include "model/PlayerBase.h"
 #include "model/RealRecord.h"
+#include "net/GameKeeper.h"
 
 namespace Match {
 
@@ -81,19 +83,48 @@ void PlayerRecorder::SetRecord(SType type, StreakRecord::Value value, bool isSen
     if (isSend) Report(type);
 }
 
+namespace {
+
+// The match keeper the reports reach, as through GameRecorder::OnSendRecord.
+GameKeeper* Keeper() {
+    const GameManager* gm = GameRecorder::gameMgr;
+    return gm ? gm->gameKeeper.get() : nullptr;
+}
+
+} // namespace
+
+// A counter outside the remembered places is reported without one.
 void PlayerRecorder::Report(BType type) const {
     if (!teamRecorder) return;
-    GameRecorder::OnSendRecord(teamRecorder->userID, cardUID, cardTID, type, batterRecord.GetRecord(type));
+    GameKeeper* keeper = Keeper();
+    if (!keeper) return;
+    const int32_t value = batterRecord.GetRecord(type);
+    if (const auto index = static_cast<size_t>(type); index < batterPlaces.size())
+        keeper->AddRecord(teamRecorder->userID, cardUID, cardTID, type, value, batterPlaces[index]);
+    else
+        keeper->AddRecord(teamRecorder->userID, cardUID, cardTID, type, value);
 }
 
 void PlayerRecorder::Report(PType type) const {
     if (!teamRecorder) return;
-    GameRecorder::OnSendRecord(teamRecorder->userID, cardUID, cardTID, type, pitcherRecord.GetRecord(type));
+    GameKeeper* keeper = Keeper();
+    if (!keeper) return;
+    const int32_t value = pitcherRecord.GetRecord(type);
+    if (const auto index = static_cast<size_t>(type); index < pitcherPlaces.size())
+        keeper->AddRecord(teamRecorder->userID, cardUID, cardTID, type, value, pitcherPlaces[index]);
+    else
+        keeper->AddRecord(teamRecorder->userID, cardUID, cardTID, type, value);
 }
 
 void PlayerRecorder::Report(SType type) const {
     if (!teamRecorder || !streakRecord) return;
-    GameRecorder::OnSendRecord(teamRecorder->userID, cardTID, type, streakRecord->GetRecord(type));
+    GameKeeper* keeper = Keeper();
+    if (!keeper) return;
+    const uint32_t value = streakRecord->GetRecord(type).packed();
+    if (const auto index = static_cast<size_t>(type); index < streakPlaces.size())
+        keeper->AddRecord(teamRecorder->userID, cardTID, type, value, streakPlaces[index]);
+    else
+        keeper->AddRecord(teamRecorder->userID, cardTID, type, value);
 }
 
 void PlayerRecorder::Reset() {

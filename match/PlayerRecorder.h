@@ -9,7 +9,10 @@
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
 #include "model/TotalRecord.h"
+#include "net/GameKeeperPlace.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -131,6 +134,11 @@ private:
     void Report(BatterRecord::Type type) const;
     void Report(PitcherRecord::Type type) const;
     void Report(StreakRecord::Type type) const;
+
+    // Where the match keeper held each counter at its last report.
+    mutable std::array<GameKeeperPlace, static_cast<size_t>(BatterRecord::Type::RecordMax)> batterPlaces{};
+    mutable std::array<GameKeeperPlace, static_cast<size_t>(PitcherRecord::Type::RecordMax)> pitcherPlaces{};
+    mutable std::array<GameKeeperPlace, static_cast<size_t>(StreakRecord::Type::RecordMax)> streakPlaces{};
 };
 
 } // namespace Match

@@ -59,6 +59,19 @@ int TeamRecorder::MaxPitcherOrder() const {
     return order;
 }
 
+PlayerRecorder* TeamRecorder::GetLastPitcher(int& order) const {
+    order = 0;
+    PlayerRecorder* last = nullptr;
+    for (const auto& recorder : playerRecorders) {
+        const int own = recorder->pitcherRecord.order;
+        if (own > order) {
+            order = own;
+            last = recorder.get();
+        }
+    }
+    return last;
+}
+
 PlayerRecorder* TeamRecorder::FindPlayerRecorder(int uniqueID) const {
     for (const auto& recorder : playerRecorders) {
         if (recorder->cardUID == uniqueID) return recorder.get();

@@ -35,6 +35,8 @@ public:
     PlayerRecorder* GetPitcherByOrder(int order) const;
     // 0 when nobody has pitched.
     int MaxPitcherOrder() const;
+    // GetPitcherByOrder(MaxPitcherOrder()) in one pass, with that order in order.
+    PlayerRecorder* GetLastPitcher(int& order) const;
     PlayerRecorder* FindPlayerRecorder(int uniqueID) const;
     int MaxBatterOrder(int lineup) const;
     PlayerRecorder* GetBatterByOrder(int lineup, int order) const;

@@ -7,9 +7,12 @@
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
+#include "net/GameKeeperPlace.h"
 
 #include "net/Result.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,6 +32,24 @@ public:
         int32_t value = 0;
     };
 
+    // Which cards and counters one list may hold: a bit per hash of card and counter, set for
+    // each entry of the first `covered` entries. A clear bit means the list holds no such entry,
+    // so a new one is added without a search. A list whose size is not `covered` (cleared, or
+    // added to other than by the keeper) has its bits worked out again at the next keep.
+    class EntryFilter {
+    public:
+        void Clear() {
+            bits.fill(0);
+            covered = 0;
+            unique = true;
+        }
+
+        std::array<uint64_t, 16> bits{};
+        size_t covered = 0;
+        // The covered entries hold each card and counter once.
+        bool unique = true;
+    };
+
     // The kept records of one side.
     class TeamData {
     public:
@@ -36,12 +57,18 @@ public:
             batters.clear();
             pitchers.clear();
             streaks.clear();
+            batterFilter.Clear();
+            pitcherFilter.Clear();
+            streakFilter.Clear();
         }
 
         std::vector<Entry<BatterRecord::Type>> batters;
         std::vector<Entry<PitcherRecord::Type>> pitchers;
         // Each value is the packed streak word.
         std::vector<Entry<StreakRecord::Type>> streaks;
+        EntryFilter batterFilter;
+        EntryFilter pitcherFilter;
+        EntryFilter streakFilter;
     };
 
     using dgOnSend = std::function<Net::Result()>;
@@ -71,6 +98,13 @@ public:
     void AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, BatterRecord::Type type, int32_t value);
     void AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, PitcherRecord::Type type, int32_t value);
     void AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type type, uint32_t value);
+    // The same, first trying the place where that counter was kept at the reporter's last report
+    // of it; the place is set to where it is kept now.
+    void AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, BatterRecord::Type type, int32_t value,
+                   GameKeeperPlace& place);
+    void AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, PitcherRecord::Type type, int32_t value,
+                   GameKeeperPlace& place);
+    void AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type type, uint32_t value, GameKeeperPlace& place);
 
     // The kept data of the side with that user id; none when neither matches.
     TeamData* FindTeamData(int32_t userID);

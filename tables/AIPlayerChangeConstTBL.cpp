@@ -30,5 +30,8 @@ std::string AIPlayerChangeConstTBL::ToString() const {
 }
 
 bool AIPlayerChangeConstTBL::LoadData(const std::string& path, const std::string& file) {
-    return LoadRowList(path, file, lstData);
+    Touch();
+    const bool loaded = LoadRowList(path, file, lstData);
+    Touch();
+    return loaded;
 }

@@ -5,6 +5,8 @@
 #include "tables/ITable.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,11 +54,20 @@ public:
 
     std::string ToString() const override;
     bool Initialize() override { return LoadData("TBL", "AIPlayerChangeConst"); }
-    void Destroy() override { lstData.clear(); }
+    void Destroy() override {
+        lstData.clear();
+        Touch();
+    }
     bool LoadData(const std::string& path, const std::string& file);
-
-    std::vector<AIPlayerChangeData> lstData;
+    // Rises whenever the rules are loaded or dropped: what was worked out of them holds while it
+    // stays the same.
+    static uint64_t Generation() { return generation.load(std::memory_order_relaxed); }
 
 private:
     AIPlayerChangeConstTBL() = default;
+    static void Touch() { generation.fetch_add(1, std::memory_order_relaxed); }
+
+    // Written only through LoadData and Destroy.
+    std::vector<AIPlayerChangeData> lstData;
+    static inline std::atomic<uint64_t> generation{0};
 };

@@ -310,6 +310,20 @@ TEST_F(ReliefTest, TheFirstApplyingRuleWithAnAvailableCandidateChoosesTheRelieve
         // Stamina: at least that much used.
         {"stamina 90, 89 used", PitcherRule({{kStamina, 90}}), [](Pitching& p) { p.usedStamina = 89; }, -1},
         {"stamina 90, 90 used", PitcherRule({{kStamina, 90}}), [](Pitching& p) { p.usedStamina = 90; }, 5},
+        // Rules of other slots and modes mixed in; every condition of a rule must hold.
+        {"rules for another slot or mode are passed over",
+         PitcherRule({{kPosition, 11}}, "2,1,1,1,1,1") + PitcherRule({{kMode, 2}}, "3,1,1,1,1,1") + any,
+         [](Pitching&) {}, 5},
+        {"one condition of several fails", PitcherRule({{kHits, 1}, {kRuns, 2}, {kStamina, 50}}, "4,1,1,1,1,1") + any,
+         [](Pitching& p) { p.inningHits = 1, p.runs = 2, p.usedStamina = 49; }, 5},
+        {"all conditions of several hold", PitcherRule({{kHits, 1}, {kRuns, 2}, {kStamina, 50}}, "4,1,1,1,1,1") + any,
+         [](Pitching& p) { p.inningHits = 1, p.runs = 2, p.usedStamina = 50; }, 8},
+        {"reliever in the ninth, ahead by three",
+         PitcherRule({{kPosition, 11}, {kInning, 9}, {kLead, 1}, {kGap, 3}}, "2,1,1,1,1,1") + any,
+         [](Pitching& p) { p.moundSlot = 7, p.inning = 9, p.homeRuns = 3; }, 6},
+        {"reliever in the ninth, ahead by four",
+         PitcherRule({{kPosition, 11}, {kInning, 9}, {kLead, 1}, {kGap, 3}}, "2,1,1,1,1,1") + any,
+         [](Pitching& p) { p.moundSlot = 7, p.inning = 9, p.homeRuns = 4; }, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,6 +334,32 @@ TEST_F(ReliefTest, TheFirstApplyingRuleWithAnAvailableCandidateChoosesTheRelieve
         Apply(p);
         EXPECT_EQ(Slot(GameAct::GetPitcherChange(&gm)), c.expectedSlot);
     }
+}
+
+TEST_F(ReliefTest, RulesLoadedAgainDecideInsteadOfTheRulesBefore) {
+    Pitching p;
+    p.inningHits = 4;
+    Apply(p);
+    // Each load in the same match: the choice follows the rules now loaded.
+    const struct {
+        std::string rules;
+        int expectedSlot;
+    } loads[] = {
+        {PitcherRule({{kHits, 4}}, "2,1,1,1,1,1"), 6},
+        {PitcherRule({{kHits, 5}}, "2,1,1,1,1,1"), -1},
+        {PitcherRule({{kMode, 2}}), -1},
+        {PitcherRule({{kPosition, 10}}, "3,1,1,1,1,1"), 7},
+        {"", -1},
+        {PitcherRule({}), 5},
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.rules);
+        SetRules("AIPlayerChangeConst", load.rules);
+        EXPECT_EQ(Slot(GameAct::GetPitcherChange(&gm)), load.expectedSlot);
+    }
+    // Dropped rules choose nobody.
+    AIPlayerChangeConstTBL::Inst().Destroy();
+    EXPECT_EQ(GameAct::GetPitcherChange(&gm), nullptr);
 }
 
 TEST_F(ReliefTest, OnlyAPitcherCardIsRelievedByTheRules) {

@@ -222,3 +222,23 @@ TEST_F(RecorderTest, SituationEntriesKeepTheirFieldsAndOutliveTheRecorderThatMad
     ASSERT_EQ(gm.gameSituation->count(), 1);
     EXPECT_EQ(gm.gameSituation->lstInfo[0]->extraValue, 7);
 }
+
+// The side's last pitcher in one pass is the first recorder of the highest order, as the two
+// look-ups give it, also with orders repeated, out of sequence or none at all.
+TEST(TeamRecorderOrder, TheLastPitcherIsTheFirstRecorderOfTheHighestOrder) {
+    const std::vector<std::vector<int>> cases = {
+        {}, {0, 0, 0}, {1}, {0, 1, 0}, {1, 2, 3}, {3, 1, 2}, {1, 2, 2, 0}, {0, 2, 1, 2}, {1, 3, 0, 3, 2},
+    };
+    for (const std::vector<int>& orders : cases) {
+        SCOPED_TRACE(testing::PrintToString(orders));
+        Match::TeamRecorder team;
+        for (int order : orders) {
+            team.playerRecorders.push_back(std::make_unique<Match::PlayerRecorder>());
+            team.playerRecorders.back()->pitcherRecord.SetGamePlay(static_cast<uint8_t>(order));
+        }
+        int order = -1;
+        Match::PlayerRecorder* last = team.GetLastPitcher(order);
+        EXPECT_EQ(order, team.MaxPitcherOrder());
+        EXPECT_EQ(last, team.GetPitcherByOrder(team.MaxPitcherOrder()));
+    }
+}
