@@ -411,7 +411,10 @@ def default_defender():
         ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 1.35), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        # The catcher's block of a ball in the dirt (a fraction, with the two add rows' +-0.15 each
+        # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
+        # game with runners on, as in the major leagues.
+        ("CatcherPastballBlockPer", 0.69), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
@@ -436,8 +439,7 @@ def default_pitcher():
         ("PitchingTensionBoundary5Prob", 10),
         # Shares of a pitch going astray: a fat one down the middle, one at the batter, and one
         # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in ten,
-        # a sure ball; the catcher blocks every one: CatcherPastballBlockPer is over 1 with the
-        # worst catcher's cuts).
+        # a sure ball; the catcher blocks most: CatcherPastballBlockPer).
         ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.2),
         ("PitchingCarelessPitchBallPower", 0.8), ("PitchingCarelessPitchBallSpeed", 0.9),
         ("PitchingCarelessPitchBallBreaking", 0.5),
@@ -452,9 +454,13 @@ def default_pitcher():
         ("PitchingFatiguePaneltyValue1", 0), ("PitchingFatiguePaneltyValue2", 2), ("PitchingFatiguePaneltyValue3", 4),
         ("PitchingFatiguePaneltyValue4", 6), ("PitchingFatiguePaneltyValue5", 10),
         ("PitchingPastballLocationHeight", 0.78), ("PitchingHitByPitchLocationIncourse", 0.3),  # m
+        # A ball the catcher misses leaves the plate as a batted ball does (degrees about the
+        # line to centre field; force units of 0.1168 m/s): low, behind him toward the backstop
+        # within 45 degrees of straight back, at 7 to 14 m/s, so that he turns and chases it and
+        # the runners take a base.
         ("PitchingPastballHAngle_Max", -5), ("PitchingPastballHAngle_Min", -20),
-        ("PitchingPastballLAngle", -30), ("PitchingPastballRAngle", 30),
-        ("PitchingPastballPower_Max", 15), ("PitchingPastballPower_Min", 5),
+        ("PitchingPastballLAngle", 135), ("PitchingPastballRAngle", 225),
+        ("PitchingPastballPower_Max", 120), ("PitchingPastballPower_Min", 60),
         ("Stamina_100_Perfect_Gauge", 0.1), ("Stamina_100_Good_Gauge", 0.2), ("Stamina_100_Normal_Gauge", 0.3),
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),

@@ -416,21 +416,22 @@ def ai_player_change_induce():
 
 def ai_runner_condition():
     # runner base, speed range, steal chance (1 clearly safe, 0 close, 2 late, -1 two outs and a
-    # full count), try fraction range per pitch, situation. A runner on first who clearly beats
-    # the battery goes on about one pitch in twelve; with two outs and a full count the runners
-    # go with the pitch.
+    # full count), try fraction range per pitch (the top end is the chance), situation. A runner
+    # on first who clearly beats the battery goes on about one pitch in twenty-two, a close one
+    # seldom: some 0.7 attempts a team a game, three in four safe, as in the major leagues; with
+    # two outs and a full count the runners go with the pitch.
     rows = []
-    first = [(1, 0.04, 0.08), (0, 0.01, 0.025), (2, 0.0, 0.003)]
+    first = [(1, 0.02, 0.045), (0, 0.004, 0.008), (2, 0.0, 0.0015)]
     for situation in (7, 8, 14):
         for chance, low, high in first:
             rows.append(cells(1, 0, 150, chance, low, high, situation))
-    for chance, low, high in [(1, 0.03, 0.06), (0, 0.008, 0.02), (2, 0.0, 0.002)]:
+    for chance, low, high in [(1, 0.015, 0.035), (0, 0.003, 0.006), (2, 0.0, 0.001)]:
         rows.append(cells(1, 0, 150, chance, low, high, 9))
     rows.append(cells(1, 0, 150, -1, 0.6, 0.9, 13))
-    for chance, low, high in [(1, 0.01, 0.025), (0, 0.003, 0.008), (2, 0.0, 0.001), (-1, 0.6, 0.9)]:
+    for chance, low, high in [(1, 0.005, 0.0125), (0, 0.001, 0.0025), (2, 0.0, 0.0005), (-1, 0.6, 0.9)]:
         rows.append(cells(2, 0, 150, chance, low, high, 1))
-    rows.append(cells(2, 0, 150, 1, 0.008, 0.02, 12))
-    rows.append(cells(3, 0, 150, 1, 0.0, 0.003, 2))
+    rows.append(cells(2, 0, 150, 1, 0.004, 0.01, 12))
+    rows.append(cells(3, 0, 150, 1, 0.0, 0.0015, 2))
     return rows
 
 
@@ -983,7 +984,9 @@ def add_runner():
         ("ADD_BaseRunMPS_GiveUp_MAX", 0.4), ("ADD_BaseRunMPS_GiveUp_MIN", 0.0),
         ("ADD_BaseRun_Ratio_Adv1", 1.0), ("ADD_BaseRun_Ratio_Adv2", 0.9), ("ADD_BaseRun_Ratio_Adv3", 0.8),
         ("ADD_AdvCheckTimeGroundBall_MAX", -0.06), ("ADD_AdvCheckTimeGroundBall_MIN", 0.04),
-        ("ADD_AdvCheckTimeFlyBall_MAX", -0.08), ("ADD_AdvCheckTimeFlyBall_MIN", 0.05),
+        # A runner tags up only when he beats the throw outright; a fly-ball bonus above 0 changes
+        # nothing, one below 0 holds him when he would make it by less.
+        ("ADD_AdvCheckTimeFlyBall_MAX", 0.0), ("ADD_AdvCheckTimeFlyBall_MIN", 0.0),
         ("ADD_HalfwayDistance_MAX", 2.5), ("ADD_HalfwayDistance_MIN", 1.0),
         ("ADD_BaseRun_CurvedRatio_MAX", 1.0), ("ADD_BaseRun_CurvedRatio_MIN", 0.7),
         ("ADD_BaseRunSense_MAX", 1.0), ("ADD_BaseRunSense_MIN", 0.5),
