@@ -354,7 +354,7 @@ def default_batter():
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 326),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 325),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -409,7 +409,7 @@ def default_defender():
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
-        ("ThrowMotionTwoStepProb", 15), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
+        ("ThrowMotionTwoStepProb", 8), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
         # The catcher's block of a ball in the dirt (a fraction, with the two add rows' +-0.15 each
