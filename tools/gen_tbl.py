@@ -415,7 +415,7 @@ def default_defender():
         # The catcher's block of a ball in the dirt (a fraction, with the two add rows' +-0.15 each
         # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
         # game with runners on, as in the major leagues.
-        ("CatcherPastballBlockPer", 0.69), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
+        ("CatcherPastballBlockPer", 0.72), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).

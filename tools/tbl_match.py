@@ -969,7 +969,9 @@ def default_runner():
         ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
-        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.35),
+        # A stealing runner breaks about half a second into the pitcher's motion: three steals in four
+        # are safe, as in the major leagues.
+        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.53),
     ]
     return one_per_line(checked(values, "DefaultRunnerConstTBL.h", "DefaultRunnerConstType", "total"))
 
