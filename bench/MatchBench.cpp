@@ -35,8 +35,13 @@
 #include "match/TeamManager.h"
 #include "match/TeamRecorder.h"
 #include "match/RescLoader.h"
+#include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/fielding/DHitCatchManager.h"
+#include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/running/OffenseManager.h"
+#include "mechanism/running/RunnerAI.h"
 #include "model/PlayerFactory.h"
 #include "net/GameKeeper.h"
 #include "tables/TableManager.h"
@@ -48,6 +53,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +69,109 @@ struct PitchCounts {
     double takenBalls = 0, takenStrikes = 0, hbp = 0, dirt = 0, wild = 0;
     // Fair balls by launch angle: under 10 degrees, 10-25, 25-50, over 50.
     double grounders = 0, liners = 0, flies = 0, popups = 0;
+};
+
+// Running counts: wild pitches with runners on, those on which a runner advanced and the bases
+// taken, and the runner on third on
+// outfield flies caught with fewer than two out, by the catch's distance from home (under 60 m,
+// 60-70, 70-80, 80-90, 90 and more): sent home, scored, thrown out.
+struct RunCounts {
+    static constexpr int kDepths = 5;
+    double wildOn = 0, wildAdvanced = 0, wildBases = 0;
+    double tagFlies[kDepths] = {}, tagSent[kDepths] = {}, tagScored[kDepths] = {}, tagOut[kDepths] = {};
+    void Add(const RunCounts& o) {
+        wildOn += o.wildOn, wildAdvanced += o.wildAdvanced, wildBases += o.wildBases;
+        for (int i = 0; i < kDepths; ++i)
+            tagFlies[i] += o.tagFlies[i], tagSent[i] += o.tagSent[i], tagScored[i] += o.tagScored[i],
+                tagOut[i] += o.tagOut[i];
+    }
+};
+
+// Follows one play's runners from its start to its end.
+class RunWatch {
+public:
+    using GS = Match::GameStateType;
+    void Frame(GS last, GS now, RunCounts& c) {
+        namespace M = Vark::Mechanism;
+        const M::OffenseManager* offense = M::Instance::OFFENSE_MANAGER;
+        const M::InfoContainer* info = M::Instance::INFO_CONTAINER;
+        if (!offense || !info) return;
+        if (now != last && (now == GS::Hit || now == GS::ThrowWildPitch)) {
+            wild = now == GS::ThrowWildPitch;
+            outs = info->outCount;
+            watching = true;
+            depth = -1;
+            sent = scored = out = false;
+            any = false;
+            for (int slot = 1; slot <= 3; ++slot) {
+                runners[slot] = offense->GetRunner(slot);
+                start[slot] = runners[slot] ? static_cast<int>(runners[slot]->currentBase) : 0;
+                any = any || runners[slot];
+            }
+            wasDeciding = false;
+            if (wild && any) c.wildOn += 1;
+        }
+        if (!watching) return;
+        if (now == GS::TurnEnd || now == GS::Ready2Hit || now == GS::BatterAdmission || now == GS::ChangeInning ||
+            now == GS::GameEnd) {
+            Finish(c);
+            return;
+        }
+        const M::RunnerAI* third = runners[3];
+        if (!wild && third && outs < 2 && depth < 0) {
+            const bool deciding =
+                offense->decisionSetup && offense->decisionType == M::RunnerDecisionType::CatchTime;
+            if (wasDeciding && !deciding && offense->isCatch) {
+                using H = M::HITBALL_CATCH_TYPE;
+                const H type = info->hitBallCatchType;
+                const M::DefenseManager* defense = M::Instance::DEFENSE_MANAGER;
+                const M::DHitCatchManager* hit = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
+                if (hit && (type == H::EasyOutfieldFly_Short || type == H::EasyOutfieldFly_Long ||
+                            type == H::HardOutfieldFly)) {
+                    const engine::Vector3 at = hit->CatchPos();
+                    const float d = std::sqrt(at.x * at.x + at.z * at.z);
+                    depth = d < 60 ? 0 : d < 70 ? 1 : d < 80 ? 2 : d < 90 ? 3 : 4;
+                }
+            }
+            wasDeciding = deciding;
+        }
+        if (depth >= 0 && third) {
+            sent = sent || third->runState == M::runDirection::RunToH;
+            scored = scored || third->isScore;
+            out = out || third->isOut;
+        }
+        if (wild)
+            for (int slot = 1; slot <= 3; ++slot)
+                if (const M::RunnerAI* r = runners[slot]) {
+                    const int at = r->isScore ? 4 : static_cast<int>(r->currentBase);
+                    if (!r->isOut && at > reached[slot]) reached[slot] = at;
+                }
+    }
+
+private:
+    void Finish(RunCounts& c) {
+        watching = false;
+        if (wild) {
+            int bases = 0;
+            for (int slot = 1; slot <= 3; ++slot)
+                if (runners[slot] && reached[slot] > start[slot]) bases += reached[slot] - start[slot];
+            c.wildBases += bases;
+            c.wildAdvanced += bases > 0;
+        }
+        if (depth >= 0) {
+            c.tagFlies[depth] += 1;
+            c.tagSent[depth] += sent;
+            c.tagScored[depth] += scored && !out;
+            c.tagOut[depth] += sent && out;
+        }
+        for (int slot = 1; slot <= 3; ++slot) reached[slot] = 0, runners[slot] = nullptr;
+        depth = -1;
+    }
+    const Vark::Mechanism::RunnerAI* runners[4] = {};
+    int start[4] = {}, reached[4] = {};
+    bool watching = false, wild = false, any = false, wasDeciding = false;
+    bool sent = false, scored = false, out = false;
+    int outs = 0, depth = -1;
 };
 
 // Forwards the engine's ticks to the match, as the match scene's root component does.
@@ -88,6 +197,7 @@ public:
         gm->LateUpdate();
         const Match::GameStateType now = gm->GetGameState();
         if (last == Match::GameStateType::Throw && now != last && pitches) CountPitch(now);
+        if (runs) watch.Frame(last, now, *runs);
         last = now;
     }
     // How the pitch that left its flight ended: in or out of the zone, swung at or taken, met or
@@ -130,6 +240,8 @@ public:
     }
     Match::GameManager* gm = nullptr;
     PitchCounts* pitches = nullptr;
+    RunCounts* runs = nullptr;
+    RunWatch watch;
     Match::GameStateType last = Match::GameStateType::None;
     double compareSince = -1;
 };
@@ -144,6 +256,7 @@ struct Totals {
     testing_support::LeagueTally line;
     double errors = 0, doublePlays = 0, triplePlays = 0;
     PitchCounts pitches;
+    RunCounts runs;
 };
 
 // FNV-1a, 64 bits.
@@ -254,6 +367,8 @@ void PlayMatch(int away, int home, Totals& totals) {
         ticks->gm = &gm;
         PitchCounts matchPitches;
         ticks->pitches = &matchPitches;
+        RunCounts matchRuns;
+        ticks->runs = &matchRuns;
 
         const size_t firstEntry = engine::Log::Entries().size();
         const double gameStart = engine::TimeControl::GameTimeDouble();
@@ -287,6 +402,7 @@ void PlayMatch(int away, int home, Totals& totals) {
             p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
             p.dirt += m.dirt, p.wild += m.wild;
             p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
+            totals.runs.Add(matchRuns);
             if (gm.gameSituation)
                 for (const auto& entry : gm.gameSituation->lstInfo) {
                     if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
@@ -355,6 +471,14 @@ void PrintLeague(const Totals& totals) {
             std::printf("  fair balls %.0f: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f\n", fair,
                         p.grounders / fair, p.liners / fair, p.flies / fair, p.popups / fair);
     }
+    const RunCounts& r = totals.runs;
+    std::printf("  wild pitches per team per game with runners on %.2f, with a runner advancing %.2f; bases taken %.0f\n",
+                r.wildOn / sideGames, r.wildAdvanced / sideGames, r.wildBases);
+    std::printf("  outfield flies caught with a runner on third and fewer than two out, by depth:");
+    static const char* const kDepthNames[RunCounts::kDepths] = {"<60", "60-70", "70-80", "80-90", "90+"};
+    for (int i = 0; i < RunCounts::kDepths; ++i)
+        std::printf(" %s m %.0f (sent %.0f, scored %.0f, out %.0f)%s", kDepthNames[i], r.tagFlies[i], r.tagSent[i],
+                    r.tagScored[i], r.tagOut[i], i + 1 < RunCounts::kDepths ? "," : "\n");
     std::printf("counts games %.0f pa %.0f ab %.0f hits %.0f bases %.0f walks %.0f hbp %.0f sf %.0f so %.0f hr %.0f "
                 "runs %.0f stealTry %.0f stealSuccess %.0f errors %.0f dp %.0f tp %.0f pitches %.0f zone %.0f swings %.0f "
                 "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f "
@@ -363,6 +487,11 @@ void PrintLeague(const Totals& totals) {
                 t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
                 p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
                 p.dirt, p.wild, p.grounders, p.liners, p.flies, p.popups);
+    std::printf("runcounts wildOn %.0f wildAdvanced %.0f wildBases %.0f", r.wildOn, r.wildAdvanced, r.wildBases);
+    for (int i = 0; i < RunCounts::kDepths; ++i)
+        std::printf(" tagFlies%d %.0f tagSent%d %.0f tagScored%d %.0f tagOut%d %.0f", i, r.tagFlies[i], i, r.tagSent[i], i,
+                    r.tagScored[i], i, r.tagOut[i]);
+    std::printf("\n");
 }
 
 } // namespace

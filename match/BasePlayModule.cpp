@@ -850,10 +850,15 @@ void BasePlayModule::OnRecording_Runner(bool& bForceOut, bool& bAdvance, int& ru
     const bool steals[3] = {info->steal1Bto2B(), info->steal2Bto3B(), info->steal3BtoHB()};
     Team* defense = defenseTeam();
     auto currentPitcher = defense ? defense->pitcher() : nullptr;
+    // A walk forces on the runner on first and every runner with all the bases behind him taken;
+    // a steal clears a runner's force flag, so the bases the runners began on tell it.
+    bool basesBehindTaken = true;
     for (int index = 0; index < 3; ++index) {
         const auto role = static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) + index);
         auto player = SharedPlayer(players->GetPlayer(role));
         RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
+        const bool forcedByWalk = basesBehindTaken && runner;
+        basesBehindTaken = forcedByWalk;
         if (!player || !runner) continue;
         const bool advanced = runner->currentBase > runner->startBase;
         if (advanced) bAdvance = true;
@@ -866,7 +871,7 @@ void BasePlayModule::OnRecording_Runner(bool& bForceOut, bool& bAdvance, int& ru
         } else if (runner->isScore) {
             GameRecorder::OnRunsSocred(player);
         }
-        const bool walkForced = runner->isForce && result == HitResult::Balls;
+        const bool walkForced = (runner->isForce || forcedByWalk) && result == HitResult::Balls;
         if (!info->isHit() && result != HitResult::HitByPitch && !walkForced && steals[index]) {
             if (advanced) {
                 GameRecorder::OnStolenBase(player, true);

@@ -20,7 +20,4 @@ ctest --output-on-failure -j "$(nproc)" "$@"
 # 200 whole physical matches in shards side by side, then their league line.
 cd "$release"
 ctest --output-on-failure -j "$(nproc)" -L league
-# The line is not held to its ranges yet (the test is disabled in CTest): printed, not gating.
-./physical_league_tests --gtest_filter=PhysicalLeague.LineLandsInRealRanges >physical-league/check.txt 2>&1 ||
-  echo "physical league: the line is outside its real ranges (not yet gating)"
 cat physical-league/line.txt

@@ -11,6 +11,7 @@ namespace testing_support {
 struct LeagueTally {
     double games = 0, pa = 0, ab = 0, hits = 0, bases = 0, walks = 0, hbp = 0, sf = 0, so = 0, hr = 0, runs = 0;
     double stealTry = 0, stealSuccess = 0;
+    double singles = 0, doubles = 0, triples = 0;
     // From the situation log: errors charged (pitchers' too) and double plays turned.
     double errors = 0, doublePlays = 0;
 
@@ -28,6 +29,9 @@ struct LeagueTally {
             sf += get(Type::SacrificeHit);
             so += get(Type::StrikeOut);
             hr += get(Type::Homerun);
+            singles += get(Type::Hit1);
+            doubles += get(Type::Hit2);
+            triples += get(Type::Hit3);
             runs += get(Type::Runs);
             stealTry += get(Type::StealTry);
             stealSuccess += get(Type::StealSuccess);
@@ -55,6 +59,8 @@ struct LeagueTally {
         {"runs", &LeagueTally::runs},         {"stealTry", &LeagueTally::stealTry},
         {"stealSuccess", &LeagueTally::stealSuccess}, {"errors", &LeagueTally::errors},
         {"doublePlays", &LeagueTally::doublePlays},
+        {"singles", &LeagueTally::singles},   {"doubles", &LeagueTally::doubles},
+        {"triples", &LeagueTally::triples},
     };
 
     // Every counter of the other tally added.
@@ -69,6 +75,9 @@ struct LeagueTally {
     double StrikeOutRate() const { return so / pa; }
     double WalkRate() const { return walks / pa; }
     double HomeRunRate() const { return hr / pa; }
+    double SingleRate() const { return singles / pa; }
+    double DoubleRate() const { return doubles / pa; }
+    double TripleRate() const { return triples / pa; }
     double StealSuccessRate() const { return stealSuccess / stealTry; }
     double ErrorsPerTeamGame() const { return errors / (2 * games); }
     double DoublePlaysPerTeamGame() const { return doublePlays / (2 * games); }

@@ -335,16 +335,17 @@ def default_batter():
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
         # zone; off the end or the handle: grounders to liners, low to high (most of these meet
-        # the ball high on the bat's end and leave at the top angle: a blooper over the infield,
-        # which falls in at 20 degrees and is caught at 25).
+        # the ball high on the bat's end and leave at the top angle: a soft liner over the
+        # infield, which falls in at 16 to 20 degrees and is caught at 25). The sideways range
+        # spreads mis-hits over the whole field, as real ones are.
         ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 80),
-        ("CutZoneSpotHeightUp_H_MIN", -30), ("CutZoneSpotHeightUp_H_MAX", 30),
-        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 20),
+        ("CutZoneSpotHeightUp_H_MIN", -50), ("CutZoneSpotHeightUp_H_MAX", 50),
+        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 16),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
-        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 20),
+        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 16),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
         ("CutZoneSpotHeightDown_V_MIN", -30), ("CutZoneSpotHeightDown_V_MAX", 8),
-        ("CutZoneSpotHeightDown_H_MIN", -30), ("CutZoneSpotHeightDown_H_MAX", 30),
+        ("CutZoneSpotHeightDown_H_MIN", -40), ("CutZoneSpotHeightDown_H_MAX", 40),
         ("HitzoneHitPower", 0.016), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
         ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
         ("HitzoneSpot_Topup_V_Up", 35), ("HitzoneSpot_Topup_V_Down", 30),
@@ -404,14 +405,17 @@ def default_defender():
         # fielder's sprint chance runs from 0 at the lowest rating to 30 at the highest.
         ("CatchProbablitySafeZone", 0.98), ("CatchProbablityToughZone", 45), ("CatchProbablityDynamicZone", 15),
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
-        ("SpeedSafeZone", 7.2), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
+        ("SpeedSafeZone", 6.8), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
-        ("ThrowMotionTwoStepProb", 30), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
+        ("ThrowMotionTwoStepProb", 8), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),
-        ("CatcherPastballBlockPer", 1.35), ("FencePlayDelay", 0.5), ("CatchProbablityLineDrive", 50),
+        # The catcher's block of a ball in the dirt (a fraction, with the two add rows' +-0.15 each
+        # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
+        # game with runners on, as in the major leagues.
+        ("CatcherPastballBlockPer", 0.72), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
         ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
@@ -436,8 +440,7 @@ def default_pitcher():
         ("PitchingTensionBoundary5Prob", 10),
         # Shares of a pitch going astray: a fat one down the middle, one at the batter, and one
         # aimed under PitchingPastballLocationHeight bounced in the dirt (about one pitch in ten,
-        # a sure ball; the catcher blocks every one: CatcherPastballBlockPer is over 1 with the
-        # worst catcher's cuts).
+        # a sure ball; the catcher blocks most: CatcherPastballBlockPer).
         ("PitchingCarelessPitchDefault", 0.025), ("PitchingHitByPitchDefault", 0.02), ("PitchingPastballDefault", 0.2),
         ("PitchingCarelessPitchBallPower", 0.8), ("PitchingCarelessPitchBallSpeed", 0.9),
         ("PitchingCarelessPitchBallBreaking", 0.5),
@@ -452,9 +455,13 @@ def default_pitcher():
         ("PitchingFatiguePaneltyValue1", 0), ("PitchingFatiguePaneltyValue2", 2), ("PitchingFatiguePaneltyValue3", 4),
         ("PitchingFatiguePaneltyValue4", 6), ("PitchingFatiguePaneltyValue5", 10),
         ("PitchingPastballLocationHeight", 0.78), ("PitchingHitByPitchLocationIncourse", 0.3),  # m
+        # A ball the catcher misses leaves the plate as a batted ball does (degrees about the
+        # line to centre field; force units of 0.1168 m/s): low, behind him toward the backstop
+        # within 45 degrees of straight back, at 7 to 14 m/s, so that he turns and chases it and
+        # the runners take a base.
         ("PitchingPastballHAngle_Max", -5), ("PitchingPastballHAngle_Min", -20),
-        ("PitchingPastballLAngle", -30), ("PitchingPastballRAngle", 30),
-        ("PitchingPastballPower_Max", 15), ("PitchingPastballPower_Min", 5),
+        ("PitchingPastballLAngle", 135), ("PitchingPastballRAngle", 225),
+        ("PitchingPastballPower_Max", 120), ("PitchingPastballPower_Min", 60),
         ("Stamina_100_Perfect_Gauge", 0.1), ("Stamina_100_Good_Gauge", 0.2), ("Stamina_100_Normal_Gauge", 0.3),
         ("Perfect_Fade_Stamina_Scetion", 30), ("Good_Fade_Stamina_Scetion", 50), ("Normal_Fade_Stamina_Scetion", 70),
         ("SP_Pitching_Decrease_Stamina_Max", 1.5), ("SP_Pitching_Decrease_Stamina_Min", 0.8),

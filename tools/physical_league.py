@@ -31,12 +31,22 @@ MEASURES = [
 
 
 def parse_counts(text):
-    """The counts of a MatchBench output; None when it has no counts line."""
+    """The counts of a MatchBench output (its counts line and running counts line); None when it has no
+    counts line."""
+    counts = None
+    running = {}
     for line in reversed(text.splitlines()):
-        if line.startswith("counts "):
-            words = line.split()[1:]
-            return {words[i]: float(words[i + 1]) for i in range(0, len(words) - 1, 2)}
-    return None
+        words = line.split()
+        if not words or words[0] not in ("counts", "runcounts"):
+            continue
+        found = {words[i]: float(words[i + 1]) for i in range(1, len(words) - 1, 2)}
+        if words[0] == "counts" and counts is None:
+            counts = found
+        elif words[0] == "runcounts" and not running:
+            running = found
+    if counts is not None:
+        counts.update(running)
+    return counts
 
 
 def add(total, counts):
@@ -62,6 +72,15 @@ def print_line(total):
                n / total["pa"]))
         print("  in the dirt %.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f" %
               (total.get("dirt", 0) / n, total.get("wild", 0) / (2 * total["games"]), total["hbp"] / total["pa"]))
+        if "wildOn" in total:
+            print("  wild pitches per team per game with runners on %.2f, with a runner advancing %.2f; bases taken %d" %
+                  (total["wildOn"] / (2 * total["games"]), total["wildAdvanced"] / (2 * total["games"]),
+                   total["wildBases"]))
+            depths = ("<60", "60-70", "70-80", "80-90", "90+")
+            print("  outfield flies caught with a runner on third and fewer than two out, by depth (m): " + ", ".join(
+                "%s %d (sent %d, scored %d, out %d)" % (name, total["tagFlies%d" % i], total["tagSent%d" % i],
+                                                         total["tagScored%d" % i], total["tagOut%d" % i])
+                for i, name in enumerate(depths)))
         fair = sum(total.get(k, 0) for k in ("grounders", "liners", "flies", "popups"))
         if fair:
             print("  fair balls %d: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f" %

@@ -416,21 +416,22 @@ def ai_player_change_induce():
 
 def ai_runner_condition():
     # runner base, speed range, steal chance (1 clearly safe, 0 close, 2 late, -1 two outs and a
-    # full count), try fraction range per pitch, situation. A runner on first who clearly beats
-    # the battery goes on about one pitch in twelve; with two outs and a full count the runners
-    # go with the pitch.
+    # full count), try fraction range per pitch (the top end is the chance), situation. A runner
+    # on first who clearly beats the battery goes on about one pitch in twenty-two, a close one
+    # seldom: some 0.7 attempts a team a game, three in four safe, as in the major leagues; with
+    # two outs and a full count the runners go with the pitch.
     rows = []
-    first = [(1, 0.04, 0.08), (0, 0.01, 0.025), (2, 0.0, 0.003)]
+    first = [(1, 0.02, 0.045), (0, 0.004, 0.008), (2, 0.0, 0.0015)]
     for situation in (7, 8, 14):
         for chance, low, high in first:
             rows.append(cells(1, 0, 150, chance, low, high, situation))
-    for chance, low, high in [(1, 0.03, 0.06), (0, 0.008, 0.02), (2, 0.0, 0.002)]:
+    for chance, low, high in [(1, 0.015, 0.035), (0, 0.003, 0.006), (2, 0.0, 0.001)]:
         rows.append(cells(1, 0, 150, chance, low, high, 9))
     rows.append(cells(1, 0, 150, -1, 0.6, 0.9, 13))
-    for chance, low, high in [(1, 0.01, 0.025), (0, 0.003, 0.008), (2, 0.0, 0.001), (-1, 0.6, 0.9)]:
+    for chance, low, high in [(1, 0.005, 0.0125), (0, 0.001, 0.0025), (2, 0.0, 0.0005), (-1, 0.6, 0.9)]:
         rows.append(cells(2, 0, 150, chance, low, high, 1))
-    rows.append(cells(2, 0, 150, 1, 0.008, 0.02, 12))
-    rows.append(cells(3, 0, 150, 1, 0.0, 0.003, 2))
+    rows.append(cells(2, 0, 150, 1, 0.004, 0.01, 12))
+    rows.append(cells(3, 0, 150, 1, 0.0, 0.0015, 2))
     return rows
 
 
@@ -968,7 +969,9 @@ def default_runner():
         ("Steel_Success_Protage", 0.25), ("BaseRun_SlidingJudge_MAX", 3.6), ("BaseRun_SlidingJudge_MIN", 2.8),
         ("Steal_Judgement_Delay", 0.3), ("Steal_Return_Delay", 0.2), ("Steal_ReverseReturn_Protage", 20),
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
-        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.35),
+        # A stealing runner breaks about half a second into the pitcher's motion: three steals in four
+        # are safe, as in the major leagues.
+        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.53),
     ]
     return one_per_line(checked(values, "DefaultRunnerConstTBL.h", "DefaultRunnerConstType", "total"))
 
@@ -983,7 +986,9 @@ def add_runner():
         ("ADD_BaseRunMPS_GiveUp_MAX", 0.4), ("ADD_BaseRunMPS_GiveUp_MIN", 0.0),
         ("ADD_BaseRun_Ratio_Adv1", 1.0), ("ADD_BaseRun_Ratio_Adv2", 0.9), ("ADD_BaseRun_Ratio_Adv3", 0.8),
         ("ADD_AdvCheckTimeGroundBall_MAX", -0.06), ("ADD_AdvCheckTimeGroundBall_MIN", 0.04),
-        ("ADD_AdvCheckTimeFlyBall_MAX", -0.08), ("ADD_AdvCheckTimeFlyBall_MIN", 0.05),
+        # A runner tags up only when he beats the throw outright; a fly-ball bonus above 0 changes
+        # nothing, one below 0 holds him when he would make it by less.
+        ("ADD_AdvCheckTimeFlyBall_MAX", 0.0), ("ADD_AdvCheckTimeFlyBall_MIN", 0.0),
         ("ADD_HalfwayDistance_MAX", 2.5), ("ADD_HalfwayDistance_MIN", 1.0),
         ("ADD_BaseRun_CurvedRatio_MAX", 1.0), ("ADD_BaseRun_CurvedRatio_MIN", 0.7),
         ("ADD_BaseRunSense_MAX", 1.0), ("ADD_BaseRunSense_MIN", 0.5),
@@ -1260,11 +1265,12 @@ def stadium_config():
 
 
 # Fielder spots per formation group: pitcher, catcher, 1B, 2B, 3B, SS, LF, CF, RF as (x, z).
-# The outfielders stand where real ones do on average: the corners about 90 m deep and 27 degrees
-# off the centre line, centre field about 97 m deep. Corners shaded toward the lines leave the
-# gaps so wide that drives into them roll to the wall and go for triples.
+# The outfielders stand where real ones do on average: the corners about 90 m deep and 25 degrees
+# off the centre line (shaded toward the gaps), centre field about 97 m deep. Corners shaded
+# toward the lines leave the gaps so wide that drives into them roll to the wall and go for
+# triples; shaded toward the gaps, they leave balls down the lines for doubles.
 NORMAL_SPOTS = [(0.0, MOUND_Z), (0.0, -1.0), (20.0, 25.5), (9.0, 37.0), (-20.0, 24.0), (-9.5, 37.5),
-                (-41.0, 80.0), (0.0, 97.0), (41.0, 80.0)]
+                (-37.5, 82.0), (0.0, 97.0), (37.5, 82.0)]
 FORMATION_CHANGES = {
     ids.FORMATION_NORMAL: {},
     ids.FORMATION_INFIELD_IN: {2: (17.5, 21.0), 3: (7.0, 28.0), 4: (-18.0, 21.5), 5: (-7.0, 28.0)},

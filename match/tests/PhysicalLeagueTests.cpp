@@ -129,9 +129,16 @@ TEST(PhysicalLeague, LineLandsInRealRanges) {
         {"stolen-base success", line.StealSuccessRate(), 0.72, 0.82},
         {"errors per team per game", line.ErrorsPerTeamGame(), 0.4, 0.7},
         {"double plays per team per game", line.DoublePlaysPerTeamGame(), 0.6, 1.0},
+        // The hit mix of real seasons (singles about 14-17% of plate appearances, triples
+        // 0.4-0.9%): mis-hits fall in as soft singles, balls off the wall are mostly doubles.
+        {"singles per plate appearance", line.SingleRate(), 0.14, 0.17},
+        {"triples per plate appearance", line.TripleRate(), 0.004, 0.009},
     };
     std::string text = engine::Format("{0} matches, {1} plate appearances, {2} steal attempts\n", line.games, line.pa,
                                       line.stealTry);
+    char doubles[80];
+    std::snprintf(doubles, sizeof(doubles), "doubles per plate appearance %.4f\n", line.DoubleRate());
+    text += doubles;
     for (const Range& r : ranges) {
         char row[120];
         std::snprintf(row, sizeof(row), "%-34s %.4f  [%.3f, %.3f]%s\n", r.name, r.value, r.low, r.high,

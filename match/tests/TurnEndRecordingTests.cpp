@@ -176,31 +176,55 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
     }
 }
 
+// The stealing runner's record; a runner forced on by ball four is awarded his base whatever his
+// steal (which cleared his force flag) did. The runner on second steals third.
 TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
     struct Row {
         const char* name;
-        PlayRun runner;
+        PlayRun first;
+        PlayRun second;
+        Match::HitResult result;
         int outs;
-        Logs log;
+        Logs firstLog;
+        Logs secondLog;
     };
+    const Match::HitResult strike = Match::HitResult::Strike;
+    const Match::HitResult walk = Match::HitResult::Balls;
     const Row rows[] = {
-        {"Stolen", At(MBaseType::Base1, MBaseType::Base2), 0, {{GameSituationType::SB, 0}}},
+        {"Stolen", At(MBaseType::Base1, MBaseType::Base2), PlayRun{}, strike, 0, {{GameSituationType::SB, 0}}, {}},
         // Out without contact where he started: caught stealing, not an out on the bases.
-        {"CaughtStealing", At(MBaseType::Base1, MBaseType::Base1, true), 1, {{GameSituationType::CS, 0}}},
-        {"CaughtStealingAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1, true), 3,
-         {{GameSituationType::CS, 0}}},
-        {"StayedPutWithFewerThanThreeOuts", At(MBaseType::Base1, MBaseType::Base1), 1, {{GameSituationType::CS, 0}}},
-        {"StayedPutAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1), 3, {}},
+        {"CaughtStealing", At(MBaseType::Base1, MBaseType::Base1, true), PlayRun{}, strike, 1,
+         {{GameSituationType::CS, 0}}, {}},
+        {"CaughtStealingAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1, true), PlayRun{}, strike, 3,
+         {{GameSituationType::CS, 0}}, {}},
+        {"StayedPutWithFewerThanThreeOuts", At(MBaseType::Base1, MBaseType::Base1), PlayRun{}, strike, 1,
+         {{GameSituationType::CS, 0}}, {}},
+        {"StayedPutAtTheThirdOut", At(MBaseType::Base1, MBaseType::Base1), PlayRun{}, strike, 3, {}, {}},
+        {"BallFourBeforeHeReachesSecond", At(MBaseType::Base1, MBaseType::Base1), PlayRun{}, walk, 2, {}, {}},
+        {"BallFourAndHeReachesSecond", At(MBaseType::Base1, MBaseType::Base2), PlayRun{}, walk, 2, {}, {}},
+        {"BallFourWithTheRunnerAheadForcedToo", At(MBaseType::Base1, MBaseType::Base1),
+         At(MBaseType::Base2, MBaseType::Base2), walk, 1, {}, {}},
+        // With first base open the runner on second is not forced: his steal counts.
+        {"BallFourWithFirstOpen", PlayRun{}, At(MBaseType::Base2, MBaseType::Base3), walk, 0, {},
+         {{GameSituationType::SB, 0}}},
+        {"BallFourWithFirstOpenAndHeIsThrownOut", PlayRun{}, At(MBaseType::Base2, MBaseType::Base2, true), walk, 1,
+         {}, {{GameSituationType::CS, 0}}},
     };
     for (const Row& row : rows) {
-        Play({row.runner, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::None)});
-        info().SetHitResult(Match::HitResult::Strike);
+        Play({row.first, row.second, PlayRun{}, At(MBaseType::None, MBaseType::None)});
+        info().SetHitResult(row.result);
         info().SetOutCount(row.outs);
-        info().SetStealBase(Match::BaseType::Base_2, true, 0.0f);
+        if (row.first.present) info().SetStealBase(Match::BaseType::Base_2, true, 0.0f);
+        if (row.second.present) info().SetStealBase(Match::BaseType::Base_3, true, 0.0f);
         module()->OnRecording();
-        auto runnerCard = gm->playerMgr->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B)->cardTID();
-        Logs log = Logged(runnerCard);
-        EXPECT_EQ(log, row.log) << row.name;
+        if (row.first.present) {
+            const int card = gm->playerMgr->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_1B)->cardTID();
+            EXPECT_EQ(Logged(card), row.firstLog) << row.name;
+        }
+        if (row.second.present) {
+            const int card = gm->playerMgr->GetPlayer(E_PLAYER_POSITION::ePP_RUNNER_2B)->cardTID();
+            EXPECT_EQ(Logged(card), row.secondLog) << row.name;
+        }
         gm->Destroy();
         gm.reset();
         ResetRunners();

@@ -74,7 +74,12 @@ TEST_F(FieldingFixture, BattedBallsAreFieldedByTheRightFielderAtEveryStadium) {
             // The point lies on the ball's path at the catch time, and the fielder gets there first.
             const Vector3 ball = Ball().GetPosition(info.Time);
             EXPECT_LT(Vector3::Distance(Vector3(ball.x, 0, ball.z), info.Position), 0.5f);
-            EXPECT_NEAR(info.Height, ball.y * 100.0f, 1.0f);
+            // The ball's height there; a ball rolling on the grass (its centre under 5 cm up) may be
+            // picked off the ground, at height 0.
+            const bool pickedOffTheGround = ball.y < 0.05f && info.Height == 0.0f;
+            if (!pickedOffTheGround) {
+                EXPECT_NEAR(info.Height, ball.y * 100.0f, 1.0f);
+            }
             EXPECT_LT(info.Player->Catch_Reach_Time(info.Position, HIT_CATCH_SPEED_TYPE::SafeSpeed), info.Time);
             const bool fly = info.Type == T::Fly_Easy || info.Type == T::Fly_Linedrive;
             EXPECT_EQ(info.IsFly, fly);

@@ -19,6 +19,7 @@
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
+#include "tables/DefaultPitcherTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +449,73 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   MControlType::Player,
                                   15.0f}),
+    kByIndex);
+
+// A ball past the catcher as the pitchers' rows send it, at their middle power, their steepest
+// and either edge of their angles: it gets by him toward the backstop, he turns to chase it, and
+// the runners take the next base; none is thrown out.
+struct BackstopCase {
+    const char* name;
+    std::vector<Role> runners;
+    int outs;
+    float angleShare; // 0 the rows' left edge, 1 their right edge
+};
+class BackstopTest : public ScenarioTest, public testing::WithParamInterface<BackstopCase> {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        ASSERT_TRUE(DefaultPitcherTBL::Inst().Initialize());
+    }
+    void TearDown() override {
+        DefaultPitcherTBL::Inst().Destroy();
+        ScenarioTest::TearDown();
+    }
+};
+
+TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeABase) {
+    using P = DefaultPitcherData;
+    const BackstopCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    NoMisplays();
+    Bases(c.runners, c.outs);
+    int start[4] = {};
+    for (int slot = 1; slot <= 3; ++slot)
+        if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase);
+    const float left = DefaultPitcherTBL::GetData(P::PitchingPastballLAngle);
+    const float right = DefaultPitcherTBL::GetData(P::PitchingPastballRAngle);
+    Info().wildPitchStartPos = Vector3(0.0f, 0.1f, 0.0f);
+    Info().wildPitchLHDegeree = DefaultPitcherTBL::GetData(P::PitchingPastballHAngle_Min);
+    Info().wildPitchLRDegeree = left + (right - left) * c.angleShare;
+    Info().wildPitchPower = 0.5f * (DefaultPitcherTBL::GetData(P::PitchingPastballPower_Min) +
+                                    DefaultPitcherTBL::GetData(P::PitchingPastballPower_Max));
+    Info().SetHitResult(R::Ball);
+    Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::WildPitch, -1);
+    Event(O::WildPitch);
+    ASSERT_TRUE(TickUntil([] { return Utility::IsEnableTurnEnd(false); }, 20)) << "the play never ends";
+    const Vector3 catcherAt = Fielder(Role::ePP_C)->GetFootStepPos();
+    EXPECT_LT(catcherAt.z, -2.0f) << "the catcher picked the ball up behind the plate";
+    for (int slot = 1; slot <= 3; ++slot) {
+        const RunnerAI* r = Slot(slot);
+        if (!r) continue;
+        EXPECT_FALSE(r->isOut) << "runner " << slot;
+        const int at = r->isScore ? 4 : static_cast<int>(r->currentBase);
+        EXPECT_EQ(at, start[slot] + 1) << "runner " << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, BackstopTest,
+    testing::Values(BackstopCase{"runner on first, the left edge", {Role::ePP_RUNNER_1B}, 0, 0.0f},
+                    BackstopCase{"runner on first, the right edge", {Role::ePP_RUNNER_1B}, 1, 1.0f},
+                    BackstopCase{"runner on second, straight back", {Role::ePP_RUNNER_2B}, 0, 0.5f},
+                    BackstopCase{"first and second, straight back",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B},
+                                 1,
+                                 0.5f},
+                    BackstopCase{"bases loaded, the left edge",
+                                 {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+                                 2,
+                                 0.0f}),
     kByIndex);
 
 struct HomeRunCase {
