@@ -147,7 +147,7 @@ TEST_F(BasicMatch, SimulatedMatchesRunToTheEndAndRepeatWithTheSeed) {
 
 // The halves batted by hand are played on the field, the user's presses timed by the frames and
 // the ball flown by the physics steps: their phase against the frames carries over from an earlier
-// match of the same run, so the repeat starts afresh, as a new run of the program does.
+// match of the same run, so each play starts afresh, as a new run of the program does.
 TEST_F(BasicMatch, HalvesBattedByHandThenSimulatedToTheEnd) {
     using Halves = std::vector<std::pair<int, int>>;
     struct Case {
@@ -164,6 +164,10 @@ TEST_F(BasicMatch, HalvesBattedByHandThenSimulatedToTheEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Format("seed {0}, clubs {1} at {2}", c.setting.seed, c.setting.away, c.setting.home));
+        if (&c != &cases[0]) {
+            EndMatch();
+            Restart();
+        }
         const std::string first = Play(c.setting);
         ExpectFinishedBoxScore(false);
         EXPECT_EQ(manualHalves, c.manual);
