@@ -14,6 +14,7 @@
 #include "model/Utility.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/BallDataTBL.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultPitcherTBL.h"
 #include "tables/PlayerBallStatTBL.h"
 
@@ -29,6 +30,20 @@ bool IsFielderRole(E_PLAYER_POSITION role) {
 }
 
 float StaminaMax() { return DefaultPitcherTBL::GetData(DefaultPitcherData::Stamina_MAX_Value); }
+
+// The stamina bounds of one pitch, as last worked out for a role and physical stat; good while
+// the float tables have not been loaded or dropped since.
+struct PitchCostBounds {
+    bool valid = false;
+    bool starter = false;
+    float phys = 0.0f;
+    uint64_t tables = 0;
+    float lo = 0.0f;
+    float hi = 0.0f;
+};
+// One for each side's pitcher, the older one replaced.
+thread_local PitchCostBounds lastPitchCost[2];
+thread_local int olderPitchCost = 0;
 
 } // namespace
 
@@ -184,20 +199,44 @@ void Player::IncPitchCount(int count) {
     const PitcherRecord* record = pitcherRec();
     const bool starter = record && record->order == 1;
     const float phys = playerAttribute ? playerAttribute->GetStat(PlayerStat::P_Physical) : 0.0f;
-    using A = AddPitcherData;
-    // Each bound lies between its row at the lowest and at the highest stat, by the one ratio
-    // of the physical stat.
-    const float ratio = MatchUtility::Ratio_Stat(phys);
-    auto lerp = [ratio](A atMin, A atMax) {
-        const float from = AddPitcherTBL::GetData(atMin);
-        return from + (AddPitcherTBL::GetData(atMax) - from) * ratio;
+    const uint64_t tables = FloatListTable::Generation();
+    // The bounds depend only on the role, the physical stat and the tables: the same pitcher
+    // throws on with the bounds of his last pitches.
+    auto held = [&](const PitchCostBounds& b) {
+        return b.valid && b.starter == starter && b.phys == phys && b.tables == tables;
     };
-    const float hi = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX)
-                             : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
-                                    A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX);
-    const float lo = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN, A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN)
-                             : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
-                                    A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN);
+    PitchCostBounds* found = held(lastPitchCost[0]) ? &lastPitchCost[0] : held(lastPitchCost[1]) ? &lastPitchCost[1] : nullptr;
+    if (!found) {
+        found = &lastPitchCost[olderPitchCost];
+        olderPitchCost ^= 1;
+        PitchCostBounds& bounds = *found;
+        using A = AddPitcherData;
+        // Each bound lies between its row at the lowest and at the highest stat, by the one
+        // ratio of the physical stat.
+        const float ratio = MatchUtility::Ratio_Stat(phys);
+        auto lerp = [ratio](A atMin, A atMax) {
+            const float from = AddPitcherTBL::GetData(atMin);
+            return from + (AddPitcherTBL::GetData(atMax) - from) * ratio;
+        };
+        bounds.hi = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX,
+                                   A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX)
+                            : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
+                                   A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX);
+        bounds.lo = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN,
+                                   A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN)
+                            : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
+                                   A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN);
+        // A miss line of a table is written at every look-up, so a table short of its rows is
+        // never kept.
+        const int limitRows = std::max(static_cast<int>(DefaultCommonData::Stat_Min), static_cast<int>(DefaultCommonData::Stat_Max)) + 1;
+        bounds.valid = AddPitcherTBL::Inst().Count() >= static_cast<int>(AddPitcherData::Max) &&
+                       DefaultCommonTBL::Inst().Count() >= limitRows;
+        bounds.starter = starter;
+        bounds.phys = phys;
+        bounds.tables = tables;
+    }
+    const float hi = found->hi;
+    const float lo = found->lo;
 
     float use = 0.0f;
     if (count > 0) {

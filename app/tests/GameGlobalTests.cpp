@@ -36,6 +36,7 @@ TEST_F(GameGlobalTest, InitializeSetsTheWindowsAndThePitchingSpeed) {
 }
 
 TEST_F(GameGlobalTest, LimitStatClampsToTheCommonBounds) {
+    DefaultCommonTBL::Inst().Destroy(); // what is worked out from the tables is read again
     DefaultCommonTBL::Inst().data.assign(36, 0.0f);
     DefaultCommonTBL::Inst().data[0] = 99.7f;  // Stat_Max
     DefaultCommonTBL::Inst().data[1] = 1.9f;   // Stat_Min

@@ -6,12 +6,14 @@
 #include "match/GameManager.h"
 #include "match/Instance.h"
 #include "match/MatchUtility.h"
+#include "match/PlayerRecorder.h"
 #include "match/tests/MatchTestTables.h"
 #include "model/PitchUseRate.h"
 #include "tables/AddBatterTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/AddRunnerConstTBL.h"
+#include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultBatterTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultRunnerConstTBL.h"
@@ -202,6 +204,66 @@ TEST_F(MatchPlayerTest, PitchCostMatchesTheStatLerpOfEachRow) {
         // Bit for bit the same single-precision steps.
         EXPECT_EQ(pitcher->useStaminaInGame, engine::Math::Lerp(lo, hi, 0.5f) * static_cast<float>(c.count))
             << c.order << " " << c.count;
+    }
+    Match::Instance::gameMgr = nullptr;
+}
+
+// The bounds kept from a pitcher's last pitches equal a fresh reading after every change: the
+// other side's pitcher, a reliever, and a reload of either table the bounds read.
+TEST_F(MatchPlayerTest, KeptPitchCostEqualsAFreshReading) {
+    Match::GameManager gm;
+    Match::Instance::gameMgr = &gm;
+    gm.gameInfo->pitchInfo.pitchTID = 424242;
+    using A = AddPitcherData;
+    Match::PlayerRecorder recorders[2];
+    std::shared_ptr<Match::Player> pitchers[2];
+    for (int i = 0; i < 2; ++i) {
+        pitchers[i] = std::make_shared<Match::Player>(PlayerFactory::BuildNewCard(kPitcherCard), false);
+        ASSERT_TRUE(pitchers[i]->Initialize(false, Actor(E_PLAYER_POSITION::ePP_P), false));
+        pitchers[i]->recorder = &recorders[i];
+    }
+    enum class Reload { None, AddPitcher, StatLimits };
+    struct Step {
+        int pitcher;
+        int order;
+        int count;
+        Reload reload;
+    };
+    const Step steps[] = {
+        {0, 1, 2, Reload::None},       {0, 1, 3, Reload::None},     {1, 1, 1, Reload::None},
+        {0, 1, 1, Reload::None},       {1, 2, 4, Reload::None},     {1, 2, 1, Reload::None},
+        {0, 1, 2, Reload::AddPitcher}, {1, 2, 2, Reload::None},     {0, 1, 1, Reload::StatLimits},
+        {1, 2, 3, Reload::None},       {0, 3, 1, Reload::None},
+    };
+    for (size_t n = 0; n < std::size(steps); ++n) {
+        const Step& step = steps[n];
+        if (step.reload == Reload::AddPitcher) {
+            PutTable("AddPitcher", match_test::Values({{48, 4}, {49, 3}, {50, 1.5f}, {51, 0.25f}, {52, 5},
+                                                       {53, 3}, {54, 2.5f}, {55, 0.75f}},
+                                                      56));
+            AddPitcherTBL::Inst().Destroy();
+            ASSERT_TRUE(AddPitcherTBL::Inst().Initialize());
+        } else if (step.reload == Reload::StatLimits) {
+            PutTable("DefaultCommon", match_test::Values({{0, 80}, {1, 20}}, 36));
+            DefaultCommonTBL::Inst().Destroy();
+            ASSERT_TRUE(DefaultCommonTBL::Inst().Initialize());
+        }
+        Match::Player& pitcher = *pitchers[step.pitcher];
+        recorders[step.pitcher].pitcherRecord.SetGamePlay(static_cast<uint8_t>(step.order));
+        const bool starter = step.order == 1;
+        const float phys = pitcher.playerAttribute->GetStat(PlayerStat::P_Physical);
+        auto row = [](A kind) { return AddPitcherTBL::GetData(kind); };
+        const float hi = starter ? Match::MatchUtility::LerpByStat(row(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX),
+                                                                   row(A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX), phys)
+                                 : Match::MatchUtility::LerpByStat(row(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX),
+                                                                   row(A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX), phys);
+        const float lo = starter ? Match::MatchUtility::LerpByStat(row(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN),
+                                                                   row(A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN), phys)
+                                 : Match::MatchUtility::LerpByStat(row(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN),
+                                                                   row(A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN), phys);
+        pitcher.useStaminaInGame = 0.0f;
+        pitcher.IncPitchCount(step.count);
+        EXPECT_EQ(pitcher.useStaminaInGame, engine::Math::Lerp(lo, hi, 0.5f) * static_cast<float>(step.count)) << "step " << n;
     }
     Match::Instance::gameMgr = nullptr;
 }
