@@ -66,7 +66,9 @@ bool DTagManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime) 
     Info.Base = DefenseInfo->Base;
     Info.Time = DefenseInfo->StartTime + DefenseInfo->ReachTime;
     RunnerAI* runner = AIFunc::GetBaseAheadRunner(Info.Base, false);
-    if (runner && !runner->isForce) {
+    // A runner already tagged at the base is left to the call on that tag.
+    const bool tagged = runner && runner == taggedRunner && Info.Base == taggedBase;
+    if (runner && !runner->isForce && !tagged) {
         Info.TargetRunner = runner;
         Info.End_Pos = Utility::GetBasePos(Info.Base);
         SetupDone = true;

@@ -49,11 +49,18 @@ class DTagManager {
 public:
     explicit DTagManager(DefenseManager* cm) : dManager(cm) {}
 
-    // Clears the flags only; the record keeps its values.
+    // Clears the flags and the tag made this play; the record keeps its values.
     void Reset() {
         SetupDone = false;
         PlayDone = false;
         Info.TagOut = false;
+        taggedRunner = nullptr;
+        taggedBase = MBaseType::None;
+    }
+    // The tag reached its runner: he is not tagged at that base again this play.
+    void MarkTagMade() {
+        taggedRunner = Info.TargetRunner;
+        taggedBase = Info.Base;
     }
     bool Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime);
     void Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAYER_POSITION tagTargetPlayer, float StartTime,
@@ -74,6 +81,10 @@ public:
     bool SetupDone = false;
     bool PlayDone = false;
     DTagInfo Info;
+
+private:
+    const RunnerAI* taggedRunner = nullptr;
+    MBaseType taggedBase = MBaseType::None;
 };
 
 } // namespace Vark::Mechanism

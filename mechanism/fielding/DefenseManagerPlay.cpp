@@ -121,6 +121,8 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
     DPlayer* holder = GetDPlayer(BallHavePlayer);
     timeExpectManager->ExpectTime_Simple(holder);
     if (!IsMyClientControl()) return;
+    // The plans are the last holder's; with the ball loose nobody can carry them out.
+    if (!holder) return;
     if (Utility::IsEnableTurnEnd(false) && FirstDefenseAfterCatchDone && !EndSituationOneMoreThrow) {
         if (automatic) return;
         EndSituationOneMoreThrow = true;
@@ -457,6 +459,7 @@ void DefenseManager::OnTagAction() {
 void DefenseManager::OnBaseTag() {
     if (!IsMyClientControl()) return;
     tagManager->PlayDone = true;
+    tagManager->MarkTagMade();
     if (CallBackManager* callback = Instance::CALLBACK_MANAGER)
         callback->OnSend_N_MATCH_TAG(tagManager->Info, BASE_TAG_TYPE::Base_Tag_Action);
     const RunnerAI* runner = tagManager->TargetRunner();

@@ -56,13 +56,36 @@ public:
         throws.push_back(info.TargetBase);
     }
     void OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(DThrowRoundingInfo info) override { roundings.push_back(info); }
-    void OnSend_N_MATCH_TAG(DTagInfo&, BASE_TAG_TYPE type) override { tags.push_back(type); }
-    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo& info) override { runs.push_back(info.Base); }
+    void OnSend_N_MATCH_TAG(DTagInfo&, BASE_TAG_TYPE type) override {
+        tags.push_back(type);
+        Guard();
+    }
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo& info) override {
+        runs.push_back(info.Base);
+        Guard();
+    }
+    // Set when the defence made more tags and runs at one instant of its clock than a play can: it
+    // reschedules itself without end, and the pending calls are dropped to end the step.
+    bool looped = false;
     std::vector<Report> reports;
     std::vector<B> throws;
     std::vector<DThrowRoundingInfo> roundings;
     std::vector<BASE_TAG_TYPE> tags;
     std::vector<B> runs;
+
+private:
+    void Guard() {
+        const float now = Instance::DEFENSE_MANAGER->CurTime;
+        if (now != at) {
+            at = now;
+            sent = 0;
+        }
+        if (++sent <= 20) return;
+        looped = true;
+        DInvokeManager::Reset();
+    }
+    float at = -1.0f;
+    int sent = 0;
 };
 
 class DefensePlayTest : public PlayFixture {
@@ -302,6 +325,31 @@ TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     EXPECT_FALSE(tag.Setup(&entry, 0.0f));
 }
 
+
+// The ball got away from the fielder the plans were made for: with no fielder holding it there is
+// no run to a base to make, however old the plans.
+TEST_F(DefensePlayTest, WithoutTheBallNoPlanIsPlayed) {
+    RunnerAI* runner = Runner(P::ePP_RUNNER_2B);
+    Heading(runner, B::Base3, false);
+    Info().SetOutCount(0);
+    DPlayer* third = Fielder(P::ePP_3B);
+    third->SetPosition_Force(Utility::GetBasePos(B::Base3) + Vector3(-2.0f, 0, 2.0f));
+    third->State = DEFENSE_STATE_TYPE::HaveBall;
+    Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(B::Base3, third);
+    Defense().SetBallHavePlayer(P::ePP_3B);
+    Defense().SetPlay(true);
+    Defense().TIME_EXPECT_MANAGER()->ExpectTime_Simple(third);
+    const DBaseDefenseTimeInfo& plan = *Defense().TIME_EXPECT_MANAGER()->GetExpectDefense(B::Base3);
+    ASSERT_EQ(plan.Type, DEFENSE_STATE_TYPE::RunToBase);
+    Defense().SetBallHavePlayer(P::ePP_NONE);
+    const float end = plan.StartTime + plan.ReachTime;
+    ASSERT_TRUE(PlayUntil([&] { return Defense().CurTime > end + 0.1f; }, 3)) << Story();
+    ASSERT_FALSE(runner->isBaseReach) << "the runner is still on his way";
+    Defense().BaseDefense(B::None, B::None);
+    PlayUntil([&] { return rec.looped; }, 0.5f);
+    EXPECT_FALSE(rec.looped) << "the defence repeats its play without the clock moving";
+    EXPECT_TRUE(rec.runs.empty()) << Story();
+}
 
 // After the out at first the ball goes around the infield: the first baseman to the second
 // baseman, then on to the pitcher.

@@ -6,11 +6,13 @@
 // expectation computes for the fielder with the ball. The pitch names a cover man at every base,
 // so it has a plan at first, second, third and home: a runner goes only when his time less his
 // bonus is strictly below the defence's time at his target base; an equal time keeps him.
+#include "mechanism/CallBackManager.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/Utility.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
+#include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/tests/PlayFixture.h"
@@ -460,16 +462,42 @@ struct BackstopCase {
     int outs;
     float angleShare; // 0 the rows' left edge, 1 their right edge
 };
+// Counts the defence's tags and runs to a base made at one instant of its clock; past a bound the
+// defence is rescheduling itself without end, so the pending calls are dropped to end the step.
+class ReplayGuard : public CallBackManager::Sender {
+public:
+    static constexpr int kMaxPerInstant = 20;
+    void OnSend_N_MATCH_TAG(DTagInfo&, BASE_TAG_TYPE) override { Count(); }
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo&) override { Count(); }
+    bool looped = false;
+
+private:
+    void Count() {
+        const float now = Instance::DEFENSE_MANAGER->CurTime;
+        if (now != at) {
+            at = now;
+            sent = 0;
+        }
+        if (++sent <= kMaxPerInstant) return;
+        looped = true;
+        DInvokeManager::Reset();
+    }
+    float at = -1.0f;
+    int sent = 0;
+};
 class BackstopTest : public ScenarioTest, public testing::WithParamInterface<BackstopCase> {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         ASSERT_TRUE(DefaultPitcherTBL::Inst().Initialize());
+        Instance::CALLBACK_MANAGER->SetSender(&guard);
     }
     void TearDown() override {
+        Instance::CALLBACK_MANAGER->SetSender(nullptr);
         DefaultPitcherTBL::Inst().Destroy();
         ScenarioTest::TearDown();
     }
+    ReplayGuard guard;
 };
 
 TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeABase) {
@@ -491,7 +519,9 @@ TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeA
     Info().SetHitResult(R::Ball);
     Instance::EVENT_MANAGER->OnEvent_Defense(DEFENSE_EVENT_TYPE::WildPitch, -1);
     Event(O::WildPitch);
-    ASSERT_TRUE(TickUntil([] { return Utility::IsEnableTurnEnd(false); }, 20)) << "the play never ends";
+    ASSERT_TRUE(TickUntil([this] { return guard.looped || Utility::IsEnableTurnEnd(false); }, 20))
+        << "the play never ends";
+    ASSERT_FALSE(guard.looped) << "the defence repeats its play without the clock moving";
     const Vector3 catcherAt = Fielder(Role::ePP_C)->GetFootStepPos();
     EXPECT_LT(catcherAt.z, -2.0f) << "the catcher picked the ball up behind the plate";
     for (int slot = 1; slot <= 3; ++slot) {
@@ -515,7 +545,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BackstopCase{"bases loaded, the left edge",
                                  {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
                                  2,
-                                 0.0f}),
+                                 0.0f},
+                    BackstopCase{"runner on third, straight back", {Role::ePP_RUNNER_3B}, 0, 0.5f}),
     kByIndex);
 
 struct HomeRunCase {
