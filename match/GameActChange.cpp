@@ -318,11 +318,8 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* defense = gm->defenseTeam();
     Team* attack = gm->attackTeam();
-    // The pitcher, read in place.
     if (!defense) return nullptr;
-    const auto mound = defense->defender.find(PlayerPosition::P);
-    if (mound == defense->defender.end()) return nullptr;
-    const std::shared_ptr<Player>& pitcher = mound->second;
+    const std::shared_ptr<Player>& pitcher = defense->DefenderAt(PlayerPosition::P);
     if (!pitcher || !pitcher->playerBase || !pitcher->playerBase->isPitcher()) return nullptr;
     const GameInfo& info = *gm->gameInfo;
     if (!MayRelieve(*pitcher, info.inning())) return nullptr;
@@ -391,10 +388,8 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
     if (!gm || !gm->gameInfo) return nullptr;
     Team* attack = gm->attackTeam();
     Team* defense = gm->defenseTeam();
-    // The current batter, read in place.
-    const int slot = attack ? attack->curBattingOrder : -1;
-    if (slot < 0 || slot >= static_cast<int>(attack->batters.size())) return nullptr;
-    const std::shared_ptr<Player>& batter = attack->batters[static_cast<size_t>(slot)];
+    if (!attack) return nullptr;
+    const std::shared_ptr<Player>& batter = attack->BatterAt(attack->curBattingOrder);
     if (!batter) return nullptr;
     const BatterRecord* record = batter->batterRec();
     if (!record || record->GetRecord(BatterRecord::Type::Bat) == 0) return nullptr;

@@ -94,15 +94,19 @@ bool Team::LocatePosition(const std::shared_ptr<Player>& player) {
 
 // ---- queries ----
 
-std::shared_ptr<Player> Team::GetDefender(PlayerPosition position) const {
+namespace {
+const std::shared_ptr<Player> kNobody;
+}
+
+const std::shared_ptr<Player>& Team::DefenderAt(PlayerPosition position) const {
     auto it = defender.find(position);
-    return it == defender.end() ? nullptr : it->second;
+    return it == defender.end() ? kNobody : it->second;
 }
 
 std::shared_ptr<Player> Team::curBatter() const { return FindBatterByIndex(curBattingOrder); }
 
-std::shared_ptr<Player> Team::FindBatterByIndex(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(batters.size())) return nullptr;
+const std::shared_ptr<Player>& Team::BatterAt(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(batters.size())) return kNobody;
     return batters[static_cast<size_t>(slot)];
 }
 

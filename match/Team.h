@@ -36,12 +36,16 @@ public:
     // Places one player by its card's slots into the arrays and the position map.
     bool LocatePosition(const std::shared_ptr<Player>& player);
 
-    std::shared_ptr<Player> GetDefender(PlayerPosition position) const;
+    std::shared_ptr<Player> GetDefender(PlayerPosition position) const { return DefenderAt(position); }
+    // The player at the position or batting slot, without a copy of his handle; an empty handle
+    // when there is none.
+    const std::shared_ptr<Player>& DefenderAt(PlayerPosition position) const;
+    const std::shared_ptr<Player>& BatterAt(int slot) const;
     std::shared_ptr<Player> pitcher() const { return GetDefender(PlayerPosition::P); }
     std::shared_ptr<Player> catcher() const { return GetDefender(PlayerPosition::C); }
     std::shared_ptr<Player> curBatter() const;
     // None outside 0..14.
-    std::shared_ptr<Player> FindBatterByIndex(int slot) const;
+    std::shared_ptr<Player> FindBatterByIndex(int slot) const { return BatterAt(slot); }
     std::shared_ptr<Player> FindBatter(int cardTID) const { return FindPlayer(cardTID, batters); }
     std::shared_ptr<Player> FindPitcher(int cardTID) const { return FindPlayer(cardTID, pitchers); }
     // Batters first, then pitchers.
