@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ struct LogState {
     int debugBreaks = 0;
     std::vector<LogEntry> entries;
     std::vector<SinkEntry> sinks;
+    std::unordered_set<std::string> onceTexts;
     LogState() {
         const char* env = std::getenv("ENGINE_LOG_STDERR");
         toStderr = env && std::string(env) == "1";
@@ -52,6 +54,10 @@ void Log::Write(LogLevel level, const std::string& text) {
     if (s.enabled && s.toStderr) std::fprintf(stderr, "[%s] %s\n", LevelTag(level), text.c_str());
     for (const SinkEntry& sink : s.sinks)
         if (s.enabled || sink.receiveSuppressed) sink.sink(entry);
+}
+
+void Log::ErrorOnce(const std::string& text) {
+    if (State().onceTexts.insert(text).second) Write(LogLevel::Error, text);
 }
 
 void Log::Exception(const engine::Exception& failure) {
@@ -91,6 +97,7 @@ void Log::RemoveSink(int token) {
 void Log::Reset() {
     LogState& s = State();
     s.entries.clear();
+    s.onceTexts.clear();
     s.enabled = true;
     s.captureWhileDisabled = false;
     s.debugBreaks = 0;

@@ -27,6 +27,9 @@ public:
     static void Exception(const engine::Exception& failure);
     static void Exception(const std::string& typeName, const std::string& message, const std::string& trace);
     static void Write(LogLevel level, const std::string& text);
+    // Error level, only the first time this text is written since the engine started: a guard
+    // that finds a missing table or an empty slot says so once per cause, not once per call.
+    static void ErrorOnce(const std::string& text);
 
     // Switches every level off or on (a development log switch).
     static void SetEnabled(bool enabled);
@@ -46,7 +49,8 @@ public:
     static int AddSink(Sink sink, bool receiveSuppressed);
     static void RemoveSink(int token);
 
-    // Engine start: empties the memory sink, switches the log on, keeps the extra sinks.
+    // Engine start: empties the memory sink, forgets the once-only texts, switches the log on,
+    // keeps the extra sinks.
     static void Reset();
 
     // A debugger pause request; counted no-op without a debugger.
