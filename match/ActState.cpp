@@ -12,12 +12,12 @@
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
 #include "match/GameSituation.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "mechanism/Actor.h"
 #include "mechanism/DEFENSE_EVENT_TYPE.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/OFFENSE_EVENT_TYPE.h"
 #include "mechanism/Option.h"
@@ -48,14 +48,6 @@ using Vark::Mechanism::AIFunc;
 using Vark::Mechanism::DEFENSE_EVENT_TYPE;
 using Vark::Mechanism::OFFENSE_EVENT_TYPE;
 using MInstance = Vark::Mechanism::Instance;
-
-void Offense(OFFENSE_EVENT_TYPE type, int param = -1) {
-    if (MInstance::EVENT_MANAGER) MInstance::EVENT_MANAGER->OnEvent_Offense(type, param);
-}
-
-void Defense(DEFENSE_EVENT_TYPE type, int param = -1) {
-    if (MInstance::EVENT_MANAGER) MInstance::EVENT_MANAGER->OnEvent_Defense(type, param);
-}
 
 GameInfo* Info() { return ActState::gameMgr() ? ActState::gameMgr()->gameInfo.get() : nullptr; }
 
@@ -140,12 +132,12 @@ void ActState::OnPitching() {
     if (gm && gm->GetGameState() == GameStateType::ThrowStart) gm->SetGameState(GameStateType::Throw, true);
 }
 
-void ActState::OnPitchingEnd() { Offense(OFFENSE_EVENT_TYPE::Pitching_End); }
-void ActState::OnCatcherCatch() { Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Catch_Ready); }
-void ActState::OnCatcherReturn() { Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return); }
-void ActState::OnCatcherReturn1B() { Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return, 1); }
-void ActState::OnCatcherReturn3B() { Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return, 3); }
-void ActState::OnRunToFirstBase() { Offense(OFFENSE_EVENT_TYPE::ChangeBatter2Runner); }
+void ActState::OnPitchingEnd() { HubEvent::Offense(OFFENSE_EVENT_TYPE::Pitching_End); }
+void ActState::OnCatcherCatch() { HubEvent::Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Catch_Ready); }
+void ActState::OnCatcherReturn() { HubEvent::Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return); }
+void ActState::OnCatcherReturn1B() { HubEvent::Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return, 1); }
+void ActState::OnCatcherReturn3B() { HubEvent::Defense(DEFENSE_EVENT_TYPE::Pitching_Catcher_Return, 3); }
+void ActState::OnRunToFirstBase() { HubEvent::Offense(OFFENSE_EVENT_TYPE::ChangeBatter2Runner); }
 
 void ActState::OnHitBall() {
     GameManager* gm = gameMgr();
@@ -154,10 +146,10 @@ void ActState::OnHitBall() {
     if (!LaunchHitBall(*gm, *info)) return;
     if (info->isFoul() && gm->gameForce) gm->gameForce->End();
     if (gm->ballMgr->ballPhysics) info->SetHitDistance(gm->ballMgr->ballPhysics->GetImpactPosition(0).Magnitude());
-    Offense(OFFENSE_EVENT_TYPE::Hit);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::Hit);
     if (Judge* umpire = HomeUmpire(); umpire && umpire->animator) umpire->animator->SetTrigger("tHit");
     gm->SetGameState(GameStateType::Hit, true);
-    Defense(DEFENSE_EVENT_TYPE::Hit_Pitcher_Reaction);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Hit_Pitcher_Reaction);
 }
 
 // ---- pitch ----
@@ -181,20 +173,20 @@ void ActState::OnHitRewindStart() {
     GameManager* gm = gameMgr();
     GameInfo* info = Info();
     if (!gm || !info || !LaunchHitBall(*gm, *info)) return;
-    Defense(DEFENSE_EVENT_TYPE::HitRewind);
-    Offense(OFFENSE_EVENT_TYPE::HitRewind);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::HitRewind);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::HitRewind);
 }
 
 void ActState::OnThrowEnd() {
     GameManager* gm = gameMgr();
     GameInfo* info = Info();
     if (!gm || !info) return;
-    Offense(OFFENSE_EVENT_TYPE::ThrowEnd);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ThrowEnd);
     Player* hitter = PlayerAt(E_PLAYER_POSITION::ePP_BATTER);
     const bool left = IsLeft(hitter);
     switch (info->hitResult()) {
     case HitResult::Strike:
-        if (info->swingType() == batter_swing::none) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+        if (info->swingType() == batter_swing::none) HubEvent::Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
         info->IncStrikeCount();
         info->SetTurnResult(TurnResult::Strike);
         TurnResultCallback(TurnResult::Strike, nullptr);
@@ -204,7 +196,7 @@ void ActState::OnThrowEnd() {
         CatcherCatchEnd();
         break;
     case HitResult::Ball: {
-        if (info->swingType() == batter_swing::none) Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
+        if (info->swingType() == batter_swing::none) HubEvent::Offense(OFFENSE_EVENT_TYPE::BatterHitCancel);
         Commentary(CommentarySituation::Ball);
         Sound(EffectSoundType::CatcherCatch);
         const int before = info->ballCount;
@@ -221,7 +213,7 @@ void ActState::OnThrowEnd() {
         StopCheer(1.0f);
         Sound(EffectSoundType::HitByPitch);
         Sound(EffectSoundType::CallHitByPitch);
-        Offense(OFFENSE_EVENT_TYPE::HitByPitch);
+        HubEvent::Offense(OFFENSE_EVENT_TYPE::HitByPitch);
         info->SetTurnResult(TurnResult::HitByPitch);
         TurnResultCallback(TurnResult::HitByPitch, nullptr);
         Direction(left ? IngameDirectionType::HitByPitch_L : IngameDirectionType::HitByPitch_R, E_PLAYER_POSITION::ePP_BATTER);
@@ -238,7 +230,7 @@ void ActState::OnThrowEnd() {
             info->SetTurnResult(TurnResult::BaseOnBalls);
             Sound(EffectSoundType::CallBaseOnBalls);
         }
-        Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
+        HubEvent::Offense(OFFENSE_EVENT_TYPE::BaseOnBalls);
         TurnResultCallback(info->turnResult, nullptr);
         Direction(left ? IngameDirectionType::Balls_L : IngameDirectionType::Balls_R);
         break;
@@ -251,7 +243,7 @@ void ActState::OnThrowEnd() {
         const Team* defense = gm->defenseTeam();
         TurnResultCallback(TurnResult::StrikeOut,
                            defense && defense->isMyTeam() ? PlayerAt(E_PLAYER_POSITION::ePP_P) : nullptr);
-        Offense(OFFENSE_EVENT_TYPE::StrikeOut);
+        HubEvent::Offense(OFFENSE_EVENT_TYPE::StrikeOut);
         break;
     }
     default: break;
@@ -368,7 +360,7 @@ void ActState::SetTieBreakingRunner() {
     if (a < 0) a = o + 7;
     int b = a + 1;
     if (b >= 9) b = 0;
-    Offense(OFFENSE_EVENT_TYPE::ClearRunner);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ClearRunner);
     if (!gm->playerMgr) return;
     if (const auto second = attack->FindBatterByIndex(a)) gm->playerMgr->CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, second->cardTID());
     if (const auto first = attack->FindBatterByIndex(b)) gm->playerMgr->CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_1B, first->cardTID());
@@ -388,13 +380,13 @@ void ActState::OnBallReport(ObjectReportType report) {
         } else if (info->hitResult() == HitResult::GroundDouble) {
             info->SetTurnResult(TurnResult::GroundRuleDouble);
             TurnResultCallback(TurnResult::GroundRuleDouble, nullptr);
-            Offense(OFFENSE_EVENT_TYPE::GroundDouble);
+            HubEvent::Offense(OFFENSE_EVENT_TYPE::GroundDouble);
         }
         ball.DestroyBall();
         if (GameCamera* camera = gm->gameCamera()) camera->SetTarget({});
         break;
     case ObjectReportType::BallEnd:
-        if (info->hitResult() == HitResult::GroundDouble) Offense(OFFENSE_EVENT_TYPE::GroundDouble);
+        if (info->hitResult() == HitResult::GroundDouble) HubEvent::Offense(OFFENSE_EVENT_TYPE::GroundDouble);
         break;
     case ObjectReportType::BallImpact:
         if (info->hitResult() == HitResult::BuntOut) {
@@ -491,7 +483,7 @@ void ActState::OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOu
     const bool headingHome = runner->targetBase == MBaseType::BaseH;
     const int roleNumber = static_cast<int>(role);
     if (isOut) {
-        Offense(isFlyOut ? OFFENSE_EVENT_TYPE::OnFlyOut : OFFENSE_EVENT_TYPE::OnBaseOut, roleNumber);
+        HubEvent::Offense(isFlyOut ? OFFENSE_EVENT_TYPE::OnFlyOut : OFFENSE_EVENT_TYPE::OnBaseOut, roleNumber);
         runner->SetOut(true);
         StopCheer(1.0f);
         info->IncOutCount();
@@ -513,7 +505,7 @@ void ActState::OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOu
             Commentary(CommentarySituation::HoldJudge);
         }
     } else {
-        Offense(OFFENSE_EVENT_TYPE::OnBaseSafe, roleNumber);
+        HubEvent::Offense(OFFENSE_EVENT_TYPE::OnBaseSafe, roleNumber);
         info->SetTurnResult(TurnResult::Safe);
         if (AIFunc::GetRunnerCount(Vark::Mechanism::RunnerCountType::dead) == 0) {
             if (IsStealScene()) {

@@ -17,6 +17,7 @@
 #include "match/GameResult.h"
 #include "match/GameState.h"
 #include "match/GameUtil.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/Team.h"
 #include "mechanism/DPlayer.h"
@@ -197,14 +198,6 @@ namespace {
 using Vark::Mechanism::DEFENSE_EVENT_TYPE;
 using Vark::Mechanism::OFFENSE_EVENT_TYPE;
 
-void OffenseEvent(OFFENSE_EVENT_TYPE type, int param = -1) {
-    if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) events->OnEvent_Offense(type, param);
-}
-
-void DefenseEvent(DEFENSE_EVENT_TYPE type, int param = -1) {
-    if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) events->OnEvent_Defense(type, param);
-}
-
 // The owning handle of a player on the field.
 std::shared_ptr<Player> SharedPlayer(const Player* player) {
     GameManager* gm = Module::gameMgr;
@@ -326,7 +319,7 @@ void BasePlayModule::OnEnterStadiumInfo() {
         players->CreatePitcher();
         players->CreateDefender();
     }
-    DefenseEvent(DEFENSE_EVENT_TYPE::Setup);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Setup);
     gameMgr->OnReset();
     gameMgr->RefreshPlayerStatus();
     gameMgr->RefreshPlayerRecord();
@@ -396,7 +389,7 @@ void BasePlayModule::OnEnterPlayerCompare() {
     PrepareBatterAtPlate();
     ActivePlateCamera(GameStateType::PlayerCompare);
     Team* attack = attackTeam();
-    OffenseEvent(OFFENSE_EVENT_TYPE::EnterPitchAndSteal, attack ? attack->curBattingOrder : 0);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::EnterPitchAndSteal, attack ? attack->curBattingOrder : 0);
 }
 
 // ---- pitch and play states ----
@@ -410,7 +403,7 @@ void BasePlayModule::OnEnterReady2Hit() {
     act->steal->OnLeadRunner();
     Team* attack = attackTeam();
     Team* defense = defenseTeam();
-    OffenseEvent(OFFENSE_EVENT_TYPE::EnterPitchAndSteal, attack ? attack->curBattingOrder : 0);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::EnterPitchAndSteal, attack ? attack->curBattingOrder : 0);
     if (!gameMgr->gameForce || !gameMgr->gameForce->isActive) {
         if (attack && attack->isAI()) act->steal->CheckStealBaseByAI();
         if (defense && defense->isAI()) act->hold->CheckHoldBaseByAI();
@@ -418,7 +411,7 @@ void BasePlayModule::OnEnterReady2Hit() {
     if (defense) defense->RefreshPitchAnalysisZone();
     act->pitching->CatcherLead();
     info->pitchAndStealTime = 5.0f;
-    DefenseEvent(DEFENSE_EVENT_TYPE::Ready2Hit);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Ready2Hit);
 }
 
 void BasePlayModule::OnUpdateReady2Hit() {
@@ -433,7 +426,7 @@ void BasePlayModule::OnEnterThrowWait() {
                                     gameMgr->isAutoDefense(), attack && attack->isControl(), attack && attack->isAI(),
                                     gameMgr->isAutoRunning());
     }
-    DefenseEvent(DEFENSE_EVENT_TYPE::PitcherThrowWait);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::PitcherThrowWait);
 }
 
 void BasePlayModule::OnEnterThrowRelease() {
@@ -471,8 +464,8 @@ void BasePlayModule::OnEnterThrowStart() {
     const engine::Vector2 indicator = info->pitchIndicatorPos();
     if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
         events->SetEventParamterVector(indicator.x, indicator.y, 0.0f);
-    OffenseEvent(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart);
-    DefenseEvent(DEFENSE_EVENT_TYPE::PitcherThrowMotionStart);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::PitcherThrowMotionStart);
 }
 
 void BasePlayModule::OnEnterThrow() {
@@ -495,7 +488,7 @@ void BasePlayModule::OnEnterThrow() {
         thrower->IncPitchCount(0);
         thrower->ActiveErrorMark(CarelessPitchType::Max);
     }
-    OffenseEvent(OFFENSE_EVENT_TYPE::EnterThrow);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::EnterThrow);
     if (act->batting->aiBunt) {
         if (GameInterface* ui = gameInterface()) ui->OnPressBunt(act->batting->aiBuntType);
     }
@@ -681,7 +674,7 @@ void BasePlayModule::OnEnterThrowEnd() {
     BallManager* ball = ballMgr();
     if (ball && ball->ballType == BallType::PitchBall) {
         GameCamera* camera = gameCamera();
-        if (camera && camera->isActiveCatcherArm) DefenseEvent(DEFENSE_EVENT_TYPE::PitcherThrowEnd);
+        if (camera && camera->isActiveCatcherArm) HubEvent::Defense(DEFENSE_EVENT_TYPE::PitcherThrowEnd);
         else ball->DestroyBall();
     }
     Team* attack = attackTeam();
@@ -694,12 +687,12 @@ void BasePlayModule::OnEnterThrowEnd() {
     if (info->isSteal() && info->outCount <= 2) {
         if (info->isWildPitch()) return;
         enableStealCam = true;
-        DefenseEvent(DEFENSE_EVENT_TYPE::RunnerSteal);
+        HubEvent::Defense(DEFENSE_EVENT_TYPE::RunnerSteal);
         ActState::OnDirectionSteal();
         SetGameState(GameStateType::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
         ActState::OnDirectionSO();
-        DefenseEvent(DEFENSE_EVENT_TYPE::StrikeOut);
+        HubEvent::Defense(DEFENSE_EVENT_TYPE::StrikeOut);
     }
 }
 
@@ -709,13 +702,13 @@ void BasePlayModule::OnEnterThrowWildPitch() {
     if (ball && ball->ballType == BallType::PitchBall) ball->DestroyBall();
     if (info->outCount <= 2) {
         enableStealCam = true;
-        DefenseEvent(DEFENSE_EVENT_TYPE::WildPitch);
+        HubEvent::Defense(DEFENSE_EVENT_TYPE::WildPitch);
         ActState::OnDirectionWildPitch();
         SetGameState(GameStateType::Control);
     } else if (info->hitResult() == HitResult::StrikeOut) {
         ActState::OnDirectionSO();
     }
-    OffenseEvent(OFFENSE_EVENT_TYPE::WildPitch);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::WildPitch);
 }
 
 void BasePlayModule::OnEnterHold() {
@@ -773,9 +766,9 @@ void BasePlayModule::OnEnterHomeRun() {
     if (GameInterface* ui = gameInterface()) ui->OnTurnResult(result, batter());
     PlaySound(EffectSoundType::CallHomeRun);
     PlaySound(IsHomeAttack() ? EffectSoundType::CrowdCheerHomerun_Home : EffectSoundType::CrowdCheerHomerun_Away);
-    OffenseEvent(OFFENSE_EVENT_TYPE::ChangeBatter2Runner);
-    OffenseEvent(OFFENSE_EVENT_TYPE::HomeRun);
-    DefenseEvent(DEFENSE_EVENT_TYPE::HomeRun);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ChangeBatter2Runner);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::HomeRun);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::HomeRun);
     PlayDirection(IngameDirectionType::HomeRun_base1);
 }
 
@@ -981,7 +974,7 @@ void BasePlayModule::OnEnterChangeInning() {
     PlaySound(EffectSoundType::InGameInning);
     PlayDirection(IngameDirectionType::ChangeInning);
     PlayCommentary(CommentarySituation::InningChange);
-    OffenseEvent(OFFENSE_EVENT_TYPE::ChangeInning);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ChangeInning);
     gameInfo()->ClearPitchingData();
 }
 
@@ -997,16 +990,16 @@ void BasePlayModule::OnExitChangeInning() {
     info->ChangeInning();
     gameMgr->ChangeInning(info->inningType(), false, false);
     if (BallManager* ball = ballMgr()) ball->Reset();
-    DefenseEvent(DEFENSE_EVENT_TYPE::Reset);
-    OffenseEvent(OFFENSE_EVENT_TYPE::Reset, 0);
-    DefenseEvent(DEFENSE_EVENT_TYPE::Clear);
-    OffenseEvent(OFFENSE_EVENT_TYPE::ClearRunner);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Reset);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::Reset, 0);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Clear);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ClearRunner);
     Vark::Mechanism::Instance::SetAllActorActive(false, false);
     if (PlayerManager* players = playerMgr()) {
         players->CreatePitcher();
         players->CreateDefender();
     }
-    DefenseEvent(DEFENSE_EVENT_TYPE::Setup);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Setup);
 }
 
 void BasePlayModule::OnExitChangeInningEnd() {
@@ -1027,7 +1020,7 @@ void BasePlayModule::OnEnterChangePlayer() {
         players->CreateBatter();
         players->CreateDefender();
     }
-    DefenseEvent(DEFENSE_EVENT_TYPE::Setup);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Setup);
     gameMgr->OnReset();
     Team* attack = attackTeam();
     Team* defense = defenseTeam();

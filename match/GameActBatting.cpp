@@ -11,11 +11,11 @@
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
 #include "match/GameUtil.h"
+#include "match/HubEvent.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
 #include "mechanism/DEFENSE_EVENT_TYPE.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "model/PlayerBase.h"
@@ -167,12 +167,10 @@ void GameAct::Batting::OnSwingMotion(bool isBunt) {
 
 void GameAct::Batting::OnPreDefense() {
     using Vark::Mechanism::DEFENSE_EVENT_TYPE;
-    auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get();
-    if (!events) return;
-    events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit, -1);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Hit);
     const Team* attack = attackTeam();
     const bool skip = gameMgr && gameMgr->isNetworkGame() && attack && !attack->isControl() && !attack->isAI();
-    if (!skip) events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Hit_Defense_Setup, -1);
+    if (!skip) HubEvent::Defense(DEFENSE_EVENT_TYPE::Hit_Defense_Setup);
 }
 
 void GameAct::Batting::GetZonePos(SwingzoneArea area) {

@@ -7,11 +7,11 @@
 #include "ball/PlayerManager.h"
 #include "match/ActState.h"
 #include "match/GameManager.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/Player.h"
 #include "match/Team.h"
 #include "mechanism/Actor.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/RunnerAI.h"
 #include "model/BatterRecord.h"
@@ -513,8 +513,7 @@ void GameAct::Change::SynchRunner(int id1, int id2, int id3) {
         mismatch = runner ? card != ids[index] : ids[index] != 0;
     }
     if (!mismatch) return;
-    if (Vark::Mechanism::Instance::EVENT_MANAGER)
-        Vark::Mechanism::Instance::EVENT_MANAGER->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
+    HubEvent::Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner);
     PlayerManager* players = RunnerFigures();
     if (!players) return;
     for (int index = 0; index < 3; ++index) {

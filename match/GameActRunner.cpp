@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/HubEvent.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
@@ -12,7 +13,6 @@
 #include "mechanism/ActorObject.h"
 #include "mechanism/DEFENSE_EVENT_TYPE.h"
 #include "mechanism/DPlayer.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/OFFENSE_EVENT_TYPE.h"
 #include "mechanism/Option.h"
@@ -38,14 +38,6 @@ using Vark::Mechanism::Option;
 
 bool OptionFlag(Option::Flag flag) { return Instance::OPTION && Instance::OPTION->GetFlag(flag); }
 
-void Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE type, int param) {
-    if (Instance::EVENT_MANAGER) Instance::EVENT_MANAGER->OnEvent_Offense(type, param);
-}
-
-void Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
-    if (Instance::EVENT_MANAGER) Instance::EVENT_MANAGER->OnEvent_Defense(type, param);
-}
-
 float Running(const Player* player) {
     return player && player->playerAttribute ? player->playerAttribute->GetStat(PlayerStat::B_Running) : 0.0f;
 }
@@ -65,7 +57,7 @@ Player* RolePlayer(const GameAct::Act& act, E_PLAYER_POSITION role) {
 // ---- Steal ----
 
 void GameAct::Steal::OnLeadRunner() {
-    Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::CalcRunnerLead, -1);
+    HubEvent::Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::CalcRunnerLead, -1);
     if (Instance::INFO_CONTAINER) Instance::INFO_CONTAINER->ResetStealInfo();
     isSteal1Bto2B = isSteal2Bto3B = isSteal3BtoHB = false;
     isEnable1Bto2B = IsEnableStealAI(E_PLAYER_POSITION::ePP_RUNNER_1B);
@@ -206,7 +198,7 @@ bool GameAct::Hold::OnActive() {
     if (!info) return false;
     const int base = static_cast<int>(info->holdBase);
     if (base < 1 || base > 3) return false;
-    Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::HoldBase, base);
+    HubEvent::Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::HoldBase, base);
     return true;
 }
 

@@ -3,11 +3,11 @@
 #include "ball/PlayerManager.h"
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
+#include "match/HubEvent.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
 #include "mechanism/Actor.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/AIDefenseConstTBL.h"
@@ -66,8 +66,7 @@ void GameAct::Shift::OnDefenseFormation() {
     const Team* defense = defenseTeam();
     if (shiftFormTID < 1 || (defense && defense->isAI())) shiftFormTID = GetAutoShiftFormationTID();
     if (Instance::INFO_CONTAINER) Instance::INFO_CONTAINER->SetFormationID(shiftFormTID);
-    if (Instance::EVENT_MANAGER)
-        Instance::EVENT_MANAGER->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::SetFormation, -1);
+    HubEvent::Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::SetFormation);
 }
 
 int GameAct::Shift::GetAutoShiftFormationTID() {

@@ -11,10 +11,10 @@
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
 #include "match/GameModule.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/Utility.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
@@ -169,14 +169,6 @@ namespace {
 
 using Vark::Mechanism::DEFENSE_EVENT_TYPE;
 using Vark::Mechanism::OFFENSE_EVENT_TYPE;
-
-void OffenseEvent(OFFENSE_EVENT_TYPE type, int param = -1) {
-    if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) events->OnEvent_Offense(type, param);
-}
-
-void DefenseEvent(DEFENSE_EVENT_TYPE type, int param = -1) {
-    if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) events->OnEvent_Defense(type, param);
-}
 
 } // namespace
 
@@ -336,7 +328,7 @@ void GameInterface::OnPressBunt(BuntType buntType) {
     }
     info->SetBuntReady(true);
     info->SetBuntType(buntType);
-    OffenseEvent(OFFENSE_EVENT_TYPE::PressBunt);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::PressBunt);
     if (gameMgr->isNetworkGame() && IsControlAttack()) {
         if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_BUNT();
     }
@@ -346,7 +338,7 @@ void GameInterface::OnReleaseBunt(BuntType /*buntType*/) {
     GameInfo* info = gameInfo();
     if (!info || info->isSwing) return;
     info->SetBuntReady(false);
-    OffenseEvent(OFFENSE_EVENT_TYPE::ReleaseBunt);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::ReleaseBunt);
     if (gameMgr->isNetworkGame() && IsControlAttack()) {
         if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_BUNT();
     }
@@ -394,7 +386,7 @@ void GameInterface::DoContact(int kind, SwingzoneArea swingArea, bool force) {
     if (gameMgr->isNetworkGame()) {
         if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_SWING();
     }
-    OffenseEvent(OFFENSE_EVENT_TYPE::BatterHit);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::BatterHit);
 }
 
 // ---- running ----
@@ -478,7 +470,7 @@ void GameInterface::OnThrow(BaseType baseType) {
     case BaseType::Max: param = 5; break;
     default: return;
     }
-    DefenseEvent(DEFENSE_EVENT_TYPE::DefenseBase, param);
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::DefenseBase, param);
 }
 
 void GameInterface::OnStealThrow() {

@@ -8,10 +8,10 @@
 #include "match/GameResult.h"
 #include "match/GameScoreboard.h"
 #include "match/GameSituation.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/PlayerRecorder.h"
 #include "match/Team.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "model/TeamRecord.h"
 #include "model/UserPlayPattern.h"
@@ -159,10 +159,8 @@ bool GameLoader::ApplyGameInning(GameManager* gameMgr, bool isSimul) {
 
 void GameLoader::RebuildField(GameManager& gameMgr) {
     using Hub = Vark::Mechanism::Instance;
-    if (Vark::Mechanism::EventManager* events = Hub::EVENT_MANAGER.get()) {
-        events->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Clear, -1);
-        events->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner, -1);
-    }
+    HubEvent::Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Clear);
+    HubEvent::Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::ClearRunner);
     PlayerManager* players = gameMgr.playerMgr.get();
     if (players) players->CreateBatter();
     Hub::SetAllActorActive(false, false);
@@ -170,8 +168,7 @@ void GameLoader::RebuildField(GameManager& gameMgr) {
         players->CreatePitcher();
         players->CreateDefender();
     }
-    if (Vark::Mechanism::EventManager* events = Hub::EVENT_MANAGER.get())
-        events->OnEvent_Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Setup, -1);
+    HubEvent::Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE::Setup);
 }
 
 bool GameLoader::ApplyGameRunner(GameManager* gameMgr, const xRunnerData& data, int pos) {

@@ -3,10 +3,10 @@
 
 #include "ball/BallManager.h"
 #include "match/ActState.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "mechanism/CallBackManager.h"
 #include "mechanism/DEFENSE_EVENT_TYPE.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/OFFENSE_EVENT_TYPE.h"
 #include "net/MatchProtocol.h"
@@ -35,23 +35,18 @@ void GameManager::ReleaseMechanismHooks() {
 }
 
 void GameManager::UpdateMechanism() {
-    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) {
-        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Update, -1);
-        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::Update, -1);
-    }
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Update);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::Update);
     Vark::Mechanism::Instance::UpdateActor();
 }
 
 void GameManager::RaiseBatterWait() {
-    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
-        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::BatterWait, -1);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::BatterWait);
 }
 
 void GameManager::RaiseResetEvents() {
-    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get()) {
-        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Reset, -1);
-        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::Reset, -1);
-    }
+    HubEvent::Defense(DEFENSE_EVENT_TYPE::Reset);
+    HubEvent::Offense(OFFENSE_EVENT_TYPE::Reset);
 }
 
 void GameManager::ApplyDefenseFormation() {

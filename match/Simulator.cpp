@@ -8,13 +8,13 @@
 #include "match/DataManager.h"
 #include "match/GameManager.h"
 #include "match/GameResult.h"
+#include "match/HubEvent.h"
 #include "match/Instance.h"
 #include "match/MatchUtility.h"
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
 #include "mechanism/Actor.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/OffenseManager.h"
 #include "model/PlayerBase.h"
@@ -1167,13 +1167,9 @@ bool SetTargetBase(Vark::Mechanism::Actor* actor, MBaseType base, bool force) {
 
 void DestroyRunner(Role role) { Instance::DestroyRunner(role); }
 
-void OffenceEvent(OFFENSE_EVENT_TYPE type) {
-    if (Vark::Mechanism::EventManager* events = Instance::EVENT_MANAGER) events->OnEvent_Offense(type, -1);
-}
+void ClearRunner(Match::GameManager*) { Match::HubEvent::Offense(OFFENSE_EVENT_TYPE::ClearRunner); }
 
-void ClearRunner(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::ClearRunner); }
-
-void TurnEnd(Match::GameManager*) { OffenceEvent(OFFENSE_EVENT_TYPE::TurnEnd); }
+void TurnEnd(Match::GameManager*) { Match::HubEvent::Offense(OFFENSE_EVENT_TYPE::TurnEnd); }
 
 void RebuildField(Match::GameManager* gm) {
     Instance::SetAllActorActive(false, true);
@@ -1182,8 +1178,7 @@ void RebuildField(Match::GameManager* gm) {
         gm->playerMgr->CreateBatter();
         gm->playerMgr->CreateDefender();
     }
-    if (Vark::Mechanism::EventManager* events = Instance::EVENT_MANAGER)
-        events->OnEvent_Defense(DEFENSE_EVENT_TYPE::Setup, -1);
+    Match::HubEvent::Defense(DEFENSE_EVENT_TYPE::Setup);
 }
 
 PlayerPtr PitcherChange(Match::GameManager* gm) {

@@ -4,8 +4,8 @@
 #include "match/GameInfo.h"
 #include "match/GameManager.h"
 #include "match/GameRecorder.h"
+#include "match/HubEvent.h"
 #include "match/Team.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "net/GameKeeper.h"
@@ -156,8 +156,7 @@ void SinglePlayModule::OnUpdateTurnEnd() {
     timer.SetActive(false);
     GameInfo* info = gameInfo();
     const bool gameEnd = info->IsGameEnd();
-    if (auto* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
-        events->OnEvent_Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::TurnEnd, gameEnd ? 1 : 0);
+    HubEvent::Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE::TurnEnd, gameEnd ? 1 : 0);
     const bool nextBatter = info->IsNextBatter();
     if (nextBatter) {
         if (Team* attack = attackTeam()) {

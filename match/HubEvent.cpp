@@ -1,0 +1,18 @@
+#include "match/HubEvent.h"
+
+#include "mechanism/EventManager.h"
+#include "mechanism/Instance.h"
+
+namespace Match {
+
+void HubEvent::Offense(Vark::Mechanism::OFFENSE_EVENT_TYPE type, int param) {
+    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
+        events->OnEvent_Offense(type, param);
+}
+
+void HubEvent::Defense(Vark::Mechanism::DEFENSE_EVENT_TYPE type, int param) {
+    if (Vark::Mechanism::EventManager* events = Vark::Mechanism::Instance::EVENT_MANAGER.get())
+        events->OnEvent_Defense(type, param);
+}
+
+} // namespace Match
