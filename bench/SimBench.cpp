@@ -43,7 +43,7 @@ namespace {
 
 std::unique_ptr<Match::Team> MakeTeam(Match::GameManager& gm, int club, FieldType side, int userCode, bool mine) {
     auto team = std::make_unique<Match::Team>(&gm);
-    team->Initialize(testing_support::ClubTeamInfo(club, side, userCode, mine));
+    team->Initialize(testing_support::ClubTeamInfo(club, side, {.userCode = userCode, .mine = mine}));
     return team;
 }
 
@@ -82,8 +82,8 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
     Match::DataManager data(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
     data.setInfo->endInning = 9;
     data.setInfo->extendedInning = 12;
-    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(away, FieldType::Away, 22, false));
-    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(home, FieldType::Home, 11, true));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(away, FieldType::Away, {.userCode = 22}));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(home, FieldType::Home, {.userCode = 11, .mine = true}));
     Match::Instance::dataMgr = &data;
     {
         Match::GameManager gm;

@@ -51,8 +51,8 @@ TEST_F(GameLoadSceneTest, TheStepsRunOnePerFrameWithRisingProgressUntilTheLoadEn
     GameSetting::quality = 1;
     auto setup = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch);
     setup->setInfo->endInning = 9;
-    setup->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Away, 11, true));
-    setup->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Home, 22, false));
+    setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
+    setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
     GameData::matchDataMgr = setup;
     GameLoadScene state(owner);
     state.Enter();

@@ -147,10 +147,7 @@ public:
     }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->fieldType = side;
-        info->myTeam = mine;
-        info->players = ClubCards(club, club * 1000);
+        auto info = testing_support::ClubTeamInfo(club, side, {.mine = mine, .firstUID = club * 1000, .teamTID = 0});
         auto team = std::make_unique<Match::Team>(&gm);
         EXPECT_TRUE(team->Initialize(info));
         for (auto* array : {&team->batters, &team->pitchers}) {

@@ -181,12 +181,7 @@ protected:
         Match::Instance::gameMgr = &resumed;
     }
     std::unique_ptr<Match::Team> SideOf(int club, FieldType side, int userCode, bool mine) {
-        auto teamInfo = std::make_shared<Match::TeamInfo>();
-        teamInfo->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        teamInfo->fieldType = side;
-        teamInfo->userCode = userCode;
-        teamInfo->myTeam = mine;
-        teamInfo->teamTID = club;
+        auto teamInfo = testing_support::ClubTeamInfo(club, side, {.userCode = userCode, .mine = mine});
         auto team = std::make_unique<Match::Team>(&resumed);
         EXPECT_TRUE(team->Initialize(teamInfo));
         return team;

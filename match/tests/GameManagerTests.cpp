@@ -47,8 +47,8 @@ protected:
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch);
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Away, 11, true));
-        data->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Home, 22, false));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
         Match::Instance::dataMgr = data.get();
     }
     void TearDown() override {
@@ -61,15 +61,6 @@ protected:
         MatchTablesTest::TearDown();
     }
 
-    std::shared_ptr<Match::TeamInfo> Side(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
-        return info;
-    }
     Match::GameManager& Build(bool simulator) {
         gm = std::make_unique<Match::GameManager>();
         EXPECT_TRUE(gm->Initialize(data.get(), simulator));

@@ -17,7 +17,7 @@ class HRDerbyTest : public match_test::MatchTablesTest {
 protected:
     void SetUp() override {
         MatchTablesTest::SetUp();
-        cards = ClubCards(match_test::kClubA, 500);
+        cards = testing_support::ClubCards(match_test::kClubA, 500);
         ASSERT_GE(cards.size(), 4u);
         derby.rounds.AddRound(1, 0, 1, 2);
         derby.rounds.AddRound(1, 1, 3, 4);
@@ -180,9 +180,7 @@ TEST_F(HRDerbyTest, ComputerBatterTakesTheHomeSlotOfTheUserRound) {
     EXPECT_FALSE(derby.AdjustAIPlayer(&gm, 1)); // no home side
     EXPECT_FALSE(derby.AdjustAIPlayer(nullptr, 1));
 
-    auto info = std::make_shared<Match::TeamInfo>();
-    info->players = ClubCards(match_test::kClubB, 900);
-    info->fieldType = FieldType::Home;
+    auto info = testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.firstUID = 900, .teamTID = 0});
     gm.homeTeam = std::make_unique<Match::Team>(&gm);
     ASSERT_TRUE(gm.homeTeam->Initialize(info));
     EXPECT_FALSE(derby.AdjustAIPlayer(&gm, 2)); // the final has no players yet

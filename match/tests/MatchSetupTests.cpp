@@ -119,7 +119,7 @@ protected:
         side.rank = 4;
         side.userTierGrade = 2;
         int uid = club * 100;
-        for (const auto& card : ClubCards(club, 1)) {
+        for (const auto& card : testing_support::ClubCards(club, 1)) {
             Match::xPlayerData player;
             player.uniqueID = ++uid;
             player.cardTID = card->cardTID();

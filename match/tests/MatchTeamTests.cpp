@@ -75,11 +75,9 @@ TEST(MatchLineupDataTest, SwapsMoveSlotsButNeverTheCard) {
 class MatchTeamTest : public MatchTablesTest {
 protected:
     std::shared_ptr<Match::TeamInfo> Info(int club, FieldType side, int userCode) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->userCode = userCode;
-        info->fieldType = side;
-        info->teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club);
-        info->players = ClubCards(club, club * 1000);
+        auto info = testing_support::ClubTeamInfo(
+            club, side,
+            {.userCode = userCode, .firstUID = club * 1000, .teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club)});
         info->starter = 0;
         info->awayUniformTID = 11;
         info->homeUniformTID = 22;

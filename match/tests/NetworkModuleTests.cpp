@@ -117,8 +117,8 @@ protected:
         ASSERT_TRUE(data->Initialize());
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(TeamInfo(match_test::kClubA, FieldType::Away, 11, true));
-        data->teamMgr->AddTeam(TeamInfo(match_test::kClubB, FieldType::Home, 22, false));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
         data->SetModuleType(module);
         ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
         gm = Match::Instance::gameMgr;
@@ -127,15 +127,6 @@ protected:
         Match::Instance::Loading();
         engine::Object::Create("GamePlayScene")->AddComponent<GamePlayScene>();
         server = std::make_unique<ScriptedServer>(*Match::Instance::matchProtocol);
-    }
-    std::shared_ptr<Match::TeamInfo> TeamInfo(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
-        return info;
     }
 
     GameStateType state() const { return gm->GetGameState(); }

@@ -40,12 +40,7 @@ protected:
     }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
+        auto info = testing_support::ClubTeamInfo(club, side, {.userCode = userCode, .mine = mine});
         auto team = std::make_unique<Match::Team>(&gm);
         EXPECT_TRUE(team->Initialize(info));
         return team;

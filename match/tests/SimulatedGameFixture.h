@@ -69,7 +69,7 @@ protected:
     }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side, int userCode, bool mine) {
-        auto info = testing_support::ClubTeamInfo(club, side, userCode, mine);
+        auto info = testing_support::ClubTeamInfo(club, side, {.userCode = userCode, .mine = mine});
         auto team = std::make_unique<Match::Team>(gm.get());
         EXPECT_TRUE(team->Initialize(info));
         return team;

@@ -46,10 +46,8 @@ protected:
     }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->fieldType = side;
-        info->teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club);
-        info->players = ClubCards(club, club * 1000);
+        auto info = testing_support::ClubTeamInfo(
+            club, side, {.firstUID = club * 1000, .teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club)});
         auto team = std::make_unique<Match::Team>(&gm);
         EXPECT_TRUE(team->Initialize(info));
         for (auto* array : {&team->batters, &team->pitchers}) {
