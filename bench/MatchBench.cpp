@@ -9,15 +9,12 @@
 // (every ordered pair once, then again). The last line holds the run's raw counts, for summing
 // the runs of several processes (tools/physical_league.py).
 #include "app/AssetManager.h"
-#include "app/GameScenes.h"
 #include "ball/BallManager.h"
 #include "ball/PlayerManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/ObjectData.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "match/DataManager.h"
@@ -30,9 +27,6 @@
 #include "match/GameSituationInfo.h"
 #include "match/GameUtil.h"
 #include "match/Instance.h"
-#include "match/SetInfo.h"
-#include "match/TeamInfo.h"
-#include "match/TeamManager.h"
 #include "match/TeamRecorder.h"
 #include "match/RescLoader.h"
 #include "mechanism/InfoContainer.h"
@@ -42,14 +36,10 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "model/PlayerFactory.h"
 #include "net/GameKeeper.h"
 #include "tables/TableManager.h"
-#include "tables/TeamCreateLineupTBL.h"
-#include "tables/TeamListTBL.h"
-#include "testing/ClubTeamInfo.h"
+#include "testing/HeadlessMatch.h"
 #include "testing/LeagueTally.h"
-#include "ui/Attribute.h"
 
 #include <algorithm>
 #include <chrono>
@@ -174,47 +164,43 @@ private:
     int outs = 0, depth = -1;
 };
 
-// Forwards the engine's ticks to the match, as the match scene's root component does.
-class MatchTicks : public engine::Cloneable<MatchTicks> {
+// Touches the comparison panel after a second and counts the pitches and the plays' runners of
+// the match it watches, after the match's own ticks.
+class MatchWatch {
 public:
-    void FixedUpdate() override {
-        if (gm) gm->FixedUpdate();
-    }
-    void Update() override {
-        if (!gm) return;
-        gm->Update();
-        // The comparison panel is touched after a second.
-        if (gm->GetGameState() != Match::GameStateType::PlayerCompare) {
+    MatchWatch(Match::GameManager& gm, PitchCounts& pitches, RunCounts& runs) : gm(gm), pitches(pitches), runs(runs) {}
+    void AfterUpdate() {
+        if (gm.GetGameState() != Match::GameStateType::PlayerCompare) {
             compareSince = -1;
         } else if (compareSince < 0) {
             compareSince = engine::TimeControl::GameTimeDouble();
         } else if (engine::TimeControl::GameTimeDouble() - compareSince > 1.0) {
-            gm->SetGameState(Match::GameStateType::Ready2Hit, false);
+            gm.SetGameState(Match::GameStateType::Ready2Hit, false);
         }
     }
-    void LateUpdate() override {
-        if (!gm) return;
-        gm->LateUpdate();
-        const Match::GameStateType now = gm->GetGameState();
-        if (last == Match::GameStateType::Throw && now != last && pitches) CountPitch(now);
-        if (runs) watch.Frame(last, now, *runs);
+    void AfterLateUpdate() {
+        const Match::GameStateType now = gm.GetGameState();
+        if (last == Match::GameStateType::Throw && now != last) CountPitch(now);
+        watch.Frame(last, now, runs);
         last = now;
     }
+
+private:
     // How the pitch that left its flight ended: in or out of the zone, swung at or taken, met or
     // missed, fair or foul.
     void CountPitch(Match::GameStateType to) {
-        const Match::GameInfo* info = gm->gameInfo.get();
+        const Match::GameInfo* info = gm.gameInfo.get();
         if (!info) return;
         const bool hit = to == Match::GameStateType::Hit;
         // A wild pitch passes through the pitch's end to its own state in one step.
         if (!hit && to != Match::GameStateType::ThrowEnd && to != Match::GameStateType::ThrowWildPitch) return;
-        PitchCounts& c = *pitches;
+        PitchCounts& c = pitches;
         c.pitches += 1;
         if (!hit && info->isHitByPitch()) {
             c.hbp += 1;
             return;
         }
-        const engine::Vector2 zero = gm->ballMgr ? gm->ballMgr->splineZeroPos : engine::Vector2();
+        const engine::Vector2 zero = gm.ballMgr ? gm.ballMgr->splineZeroPos : engine::Vector2();
         const bool zone = Match::GameUtil::IsStrike(engine::Vector3(zero.x, zero.y, 0.0f));
         if (zero.y < 0.25f) c.dirt += 1;
         if (info->isWildPitch()) c.wild += 1;
@@ -238,9 +224,9 @@ public:
         if (result == Match::HitResult::Ball || result == Match::HitResult::Balls) c.takenBalls += 1;
         if (result == Match::HitResult::Strike || result == Match::HitResult::StrikeOut) c.takenStrikes += 1;
     }
-    Match::GameManager* gm = nullptr;
-    PitchCounts* pitches = nullptr;
-    RunCounts* runs = nullptr;
+    Match::GameManager& gm;
+    PitchCounts& pitches;
+    RunCounts& runs;
     RunWatch watch;
     Match::GameStateType last = Match::GameStateType::None;
     double compareSince = -1;
@@ -253,8 +239,9 @@ struct Totals {
     double gameSeconds = 0;
     // Over every match's log lines and box score: the same seeds give the same digest.
     uint64_t digest = 14695981039346656037ull;
+    // Errors as the sides' lines charge them, double plays from the situation logs.
     testing_support::LeagueTally line;
-    double errors = 0, doublePlays = 0, triplePlays = 0;
+    double triplePlays = 0;
     PitchCounts pitches;
     RunCounts runs;
 };
@@ -332,96 +319,68 @@ void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
 
 // One watched match of two clubs, run frame by frame to its exit or four hours of match time.
 void PlayMatch(int away, int home, Totals& totals) {
+    using testing_support::HeadlessMatch;
     Match::GameKeeper::UnbindHooks();
     // The match scene's objects (the ball among them) go with the match that ends; each match
     // places them anew, as the match scene does when it loads.
-    if (!engine::Object::Find("BaseBall") && !BuildGamePlaySceneObjects()) {
+    if (!HeadlessMatch::PlaceSceneObjects()) {
         std::fprintf(stderr, "cannot build the match scene's ball\n");
         return;
     }
-    Match::DataManager data(Match::GameMode::BasicMatch);
-    data.setInfo->endInning = 9;
-    data.setInfo->extendedInning = 12;
-    data.setInfo->stadiumTID = 1001;
-    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(away, FieldType::Away, 11, true));
-    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(home, FieldType::Home, 22, false));
-    for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
-        if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
-            side->teamGroupTID = club->teamGroupTID;
-            side->teamUniformTID = club->teamUniform;
-        }
-    }
-    Match::Instance::dataMgr = &data;
-    {
-        // Built, its load steps run as the load scene runs them, then started.
-        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
-        Match::GameManager gm;
-        Match::Instance::gameMgr = &gm;
-        gm.Initialize(&data, false);
-        if (!gm.ballMgr) gm.ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
-        Match::Instance::rescLoader->Loading();
-        gm.ChangeModule(Match::PlayModuleType::SingleView, true);
-        gm.gameInfo->SetMainClient(gm.isLocalGame());
-        engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
-        engine::Ref<MatchTicks> ticks = host->AddComponent<MatchTicks>();
-        ticks->gm = &gm;
-        PitchCounts matchPitches;
-        ticks->pitches = &matchPitches;
-        RunCounts matchRuns;
-        ticks->runs = &matchRuns;
+    std::unique_ptr<Match::DataManager> data = HeadlessMatch::NewData(away, home);
+    HeadlessMatch::SetTheField(*data);
+    std::unique_ptr<Match::GameManager> gm;
+    HeadlessMatch::Start(gm, *data, Match::PlayModuleType::SingleView, true);
+    PitchCounts matchPitches;
+    RunCounts matchRuns;
+    MatchWatch watch(*gm, matchPitches, matchRuns);
 
-        const size_t firstEntry = engine::Log::Entries().size();
-        const double gameStart = engine::TimeControl::GameTimeDouble();
-        const auto start = std::chrono::steady_clock::now();
-        const bool ended = engine::Engine::RunUntil(
-            [&gm] { return gm.GetGameState() == Match::GameStateType::GameExit; }, 4 * 3600 * 60);
-        totals.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        totals.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
-        ++totals.matches;
-        if (ended) ++totals.finished;
-        else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
-                         engine::EnumName(gm.GetGameState()).c_str(), gm.gameInfo->inning());
-        Digest digest;
-        DigestLog(digest, firstEntry);
-        DigestBoxScore(digest, gm);
-        DigestEnd(digest, gm);
-        std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm.gameInfo->awayScore(),
-                    gm.gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
-                    static_cast<unsigned long long>(digest.value));
-        totals.digest = (totals.digest ^ digest.value) * 1099511628211ull;
-        if (ended && gm.gameRecorder && gm.gameRecorder->awayTeam && gm.gameRecorder->homeTeam) {
-            for (const auto* side : {gm.gameRecorder->awayTeam.get(), gm.gameRecorder->homeTeam.get()}) {
-                totals.line.Add(*side);
-                if (side->record) totals.errors += side->record->errors;
-            }
-            totals.line.games += 1;
-            const PitchCounts& m = matchPitches;
-            PitchCounts& p = totals.pitches;
-            p.pitches += m.pitches, p.zone += m.zone, p.swings += m.swings, p.zoneSwings += m.zoneSwings;
-            p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
-            p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
-            p.dirt += m.dirt, p.wild += m.wild;
-            p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
-            totals.runs.Add(matchRuns);
-            if (gm.gameSituation)
-                for (const auto& entry : gm.gameSituation->lstInfo) {
-                    if (entry->situation == Match::GameSituationType::GDP) totals.doublePlays += 1;
-                    if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
-                }
+    const size_t firstEntry = engine::Log::Entries().size();
+    const double gameStart = engine::TimeControl::GameTimeDouble();
+    const auto start = std::chrono::steady_clock::now();
+    HeadlessMatch::Play(*gm, 4 * 3600 * 60, nullptr, [&watch](testing_support::MatchTicks& ticks) {
+        ticks.afterUpdate = [&watch] { watch.AfterUpdate(); };
+        ticks.afterLateUpdate = [&watch] { watch.AfterLateUpdate(); };
+    });
+    const bool ended = gm->GetGameState() == Match::GameStateType::GameExit;
+    totals.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totals.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
+    ++totals.matches;
+    if (ended) ++totals.finished;
+    else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
+                     engine::EnumName(gm->GetGameState()).c_str(), gm->gameInfo->inning());
+    Digest digest;
+    DigestLog(digest, firstEntry);
+    DigestBoxScore(digest, *gm);
+    DigestEnd(digest, *gm);
+    std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm->gameInfo->awayScore(),
+                gm->gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
+                static_cast<unsigned long long>(digest.value));
+    totals.digest = (totals.digest ^ digest.value) * 1099511628211ull;
+    if (ended && gm->gameRecorder && gm->gameRecorder->awayTeam && gm->gameRecorder->homeTeam) {
+        for (const auto* side : {gm->gameRecorder->awayTeam.get(), gm->gameRecorder->homeTeam.get()}) {
+            totals.line.Add(*side);
+            if (side->record) totals.line.errors += side->record->errors;
         }
-        engine::Object::Destroy(host);
-        engine::Engine::Frame();
-        std::vector<engine::Ref<engine::Object>> figures;
-        if (gm.playerMgr)
-            for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
-                for (const PlayerHash& entry : *list)
-                    if (entry.go) figures.push_back(entry.go);
-        gm.Destroy();
-        Match::Instance::gameMgr = nullptr;
-        Match::Instance::rescLoader.reset();
-        for (const engine::Ref<engine::Object>& figure : figures)
-            if (figure) engine::Object::DestroyImmediate(figure);
+        totals.line.games += 1;
+        const PitchCounts& m = matchPitches;
+        PitchCounts& p = totals.pitches;
+        p.pitches += m.pitches, p.zone += m.zone, p.swings += m.swings, p.zoneSwings += m.zoneSwings;
+        p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
+        p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
+        p.dirt += m.dirt, p.wild += m.wild;
+        p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
+        totals.runs.Add(matchRuns);
+        if (gm->gameSituation)
+            for (const auto& entry : gm->gameSituation->lstInfo) {
+                if (entry->situation == Match::GameSituationType::GDP) totals.line.doublePlays += 1;
+                if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
+            }
     }
+    // The ticking host goes in one more frame before the match ends.
+    engine::Engine::Frame();
+    HeadlessMatch::End(gm);
+    Match::Instance::rescLoader.reset();
     Match::Instance::dataMgr = nullptr;
     Match::GameKeeper::UnbindHooks();
 }
@@ -431,28 +390,13 @@ void PrintLeague(const Totals& totals) {
     const testing_support::LeagueTally& t = totals.line;
     if (t.games <= 0 || t.ab <= 0) return;
     const double sideGames = 2 * t.games;
-    struct Measure {
-        const char* name;
-        double value;
-        double low;
-        double high;
-    };
-    const Measure measures[] = {
-        {"batting average", t.Average(), 0.240, 0.260},
-        {"on-base", t.OnBase(), 0.310, 0.330},
-        {"slugging", t.Slugging(), 0.390, 0.430},
-        {"runs per team per game", t.RunsPerTeamGame(), 4.2, 4.8},
-        {"strikeouts per plate appearance", t.StrikeOutRate(), 0.20, 0.24},
-        {"walks per plate appearance", t.WalkRate(), 0.08, 0.09},
-        {"home runs per plate appearance", t.HomeRunRate(), 0.028, 0.034},
-        {"stolen-base success", t.stealTry > 0 ? t.StealSuccessRate() : 0.0, 0.72, 0.82},
-        {"errors per team per game", totals.errors / sideGames, 0.4, 0.7},
-        {"double plays per team per game", totals.doublePlays / sideGames, 0.6, 1.0},
-    };
     std::printf("league of %.0f matches:\n", t.games);
-    for (const Measure& m : measures)
-        std::printf("  %-34s %.4f  [%.3f, %.3f]%s\n", m.name, m.value, m.low, m.high,
-                    m.value < m.low || m.value > m.high ? "  off" : "");
+    for (const testing_support::LeagueRange& m : testing_support::kRealRanges) {
+        if (m.kind == testing_support::LeagueRange::Kind::HitMix) continue;
+        const double value = m.value(t);
+        std::printf("  %-34s %.4f  [%.3f, %.3f]%s\n", m.name, value, m.low, m.high,
+                    value < m.low || value > m.high ? "  off" : "");
+    }
     std::printf("  steal attempts per team per game %.3f, triple plays %.0f\n", t.stealTry / sideGames,
                 totals.triplePlays);
     const PitchCounts& p = totals.pitches;
@@ -484,7 +428,7 @@ void PrintLeague(const Totals& totals) {
                 "zoneSwings %.0f outSwings %.0f contacts %.0f fouls %.0f takenBalls %.0f takenStrikes %.0f hbpPitches %.0f "
                 "dirt %.0f wild %.0f grounders %.0f liners %.0f flies %.0f popups %.0f\n",
                 t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
-                t.stealSuccess, totals.errors, totals.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
+                t.stealSuccess, t.errors, t.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
                 p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
                 p.dirt, p.wild, p.grounders, p.liners, p.flies, p.popups);
     std::printf("runcounts wildOn %.0f wildAdvanced %.0f wildBases %.0f", r.wildOn, r.wildAdvanced, r.wildBases);
@@ -507,28 +451,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot load the shipped tables\n");
         return 1;
     }
-    Attribute::RegisterReader();
     Vark::Mechanism::RegisterStateBehaviourTypes();
-    RegisterObjectTemplates();
-    if (!BuildGamePlaySceneObjects()) {
+    if (!testing_support::HeadlessMatch::PlaceSceneObjects()) {
         std::fprintf(stderr, "cannot build the match scene's ball\n");
         return 1;
     }
     const char* stadium = "Stadium_Harborview";
-    engine::ObjectData::RegisterScene(stadium, std::string("Scenes/") + stadium);
-    auto load = engine::Scenes::LoadAsync(stadium, engine::LoadSceneMode::Additive);
-    if (!load || !engine::Engine::RunUntil([&] { return load->IsDone(); }, 10)) {
+    if (!testing_support::HeadlessMatch::LoadStadium(stadium)) {
         std::fprintf(stderr, "cannot load %s\n", stadium);
         return 1;
     }
-    constexpr int kClubs = 30;
     Totals totals;
     for (int n = 0; n < matches; ++n) {
         engine::Random::InitState(firstSeed + static_cast<uint64_t>(n));
-        const int number = firstMatch + n;
-        const int away = number % kClubs + 1;
-        const int home = (away + number / kClubs % (kClubs - 1)) % kClubs + 1;
-        PlayMatch(away, home, totals);
+        const testing_support::LeaguePair clubs = testing_support::LeaguePairing(firstMatch + n);
+        PlayMatch(clubs.away, clubs.home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
                 totals.finished, totals.gameSeconds, totals.wallSeconds);

@@ -83,4 +83,57 @@ struct LeagueTally {
     double DoublePlaysPerTeamGame() const { return doublePlays / (2 * games); }
 };
 
+// The clubs of a league's match by its number: every ordered pair of the shipped clubs once,
+// then again.
+struct LeaguePair {
+    int away;
+    int home;
+};
+inline constexpr int kLeagueClubs = 30;
+inline LeaguePair LeaguePairing(int match) {
+    const int away = match % kLeagueClubs + 1;
+    return {away, (away + match / kLeagueClubs % (kLeagueClubs - 1)) % kLeagueClubs + 1};
+}
+
+// A measure of the league line and the range a real season keeps it in.
+struct LeagueRange {
+    // The batting line, the fielding per team and game, the mix of hits.
+    enum class Kind { Batting, Fielding, HitMix };
+    Kind kind;
+    const char* name;
+    double (*value)(const LeagueTally&);
+    double low;
+    double high;
+
+    bool Holds(double v) const { return low <= v && v <= high; }
+};
+
+// The real ranges every league of the game is held to (the simulator's, the physical one's).
+inline constexpr LeagueRange kRealRanges[] = {
+    {LeagueRange::Kind::Batting, "batting average", [](const LeagueTally& t) { return t.Average(); }, 0.240, 0.260},
+    {LeagueRange::Kind::Batting, "on-base", [](const LeagueTally& t) { return t.OnBase(); }, 0.310, 0.330},
+    {LeagueRange::Kind::Batting, "slugging", [](const LeagueTally& t) { return t.Slugging(); }, 0.390, 0.430},
+    {LeagueRange::Kind::Batting, "runs per team per game", [](const LeagueTally& t) { return t.RunsPerTeamGame(); },
+     4.2, 4.8},
+    {LeagueRange::Kind::Batting, "strikeouts per plate appearance",
+     [](const LeagueTally& t) { return t.StrikeOutRate(); }, 0.20, 0.24},
+    {LeagueRange::Kind::Batting, "walks per plate appearance", [](const LeagueTally& t) { return t.WalkRate(); }, 0.08,
+     0.09},
+    {LeagueRange::Kind::Batting, "home runs per plate appearance", [](const LeagueTally& t) { return t.HomeRunRate(); },
+     0.028, 0.034},
+    // No attempt reads as no success.
+    {LeagueRange::Kind::Batting, "stolen-base success",
+     [](const LeagueTally& t) { return t.stealTry > 0 ? t.StealSuccessRate() : 0.0; }, 0.72, 0.82},
+    {LeagueRange::Kind::Fielding, "errors per team per game", [](const LeagueTally& t) { return t.ErrorsPerTeamGame(); },
+     0.4, 0.7},
+    {LeagueRange::Kind::Fielding, "double plays per team per game",
+     [](const LeagueTally& t) { return t.DoublePlaysPerTeamGame(); }, 0.6, 1.0},
+    // The hit mix of real seasons (singles about 14-17% of plate appearances, triples 0.4-0.9%):
+    // mis-hits fall in as soft singles, balls off the wall are mostly doubles.
+    {LeagueRange::Kind::HitMix, "singles per plate appearance", [](const LeagueTally& t) { return t.SingleRate(); },
+     0.14, 0.17},
+    {LeagueRange::Kind::HitMix, "triples per plate appearance", [](const LeagueTally& t) { return t.TripleRate(); },
+     0.004, 0.009},
+};
+
 } // namespace testing_support

@@ -10,26 +10,9 @@
 #include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
 #include "model/PlayerBase.h"
+#include "match/tests/MatchTableSets.h"
 #include "model/PlayerFactory.h"
-#include "tables/AddPitcherTBL.h"
-#include "tables/BallDataTBL.h"
-#include "tables/CorrectionStatVSTBL.h"
-#include "tables/CorrectionStatValueTBL.h"
-#include "tables/DefaultCommonTBL.h"
-#include "tables/DefaultPitcherTBL.h"
-#include "tables/GameConfigTBL.h"
-#include "tables/PlayerBallStatTBL.h"
-#include "tables/PlayerBaseRecordTBL.h"
-#include "tables/PlayerDefineOverallValueTBL.h"
-#include "tables/PlayerPositionTBL.h"
-#include "tables/PlayerReportPitcherTBL.h"
-#include "tables/PlayerStatTBL.h"
-#include "tables/PlayerTBL.h"
-#include "tables/StringTBL.h"
-#include "tables/TeamCreateLineupTBL.h"
-#include "tables/TeamGroupTBL.h"
-#include "tables/TeamListTBL.h"
-#include "tables/UniformListTBL.h"
+#include "testing/ClubTeamInfo.h"
 #include "testing/TableFixture.h"
 
 #include <map>
@@ -39,13 +22,8 @@
 
 namespace match_test {
 
-using PlayerList = std::vector<std::shared_ptr<PlayerBase>>;
-
-// Shipped club 1 plays in the league with the designated hitter, club 2 in the other; each has
-// 9 starters (slots 0-8), 5 bench batters (9-13), 5 starters (pitcher slots 0-4), 5 relievers
-// (5-9) and a closer (10). Card 2401001 is club 1's pitcher in slot 3.
-constexpr int kClubA = 1;
-constexpr int kClubB = 2;
+using testing_support::ClubCards;
+using testing_support::PlayerList;
 
 inline std::string Values(const std::map<int, float>& set, int count) {
     std::string text;
@@ -95,31 +73,8 @@ protected:
         TableFixture::TearDown();
     }
 
-    static std::vector<ITable*> Tables() {
-        return {&DefaultCommonTBL::Inst(),   &DefaultPitcherTBL::Inst(),     &AddPitcherTBL::Inst(),
-                &CorrectionStatValueTBL::Inst(), &CorrectionStatVSTBL::Inst(), &PlayerTBL::Inst(),
-                &PlayerStatTBL::Inst(),      &PlayerPositionTBL::Inst(),     &PlayerBallStatTBL::Inst(),
-                &PlayerBaseRecordTBL::Inst(), &PlayerDefineOverallValueTBL::Inst(), &PlayerReportPitcherTBL::Inst(),
-                &BallDataTBL::Inst(),        &StringTBL::Inst(),             &TeamGroupTBL::Inst(),
-                &TeamListTBL::Inst(),        &UniformListTBL::Inst(),        &TeamCreateLineupTBL::Inst()};
-    }
+    static std::vector<ITable*> Tables() { return MatchTables(); }
 
-    // Fresh cards of the club's default lineup, with its slots and positions and unique ids
-    // from uidBase on.
-    static PlayerList ClubCards(int club, int uidBase) {
-        PlayerList cards;
-        const PlayerList* lineup = TeamCreateLineupTBL::GetData(club);
-        if (!lineup) return cards;
-        for (const auto& source : *lineup) {
-            std::shared_ptr<PlayerBase> card = PlayerFactory::BuildNewCard(uidBase++, source->cardTID());
-            card->batterIndex = source->batterIndex;
-            card->batterPosition = source->batterPosition;
-            card->pitcherIndex = source->pitcherIndex;
-            card->pitcherPosition = source->pitcherPosition;
-            cards.push_back(card);
-        }
-        return cards;
-    }
     static std::shared_ptr<PlayerBase> Find(const PlayerList& cards, bool pitcher, int slot) {
         for (const auto& card : cards)
             if ((pitcher ? card->pitcherIndex : card->batterIndex) == slot) return card;

@@ -31,7 +31,6 @@ using testing_support::LeagueTally;
 
 constexpr int kMatches = 200;
 constexpr int kShards = ORV3_LEAGUE_SHARDS;
-constexpr int kClubs = 30;
 
 std::string ShardFile(int shard) { return std::string(ORV3_LEAGUE_DIR) + "/shard-" + std::to_string(shard) + ".txt"; }
 
@@ -73,8 +72,7 @@ TEST_P(LeagueShard, PlaysItsMatches) {
     std::filesystem::remove(file);
     LeagueTally tally;
     for (int n = shard; n < kMatches; n += kShards) {
-        const int away = n % kClubs + 1;
-        const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
+        const auto [away, home] = testing_support::LeaguePairing(n);
         SCOPED_TRACE(testing::Message() << "match " << n << ", clubs " << away << " at " << home);
         // Each match from a fresh start, so its result does not depend on the shard it is in.
         if (n != shard) Restart();
@@ -112,40 +110,19 @@ TEST(PhysicalLeague, LineLandsInRealRanges) {
     }
     ASSERT_EQ(line.games, kMatches);
     ASSERT_GT(line.ab, 0);
-    struct Range {
-        const char* name;
-        double value;
-        double low;
-        double high;
-    };
-    const Range ranges[] = {
-        {"batting average", line.Average(), 0.240, 0.260},
-        {"on-base", line.OnBase(), 0.310, 0.330},
-        {"slugging", line.Slugging(), 0.390, 0.430},
-        {"runs per team per game", line.RunsPerTeamGame(), 4.2, 4.8},
-        {"strikeouts per plate appearance", line.StrikeOutRate(), 0.20, 0.24},
-        {"walks per plate appearance", line.WalkRate(), 0.08, 0.09},
-        {"home runs per plate appearance", line.HomeRunRate(), 0.028, 0.034},
-        {"stolen-base success", line.StealSuccessRate(), 0.72, 0.82},
-        {"errors per team per game", line.ErrorsPerTeamGame(), 0.4, 0.7},
-        {"double plays per team per game", line.DoublePlaysPerTeamGame(), 0.6, 1.0},
-        // The hit mix of real seasons (singles about 14-17% of plate appearances, triples
-        // 0.4-0.9%): mis-hits fall in as soft singles, balls off the wall are mostly doubles.
-        {"singles per plate appearance", line.SingleRate(), 0.14, 0.17},
-        {"triples per plate appearance", line.TripleRate(), 0.004, 0.009},
-    };
     std::string text = engine::Format("{0} matches, {1} plate appearances, {2} steal attempts\n", line.games, line.pa,
                                       line.stealTry);
     char doubles[80];
     std::snprintf(doubles, sizeof(doubles), "doubles per plate appearance %.4f\n", line.DoubleRate());
     text += doubles;
-    for (const Range& r : ranges) {
+    for (const testing_support::LeagueRange& r : testing_support::kRealRanges) {
+        const double value = r.value(line);
         char row[120];
-        std::snprintf(row, sizeof(row), "%-34s %.4f  [%.3f, %.3f]%s\n", r.name, r.value, r.low, r.high,
-                      r.low <= r.value && r.value <= r.high ? "" : "  outside");
+        std::snprintf(row, sizeof(row), "%-34s %.4f  [%.3f, %.3f]%s\n", r.name, value, r.low, r.high,
+                      r.Holds(value) ? "" : "  outside");
         text += row;
-        EXPECT_GE(r.value, r.low) << r.name;
-        EXPECT_LE(r.value, r.high) << r.name;
+        EXPECT_GE(value, r.low) << r.name;
+        EXPECT_LE(value, r.high) << r.name;
     }
     // The line is kept beside the shards' tallies for the test script to show.
     std::printf("%s", text.c_str());

@@ -1,20 +1,36 @@
 #pragma once
 // Whole physical matches of two shipped clubs at the home stadium, started as the match scene
-// starts them and played in the engine's frame loop to the game end; the finished match's log,
-// situation log and records as one text, and the checks of a finished physical match.
+// starts them and played in the engine's frame loop to the game end, with every phase (the
+// figures' animators among them) and the field's own fielders and runners reporting the plays;
+// a driver called after every frame; the finished match's log, situation log and records as one
+// text, and the checks every finished match meets.
 #include "ball/BallManager.h"
 #include "ball/PlayerManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "match/GameRecorder.h"
+#include "match/GameScoreboard.h"
+#include "match/GameSituation.h"
+#include "match/GameSituationInfo.h"
+#include "match/PlayerRecorder.h"
 #include "match/RescLoader.h"
 #include "match/TeamRecorder.h"
+#include "match/tests/PlayModuleFixture.h"
 #include "match/tests/RecordSums.h"
-#include "match/tests/WholeMatchFixture.h"
+#include "mechanism/Actor.h"
+#include "mechanism/ActorObject.h"
+#include "mechanism/fielding/DInvokeManager.h"
+#include "mechanism/running/RunnerAI.h"
 #include "tables/TableManager.h"
 #include "tables/TeamListTBL.h"
+#include "testing/HeadlessMatch.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -23,17 +39,17 @@
 
 namespace flow_test {
 
-class PhysicalMatch : public WholeMatchFixture {
+class PhysicalMatch : public PlayModuleMatch {
 public:
     // Every shipped table, as the application loads them: the figures, the stadium, the fielders'
     // and runners' tables all take part in a physical match. The load replaces the fixture's own set.
     void SetUp() override {
-        WholeMatchFixture::SetUp();
+        PlayModuleMatch::SetUp();
         ASSERT_TRUE(AppTables::Initialize());
         ASSERT_TRUE(TableManager::Inst().Failed().empty());
     }
     void TearDown() override {
-        WholeMatchFixture::TearDown();
+        PlayModuleMatch::TearDown();
         Match::Instance::rescLoader.reset();
         AppTables::Destroy();
     }
@@ -66,11 +82,7 @@ public:
 
     // Starts the clubs' match under the seed, stadium and uniforms set, in its first state.
     void Begin(PlayModuleType type, uint64_t seed, int awayClub, int homeClub) {
-        NewData();
-        data->teamMgr->RemoveTeam(11);
-        data->teamMgr->RemoveTeam(22);
-        data->teamMgr->AddTeam(Side(awayClub, FieldType::Away, 11, true));
-        data->teamMgr->AddTeam(Side(homeClub, FieldType::Home, 22, false));
+        data = testing_support::HeadlessMatch::NewData(awayClub, homeClub);
         SetTheField();
         engine::Random::InitState(seed);
         StartLoaded(type);
@@ -79,13 +91,7 @@ public:
 
     // The match set-up's home stadium, loaded, and the clubs in their own uniforms.
     void SetTheField() {
-        data->setInfo->stadiumTID = 1001;
-        for (auto* side : {data->teamMgr->awayTeam().get(), data->teamMgr->homeTeam().get()}) {
-            if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
-                side->teamGroupTID = club->teamGroupTID;
-                side->teamUniformTID = club->teamUniform;
-            }
-        }
+        testing_support::HeadlessMatch::SetTheField(*data);
         LoadStadium("Stadium_Harborview");
     }
 
@@ -153,20 +159,184 @@ public:
 
     // The match ends and its figures go with it, as they do when the match scene unloads.
     void EndMatch() {
-        std::vector<engine::Ref<engine::Object>> figures;
-        if (gm->playerMgr)
-            for (const auto* list : {&gm->playerMgr->listHomePlayer, &gm->playerMgr->listAwayPlayer})
-                for (const PlayerHash& entry : *list)
-                    if (entry.go) figures.push_back(entry.go);
-        gm->Destroy();
-        gm.reset();
+        testing_support::HeadlessMatch::End(gm);
         current = nullptr;
-        for (const engine::Ref<engine::Object>& figure : figures)
-            if (figure) engine::Object::DestroyImmediate(figure);
     }
 
     long frames = 0;
     Match::GameManager* current = nullptr;
+
+protected:
+    struct Run {
+        // After every frame: the state and the seconds spent in it (0 on entry).
+        std::function<void(GameStateType state, float inState)> driver;
+        // On every state change, before the driver.
+        std::function<void(GameStateType from, GameStateType to)> onState;
+    };
+
+    // The stadium's own scene with its fences and collision set, loaded once per test before the
+    // match starts, as the match scene loads it.
+    void LoadStadium(const std::string& scene) {
+        if (!stadium.empty()) return;
+        ASSERT_TRUE(testing_support::HeadlessMatch::LoadStadium(scene)) << scene;
+        stadium = scene;
+    }
+    std::string stadium;
+
+    // Plays the started match in the engine's frame loop until GameExit, eight hours of match time
+    // at most, with the driver after every frame; a state held for more than two minutes fails
+    // the test and ends the run, so does an actor off the field. Gives the frames run.
+    long RunPhysical(const Run& run) {
+        GameStateType last = GameStateType::None;
+        float inState = 0.0f;
+        double before = engine::TimeControl::GameTimeDouble();
+        return testing_support::HeadlessMatch::Play(*gm, 8L * 3600 * 60, [&](long frame) {
+            const double after = engine::TimeControl::GameTimeDouble();
+            const float dt = static_cast<float>(after - before);
+            before = after;
+            const GameStateType now = state();
+            if (now != last && run.onState) run.onState(last, now);
+            inState = now == last ? inState + dt : 0.0f;
+            last = now;
+            if (run.driver) run.driver(now, inState);
+            if (inState > 120.0f) {
+                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << " inning " << info().inning() << "; pitcher in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_P) << ", batter in "
+                              << AnimatorState(E_PLAYER_POSITION::ePP_BATTER);
+                return false;
+            }
+            return frame % 30 != 0 || ActorsOnField();
+        });
+    }
+
+    // Every active actor stands on the field: inside the fences' reach from the plate (with room
+    // for the backstop and the dugouts) and on the ground; one failure names the first one off it.
+    // The batter who has homered is left out: his trot around the bases is the home-run
+    // direction's, which the headless match does not stage, so his figure keeps the run clip it
+    // had until the next batter is placed.
+    bool ActorsOnField() {
+        for (int role = 1; role <= 13; ++role) {
+            const auto position = static_cast<E_PLAYER_POSITION>(role);
+            Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(position);
+            if (!actor || !actor->model || !Vark::Mechanism::Instance::IsActorActive(position)) continue;
+            if (position == E_PLAYER_POSITION::ePP_BATTER && HasHomered()) continue;
+            const engine::Vector3 at = actor->model->GetPosition();
+            const bool on = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) &&
+                            at.Magnitude() < kFieldReach && at.z > -kBehindPlate && at.y > -0.5f && at.y < 5.0f;
+            if (on) continue;
+            ADD_FAILURE() << engine::EnumName(position) << " off the field at " << at.x << ", " << at.y << ", " << at.z
+                          << " in " << engine::EnumName(state()) << " inning " << info().inning();
+            return false;
+        }
+        return true;
+    }
+    // The batter-runner scored on a home run: his target is home and he is done running.
+    bool HasHomered() const {
+        const Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+        return runner && runner->isScore && runner->runState == Vark::Mechanism::runDirection::OnBaseH &&
+               info().hitResult() == Match::HitResult::Homerun;
+    }
+    // The state the actor's figure plays on its first layer, by path.
+    static std::string AnimatorState(E_PLAYER_POSITION role) {
+        Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(role);
+        engine::Ref<engine::Animator> animator = actor ? actor->animator() : engine::Ref<engine::Animator>();
+        if (!animator || !animator->runtimeAnimatorController()) return "no animator";
+        const engine::AnimatorController* definition = animator->runtimeAnimatorController()->Definition();
+        const int hash = animator->GetCurrentStateInfo(0).fullPathHash;
+        if (definition)
+            for (const engine::AnimatorState& s : definition->States())
+                if (s.fullPathHash == hash) return s.fullPath;
+        return "an unknown state";
+    }
+    static constexpr float kFieldReach = 140.0f;
+    static constexpr float kBehindPlate = 30.0f;
+
+
+    // The score line and the situation log, one entry a line.
+    std::string SituationLog() const {
+        std::string text = engine::Format("score {0}-{1} inning {2}\n", info().awayScore(), info().homeScore(),
+                                          info().inning());
+        const Match::GameSituation& log = *gm->gameSituation;
+        for (int i = 0; i < log.count(); ++i) {
+            const auto entry = log.Item(i);
+            text += engine::Format("{0} {1} {2} {3} {4}\n", entry->inning, static_cast<int>(entry->inningType),
+                                   entry->cardTID, engine::EnumName(entry->situation), entry->extraValue);
+        }
+        return text;
+    }
+
+    // Every batter's counters, one batter a line.
+    std::string BatterRecords() const {
+        std::string text;
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
+            for (const auto& player : team->batters) {
+                if (!player || !player->batterRec()) continue;
+                text += engine::Format("{0}:", player->cardTID());
+                for (int t = 0; t < static_cast<int>(BatterRecord::Type::RecordMax); ++t)
+                    text += engine::Format(" {0}", player->batterRec()->GetRecord(static_cast<BatterRecord::Type>(t)));
+                text += "\n";
+            }
+        }
+        return text;
+    }
+
+    // The match ended by the game-end rule (level only when the extra innings ran out), and
+    // each side's runs agree three ways: the scoreboard's innings summed, the score, and the
+    // runs its batters scored; no more runs batted in or home runs than runs, no more hits than
+    // plate appearances, and every side came to bat.
+    void ExpectFinishedMatch() {
+        EXPECT_EQ(state(), GameStateType::GameExit);
+        EXPECT_TRUE(info().IsGameEnd());
+        EXPECT_GE(info().inning(), 9);
+        if (info().awayScore() == info().homeScore()) {
+            EXPECT_EQ(info().inning(), 12);
+        }
+        struct SideCase {
+            Match::Team* team;
+            bool away;
+            int runs;
+        };
+        for (const SideCase& side : {SideCase{gm->awayTeam.get(), true, info().awayScore()},
+                                     SideCase{gm->homeTeam.get(), false, info().homeScore()}}) {
+            const char* name = side.away ? "away" : "home";
+            int byInning = 0;
+            for (int inning = 1; inning <= info().inning(); ++inning)
+                byInning += info().gameScore->GetInningScore(inning, side.away);
+            const Totals totals = SideTotals(*side.team);
+            EXPECT_EQ(byInning, side.runs) << name;
+            EXPECT_EQ(totals.runs, side.runs) << name;
+            EXPECT_LE(totals.runsBattedIn, side.runs) << name;
+            EXPECT_LE(totals.homeRuns, side.runs) << name;
+            EXPECT_LE(totals.hits, totals.plateAppearances) << name;
+            EXPECT_GT(totals.plateAppearances, 0) << name;
+        }
+    }
+
+    // Hits of both sides, home runs included, from the box score.
+    int Hits() const { return SideTotals(*gm->awayTeam).hits + SideTotals(*gm->homeTeam).hits; }
+
+    struct Totals {
+        int runs = 0;
+        int runsBattedIn = 0;
+        int homeRuns = 0;
+        int hits = 0;
+        int plateAppearances = 0;
+    };
+    static Totals SideTotals(const Match::Team& team) {
+        Totals totals;
+        for (const auto& player : team.batters) {
+            if (!player || !player->batterRec()) continue;
+            const BatterRecord& rec = *player->batterRec();
+            totals.runs += rec.GetRecord(BatterRecord::Type::Runs);
+            totals.runsBattedIn += rec.GetRecord(BatterRecord::Type::RBI);
+            totals.homeRuns += rec.GetRecord(BatterRecord::Type::Homerun);
+            totals.plateAppearances += rec.GetRecord(BatterRecord::Type::Bat);
+            for (auto type : {BatterRecord::Type::Hit1, BatterRecord::Type::Hit2, BatterRecord::Type::Hit3,
+                              BatterRecord::Type::Homerun})
+                totals.hits += rec.GetRecord(type);
+        }
+        return totals;
+    }
 };
 
 } // namespace flow_test

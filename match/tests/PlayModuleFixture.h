@@ -3,41 +3,44 @@
 // and rules tables: the away side is the user's (code 11), the home side the computer's (22).
 // Physics steps run at the engine's fixed step; a state's time is read off the steps it lasted.
 // The match scene's objects (the ball) are in place before the match starts, as the scene has them.
-#include "app/GameScenes.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "match/BasePlayModule.h"
 #include "match/DataManager.h"
+#include "match/GameAct.h"
+#include "match/GameInfo.h"
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
 #include "match/GameModule.h"
 #include "match/GameModuleUI.h"
 #include "match/GameState.h"
 #include "match/Instance.h"
+#include "match/MatchUtility.h"
+#include "match/Player.h"
+#include "match/PlayerRecorder.h"
+#include "match/Team.h"
 #include "match/TeamManager.h"
+#include "match/tests/MatchTableSets.h"
+#include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
-#include "match/tests/RulesTestMatch.h"
+#include "model/PlayerBase.h"
+#include "model/PlayerFactory.h"
+#include "model/Utility.h"
 #include "net/GameKeeper.h"
-#include "tables/DefenseFormationTBL.h"
-#include "tables/GameSpeedTBL.h"
-#include "tables/IngameCommonTBL.h"
-#include "tables/IngameDirectionInfoTBL.h"
+#include "testing/ClubTeamInfo.h"
+#include "testing/HeadlessMatch.h"
+#include "testing/TableFixture.h"
 
 #include <memory>
 #include <vector>
 
 namespace flow_test {
 
-// The rules' table set, read through their fixture.
-class RulesTables : public rules_test::RulesMatch {
-public:
-    static std::vector<ITable*> All() { return AllTables(); }
-};
-
 using Match::GameStateType;
 using Match::PlayModuleType;
 
-class PlayModuleMatch : public match_test::MatchTablesTest {
+class PlayModuleMatch : public testing_support::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
@@ -50,14 +53,7 @@ protected:
         UnbindKeeper();
     }
     // A fresh match set-up with both sides.
-    void NewData() {
-        data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch);
-        data->setInfo->endInning = 9;
-        data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Away, 11, true));
-        data->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Home, 22, false));
-        Match::Instance::dataMgr = data.get();
-    }
+    void NewData() { data = testing_support::HeadlessMatch::NewData(match_test::kClubA, match_test::kClubB); }
     void UnbindKeeper() {
         Match::GameKeeper::UnbindHooks();
         Match::GameKeeper::UnPauseInningChange();
@@ -74,45 +70,22 @@ protected:
         TableFixture::TearDown();
     }
 
-    static std::vector<ITable*> AllTables() {
-        std::vector<ITable*> tables = RulesTables::All();
-        for (ITable* t : std::vector<ITable*>{&GameSpeedTBL::Inst(), &IngameCommonTBL::Inst(),
-                                              &IngameDirectionInfoTBL::Inst(), &DefenseFormationTBL::Inst()})
-            tables.push_back(t);
-        return tables;
-    }
-
-    std::shared_ptr<Match::TeamInfo> Side(int club, FieldType side, int userCode, bool mine) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->players = ClubCards(club, side == FieldType::Away ? 1000 : 2000);
-        info->fieldType = side;
-        info->userCode = userCode;
-        info->myTeam = mine;
-        info->teamTID = club;
-        return info;
-    }
+    static std::vector<ITable*> AllTables() { return match_test::PlayTables(); }
 
     // The match under the module, as the match facade starts it in the match scene, with the
     // module-UI factory when one is given.
     Match::GameManager& Start(PlayModuleType module, Match::dgOnGetModuleUI moduleUI = nullptr) {
-        PlaceSceneObjects();
-        gm = std::make_unique<Match::GameManager>();
-        Match::Instance::gameMgr = gm.get();
-        EXPECT_TRUE(gm->Initialize(data.get(), false));
-        // The match ball is the mechanics hub's.
-        if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
-        Match::Instance::gameMgr = gm.get();
-        if (moduleUI && gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(moduleUI);
-        gm->ChangeModule(module, true);
-        gm->gameInfo->SetMainClient(gm->isLocalGame());
-        return *gm;
+        return StartMatch(module, false, std::move(moduleUI));
     }
-
-    // The match scene's objects, made once per test as the scene's builder makes them.
-    void PlaceSceneObjects() {
-        if (engine::Object::Find("BaseBall")) return;
-        RegisterObjectTemplates();
-        ASSERT_TRUE(BuildGamePlaySceneObjects());
+    // The same after the load scene's steps: figures, controllers, parts, the stadium.
+    Match::GameManager& StartLoaded(PlayModuleType module, Match::dgOnGetModuleUI moduleUI = nullptr) {
+        return StartMatch(module, true, std::move(moduleUI));
+    }
+    Match::GameManager& StartMatch(PlayModuleType module, bool loaded, Match::dgOnGetModuleUI moduleUI) {
+        // The match scene's objects, made once per test as the scene's builder makes them.
+        EXPECT_TRUE(testing_support::HeadlessMatch::PlaceSceneObjects());
+        EXPECT_TRUE(testing_support::HeadlessMatch::Start(gm, *data, module, loaded, std::move(moduleUI)));
+        return *gm;
     }
 
     Match::BasePlayModule* module() const {

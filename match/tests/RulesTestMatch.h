@@ -11,19 +11,6 @@
 #include "match/Team.h"
 #include "match/tests/MatchTestTables.h"
 #include "model/Utility.h"
-#include "tables/AIDefenseConstTBL.h"
-#include "tables/AIRunnerConditionTBL.h"
-#include "tables/AISituationTBL.h"
-#include "tables/AddBatterTBL.h"
-#include "tables/AutoDefenseFormationTBL.h"
-#include "tables/BallPhysicsConstantsTBL.h"
-#include "tables/DefaultBatterTBL.h"
-#include "tables/DefaultDefenderTBL.h"
-#include "tables/DefaultRunnerConstTBL.h"
-#include "tables/GameConfigTBL.h"
-#include "tables/GlobalConstTBL.h"
-#include "tables/PlayerReportBatterTBL.h"
-#include "tables/SliceBattedBallTBL.h"
 
 #include <gtest/gtest.h>
 
@@ -64,23 +51,11 @@ protected:
         TableFixture::TearDown();
     }
 
-    static std::vector<ITable*> AllTables() {
-        std::vector<ITable*> tables = Tables();
-        for (ITable* t : std::vector<ITable*>{&DefaultBatterTBL::Inst(), &AddBatterTBL::Inst(), &GlobalConstTBL::Inst(),
-                                              &GameConfigTBL::Inst(), &PlayerReportBatterTBL::Inst(),
-                                              &DefaultRunnerConstTBL::Inst(), &AIDefenseConstTBL::Inst(),
-                                              &AISituationTBL::Inst(), &AIRunnerConditionTBL::Inst(),
-                                              &AutoDefenseFormationTBL::Inst(), &DefaultDefenderTBL::Inst(),
-                                              &BallPhysicsConstantsTBL::Inst(), &SliceBattedBallTBL::Inst()})
-            tables.push_back(t);
-        return tables;
-    }
+    static std::vector<ITable*> AllTables() { return match_test::RulesTables(); }
 
     std::unique_ptr<Match::Team> MakeTeam(int club, FieldType side) {
-        auto info = std::make_shared<Match::TeamInfo>();
-        info->fieldType = side;
-        info->teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club);
-        info->players = ClubCards(club, club * 1000);
+        auto info = testing_support::ClubTeamInfo(
+            club, side, {.firstUID = club * 1000, .teamTID = Manage::Utility::GetTeamTIDFromTeamGroupTID(club)});
         auto team = std::make_unique<Match::Team>(gm.get());
         EXPECT_TRUE(team->Initialize(info));
         for (const auto& [position, player] : team->defender)

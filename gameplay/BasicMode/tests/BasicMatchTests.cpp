@@ -43,8 +43,11 @@ public:
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(Side(setting.away, FieldType::Away, setting.userHome ? 22 : 11, !setting.userHome));
-        data->teamMgr->AddTeam(Side(setting.home, FieldType::Home, setting.userHome ? 11 : 22, setting.userHome));
+        const int awayUser = setting.userHome ? 22 : 11, homeUser = setting.userHome ? 11 : 22;
+        data->teamMgr->AddTeam(
+            testing_support::ClubTeamInfo(setting.away, FieldType::Away, {.userCode = awayUser, .mine = !setting.userHome}));
+        data->teamMgr->AddTeam(
+            testing_support::ClubTeamInfo(setting.home, FieldType::Home, {.userCode = homeUser, .mine = setting.userHome}));
         Match::Instance::dataMgr = data.get();
         SetTheField();
         engine::Random::InitState(setting.seed);

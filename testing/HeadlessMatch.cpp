@@ -1,0 +1,124 @@
+#include "testing/HeadlessMatch.h"
+
+#include "app/GameScenes.h"
+#include "ball/PlayerManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Scene.h"
+#include "match/GameInfo.h"
+#include "match/GameModuleUI.h"
+#include "match/Instance.h"
+#include "match/RescLoader.h"
+#include "match/SetInfo.h"
+#include "match/TeamInfo.h"
+#include "match/TeamManager.h"
+#include "mechanism/Instance.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "tables/TeamListTBL.h"
+#include "testing/ClubTeamInfo.h"
+#include "ui/Attribute.h"
+
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+void MatchTicks::FixedUpdate() {
+    if (gm) gm->FixedUpdate();
+}
+
+void MatchTicks::Update() {
+    if (!gm) return;
+    gm->Update();
+    if (afterUpdate) afterUpdate();
+}
+
+void MatchTicks::LateUpdate() {
+    if (!gm) return;
+    gm->LateUpdate();
+    if (afterLateUpdate) afterLateUpdate();
+}
+
+bool HeadlessMatch::PlaceSceneObjects() {
+    if (engine::Object::Find("BaseBall")) return true;
+    RegisterObjectTemplates();
+    return static_cast<bool>(BuildGamePlaySceneObjects());
+}
+
+bool HeadlessMatch::LoadStadium(const std::string& scene) {
+    Attribute::RegisterReader();
+    engine::ObjectData::RegisterScene(scene, std::string("Scenes/") + scene);
+    auto load = engine::Scenes::LoadAsync(scene, engine::LoadSceneMode::Additive);
+    return load && engine::Engine::RunUntil([&] { return load->IsDone(); }, 10);
+}
+
+std::unique_ptr<Match::DataManager> HeadlessMatch::NewData(int awayClub, int homeClub) {
+    auto data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch);
+    data->setInfo->endInning = 9;
+    data->setInfo->extendedInning = 12;
+    data->teamMgr->AddTeam(ClubTeamInfo(awayClub, FieldType::Away, {.userCode = 11, .mine = true}));
+    data->teamMgr->AddTeam(ClubTeamInfo(homeClub, FieldType::Home, {.userCode = 22}));
+    Match::Instance::dataMgr = data.get();
+    return data;
+}
+
+void HeadlessMatch::SetTheField(Match::DataManager& data) {
+    data.setInfo->stadiumTID = 1001;
+    for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
+        if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
+            side->teamGroupTID = club->teamGroupTID;
+            side->teamUniformTID = club->teamUniform;
+        }
+    }
+}
+
+bool HeadlessMatch::Start(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, Match::PlayModuleType type,
+                          bool loaded, Match::dgOnGetModuleUI moduleUI) {
+    PlaceSceneObjects();
+    if (loaded) {
+        // The figures' controllers carry the mechanics' state behaviours.
+        Vark::Mechanism::RegisterStateBehaviourTypes();
+        Match::Instance::rescLoader = std::make_shared<Match::RescLoader>();
+    }
+    gm = std::make_unique<Match::GameManager>();
+    Match::Instance::gameMgr = gm.get();
+    const bool initialized = gm->Initialize(&data, false);
+    // The match ball is the mechanics hub's.
+    if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
+    if (loaded) Match::Instance::rescLoader->Loading();
+    if (moduleUI && gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(moduleUI);
+    gm->ChangeModule(type, true);
+    gm->gameInfo->SetMainClient(gm->isLocalGame());
+    return initialized;
+}
+
+long HeadlessMatch::Play(Match::GameManager& gm, long maxFrames, const std::function<bool(long)>& afterFrame,
+                         const std::function<void(MatchTicks&)>& hooks) {
+    engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
+    engine::Ref<MatchTicks> ticks = host->AddComponent<MatchTicks>();
+    ticks->gm = &gm;
+    if (hooks) hooks(*ticks);
+    long frames = 0;
+    for (; frames < maxFrames && gm.GetGameState() != Match::GameStateType::GameExit; ++frames) {
+        engine::Engine::Frame();
+        if (afterFrame && !afterFrame(frames)) break;
+    }
+    engine::Object::Destroy(host);
+    return frames;
+}
+
+void HeadlessMatch::End(std::unique_ptr<Match::GameManager>& gm) {
+    if (!gm) return;
+    std::vector<engine::Ref<engine::Object>> figures;
+    if (gm->playerMgr)
+        for (const auto* list : {&gm->playerMgr->listHomePlayer, &gm->playerMgr->listAwayPlayer})
+            for (const PlayerHash& entry : *list)
+                if (entry.go) figures.push_back(entry.go);
+    gm->Destroy();
+    if (Match::Instance::gameMgr == gm.get()) Match::Instance::gameMgr = nullptr;
+    gm.reset();
+    for (const engine::Ref<engine::Object>& figure : figures)
+        if (figure) engine::Object::DestroyImmediate(figure);
+}
+
+} // namespace testing_support
