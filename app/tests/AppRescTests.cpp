@@ -1,8 +1,8 @@
 #include "app/AppResc.h"
 #include "app/BundleRescUtility.h"
 #include "tables/AssetBundleLoadTBL.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/UITemplate.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "app/JsonLoader.h"
 #include "app/PatchAnalisysManager.h"
 #include "app/tests/PatchFixture.h"
-#include "app/tests/PatchTestData.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
 #include "engine/core/Cache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fs.h"
+#include "testing/PatchTestData.h"
 
 #include <memory>
 #include <string>

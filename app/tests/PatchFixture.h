@@ -7,9 +7,9 @@
 #include "app/AssetDownloader.h"
 #include "app/AssetManager.h"
 #include "app/Config.h"
-#include "app/tests/PatchTestData.h"
 #include "engine/core/Http.h"
 #include "engine/testing/FakeHttp.h"
+#include "testing/PatchTestData.h"
 #include "testing/TableFixture.h"
 
 #include <memory>

@@ -5,10 +5,10 @@
 #include "app/Config.h"
 #include "app/PatchAnalisysManager.h"
 #include "app/tests/PatchFixture.h"
-#include "app/tests/PatchTestData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/testing/FakeHttp.h"
+#include "testing/PatchTestData.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // The shipped animator controllers: their structure, and every name the figures, the play
 // mechanics and the presentation drive.
-#include "ball/tests/FieldAssetData.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Text.h"
+#include "testing/FieldAssetData.h"
 #include "testing/TableFixture.h"
 
 #include <filesystem>

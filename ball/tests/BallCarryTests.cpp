@@ -3,9 +3,9 @@
 // time and distance answers.
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
-#include "ball/tests/BallFlightFixture.h"
 #include "engine/core/Object.h"
 #include "tables/BallPhysicsConstantsTBL.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

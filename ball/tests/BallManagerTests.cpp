@@ -1,7 +1,6 @@
 // The match ball: its roles and looks, a pitch along the curve to the plate, launches, attaching
 // it to a hand or glove, the landing mark.
 #include "ball/BallManager.h"
-#include "ball/tests/BallFlightFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Template.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/TrailRenderer.h"
 #include "tables/BallData.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whole batted-ball paths over a spread of launches in each shipped stadium, folded bit for bit
 // into one digest per stadium: any change to an arc, bounce, roll, mark or time shows.
 #include "ball/BallPhysics.h"
-#include "ball/tests/BallFlightFixture.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

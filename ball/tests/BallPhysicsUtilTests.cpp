@@ -2,10 +2,10 @@
 // constants.
 #include "ball/BallPhysicsUtil.h"
 #include "ball/BallUtility.h"
-#include "ball/tests/BallFlightFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
 #include "tables/SliceBattedBallTBL.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The ball path played step by step: placement on the path, the reports and their order, and
 // the end of the path.
 #include "ball/BallPhysics.h"
-#include "ball/tests/BallFlightFixture.h"
 #include "engine/core/Transform.h"
 #include "tables/AIDefenseConstTBL.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

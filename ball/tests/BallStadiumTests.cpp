@@ -2,9 +2,9 @@
 // the fence, rolls to the wall, fair and foul balls, bounces out of the park.
 #include "ball/BallPhysics.h"
 #include "ball/BallUtility.h"
-#include "ball/tests/BallFlightFixture.h"
 #include "engine/physics/Physics.h"
 #include "mechanism/Utility.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

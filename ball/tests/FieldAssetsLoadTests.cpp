@@ -3,7 +3,6 @@
 // the authored states at the authored moments.
 #include "app/AppConfig.h"
 #include "app/GameScenes.h"
-#include "ball/tests/FieldAssetData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "testing/EngineFixture.h"
+#include "testing/FieldAssetData.h"
 
 #include <gtest/gtest.h>
 

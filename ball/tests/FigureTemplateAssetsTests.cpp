@@ -3,13 +3,13 @@
 // registration at start-up.
 #include "app/AppConfig.h"
 #include "app/GameScenes.h"
-#include "ball/tests/FieldAssetData.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "tables/PartsItemTBL.h"
 #include "tables/PartsMaterialTBL.h"
 #include "tables/partsType.h"
+#include "testing/FieldAssetData.h"
 #include "testing/TableFixture.h"
 
 #include <array>

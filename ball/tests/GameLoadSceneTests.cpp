@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "match/RescLoader.h"
-#include "match/tests/PlayModuleFixture.h"
 #include "presentation/Graphics.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

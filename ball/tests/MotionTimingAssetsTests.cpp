@@ -1,9 +1,9 @@
 // The clip data moves the figures at the pace of real players, and lines up with the timings the
 // fielding tables give.
-#include "ball/tests/FieldAssetData.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
+#include "testing/FieldAssetData.h"
 #include "testing/TableFixture.h"
 
 #include <string>

@@ -1,20 +1,18 @@
 // A headless match with the authored figure assets: the part items both sides use are each
 // preloaded once, every card gets one figure, fielded figures are dressed with their club's
 // uniform and variants, and their ground shadow follows quality, dome and daylight.
+#include "app/GameSetting.h"
 #include "ball/PlayerBiped.h"
 #include "ball/PlayerManager.h"
 #include "ball/PlayerObject.h"
 #include "ball/PlayerParts.h"
 #include "ball/ResourceBuilder.h"
 #include "ball/ResourceCacheManager.h"
-#include "ball/tests/FieldAssetData.h"
-#include "app/GameSetting.h"
 #include "engine/core/ObjectData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "match/Player.h"
 #include "match/RescLoader.h"
 #include "match/Team.h"
-#include "match/tests/PlayModuleFixture.h"
 #include "mechanism/Actor.h"
 #include "presentation/Graphics.h"
 #include "presentation/ShadowObject.h"
@@ -32,6 +30,8 @@
 #include "tables/TeamListTBL.h"
 #include "tables/TeamPartsTBL.h"
 #include "tables/UniformListTBL.h"
+#include "testing/FieldAssetData.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

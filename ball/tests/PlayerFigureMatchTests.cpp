@@ -4,11 +4,11 @@
 #include "ball/PlayerManager.h"
 #include "match/Player.h"
 #include "match/Team.h"
-#include "match/tests/PlayModuleFixture.h"
 #include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
 #include "mechanism/behaviours/AnimatorEvent.h"
 #include "model/PlayerBase.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "engine/core/Prefs.h"
 #include "match/GameAct.h"
 #include "match/PlayerAttribute.h"
-#include "match/tests/PlayModuleFixture.h"
 #include "presentation/GameCamera.h"
 #include "presentation/GameSound.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

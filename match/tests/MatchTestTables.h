@@ -10,9 +10,9 @@
 #include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
 #include "model/PlayerBase.h"
-#include "match/tests/MatchTableSets.h"
 #include "model/PlayerFactory.h"
 #include "testing/ClubTeamInfo.h"
+#include "testing/MatchTableSets.h"
 #include "testing/TableFixture.h"
 
 #include <map>

@@ -5,8 +5,8 @@
 // suite: see the README for how to run it.
 #include "engine/core/Format.h"
 #include "match/GameSituation.h"
-#include "match/tests/PhysicalMatchFixture.h"
 #include "testing/LeagueTally.h"
+#include "testing/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>
 

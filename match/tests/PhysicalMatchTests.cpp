@@ -11,8 +11,8 @@
 #include "ball/BallPhysicsUtil.h"
 #include "ball/PlayerManager.h"
 #include "match/Player.h"
-#include "match/tests/PhysicalMatchFixture.h"
 #include "match/tests/WholeMatchScriptedUser.h"
+#include "testing/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Enum.h"
 #include "match/SinglePlayModule.h"
 #include "match/SingleViewModule.h"
-#include "match/tests/PlayModuleFixture.h"
 #include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

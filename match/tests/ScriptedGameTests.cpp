@@ -2,9 +2,9 @@
 // each from a script of plate-appearance outcomes, checked against the box-score rules.
 #include "match/GameManager.h"
 #include "match/GameResult.h"
-#include "match/tests/RecordSums.h"
 #include "match/tests/RecordedGameFixture.h"
 #include "tables/IngameCommonTBL.h"
+#include "testing/RecordSums.h"
 
 #include <array>
 #include <map>

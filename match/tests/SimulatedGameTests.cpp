@@ -4,8 +4,8 @@
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
-#include "match/tests/RecordSums.h"
-#include "match/tests/SimulatedGameFixture.h"
+#include "testing/RecordSums.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <initializer_list>
 

@@ -3,9 +3,9 @@
 #include "match/Player.h"
 #include "match/PlayerAttribute.h"
 #include "match/Team.h"
-#include "match/tests/SimulatedGameFixture.h"
 #include "model/PlayerBase.h"
 #include "tables/Condition.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <array>
 #include <functional>

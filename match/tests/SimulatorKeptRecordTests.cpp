@@ -3,8 +3,8 @@
 #include "match/GameRecorder.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
-#include "match/tests/SimulatedGameFixture.h"
 #include "net/GameKeeper.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <set>
 #include <utility>

@@ -2,9 +2,9 @@
 // major league, and the strongest club against the weakest.
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
-#include "match/tests/SimulatedGameFixture.h"
 #include "model/Utility.h"
 #include "testing/LeagueTally.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <cstdio>
 #include <utility>

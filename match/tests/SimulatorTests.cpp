@@ -4,7 +4,6 @@
 #include "match/GameSituation.h"
 #include "match/PlayerRecorder.h"
 #include "match/TeamRecorder.h"
-#include "match/tests/SimulatedGameFixture.h"
 #include "mechanism/Actor.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Instance.h"
@@ -16,6 +15,7 @@
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <array>
 #include <fstream>

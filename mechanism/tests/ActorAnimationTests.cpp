@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "mechanism/Actor.h"
 #include "mechanism/AniParamFunc.h"
-#include "mechanism/tests/HubFixture.h"
 #include "testing/FieldFigure.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

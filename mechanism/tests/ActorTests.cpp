@@ -3,11 +3,11 @@
 #include "engine/anim/HeadLook.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
-#include "mechanism/tests/DefenderTables.h"
-#include "mechanism/tests/HubFixture.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/DefaultDefenderTBL.h"
+#include "testing/DefenderTables.h"
 #include "testing/FieldFigure.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "mechanism/CallBackManager.h"
 #include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,6 @@
 #include "mechanism/defender/DActAnimation.h"
 #include "mechanism/defender/DActMove.h"
 #include "mechanism/fielding/DInvokeManager.h"
-#include "mechanism/tests/DefenderTables.h"
-#include "mechanism/tests/HubFixture.h"
 #include "model/PlayerFactory.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/BallDataTBL.h"
@@ -31,7 +29,9 @@
 #include "tables/TeamGroupTBL.h"
 #include "tables/TeamListTBL.h"
 #include "tables/UniformListTBL.h"
+#include "testing/DefenderTables.h"
 #include "testing/FieldFigure.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/HubFixture.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

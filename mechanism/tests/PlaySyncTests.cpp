@@ -14,11 +14,11 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/HubFixture.h"
 #include "net/PacketRead.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

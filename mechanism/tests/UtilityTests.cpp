@@ -1,8 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/ObjectData.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,9 +12,9 @@
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/HubFixture.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/DefenseFormationTBL.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

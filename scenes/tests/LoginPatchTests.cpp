@@ -7,7 +7,6 @@
 #include "app/CachingUtility.h"
 #include "app/Config.h"
 #include "app/GameScenes.h"
-#include "app/tests/PatchTestData.h"
 #include "engine/core/Cache.h"
 #include "engine/core/DeviceLog.h"
 #include "engine/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "scenes/LoginScene.h"
 #include "scenes/LoginSceneUI.h"
 #include "testing/EngineFixture.h"
+#include "testing/PatchTestData.h"
 #include "ui/MessageBoxUI.h"
 
 #include <chrono>

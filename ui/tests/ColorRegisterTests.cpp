@@ -1,6 +1,6 @@
 #include "model/UIColor.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/ColorRegister.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "scenes/MainTopUI.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/AlarmBoxUI.h"
 #include "ui/BroadcastUI.h"
 #include "ui/DepthUnit.h"
@@ -10,7 +11,6 @@
 #include "ui/ToastPopupUI.h"
 #include "ui/UITemplate.h"
 #include "ui/WaitingUI.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIUtil.h"
 #include "ui/WaitingUI.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/core/Template.h"
 #include "tables/AssetBundleLoadTBL.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/UICanvasGroup.h"
 #include "ui/UICanvasGroupManager.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplate.h"
 #include "ui/WaitingUI.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/UITemplate.h"
 #include "ui/UIUtil.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

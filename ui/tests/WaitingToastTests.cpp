@@ -1,9 +1,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
+#include "testing/UIFrameFixture.h"
 #include "ui/ToastPopupUI.h"
 #include "ui/WaitingUI.h"
-#include "ui/tests/UIFrameFixture.h"
 
 #include <gtest/gtest.h>
 

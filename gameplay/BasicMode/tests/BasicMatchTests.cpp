@@ -9,7 +9,7 @@
 #include "match/GameModuleUI.h"
 #include "match/GameSituation.h"
 #include "match/GameSituationInfo.h"
-#include "match/tests/PhysicalMatchFixture.h"
+#include "testing/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>
 

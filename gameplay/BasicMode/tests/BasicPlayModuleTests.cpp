@@ -6,7 +6,7 @@
 #include "match/GameModule.h"
 #include "match/GameState.h"
 #include "match/PlayerRecorder.h"
-#include "match/tests/PlayModuleFixture.h"
+#include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
 

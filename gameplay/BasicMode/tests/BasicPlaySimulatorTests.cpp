@@ -3,9 +3,9 @@
 #include "gameplay/BasicMode/BasicPlayModule.h"
 #include "gameplay/BasicMode/BasicPlaySimulator.h"
 #include "match/GameRecorder.h"
-#include "match/tests/SimulatedGameFixture.h"
 #include "model/PitcherRecord.h"
 #include "tables/AIPlayerChangeConstTBL.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <string>
 

@@ -1,19 +1,19 @@
 #pragma once
 // Figures in their roles playing the shipped animator controllers, their state behaviours bound
 // to the actors, and a record of the animation events they fire (with the game time).
-#include "ball/tests/FieldAssetData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "mechanism/ActorAnimation.h"
-#include "mechanism/behaviours/AnimatorEvent.h"
 #include "mechanism/ActorAnimation.h"
+#include "mechanism/behaviours/AnimatorEvent.h"
 #include "mechanism/behaviours/AnimatorEvent.h"
 #include "mechanism/behaviours/PlayerStateMachineBase.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/FieldAssetData.h"
+#include "testing/HubFixture.h"
 
 #include <string>
 #include <utility>

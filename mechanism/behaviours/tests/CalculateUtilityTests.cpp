@@ -2,7 +2,7 @@
 #include "engine/physics/Layers.h"
 #include "mechanism/behaviours/CalculateUtility.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

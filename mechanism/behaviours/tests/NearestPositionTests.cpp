@@ -1,5 +1,5 @@
-#include "ball/tests/BallFlightFixture.h"
 #include "mechanism/behaviours/CalculateUtility.h"
+#include "testing/BallFlightFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // rewound replay releases nothing; the catcher's strike-out throws and wait reset.
 #include "mechanism/behaviours/battery/PlayerPitcherStateThrow.h"
 #include "mechanism/behaviours/tests/BehaviourFixture.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "mechanism/defender/DActMove.h"
 #include "mechanism/defender/DActRotation.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

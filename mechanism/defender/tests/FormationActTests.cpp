@@ -4,7 +4,7 @@
 #include "mechanism/defender/DActMove.h"
 #include "mechanism/defender/DActStandTurn.h"
 #include "mechanism/fielding/DFieldFormationBehaviour.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/core/Random.h"
-#include "mechanism/fielding/DHitCatchFunc.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/Option.h"
+#include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/running/OffenseManager.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
 #include "tables/DHitCatchConditionTable.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

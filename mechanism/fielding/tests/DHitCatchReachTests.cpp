@@ -1,5 +1,5 @@
 #include "mechanism/fielding/DHitCatchFunc.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

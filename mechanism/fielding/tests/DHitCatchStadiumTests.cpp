@@ -1,7 +1,7 @@
 #include "engine/core/Random.h"
 #include "mechanism/Option.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "mechanism/Instance.h"
 #include "mechanism/fielding/DefenseManager.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "mechanism/fielding/DLoseBallCatchFunc.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

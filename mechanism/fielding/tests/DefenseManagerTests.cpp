@@ -6,7 +6,7 @@
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowManager.h"
-#include "mechanism/tests/HubFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DUserControllManager.h"
-#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "testing/PlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "mechanism/Option.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
-#include "mechanism/running/tests/RunnerFixture.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "mechanism/PacketHandler.h"
 #include "mechanism/PlaySyncBody.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
-#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "net/PacketRead.h"
+#include "testing/PlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowFunc.h"
 #include "mechanism/fielding/DThrowManager.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 

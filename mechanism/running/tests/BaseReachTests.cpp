@@ -12,7 +12,7 @@
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
-#include "mechanism/running/tests/RunnerFixture.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

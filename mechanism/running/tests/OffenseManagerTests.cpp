@@ -8,7 +8,7 @@
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"
-#include "mechanism/running/tests/RunnerFixture.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // runs and plain runs, the home-in celebration, run steps and their sounds, the swing choice.
 #include "mechanism/CallBackManager.h"
 #include "mechanism/running/RunnerAIMotion.h"
-#include "mechanism/running/tests/RunnerFixture.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

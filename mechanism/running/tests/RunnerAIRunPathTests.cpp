@@ -2,9 +2,9 @@
 // form of a quadratic Bezier, their timing, the blends, lookups, and moving a section's start.
 #include "engine/core/Math.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
-#include "mechanism/tests/DefenderTables.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "testing/DefenderTables.h"
 #include "testing/TableFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "mechanism/Utility.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
-#include "mechanism/running/tests/RunnerFixture.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

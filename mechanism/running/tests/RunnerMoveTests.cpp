@@ -6,8 +6,8 @@
 #include "mechanism/running/move/RunnerAIMove_Accel.h"
 #include "mechanism/running/move/RunnerAIMove_Curve.h"
 #include "mechanism/running/move/RunnerAIMove_Linear.h"
-#include "mechanism/tests/DefenderTables.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "testing/DefenderTables.h"
 #include "testing/TableFixture.h"
 
 #include <gtest/gtest.h>

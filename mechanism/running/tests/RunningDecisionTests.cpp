@@ -7,16 +7,16 @@
 #include "mechanism/DPlayer.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
+#include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
 #include "mechanism/fielding/DHitCatchManager.h"
-#include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAIMotion.h"
-#include "mechanism/running/tests/RunnerFixture.h"
 #include "tables/DefaultRunnerConstTBL.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

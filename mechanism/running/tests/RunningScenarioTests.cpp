@@ -9,19 +9,19 @@
 #include "mechanism/CallBackManager.h"
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
-#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/Utility.h"
+#include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
-#include "mechanism/fielding/tests/PlayFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "testing/PlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
-#include "mechanism/running/tests/RunnerFixture.h"
 #include "model/PlayerFactory.h"
 #include "tables/AddPitcherTBL.h"
 #include "tables/BallDataTBL.h"
@@ -26,6 +25,7 @@
 #include "tables/TeamGroupTBL.h"
 #include "tables/TeamListTBL.h"
 #include "tables/UniformListTBL.h"
+#include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "model/PlayerFactory.h"
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"
-#include "testing/TableFixture.h"
 #include "testing/ClubTeamInfo.h"
+#include "testing/TableFixture.h"
 
 #include <memory>
 

@@ -4,11 +4,9 @@
 // raises it (the formation's standard owner at every base) and the batted ball put in play.
 #include "mechanism/EventManager.h"
 #include "mechanism/Option.h"
-#include "mechanism/fielding/tests/FieldingFixture.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "mechanism/tests/RunnerFigure.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"
@@ -19,6 +17,8 @@
 #include "tables/ITable.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "testing/FieldingFixture.h"
+#include "testing/RunnerFigure.h"
 
 #include <memory>
 #include <string>

@@ -10,18 +10,18 @@
 #include "mechanism/CallBackManager.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
-#include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/ODefine.h"
+#include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
-#include "mechanism/tests/DefenderTables.h"
-#include "mechanism/tests/HubFixture.h"
-#include "mechanism/tests/RunnerFigure.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/RunPathTBL.h"
 #include "tables/RunnerMotionConstTBL.h"
+#include "testing/DefenderTables.h"
+#include "testing/HubFixture.h"
+#include "testing/RunnerFigure.h"
 
 #include <string>
 #include <vector>

@@ -18,8 +18,6 @@
 #include "match/PlayerRecorder.h"
 #include "match/RescLoader.h"
 #include "match/TeamRecorder.h"
-#include "match/tests/PlayModuleFixture.h"
-#include "match/tests/RecordSums.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorObject.h"
 #include "mechanism/fielding/DInvokeManager.h"
@@ -27,6 +25,8 @@
 #include "tables/TableManager.h"
 #include "tables/TeamListTBL.h"
 #include "testing/HeadlessMatch.h"
+#include "testing/PlayModuleFixture.h"
+#include "testing/RecordSums.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,6 @@
 #include "match/PlayerRecorder.h"
 #include "match/Team.h"
 #include "match/TeamManager.h"
-#include "match/tests/MatchTableSets.h"
 #include "mechanism/Actor.h"
 #include "mechanism/Instance.h"
 #include "model/PlayerBase.h"
@@ -30,6 +29,7 @@
 #include "net/GameKeeper.h"
 #include "testing/ClubTeamInfo.h"
 #include "testing/HeadlessMatch.h"
+#include "testing/MatchTableSets.h"
 #include "testing/TableFixture.h"
 
 #include <memory>

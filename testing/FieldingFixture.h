@@ -14,7 +14,6 @@
 #include "mechanism/Utility.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
-#include "mechanism/tests/HubFixture.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
@@ -35,6 +34,7 @@
 #include "tables/GameConfigTBL.h"
 #include "tables/ITable.h"
 #include "tables/SliceBattedBallTBL.h"
+#include "testing/HubFixture.h"
 #include "ui/Attribute.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // filled from the shipped palette. MakeRoot() builds the main UI root with its global popups.
 #include "app/GameSetting.h"
 #include "engine/core/Time.h"
+#include "scenes/MainTopUI.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/GameCommonTBL.h"
 #include "tables/StringTBL.h"
-#include "scenes/MainTopUI.h"
 #include "testing/TableFixture.h"
 #include "ui/ColorRegister.h"
 #include "ui/MainUI.h"
