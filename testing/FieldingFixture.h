@@ -57,10 +57,11 @@ struct StadiumCase {
 constexpr StadiumCase kStadiums[] = {
     {"Stadium_Harborview", 1001}, {"Stadium_CedarHill", 1002}, {"Stadium_Stonegate", 1003}};
 
-class FieldingFixture : public mechanism_test::HubFixture {
+class FieldingFixture : public testing_support::TableFixture, protected mechanism_test::Hub {
 protected:
     void SetUp() override {
-        HubFixture::SetUp();
+        TableFixture::SetUp();
+        StartHub();
         Attribute::RegisterReader();
         for (ITable* table : Tables()) ASSERT_TRUE(table->Initialize());
         // The hub's ball manager takes the ball object present at its creation.
@@ -73,7 +74,8 @@ protected:
     void TearDown() override {
         Instance::Destroy();
         for (ITable* table : Tables()) table->Destroy();
-        HubFixture::TearDown();
+        StopHub();
+        TableFixture::TearDown();
     }
 
     static std::vector<ITable*> Tables() {

@@ -31,22 +31,17 @@ public:
     std::vector<std::string> calls;
 };
 
-class HubFixture : public testing_support::TableFixture {
-protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        Instance::Initialize();
-    }
-    void TearDown() override {
-        Instance::Destroy();
-        TableFixture::TearDown();
-    }
+// The hub started and stopped, and actors made in their roles: for the fixtures over the table
+// fixture that run the hub.
+struct Hub {
+    static void StartHub() { Instance::Initialize(); }
+    static void StopHub() { Instance::Destroy(); }
 
     static Vark::Mechanism::InfoContainer& Info() { return *Instance::INFO_CONTAINER; }
 
     // An actor of the away team in the role, registered with its logic; with a scene object
     // unless headless.
-    Actor* Make(E_PLAYER_POSITION role, int playerID, bool headless = true, bool left = false) {
+    static Actor* Make(E_PLAYER_POSITION role, int playerID, bool headless = true, bool left = false) {
         engine::Ref<engine::Object> object;
         if (!headless) object = engine::Object::Create("Player" + std::to_string(playerID));
         std::shared_ptr<Actor> actor = Instance::CreateActor(false, playerID, object, role, left,
@@ -55,8 +50,20 @@ protected:
         return actor.get();
     }
     // Fielders 1 to 9 (ids 1 to 9) and the batter and runners 10 to 13 (ids 10 to 13).
-    void MakeField(bool headless = true) {
+    static void MakeField(bool headless = true) {
         for (int role = 1; role <= 13; ++role) Make(static_cast<E_PLAYER_POSITION>(role), role, headless);
+    }
+};
+
+class HubFixture : public testing_support::TableFixture, protected Hub {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        StartHub();
+    }
+    void TearDown() override {
+        StopHub();
+        TableFixture::TearDown();
     }
 };
 

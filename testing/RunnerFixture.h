@@ -43,7 +43,7 @@ public:
     std::vector<Vark::Mechanism::OChangeToBaseInfo> sent;
 };
 
-class RunnerFixture : public mechanism_test::HubFixture {
+class RunnerFixture : public testing_support::TableFixture, protected mechanism_test::Hub {
 protected:
     static std::vector<ITable*> Tables() {
         std::vector<ITable*> tables = mechanism_test::DefenderTables();
@@ -52,14 +52,16 @@ protected:
         return tables;
     }
     void SetUp() override {
-        HubFixture::SetUp();
+        TableFixture::SetUp();
+        StartHub();
         mechanism_test::LoadTables(Tables());
         Vark::Mechanism::RegisterStateBehaviourTypes();
         Info().SetOffenseControlType(Vark::Mechanism::MControlType::Player);
     }
     void TearDown() override {
         mechanism_test::DropTables(Tables());
-        HubFixture::TearDown();
+        StopHub();
+        TableFixture::TearDown();
     }
 
     static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }

@@ -55,10 +55,11 @@ struct Figure {
     engine::Ref<engine::Transform> transform() const { return animator->transform(); }
 };
 
-class BehaviourFixture : public mechanism_test::HubFixture {
+class BehaviourFixture : public testing_support::TableFixture, protected mechanism_test::Hub {
 protected:
     void SetUp() override {
-        HubFixture::SetUp();
+        TableFixture::SetUp();
+        StartHub();
         Vark::Mechanism::RegisterStateBehaviourTypes();
         AnimatorEvent& events = *ActorAnimation::AnimEvent();
         events.Remove();
@@ -67,7 +68,8 @@ protected:
     }
     void TearDown() override {
         ActorAnimation::AnimEvent()->Remove();
-        HubFixture::TearDown();
+        StopHub();
+        TableFixture::TearDown();
     }
 
     // A figure of the role whose animator plays the controller with root motion on; its
