@@ -37,7 +37,7 @@ struct ClubSide {
     // 0: card uids from 1000 for the away side, from 2000 for the home side.
     int firstUID = 0;
     // Unset: the club's number.
-    std::optional<int> teamTID;
+    std::optional<int> teamTID = std::nullopt;
 };
 
 inline std::shared_ptr<Match::TeamInfo> ClubTeamInfo(int club, FieldType side, const ClubSide& how = {}) {
