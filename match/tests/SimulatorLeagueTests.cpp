@@ -7,6 +7,7 @@
 #include "testing/SimulatedGameFixture.h"
 
 #include <cstdio>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,25 @@ protected:
 };
 
 } // namespace
+
+// The leagues' pairing: every ordered pair of different clubs once, then the same order again.
+TEST(LeaguePairing, MeetsEveryOrderedPairOnceThenAgain) {
+    using testing_support::kLeagueClubs;
+    using testing_support::LeaguePairing;
+    const int round = kLeagueClubs * (kLeagueClubs - 1);
+    std::set<std::pair<int, int>> met;
+    for (int n = 0; n < round; ++n) {
+        const auto [away, home] = LeaguePairing(n);
+        EXPECT_NE(away, home) << "match " << n;
+        EXPECT_TRUE(away >= 1 && away <= kLeagueClubs && home >= 1 && home <= kLeagueClubs) << "match " << n;
+        EXPECT_TRUE(met.insert({away, home}).second) << "match " << n << " repeats " << away << " at " << home;
+    }
+    EXPECT_EQ(static_cast<int>(met.size()), round);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(LeaguePairing(round + n).away, LeaguePairing(n).away);
+        EXPECT_EQ(LeaguePairing(round + n).home, LeaguePairing(n).home);
+    }
+}
 
 TEST_F(SimulatorLeagueTest, SeasonLandsInsideMajorLeagueRanges) {
     const LeagueTotals t = PlaySeason(1050);
