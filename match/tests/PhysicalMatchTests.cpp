@@ -237,18 +237,17 @@ void ExpectRealLaunches(const std::vector<Launch>& launches, int matches) {
 // hit there). Each frame of a pitch is kept to name where the ball was when its flight ended.
 TEST_F(PhysicalMatch, PitchesFlyToThePlateBeforeThePitchEnds) {
     Begin(PlayModuleType::SingleView, 5, 1, 2);
-    engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
-    host->AddComponent<flow_test::MatchTicks>()->gm = gm.get();
     constexpr int kPitches = 3;
     int pitches = 0;
     float nearest = 1e9f, inThrow = 0.0f;
     std::string frames;
     GameStateType last = GameStateType::None;
     float inState = 0.0f;
-    for (long frame = 0; frame < 60L * 600 && pitches < kPitches && state() != GameStateType::GameExit; ++frame) {
-        const double before = engine::TimeControl::GameTimeDouble();
-        engine::Engine::Frame();
-        const float dt = static_cast<float>(engine::TimeControl::GameTimeDouble() - before);
+    double before = engine::TimeControl::GameTimeDouble();
+    testing_support::HeadlessMatch::Play(*gm, 60L * 600, [&](long) {
+        const double after = engine::TimeControl::GameTimeDouble();
+        const float dt = static_cast<float>(after - before);
+        before = after;
         const GameStateType now = state();
         inState = now == last ? inState + dt : 0.0f;
         if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
@@ -275,8 +274,8 @@ TEST_F(PhysicalMatch, PitchesFlyToThePlateBeforeThePitchEnds) {
             frames.clear();
         }
         last = now;
-    }
-    engine::Object::Destroy(host);
+        return pitches < kPitches;
+    });
     EXPECT_EQ(pitches, kPitches);
     EndMatch();
 }
