@@ -165,8 +165,9 @@ private:
     int outs = 0, depth = -1;
 };
 
-// Touches the comparison panel after a second and counts the pitches and the plays' runners of
-// the match it watches, after the match's own ticks.
+// Touches the comparison panel a second after it shows and counts the pitches and the plays'
+// runners of the match it watches, after the match's own ticks. The panel is touched within the
+// frame's update; the fixtures touch it after the frame, which times the next batter differently.
 class MatchWatch {
 public:
     MatchWatch(Match::GameManager& gm, PitchCounts& pitches, RunCounts& runs) : gm(gm), pitches(pitches), runs(runs) {}
