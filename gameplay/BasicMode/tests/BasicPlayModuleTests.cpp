@@ -23,8 +23,9 @@ protected:
         data = std::make_unique<Match::DataManager>(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(Side(match_test::kClubB, FieldType::Away, 22, false));
-        data->teamMgr->AddTeam(Side(match_test::kClubA, FieldType::Home, 11, true));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Away, {.userCode = 22}));
+        data->teamMgr->AddTeam(
+            testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Home, {.userCode = 11, .mine = true}));
         Match::Instance::dataMgr = data.get();
         Start(PlayModuleType::Basic_AI);
         basic = dynamic_cast<BasicPlayModule*>(gm->gameModule->curModule.get());
