@@ -2,6 +2,7 @@
 // Match::GameAct: the per-match rules, one act per concern on a common base: pitch choice and pitch
 // values, pick-offs, steals, swings, bunts and computer batting, substitutions and the defensive
 // formation.
+#include "common/Memo.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -263,6 +264,10 @@ public:
         // differs.
         static void SynchRunner(int id1, int id2, int id3);
 
+        // The pitcher-change rules compiled for checking, kept while the rule table holds.
+        class PitcherRuleSet;
+        const PitcherRuleSet& PitcherRules();
+
         std::vector<std::shared_ptr<ChangeInfo>> offenseTeamChangeList;
         std::vector<std::shared_ptr<ChangeInfo>> defenseTeamChangeList;
         E_PLAYER_POSITION offenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;
@@ -272,6 +277,8 @@ public:
     private:
         // One substitution run of the batting (isAttack) or fielding side bringing in the player.
         bool Substitute(bool isAttack, const std::shared_ptr<Player>& incoming);
+
+        Memo<uint64_t, std::shared_ptr<const PitcherRuleSet>> pitcherRules;
     };
 
     // The defensive formation for the coming batter.

@@ -109,10 +109,11 @@ public:
     float usedStamina = 0.0f;
 };
 
+} // namespace
+
 // The pitcher-change rules as they are checked: for each network flag and slot class the rules
-// that may apply, each with only the columns that do not take any value, worked out once per
-// load of the rules.
-class PitcherRuleSet {
+// that may apply, each with only the columns that do not take any value.
+class GameAct::Change::PitcherRuleSet {
 public:
     // The integer values of the situation a rule compares.
     enum Value : uint8_t { Inning, Outs, Strikes, Balls, Lead, AbsLead, Hits, Homeruns, BSD, InningRuns, Runs, MatchOuts, kValues };
@@ -141,15 +142,7 @@ public:
         uint32_t reads = 0;
     };
 
-    static const PitcherRuleSet& Current() {
-        thread_local PitcherRuleSet set;
-        if (const uint64_t generation = AIPlayerChangeConstTBL::Generation(); !set.built || set.generation != generation) {
-            set.Build(AIPlayerChangeConstTBL::GetData());
-            set.generation = generation;
-            set.built = true;
-        }
-        return set;
-    }
+    explicit PitcherRuleSet(const std::vector<AIPlayerChangeData>& rows) { Build(rows); }
 
     const List& For(bool network, int slotClass) const {
         return lists[network ? 1 : 0][static_cast<size_t>(ClassIndex(slotClass))];
@@ -212,9 +205,11 @@ private:
     }
 
     std::array<std::array<List, kClasses>, 2> lists;
-    uint64_t generation = 0;
-    bool built = false;
 };
+
+namespace {
+
+using PitcherRuleSet = GameAct::Change::PitcherRuleSet;
 
 bool PitcherRuleApplies(const PitcherRuleSet::Rule& rule, const PitcherRuleContext& c,
                         const std::array<int, PitcherRuleSet::kValues>& values) {
@@ -327,7 +322,11 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     PitcherRuleContext c;
     c.network = gm->isNetworkGame();
     c.slotClass = SlotClass(pitcher->pitcherIdx());
-    const PitcherRuleSet::List& rules = PitcherRuleSet::Current().For(c.network, c.slotClass);
+    // The rules as compiled at their load; the match's own copy while it has one.
+    GameAct::Change* change = gm->gameAct ? gm->gameAct->change.get() : nullptr;
+    std::optional<PitcherRuleSet> unkept;
+    const PitcherRuleSet& set = change ? change->PitcherRules() : unkept.emplace(AIPlayerChangeConstTBL::GetData());
+    const PitcherRuleSet::List& rules = set.For(c.network, c.slotClass);
     if (rules.rules.empty()) return nullptr;
 
     // Only the values some rule of the list compares are read.
@@ -408,6 +407,12 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
 }
 
 // ---- the substitution run ----
+
+const GameAct::Change::PitcherRuleSet& GameAct::Change::PitcherRules() {
+    return *pitcherRules.Get(AIPlayerChangeConstTBL::Generation(), [](std::shared_ptr<const PitcherRuleSet>& set) {
+        set = std::make_shared<const PitcherRuleSet>(AIPlayerChangeConstTBL::GetData());
+    });
+}
 
 bool GameAct::Change::CheckChangeAIPlayer() {
     if (!gameMgr || !gameMgr->gameInfo) return false;
