@@ -2,7 +2,6 @@
 // Match::GameAct: the per-match rules, one act per concern on a common base: pitch choice and pitch
 // values, pick-offs, steals, swings, bunts and computer batting, substitutions and the defensive
 // formation.
-#include "common/Memo.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -264,9 +263,8 @@ public:
         // differs.
         static void SynchRunner(int id1, int id2, int id3);
 
-        // The pitcher-change rules compiled for checking, kept while the rule table holds.
+        // The pitcher-change rules compiled for checking.
         class PitcherRuleSet;
-        const PitcherRuleSet& PitcherRules();
 
         std::vector<std::shared_ptr<ChangeInfo>> offenseTeamChangeList;
         std::vector<std::shared_ptr<ChangeInfo>> defenseTeamChangeList;
@@ -277,8 +275,6 @@ public:
     private:
         // One substitution run of the batting (isAttack) or fielding side bringing in the player.
         bool Substitute(bool isAttack, const std::shared_ptr<Player>& incoming);
-
-        Memo<uint64_t, std::shared_ptr<const PitcherRuleSet>> pitcherRules;
     };
 
     // The defensive formation for the coming batter.

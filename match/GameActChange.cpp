@@ -138,11 +138,14 @@ public:
     // The rules for a network flag and a slot class, in file order, and the values they read.
     class List {
     public:
-        std::vector<Rule> rules;
+        std::vector<const Rule*> rules;
         uint32_t reads = 0;
     };
 
     explicit PitcherRuleSet(const std::vector<AIPlayerChangeData>& rows) { Build(rows); }
+    // The lists point into the set's own rules.
+    PitcherRuleSet(const PitcherRuleSet&) = delete;
+    PitcherRuleSet& operator=(const PitcherRuleSet&) = delete;
 
     const List& For(bool network, int slotClass) const {
         return lists[network ? 1 : 0][static_cast<size_t>(ClassIndex(slotClass))];
@@ -154,10 +157,11 @@ private:
     static int ClassIndex(int slotClass) { return slotClass >= 10 && slotClass <= 12 ? slotClass - 10 : 3; }
 
     void Build(const std::vector<AIPlayerChangeData>& rows) {
+        compiled.reserve(rows.size());
         for (auto& byClass : lists)
-            for (List& list : byClass) list = List();
+            for (List& list : byClass) list.rules.reserve(rows.size());
         for (const AIPlayerChangeData& row : rows) {
-            const Rule rule = Compile(row);
+            const Rule& rule = compiled.emplace_back(Compile(row));
             uint32_t reads = 0;
             for (const Range& range : rule.ranges) reads |= 1u << range.value;
             for (int network = 0; network < 2; ++network) {
@@ -166,7 +170,7 @@ private:
                     const int slotClass = index < 3 ? 10 + index : kAny;
                     if (row.position != kAny && slotClass != kAny && row.position != slotClass) continue;
                     List& list = lists[static_cast<size_t>(network)][static_cast<size_t>(index)];
-                    list.rules.push_back(rule);
+                    list.rules.push_back(&rule);
                     list.reads |= reads;
                 }
             }
@@ -204,6 +208,7 @@ private:
         return rule;
     }
 
+    std::vector<Rule> compiled;
     std::array<std::array<List, kClasses>, 2> lists;
 };
 
@@ -322,11 +327,7 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     PitcherRuleContext c;
     c.network = gm->isNetworkGame();
     c.slotClass = SlotClass(pitcher->pitcherIdx());
-    // The rules as compiled at their load; the match's own copy while it has one.
-    GameAct::Change* change = gm->gameAct ? gm->gameAct->change.get() : nullptr;
-    std::optional<PitcherRuleSet> unkept;
-    const PitcherRuleSet& set = change ? change->PitcherRules() : unkept.emplace(AIPlayerChangeConstTBL::GetData());
-    const PitcherRuleSet::List& rules = set.For(c.network, c.slotClass);
+    const PitcherRuleSet::List& rules = Instance::pitcherRules().For(c.network, c.slotClass);
     if (rules.rules.empty()) return nullptr;
 
     // Only the values some rule of the list compares are read.
@@ -357,9 +358,9 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
         }
     c.usedStamina = pitcher->useStaminaTotal;
 
-    for (const PitcherRuleSet::Rule& rule : rules.rules) {
-        if (!PitcherRuleApplies(rule, c, values)) continue;
-        if (std::shared_ptr<Player> candidate = FirstCandidate(*rule.row, *defense)) return candidate;
+    for (const PitcherRuleSet::Rule* rule : rules.rules) {
+        if (!PitcherRuleApplies(*rule, c, values)) continue;
+        if (std::shared_ptr<Player> candidate = FirstCandidate(*rule->row, *defense)) return candidate;
     }
     return nullptr;
 }
@@ -408,8 +409,8 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
 
 // ---- the substitution run ----
 
-const GameAct::Change::PitcherRuleSet& GameAct::Change::PitcherRules() {
-    return *pitcherRules.Get(AIPlayerChangeConstTBL::Generation(), [](std::shared_ptr<const PitcherRuleSet>& set) {
+const GameAct::Change::PitcherRuleSet& Instance::pitcherRules() {
+    return *keptPitcherRules.Get(AIPlayerChangeConstTBL::Generation(), [](std::shared_ptr<const PitcherRuleSet>& set) {
         set = std::make_shared<const PitcherRuleSet>(AIPlayerChangeConstTBL::GetData());
     });
 }

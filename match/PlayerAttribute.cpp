@@ -3,6 +3,7 @@
 #include "app/GameGlobal.h"
 #include "app/Log.h"
 #include "engine/core/Random.h"
+#include "match/Instance.h"
 #include "match/MatchUtility.h"
 #include "match/Player.h"
 #include "mechanism/Actor.h"
@@ -262,14 +263,39 @@ inline bool PlayerAttribute::SourcesHeld(const Sources& last) const {
            card->GetPositionStat(PlayerPosition::C) == last.catcherAptitude;
 }
 
-template <class Make>
-const Vark::Mechanism::ActorAttribute& PlayerAttribute::WorkOut(Part& part, const std::array<float, 4>& inputs,
-                                                                Make make) {
+PlayerAttribute::WorkedParts* PlayerAttribute::SharedParts() const {
+    return player && !player->bTool ? &Instance::workedParts() : nullptr;
+}
+
+template <size_t N, class Make>
+const Vark::Mechanism::ActorAttribute& PlayerAttribute::WorkOut(Part& part, WorkedParts::Slots<N> WorkedParts::*shared,
+                                                                const std::array<float, 4>& inputs, Make make) {
     const PartKey key{FloatListTable::Generation(), inputs};
     if (const auto* kept = part.Find(key)) return *kept;
     // A part worked out alone no longer matches the sources of the last whole refresh.
     refreshed.Clear();
-    return part.Get(key, make);
+    return part.Get(key, [&](Vark::Mechanism::ActorAttribute& values) {
+        WorkedParts* all = SharedParts();
+        if (!all) {
+            make(values);
+            return;
+        }
+        WorkedParts::Slots<N>& slots = all->*shared;
+        WorkedParts::Key worked{key.tables, {}};
+        std::memcpy(worked.bits.data(), inputs.data(), sizeof(worked.bits));
+        uint64_t hash = 14695981039346656037ull;
+        for (uint32_t word : worked.bits) hash = (hash ^ word) * 1099511628211ull;
+        auto* pair = &slots[static_cast<size_t>(hash ^ (hash >> 29)) % (N / 2) * 2];
+        for (int i = 0; i < 2; ++i)
+            if (const auto* found = pair[i].Find(worked)) {
+                values = *found;
+                return;
+            }
+        make(values);
+        // The earlier of the two makes way.
+        pair[1] = pair[0];
+        pair[0].Keep(worked) = values;
+    });
 }
 
 namespace {
@@ -374,7 +400,7 @@ void PlayerAttribute::CopyDefender() {
 void PlayerAttribute::RefreshAttributes_Batter() {
     if (!actorAttrib_) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
-    const auto& values = WorkOut(batterPart, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
+    const auto& values = WorkOut(batterPart, &WorkedParts::batter, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
         into.SetAttrib(Type::B_ChaseAccelRate, ratio);
     });
     CopyRuns<kBatterRuns>(values, *actorAttrib_);
@@ -383,7 +409,7 @@ void PlayerAttribute::RefreshAttributes_Batter() {
 void PlayerAttribute::RefreshAttributes_Runner() {
     if (!actorAttrib_) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
-    const auto& values = WorkOut(runnerPart, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
+    const auto& values = WorkOut(runnerPart, &WorkedParts::runner, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
         for (Type type : kRunnerTypes) into.SetAttrib(type, ratio);
     });
     CopyRuns<kRunnerRuns>(values, *actorAttrib_);
@@ -411,7 +437,7 @@ void PlayerAttribute::RefreshAttributes_Defender() {
     const float dPosition = static_cast<float>(card.GetPositionStat(player->position())) * 0.01f;
     const float d = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Defense));
     const float t = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Throw));
-    WorkOut(defenderPart, {dPosition, cPosition, d, t}, [&](Vark::Mechanism::ActorAttribute& values) {
+    WorkOut(defenderPart, &WorkedParts::defender, {dPosition, cPosition, d, t}, [&](Vark::Mechanism::ActorAttribute& values) {
         // The positions first: the other values read them.
         values.SetPositionStat(Type::D_Position, dPosition);
         values.SetPositionStat(Type::C_Position, cPosition);

@@ -68,6 +68,23 @@ public:
     void RefreshAttributes_Pitcher();
     void RefreshAttributes_Defender();
 
+    // Part values worked out before, by the inputs (bit for bit) and the tables they came from,
+    // for any match player with the same inputs to take as they are. Two slots for each hash keep
+    // the last two inputs that met there, the later first.
+    class WorkedParts {
+    public:
+        struct Key {
+            uint64_t tables = 0;
+            std::array<uint32_t, 4> bits{};
+            bool operator==(const Key&) const = default;
+        };
+        template <size_t N>
+        using Slots = std::array<Memo<Key, Vark::Mechanism::ActorAttribute>, N>;
+        Slots<256> batter;
+        Slots<256> runner;
+        Slots<1024> defender;
+    };
+
     const PlayerReportPitcherData* reportPitcher() const { return reportPitcher_; }
     // The actor's table; not owned.
     Vark::Mechanism::ActorAttribute* actorAttrib() const { return actorAttrib_; }
@@ -111,8 +128,11 @@ private:
     };
     using Part = Memo<PartKey, Vark::Mechanism::ActorAttribute>;
     // The part's values for these inputs: the kept ones, else worked out by make and kept.
-    template <class Make>
-    const Vark::Mechanism::ActorAttribute& WorkOut(Part& part, const std::array<float, 4>& inputs, Make make);
+    // A tool player's parts come from the tables alone.
+    template <size_t N, class Make>
+    const Vark::Mechanism::ActorAttribute& WorkOut(Part& part, WorkedParts::Slots<N> WorkedParts::*shared,
+                                                   const std::array<float, 4>& inputs, Make make);
+    WorkedParts* SharedParts() const;
 
     // The table the kept values were last copied into, its version after the copy and the
     // parts' versions copied.

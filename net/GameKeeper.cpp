@@ -31,13 +31,7 @@ void GameKeeper::EntryList<Type>::Clear() {
 }
 
 template <class Type>
-void GameKeeper::EntryList<Type>::Written(bool filterKept) {
-    ++revision_;
-    if (filterKept) filter_.Keep(revision_);
-}
-
-template <class Type>
-typename GameKeeper::EntryList<Type>::Filter& GameKeeper::EntryList<Type>::CurrentFilter() {
+typename GameKeeper::EntryList<Type>::Filter& GameKeeper::EntryList<Type>::Refilter() {
     return filter_.Get(revision_, [this](Filter& filter) {
         filter.bits.fill(0);
         filter.unique = true;
@@ -61,7 +55,6 @@ bool GameKeeper::EntryList<Type>::KeepAt(int32_t cardTID, Type type, int32_t val
     Entry<Type>& kept = entries_[place.index];
     if (kept.cardTID != cardTID || kept.type != type) return false;
     kept.value = value;
-    Written(true);
     return true;
 }
 
@@ -77,7 +70,6 @@ void GameKeeper::EntryList<Type>::Keep(int32_t cardUID, int32_t cardTID, Type ty
                                [&](const auto& e) { return e.cardTID == cardTID && e.type == type; });
         if (it != entries_.end()) {
             it->value = value;
-            Written(true);
             if (place) *place = GameKeeperPlace{this, static_cast<uint32_t>(it - entries_.begin())};
             return;
         }

@@ -33,8 +33,9 @@ public:
         int32_t value = 0;
     };
 
-    // One side's kept records of one kind. The entries are written only through the list and
-    // every write moves its revision on, so what is worked out of the entries is kept by revision.
+    // One side's kept records of one kind. The entries are written only through the list, and
+    // every change to which cards and counters it holds moves its revision on, so what is worked
+    // out of them is kept by revision.
     template <class Type>
     class EntryList {
     public:
@@ -68,9 +69,16 @@ public:
             bool unique = true;
         };
         // The filter of the entries at this revision, worked out again if it is not the kept one.
-        Filter& CurrentFilter();
-        // A write was made; a filter kept up to date with it is kept at the new revision.
-        void Written(bool filterKept);
+        Filter& CurrentFilter() {
+            Filter* kept = filter_.Find(revision_);
+            return kept ? *kept : Refilter();
+        }
+        Filter& Refilter();
+        // The held cards and counters changed; a filter kept up to date is kept at the new revision.
+        void Written(bool filterKept) {
+            ++revision_;
+            if (filterKept) filter_.Keep(revision_);
+        }
 
         std::vector<Entry<Type>> entries_;
         uint64_t revision_ = 0;

@@ -117,7 +117,7 @@ TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeep
         // What else writes the lists: the turn's reset, an entry added from outside (here one
         // that repeats a held card and counter, which then keeps only the first one current), a
         // list emptied from outside, the sides' user ids swapped (a user's places then name the
-        // other side's lists).
+        // other side's lists), a list refilled from outside to its old length.
         if (step % 1500 == 1499) {
             keeper().Reset();
             for (auto& data : model) data.Clear();
@@ -142,6 +142,14 @@ TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeep
             model[1].pitchers.clear();
         } else if (step % 1500 == 1100) {
             std::swap(gm.awayTeam->userCode, gm.homeTeam->userCode);
+        } else if (step % 1500 == 1300) {
+            // Emptied and filled from outside back to the same length, with other counters.
+            std::vector<GameKeeper::Entry<SType>> refilled;
+            for (const auto& e : model[0].streaks)
+                refilled.push_back({0, e.cardTID + kCards, static_cast<SType>((static_cast<int>(e.type) + 1) % 10), e.value});
+            keeper().awayData.streaks.Clear();
+            for (const auto& e : refilled) keeper().awayData.streaks.Add(e);
+            model[0].streaks = refilled;
         }
         for (int side = 0; side < 2; ++side) {
             const GameKeeper::TeamData& kept = side == 0 ? keeper().awayData : keeper().homeData;
