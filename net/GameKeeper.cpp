@@ -51,7 +51,9 @@ typename GameKeeper::EntryList<Type>::Filter& GameKeeper::EntryList<Type>::Refil
 
 template <class Type>
 bool GameKeeper::EntryList<Type>::KeepAt(int32_t cardTID, Type type, int32_t value, const GameKeeperPlace& place) {
-    if (place.list != this || place.index >= entries_.size() || !CurrentFilter().unique) return false;
+    // A filter not kept at this revision is worked out again by Keep.
+    const Filter* filter = filter_.Find(revision_);
+    if (!filter || !filter->unique || place.list != this || place.index >= entries_.size()) return false;
     Entry<Type>& kept = entries_[place.index];
     if (kept.cardTID != cardTID || kept.type != type) return false;
     kept.value = value;
