@@ -410,7 +410,9 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
 // ---- the substitution run ----
 
 const GameAct::Change::PitcherRuleSet& Instance::pitcherRules() {
-    return *keptPitcherRules.Get(AIPlayerChangeConstTBL::Generation(), [](std::shared_ptr<const PitcherRuleSet>& set) {
+    const uint64_t generation = AIPlayerChangeConstTBL::Generation();
+    if (const auto* kept = keptPitcherRules.Find(generation)) return **kept;
+    return *keptPitcherRules.Get(generation, [](std::shared_ptr<const PitcherRuleSet>& set) {
         set = std::make_shared<const PitcherRuleSet>(AIPlayerChangeConstTBL::GetData());
     });
 }
