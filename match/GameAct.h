@@ -263,6 +263,9 @@ public:
         // differs.
         static void SynchRunner(int id1, int id2, int id3);
 
+        // The pitcher-change rules compiled for checking.
+        class PitcherRuleSet;
+
         std::vector<std::shared_ptr<ChangeInfo>> offenseTeamChangeList;
         std::vector<std::shared_ptr<ChangeInfo>> defenseTeamChangeList;
         E_PLAYER_POSITION offenseTeamChangeRole = E_PLAYER_POSITION::ePP_NONE;

@@ -109,10 +109,11 @@ public:
     float usedStamina = 0.0f;
 };
 
+} // namespace
+
 // The pitcher-change rules as they are checked: for each network flag and slot class the rules
-// that may apply, each with only the columns that do not take any value, worked out once per
-// load of the rules.
-class PitcherRuleSet {
+// that may apply, each with only the columns that do not take any value.
+class GameAct::Change::PitcherRuleSet {
 public:
     // The integer values of the situation a rule compares.
     enum Value : uint8_t { Inning, Outs, Strikes, Balls, Lead, AbsLead, Hits, Homeruns, BSD, InningRuns, Runs, MatchOuts, kValues };
@@ -137,19 +138,14 @@ public:
     // The rules for a network flag and a slot class, in file order, and the values they read.
     class List {
     public:
-        std::vector<Rule> rules;
+        std::vector<const Rule*> rules;
         uint32_t reads = 0;
     };
 
-    static const PitcherRuleSet& Current() {
-        thread_local PitcherRuleSet set;
-        if (const uint64_t generation = AIPlayerChangeConstTBL::Generation(); !set.built || set.generation != generation) {
-            set.Build(AIPlayerChangeConstTBL::GetData());
-            set.generation = generation;
-            set.built = true;
-        }
-        return set;
-    }
+    explicit PitcherRuleSet(const std::vector<AIPlayerChangeData>& rows) { Build(rows); }
+    // The lists point into the set's own rules.
+    PitcherRuleSet(const PitcherRuleSet&) = delete;
+    PitcherRuleSet& operator=(const PitcherRuleSet&) = delete;
 
     const List& For(bool network, int slotClass) const {
         return lists[network ? 1 : 0][static_cast<size_t>(ClassIndex(slotClass))];
@@ -161,10 +157,11 @@ private:
     static int ClassIndex(int slotClass) { return slotClass >= 10 && slotClass <= 12 ? slotClass - 10 : 3; }
 
     void Build(const std::vector<AIPlayerChangeData>& rows) {
+        compiled.reserve(rows.size());
         for (auto& byClass : lists)
-            for (List& list : byClass) list = List();
+            for (List& list : byClass) list.rules.reserve(rows.size());
         for (const AIPlayerChangeData& row : rows) {
-            const Rule rule = Compile(row);
+            const Rule& rule = compiled.emplace_back(Compile(row));
             uint32_t reads = 0;
             for (const Range& range : rule.ranges) reads |= 1u << range.value;
             for (int network = 0; network < 2; ++network) {
@@ -173,7 +170,7 @@ private:
                     const int slotClass = index < 3 ? 10 + index : kAny;
                     if (row.position != kAny && slotClass != kAny && row.position != slotClass) continue;
                     List& list = lists[static_cast<size_t>(network)][static_cast<size_t>(index)];
-                    list.rules.push_back(rule);
+                    list.rules.push_back(&rule);
                     list.reads |= reads;
                 }
             }
@@ -211,10 +208,13 @@ private:
         return rule;
     }
 
+    std::vector<Rule> compiled;
     std::array<std::array<List, kClasses>, 2> lists;
-    uint64_t generation = 0;
-    bool built = false;
 };
+
+namespace {
+
+using PitcherRuleSet = GameAct::Change::PitcherRuleSet;
 
 bool PitcherRuleApplies(const PitcherRuleSet::Rule& rule, const PitcherRuleContext& c,
                         const std::array<int, PitcherRuleSet::kValues>& values) {
@@ -327,7 +327,7 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     PitcherRuleContext c;
     c.network = gm->isNetworkGame();
     c.slotClass = SlotClass(pitcher->pitcherIdx());
-    const PitcherRuleSet::List& rules = PitcherRuleSet::Current().For(c.network, c.slotClass);
+    const PitcherRuleSet::List& rules = Instance::pitcherRules().For(c.network, c.slotClass);
     if (rules.rules.empty()) return nullptr;
 
     // Only the values some rule of the list compares are read.
@@ -358,9 +358,9 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
         }
     c.usedStamina = pitcher->useStaminaTotal;
 
-    for (const PitcherRuleSet::Rule& rule : rules.rules) {
-        if (!PitcherRuleApplies(rule, c, values)) continue;
-        if (std::shared_ptr<Player> candidate = FirstCandidate(*rule.row, *defense)) return candidate;
+    for (const PitcherRuleSet::Rule* rule : rules.rules) {
+        if (!PitcherRuleApplies(*rule, c, values)) continue;
+        if (std::shared_ptr<Player> candidate = FirstCandidate(*rule->row, *defense)) return candidate;
     }
     return nullptr;
 }
@@ -408,6 +408,14 @@ std::shared_ptr<Player> GameAct::GetBatterChange(GameManager* gm) {
 }
 
 // ---- the substitution run ----
+
+const GameAct::Change::PitcherRuleSet& Instance::pitcherRules() {
+    const uint64_t generation = AIPlayerChangeConstTBL::Generation();
+    if (const auto* kept = keptPitcherRules.Find(generation)) return **kept;
+    return *keptPitcherRules.Get(generation, [](std::shared_ptr<const PitcherRuleSet>& set) {
+        set = std::make_shared<const PitcherRuleSet>(AIPlayerChangeConstTBL::GetData());
+    });
+}
 
 bool GameAct::Change::CheckChangeAIPlayer() {
     if (!gameMgr || !gameMgr->gameInfo) return false;

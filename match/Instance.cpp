@@ -69,6 +69,13 @@ void Instance::Destroy() {
     matchProtocol = nullptr;
     rescLoader.reset();
     dataMgr = nullptr;
+    ownedWorkedParts.reset();
+    keptPitcherRules.Clear();
+}
+
+PlayerAttribute::WorkedParts& Instance::workedParts() {
+    if (!ownedWorkedParts) ownedWorkedParts = std::make_unique<PlayerAttribute::WorkedParts>();
+    return *ownedWorkedParts;
 }
 
 void Instance::ChangePlayModule(PlayModuleType moduleType, bool force) {

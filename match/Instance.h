@@ -2,6 +2,7 @@
 // Match::Instance: the static entry to the one match that can run at a time. It builds the match
 // in a fixed order, gates the engine's ticks while the match loads and forwards them after, and
 // offers read facades over the running match.
+#include "common/Memo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -186,10 +187,18 @@ public:
     static inline GameManager* gameMgr = nullptr;
     static inline MatchProtocol* matchProtocol = nullptr;
     static inline std::shared_ptr<RescLoader> rescLoader;
+    // Attribute parts worked out for the players of the matches run through the entry, shared
+    // between them; made at first use, dropped at Destroy.
+    static PlayerAttribute::WorkedParts& workedParts();
+    // The pitcher-change rules compiled for checking, kept while the rule table holds; dropped at
+    // Destroy.
+    static const GameAct::Change::PitcherRuleSet& pitcherRules();
 
 private:
     static inline std::unique_ptr<GameManager> ownedGameMgr;
     static inline std::unique_ptr<MatchProtocol> ownedProtocol;
+    static inline std::unique_ptr<PlayerAttribute::WorkedParts> ownedWorkedParts;
+    static inline Memo<uint64_t, std::shared_ptr<const GameAct::Change::PitcherRuleSet>> keptPitcherRules;
 };
 
 } // namespace Match

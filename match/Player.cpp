@@ -31,20 +31,6 @@ bool IsFielderRole(E_PLAYER_POSITION role) {
 
 float StaminaMax() { return DefaultPitcherTBL::GetData(DefaultPitcherData::Stamina_MAX_Value); }
 
-// The stamina bounds of one pitch, as last worked out for a role and physical stat; good while
-// the float tables have not been loaded or dropped since.
-struct PitchCostBounds {
-    bool valid = false;
-    bool starter = false;
-    float phys = 0.0f;
-    uint64_t tables = 0;
-    float lo = 0.0f;
-    float hi = 0.0f;
-};
-// One for each side's pitcher, the older one replaced.
-thread_local PitchCostBounds lastPitchCost[2];
-thread_local int olderPitchCost = 0;
-
 } // namespace
 
 Player::Player(std::shared_ptr<PlayerBase> card, bool tool) : playerBase(std::move(card)), bTool(tool) {
@@ -105,6 +91,7 @@ void Player::Destroy() {
     playerObject.reset();
     playerAnimation.reset();
     playerAttribute.reset();
+    pitchCost.Clear();
 }
 
 void Player::LateUpdate() {
@@ -199,17 +186,13 @@ void Player::IncPitchCount(int count) {
     const PitcherRecord* record = pitcherRec();
     const bool starter = record && record->order == 1;
     const float phys = playerAttribute ? playerAttribute->GetStat(PlayerStat::P_Physical) : 0.0f;
-    const uint64_t tables = FloatListTable::Generation();
     // The bounds depend only on the role, the physical stat and the tables: the same pitcher
     // throws on with the bounds of his last pitches.
-    auto held = [&](const PitchCostBounds& b) {
-        return b.valid && b.starter == starter && b.phys == phys && b.tables == tables;
-    };
-    PitchCostBounds* found = held(lastPitchCost[0]) ? &lastPitchCost[0] : held(lastPitchCost[1]) ? &lastPitchCost[1] : nullptr;
-    if (!found) {
-        found = &lastPitchCost[olderPitchCost];
-        olderPitchCost ^= 1;
-        PitchCostBounds& bounds = *found;
+    const PitchCostKey key{starter, phys, FloatListTable::Generation()};
+    PitchCost bounds;
+    if (const PitchCost* kept = pitchCost.Find(key)) {
+        bounds = *kept;
+    } else {
         using A = AddPitcherData;
         // Each bound lies between its row at the lowest and at the highest stat, by the one
         // ratio of the physical stat.
@@ -229,14 +212,12 @@ void Player::IncPitchCount(int count) {
         // A miss line of a table is written at every look-up, so a table short of its rows is
         // never kept.
         const int limitRows = std::max(static_cast<int>(DefaultCommonData::Stat_Min), static_cast<int>(DefaultCommonData::Stat_Max)) + 1;
-        bounds.valid = AddPitcherTBL::Inst().Count() >= static_cast<int>(AddPitcherData::Max) &&
-                       DefaultCommonTBL::Inst().Count() >= limitRows;
-        bounds.starter = starter;
-        bounds.phys = phys;
-        bounds.tables = tables;
+        if (AddPitcherTBL::Inst().Count() >= static_cast<int>(AddPitcherData::Max) &&
+            DefaultCommonTBL::Inst().Count() >= limitRows)
+            pitchCost.Keep(key) = bounds;
     }
-    const float hi = found->hi;
-    const float lo = found->lo;
+    const float hi = bounds.hi;
+    const float lo = bounds.lo;
 
     float use = 0.0f;
     if (count > 0) {

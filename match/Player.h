@@ -3,6 +3,7 @@
 // during the match: the card's lineup entry, the binding to its actor and figure, the stamina
 // spent, the pitch count, the pitch usage and the in-match recorder. A card with a batter and a
 // pitcher slot is one Player standing in both arrays of its Match::Team.
+#include "common/Memo.h"
 #include "engine/core/Vector3.h"
 #include "match/CarelessPitchType.h"
 #include "match/LineupData.h"
@@ -152,6 +153,20 @@ public:
         int playerID = 0;
     };
     HubBinding hubBinding;
+
+private:
+    // The stamina bounds of one pitch follow from the role, the physical stat and the tables.
+    struct PitchCostKey {
+        bool starter = false;
+        float phys = 0.0f;
+        uint64_t tables = 0;
+        bool operator==(const PitchCostKey&) const = default;
+    };
+    struct PitchCost {
+        float lo = 0.0f;
+        float hi = 0.0f;
+    };
+    Memo<PitchCostKey, PitchCost> pitchCost;
 };
 
 } // namespace Match

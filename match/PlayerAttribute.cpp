@@ -3,6 +3,7 @@
 #include "app/GameGlobal.h"
 #include "app/Log.h"
 #include "engine/core/Random.h"
+#include "match/Instance.h"
 #include "match/MatchUtility.h"
 #include "match/Player.h"
 #include "mechanism/Actor.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <initializer_list>
 
@@ -48,66 +48,55 @@ int WeightedDraw(int count, Weight weight) {
 PlayerAttribute::PlayerAttribute(Player* owner) : player(owner) {}
 
 void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
-    actorAttrib = attrib;
+    actorAttrib_ = attrib;
     if (!player) {
-        reportPitcher = nullptr;
+        reportPitcher_ = nullptr;
         return;
     }
-    const int card = player->playerBase ? player->playerBase->cardTID() : 0;
-    // A row found for the same card stays valid until the table is loaded or dropped again; a
-    // missing row is looked up (and logged) every time.
-    if (reportPitcher && reportCard == card && reportGeneration == PlayerReportPitcherTBL::Generation()) return;
-    reportPitcher = PlayerReportPitcherTBL::GetData(card);
-    reportCard = card;
-    reportGeneration = PlayerReportPitcherTBL::Generation();
+    const ReportKey key{player->playerBase ? player->playerBase->cardTID() : 0, PlayerReportPitcherTBL::Generation()};
+    if (const auto* kept = report.Find(key); kept && *kept) {
+        reportPitcher_ = *kept;
+        return;
+    }
+    reportPitcher_ = report.Keep(key) = PlayerReportPitcherTBL::GetData(key.card);
+}
+
+PlayerAttribute::StatsKey PlayerAttribute::StatsKeyOf(const PlayerBase& card) {
+    return {StatUnit::Changes(), FloatListTable::Generation(), &card, card.conditionState()};
 }
 
 float PlayerAttribute::GetStat(PlayerStat stat) const {
-    const auto kept = static_cast<size_t>(stat);
-    // The kept stats while the card, its layers, the tables and its condition are those they
-    // were read at (only a known condition is ever kept).
-    if (kept < stats.values.size() && stats.valid && player && player->playerBase.get() == stats.card &&
-        stats.changes == StatUnit::Changes() && stats.tables == FloatListTable::Generation() &&
-        stats.card->conditionState() == stats.condition)
-        return stats.values[kept];
-    if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
-    if (!player || !player->playerBase) return 0.0f;
-    const PlayerBase& card = *player->playerBase;
     const auto index = static_cast<size_t>(stat);
-    const ConditionState condition = card.conditionState();
+    const PlayerBase* card = player ? player->playerBase.get() : nullptr;
+    // Only a known condition is ever kept.
+    if (index < 10 && card)
+        if (const auto* kept = stats.Find(StatsKeyOf(*card))) return (*kept)[index];
+    if (stat == PlayerStat::Max) return GameGlobal::minStatusLimit();
+    if (!card) return 0.0f;
+    const ConditionState condition = card->conditionState();
     // A state outside the five logs its error at every read, so it is never kept.
     const bool known = condition >= ConditionState::Worst && condition < ConditionState::Max;
-    if (!known || index >= stats.values.size()) return static_cast<float>(card.GetStat(stat)) + GetConditionStatValue();
-    if (!stats.valid || stats.changes != StatUnit::Changes() || stats.tables != FloatListTable::Generation() ||
-        stats.card != &card || stats.condition != condition)
-        ReadStats(stats);
-    return stats.values[index];
+    if (!known || index >= 10) return static_cast<float>(card->GetStat(stat)) + GetConditionStatValue();
+    return ReadStats()[index];
 }
 
 const std::array<float, 10>* PlayerAttribute::KeptStats() const {
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
     if (!card) return nullptr;
+    if (const auto* kept = stats.Find(StatsKeyOf(*card))) return kept;
     const ConditionState condition = card->conditionState();
-    // Kept stats were read at a known condition only.
-    if (stats.valid && stats.card == card && stats.condition == condition && stats.changes == StatUnit::Changes() &&
-        stats.tables == FloatListTable::Generation())
-        return &stats.values;
     if (condition < ConditionState::Worst || condition >= ConditionState::Max) return nullptr;
-    ReadStats(stats);
-    return &stats.values;
+    return &ReadStats();
 }
 
-void PlayerAttribute::ReadStats(Stats& into) const {
+const std::array<float, 10>& PlayerAttribute::ReadStats() const {
     const PlayerBase& card = *player->playerBase;
-    into.changes = StatUnit::Changes();
-    into.tables = FloatListTable::Generation();
-    into.card = &card;
-    into.condition = card.conditionState();
     const float bonus = GetConditionStatValue();
+    std::array<float, 10>& into = stats.Keep(StatsKeyOf(card));
     // The ten card stats as GetStat reads each, in one pass over the layers.
     const std::array<int, 10> read = card.playerStatus->StatsOf(card.playerStatus->statusFlag());
-    for (size_t i = 0; i < into.values.size(); ++i) into.values[i] = static_cast<float>(read[i]) + bonus;
-    into.valid = true;
+    for (size_t i = 0; i < into.size(); ++i) into[i] = static_cast<float>(read[i]) + bonus;
+    return into;
 }
 
 float PlayerAttribute::GetConditionStatValue() const {
@@ -158,7 +147,7 @@ float PlayerAttribute::GetReduceStatByStamina(PitchStatType type) const {
     }
 }
 
-float PlayerAttribute::GetAttrib(Type type) const { return actorAttrib ? actorAttrib->GetAttrib(type) : 0.0f; }
+float PlayerAttribute::GetAttrib(Type type) const { return actorAttrib_ ? actorAttrib_->GetAttrib(type) : 0.0f; }
 
 // ---- pitch slots ----
 
@@ -201,7 +190,7 @@ const PlayerPitchStat* PlayerAttribute::GetPitch(PitchType type) const {
 int PlayerAttribute::GetRandomPitchTID() const {
     int slot = WeightedDraw(5, [this](int i) {
         if (pitchValue[static_cast<size_t>(i)].pitchTID <= 0) return 0;
-        return reportPitcher ? reportPitcher->pitchWeight[static_cast<size_t>(i)] : 0;
+        return reportPitcher_ ? reportPitcher_->pitchWeight[static_cast<size_t>(i)] : 0;
     });
     return slot < 0 ? GetFirstPitchTID() : pitchValue[static_cast<size_t>(slot)].pitchTID;
 }
@@ -209,7 +198,7 @@ int PlayerAttribute::GetRandomPitchTID() const {
 int PlayerAttribute::GetRandomPitchCourse() const {
     // Entries 1 to 9 of the course list are the nine courses.
     int course = WeightedDraw(9, [this](int i) {
-        return reportPitcher ? reportPitcher->courseWeight[static_cast<size_t>(i + 1)] : 0;
+        return reportPitcher_ ? reportPitcher_->courseWeight[static_cast<size_t>(i + 1)] : 0;
     });
     return course < 0 ? 4 : course;
 }
@@ -231,10 +220,10 @@ PitchType PlayerAttribute::GetRandomPitchType() const { return GetPitchTypeByID(
 // ---- attribute refresh ----
 
 void PlayerAttribute::RefreshAttributes() {
-    if (actorAttrib && refreshedValid && SourcesHeld()) {
+    if (actorAttrib_ && refreshed.held() && SourcesHeld(refreshed.key())) {
         // Nothing the values come from has changed: the kept values go into the actor's table.
         // The pitch slots and the copy each skip themselves when nothing changed.
-        if (!pitchValid || pitchCard != refreshed.card || pitchChanges != refreshed.changes) RefreshAttributes_Pitcher();
+        if (!pitchSlots.Holds({refreshed.key().card, refreshed.key().changes})) RefreshAttributes_Pitcher();
         CopyKept();
         return;
     }
@@ -244,8 +233,10 @@ void PlayerAttribute::RefreshAttributes() {
     RefreshAttributes_Runner();
     RefreshAttributes_Pitcher();
     RefreshAttributes_Defender();
-    refreshedValid = known && actorAttrib;
-    refreshed = sources;
+    if (known && actorAttrib_)
+        refreshed.Keep(sources);
+    else
+        refreshed.Clear();
 }
 
 bool PlayerAttribute::ReadSources(Sources& into) const {
@@ -261,27 +252,50 @@ bool PlayerAttribute::ReadSources(Sources& into) const {
     return into.condition >= ConditionState::Worst && into.condition < ConditionState::Max;
 }
 
-inline bool PlayerAttribute::SourcesHeld() const {
-    // The sources of the last whole refresh, read cheapest first; a kept refresh had a known
-    // condition, so an equal condition is known too.
+inline bool PlayerAttribute::SourcesHeld(const Sources& last) const {
+    // Read cheapest first; a kept refresh had a known condition, so an equal condition is known too.
     const PlayerBase* card = player ? player->playerBase.get() : nullptr;
-    if (!card || card != refreshed.card || refreshed.changes != StatUnit::Changes() ||
-        refreshed.tables != FloatListTable::Generation() || card->conditionState() != refreshed.condition)
+    if (!card || card != last.card || last.changes != StatUnit::Changes() ||
+        last.tables != FloatListTable::Generation() || card->conditionState() != last.condition)
         return false;
     const PlayerPosition position = player->position();
-    return position == refreshed.position && card->GetPositionStat(position) == refreshed.aptitude &&
-           card->GetPositionStat(PlayerPosition::C) == refreshed.catcherAptitude;
+    return position == last.position && card->GetPositionStat(position) == last.aptitude &&
+           card->GetPositionStat(PlayerPosition::C) == last.catcherAptitude;
 }
 
-bool PlayerAttribute::Keep(Derived& part, const std::array<float, 4>& inputs) {
-    const uint64_t tables = FloatListTable::Generation();
-    if (part.valid && part.tables == tables && part.inputs == inputs) return true;
+PlayerAttribute::WorkedParts* PlayerAttribute::SharedParts() const {
+    return player && !player->bTool ? &Instance::workedParts() : nullptr;
+}
+
+template <size_t N, class Make>
+const Vark::Mechanism::ActorAttribute& PlayerAttribute::WorkOut(Part& part, WorkedParts::Slots<N> WorkedParts::*shared,
+                                                                const std::array<float, 4>& inputs, Make make) {
+    const PartKey key{FloatListTable::Generation(), inputs};
+    if (const auto* kept = part.Find(key)) return *kept;
     // A part worked out alone no longer matches the sources of the last whole refresh.
-    refreshedValid = false;
-    part.valid = true;
-    part.tables = tables;
-    part.inputs = inputs;
-    return false;
+    refreshed.Clear();
+    return part.Get(key, [&](Vark::Mechanism::ActorAttribute& values) {
+        WorkedParts* all = SharedParts();
+        if (!all) {
+            make(values);
+            return;
+        }
+        WorkedParts::Slots<N>& slots = all->*shared;
+        WorkedParts::Key worked{key.tables, {}};
+        std::memcpy(worked.bits.data(), inputs.data(), sizeof(worked.bits));
+        uint64_t hash = 14695981039346656037ull;
+        for (uint32_t word : worked.bits) hash = (hash ^ word) * 1099511628211ull;
+        auto* pair = &slots[static_cast<size_t>(hash ^ (hash >> 29)) % (N / 2) * 2];
+        for (int i = 0; i < 2; ++i)
+            if (const auto* found = pair[i].Find(worked)) {
+                values = *found;
+                return;
+            }
+        make(values);
+        // The earlier of the two makes way.
+        pair[1] = pair[0];
+        pair[0].Keep(worked) = values;
+    });
 }
 
 namespace {
@@ -361,124 +375,53 @@ void CopyRuns(const Vark::Mechanism::ActorAttribute& from, Vark::Mechanism::Acto
     }(std::make_index_sequence<runs.size()>{});
 }
 
-// Part values worked out before, by the inputs they came from. A part's values follow from its
-// inputs and the play tables alone, so another player (or a later match) with the same inputs
-// takes them as they are.
-struct Worked {
-    bool valid = false;
-    uint64_t tables = 0;
-    std::array<float, 4> inputs{};
-    Vark::Mechanism::ActorAttribute values;
-};
-
-// Two slots for each hash: a pair keeps the last two inputs that met there, the later first.
-template <size_t N>
-struct WorkedParts {
-    static_assert(N % 2 == 0);
-    std::array<Worked, N> slots;
-    Worked* PairOf(const std::array<float, 4>& inputs) {
-        std::array<uint32_t, 4> bits{};
-        std::memcpy(bits.data(), inputs.data(), sizeof(bits));
-        uint64_t hash = 14695981039346656037ull;
-        for (uint32_t word : bits) hash = (hash ^ word) * 1099511628211ull;
-        return &slots[static_cast<size_t>(hash ^ (hash >> 29)) % (N / 2) * 2];
-    }
-};
-
-// Made on a thread's first refresh.
-struct AllWorked {
-    bool shared = true;
-    WorkedParts<256> batter;
-    WorkedParts<256> runner;
-    WorkedParts<1024> defender;
-};
-AllWorked& Memo() {
-    thread_local std::unique_ptr<AllWorked> all;
-    if (!all) all = std::make_unique<AllWorked>();
-    return *all;
-}
-
-// The part's values for these inputs: the ones worked out before for the same inputs (bit for
-// bit) and tables, else worked out by make and kept.
-template <size_t N, class Make>
-void WorkOut(WorkedParts<N>& worked, Vark::Mechanism::ActorAttribute& values, const std::array<float, 4>& inputs,
-             Make make) {
-    if (!Memo().shared) {
-        make(values);
-        return;
-    }
-    Worked* pair = worked.PairOf(inputs);
-    const uint64_t tables = FloatListTable::Generation();
-    for (int i = 0; i < 2; ++i) {
-        const Worked& kept = pair[i];
-        if (kept.valid && kept.tables == tables && std::memcmp(kept.inputs.data(), inputs.data(), sizeof(inputs)) == 0) {
-            values = kept.values;
-            return;
-        }
-    }
-    make(values);
-    // The earlier of the two makes way.
-    pair[1] = pair[0];
-    Worked& slot = pair[0];
-    slot.valid = true;
-    slot.tables = tables;
-    slot.inputs = inputs;
-    slot.values = values;
-}
-
 } // namespace
-
-void PlayerAttribute::ShareWorkedParts(bool shared) { Memo().shared = shared; }
 
 inline void PlayerAttribute::CopyKept() {
     // Neither the parts nor the actor's table were written since the last copy: it still holds them.
-    const Copied now{actorAttrib, actorAttrib->version(), batterPart.values.version(), runnerPart.values.version(),
-                     defenderPart.values.version()};
-    if (copied == now) {
-        actorAttrib->SetIsDefenseRefresh(true);
+    Copied now{actorAttrib_, actorAttrib_->version(), batterPart.value().version(), runnerPart.value().version(),
+               defenderPart.value().version()};
+    if (copied.Holds(now)) {
+        actorAttrib_->SetIsDefenseRefresh(true);
         return;
     }
-    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
-    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
+    CopyRuns<kBatterRuns>(batterPart.value(), *actorAttrib_);
+    CopyRuns<kRunnerRuns>(runnerPart.value(), *actorAttrib_);
     CopyDefender();
-    copied = now;
-    copied.to = actorAttrib->version();
+    now.to = actorAttrib_->version();
+    copied.Keep(now);
 }
 
 void PlayerAttribute::CopyDefender() {
-    CopyRuns<kDefenderRuns>(defenderPart.values, *actorAttrib);
-    actorAttrib->SetIsDefenseRefresh(true);
+    CopyRuns<kDefenderRuns>(defenderPart.value(), *actorAttrib_);
+    actorAttrib_->SetIsDefenseRefresh(true);
 }
 
 void PlayerAttribute::RefreshAttributes_Batter() {
-    if (!actorAttrib) return;
+    if (!actorAttrib_) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Contact));
-    const std::array<float, 4> inputs{ratio, 0.0f, 0.0f, 0.0f};
-    if (!Keep(batterPart, inputs))
-        WorkOut(Memo().batter, batterPart.values, inputs,
-                [ratio](Vark::Mechanism::ActorAttribute& values) { values.SetAttrib(Type::B_ChaseAccelRate, ratio); });
-    CopyRuns<kBatterRuns>(batterPart.values, *actorAttrib);
+    const auto& values = WorkOut(batterPart, &WorkedParts::batter, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
+        into.SetAttrib(Type::B_ChaseAccelRate, ratio);
+    });
+    CopyRuns<kBatterRuns>(values, *actorAttrib_);
 }
 
 void PlayerAttribute::RefreshAttributes_Runner() {
-    if (!actorAttrib) return;
+    if (!actorAttrib_) return;
     const float ratio = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Running));
-    const std::array<float, 4> inputs{ratio, 0.0f, 0.0f, 0.0f};
-    if (!Keep(runnerPart, inputs))
-        WorkOut(Memo().runner, runnerPart.values, inputs, [ratio](Vark::Mechanism::ActorAttribute& values) {
-            for (Type type : kRunnerTypes) values.SetAttrib(type, ratio);
-        });
-    CopyRuns<kRunnerRuns>(runnerPart.values, *actorAttrib);
+    const auto& values = WorkOut(runnerPart, &WorkedParts::runner, {ratio, 0.0f, 0.0f, 0.0f}, [ratio](Vark::Mechanism::ActorAttribute& into) {
+        for (Type type : kRunnerTypes) into.SetAttrib(type, ratio);
+    });
+    CopyRuns<kRunnerRuns>(values, *actorAttrib_);
 }
 
 void PlayerAttribute::RefreshAttributes_Pitcher() {
     if (!player || !player->playerBase) return;
     const PlayerBase& card = *player->playerBase;
     // The slots come from the card's pitch row and layers, which change only with a layer change.
-    if (pitchValid && pitchCard == &card && pitchChanges == StatUnit::Changes()) return;
-    pitchValid = true;
-    pitchCard = &card;
-    pitchChanges = StatUnit::Changes();
+    const PitchKey key{&card, StatUnit::Changes()};
+    if (pitchSlots.Holds(key)) return;
+    pitchSlots.Keep(key);
     for (int slot = 0; slot < 5; ++slot) {
         PlayerPitchStat& pitch = pitchValue[static_cast<size_t>(slot)];
         pitch.pitchTID = card.GetPitchTID(static_cast<PitchType>(slot));
@@ -488,25 +431,23 @@ void PlayerAttribute::RefreshAttributes_Pitcher() {
 }
 
 void PlayerAttribute::RefreshAttributes_Defender() {
-    if (!actorAttrib || !player || !player->playerBase) return;
+    if (!actorAttrib_ || !player || !player->playerBase) return;
     const PlayerBase& card = *player->playerBase;
     const float cPosition = static_cast<float>(card.GetPositionStat(PlayerPosition::C)) * 0.01f;
     const float dPosition = static_cast<float>(card.GetPositionStat(player->position())) * 0.01f;
     const float d = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Defense));
     const float t = MatchUtility::Ratio_Stat(GetStat(PlayerStat::B_Throw));
-    const std::array<float, 4> inputs{dPosition, cPosition, d, t};
-    if (!Keep(defenderPart, inputs))
-        WorkOut(Memo().defender, defenderPart.values, inputs, [&](Vark::Mechanism::ActorAttribute& values) {
-            // The positions first: the other values read them.
-            values.SetPositionStat(Type::D_Position, dPosition);
-            values.SetPositionStat(Type::C_Position, cPosition);
-            for (Type type : kDefenseTypes) values.SetAttrib(type, d);
-            for (Type type : kThrowTypes) values.SetAttrib(type, t);
-            values.SetAttrib(Type::EasyCatch_Fumble_Probability, d);
-            values.SetAttrib(Type::Outfielder_Diving_Fail_Prob, d);
-            values.SetAttrib(Type::Catcher_Block_Probability, d);
-            values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
-        });
+    WorkOut(defenderPart, &WorkedParts::defender, {dPosition, cPosition, d, t}, [&](Vark::Mechanism::ActorAttribute& values) {
+        // The positions first: the other values read them.
+        values.SetPositionStat(Type::D_Position, dPosition);
+        values.SetPositionStat(Type::C_Position, cPosition);
+        for (Type type : kDefenseTypes) values.SetAttrib(type, d);
+        for (Type type : kThrowTypes) values.SetAttrib(type, t);
+        values.SetAttrib(Type::EasyCatch_Fumble_Probability, d);
+        values.SetAttrib(Type::Outfielder_Diving_Fail_Prob, d);
+        values.SetAttrib(Type::Catcher_Block_Probability, d);
+        values.SetAttrib(Type::Catcher_Steal_Throw_Delay, cPosition);
+    });
     CopyDefender();
 }
 

@@ -2,6 +2,7 @@
 // Match::PlayerAttribute: the match values of one player's card: stats and pitch stats with the
 // condition bonus and the stamina penalty, the ratios written into the actor's attribute table,
 // and the weighted random pitch, course and target of computer pitching.
+#include "common/Memo.h"
 #include "engine/core/Vector2.h"
 #include "mechanism/ActorAttribute.h"
 #include "tables/Condition.h"
@@ -59,35 +60,36 @@ public:
     engine::Vector2 GetRandomPitchPos(bool penalty) const;
     PitchType GetRandomPitchType() const;
 
+    // Every part's values into the actor's table. A part whose inputs and tables are those it was
+    // last worked out from is copied as kept; nothing is copied into a table that holds them.
     void RefreshAttributes();
-    // Part values worked out once are reused by any player (on this thread) with the same inputs
-    // while the tables hold. While not shared, every part is worked out from the tables and
-    // nothing is kept for others.
-    static void ShareWorkedParts(bool shared);
     void RefreshAttributes_Batter();
     void RefreshAttributes_Runner();
     void RefreshAttributes_Pitcher();
     void RefreshAttributes_Defender();
 
-    Player* player = nullptr;
-    std::array<PlayerPitchStat, 5> pitchValue{};
-    const PlayerReportPitcherData* reportPitcher = nullptr;
+    // Part values worked out before, by the inputs (bit for bit) and the tables they came from,
+    // for any match player with the same inputs to take as they are. Two slots for each hash keep
+    // the last two inputs that met there, the later first.
+    class WorkedParts {
+    public:
+        struct Key {
+            uint64_t tables = 0;
+            std::array<uint32_t, 4> bits{};
+            bool operator==(const Key&) const = default;
+        };
+        template <size_t N>
+        using Slots = std::array<Memo<Key, Vark::Mechanism::ActorAttribute>, N>;
+        Slots<256> batter;
+        Slots<256> runner;
+        Slots<1024> defender;
+    };
+
+    const PlayerReportPitcherData* reportPitcher() const { return reportPitcher_; }
     // The actor's table; not owned.
-    Vark::Mechanism::ActorAttribute* actorAttrib = nullptr;
+    Vark::Mechanism::ActorAttribute* actorAttrib() const { return actorAttrib_; }
 
 private:
-    // The values one part of the refresh wrote last, from the inputs they came from. The values
-    // follow from the inputs and the play tables alone, so while those stay the part only copies
-    // them into the actor's table.
-    struct Derived {
-        bool valid = false;
-        uint64_t tables = 0;
-        std::array<float, 4> inputs{};
-        Vark::Mechanism::ActorAttribute values;
-    };
-    // True when the kept values of the part came from these inputs; otherwise the part is
-    // marked for these inputs and its values must be worked out again.
-    bool Keep(Derived& part, const std::array<float, 4>& inputs);
     // What every part's inputs follow from: the card's layers, the tables, the card, its
     // condition, the position played and the aptitudes read.
     struct Sources {
@@ -103,31 +105,35 @@ private:
     // The sources now; false when they cannot be kept (no card, an unknown condition).
     bool ReadSources(Sources& into) const;
     // The sources now equal those of the last whole refresh.
-    bool SourcesHeld() const;
+    bool SourcesHeld(const Sources& refreshed) const;
 
-    // The ten match stats as of one count of card layer changes, one table generation, one card
-    // and one condition.
-    struct Stats {
-        bool valid = false;
+    // The ten match stats follow from the card's layers, the tables, the card and its condition.
+    struct StatsKey {
         uint64_t changes = 0;
         uint64_t tables = 0;
         const PlayerBase* card = nullptr;
         ConditionState condition = ConditionState::Max;
-        std::array<float, 10> values{};
+        bool operator==(const StatsKey&) const = default;
     };
-    // The ten stats worked out afresh.
-    void ReadStats(Stats& into) const;
-    // The kept values of every part, or of the defender part, into the actor's table.
-    void CopyKept();
-    void CopyDefender();
+    // The key of the card now; the card must exist.
+    static StatsKey StatsKeyOf(const PlayerBase& card);
+    // The ten stats worked out afresh and kept.
+    const std::array<float, 10>& ReadStats() const;
 
-    mutable Stats stats;
-    // The sources of the last whole refresh, while no part has been worked out since.
-    Sources refreshed;
-    bool refreshedValid = false;
-    Derived batterPart;
-    Derived runnerPart;
-    Derived defenderPart;
+    // A part's values follow from its inputs and the play tables alone.
+    struct PartKey {
+        uint64_t tables = 0;
+        std::array<float, 4> inputs{};
+        bool operator==(const PartKey&) const = default;
+    };
+    using Part = Memo<PartKey, Vark::Mechanism::ActorAttribute>;
+    // The part's values for these inputs: the kept ones, else worked out by make and kept.
+    // A tool player's parts come from the tables alone.
+    template <size_t N, class Make>
+    const Vark::Mechanism::ActorAttribute& WorkOut(Part& part, WorkedParts::Slots<N> WorkedParts::*shared,
+                                                   const std::array<float, 4>& inputs, Make make);
+    WorkedParts* SharedParts() const;
+
     // The table the kept values were last copied into, its version after the copy and the
     // parts' versions copied.
     struct Copied {
@@ -138,14 +144,38 @@ private:
         uint64_t defender = 0;
         bool operator==(const Copied&) const = default;
     };
-    Copied copied;
-    // The card and the table generation reportPitcher was found at.
-    int reportCard = 0;
-    uint64_t reportGeneration = 0;
-    // The card and the count of layer changes the pitch slots were last copied at.
-    const PlayerBase* pitchCard = nullptr;
-    uint64_t pitchChanges = 0;
-    bool pitchValid = false;
+    // The kept values of every part, or of the defender part, into the actor's table.
+    void CopyKept();
+    void CopyDefender();
+
+    // The pitch slots follow from the card's pitch row and layers.
+    struct PitchKey {
+        const PlayerBase* card = nullptr;
+        uint64_t changes = 0;
+        bool operator==(const PitchKey&) const = default;
+    };
+    // The scouting row follows from the card and the table's loads.
+    struct ReportKey {
+        int card = 0;
+        uint64_t generation = 0;
+        bool operator==(const ReportKey&) const = default;
+    };
+
+    Player* player = nullptr;
+    std::array<PlayerPitchStat, 5> pitchValue{};
+    const PlayerReportPitcherData* reportPitcher_ = nullptr;
+    Vark::Mechanism::ActorAttribute* actorAttrib_ = nullptr;
+
+    mutable Memo<StatsKey, std::array<float, 10>> stats;
+    // The sources of the last whole refresh, while no part has been worked out since.
+    Memo<Sources> refreshed;
+    Part batterPart;
+    Part runnerPart;
+    Part defenderPart;
+    Memo<Copied> copied;
+    Memo<PitchKey> pitchSlots;
+    // A found row only; a missing one is looked up (and logged) every time.
+    Memo<ReportKey, const PlayerReportPitcherData*> report;
 };
 
 } // namespace Match

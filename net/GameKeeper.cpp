@@ -16,60 +16,76 @@ uint32_t FilterBit(int32_t cardTID, int type) {
     return ((static_cast<uint32_t>(cardTID) * 0x9E3779B1u) ^ (static_cast<uint32_t>(type) * 0x85EBCA6Bu)) >> 22;
 }
 
+} // namespace
+
 template <class Type>
-void Refilter(const std::vector<GameKeeper::Entry<Type>>& list, GameKeeper::EntryFilter& filter) {
-    filter.bits.fill(0);
-    filter.unique = true;
-    for (size_t place = 0; place < list.size(); ++place) {
-        const GameKeeper::Entry<Type>& e = list[place];
-        const uint32_t bit = FilterBit(e.cardTID, static_cast<int>(e.type));
-        uint64_t& word = filter.bits[bit >> 6];
-        const uint64_t mask = uint64_t{1} << (bit & 63);
-        if ((word & mask) && filter.unique)
-            filter.unique = std::none_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(place),
-                                         [&](const auto& o) { return o.cardTID == e.cardTID && o.type == e.type; });
-        word |= mask;
-    }
-    filter.covered = list.size();
+void GameKeeper::EntryList<Type>::Add(const Entry<Type>& entry) {
+    entries_.push_back(entry);
+    Written(false);
 }
 
-// With each card and counter held once, the entry at the place, if it still holds them, is the
-// first one: it takes the value.
 template <class Type>
-bool KeepAt(std::vector<GameKeeper::Entry<Type>>& list, const GameKeeper::EntryFilter& filter, int32_t cardTID,
-            Type type, int32_t value, const GameKeeperPlace& place) {
-    if (filter.covered != list.size() || !filter.unique || place.list != &list || place.index >= list.size())
-        return false;
-    GameKeeper::Entry<Type>& kept = list[place.index];
+void GameKeeper::EntryList<Type>::Clear() {
+    entries_.clear();
+    Written(false);
+}
+
+template <class Type>
+typename GameKeeper::EntryList<Type>::Filter& GameKeeper::EntryList<Type>::Refilter() {
+    return filter_.Get(revision_, [this](Filter& filter) {
+        filter.bits.fill(0);
+        filter.unique = true;
+        for (size_t place = 0; place < entries_.size(); ++place) {
+            const Entry<Type>& e = entries_[place];
+            const uint32_t bit = FilterBit(e.cardTID, static_cast<int>(e.type));
+            uint64_t& word = filter.bits[bit >> 6];
+            const uint64_t mask = uint64_t{1} << (bit & 63);
+            if ((word & mask) && filter.unique)
+                filter.unique =
+                    std::none_of(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(place),
+                                 [&](const auto& o) { return o.cardTID == e.cardTID && o.type == e.type; });
+            word |= mask;
+        }
+    });
+}
+
+template <class Type>
+bool GameKeeper::EntryList<Type>::KeepAt(int32_t cardTID, Type type, int32_t value, const GameKeeperPlace& place) {
+    // A filter not kept at this revision is worked out again by Keep.
+    const Filter* filter = filter_.Find(revision_);
+    if (!filter || !filter->unique || place.list != this || place.index >= entries_.size()) return false;
+    Entry<Type>& kept = entries_[place.index];
     if (kept.cardTID != cardTID || kept.type != type) return false;
     kept.value = value;
     return true;
 }
 
-// The first entry of that card and counter takes the value; without one, a new entry is added.
 template <class Type>
-void Keep(std::vector<GameKeeper::Entry<Type>>& list, GameKeeper::EntryFilter& filter, int32_t cardUID,
-          int32_t cardTID, Type type, int32_t value, GameKeeperPlace* place) {
-    if (filter.covered != list.size()) Refilter(list, filter);
+void GameKeeper::EntryList<Type>::Keep(int32_t cardUID, int32_t cardTID, Type type, int32_t value,
+                                       GameKeeperPlace* place) {
+    Filter& filter = CurrentFilter();
     const uint32_t bit = FilterBit(cardTID, static_cast<int>(type));
     uint64_t& word = filter.bits[bit >> 6];
     const uint64_t mask = uint64_t{1} << (bit & 63);
     if (word & mask) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.cardTID == cardTID && e.type == type; });
-        if (it != list.end()) {
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto& e) { return e.cardTID == cardTID && e.type == type; });
+        if (it != entries_.end()) {
             it->value = value;
-            if (place) *place = GameKeeperPlace{&list, static_cast<uint32_t>(it - list.begin())};
+            if (place) *place = GameKeeperPlace{this, static_cast<uint32_t>(it - entries_.begin())};
             return;
         }
     }
-    if (list.capacity() == 0) list.reserve(kFirstRoom);
-    list.push_back(GameKeeper::Entry<Type>{cardUID, cardTID, type, value});
+    if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
+    entries_.push_back(Entry<Type>{cardUID, cardTID, type, value});
     word |= mask;
-    filter.covered = list.size();
-    if (place) *place = GameKeeperPlace{&list, static_cast<uint32_t>(list.size() - 1)};
+    Written(true);
+    if (place) *place = GameKeeperPlace{this, static_cast<uint32_t>(entries_.size() - 1)};
 }
 
-} // namespace
+template class GameKeeper::EntryList<BatterRecord::Type>;
+template class GameKeeper::EntryList<PitcherRecord::Type>;
+template class GameKeeper::EntryList<StreakRecord::Type>;
 
 void GameKeeper::Clear() {
     awayData.Clear();
@@ -117,36 +133,36 @@ GameKeeper::TeamData* GameKeeper::FindTeamData(int32_t userID) {
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, BatterRecord::Type type, int32_t value) {
-    if (TeamData* data = FindTeamData(userID)) Keep(data->batters, data->batterFilter, cardUID, cardTID, type, value, nullptr);
+    if (TeamData* data = FindTeamData(userID)) data->batters.Keep(cardUID, cardTID, type, value, nullptr);
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, PitcherRecord::Type type, int32_t value) {
-    if (TeamData* data = FindTeamData(userID)) Keep(data->pitchers, data->pitcherFilter, cardUID, cardTID, type, value, nullptr);
+    if (TeamData* data = FindTeamData(userID)) data->pitchers.Keep(cardUID, cardTID, type, value, nullptr);
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type type, uint32_t value) {
-    if (TeamData* data = FindTeamData(userID)) Keep(data->streaks, data->streakFilter, 0, cardTID, type, static_cast<int32_t>(value), nullptr);
+    if (TeamData* data = FindTeamData(userID)) data->streaks.Keep(0, cardTID, type, static_cast<int32_t>(value), nullptr);
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, BatterRecord::Type type, int32_t value,
                            GameKeeperPlace& place) {
     TeamData* data = FindTeamData(userID);
-    if (data && !KeepAt(data->batters, data->batterFilter, cardTID, type, value, place))
-        Keep(data->batters, data->batterFilter, cardUID, cardTID, type, value, &place);
+    if (data && !data->batters.KeepAt(cardTID, type, value, place))
+        data->batters.Keep(cardUID, cardTID, type, value, &place);
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, PitcherRecord::Type type, int32_t value,
                            GameKeeperPlace& place) {
     TeamData* data = FindTeamData(userID);
-    if (data && !KeepAt(data->pitchers, data->pitcherFilter, cardTID, type, value, place))
-        Keep(data->pitchers, data->pitcherFilter, cardUID, cardTID, type, value, &place);
+    if (data && !data->pitchers.KeepAt(cardTID, type, value, place))
+        data->pitchers.Keep(cardUID, cardTID, type, value, &place);
 }
 
 void GameKeeper::AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type type, uint32_t value,
                            GameKeeperPlace& place) {
     TeamData* data = FindTeamData(userID);
-    if (data && !KeepAt(data->streaks, data->streakFilter, cardTID, type, static_cast<int32_t>(value), place))
-        Keep(data->streaks, data->streakFilter, 0, cardTID, type, static_cast<int32_t>(value), &place);
+    if (data && !data->streaks.KeepAt(cardTID, type, static_cast<int32_t>(value), place))
+        data->streaks.Keep(0, cardTID, type, static_cast<int32_t>(value), &place);
 }
 
 } // namespace Match

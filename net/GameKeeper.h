@@ -2,6 +2,7 @@
 // Match::GameKeeper: the match progress kept for the server in the computer matches whose
 // progress the server keeps. Record reports arrive as current values per side, card and counter;
 // the keeper holds the latest value of each.
+#include "common/Memo.h"
 #include "match/ChangeData.h"
 #include "match/FieldType.h"
 #include "model/BatterRecord.h"
@@ -32,43 +33,71 @@ public:
         int32_t value = 0;
     };
 
-    // Which cards and counters one list may hold: a bit per hash of card and counter, set for
-    // each entry of the first `covered` entries. A clear bit means the list holds no such entry,
-    // so a new one is added without a search. A list whose size is not `covered` (cleared, or
-    // added to other than by the keeper) has its bits worked out again at the next keep.
-    class EntryFilter {
+    // One side's kept records of one kind. The entries are written only through the list, and
+    // every change to which cards and counters it holds moves its revision on, so what is worked
+    // out of them is kept by revision.
+    template <class Type>
+    class EntryList {
     public:
-        void Clear() {
-            bits.fill(0);
-            covered = 0;
-            unique = true;
+        const std::vector<Entry<Type>>& entries() const { return entries_; }
+        size_t size() const { return entries_.size(); }
+        bool empty() const { return entries_.empty(); }
+        const Entry<Type>& operator[](size_t index) const { return entries_[index]; }
+        const Entry<Type>& front() const { return entries_.front(); }
+        auto begin() const { return entries_.begin(); }
+        auto end() const { return entries_.end(); }
+        uint64_t revision() const { return revision_; }
+
+        // Appends the entry as it is, without a search.
+        void Add(const Entry<Type>& entry);
+        void Clear();
+        // The first entry of that card and counter takes the value; without one, a new entry is
+        // added. The place, if given, is set to where the value is kept.
+        void Keep(int32_t cardUID, int32_t cardTID, Type type, int32_t value, GameKeeperPlace* place);
+        // With each card and counter held once, the entry at the place, if it still holds them, is
+        // the first one: it takes the value. False, with nothing written, otherwise.
+        bool KeepAt(int32_t cardTID, Type type, int32_t value, const GameKeeperPlace& place);
+
+    private:
+        // Which cards and counters the list may hold: a bit per hash of card and counter, set for
+        // each entry. A clear bit means the list holds no such entry, so a new one is added without
+        // a search.
+        class Filter {
+        public:
+            std::array<uint64_t, 16> bits{};
+            // The entries hold each card and counter once.
+            bool unique = true;
+        };
+        // The filter of the entries at this revision, worked out again if it is not the kept one.
+        Filter& CurrentFilter() {
+            Filter* kept = filter_.Find(revision_);
+            return kept ? *kept : Refilter();
+        }
+        Filter& Refilter();
+        // The held cards and counters changed; a filter kept up to date is kept at the new revision.
+        void Written(bool filterKept) {
+            ++revision_;
+            if (filterKept) filter_.Keep(revision_);
         }
 
-        std::array<uint64_t, 16> bits{};
-        size_t covered = 0;
-        // The covered entries hold each card and counter once.
-        bool unique = true;
+        std::vector<Entry<Type>> entries_;
+        uint64_t revision_ = 0;
+        Memo<uint64_t, Filter> filter_;
     };
 
     // The kept records of one side.
     class TeamData {
     public:
         void Clear() {
-            batters.clear();
-            pitchers.clear();
-            streaks.clear();
-            batterFilter.Clear();
-            pitcherFilter.Clear();
-            streakFilter.Clear();
+            batters.Clear();
+            pitchers.Clear();
+            streaks.Clear();
         }
 
-        std::vector<Entry<BatterRecord::Type>> batters;
-        std::vector<Entry<PitcherRecord::Type>> pitchers;
+        EntryList<BatterRecord::Type> batters;
+        EntryList<PitcherRecord::Type> pitchers;
         // Each value is the packed streak word.
-        std::vector<Entry<StreakRecord::Type>> streaks;
-        EntryFilter batterFilter;
-        EntryFilter pitcherFilter;
-        EntryFilter streakFilter;
+        EntryList<StreakRecord::Type> streaks;
     };
 
     using dgOnSend = std::function<Net::Result()>;

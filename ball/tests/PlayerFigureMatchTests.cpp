@@ -54,7 +54,7 @@ TEST_F(PlayerFigureMatch, FieldedPlayersAreBoundToActorsOfTheirRolesWithTheirAtt
         EXPECT_EQ(player->actor->cardTID, player->cardTID());
         EXPECT_EQ(player->actor->isHomeTeam, player->isHomeTeam);
         ASSERT_TRUE(player->playerAttribute);
-        EXPECT_EQ(player->playerAttribute->actorAttrib, player->actor->actorAttrib.get());
+        EXPECT_EQ(player->playerAttribute->actorAttrib(), player->actor->actorAttrib.get());
     }
     // The fielders hold the defender slots; the batter is the runner at the plate.
     Vark::Mechanism::Actor* pitcher = Vark::Mechanism::Instance::GetActor(Role::ePP_P);

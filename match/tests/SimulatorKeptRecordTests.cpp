@@ -18,7 +18,7 @@ const Match::PlayerRecorder* RecorderOf(const Match::TeamRecorder& team, int32_t
 }
 
 template <class Type, class Read>
-void ExpectKept(const std::vector<Match::GameKeeper::Entry<Type>>& list, const Match::TeamRecorder& team, Read read) {
+void ExpectKept(const Match::GameKeeper::EntryList<Type>& list, const Match::TeamRecorder& team, Read read) {
     std::set<std::pair<int32_t, int>> seen;
     for (const auto& entry : list) {
         SCOPED_TRACE(testing::Message() << "card " << entry.cardTID << ", counter " << static_cast<int>(entry.type));

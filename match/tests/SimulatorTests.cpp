@@ -785,13 +785,11 @@ protected:
         Match::Player& twin = *made->second;
         *twin.lineupData = *player->lineupData;
         twin.useStaminaTotal = player->useStaminaTotal;
-        // From the tables alone, neither reading nor leaving values kept for other players.
-        Match::PlayerAttribute::ShareWorkedParts(false);
+        // From the tables alone: the twin keeps nothing yet.
         const bool bound = twin.Initialize(player->isLeftHand, fresh, true);
-        Match::PlayerAttribute::ShareWorkedParts(true);
         ASSERT_TRUE(bound);
-        EXPECT_EQ(player->playerAttribute->reportPitcher, twin.playerAttribute->reportPitcher);
-        EXPECT_EQ(player->playerAttribute->reportPitcher, PlayerReportPitcherTBL::GetData(player->cardTID()));
+        EXPECT_EQ(player->playerAttribute->reportPitcher(), twin.playerAttribute->reportPitcher());
+        EXPECT_EQ(player->playerAttribute->reportPitcher(), PlayerReportPitcherTBL::GetData(player->cardTID()));
         fresh->SetDefenseAI();
         fresh->SetRunnerAI();
 
@@ -997,12 +995,12 @@ TEST_F(SimulatorActorTest, ASetUpAfterTheScoutingTableLoadedAgainFindsTheNewRow)
     const PlayerPtr pitcher = gm->defenseTeam()->pitcher();
     ASSERT_TRUE(pitcher && pitcher->actor);
     Match::PlayerAttribute& attribute = *pitcher->playerAttribute;
-    const PlayerReportPitcherData* before = attribute.reportPitcher;
+    const PlayerReportPitcherData* before = attribute.reportPitcher();
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before, PlayerReportPitcherTBL::GetData(pitcher->cardTID()));
     // Set up again over an unchanged table: the same row.
     attribute.Initialize(pitcher->actor->actorAttrib.get());
-    EXPECT_EQ(attribute.reportPitcher, before);
+    EXPECT_EQ(attribute.reportPitcher(), before);
 
     PlayerReportPitcherTBL::Inst().Destroy();
     ASSERT_TRUE(PlayerReportPitcherTBL::Inst().Initialize());
@@ -1010,7 +1008,7 @@ TEST_F(SimulatorActorTest, ASetUpAfterTheScoutingTableLoadedAgainFindsTheNewRow)
     ASSERT_NE(after, nullptr);
     ASSERT_NE(after, before);
     attribute.Initialize(pitcher->actor->actorAttrib.get());
-    EXPECT_EQ(attribute.reportPitcher, after);
+    EXPECT_EQ(attribute.reportPitcher(), after);
 }
 
 TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {
@@ -1074,9 +1072,9 @@ TEST_F(SimulatorActorTest, ABatterDisturbedBetweenTurnsIsSetUpAgain) {
     EXPECT_GT(batterSetUps, 50);
 }
 
-// Every player of every shipped club refreshed in turn, twice: there are more inputs than the
-// table of worked parts has pairs of slots, so inputs meet and make way for each other; every
-// refresh must still equal one worked out from the tables alone.
+// Every player of every shipped club refreshed in turn, twice: the second round copies what each
+// player kept into a new table; every refresh must still equal one worked out from the tables
+// alone.
 TEST_F(SimulatorActorTest, EveryClubsPlayersRefreshAsFromTheTablesAlone) {
     std::vector<std::unique_ptr<Match::Team>> teams;
     for (int club = 1; club <= 30; ++club) teams.push_back(MakeTeam(club, FieldType::Away, 11, true));
@@ -1094,10 +1092,8 @@ TEST_F(SimulatorActorTest, EveryClubsPlayersRefreshAsFromTheTablesAlone) {
                     Match::Player twin(player->playerBase, true);
                     *twin.lineupData = *player->lineupData;
                     Vark::Mechanism::ActorAttribute fresh;
-                    Match::PlayerAttribute::ShareWorkedParts(false);
                     twin.playerAttribute->Initialize(&fresh);
                     twin.playerAttribute->RefreshAttributes();
-                    Match::PlayerAttribute::ShareWorkedParts(true);
                     EXPECT_EQ(kept.values(), fresh.values());
                     player->playerAttribute->Initialize(nullptr);
                     ++refreshed;

@@ -65,7 +65,13 @@ protected:
 TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeeps) {
     // The places a reporter remembers, per user, card and counter.
     std::map<std::tuple<int32_t, int, int, int>, GameKeeperPlace> places;
-    GameKeeper::TeamData model[2];
+    struct Model {
+        std::vector<GameKeeper::Entry<BType>> batters;
+        std::vector<GameKeeper::Entry<PType>> pitchers;
+        std::vector<GameKeeper::Entry<SType>> streaks;
+        void Clear() { *this = Model(); }
+    };
+    Model model[2];
     std::mt19937 random(7);
     const int32_t users[] = {kAwayUser, kHomeUser, 33};
     size_t longest = 0;
@@ -75,7 +81,7 @@ TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeep
         const int32_t card = 1000 + static_cast<int32_t>(random() % kCards);
         const auto value = static_cast<int32_t>(random() % 100);
         const bool placed = random() % 4 != 0;
-        GameKeeper::TeamData* modelData = user == gm.awayTeam->userCode   ? &model[0]
+        Model* modelData = user == gm.awayTeam->userCode   ? &model[0]
                                           : user == gm.homeTeam->userCode ? &model[1]
                                                                           : nullptr;
         switch (random() % 3) {
@@ -111,13 +117,13 @@ TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeep
         // What else writes the lists: the turn's reset, an entry added from outside (here one
         // that repeats a held card and counter, which then keeps only the first one current), a
         // list emptied from outside, the sides' user ids swapped (a user's places then name the
-        // other side's lists).
+        // other side's lists), a list refilled from outside to its old length.
         if (step % 1500 == 1499) {
             keeper().Reset();
             for (auto& data : model) data.Clear();
         } else if (step % 1500 == 300 && !model[0].batters.empty()) {
             const auto repeated = model[0].batters.front();
-            keeper().awayData.batters.push_back(repeated);
+            keeper().awayData.batters.Add(repeated);
             model[0].batters.push_back(repeated);
             // Entries the keeper did not add, most of them of cards and counters not yet held,
             // then reported.
@@ -125,23 +131,31 @@ TEST_F(GameKeeperRecordTest, ReportsWithAndWithoutPlacesKeepWhatAPlainSearchKeep
                 const int32_t added = 1000 + (step + 7 * j) % kCards;
                 const auto type = static_cast<BType>(3 * j);
                 const GameKeeper::Entry<BType> entry{added + 1, added, type, -1};
-                keeper().awayData.batters.push_back(entry);
+                keeper().awayData.batters.Add(entry);
                 model[0].batters.push_back(entry);
                 const int32_t user = gm.awayTeam->userCode;
                 keeper().AddRecord(user, added + 1, added, type, 50 + j, places[{user, 0, added, static_cast<int>(type)}]);
                 ModelKeep(model[0].batters, added + 1, added, type, 50 + j);
             }
         } else if (step % 1500 == 800) {
-            keeper().homeData.pitchers.clear();
+            keeper().homeData.pitchers.Clear();
             model[1].pitchers.clear();
         } else if (step % 1500 == 1100) {
             std::swap(gm.awayTeam->userCode, gm.homeTeam->userCode);
+        } else if (step % 1500 == 1300) {
+            // Emptied and filled from outside back to the same length, with other counters.
+            std::vector<GameKeeper::Entry<SType>> refilled;
+            for (const auto& e : model[0].streaks)
+                refilled.push_back({0, e.cardTID + kCards, static_cast<SType>((static_cast<int>(e.type) + 1) % 10), e.value});
+            keeper().awayData.streaks.Clear();
+            for (const auto& e : refilled) keeper().awayData.streaks.Add(e);
+            model[0].streaks = refilled;
         }
         for (int side = 0; side < 2; ++side) {
             const GameKeeper::TeamData& kept = side == 0 ? keeper().awayData : keeper().homeData;
-            ExpectSame(kept.batters, model[side].batters);
-            ExpectSame(kept.pitchers, model[side].pitchers);
-            ExpectSame(kept.streaks, model[side].streaks);
+            ExpectSame(kept.batters.entries(), model[side].batters);
+            ExpectSame(kept.pitchers.entries(), model[side].pitchers);
+            ExpectSame(kept.streaks.entries(), model[side].streaks);
             longest = std::max({longest, kept.batters.size(), kept.pitchers.size(), kept.streaks.size()});
         }
         if (HasFailure()) return;

@@ -76,7 +76,7 @@ TEST_F(KeeperHookTest, HooksReceiveTheSideAndTheChangesAndClearUnbindsThem) {
     EXPECT_EQ(GameKeeper::OnSend_INGAME_TURNEND().clientCode, Net::Result::kLocked);
 
     Match::GameManager gm;
-    gm.gameKeeper->awayData.batters.push_back({});
+    gm.gameKeeper->awayData.batters.Add({});
     gm.gameKeeper->Clear();
     EXPECT_TRUE(gm.gameKeeper->awayData.batters.empty());
     EXPECT_FALSE(static_cast<bool>(GameKeeper::onSendTurnEnd));
@@ -87,7 +87,7 @@ TEST_F(KeeperHookTest, ResetClearsTheTurnDataAndCountsTheSituationsAsSent) {
     Match::GameManager gm;
     gm.gameSituation->lstInfo.push_back(std::make_shared<Match::GameSituationInfo>());
     gm.gameSituation->lstInfo.push_back(std::make_shared<Match::GameSituationInfo>());
-    gm.gameKeeper->homeData.pitchers.push_back({});
+    gm.gameKeeper->homeData.pitchers.Add({});
     gm.gameKeeper->Reset();
     EXPECT_TRUE(gm.gameKeeper->homeData.pitchers.empty());
     EXPECT_EQ(gm.gameKeeper->sentSituationCount, 2);
