@@ -59,7 +59,7 @@ protected:
             // The figures manager binds the player first; the stand-in then takes the slot.
             const auto player = i < 3 ? attack.FindBatterByIndex(i + 1) : attack.curBatter();
             if (i < 3) gm->playerMgr->CreateRunner(role, player->cardTID());
-            runner.SetActor(player->GetActor().get());
+            runner.SetActor(player->actor.get());
             Vark::Mechanism::Instance::SetRunner(&runner);
             // Registration recomputes the forced runners; the play's own flag comes after.
             runner.SetForce(run.force);

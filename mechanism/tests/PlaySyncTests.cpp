@@ -147,7 +147,7 @@ TEST_F(PlaySyncTest, ReadersTakeTheWrittenLayoutBack) {
     EXPECT_EQ(c->position, P::ePP_RUNNER_1B);
     EXPECT_EQ(c->runState, runDirection::RunTo2B);
     EXPECT_EQ(c->attackPos, Vector3(1, 0, 2));
-    EXPECT_EQ(c->targetBase(), 102);
+    EXPECT_EQ(c->targetBase, 102);
     EXPECT_EQ(c->endTime, 1.5f);
 
     Net::PacketRead thr(Cat({{0x02, 0x06, 0x07}, kZero, kOne, k385, kHalf, kOne, kOneHalf, kQuarter, kTen, kTwenty,
@@ -156,7 +156,7 @@ TEST_F(PlaySyncTest, ReadersTakeTheWrittenLayoutBack) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->throwPlayerRole, P::ePP_C);
     EXPECT_EQ(t->throwTargetRole, P::ePP_SS);
-    EXPECT_EQ(t->targetBase(), MBaseType::Juggle);
+    EXPECT_EQ(t->targetBase, MBaseType::Juggle);
     EXPECT_EQ(t->targetPosition, Vector3(0, 1, 38.5f));
     EXPECT_EQ(t->WaitTime, 0.25f);
     EXPECT_EQ(t->fThrowSpeed, 20.0f);

@@ -50,9 +50,9 @@ TEST_F(PlayerStateMachineBaseTest, BehavioursAreUnboundUntilTheActorsStateMachin
     }
     // A figure reused for another role is bound again.
     Figure runner = MakeFigure(E_PLAYER_POSITION::ePP_RUNNER_2B, 12, kOffense);
-    runner.GetActor()->actorAnim->animator = batter.animator;
-    runner.GetActor()->actorAnim->ResetStateMachine();
-    for (PlayerStateMachineBase* b : behaviours) EXPECT_EQ(b->actor(), runner.GetActor());
+    runner.actor->actorAnim->animator = batter.animator;
+    runner.actor->actorAnim->ResetStateMachine();
+    for (PlayerStateMachineBase* b : behaviours) EXPECT_EQ(b->actor(), runner.actor);
     for (PlayerStateMachineBase* b : behaviours) b->Initialize(nullptr);
     for (PlayerStateMachineBase* b : behaviours) EXPECT_FALSE(b->model());
 }

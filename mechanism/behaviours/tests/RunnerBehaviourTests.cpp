@@ -44,7 +44,7 @@ protected:
         // The tests move the figure themselves.
         runner.animator->applyRootMotion = false;
         engine::Engine::Frame();
-        ai = runner.GetActor()->aiRunner.get();
+        ai = runner.actor->aiRunner.get();
         ASSERT_TRUE(ai);
         ai->SetCurrentBase(MBaseType::Base1);
         ai->SetTargetBaseOnly(MBaseType::Base2);
@@ -55,7 +55,7 @@ protected:
     std::unique_ptr<T> Make(const nlohmann::json& fields = nlohmann::json::object()) {
         auto behaviour = std::make_unique<T>();
         behaviour->ReadFields(fields);
-        behaviour->Initialize(runner.GetActor());
+        behaviour->Initialize(runner.actor);
         return behaviour;
     }
     engine::Vector3 At() const { return runner.transform()->position(); }

@@ -293,7 +293,7 @@ TEST_F(OffenseManagerTest, RoleRefreshMovesARunnerToTheRoleOfHisBase) {
     Offense().RefreshRunnerRole(Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B, false);
     EXPECT_EQ(Offense().GetRunner(1), nullptr);
     EXPECT_EQ(Offense().GetRunner(3), first);
-    EXPECT_EQ(first->playerRole, Role::ePP_RUNNER_3B);
+    EXPECT_EQ(first->playerRole(), Role::ePP_RUNNER_3B);
     EXPECT_EQ(first->startBase(), B::Base3);
     EXPECT_EQ(first->GetActor()->playerRole, Role::ePP_RUNNER_3B);
     EXPECT_EQ(first->model()->sceneObject->Name(), "ePP_RUNNER_3B");

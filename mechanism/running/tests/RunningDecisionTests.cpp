@@ -755,9 +755,9 @@ TEST_F(DecisionTest, FakeStealLeadsAndLeadsReturnAfterThePitch) {
     RunnerAI* second = OnBase(Role::ePP_RUNNER_2B);
     RunnerAI* third = OnBase(Role::ePP_RUNNER_3B);
     for (RunnerAI* runner : {first, second, third}) runner->SetRunnerState(S::lead, 0.0f, false);
-    AniParamFunc::SetInt(first->actor, "LeadType", 3);
-    AniParamFunc::SetInt(second->actor, "LeadType", 2);
-    AniParamFunc::SetInt(third->actor, "LeadType", 3);
+    AniParamFunc::SetInt(first->GetActor(), "LeadType", 3);
+    AniParamFunc::SetInt(second->GetActor(), "LeadType", 2);
+    AniParamFunc::SetInt(third->GetActor(), "LeadType", 3);
     AIFunc::FakeStealAction();
     EXPECT_EQ(first->currState(), S::returnbase);
     EXPECT_EQ(second->currState(), S::lead);

@@ -314,7 +314,7 @@ TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
     Info().SetHitBallCatchType(H::EasyInfieldFly, H::None);
     Event(O::Hit);
     EXPECT_EQ(first->currState(), S::returnbase);
-    EXPECT_TRUE(Slot(0)->isJudgeResultWait);
+    EXPECT_TRUE(Slot(0)->isJudgeResultWait());
     EXPECT_FALSE(Offense().decisionSetup);
 }
 
@@ -372,7 +372,7 @@ TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     Event(O::HitByPitch);
     EXPECT_EQ(second->targetBase(), B::Base2);
     EXPECT_EQ(second->currState(), S::movestop);
-    EXPECT_EQ(Slot(0)->runState, D::OnBase1B);
+    EXPECT_EQ(Slot(0)->runState(), D::OnBase1B);
 }
 
 // A ball past the catcher: the catcher chases it, the runners who can take the next base do,
@@ -430,7 +430,7 @@ TEST_P(WildPitchTest, TheCatcherChasesAndThePlayEndsWithTheRunnersOnTheirBases) 
                 taken[at] = true;
             }
         }
-        EXPECT_EQ(Slot(0)->currentBase, B::None) << "the batter stays at the plate";
+        EXPECT_EQ(Slot(0)->currentBase(), B::None) << "the batter stays at the plate";
     }
 }
 
@@ -592,12 +592,12 @@ TEST_F(ScenarioTest, AStrikeOutForTheThirdOutAndTheInningChange) {
     Info().SetHitResult(R::StrikeOut);
     Info().SetOutCount(3);
     Event(O::StrikeOut);
-    EXPECT_EQ(Slot(1)->currState, S::moveDugout);
-    EXPECT_EQ(Slot(3)->currState, S::moveDugout);
+    EXPECT_EQ(Slot(1)->currState(), S::moveDugout);
+    EXPECT_EQ(Slot(3)->currState(), S::moveDugout);
     Event(O::TurnEnd, 0);
     EXPECT_NE(Slot(1), nullptr) << "with three outs the runners only change their parts";
     Event(O::ChangeInning);
-    for (int slot : {0, 1, 3}) EXPECT_EQ(Slot(slot)->currState, S::moveDugout) << slot;
+    for (int slot : {0, 1, 3}) EXPECT_EQ(Slot(slot)->currState(), S::moveDugout) << slot;
     const Vector3 before = Slot(3)->model()->GetPosition();
     for (int i = 0; i < 50; ++i) Offense().OUpdate(true);
     EXPECT_GT(Vector3::Distance(Slot(3)->model()->GetPosition(), before), 1.0f) << "walking off";
