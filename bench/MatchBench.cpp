@@ -96,7 +96,7 @@ public:
             any = false;
             for (int slot = 1; slot <= 3; ++slot) {
                 runners[slot] = offense->GetRunner(slot);
-                start[slot] = runners[slot] ? static_cast<int>(runners[slot]->currentBase) : 0;
+                start[slot] = runners[slot] ? static_cast<int>(runners[slot]->currentBase()) : 0;
                 any = any || runners[slot];
             }
             wasDeciding = false;
@@ -127,15 +127,15 @@ public:
             wasDeciding = deciding;
         }
         if (depth >= 0 && third) {
-            sent = sent || third->runState == M::runDirection::RunToH;
-            scored = scored || third->isScore;
-            out = out || third->isOut;
+            sent = sent || third->runState() == M::runDirection::RunToH;
+            scored = scored || third->isScore();
+            out = out || third->isOut();
         }
         if (wild)
             for (int slot = 1; slot <= 3; ++slot)
                 if (const M::RunnerAI* r = runners[slot]) {
-                    const int at = r->isScore ? 4 : static_cast<int>(r->currentBase);
-                    if (!r->isOut && at > reached[slot]) reached[slot] = at;
+                    const int at = r->isScore() ? 4 : static_cast<int>(r->currentBase());
+                    if (!r->isOut() && at > reached[slot]) reached[slot] = at;
                 }
     }
 

@@ -157,14 +157,14 @@ void ActState::OnHitBall() {
 void ActState::SetErrorChance() {
     GameInfo* info = Info();
     if (!info) return;
-    using A = AIDefenseConstantsType;
+    using DefenseConst = AIDefenseConstantsType;
     info->errorTunnelChance = engine::Random::Range(0.0f, 100.0f);
     info->errorFumbleChance = engine::Random::Range(0.0f, 100.0f);
     info->errorLRDegeree =
-        engine::Random::Range(AIDefenseConstTBL::GetData(A::ERR_BOUNCE_DIGREE_MAX), AIDefenseConstTBL::GetData(A::ERR_BOUNCE_DIGREE_MIN));
+        engine::Random::Range(AIDefenseConstTBL::GetData(DefenseConst::ERR_BOUNCE_DIGREE_MAX), AIDefenseConstTBL::GetData(DefenseConst::ERR_BOUNCE_DIGREE_MIN));
     info->errorLHDegeree = static_cast<uint8_t>(engine::Random::Range(5, 30));
     const float power =
-        engine::Random::Range(AIDefenseConstTBL::GetData(A::ERR_BOUNCE_SPEED_MIN), AIDefenseConstTBL::GetData(A::ERR_BOUNCE_SPEED_MAX));
+        engine::Random::Range(AIDefenseConstTBL::GetData(DefenseConst::ERR_BOUNCE_SPEED_MIN), AIDefenseConstTBL::GetData(DefenseConst::ERR_BOUNCE_SPEED_MAX));
     info->errorPower = static_cast<uint8_t>(std::clamp(static_cast<int>(power), 0, 255));
 }
 
@@ -438,7 +438,7 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
         if (info->inning() >= 9 && info->inningType() == InningType::Bottom &&
             info->awayScore() < info->homeScore() + runs) {
             Vark::Mechanism::RunnerAI* batterRunner = MInstance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
-            if (batterRunner && batterRunner->currentBase == MBaseType::None) batterRunner->SetCurrentBase(MBaseType::Base1);
+            if (batterRunner && batterRunner->currentBase() == MBaseType::None) batterRunner->SetCurrentBase(MBaseType::Base1);
             gm->SetGameState(GameStateType::Score, true);
         }
         break;
@@ -446,13 +446,13 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
     case AI_REPORT::eAR_DEFENDER_BASE_TAG: {
         if (!runner) break;
         if (defense && !defense->isControl() && !defense->isAI()) break;
-        if (runner->isOut) {
+        if (runner->isOut()) {
             if (protocol)
                 protocol->OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION::ePP_RUNNER_TOTAL, E_PLAYER_POSITION::ePP_NONE, false);
             break;
         }
-        const bool out = !runner->isBaseReach;
-        OnJudgeRunnerOut(runner->playerRole, out, false);
+        const bool out = !runner->isBaseReach();
+        OnJudgeRunnerOut(runner->playerRole(), out, false);
         if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_TAG(player->actorPosition(), E_PLAYER_POSITION::ePP_NONE, out);
         break;
     }
@@ -460,12 +460,12 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
     case AI_REPORT::eAR_DEFENDER_BASE_REACH: {
         Vark::Mechanism::RunnerAI* lead = AIFunc::GetBaseAheadRunner(static_cast<MBaseType>(targetBase), true);
         if (!defenseHere) break;
-        if (!lead || lead->isOut || !lead->isBaseCatchOutState()) {
+        if (!lead || lead->isOut() || !lead->isBaseCatchOutState()) {
             if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_TOTAL);
             break;
         }
-        const bool out = !lead->isBaseReach;
-        const E_PLAYER_POSITION role = lead->playerRole;
+        const bool out = !lead->isBaseReach();
+        const E_PLAYER_POSITION role = lead->playerRole();
         OnJudgeRunnerOut(role, out, false);
         if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(role);
         break;
@@ -480,7 +480,7 @@ void ActState::OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOu
     Player* player = PlayerAt(role);
     Vark::Mechanism::RunnerAI* runner = MInstance::GetRunner(role);
     if (!gm || !info || !player || !runner) return;
-    const bool headingHome = runner->targetBase == MBaseType::BaseH;
+    const bool headingHome = runner->targetBase() == MBaseType::BaseH;
     const int roleNumber = static_cast<int>(role);
     if (isOut) {
         HubEvent::Offense(isFlyOut ? OFFENSE_EVENT_TYPE::OnFlyOut : OFFENSE_EVENT_TYPE::OnBaseOut, roleNumber);
@@ -521,7 +521,7 @@ void ActState::OnJudgeRunnerOut(E_PLAYER_POSITION role, bool isOut, bool isFlyOu
         Sound(headingHome ? EffectSoundType::CallHomeSafe : EffectSoundType::CallSafe);
     }
     if (gm->judgeMgr) {
-        const int target = std::clamp(static_cast<int>(runner->targetBase), 0, 4);
+        const int target = std::clamp(static_cast<int>(runner->targetBase()), 0, 4);
         gm->judgeMgr->JudgeRunnerOut(isOut, static_cast<BaseType>(target));
     }
 }

@@ -853,29 +853,29 @@ void BasePlayModule::OnRecording_Runner(bool& bForceOut, bool& bAdvance, int& ru
         const bool forcedByWalk = basesBehindTaken && runner;
         basesBehindTaken = forcedByWalk;
         if (!player || !runner) continue;
-        const bool advanced = runner->currentBase > runner->startBase;
+        const bool advanced = runner->currentBase() > runner->startBase();
         if (advanced) bAdvance = true;
-        if (runner->isOut) {
+        if (runner->isOut()) {
             GameRecorder::OnRunnerOut(currentPitcher);
-            if (runner->isForce) bForceOut = true;
+            if (runner->isForce()) bForceOut = true;
             ++runnerOutCount;
             if (!info->isSteal() && static_cast<int>(info->holdBase) == index + 1)
                 GameRecorder::OnSituation(GameSituationType::PKO, player, 0);
-        } else if (runner->isScore) {
+        } else if (runner->isScore()) {
             GameRecorder::OnRunsSocred(player);
         }
-        const bool walkForced = (runner->isForce || forcedByWalk) && result == HitResult::Balls;
+        const bool walkForced = (runner->isForce() || forcedByWalk) && result == HitResult::Balls;
         if (!info->isHit() && result != HitResult::HitByPitch && !walkForced && steals[index]) {
             if (advanced) {
                 GameRecorder::OnStolenBase(player, true);
                 GameRecorder::OnSituation(GameSituationType::SB, player, 0);
-            } else if (info->outCount < 3 || runner->isOut) {
+            } else if (info->outCount < 3 || runner->isOut()) {
                 GameRecorder::OnStolenBase(player, false);
                 GameRecorder::OnSituation(GameSituationType::CS, player, 0);
             }
         }
-        if (runner->isOut && info->holdBase == BaseType::Max) {
-            const bool standing = (!info->isHit() || runner->isForce) && !advanced;
+        if (runner->isOut() && info->holdBase == BaseType::Max) {
+            const bool standing = (!info->isHit() || runner->isForce()) && !advanced;
             if (!standing) GameRecorder::OnSituation(GameSituationType::OOB, player, 0);
         }
     }
@@ -892,7 +892,7 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
     Team* attack = attackTeam();
     Team* defense = defenseTeam();
     auto hitter = attack ? attack->curBatter() : nullptr;
-    if (runner->isOut) {
+    if (runner->isOut()) {
         if (result == HitResult::StrikeOut || result == HitResult::BuntOut) {
             GameRecorder::OnStrikeOut(hitter);
             GameRecorder::OnSituation(GameSituationType::SO, hitter, 0);
@@ -907,7 +907,7 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
                                       score);
             return;
         }
-        if (runner->isForce) {
+        if (runner->isForce()) {
             GameRecorder::OnHitOut(hitter);
             if (result == HitResult::FlyOut) GameRecorder::OnSituation(GameSituationType::AO, hitter, 0);
             else if (runnerOutCount == 0) GameRecorder::OnSituation(GameSituationType::GO, hitter, score);
@@ -915,7 +915,7 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
             else GameRecorder::OnSituation(GameSituationType::TP, hitter, 0);
             return;
         }
-        RecordHitByBase(hitter, static_cast<int>(runner->currentBase), score);
+        RecordHitByBase(hitter, static_cast<int>(runner->currentBase()), score);
         GameRecorder::OnRunnerOut(defense ? defense->pitcher() : nullptr);
         GameRecorder::OnSituation(GameSituationType::OOB, hitter, score);
         return;
@@ -926,13 +926,13 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
     if (bForceOut) {
         GameRecorder::OnAtBat(hitter);
         GameRecorder::OnSituation(GameSituationType::GO, hitter, score);
-    } else if (runner->currentBase == Vark::Mechanism::MBaseType::BaseH) {
+    } else if (runner->currentBase() == Vark::Mechanism::MBaseType::BaseH) {
         GameRecorder::OnHomeRun(hitter);
         GameRecorder::OnSituation(GameSituationType::HR, hitter, score);
         homerunRecorded = true;
-    } else if (runner->currentBase >= Vark::Mechanism::MBaseType::Base1 &&
-               runner->currentBase <= Vark::Mechanism::MBaseType::Base3) {
-        RecordHitByBase(hitter, static_cast<int>(runner->currentBase), score);
+    } else if (runner->currentBase() >= Vark::Mechanism::MBaseType::Base1 &&
+               runner->currentBase() <= Vark::Mechanism::MBaseType::Base3) {
+        RecordHitByBase(hitter, static_cast<int>(runner->currentBase()), score);
     } else if (result == HitResult::GroundDouble) {
         GameRecorder::OnDoubleHit(hitter);
         GameRecorder::OnSituation(GameSituationType::HIT_2B, hitter, score);
@@ -947,7 +947,7 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
         GameRecorder::OnHitByPitchedBall(hitter);
         GameRecorder::OnSituation(GameSituationType::HBP, hitter, score);
     }
-    if (runner->isScore) GameRecorder::OnRunsSocred(hitter);
+    if (runner->isScore()) GameRecorder::OnRunsSocred(hitter);
 }
 
 void BasePlayModule::RecordHitByBase(const std::shared_ptr<Player>& hitter, int base, int score) {

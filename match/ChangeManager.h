@@ -39,6 +39,7 @@ public:
     std::shared_ptr<PlayerChangeData> mainPlayer;
     std::vector<std::shared_ptr<PlayerChangeData>> subPlayers;
     bool isStart = false;
+    // The side whose line-up changes; owned by the match.
     Team* changeTeam = nullptr;
     bool isAttack = false;
 

@@ -194,32 +194,32 @@ void GameAct::Pitching::SetIndicatorStartPos(float x, float y) {
 }
 
 CarelessPitchType GameAct::Pitching::CalcCarelessPitch(engine::Vector2 aim) const {
-    using D = DefaultPitcherData;
-    using A = AddPitcherData;
+    using PitcherData = DefaultPitcherData;
+    using AddPitcher = AddPitcherData;
     const std::shared_ptr<Player> thrower = pitcher();
     const std::shared_ptr<Player> hitter = batter();
     const float control = Stat(thrower.get(), PlayerStat::P_Control);
     const float contact = Stat(hitter.get(), PlayerStat::B_Contact);
     const float r = engine::Random::Range(0.0f, 1.0f);
 
-    float d = std::max(0.0f, DP(D::PitchingCarelessPitchDefault) +
-                                 StatLerp(A::Add_CarelessPitch_Min, A::Add_CarelessPitch_Max, control));
+    float d = std::max(0.0f, DP(PitcherData::PitchingCarelessPitchDefault) +
+                                 StatLerp(AddPitcher::Add_CarelessPitch_Min, AddPitcher::Add_CarelessPitch_Max, control));
     float g = 0.0f;
-    const float inside = DP(D::PitchingHitByPitchLocationIncourse);
+    const float inside = DP(PitcherData::PitchingHitByPitchLocationIncourse);
     const bool left = LeftHand(hitter.get());
     if ((left && aim.x > inside) || (!left && aim.x < -inside))
-        g = std::max(0.0f, DP(D::PitchingHitByPitchDefault) +
-                               StatLerp(A::Add_HitByPitch_Min, A::Add_HitByPitch_Max, control));
+        g = std::max(0.0f, DP(PitcherData::PitchingHitByPitchDefault) +
+                               StatLerp(AddPitcher::Add_HitByPitch_Min, AddPitcher::Add_HitByPitch_Max, control));
     float h = 0.0f;
-    if (aim.y < DP(D::PitchingPastballLocationHeight))
+    if (aim.y < DP(PitcherData::PitchingPastballLocationHeight))
         h = std::max(0.0f,
-                     DP(D::PitchingPastballDefault) + StatLerp(A::Add_Pastball_Min, A::Add_Pastball_Max, control));
+                     DP(PitcherData::PitchingPastballDefault) + StatLerp(AddPitcher::Add_Pastball_Min, AddPitcher::Add_Pastball_Max, control));
 
-    using C = CorrectionStatValueData;
+    using Correction = CorrectionStatValueData;
     const float v = MatchUtility::CorrectionStatVS(control, contact);
-    d = d * (CorrectionStatValueTBL::GetData(C::CareLessPitch_Limit) * 0.01f * v + 1.0f);
-    const float m = d + g * (CorrectionStatValueTBL::GetData(C::HBPPitch_Limit) * 0.01f * v + 1.0f);
-    const float o = m + h * (CorrectionStatValueTBL::GetData(C::PastPitch_Limit) * 0.01f * v + 1.0f);
+    d = d * (CorrectionStatValueTBL::GetData(Correction::CareLessPitch_Limit) * 0.01f * v + 1.0f);
+    const float m = d + g * (CorrectionStatValueTBL::GetData(Correction::HBPPitch_Limit) * 0.01f * v + 1.0f);
+    const float o = m + h * (CorrectionStatValueTBL::GetData(Correction::PastPitch_Limit) * 0.01f * v + 1.0f);
     if (r >= o) return CarelessPitchType::Max;
     if (r < d) return CarelessPitchType::CenterPitch;
     if (r < m) return CarelessPitchType::HitByPitch;
@@ -248,27 +248,27 @@ void GameAct::Pitching::AdjustPitching(CarelessPitchType careless, int& pitchId,
 // Better control raises the chance of the tight (Perfect) and the near (Good) scatter and narrows
 // the Good and the remaining Normal radius; a roll past both chances scatters widest.
 engine::Vector2 GameAct::Pitching::GetRandomInRange() {
-    using D = DefaultPitcherData;
-    using A = AddPitcherData;
+    using PitcherData = DefaultPitcherData;
+    using AddPitcher = AddPitcherData;
     const std::shared_ptr<Player> thrower = pitcher();
     const float control = thrower && thrower->playerBase
                               ? static_cast<float>(thrower->playerBase->GetStat(PlayerStat::P_Control))
                               : GameGlobal::minStatusLimit();
-    const float best = DP(D::Pitchig_Target_Ratio) +
-                       StatLerp(A::Add_Control_Min_Pitchig_Best_Ratio, A::Add_Control_Max_Pitchig_Best_Ratio, control);
-    const float good = StatLerp(A::Add_Control_Min_Pitchig_Good_Ratio, A::Add_Control_Max_Pitchig_Good_Ratio, control);
+    const float best = DP(PitcherData::Pitchig_Target_Ratio) +
+                       StatLerp(AddPitcher::Add_Control_Min_Pitchig_Best_Ratio, AddPitcher::Add_Control_Max_Pitchig_Best_Ratio, control);
+    const float good = StatLerp(AddPitcher::Add_Control_Min_Pitchig_Good_Ratio, AddPitcher::Add_Control_Max_Pitchig_Good_Ratio, control);
     const float roll = static_cast<float>(engine::Random::Range(0, 100));
     float radius = 0.0f;
     if (roll < best) {
-        radius = engine::Random::Range(0.0f, DP(D::Pitchig_Target_Range_Best) * 0.5f / 100.0f);
+        radius = engine::Random::Range(0.0f, DP(PitcherData::Pitchig_Target_Range_Best) * 0.5f / 100.0f);
         pitchRelease = PitchRelease::Perfect;
     } else if (roll - best < good) {
-        radius = engine::Random::Range(0.0f, MatchUtility::LerpByStat(DP(D::Pitchig_Extend_Side_Good_Range),
-                                                                       DP(D::Pitchig_Extend_Center_Good_Range), control));
+        radius = engine::Random::Range(0.0f, MatchUtility::LerpByStat(DP(PitcherData::Pitchig_Extend_Side_Good_Range),
+                                                                       DP(PitcherData::Pitchig_Extend_Center_Good_Range), control));
         pitchRelease = PitchRelease::Good;
     } else {
-        radius = engine::Random::Range(0.0f, MatchUtility::LerpByStat(DP(D::Pitchig_Extend_Side_Normal_Range),
-                                                                       DP(D::Pitchig_Extend_Center_Normal_Range),
+        radius = engine::Random::Range(0.0f, MatchUtility::LerpByStat(DP(PitcherData::Pitchig_Extend_Side_Normal_Range),
+                                                                       DP(PitcherData::Pitchig_Extend_Center_Normal_Range),
                                                                        control));
     }
     return engine::Random::InsideUnitCircle() * radius;
@@ -303,7 +303,7 @@ engine::Vector2 GameAct::Pitching::CalcPitchIndicatorPos(int pitchId, engine::Ve
 // seconds.
 float GameAct::Pitching::CalcBallReachTime(const Player* thrower, int pitchId, PitchRelease release,
                                            float speedRatio) {
-    using D = DefaultPitcherData;
+    using PitcherData = DefaultPitcherData;
     const float distance = DC(DefaultCommonData::Pitching_Distance);
     const BallData* path = BallDataTBL::GetBallData(pitchId, true);
     if (!path || !thrower || !thrower->playerAttribute) {
@@ -325,10 +325,10 @@ float GameAct::Pitching::CalcBallReachTime(const Player* thrower, int pitchId, P
         min = up + static_cast<float>(own->velocityMin());
     } else {
         max = MatchUtility::LerpByStat(path->minSpeed, path->maxSpeed, avg);
-        min = max - max * DP(D::PitchingBallSpeedRand);
+        min = max - max * DP(PitcherData::PitchingBallSpeedRand);
     }
     float speed = Lerp(min, max, speedRatio);
-    if (release == PitchRelease::Bad) speed *= DP(D::PitchingCarelessPitchBallSpeed);
+    if (release == PitchRelease::Bad) speed *= DP(PitcherData::PitchingCarelessPitchBallSpeed);
     const float ratio = path->throwSpeedRatio;
     if (speed <= 0.0f || ratio <= 0.0f) {
         Vark::Log::Error(kTag, "CalcBallReachTime : no speed for pitch {0}", pitchId);
@@ -356,7 +356,7 @@ bool GameAct::Pitching::CheckHitByPitch(float x) const {
 }
 
 void GameAct::Pitching::CheckWildPitch(engine::Vector2 crossing) {
-    using D = DefaultPitcherData;
+    using PitcherData = DefaultPitcherData;
     GameInfo* info = gameInfo();
     if (!info) return;
     WildPitchInfo wild;
@@ -364,9 +364,9 @@ void GameAct::Pitching::CheckWildPitch(engine::Vector2 crossing) {
                           info->carelessPitch() == CarelessPitchType::WildPitch;
     if (possible && !Vark::Mechanism::AIFunc::CalcWildPitchCatcherBlock()) {
         wild.active = true;
-        wild.lh = engine::Random::Range(DP(D::PitchingPastballHAngle_Min), DP(D::PitchingPastballHAngle_Max));
-        wild.lr = engine::Random::Range(DP(D::PitchingPastballLAngle), DP(D::PitchingPastballRAngle));
-        wild.power = engine::Random::Range(DP(D::PitchingPastballPower_Min), DP(D::PitchingPastballPower_Max));
+        wild.lh = engine::Random::Range(DP(PitcherData::PitchingPastballHAngle_Min), DP(PitcherData::PitchingPastballHAngle_Max));
+        wild.lr = engine::Random::Range(DP(PitcherData::PitchingPastballLAngle), DP(PitcherData::PitchingPastballRAngle));
+        wild.power = engine::Random::Range(DP(PitcherData::PitchingPastballPower_Min), DP(PitcherData::PitchingPastballPower_Max));
         wild.pos = engine::Vector3(crossing.x, crossing.y, 0.0f);
     }
     info->SetWildPitchInfo(wild);

@@ -31,6 +31,7 @@ namespace Match {
 class GameInfo;
 class GameInterface;
 class GameForceSystem;
+class HitForceData;
 class GameManager;
 class Player;
 class Team;
@@ -52,6 +53,7 @@ public:
         std::shared_ptr<Player> batter() const;
         std::shared_ptr<Player> pitcher() const;
 
+        // The match that owns this act.
         GameManager* gameMgr = nullptr;
     };
 
@@ -189,6 +191,14 @@ public:
         HitInfo CalcHitInfo_V2(const Player* hitter, engine::Vector3 point, HitZone hitType, float timing);
         float CalcOutHitForce(float power, HitZone hitType, float timing) const;
         void AdjustHitAngleByFoul(float& lh, float& lr) const;
+        // The steps of CalcHitInfo_V2: the forced hit's record, the launch angles by hit zone,
+        // the fold of a height past the vertical and the slice.
+        static HitInfo ForcedHitInfo(const HitForceData& forced, bool left);
+        static void SetHitSlice(HitInfo& record, bool left);
+        void CalcHitAngles(engine::Vector3 point, HitZone hitType, float timing, bool left, float& lh, float& lr) const;
+        void CalcHitZoneAngles(engine::Vector3 point, float timing, bool left, float& lh, float& lr) const;
+        void CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, float& lh, float& lr) const;
+        static void FoldOverheadAngle(float lh, float& lr);
         // Timing -1 (met at the pull depth) to +1 (push depth) of a contact point's depth.
         static float CalcTimingRatio(float z);
 

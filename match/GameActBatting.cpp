@@ -241,128 +241,153 @@ GameAct::Batting::HitZone GameAct::Batting::CheckHitZoneXY(float x, float y, Swi
 }
 
 float GameAct::Batting::CalcOutHitForce(float power, HitZone hitType, float timing) const {
-    using D = DefaultBatterData;
-    using A = AddBatterData;
-    const float a = DB(D::Normal_HitPower);
-    const float s = timing < 0.0f ? Lerp(0.0f, DB(D::HitTimingPull_HitPower), -timing)
-                                  : Lerp(0.0f, DB(D::HitTimingPush_HitPower), timing);
+    using Batter = DefaultBatterData;
+    using AddBatter = AddBatterData;
+    const float a = DB(Batter::Normal_HitPower);
+    const float s = timing < 0.0f ? Lerp(0.0f, DB(Batter::HitTimingPull_HitPower), -timing)
+                                  : Lerp(0.0f, DB(Batter::HitTimingPush_HitPower), timing);
     float z = 0.0f;
     switch (hitType) {
     case HitZone::CutZone_Top:
     case HitZone::CutZone_Bottom:
     case HitZone::CutZone_Left:
-    case HitZone::CutZone_Right: z = a * DB(D::CutZoneHitPower); break;
-    case HitZone::Hit: z = a * DB(D::HitzoneHitPower); break;
-    case HitZone::Power: z = a * DB(D::PowerZoneHitPower); break;
+    case HitZone::CutZone_Right: z = a * DB(Batter::CutZoneHitPower); break;
+    case HitZone::Hit: z = a * DB(Batter::HitzoneHitPower); break;
+    case HitZone::Power: z = a * DB(Batter::PowerZoneHitPower); break;
     case HitZone::None:
     case HitZone::Foul: break;
     }
-    const float low = StatLerp(A::Add_HitPowerMin_StatMin, A::Add_HitPowerMax_StatMin, power);
-    const float high = StatLerp(A::Add_HitPowerMin_StatMax, A::Add_HitPowerMax_StatMax, power);
+    const float low = StatLerp(AddBatter::Add_HitPowerMin_StatMin, AddBatter::Add_HitPowerMax_StatMin, power);
+    const float high = StatLerp(AddBatter::Add_HitPowerMin_StatMax, AddBatter::Add_HitPowerMax_StatMax, power);
     return a + a * s + z + engine::Random::Range(low, high);
 }
 
 void GameAct::Batting::AdjustHitAngleByFoul(float& lh, float& lr) const {
-    using D = DefaultBatterData;
-    if (MatchUtility::CheckRandomPer100(DB(D::NormalZoneFoulProbBackNet) * 100.0f)) {
-        lh = engine::Random::Range(DB(D::FoulBackNetPlusAngleDefaultV), DB(D::FoulBackNetPlusAngleVMax));
+    using Batter = DefaultBatterData;
+    if (MatchUtility::CheckRandomPer100(DB(Batter::NormalZoneFoulProbBackNet) * 100.0f)) {
+        lh = engine::Random::Range(DB(Batter::FoulBackNetPlusAngleDefaultV), DB(Batter::FoulBackNetPlusAngleVMax));
         return;
     }
     if (lr < 0.0f)
-        lr = engine::Random::Range(DB(D::FoulPullPlusAngleDefaultH), DB(D::FoulPullPlusAngleHMax));
+        lr = engine::Random::Range(DB(Batter::FoulPullPlusAngleDefaultH), DB(Batter::FoulPullPlusAngleHMax));
     else
-        lr = engine::Random::Range(DB(D::FoulPushPlusAngleDefaultH), DB(D::FoulPushPlusAngleHMax));
+        lr = engine::Random::Range(DB(Batter::FoulPushPlusAngleDefaultH), DB(Batter::FoulPushPlusAngleHMax));
 }
 
 HitInfo GameAct::Batting::CalcHitInfo_V2(const Player* hitter, engine::Vector3 point, HitZone hitType,
                                          float timing) {
-    using D = DefaultBatterData;
-    HitInfo record;
     const GameForceSystem* force = gameForce();
     const bool left = hitter && hitter->isLeftHand;
     if (ForceActive(force) && (force->hitForce->isHitMiss || force->hitForce->isForceHit)) {
-        if (force->hitForce->isHitMiss) return record;
-        const HitForceData& forced = *force->hitForce;
-        record.active = true;
-        record.hitPos = forced.hitPosition;
-        record.LHValue = forced.LHValue;
-        record.LRValue = forced.LRValue;
-        record.hitForce = forced.hitForce;
-        record.hitSlice = true;
-        record.sliceAngle =
-            BallPhysicsUtil::CalculateHitBallSliceValue(record.LHValue, record.LRValue, record.hitForce, left);
-        record.slicePoint = BallPhysicsUtil::CalculateHitBallSliceTimeRate(record.hitForce);
-        return record;
+        if (force->hitForce->isHitMiss) return HitInfo();
+        return ForcedHitInfo(*force->hitForce, left);
     }
+    HitInfo record;
     record.active = true;
     record.hitPos = point;
     record.hitForce = CalcOutHitForce(Stat(hitter, PlayerStat::B_Power), hitType, timing);
-
     float lh = 0.0f;
     float lr = 0.0f;
-    const StrikeZone* hit = hitZone.get();
-    const StrikeZone* cut = cutZone.get();
-    switch (hitType) {
-    case HitZone::Hit:
-    case HitZone::Power: {
-        lh = engine::Random::Range(DB(D::HitzoneSpot_Random_Min), DB(D::HitzoneSpot_Random_Max));
-        float timingPart = timing < 0.0f ? Lerp(0.0f, DB(D::HitTimingPull), -timing)
-                                         : Lerp(0.0f, DB(D::HitTimingPush), timing);
-        if (left) timingPart = -timingPart;
-        const float width = hit ? hit->fWidth : 0.0f;
-        const float left_edge = hit ? hit->centerPos.x - width / 2.0f : 0.0f;
-        lr = timingPart + LerpBy(D::HitzoneSpot_H_MIN, D::HitzoneSpot_H_MAX, point.x - left_edge, width);
-        break;
-    }
-    case HitZone::Foul: AdjustHitAngleByFoul(lh, lr); break;
-    case HitZone::CutZone_Top:
-        if (hit && cut) {
-            lh = LerpBy(D::CutZoneSpotHeightUp_V_MIN, D::CutZoneSpotHeightUp_V_MAX, point.y - hit->fMaxY,
-                        cut->fMaxY - hit->fMaxY);
-            lr = LerpBy(D::CutZoneSpotHeightUp_H_MIN, D::CutZoneSpotHeightUp_H_MAX, point.x - cut->fMinX, cut->fWidth);
-        }
-        break;
-    case HitZone::CutZone_Bottom:
-        if (hit && cut) {
-            lh = LerpBy(D::CutZoneSpotHeightDown_V_MIN, D::CutZoneSpotHeightDown_V_MAX, point.y - cut->fMinY,
-                        hit->fMinY - cut->fMinY);
-            lr = LerpBy(D::CutZoneSpotHeightDown_H_MIN, D::CutZoneSpotHeightDown_H_MAX, point.x - cut->fMinX,
-                        cut->fWidth);
-        }
-        break;
-    case HitZone::CutZone_Left:
-        if (hit && cut) {
-            lh = LerpBy(D::CutZoneSpotWidth_L_V_MIN, D::CutZoneSpotWidth_L_V_MAX, point.y - cut->fMinY, hit->fHeight);
-            lr = LerpBy(D::CutZoneSpotWidth_L_H_MIN, D::CutZoneSpotWidth_L_H_MAX, point.x - cut->fMinX,
-                        hit->fMinX - cut->fMinX);
-        }
-        break;
-    case HitZone::CutZone_Right:
-        if (hit && cut) {
-            lh = LerpBy(D::CutZoneSpotWidth_R_V_MIN, D::CutZoneSpotWidth_R_V_MAX, point.y - cut->fMinY, hit->fHeight);
-            lr = LerpBy(D::CutZoneSpotWidth_R_H_MIN, D::CutZoneSpotWidth_R_H_MAX, point.x - hit->fMaxX,
-                        cut->fMaxX - hit->fMaxX);
-        }
-        break;
-    case HitZone::None: Vark::Log::Error(kTag, "HitZone Is Error({0})", hitType); break;
-    }
+    CalcHitAngles(point, hitType, timing, left, lh, lr);
     Vark::Log::Warning(kTag, "HitZone : {0}, LH : {1}, LR : {2}, Force : {3}", hitType, lh, lr, record.hitForce);
-
-    if (lh > 90.0f) {
-        if (lr > 90.0f)
-            lr -= 180.0f;
-        else if (lr < -90.0f)
-            lr += 180.0f;
-        else
-            lr = -lr;
-    }
+    FoldOverheadAngle(lh, lr);
     record.LHValue = lh;
     record.LRValue = lr;
-    record.hitSlice = true;
-    record.sliceAngle = BallPhysicsUtil::CalculateHitBallSliceValue(lh, lr, record.hitForce, left);
-    record.slicePoint = BallPhysicsUtil::CalculateHitBallSliceTimeRate(record.hitForce);
+    SetHitSlice(record, left);
     record.hitTiming = timing;
     return record;
+}
+
+HitInfo GameAct::Batting::ForcedHitInfo(const HitForceData& forced, bool left) {
+    HitInfo record;
+    record.active = true;
+    record.hitPos = forced.hitPosition;
+    record.LHValue = forced.LHValue;
+    record.LRValue = forced.LRValue;
+    record.hitForce = forced.hitForce;
+    SetHitSlice(record, left);
+    return record;
+}
+
+void GameAct::Batting::SetHitSlice(HitInfo& record, bool left) {
+    record.hitSlice = true;
+    record.sliceAngle =
+        BallPhysicsUtil::CalculateHitBallSliceValue(record.LHValue, record.LRValue, record.hitForce, left);
+    record.slicePoint = BallPhysicsUtil::CalculateHitBallSliceTimeRate(record.hitForce);
+}
+
+void GameAct::Batting::CalcHitAngles(engine::Vector3 point, HitZone hitType, float timing, bool left, float& lh,
+                                     float& lr) const {
+    switch (hitType) {
+    case HitZone::Hit:
+    case HitZone::Power: CalcHitZoneAngles(point, timing, left, lh, lr); break;
+    case HitZone::Foul: AdjustHitAngleByFoul(lh, lr); break;
+    case HitZone::CutZone_Top:
+    case HitZone::CutZone_Bottom:
+    case HitZone::CutZone_Left:
+    case HitZone::CutZone_Right: CalcCutZoneAngles(point, hitType, lh, lr); break;
+    case HitZone::None: Vark::Log::Error(kTag, "HitZone Is Error({0})", hitType); break;
+    }
+}
+
+// The height is drawn; the direction is the timing's share (mirrored for a left-handed batter)
+// plus the place across the hit zone.
+void GameAct::Batting::CalcHitZoneAngles(engine::Vector3 point, float timing, bool left, float& lh, float& lr) const {
+    using Batter = DefaultBatterData;
+    const StrikeZone* hit = hitZone.get();
+    lh = engine::Random::Range(DB(Batter::HitzoneSpot_Random_Min), DB(Batter::HitzoneSpot_Random_Max));
+    float timingPart = timing < 0.0f ? Lerp(0.0f, DB(Batter::HitTimingPull), -timing)
+                                     : Lerp(0.0f, DB(Batter::HitTimingPush), timing);
+    if (left) timingPart = -timingPart;
+    const float width = hit ? hit->fWidth : 0.0f;
+    const float left_edge = hit ? hit->centerPos.x - width / 2.0f : 0.0f;
+    lr = timingPart + LerpBy(Batter::HitzoneSpot_H_MIN, Batter::HitzoneSpot_H_MAX, point.x - left_edge, width);
+}
+
+// Both angles by the point's place in the part of the cut zone outside the hit zone.
+void GameAct::Batting::CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, float& lh, float& lr) const {
+    using Batter = DefaultBatterData;
+    const StrikeZone* hit = hitZone.get();
+    const StrikeZone* cut = cutZone.get();
+    if (!hit || !cut) return;
+    switch (hitType) {
+    case HitZone::CutZone_Top:
+        lh = LerpBy(Batter::CutZoneSpotHeightUp_V_MIN, Batter::CutZoneSpotHeightUp_V_MAX, point.y - hit->fMaxY,
+                    cut->fMaxY - hit->fMaxY);
+        lr = LerpBy(Batter::CutZoneSpotHeightUp_H_MIN, Batter::CutZoneSpotHeightUp_H_MAX, point.x - cut->fMinX,
+                    cut->fWidth);
+        break;
+    case HitZone::CutZone_Bottom:
+        lh = LerpBy(Batter::CutZoneSpotHeightDown_V_MIN, Batter::CutZoneSpotHeightDown_V_MAX, point.y - cut->fMinY,
+                    hit->fMinY - cut->fMinY);
+        lr = LerpBy(Batter::CutZoneSpotHeightDown_H_MIN, Batter::CutZoneSpotHeightDown_H_MAX, point.x - cut->fMinX,
+                    cut->fWidth);
+        break;
+    case HitZone::CutZone_Left:
+        lh = LerpBy(Batter::CutZoneSpotWidth_L_V_MIN, Batter::CutZoneSpotWidth_L_V_MAX, point.y - cut->fMinY,
+                    hit->fHeight);
+        lr = LerpBy(Batter::CutZoneSpotWidth_L_H_MIN, Batter::CutZoneSpotWidth_L_H_MAX, point.x - cut->fMinX,
+                    hit->fMinX - cut->fMinX);
+        break;
+    case HitZone::CutZone_Right:
+        lh = LerpBy(Batter::CutZoneSpotWidth_R_V_MIN, Batter::CutZoneSpotWidth_R_V_MAX, point.y - cut->fMinY,
+                    hit->fHeight);
+        lr = LerpBy(Batter::CutZoneSpotWidth_R_H_MIN, Batter::CutZoneSpotWidth_R_H_MAX, point.x - hit->fMaxX,
+                    cut->fMaxX - hit->fMaxX);
+        break;
+    default: break;
+    }
+}
+
+// AddBatter height past the vertical goes over the top: the direction turns round.
+void GameAct::Batting::FoldOverheadAngle(float lh, float& lr) {
+    if (lh <= 90.0f) return;
+    if (lr > 90.0f)
+        lr -= 180.0f;
+    else if (lr < -90.0f)
+        lr += 180.0f;
+    else
+        lr = -lr;
 }
 
 HitResult GameAct::CalcHitResult(const GameInfo* info, const BallPhysics* physics) {
@@ -428,35 +453,35 @@ HitInfo GameAct::Batting::CalcHitInfoByBunt(const Player* hitter, engine::Vector
 
 void GameAct::Batting::CalcNormalHitOfBunt(const Player* hitter, engine::Vector3 point, float& lh, float& lr,
                                            float& force) const {
-    using D = DefaultBatterData;
-    using A = AddBatterData;
+    using Batter = DefaultBatterData;
+    using AddBatter = AddBatterData;
     const float contact = Stat(hitter, PlayerStat::B_Contact);
-    const float speed = DB(D::NormalBuntedSpeed);
-    force = engine::Random::Range(speed + StatLerp(A::Add_NormalBuntedSpeedMin_Min, A::Add_NormalBuntedSpeedMin_Max,
+    const float speed = DB(Batter::NormalBuntedSpeed);
+    force = engine::Random::Range(speed + StatLerp(AddBatter::Add_NormalBuntedSpeedMin_Min, AddBatter::Add_NormalBuntedSpeedMin_Max,
                                                    contact),
                                   speed);
     if (MatchUtility::CheckRandomPer100(
-            DB(D::NormalBuntedFoulPorb) +
-            StatLerp(A::Add_NormalBuntedFoulPorb_Min, A::Add_NormalBuntedFoulPorb_Max, contact))) {
+            DB(Batter::NormalBuntedFoulPorb) +
+            StatLerp(AddBatter::Add_NormalBuntedFoulPorb_Min, AddBatter::Add_NormalBuntedFoulPorb_Max, contact))) {
         lr = -60.0f;
         lh = -10.0f;
         return;
     }
     if (MatchUtility::CheckRandomPer100(50.0f))
-        lr = engine::Random::Range(StatLerp(A::Add_NormalBuntedAngleLMin_Min, A::Add_NormalBuntedAngleLMin_Max, contact),
-                                   DB(D::NormalBuntedAngleL));
+        lr = engine::Random::Range(StatLerp(AddBatter::Add_NormalBuntedAngleLMin_Min, AddBatter::Add_NormalBuntedAngleLMin_Max, contact),
+                                   DB(Batter::NormalBuntedAngleL));
     else
-        lr = engine::Random::Range(StatLerp(A::Add_NormalBuntedAngleRMin_Min, A::Add_NormalBuntedAngleRMin_Max, contact),
-                                   DB(D::NormalBuntedAngleR));
-    const float center = DB(D::NormalBuntedAngleVCenter) +
-                         StatLerp(A::Add_NormalBuntedAngleVCenter_Min, A::Add_NormalBuntedAngleVCenter_Max, contact);
+        lr = engine::Random::Range(StatLerp(AddBatter::Add_NormalBuntedAngleRMin_Min, AddBatter::Add_NormalBuntedAngleRMin_Max, contact),
+                                   DB(Batter::NormalBuntedAngleR));
+    const float center = DB(Batter::NormalBuntedAngleVCenter) +
+                         StatLerp(AddBatter::Add_NormalBuntedAngleVCenter_Min, AddBatter::Add_NormalBuntedAngleVCenter_Max, contact);
     if (point.y > MatchUtility::strikeZoneCenter().y)
-        lh = engine::Random::Range(center, DB(D::NormalBuntedAngleVMax) + StatLerp(A::Add_NormalBuntedAngleVMax_Min,
-                                                                                   A::Add_NormalBuntedAngleVMax_Max,
+        lh = engine::Random::Range(center, DB(Batter::NormalBuntedAngleVMax) + StatLerp(AddBatter::Add_NormalBuntedAngleVMax_Min,
+                                                                                   AddBatter::Add_NormalBuntedAngleVMax_Max,
                                                                                    contact));
     else
-        lh = engine::Random::Range(DB(D::NormalBuntedAngleVMin) + StatLerp(A::Add_NormalBuntedAngleVMin_Min,
-                                                                           A::Add_NormalBuntedAngleVMin_Max, contact),
+        lh = engine::Random::Range(DB(Batter::NormalBuntedAngleVMin) + StatLerp(AddBatter::Add_NormalBuntedAngleVMin_Min,
+                                                                           AddBatter::Add_NormalBuntedAngleVMin_Max, contact),
                                    center);
 }
 
@@ -525,13 +550,13 @@ GameAct::Batting::AIBattingEye GameAct::Batting::CalcAISwingCase(PitchRelease re
 
 float GameAct::Batting::CalcAISwingFactor(AIBattingEye eye, PitchRelease release, engine::Vector2 zeroPos,
                                           int ballCount, int strikeCount, bool leftHand) {
-    using G = GlobalConstType;
+    using Global = GlobalConstType;
     float caseFactor = 0.0f;
     switch (eye) {
-    case AIBattingEye::S4S: caseFactor = GC(G::Swing_CASE1) * GC(G::Swing_STRIKE_SWING_EYE_MAX); break;
-    case AIBattingEye::S4B: caseFactor = GC(G::Swing_CASE2) * GC(G::Swing_STRIKE_SWING_EYE_MAX); break;
-    case AIBattingEye::B4S: caseFactor = GC(G::Swing_CASE3) * GC(G::Swing_BALL_SWING_EYE_MAX); break;
-    case AIBattingEye::B4B: caseFactor = GC(G::Swing_CASE4) * GC(G::Swing_BALL_SWING_EYE_MAX); break;
+    case AIBattingEye::S4S: caseFactor = GC(Global::Swing_CASE1) * GC(Global::Swing_STRIKE_SWING_EYE_MAX); break;
+    case AIBattingEye::S4B: caseFactor = GC(Global::Swing_CASE2) * GC(Global::Swing_STRIKE_SWING_EYE_MAX); break;
+    case AIBattingEye::B4S: caseFactor = GC(Global::Swing_CASE3) * GC(Global::Swing_BALL_SWING_EYE_MAX); break;
+    case AIBattingEye::B4B: caseFactor = GC(Global::Swing_CASE4) * GC(Global::Swing_BALL_SWING_EYE_MAX); break;
     case AIBattingEye::Max: break;
     }
 
@@ -542,39 +567,39 @@ float GameAct::Batting::CalcAISwingFactor(AIBattingEye eye, PitchRelease release
         const float d = std::max(std::fabs(zeroPos.x - center.x) - zone.width / 2.0f,
                                  std::fabs(zeroPos.y - center.y) - zone.height / 2.0f);
         if (d < GameConfigTBL::GetData(GameConfigType::StrikeZoneDistance1))
-            distanceFactor = GC(G::Swing_BALL_DISTANCE_AREA1);
+            distanceFactor = GC(Global::Swing_BALL_DISTANCE_AREA1);
         else if (d < GameConfigTBL::GetData(GameConfigType::StrikeZoneDistance2))
-            distanceFactor = GC(G::Swing_BALL_DISTANCE_AREA2);
+            distanceFactor = GC(Global::Swing_BALL_DISTANCE_AREA2);
         else if (d < GameConfigTBL::GetData(GameConfigType::StrikeZoneDistance3))
-            distanceFactor = GC(G::Swing_BALL_DISTANCE_AREA3);
+            distanceFactor = GC(Global::Swing_BALL_DISTANCE_AREA3);
         else if (d < GameConfigTBL::GetData(GameConfigType::StrikeZoneDistance4))
-            distanceFactor = GC(G::Swing_BALL_DISTANCE_AREA4);
+            distanceFactor = GC(Global::Swing_BALL_DISTANCE_AREA4);
         else
-            distanceFactor = GC(G::Swing_BALL_DISTANCE_AREA5);
+            distanceFactor = GC(Global::Swing_BALL_DISTANCE_AREA5);
     }
 
     float countFactor = 1.0f;
-    if (ballCount == 0 && strikeCount == 0) countFactor = GC(G::Swing_0B0S);
-    else if (ballCount == 0 && strikeCount == 2) countFactor = GC(G::Swing_0B2S);
-    else if (ballCount == 3 && strikeCount == 1) countFactor = GC(G::Swing_3B1S);
-    else if (ballCount == 3 && strikeCount == 2) countFactor = GC(G::Swing_3B2S);
-    else if (ballCount == 2 && strikeCount == 0) countFactor = GC(G::Swing_2B0S);
-    else if (ballCount == 3 && strikeCount == 0) countFactor = GC(G::Swing_3B0S);
+    if (ballCount == 0 && strikeCount == 0) countFactor = GC(Global::Swing_0B0S);
+    else if (ballCount == 0 && strikeCount == 2) countFactor = GC(Global::Swing_0B2S);
+    else if (ballCount == 3 && strikeCount == 1) countFactor = GC(Global::Swing_3B1S);
+    else if (ballCount == 3 && strikeCount == 2) countFactor = GC(Global::Swing_3B2S);
+    else if (ballCount == 2 && strikeCount == 0) countFactor = GC(Global::Swing_2B0S);
+    else if (ballCount == 3 && strikeCount == 0) countFactor = GC(Global::Swing_3B0S);
 
     float releaseFactor = 1.0f;
     const bool seenStrike = eye == AIBattingEye::S4S || eye == AIBattingEye::B4S;
     if (release == PitchRelease::Normal)
-        releaseFactor = GC(seenStrike ? G::Swing_PITCHING_NORMAL : G::Swing_PITCHING_NORMAL_BALL);
+        releaseFactor = GC(seenStrike ? Global::Swing_PITCHING_NORMAL : Global::Swing_PITCHING_NORMAL_BALL);
     else if (release == PitchRelease::Bad)
-        releaseFactor = GC(seenStrike ? G::Swing_PITCHING_FAIL : G::Swing_PITCHING_FAIL_BALL);
+        releaseFactor = GC(seenStrike ? Global::Swing_PITCHING_FAIL : Global::Swing_PITCHING_FAIL_BALL);
 
     const int course = MatchUtility::GetPitchCourse(engine::Vector3(zeroPos.x, zeroPos.y, 0.0f));
     const int row = course / 3;
     const int column = course % 3;
-    static constexpr G center[3] = {G::Swing_LOCATION_CENTER_H, G::Swing_LOCATION_CENTER_C, G::Swing_LOCATION_CENTER_L};
-    static constexpr G inside[3] = {G::Swing_LOCATION_IN_H, G::Swing_LOCATION_IN_C, G::Swing_LOCATION_IN_L};
-    static constexpr G outside[3] = {G::Swing_LOCATION_OUT_H, G::Swing_LOCATION_OUT_C, G::Swing_LOCATION_OUT_L};
-    G key = center[row];
+    static constexpr Global center[3] = {Global::Swing_LOCATION_CENTER_H, Global::Swing_LOCATION_CENTER_C, Global::Swing_LOCATION_CENTER_L};
+    static constexpr Global inside[3] = {Global::Swing_LOCATION_IN_H, Global::Swing_LOCATION_IN_C, Global::Swing_LOCATION_IN_L};
+    static constexpr Global outside[3] = {Global::Swing_LOCATION_OUT_H, Global::Swing_LOCATION_OUT_C, Global::Swing_LOCATION_OUT_L};
+    Global key = center[row];
     if (column == 0) key = leftHand ? outside[row] : inside[row];
     if (column == 2) key = leftHand ? inside[row] : outside[row];
     const float courseFactor = GC(key);

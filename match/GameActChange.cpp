@@ -506,7 +506,7 @@ void GameAct::Change::ChangePlayer(FieldType side, const std::vector<ChangeData>
 void GameAct::Change::SynchRunner(E_PLAYER_POSITION role, int cardTID) {
     if (role < E_PLAYER_POSITION::ePP_RUNNER_1B || role > E_PLAYER_POSITION::ePP_RUNNER_3B) return;
     Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
-    if (!runner || !runner->actor || runner->actor->cardTID == cardTID) return;
+    if (!runner || !runner->GetActor() || runner->GetActor()->cardTID == cardTID) return;
     Vark::Mechanism::Instance::DestroyRunner(role);
     if (PlayerManager* players = RunnerFigures()) players->CreateRunner(role, cardTID);
 }
@@ -517,7 +517,7 @@ void GameAct::Change::SynchRunner(int id1, int id2, int id3) {
     for (int index = 0; index < 3 && !mismatch; ++index) {
         const auto role = static_cast<E_PLAYER_POSITION>(static_cast<int>(E_PLAYER_POSITION::ePP_RUNNER_1B) + index);
         Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
-        const int card = runner && runner->actor ? runner->actor->cardTID : 0;
+        const int card = runner && runner->GetActor() ? runner->GetActor()->cardTID : 0;
         mismatch = runner ? card != ids[index] : ids[index] != 0;
     }
     if (!mismatch) return;

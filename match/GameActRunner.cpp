@@ -102,8 +102,8 @@ bool GameAct::Steal::IsEnableStealAI(E_PLAYER_POSITION role) const {
     const GameInfo* info = gameInfo();
     if (!info) return false;
 
-    const int start = std::clamp(static_cast<int>(runner.startBase), 1, 3);
-    const int next = std::clamp(static_cast<int>(runner.currentBase) + 1, 1, 4);
+    const int start = std::clamp(static_cast<int>(runner.startBase()), 1, 3);
+    const int next = std::clamp(static_cast<int>(runner.currentBase()) + 1, 1, 4);
     const engine::Vector3 from = actor->model ? actor->model->GetPosition() : engine::Vector3();
     const float runTime = AIFunc::CalcExpectedRunTime(&runner, from, MatchUtility::GetBasePos(static_cast<BaseType>(next)), false, false) +
                           DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Steal_Judgement_Delay);
@@ -176,15 +176,15 @@ void GameAct::Hold::CheckHoldBaseByAI() {
     else if (first) target = BaseType::Base_1;
     if (target == BaseType::Max) return;
 
-    using G = GlobalConstType;
+    using Global = GlobalConstType;
     const bool onFirst = target == BaseType::Base_1;
     const Player* runner =
         RolePlayer(*this, onFirst ? E_PLAYER_POSITION::ePP_RUNNER_1B : E_PLAYER_POSITION::ePP_RUNNER_2B);
     const float chance =
-        MatchUtility::LerpByStat(GlobalConstTBL::GetValue(onFirst ? G::AI_1BRunner_Hold_PROTAGE_MIN
-                                                                  : G::AI_2BRunner_Hold_PROTAGE_MIN),
-                                 GlobalConstTBL::GetValue(onFirst ? G::AI_1BRunner_Hold_PROTAGE_MAX
-                                                                  : G::AI_2BRunner_Hold_PROTAGE_MAX),
+        MatchUtility::LerpByStat(GlobalConstTBL::GetValue(onFirst ? Global::AI_1BRunner_Hold_PROTAGE_MIN
+                                                                  : Global::AI_2BRunner_Hold_PROTAGE_MIN),
+                                 GlobalConstTBL::GetValue(onFirst ? Global::AI_1BRunner_Hold_PROTAGE_MAX
+                                                                  : Global::AI_2BRunner_Hold_PROTAGE_MAX),
                                  Running(runner));
     if (MatchUtility::CheckRandomPer100(chance)) holdBase = target;
 }

@@ -27,8 +27,8 @@ int RunnerSpeed(const GameManager& gm, E_PLAYER_POSITION role, bool& present) {
     if (!runner) return 0;
     const Player* player = nullptr;
     std::shared_ptr<Player> card;
-    if (const Team* attack = gm.attackTeam(); attack && runner->actor) {
-        card = attack->FindBatter(runner->actor->cardTID);
+    if (const Team* attack = gm.attackTeam(); attack && runner->GetActor()) {
+        card = attack->FindBatter(runner->GetActor()->cardTID);
         player = card.get();
     }
     if (!player && gm.playerMgr) player = gm.playerMgr->GetPlayer(role);

@@ -146,6 +146,7 @@ public:
     Team* defenseTeam() const;
 
     UIDelegaters uiDelegaters;
+    // The match that owns this interface.
     GameManager* gameMgr = nullptr;
     uint8_t paneltyType = 0;
 

@@ -33,6 +33,7 @@ public:
     // Max when there is no module.
     PlayModuleType moduleType() const;
 
+    // The match that owns this module.
     GameManager* gameMgr = nullptr;
     std::unique_ptr<Module> curModule;
     PlayModuleType nextModuleType = PlayModuleType::None;

@@ -94,12 +94,14 @@ public:
     InningType inningType() const;
     int outCount() const;
 
+    // The match being recorded; not owned.
     static inline GameManager* gameMgr = nullptr;
     static inline std::unique_ptr<PitcherRecord> curInningPitcher;
 
     std::unique_ptr<TeamRecorder> awayTeam;
     std::unique_ptr<TeamRecorder> homeTeam;
     FieldType leadTeam = FieldType::Max;
+    // The decisions point into the team recorders above.
     PlayerRecorder* winPitcher = nullptr;
     PlayerRecorder* losePitcher = nullptr;
     PlayerRecorder* savePitcher = nullptr;

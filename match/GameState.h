@@ -23,6 +23,7 @@ public:
 
     GameStateType state = GameStateType::None;
     GameStateType nextState = GameStateType::None;
+    // The match that owns this state.
     GameManager* gameMgr = nullptr;
 };
 

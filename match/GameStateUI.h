@@ -19,6 +19,7 @@ public:
     void OnUpdate(GameStateType type) override;
     void OnExit(GameStateType type) override;
 
+    // The panels added, in order; not owned.
     std::vector<IGameStateUI*> gsUIs;
 };
 

@@ -10,6 +10,7 @@ public:
 
     static void SetGameManager(GameManager* gm) { gameMgr = gm; }
 
+    // The running match; not owned.
     static inline GameManager* gameMgr = nullptr;
 };
 

@@ -65,8 +65,8 @@ bool RunScored() { return Mech::AIFunc::GetRunnerCount(Mech::RunnerCountType::sc
 
 // The batting side's player running for the runner.
 const PlayerRecorder* RunnerRecorder(const Team& team, const Mech::RunnerAI* runner) {
-    if (!runner || !runner->actor) return nullptr;
-    return RecorderOf(team.FindBatter(runner->actor->cardTID));
+    if (!runner || !runner->GetActor()) return nullptr;
+    return RecorderOf(team.FindBatter(runner->GetActor()->cardTID));
 }
 
 bool IsDecidedAtEnd(Type type) {
@@ -166,7 +166,7 @@ void InGameMission::Terms::Attack_OnStealHome(bool) {
     const GameInfo* info = Info();
     if (!team || !info || !info->isSteal()) return;
     const Mech::RunnerAI* runner = RunnerOn(2);
-    if (!runner || !runner->isScore) return;
+    if (!runner || !runner->isScore()) return;
     if (const PlayerRecorder* rec = RunnerRecorder(*team, runner))
         count_ = rec->batterRecord.GetRecord(BType::StealSuccess);
 }
@@ -274,7 +274,7 @@ void InGameMission::Terms::Deffence_OnStrikeOut3Balls(bool) {}
 void InGameMission::Terms::Deffence_OnFlyOut(bool) {
     const Mech::InfoContainer* play = Mech::Instance::INFO_CONTAINER.get();
     const Mech::RunnerAI* batter = Mech::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
-    if (!UserFielding() || !play || !batter || !batter->isOut) return;
+    if (!UserFielding() || !play || !batter || !batter->isOut()) return;
     const int kind = static_cast<int>(play->hitBallCatchType);
     int low = 1;
     int high = 6;
@@ -300,7 +300,7 @@ void InGameMission::Terms::Deffence_OnSteal(bool) {
     for (size_t base = 0; base < kRunnerRoles.size(); ++base) {
         const Mech::RunnerAI* runner = RunnerOn(base);
         if (!runner || !play->GetIsSteal(static_cast<int>(base))) continue;
-        if (info->outCount < 3 || runner->isOut) ++count_;
+        if (info->outCount < 3 || runner->isOut()) ++count_;
     }
 }
 
@@ -311,7 +311,7 @@ void InGameMission::Terms::Deffence_OnStealRunning(bool) {
     if (!info->isHit()) return;
     for (size_t base = 0; base < kRunnerRoles.size(); ++base) {
         const Mech::RunnerAI* runner = RunnerOn(base);
-        if (runner && runner->isOut) ++count_;
+        if (runner && runner->isOut()) ++count_;
     }
 }
 

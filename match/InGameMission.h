@@ -121,6 +121,7 @@ public:
     // Negative when the left mission has the lower difficulty.
     static int CompareByDifficulty(const InGameMission& left, const InGameMission& right);
 
+    // A row of the mission table; the table owns it.
     const MissionGamePlayData* data = nullptr;
 };
 

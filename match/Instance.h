@@ -183,6 +183,7 @@ public:
         static const StadiumData* data();
     };
 
+    // The match's managers and protocol, registered by their owners; not owned here.
     static inline DataManager* dataMgr = nullptr;
     static inline GameManager* gameMgr = nullptr;
     static inline MatchProtocol* matchProtocol = nullptr;

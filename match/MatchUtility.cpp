@@ -124,26 +124,26 @@ bool MatchUtility::CheckRandomPer100(float chance) {
 // ---- pitching ----
 
 float MatchUtility::GetPitchControlRange(engine::Vector3 pitchPos) {
-    using D = DefaultPitcherData;
-    using A = AddPitcherData;
+    using PitcherData = DefaultPitcherData;
+    using AddPitcher = AddPitcherData;
     engine::Rect zone = strikeZoneSize();
     const float cy = strikeZoneCenter().y;
     float e = std::max(std::fabs(pitchPos.x) / (zone.width / 2.0f), std::fabs(pitchPos.y - cy) / (zone.height / 2.0f));
-    float base = DefaultPitcherTBL::GetData(D::PitchingControlDirectionCenter);
+    float base = DefaultPitcherTBL::GetData(PitcherData::PitchingControlDirectionCenter);
     if (e > 1.0f) {
         e = 1.0f - std::fmod(e, 1.0f);
-        base = DefaultPitcherTBL::GetData(D::PitchingControlDirectionOutMost);
+        base = DefaultPitcherTBL::GetData(PitcherData::PitchingControlDirectionOutMost);
     }
-    const float r = base + e * (DefaultPitcherTBL::GetData(D::PitchingControlDirectionBorder) - base);
+    const float r = base + e * (DefaultPitcherTBL::GetData(PitcherData::PitchingControlDirectionBorder) - base);
 
     const bool crisis = IsCrisis();
     Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
     std::shared_ptr<Player> pitcher = defense ? defense->pitcher() : nullptr;
     const float c = pitcher && pitcher->playerAttribute ? pitcher->playerAttribute->GetStat(PlayerStat::P_Control) : 0.0f;
-    const float add = crisis ? LerpByStat(AddPitcherTBL::GetData(A::Add_ScoringPositionControlDirection_Min),
-                                          AddPitcherTBL::GetData(A::Add_ScoringPositionControlDirection_Max), c)
-                             : LerpByStat(AddPitcherTBL::GetData(A::Add_NormalControlDirection_Min),
-                                          AddPitcherTBL::GetData(A::Add_NormalControlDirection_Max), c);
+    const float add = crisis ? LerpByStat(AddPitcherTBL::GetData(AddPitcher::Add_ScoringPositionControlDirection_Min),
+                                          AddPitcherTBL::GetData(AddPitcher::Add_ScoringPositionControlDirection_Max), c)
+                             : LerpByStat(AddPitcherTBL::GetData(AddPitcher::Add_NormalControlDirection_Min),
+                                          AddPitcherTBL::GetData(AddPitcher::Add_NormalControlDirection_Max), c);
     const float limit = CorrectionStatValueTBL::GetData(crisis ? CorrectionStatValueData::PinchPitchDirection_Limit
                                                                : CorrectionStatValueData::NormalPitchDirection_Limit);
     const float k = limit * 0.01f * CorrectionStatVS(c, 100.0f) + 1.0f;
@@ -204,15 +204,15 @@ engine::Vector2 MatchUtility::GetRandomBallPitch() {
 }
 
 engine::Vector2 MatchUtility::CorrectionPitchPos(engine::Vector3 pitchPos, PitchRelease release) {
-    using D = DefaultPitcherData;
-    auto boundary = [](D row) { return DefaultPitcherTBL::GetData(row); };
+    using PitcherData = DefaultPitcherData;
+    auto boundary = [](PitcherData row) { return DefaultPitcherTBL::GetData(row); };
     float a = 0.0f;
     float b = 0.0f;
     switch (release) {
-    case PitchRelease::Bad: a = boundary(D::PitchingTensionBoundary3); b = boundary(D::PitchingTensionBoundary4); break;
-    case PitchRelease::Normal: a = boundary(D::PitchingTensionBoundary2); b = boundary(D::PitchingTensionBoundary3); break;
-    case PitchRelease::Good: a = boundary(D::PitchingTensionBoundary1); b = boundary(D::PitchingTensionBoundary2); break;
-    case PitchRelease::Perfect: b = boundary(D::PitchingTensionBoundary1); break;
+    case PitchRelease::Bad: a = boundary(PitcherData::PitchingTensionBoundary3); b = boundary(PitcherData::PitchingTensionBoundary4); break;
+    case PitchRelease::Normal: a = boundary(PitcherData::PitchingTensionBoundary2); b = boundary(PitcherData::PitchingTensionBoundary3); break;
+    case PitchRelease::Good: a = boundary(PitcherData::PitchingTensionBoundary1); b = boundary(PitcherData::PitchingTensionBoundary2); break;
+    case PitchRelease::Perfect: b = boundary(PitcherData::PitchingTensionBoundary1); break;
     default: break;
     }
     Vark::Log::Warning("[_PITCHER_]", "투구 분포 : {0} ~ {1}", a, b);
@@ -223,12 +223,12 @@ engine::Vector2 MatchUtility::CorrectionPitchPos(engine::Vector3 pitchPos, Pitch
 }
 
 float MatchUtility::GetRandomStealDelayTime(bool bAI, float stat) {
-    using G = GameConfigType;
-    auto row = [](G kind) { return GameConfigTBL::GetData(kind); };
-    const float low = bAI ? LerpByStat(row(G::STEAL_STARTTIME_WORST_MIN_AI), row(G::STEAL_STARTTIME_BEST_MIN_AI), stat)
-                          : LerpByStat(row(G::STEAL_STARTTIME_WORST_MIN), row(G::STEAL_STARTTIME_BEST_MIN), stat);
-    const float high = bAI ? LerpByStat(row(G::STEAL_STARTTIME_WORST_MAX_AI), row(G::STEAL_STARTTIME_BEST_MAX_AI), stat)
-                           : LerpByStat(row(G::STEAL_STARTTIME_WORST_MAX), row(G::STEAL_STARTTIME_BEST_MAX), stat);
+    using Config = GameConfigType;
+    auto row = [](Config kind) { return GameConfigTBL::GetData(kind); };
+    const float low = bAI ? LerpByStat(row(Config::STEAL_STARTTIME_WORST_MIN_AI), row(Config::STEAL_STARTTIME_BEST_MIN_AI), stat)
+                          : LerpByStat(row(Config::STEAL_STARTTIME_WORST_MIN), row(Config::STEAL_STARTTIME_BEST_MIN), stat);
+    const float high = bAI ? LerpByStat(row(Config::STEAL_STARTTIME_WORST_MAX_AI), row(Config::STEAL_STARTTIME_BEST_MAX_AI), stat)
+                           : LerpByStat(row(Config::STEAL_STARTTIME_WORST_MAX), row(Config::STEAL_STARTTIME_BEST_MAX), stat);
     return engine::Random::Range(low, high);
 }
 
@@ -366,24 +366,24 @@ engine::Color MatchUtility::GetColor_PitchResponse(float v) {
 
 INNING_END_EMOTION_TYPE MatchUtility::GetInningEndEmotionType(int homeScore, int awayScore, int inningScore,
                                                               bool isHomeTeam, int inning) {
-    using E = INNING_END_EMOTION_TYPE;
+    using Emotion = INNING_END_EMOTION_TYPE;
     const int s = isHomeTeam ? homeScore : awayScore;
     const int o = isHomeTeam ? awayScore : homeScore;
     const int n = inningScore;
-    if (s > o && inning >= 9) return n == 0 ? E::ON_FINAL_WIN_LOSE_POINT_ZERO : E::ON_FINAL_WIN_LOSE_POINT;
+    if (s > o && inning >= 9) return n == 0 ? Emotion::ON_FINAL_WIN_LOSE_POINT_ZERO : Emotion::ON_FINAL_WIN_LOSE_POINT;
     if (s < o - n) {
-        if (n > 0) return E::ON_LOSE_LOSE_POINT;
+        if (n > 0) return Emotion::ON_LOSE_LOSE_POINT;
         const int gap = s - o;
-        if (gap == -1 || gap == -2) return E::ON_LOSE_SMALL_LEAD_LOSE_POINT_ZERO;
-        if (gap <= -3) return E::ON_LOSE_BIG_LEAD_LOSE_POINT_ZERO;
-        return E::NONE;
+        if (gap == -1 || gap == -2) return Emotion::ON_LOSE_SMALL_LEAD_LOSE_POINT_ZERO;
+        if (gap <= -3) return Emotion::ON_LOSE_BIG_LEAD_LOSE_POINT_ZERO;
+        return Emotion::NONE;
     }
-    if (n == 0) return E::ON_WIN_LOSE_POINT_ZERO;
-    if (n > 2) return E::ON_WIN_LOSE_POINT_BIG;
+    if (n == 0) return Emotion::ON_WIN_LOSE_POINT_ZERO;
+    if (n > 2) return Emotion::ON_WIN_LOSE_POINT_BIG;
     const int lead = s - o;
-    if (lead > 2) return E::ON_WIN_LOSE_POINT_SMALL_BIG_LEAD;
-    if (lead == 1 || lead == 2) return E::ON_WIN_LOSE_POINT_SMALL_SMALL_LEAD;
-    return E::ON_WIN_LOSE_POINT_SMALL_LEAD_CHANGE;
+    if (lead > 2) return Emotion::ON_WIN_LOSE_POINT_SMALL_BIG_LEAD;
+    if (lead == 1 || lead == 2) return Emotion::ON_WIN_LOSE_POINT_SMALL_SMALL_LEAD;
+    return Emotion::ON_WIN_LOSE_POINT_SMALL_LEAD_CHANGE;
 }
 
 void MatchUtility::GetPSOMotionType(INNING_END_EMOTION_TYPE emotionType, int homeScore, int awayScore,

@@ -22,6 +22,7 @@ public:
     virtual void OnUpdate(GameStateType state);
     virtual void OnExit(GameStateType state);
 
+    // The running match; not owned.
     static inline GameManager* gameMgr = nullptr;
 };
 

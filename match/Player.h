@@ -129,6 +129,7 @@ public:
     void RefreshShadow();
 
     std::shared_ptr<Vark::Mechanism::Actor> actor;
+    // The match the player plays in; not owned.
     GameManager* gameMgr = nullptr;
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerObject> playerObject;
@@ -147,6 +148,7 @@ public:
     PlayerRecorder* recorder = nullptr;
     // The hub actor last taken for this player: the hub's generation then, its side and player id.
     struct HubBinding {
+        // Compared only, never followed.
         const Vark::Mechanism::Actor* actor = nullptr;
         uint64_t generation = 0;
         bool home = false;

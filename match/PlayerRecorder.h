@@ -115,9 +115,11 @@ public:
 
     int32_t cardUID = 0;
     int32_t cardTID = 0;
+    // The team recorder that owns this one.
     TeamRecorder* teamRecorder = nullptr;
     bool isChangable = true;
     BatterRecord batterRecord;
+    // Held by the other team's recorder.
     PlayerRecorder* opponentPitcher = nullptr;
     bool isBaseOfError = false;
     PitcherRecord pitcherRecord;

@@ -30,13 +30,13 @@ namespace Vark::Orv3 {
 
 namespace {
 
-using T = AISimulationDataType;
-using R = SimulationResult;
+using Tuning = AISimulationDataType;
+using Result = SimulationResult;
 using Match::GameSituationType;
 using Match::InningType;
 using Role = E_PLAYER_POSITION;
 
-float Table(T type) { return AISimulationDataTBL::GetData(type); }
+float Table(Tuning type) { return AISimulationDataTBL::GetData(type); }
 
 // One player's match stats for several reads: the kept stats when he keeps them, else each read
 // through Simulator::GetStat.
@@ -54,7 +54,7 @@ private:
     const std::array<float, 10>* kept;
 };
 
-R Offset(R base, int n) { return static_cast<R>(static_cast<int>(base) + n); }
+Result Offset(Result base, int n) { return static_cast<Result>(static_cast<int>(base) + n); }
 
 // The simulator's calls into the mechanics hub and the figure manager.
 namespace Mechanics {
@@ -157,7 +157,7 @@ void Simulator::Execute() {
     const float stf = statPitcher.GetStat(SimStat_P::P_Stuff);
     const float men = statPitcher.GetStat(SimStat_P::P_Mental);
 
-    const float out = LerpByStatGap(T::APM_OUT_PER_MIN, T::APM_OUT_PER_MAX,
+    const float out = LerpByStatGap(Tuning::APM_OUT_PER_MIN, Tuning::APM_OUT_PER_MAX,
                                     (con * 0.7f + pow * 0.3f) - (ctl * 0.6f + stf * 0.3f + men * 0.1f));
     const float r = engine::Random::Range(0.0f, 100.0f);
     if (r < out) {
@@ -169,7 +169,7 @@ void Simulator::Execute() {
 }
 
 SimulationTurnResult Simulator::CalcOffence() {
-    simulationResult = R::_NONE;
+    simulationResult = Result::_NONE;
     Match::GameInfo* info = gameInfo();
     if (!info || info->IsGameEnd()) return SimulationTurnResult::_GAME_END;
     if (info->outCount > 2) return SimulationTurnResult::_INNING_CHANGE;
@@ -266,12 +266,12 @@ void Simulator::OnSimulationTurnResult_InningChange() {
 bool Simulator::OnStealBase() {
     simulationResult = CalcStealBase();
     switch (simulationResult) {
-    case R::_STEAL_12BASE: OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2); return true;
-    case R::_STEAL_23BASE: OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3); return true;
-    case R::_STEAL_3HBASE: OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH); return true;
-    case R::_STEAL_12BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_1B); return true;
-    case R::_STEAL_23BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_2B); return true;
-    case R::_STEAL_3HBASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_3B); return true;
+    case Result::_STEAL_12BASE: OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2); return true;
+    case Result::_STEAL_23BASE: OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3); return true;
+    case Result::_STEAL_3HBASE: OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH); return true;
+    case Result::_STEAL_12BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_1B); return true;
+    case Result::_STEAL_23BASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_2B); return true;
+    case Result::_STEAL_3HBASE_FAIL: SetRunnerOut(Role::ePP_RUNNER_3B); return true;
     default: return false;
     }
 }
@@ -324,7 +324,7 @@ void Simulator::ResetTurn() {
         }
         Match::GameRecorder::OnEnterAtBat(player, PitcherRef(lookedPitcher));
     }
-    simulationResult = R::_NONE;
+    simulationResult = Result::_NONE;
     isSteal = false;
 }
 
@@ -355,53 +355,53 @@ int Simulator::GetScore() const { return GetScore(simulationResult); }
 
 int Simulator::GetScore(SimulationResult result) {
     switch (result) {
-    case R::_BALLS_1POINT:
-    case R::_BALLS_HBP_1POINT:
-    case R::_HIT_1POINT:
-    case R::_HIT_2BASE_1POINT:
-    case R::_HIT_3BASE_1POINT:
-    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
-    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
-    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
-    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
-    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
-    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
-    case R::_STEAL_3HBASE:
-    case R::_HOMERUN_1RUNNER: return 1;
-    case R::_HIT_2POINT:
-    case R::_HIT_2BASE_2POINT:
-    case R::_HIT_3BASE_2POINT:
-    case R::_HOMERUN_2RUNNER: return 2;
-    case R::_HIT_2BASE_3POINT:
-    case R::_HIT_3BASE_3POINT:
-    case R::_HOMERUN_3RUNNER: return 3;
-    case R::_HOMERUN_4RUNNER: return 4;
+    case Result::_BALLS_1POINT:
+    case Result::_BALLS_HBP_1POINT:
+    case Result::_HIT_1POINT:
+    case Result::_HIT_2BASE_1POINT:
+    case Result::_HIT_3BASE_1POINT:
+    case Result::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case Result::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
+    case Result::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
+    case Result::_STEAL_3HBASE:
+    case Result::_HOMERUN_1RUNNER: return 1;
+    case Result::_HIT_2POINT:
+    case Result::_HIT_2BASE_2POINT:
+    case Result::_HIT_3BASE_2POINT:
+    case Result::_HOMERUN_2RUNNER: return 2;
+    case Result::_HIT_2BASE_3POINT:
+    case Result::_HIT_3BASE_3POINT:
+    case Result::_HOMERUN_3RUNNER: return 3;
+    case Result::_HOMERUN_4RUNNER: return 4;
     default: return 0;
     }
 }
 
 SimulationResult Simulator::CalcStealBase() {
     const float x = GetStat(catcher(), PlayerStat::B_Throw);
-    auto attempt = [&](const PlayerPtr& runner, T tryMin, T tryMax, T sucMin, T sucMax, R success, R fail) {
+    auto attempt = [&](const PlayerPtr& runner, Tuning tryMin, Tuning tryMax, Tuning sucMin, Tuning sucMax, Result success, Result fail) {
         const float gap = x - GetStat(runner, PlayerStat::B_Running);
-        if (!Match::MatchUtility::CheckRandomPer100(LerpByStatGap(tryMin, tryMax, gap))) return R::_NONE;
+        if (!Match::MatchUtility::CheckRandomPer100(LerpByStatGap(tryMin, tryMax, gap))) return Result::_NONE;
         return Match::MatchUtility::CheckRandomPer100(LerpByStatGap(sucMin, sucMax, gap)) ? success : fail;
     };
     if (runner3B) {
-        const R result = attempt(runner3B, T::APM_STEAL_3BR_TRY_PER_MIN, T::APM_STEAL_3BR_TRY_PER_MAX,
-                                 T::APM_STEAL_3BR_SUC_PER_MIN, T::APM_STEAL_3BR_SUC_PER_MAX, R::_STEAL_3HBASE,
-                                 R::_STEAL_3HBASE_FAIL);
-        if (result != R::_NONE) return result;
+        const Result result = attempt(runner3B, Tuning::APM_STEAL_3BR_TRY_PER_MIN, Tuning::APM_STEAL_3BR_TRY_PER_MAX,
+                                 Tuning::APM_STEAL_3BR_SUC_PER_MIN, Tuning::APM_STEAL_3BR_SUC_PER_MAX, Result::_STEAL_3HBASE,
+                                 Result::_STEAL_3HBASE_FAIL);
+        if (result != Result::_NONE) return result;
     } else if (runner2B) {
-        return attempt(runner2B, T::APM_STEAL_2BR_TRY_PER_MIN, T::APM_STEAL_2BR_TRY_PER_MAX,
-                       T::APM_STEAL_2BR_SUC_PER_MIN, T::APM_STEAL_2BR_SUC_PER_MAX, R::_STEAL_23BASE,
-                       R::_STEAL_23BASE_FAIL);
+        return attempt(runner2B, Tuning::APM_STEAL_2BR_TRY_PER_MIN, Tuning::APM_STEAL_2BR_TRY_PER_MAX,
+                       Tuning::APM_STEAL_2BR_SUC_PER_MIN, Tuning::APM_STEAL_2BR_SUC_PER_MAX, Result::_STEAL_23BASE,
+                       Result::_STEAL_23BASE_FAIL);
     }
     if (runner1B && !runner2B)
-        return attempt(runner1B, T::APM_STEAL_1BR_TRY_PER_MIN, T::APM_STEAL_1BR_TRY_PER_MAX,
-                       T::APM_STEAL_1BR_SUC_PER_MIN, T::APM_STEAL_1BR_SUC_PER_MAX, R::_STEAL_12BASE,
-                       R::_STEAL_12BASE_FAIL);
-    return R::_NONE;
+        return attempt(runner1B, Tuning::APM_STEAL_1BR_TRY_PER_MIN, Tuning::APM_STEAL_1BR_TRY_PER_MAX,
+                       Tuning::APM_STEAL_1BR_SUC_PER_MIN, Tuning::APM_STEAL_1BR_SUC_PER_MAX, Result::_STEAL_12BASE,
+                       Result::_STEAL_12BASE_FAIL);
+    return Result::_NONE;
 }
 
 SimulationTurnResult Simulator::CalcAITurnEnd(bool bIncBatting) {
@@ -484,18 +484,18 @@ SimulatorStat_P Simulator::GetPitcherStat(const PlayerPtr& player) const {
 }
 
 SimulatorStat_D Simulator::GetDefenderStat() const {
-    using P = PlayerPosition;
+    using Position = PlayerPosition;
     // The averages: outfield defence and throwing over LF, CF, RF; infield throwing over SS, 2B,
     // 3B; infield defence over C, 1B, 2B, SS, 3B, each summed in that order.
     // The fielders by position in one pass over the defence; an empty position reads as none.
-    std::array<const Match::Player*, static_cast<size_t>(P::Max) + 1> at{};
+    std::array<const Match::Player*, static_cast<size_t>(Position::Max) + 1> at{};
     if (const Match::Team* team = defenseTeam())
         for (const auto& [position, player] : team->defender)
             if (static_cast<size_t>(position) < at.size()) at[static_cast<size_t>(position)] = player.get();
     // The eight fielders read, each once.
-    auto reader = [&at](P position) { return StatReader(at[static_cast<size_t>(position)]); };
-    const StatReader c = reader(P::C), fb = reader(P::FB), sb = reader(P::SB), tb = reader(P::TB),
-                     ss = reader(P::SS), lf = reader(P::LF), cf = reader(P::CF), rf = reader(P::RF);
+    auto reader = [&at](Position position) { return StatReader(at[static_cast<size_t>(position)]); };
+    const StatReader c = reader(Position::C), fb = reader(Position::FB), sb = reader(Position::SB), tb = reader(Position::TB),
+                     ss = reader(Position::SS), lf = reader(Position::LF), cf = reader(Position::CF), rf = reader(Position::RF);
     auto average = [](PlayerStat statType, std::initializer_list<const StatReader*> fielders) {
         float sum = 0.0f;
         for (const StatReader* fielder : fielders) sum += (*fielder)(statType);
@@ -533,9 +533,9 @@ float Simulator::GetStat(const Match::Player* player, PlayerStat type) {
 float Simulator::LerpByStatGap(AISimulationDataType min, AISimulationDataType max, float gap) {
     // Every kind of the enum lies inside the table.
     const auto& data = AISimulationDataTBL::Inst().data;
-    auto table = [&data](T type) { return data[static_cast<size_t>(type)]; };
-    const float low = table(T::APM_DEFAULT_VALUE_MIN);
-    const float high = table(T::APM_DEFAULT_VALUE_MAX);
+    auto table = [&data](Tuning type) { return data[static_cast<size_t>(type)]; };
+    const float low = table(Tuning::APM_DEFAULT_VALUE_MIN);
+    const float high = table(Tuning::APM_DEFAULT_VALUE_MAX);
     const float t = high == low ? 0.0f : std::clamp((gap - low) / (high - low), 0.0f, 1.0f);
     const float chance = table(min) + (table(max) - table(min)) * t;
     return std::max(chance, 0.0f);
@@ -549,23 +549,23 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
     const float pow = statBatter.GetStat(SimStat_B::B_Power);
     const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
     const float stf = statPitcher.GetStat(SimStat_P::P_Stuff);
-    const float k = LerpByStatGap(T::APM_OUT_K_PER_MIN, T::APM_OUT_K_PER_MAX, con - (ctl * 0.7f + stf * 0.3f));
+    const float k = LerpByStatGap(Tuning::APM_OUT_K_PER_MIN, Tuning::APM_OUT_K_PER_MAX, con - (ctl * 0.7f + stf * 0.3f));
     const float r = engine::Random::Range(0.0f, 100.0f);
     if (r < k) {
-        simulationResult = R::_STRIKE_OUT;
+        simulationResult = Result::_STRIKE_OUT;
         return;
     }
     const float infield =
-        LerpByStatGap(T::APM_OUT_I_PER_MIN, T::APM_OUT_I_PER_MAX, (con * 0.3f + pow * 0.7f) - (ctl * 0.3f + stf * 0.7f));
+        LerpByStatGap(Tuning::APM_OUT_I_PER_MIN, Tuning::APM_OUT_I_PER_MAX, (con * 0.3f + pow * 0.7f) - (ctl * 0.3f + stf * 0.7f));
     const bool ground = r - k < infield;
-    simulationResult = ground ? R::_INFIELD_B_OUT : R::_OUTFIELD_F_OUT;
+    simulationResult = ground ? Result::_INFIELD_B_OUT : Result::_OUTFIELD_F_OUT;
     const Match::GameInfo* info = gameInfo();
     if (info && info->outCount >= 2) return;
     // A ground ball reads only the infield's throwing, a fly ball only the outfield's, summed
     // in the order the whole set of averages sums them.
-    using P = PlayerPosition;
-    static constexpr std::array<P, 3> kInfield{P::SS, P::SB, P::TB};
-    static constexpr std::array<P, 3> kOutfield{P::LF, P::CF, P::RF};
+    using Position = PlayerPosition;
+    static constexpr std::array<Position, 3> kInfield{Position::SS, Position::SB, Position::TB};
+    static constexpr std::array<Position, 3> kOutfield{Position::LF, Position::CF, Position::RF};
     SimulatorStat_D statDefender;
     if (ground) {
         statDefender.SetStat(SimStat_D::inF_Throw, GetDefenderStatAverage(PlayerStat::B_Throw, kInfield));
@@ -579,13 +579,13 @@ void Simulator::Execute_Out(const SimulatorStat_B& statBatter, const SimulatorSt
 bool Simulator::Execute_BB(float remainder, const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher) {
     const float con = statBatter.GetStat(SimStat_B::B_Contact);
     const float ctl = statPitcher.GetStat(SimStat_P::P_Control);
-    const float walk = LerpByStatGap(T::APM_BB_PER_MIN, T::APM_BB_PER_MAX, ctl - con);
+    const float walk = LerpByStatGap(Tuning::APM_BB_PER_MIN, Tuning::APM_BB_PER_MAX, ctl - con);
     if (remainder < walk) {
         OnBaseOnBallsRunnerAdvance();
         return true;
     }
     const float hbp = Match::MatchUtility::LerpByStat(
-        Table(T::APM_HB_PER_MIN), Table(T::APM_HB_PER_MAX),
+        Table(Tuning::APM_HB_PER_MIN), Table(Tuning::APM_HB_PER_MAX),
         GameGlobal::minStatusLimit() + GameGlobal::maxStatusLimit() - ctl);
     if (remainder - walk < hbp) {
         OnHitByPitchRunnerAdvance();
@@ -606,19 +606,19 @@ void Simulator::Execute_Hit(const SimulatorStat_B& statBatter, const SimulatorSt
 
     const float r = engine::Random::Range(0.0f, 100.0f);
     const float hr =
-        LerpByStatGap(T::APM_HIT_HR_PER_MIN, T::APM_HIT_HR_PER_MAX, (ctl * 0.2f + stf * 0.8f) - (pow * 0.9f + con * 0.1f));
+        LerpByStatGap(Tuning::APM_HIT_HR_PER_MIN, Tuning::APM_HIT_HR_PER_MAX, (ctl * 0.2f + stf * 0.8f) - (pow * 0.9f + con * 0.1f));
     if (r < hr) {
         OnHomeRunRunnerAdvance();
         return;
     }
-    const float twoBase = LerpByStatGap(T::APM_HIT_2B_PER_MIN, T::APM_HIT_2B_PER_MAX,
+    const float twoBase = LerpByStatGap(Tuning::APM_HIT_2B_PER_MIN, Tuning::APM_HIT_2B_PER_MAX,
                                         (ctl * 0.3f + stf * 0.7f) - (con * 0.3f + pow * 0.3f + run * 0.4f));
     if (r - hr < twoBase) {
         OnDoubleHitRunnerAdvance(oT, iD5);
         return;
     }
     const float threeBase =
-        LerpByStatGap(T::APM_HIT_3B_PER_MIN, T::APM_HIT_3B_PER_MAX, (oT * 0.8f + iD5 * 0.2f) - (con * 0.2f + run * 0.8f));
+        LerpByStatGap(Tuning::APM_HIT_3B_PER_MIN, Tuning::APM_HIT_3B_PER_MAX, (oT * 0.8f + iD5 * 0.2f) - (con * 0.2f + run * 0.8f));
     if (r - hr - twoBase < threeBase) {
         OnTripleHitRunnerAdvance();
         return;
@@ -626,112 +626,121 @@ void Simulator::Execute_Hit(const SimulatorStat_B& statBatter, const SimulatorSt
     OnSingleHitRunnerAdvance(oT, iD5);
 }
 
+// The four rolls come first, in this order, whatever the bases (an empty base reads the lowest
+// stat); then the base state picks the runners' moves and the result.
 void Simulator::On_INFIELD_B_OUT(const SimulatorStat_B& statBatter, const SimulatorStat_P&,
                                  const SimulatorStat_D& statDefender) {
-    const float iT = statDefender.GetStat(SimStat_D::inF_Throw);
-    const float batterRun = statBatter.GetStat(SimStat_B::B_Running);
-    const bool c = IsGDP(GetStat(runner1B, PlayerStat::B_Running), batterRun, iT);
-    const bool d = IsGDP(GetStat(runner3B, PlayerStat::B_Running), batterRun, iT);
-    const bool e = IsAdvanceTry2Success(iT, GetStat(runner2B, PlayerStat::B_Running));
-    const bool f = IsAdvanceTry2Success(iT, GetStat(runner3B, PlayerStat::B_Running));
-    const Match::GameInfo* info = gameInfo();
-    const bool noOut = !info || info->outCount == 0;
-    using B = MBaseType;
-
-    simulationResult = R::_INFIELD_B_OUT;
+    const GroundOutRolls rolls = RollGroundOut(statBatter, statDefender);
+    simulationResult = Result::_INFIELD_B_OUT;
     switch (GetBaseOnRunnerState()) {
     case SimulationRunnerInfo::_NB_RUNNER: break;
-    case SimulationRunnerInfo::_1B_RUNNER:
-        if (c) {
-            SetRunnerOut(Role::ePP_RUNNER_1B);
-            simulationResult = R::_INFIELD_B_2OUT;
-        } else {
-            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
-        }
-        break;
+    case SimulationRunnerInfo::_1B_RUNNER: GroundOutRunnerOnFirst(rolls.firstDoubledUp); break;
     case SimulationRunnerInfo::_2B_RUNNER:
-        if (e) OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+        if (rolls.secondAdvances) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
         break;
     case SimulationRunnerInfo::_3B_RUNNER:
-        if (f) {
-            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
-        }
+        if (rolls.thirdAdvances) GroundOutRunnerFromThirdScores();
         break;
     case SimulationRunnerInfo::_12B_RUNNER:
-        if (c) {
-            SetRunnerOut(Role::ePP_RUNNER_1B);
-            simulationResult = R::_INFIELD_B_2OUT;
-        } else {
-            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
-        }
-        OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+        GroundOutRunnerOnFirst(rolls.firstDoubledUp);
+        OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
         break;
     case SimulationRunnerInfo::_23B_RUNNER:
-        if (f) {
-            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
-            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+        if (rolls.thirdAdvances) {
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+            GroundOutRunnerFromThirdScores();
         }
         break;
-    case SimulationRunnerInfo::_13B_RUNNER:
-        if (c) {
-            SetRunnerOut(Role::ePP_RUNNER_1B);
-            if (noOut) {
-                OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-                simulationResult = R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT;
-            } else {
-                simulationResult = R::_INFIELD_B_2OUT;
-            }
-        } else {
-            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
-            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
-        }
-        break;
-    case SimulationRunnerInfo::_AB_RUNNER:
-        if (d) {
-            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
-            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
-            SetRunnerOut(Role::ePP_RUNNER_3B);
-            simulationResult = R::_INFIELD_B_2OUT;
-        } else if (c) {
-            SetRunnerOut(Role::ePP_RUNNER_1B);
-            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
-            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-            simulationResult = noOut ? R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT : R::_INFIELD_B_2OUT;
-        } else {
-            OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
-            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
-            OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
-            simulationResult = R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
-        }
-        break;
+    case SimulationRunnerInfo::_13B_RUNNER: GroundOutFirstAndThird(rolls); break;
+    case SimulationRunnerInfo::_AB_RUNNER: GroundOutBasesLoaded(rolls); break;
+    }
+}
+
+Simulator::GroundOutRolls Simulator::RollGroundOut(const SimulatorStat_B& statBatter,
+                                                   const SimulatorStat_D& statDefender) {
+    const float iT = statDefender.GetStat(SimStat_D::inF_Throw);
+    const float batterRun = statBatter.GetStat(SimStat_B::B_Running);
+    GroundOutRolls rolls;
+    rolls.firstDoubledUp = IsGDP(GetStat(runner1B, PlayerStat::B_Running), batterRun, iT);
+    rolls.thirdForcedAtHome = IsGDP(GetStat(runner3B, PlayerStat::B_Running), batterRun, iT);
+    rolls.secondAdvances = IsAdvanceTry2Success(iT, GetStat(runner2B, PlayerStat::B_Running));
+    rolls.thirdAdvances = IsAdvanceTry2Success(iT, GetStat(runner3B, PlayerStat::B_Running));
+    const Match::GameInfo* info = gameInfo();
+    rolls.noOut = !info || info->outCount == 0;
+    return rolls;
+}
+
+void Simulator::GroundOutRunnerOnFirst(bool doubledUp) {
+    if (doubledUp) {
+        SetRunnerOut(Role::ePP_RUNNER_1B);
+        simulationResult = Result::_INFIELD_B_2OUT;
+    } else {
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+    }
+}
+
+void Simulator::GroundOutRunnerFromThirdScores() {
+    OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
+    simulationResult = Result::_INFIELD_B_OUT_3BASE_2_HOME_1POINT;
+}
+
+void Simulator::GroundOutFirstAndThird(const GroundOutRolls& rolls) {
+    if (!rolls.firstDoubledUp) {
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+        GroundOutRunnerFromThirdScores();
+        return;
+    }
+    SetRunnerOut(Role::ePP_RUNNER_1B);
+    if (rolls.noOut) {
+        OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
+        simulationResult = Result::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT;
+    } else {
+        simulationResult = Result::_INFIELD_B_2OUT;
+    }
+}
+
+// With one out before the play and the runner from first doubled up, the runner from third is
+// sent home all the same: the inning is over and no run counts.
+void Simulator::GroundOutBasesLoaded(const GroundOutRolls& rolls) {
+    if (rolls.thirdForcedAtHome) {
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+        OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+        SetRunnerOut(Role::ePP_RUNNER_3B);
+        simulationResult = Result::_INFIELD_B_2OUT;
+    } else if (rolls.firstDoubledUp) {
+        SetRunnerOut(Role::ePP_RUNNER_1B);
+        OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+        OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
+        simulationResult = rolls.noOut ? Result::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT : Result::_INFIELD_B_2OUT;
+    } else {
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
+        OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
+        GroundOutRunnerFromThirdScores();
     }
 }
 
 void Simulator::On_OUTFIELD_F_OUT(const SimulatorStat_B&, const SimulatorStat_P&, const SimulatorStat_D& statDefender) {
     const float oT = statDefender.GetStat(SimStat_D::outF_Throw);
-    simulationResult = R::_OUTFIELD_F_OUT;
+    simulationResult = Result::_OUTFIELD_F_OUT;
     if (runner3B) {
         const float gap = oT - GetStat(runner3B, PlayerStat::B_Running);
         if (!IsHomeTagAtFlyOut(true, gap)) return;
         if (IsHomeTagAtFlyOut(false, gap)) {
             OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
-            simulationResult = R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT;
+            simulationResult = Result::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT;
         } else {
             SetRunnerOut(Role::ePP_RUNNER_3B);
-            simulationResult = R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT;
+            simulationResult = Result::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT;
         }
     } else if (runner2B) {
         const float gap = oT - GetStat(runner2B, PlayerStat::B_Running);
         if (!IsAdvance2Bto3BAtFlyOut(true, gap)) return;
         if (IsAdvance2Bto3BAtFlyOut(false, gap)) {
             OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
-            simulationResult = R::_OUTFIELD_F_OUT_2BASE_2_3BASE;
+            simulationResult = Result::_OUTFIELD_F_OUT_2BASE_2_3BASE;
         } else {
             SetRunnerOut(Role::ePP_RUNNER_2B);
-            simulationResult = R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT;
+            simulationResult = Result::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT;
         }
     }
 }
@@ -746,25 +755,24 @@ void Simulator::OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase) {
 }
 
 void Simulator::OnBaseOnBallsRunnerAdvance() {
-    using B = MBaseType;
     int runs = 0;
     if (runner1B) {
         if (runner2B) {
             if (runner3B) {
-                OnRunnerAdvance(Role::ePP_RUNNER_3B, B::BaseH);
+                OnRunnerAdvance(Role::ePP_RUNNER_3B, MBaseType::BaseH);
                 runs = 1;
             }
-            OnRunnerAdvance(Role::ePP_RUNNER_2B, B::Base3);
+            OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::Base3);
         }
-        OnRunnerAdvance(Role::ePP_RUNNER_1B, B::Base2);
+        OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::Base2);
     }
-    OnRunnerAdvance(Role::ePP_BATTER, B::Base1);
-    simulationResult = runs ? R::_BALLS_1POINT : R::_BALLS;
+    OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base1);
+    simulationResult = runs ? Result::_BALLS_1POINT : Result::_BALLS;
 }
 
 void Simulator::OnHitByPitchRunnerAdvance() {
     OnBaseOnBallsRunnerAdvance();
-    simulationResult = simulationResult == R::_BALLS_1POINT ? R::_BALLS_HBP_1POINT : R::_BALLS_HBP;
+    simulationResult = simulationResult == Result::_BALLS_1POINT ? Result::_BALLS_HBP_1POINT : Result::_BALLS_HBP;
 }
 
 void Simulator::OnHomeRunRunnerAdvance() {
@@ -773,7 +781,7 @@ void Simulator::OnHomeRunRunnerAdvance() {
     if (runner2B) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH), ++n;
     if (runner1B) OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::BaseH), ++n;
     OnRunnerAdvance(Role::ePP_BATTER, MBaseType::BaseH);
-    simulationResult = Offset(R::_HOMERUN_1RUNNER, n);
+    simulationResult = Offset(Result::_HOMERUN_1RUNNER, n);
 }
 
 void Simulator::OnTripleHitRunnerAdvance() {
@@ -782,7 +790,7 @@ void Simulator::OnTripleHitRunnerAdvance() {
     if (runner2B) OnRunnerAdvance(Role::ePP_RUNNER_2B, MBaseType::BaseH), ++n;
     if (runner1B) OnRunnerAdvance(Role::ePP_RUNNER_1B, MBaseType::BaseH), ++n;
     OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base3);
-    simulationResult = Offset(R::_HIT_3BASE, n);
+    simulationResult = Offset(Result::_HIT_3BASE, n);
 }
 
 void Simulator::OnDoubleHitRunnerAdvance(float outF_throw, float inF_defense) {
@@ -804,7 +812,7 @@ void Simulator::OnDoubleHitRunnerAdvance(float outF_throw, float inF_defense) {
         }
     }
     OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base2);
-    simulationResult = Offset(R::_HIT_2BASE, runs);
+    simulationResult = Offset(Result::_HIT_2BASE, runs);
 }
 
 void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
@@ -840,150 +848,171 @@ void Simulator::OnSingleHitRunnerAdvance(float outF_throw, float inF_defense) {
         }
     }
     OnRunnerAdvance(Role::ePP_BATTER, MBaseType::Base1);
-    simulationResult = Offset(R::_HIT, std::min(runs, 2));
+    simulationResult = Offset(Result::_HIT, std::min(runs, 2));
 }
 
 // ---- situations and records ----
 
 void Simulator::OnSituation(SimulationResult result) {
-    using S = GameSituationType;
+    using Situation = GameSituationType;
     PlayerPtr spare;
     const PlayerPtr& hitter = BatterRef(spare);
     switch (result) {
-    case R::_NONE: return;
-    case R::_BALLS: OnSituation(S::BB, hitter, 0); return;
-    case R::_BALLS_HBP: OnSituation(S::HBP, hitter, 0); return;
-    case R::_BALLS_1POINT: OnSituation(S::BB, hitter, 1); return;
-    case R::_BALLS_HBP_1POINT: OnSituation(S::HBP, hitter, 1); return;
-    case R::_STRIKE_OUT: OnSituation(S::SO, hitter, 0); return;
-    case R::_HIT:
-    case R::_HIT_1POINT:
-    case R::_HIT_2POINT: OnSituation(S::HIT, hitter, GetScore(result)); return;
-    case R::_HIT_2BASE:
-    case R::_HIT_2BASE_1POINT:
-    case R::_HIT_2BASE_2POINT:
-    case R::_HIT_2BASE_3POINT: OnSituation(S::HIT_2B, hitter, GetScore(result)); return;
-    case R::_HIT_3BASE:
-    case R::_HIT_3BASE_1POINT:
-    case R::_HIT_3BASE_2POINT:
-    case R::_HIT_3BASE_3POINT: OnSituation(S::HIT_3B, hitter, GetScore(result)); return;
-    case R::_OUTFIELD_F_OUT:
-    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE: OnSituation(S::AO, hitter, 0); return;
-    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
-        OnSituation(S::AO, hitter, 0);
-        OnSituation(S::OOB, runner2B, 0);
+    case Result::_NONE: return;
+    case Result::_BALLS: OnSituation(Situation::BB, hitter, 0); return;
+    case Result::_BALLS_HBP: OnSituation(Situation::HBP, hitter, 0); return;
+    case Result::_BALLS_1POINT: OnSituation(Situation::BB, hitter, 1); return;
+    case Result::_BALLS_HBP_1POINT: OnSituation(Situation::HBP, hitter, 1); return;
+    case Result::_STRIKE_OUT: OnSituation(Situation::SO, hitter, 0); return;
+    case Result::_HIT:
+    case Result::_HIT_1POINT:
+    case Result::_HIT_2POINT: OnSituation(Situation::HIT, hitter, GetScore(result)); return;
+    case Result::_HIT_2BASE:
+    case Result::_HIT_2BASE_1POINT:
+    case Result::_HIT_2BASE_2POINT:
+    case Result::_HIT_2BASE_3POINT: OnSituation(Situation::HIT_2B, hitter, GetScore(result)); return;
+    case Result::_HIT_3BASE:
+    case Result::_HIT_3BASE_1POINT:
+    case Result::_HIT_3BASE_2POINT:
+    case Result::_HIT_3BASE_3POINT: OnSituation(Situation::HIT_3B, hitter, GetScore(result)); return;
+    case Result::_OUTFIELD_F_OUT:
+    case Result::_OUTFIELD_F_OUT_2BASE_2_3BASE: OnSituation(Situation::AO, hitter, 0); return;
+    case Result::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
+        OnSituation(Situation::AO, hitter, 0);
+        OnSituation(Situation::OOB, runner2B, 0);
         return;
-    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
-        OnSituation(S::AO, hitter, 0);
-        OnSituation(S::OOB, runner3B, 0);
+    case Result::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
+        OnSituation(Situation::AO, hitter, 0);
+        OnSituation(Situation::OOB, runner3B, 0);
         return;
-    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
-    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT: OnSituation(S::SF, hitter, 1); return;
-    case R::_INFIELD_B_OUT:
-    case R::_INFIELD_B_1BASE_2_2BASE_OUT:
-    case R::_INFIELD_B_3BASE_2_HOME_OUT: OnSituation(S::GO, hitter, 0); return;
-    case R::_INFIELD_B_2OUT: OnSituation(S::GDP, hitter, 0); return;
-    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT: OnSituation(S::GO, hitter, 1); return;
-    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
-    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
-    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT: OnSituation(S::GDP, hitter, 0); return;
-    case R::_STEAL_12BASE: OnSituation(S::SB, runner1B, 0); return;
-    case R::_STEAL_12BASE_FAIL: OnSituation(S::CS, runner1B, 0); return;
-    case R::_STEAL_23BASE: OnSituation(S::SB, runner2B, 0); return;
-    case R::_STEAL_23BASE_FAIL: OnSituation(S::CS, runner2B, 0); return;
-    case R::_STEAL_3HBASE: OnSituation(S::SB, runner3B, 1); return;
-    case R::_STEAL_3HBASE_FAIL: OnSituation(S::CS, runner3B, 0); return;
-    case R::_HOMERUN_1RUNNER:
-    case R::_HOMERUN_2RUNNER:
-    case R::_HOMERUN_3RUNNER:
-    case R::_HOMERUN_4RUNNER: OnSituation(S::HR, hitter, GetScore(result)); return;
+    case Result::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case Result::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT: OnSituation(Situation::SF, hitter, 1); return;
+    case Result::_INFIELD_B_OUT:
+    case Result::_INFIELD_B_1BASE_2_2BASE_OUT:
+    case Result::_INFIELD_B_3BASE_2_HOME_OUT: OnSituation(Situation::GO, hitter, 0); return;
+    case Result::_INFIELD_B_2OUT: OnSituation(Situation::GDP, hitter, 0); return;
+    case Result::_INFIELD_B_OUT_3BASE_2_HOME_1POINT: OnSituation(Situation::GO, hitter, 1); return;
+    case Result::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT: OnSituation(Situation::GDP, hitter, 0); return;
+    case Result::_STEAL_12BASE: OnSituation(Situation::SB, runner1B, 0); return;
+    case Result::_STEAL_12BASE_FAIL: OnSituation(Situation::CS, runner1B, 0); return;
+    case Result::_STEAL_23BASE: OnSituation(Situation::SB, runner2B, 0); return;
+    case Result::_STEAL_23BASE_FAIL: OnSituation(Situation::CS, runner2B, 0); return;
+    case Result::_STEAL_3HBASE: OnSituation(Situation::SB, runner3B, 1); return;
+    case Result::_STEAL_3HBASE_FAIL: OnSituation(Situation::CS, runner3B, 0); return;
+    case Result::_HOMERUN_1RUNNER:
+    case Result::_HOMERUN_2RUNNER:
+    case Result::_HOMERUN_3RUNNER:
+    case Result::_HOMERUN_4RUNNER: OnSituation(Situation::HR, hitter, GetScore(result)); return;
     }
 }
 
 void Simulator::Recording(SimulationResult result) {
-    using Rec = Match::GameRecorder;
     PlayerPtr spare;
     const PlayerPtr& hitter = BatterRef(spare);
-    const int runs = GetScore(result);
-    auto batted = [&](int count) {
-        if (count <= 0) return;
-        Rec::OnRunsBattedIn(hitter, count);
-        RecoredRuns(count);
-    };
+    if (RecordBatterReached(result, hitter) || RecordBatterOut(result, hitter) || RecordSteal(result)) return;
+    RecordHomeRun(result, hitter);
+}
+
+void Simulator::RecordRunsBattedIn(const PlayerPtr& hitter, int count) {
+    if (count <= 0) return;
+    Match::GameRecorder::OnRunsBattedIn(hitter, count);
+    RecoredRuns(count);
+}
+
+// A walk, a hit by pitch or a hit, with its runs batted in; false for any other result.
+bool Simulator::RecordBatterReached(SimulationResult result, const PlayerPtr& hitter) {
+    using Rec = Match::GameRecorder;
     switch (result) {
-    case R::_NONE: return;
-    case R::_BALLS:
-    case R::_BALLS_1POINT:
-        Rec::OnBaseOnBalls(hitter);
-        batted(runs);
-        return;
-    case R::_BALLS_HBP:
-    case R::_BALLS_HBP_1POINT:
-        Rec::OnHitByPitchedBall(hitter);
-        batted(runs);
-        return;
-    case R::_STRIKE_OUT: Rec::OnStrikeOut(hitter); return;
-    case R::_HIT:
-    case R::_HIT_1POINT:
-    case R::_HIT_2POINT:
-        Rec::OnSingleHit(hitter);
-        batted(runs);
-        return;
-    case R::_HIT_2BASE:
-    case R::_HIT_2BASE_1POINT:
-    case R::_HIT_2BASE_2POINT:
-    case R::_HIT_2BASE_3POINT:
-        Rec::OnDoubleHit(hitter);
-        batted(runs);
-        return;
-    case R::_HIT_3BASE:
-    case R::_HIT_3BASE_1POINT:
-    case R::_HIT_3BASE_2POINT:
-    case R::_HIT_3BASE_3POINT:
-        Rec::OnTripleHit(hitter);
-        batted(runs);
-        return;
-    case R::_OUTFIELD_F_OUT:
-    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE:
-    case R::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
-    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
-    case R::_INFIELD_B_OUT:
-    case R::_INFIELD_B_1BASE_2_2BASE_OUT:
-    case R::_INFIELD_B_3BASE_2_HOME_OUT:
-    case R::_INFIELD_B_2OUT: Rec::OnHitOut(hitter); return;
-    case R::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
-    case R::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
+    case Result::_BALLS:
+    case Result::_BALLS_1POINT: Rec::OnBaseOnBalls(hitter); break;
+    case Result::_BALLS_HBP:
+    case Result::_BALLS_HBP_1POINT: Rec::OnHitByPitchedBall(hitter); break;
+    case Result::_HIT:
+    case Result::_HIT_1POINT:
+    case Result::_HIT_2POINT: Rec::OnSingleHit(hitter); break;
+    case Result::_HIT_2BASE:
+    case Result::_HIT_2BASE_1POINT:
+    case Result::_HIT_2BASE_2POINT:
+    case Result::_HIT_2BASE_3POINT: Rec::OnDoubleHit(hitter); break;
+    case Result::_HIT_3BASE:
+    case Result::_HIT_3BASE_1POINT:
+    case Result::_HIT_3BASE_2POINT:
+    case Result::_HIT_3BASE_3POINT: Rec::OnTripleHit(hitter); break;
+    default: return false;
+    }
+    RecordRunsBattedIn(hitter, GetScore(result));
+    return true;
+}
+
+// A strike out, a batted out or a sacrifice, with the run that scored on it; false for any other
+// result.
+bool Simulator::RecordBatterOut(SimulationResult result, const PlayerPtr& hitter) {
+    using Rec = Match::GameRecorder;
+    switch (result) {
+    case Result::_STRIKE_OUT: Rec::OnStrikeOut(hitter); return true;
+    case Result::_OUTFIELD_F_OUT:
+    case Result::_OUTFIELD_F_OUT_2BASE_2_3BASE:
+    case Result::_OUTFIELD_F_OUT_2BASE_2_3BASE_OUT:
+    case Result::_OUTFIELD_F_OUT_3BASE_2_HOME_OUT:
+    case Result::_INFIELD_B_OUT:
+    case Result::_INFIELD_B_1BASE_2_2BASE_OUT:
+    case Result::_INFIELD_B_3BASE_2_HOME_OUT:
+    case Result::_INFIELD_B_2OUT: Rec::OnHitOut(hitter); return true;
+    case Result::_OUTFIELD_F_OUT_3BASE_2_HOME_1POINT:
+    case Result::_OUTFIELD_F_OUT_23BASE_2_3HOME_1POINT:
         Rec::OnSacrificeHit(hitter);
-        batted(1);
-        return;
-    case R::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
+        RecordRunsBattedIn(hitter, 1);
+        return true;
+    case Result::_INFIELD_B_OUT_3BASE_2_HOME_1POINT:
         Rec::OnHitOut(hitter);
-        batted(1);
-        return;
-    case R::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
-    case R::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
-    case R::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
+        RecordRunsBattedIn(hitter, 1);
+        return true;
+    // A run scored on a double play is not batted in.
+    case Result::_INFIELD_B_2OUT_3BASE_2_HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_23BASE_2_3HOME_1POINT:
+    case Result::_INFIELD_B_2OUT_13BASE_2_2HOME_1POINT:
         Rec::OnHitOut(hitter);
         RecoredRuns(1);
-        return;
-    case R::_STEAL_12BASE: Rec::OnStolenBase(runner1B, true); return;
-    case R::_STEAL_12BASE_FAIL: Rec::OnStolenBase(runner1B, false); return;
-    case R::_STEAL_23BASE: Rec::OnStolenBase(runner2B, true); return;
-    case R::_STEAL_23BASE_FAIL: Rec::OnStolenBase(runner2B, false); return;
-    case R::_STEAL_3HBASE:
+        return true;
+    default: return false;
+    }
+}
+
+// A steal, made or failed, and the run of a steal of home; false for any other result.
+bool Simulator::RecordSteal(SimulationResult result) {
+    using Rec = Match::GameRecorder;
+    switch (result) {
+    case Result::_STEAL_12BASE: Rec::OnStolenBase(runner1B, true); return true;
+    case Result::_STEAL_12BASE_FAIL: Rec::OnStolenBase(runner1B, false); return true;
+    case Result::_STEAL_23BASE: Rec::OnStolenBase(runner2B, true); return true;
+    case Result::_STEAL_23BASE_FAIL: Rec::OnStolenBase(runner2B, false); return true;
+    case Result::_STEAL_3HBASE:
         Rec::OnStolenBase(runner3B, true);
         RecoredRuns(1);
-        return;
-    case R::_STEAL_3HBASE_FAIL: Rec::OnStolenBase(runner3B, false); return;
-    case R::_HOMERUN_1RUNNER:
-    case R::_HOMERUN_2RUNNER:
-    case R::_HOMERUN_3RUNNER:
-    case R::_HOMERUN_4RUNNER:
+        return true;
+    case Result::_STEAL_3HBASE_FAIL: Rec::OnStolenBase(runner3B, false); return true;
+    default: return false;
+    }
+}
+
+// The batter's own run counts on his home run; the runners' runs go to them.
+void Simulator::RecordHomeRun(SimulationResult result, const PlayerPtr& hitter) {
+    using Rec = Match::GameRecorder;
+    switch (result) {
+    case Result::_HOMERUN_1RUNNER:
+    case Result::_HOMERUN_2RUNNER:
+    case Result::_HOMERUN_3RUNNER:
+    case Result::_HOMERUN_4RUNNER: {
+        const int runs = GetScore(result);
         Rec::OnHomeRun(hitter);
         Rec::OnRunsBattedIn(hitter, runs);
         Rec::OnRunsSocred(hitter);
         RecoredRuns(runs - 1);
         return;
+    }
+    default: return;
     }
 }
 
@@ -1004,17 +1033,17 @@ void Simulator::RecoredRuns(int runs) {
 
 bool Simulator::IsGDP(float runnerRunning, float batterRunning, float inf_Throw) {
     return Match::MatchUtility::CheckRandomPer100(LerpByStatGap(
-        T::APM_OUT_InD_PER_MIN, T::APM_OUT_InD_PER_MAX, batterRunning * 0.4f + runnerRunning * 0.6f - inf_Throw));
+        Tuning::APM_OUT_InD_PER_MIN, Tuning::APM_OUT_InD_PER_MAX, batterRunning * 0.4f + runnerRunning * 0.6f - inf_Throw));
 }
 
 bool Simulator::IsAdvanceTry(float inF_Throw, float runnerRunning) {
     return Match::MatchUtility::CheckRandomPer100(
-        LerpByStatGap(T::APM_OUT_I_RUN_TRY_PER_MIN, T::APM_OUT_I_RUN_TRY_PER_MAX, inF_Throw - runnerRunning));
+        LerpByStatGap(Tuning::APM_OUT_I_RUN_TRY_PER_MIN, Tuning::APM_OUT_I_RUN_TRY_PER_MAX, inF_Throw - runnerRunning));
 }
 
 bool Simulator::IsAdvanceSuccess(float inF_Throw, float runnerRunning) {
     return Match::MatchUtility::CheckRandomPer100(
-        LerpByStatGap(T::APM_OUT_I_RUN_SUC_PER_MIN, T::APM_OUT_I_RUN_SUC_PER_MAX, inF_Throw - runnerRunning));
+        LerpByStatGap(Tuning::APM_OUT_I_RUN_SUC_PER_MIN, Tuning::APM_OUT_I_RUN_SUC_PER_MAX, inF_Throw - runnerRunning));
 }
 
 bool Simulator::IsAdvanceTry2Success(float inF_Throw, float runnerRunning) {
@@ -1023,28 +1052,28 @@ bool Simulator::IsAdvanceTry2Success(float inF_Throw, float runnerRunning) {
 
 bool Simulator::IsOverrunTry(float running, float contact, float outF_throw, float inF_defense) {
     return Match::MatchUtility::CheckRandomPer100(
-        LerpByStatGap(T::APM_HIT_PLUSBASE_TRY_PER_MIN, T::APM_HIT_PLUSBASE_TRY_PER_MAX,
+        LerpByStatGap(Tuning::APM_HIT_PLUSBASE_TRY_PER_MIN, Tuning::APM_HIT_PLUSBASE_TRY_PER_MAX,
                       (running * 0.6f + contact * 0.4f) - (outF_throw * 0.6f + inF_defense * 0.4f)));
 }
 
 bool Simulator::IsOverrunSuccess(float running, float contact, float outF_throw, float inF_defense) {
     return Match::MatchUtility::CheckRandomPer100(
-        LerpByStatGap(T::APM_HIT_PLUSBASE_SUC_PER_MIN, T::APM_HIT_PLUSBASE_SUC_PER_MAX,
+        LerpByStatGap(Tuning::APM_HIT_PLUSBASE_SUC_PER_MIN, Tuning::APM_HIT_PLUSBASE_SUC_PER_MAX,
                       (running * 0.8f + contact * 0.2f) - (outF_throw * 0.8f + inF_defense * 0.2f)));
 }
 
 bool Simulator::IsAdvance2Bto3BAtFlyOut(bool isTry, float statGap) {
     return isTry ? Match::MatchUtility::CheckRandomPer100(
-                       LerpByStatGap(T::APM_OUT_O_RUN_TRY_PER_MIN, T::APM_OUT_O_RUN_TRY_PER_MAX, statGap))
+                       LerpByStatGap(Tuning::APM_OUT_O_RUN_TRY_PER_MIN, Tuning::APM_OUT_O_RUN_TRY_PER_MAX, statGap))
                  : Match::MatchUtility::CheckRandomPer100(
-                       LerpByStatGap(T::APM_OUT_O_RUN_SUC_PER_MIN, T::APM_OUT_O_RUN_SUC_PER_MAX, statGap));
+                       LerpByStatGap(Tuning::APM_OUT_O_RUN_SUC_PER_MIN, Tuning::APM_OUT_O_RUN_SUC_PER_MAX, statGap));
 }
 
 bool Simulator::IsHomeTagAtFlyOut(bool isTry, float statGap) {
     return isTry ? Match::MatchUtility::CheckRandomPer100(
-                       LerpByStatGap(T::APM_OUT_O_HOME_TRY_PER_MIN, T::APM_OUT_O_HOME_TRY_PER_MAX, statGap))
+                       LerpByStatGap(Tuning::APM_OUT_O_HOME_TRY_PER_MIN, Tuning::APM_OUT_O_HOME_TRY_PER_MAX, statGap))
                  : Match::MatchUtility::CheckRandomPer100(
-                       LerpByStatGap(T::APM_OUT_O_HOME_SUC_PER_MIN, T::APM_OUT_O_HOME_SUC_PER_MAX, statGap));
+                       LerpByStatGap(Tuning::APM_OUT_O_HOME_SUC_PER_MIN, Tuning::APM_OUT_O_HOME_SUC_PER_MAX, statGap));
 }
 
 } // namespace Vark::Orv3
@@ -1064,7 +1093,7 @@ void GetRunners(Match::GameManager* gm, PlayerPtr& first, PlayerPtr& second, Pla
     for (int base = 1; base <= 3; ++base) {
         PlayerPtr& player = *into[base - 1];
         const Vark::Mechanism::RunnerAI* runner = offense ? offense->GetRunner(base) : nullptr;
-        const Vark::Mechanism::Actor* actor = runner ? runner->actor : nullptr;
+        const Vark::Mechanism::Actor* actor = runner ? runner->GetActor() : nullptr;
         const PlayerPtr* found = nullptr;
         if (actor && team)
             for (const PlayerPtr& candidate : team->batters)
@@ -1109,9 +1138,7 @@ void CreateActor(const PlayerPtr& player, Role role, bool left) {
 // A batter-runner starts at the batter's box, whatever he did on the bases before.
 void StartAtTheBox(Vark::Mechanism::Actor* actor) {
     if (!actor || !actor->aiRunner || actor->playerRole != Role::ePP_BATTER) return;
-    Vark::Mechanism::RunnerAI& runner = *actor->aiRunner;
-    runner.startBase = runner.currentBase = runner.targetBase = runner.reserveBase = MBaseType::None;
-    runner.isOut = runner.isScore = runner.isForce = runner.isBaseReach = false;
+    actor->aiRunner->ResetAtTheBox();
 }
 
 void SetupAI(Role role) {
@@ -1131,13 +1158,13 @@ void SetupAI(Role role) {
 bool BatterStandsSetUp(const Vark::Mechanism::Actor& actor, const Vark::Mechanism::OffenseManager& offense) {
     using Vark::Mechanism::RunnerAI;
     const RunnerAI& runner = *actor.aiRunner;
-    if (actor.actorAnim || runner.motion || runner.playerRole != Role::ePP_BATTER ||
-        runner.runState != Vark::Mechanism::runDirection::OnBatterBox || offense.GetRunner(0) != &runner ||
+    if (actor.actorAnim || runner.motion() || runner.playerRole() != Role::ePP_BATTER ||
+        runner.runState() != Vark::Mechanism::runDirection::OnBatterBox || offense.GetRunner(0) != &runner ||
         offense.GetOnBaseRunner(static_cast<MBaseType>(0)) == Role::ePP_NONE)
         return false;
-    if (runner.startBase != MBaseType::None || runner.currentBase != MBaseType::None ||
-        runner.targetBase != MBaseType::None || runner.reserveBase != MBaseType::None || runner.isOut ||
-        runner.isScore || runner.isForce || runner.isBaseReach)
+    if (runner.startBase() != MBaseType::None || runner.currentBase() != MBaseType::None ||
+        runner.targetBase() != MBaseType::None || runner.reserveBase() != MBaseType::None || runner.isOut() ||
+        runner.isScore() || runner.isForce() || runner.isBaseReach())
         return false;
     const RunnerAI* first = offense.GetRunner(1);
     const RunnerAI* second = offense.GetRunner(2);
@@ -1145,12 +1172,12 @@ bool BatterStandsSetUp(const Vark::Mechanism::Actor& actor, const Vark::Mechanis
     const bool forced[3] = {true, first && second, first && second && third};
     const RunnerAI* onBase[3] = {first, second, third};
     for (int i = 0; i < 3; ++i)
-        if (onBase[i] && (onBase[i] == &runner || onBase[i]->isForce != forced[i])) return false;
+        if (onBase[i] && (onBase[i] == &runner || onBase[i]->isForce() != forced[i])) return false;
     return true;
 }
 
 bool SetupBatterInPlace(Vark::Mechanism::Actor* actor) {
-    if (!actor || actor->model || !actor->aiRunner || actor->aiRunner->actor != actor ||
+    if (!actor || actor->model || !actor->aiRunner || actor->aiRunner->GetActor() != actor ||
         actor->playerRole != Role::ePP_BATTER || !Instance::OFFENSE_MANAGER)
         return false;
     if (BatterStandsSetUp(*actor, *Instance::OFFENSE_MANAGER)) return true;

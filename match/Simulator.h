@@ -94,6 +94,19 @@ public:
                           const SimulatorStat_D& statDefender);
     void On_OUTFIELD_F_OUT(const SimulatorStat_B& statBatter, const SimulatorStat_P& statPitcher,
                            const SimulatorStat_D& statDefender);
+    // The ground out's rolls, made before any runner moves.
+    struct GroundOutRolls {
+        bool firstDoubledUp = false;    // the runner from first is doubled up
+        bool thirdForcedAtHome = false; // the runner from third is forced out at home
+        bool secondAdvances = false;    // the runner on second tries for third and makes it
+        bool thirdAdvances = false;     // the runner on third tries for home and makes it
+        bool noOut = false;             // nobody was out before the play
+    };
+    GroundOutRolls RollGroundOut(const SimulatorStat_B& statBatter, const SimulatorStat_D& statDefender);
+    void GroundOutRunnerOnFirst(bool doubledUp);
+    void GroundOutRunnerFromThirdScores();
+    void GroundOutFirstAndThird(const GroundOutRolls& rolls);
+    void GroundOutBasesLoaded(const GroundOutRolls& rolls);
 
     // ---- runner moves ----
     void OnRunnerAdvance(E_PLAYER_POSITION role, MBaseType targetBase);
@@ -107,6 +120,11 @@ public:
     // ---- situations and records ----
     void OnSituation(SimulationResult result);
     void Recording(SimulationResult result);
+    void RecordRunsBattedIn(const PlayerPtr& hitter, int count);
+    bool RecordBatterReached(SimulationResult result, const PlayerPtr& hitter);
+    bool RecordBatterOut(SimulationResult result, const PlayerPtr& hitter);
+    bool RecordSteal(SimulationResult result);
+    void RecordHomeRun(SimulationResult result, const PlayerPtr& hitter);
     void RecoredRuns(int runs);
 
     // ---- rolls ----
@@ -121,6 +139,7 @@ public:
 
     SimulationResult simulationResult = SimulationResult::_NONE;
     SimulationTurnResult turnResult = SimulationTurnResult::_NONE;
+    // The match being simulated; not owned.
     Match::GameManager* gameManager = nullptr;
     PlayerPtr runner1B;
     PlayerPtr runner2B;

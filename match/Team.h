@@ -77,6 +77,7 @@ public:
     bool ChangePlayer(int inning, int outCardTID, int inCardTID);
 
     int32_t userCode = 0;
+    // The match that owns the team.
     GameManager* gameMgr = nullptr;
     std::shared_ptr<TeamInfo> teamInfo;
     ControlType controlType = ControlType::Player;

@@ -41,10 +41,10 @@ void Actor::SetRunnerAI() {
     if (!RoleIn(10, 13)) return;
     if (!aiRunner) aiRunner = std::make_unique<RunnerAI>();
     aiRunner->Initialize(this);
-    aiRunner->playerRole = playerRole;
+    aiRunner->SetPlayerRoleOnly(playerRole);
     if (actorAnim) AniParamFunc::SetBool(this, "bLeft", isLeftHand);
     // A runner without motion (no body) has no state to enter.
-    if (aiRunner->motion) aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
+    if (aiRunner->motion()) aiRunner->SetRunnerState(runnerState::wait, 0.0f, true);
 }
 
 void Actor::SetActive(bool active) {

@@ -57,6 +57,7 @@ public:
     // The one animator-event registry of the mechanics, made on first use.
     static AnimatorEvent* AnimEvent();
 
+    // The actor that owns this animation.
     Actor* actor = nullptr;
     engine::Ref<engine::Object> actorObject;
     std::shared_ptr<ISetter> setter;

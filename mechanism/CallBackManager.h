@@ -85,6 +85,7 @@ public:
     void OnSend_N_MATCH_FORMATION_BEHAV(DFieldFormationBehaviour& behav);
 
 private:
+    // The listeners registered from outside; not owned.
     Action* action = nullptr;
     SoundPlayAction* soundPlayAction = nullptr;
     Sender* sender = nullptr;

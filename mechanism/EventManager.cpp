@@ -16,8 +16,8 @@ namespace Vark::Mechanism {
 
 namespace {
 
-using O = OFFENSE_EVENT_TYPE;
-using D = DEFENSE_EVENT_TYPE;
+using OffenseEvent = OFFENSE_EVENT_TYPE;
+using DefenseEvent = DEFENSE_EVENT_TYPE;
 
 // The runner logic of the actor in the role; none without either.
 RunnerAI* RunnerOfRole(int param) {
@@ -42,89 +42,112 @@ MControlType ControlType(bool control, bool ai, bool autoPlay) {
 } // namespace
 
 void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
+    if (OnOffense_Pitch(eventType, param) || OnOffense_Play(eventType, param)) return;
+    OnOffense_Flow(eventType, param);
+}
+
+// Reset, the pitch and its motions, the bunt and the batter's steps before the ball is hit.
+bool EventManager::OnOffense_Pitch(OFFENSE_EVENT_TYPE eventType, int param) {
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     InfoContainer* info = Instance::INFO_CONTAINER;
     switch (eventType) {
-    case O::Reset:
+    case OffenseEvent::Reset:
         ResetActors(10, 13);
         if (offense) offense->Reset(param != 0);
-        break;
-    case O::EnterPitchAndSteal:
+        return true;
+    case OffenseEvent::EnterPitchAndSteal:
         AIFunc::OnEnterPitchAndSteal();
         if (info) info->SetLastBatterOrder(param);
-        break;
-    case O::CalcRunnerLead:
+        return true;
+    case OffenseEvent::CalcRunnerLead:
         for (int base = 1; base <= 3; ++base) AIFunc::SetAILeadPosition(base);
-        break;
-    case O::PitcherThrowMotionStart: AIFunc::OnPitcherThrowMotionStart(param == 1); break;
-    case O::EnterThrow:
+        return true;
+    case OffenseEvent::PitcherThrowMotionStart: AIFunc::OnPitcherThrowMotionStart(param == 1); return true;
+    case OffenseEvent::EnterThrow:
         AIFunc::SetBatterHitStep(batter_hitstep::ready, false);
         AIFunc::FakeStealAction();
-        break;
-    case O::Pitching_End: break;
-    case O::RunnerWait:
+        return true;
+    case OffenseEvent::Pitching_End: return true;
+    case OffenseEvent::RunnerWait:
         if (RunnerAI* runner = RunnerOfRole(param)) AIFunc::SetRunnerRunStep(runner, runner_runstep::wait);
-        break;
-    case O::BatterWait: AIFunc::SetBatterHitStep(batter_hitstep::wait, false); break;
-    case O::PressBunt:
+        return true;
+    case OffenseEvent::BatterWait: AIFunc::SetBatterHitStep(batter_hitstep::wait, false); return true;
+    case OffenseEvent::PressBunt:
         if (offense) offense->OnBunt(true);
-        break;
-    case O::ReleaseBunt:
+        return true;
+    case OffenseEvent::ReleaseBunt:
         if (offense) offense->OnBunt(false);
-        break;
-    case O::BatterHitCancel:
+        return true;
+    case OffenseEvent::BatterHitCancel:
         if (info && (info->GetIsSteal(StealType::Base3ToBaseH) || info->hitBallCatchType == HITBALL_CATCH_TYPE::WildPitch))
-            break;
+            return true;
         AIFunc::SetBatterHitStep(batter_hitstep::cancel, false);
-        break;
-    case O::WildPitch:
+        return true;
+    default: return false;
+    }
+}
+
+// What the pitch became: wild pitch, walk, hit, rewind, outs and safe calls, home run.
+bool EventManager::OnOffense_Play(OFFENSE_EVENT_TYPE eventType, int param) {
+    OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    InfoContainer* info = Instance::INFO_CONTAINER;
+    switch (eventType) {
+    case OffenseEvent::WildPitch:
         if (offense) offense->OnWildPitchRunnerState();
         AIFunc::SetBatterOnWildPitch();
-        break;
-    case O::BaseOnBalls: AIFunc::OnBaseOnBalls(false); break;
-    case O::HitByPitch: AIFunc::OnBaseOnBalls(true); break;
-    case O::ThrowEnd: {
-        if (info && info->hitBallCatchType == HITBALL_CATCH_TYPE::WildPitch) break;
+        return true;
+    case OffenseEvent::BaseOnBalls: AIFunc::OnBaseOnBalls(false); return true;
+    case OffenseEvent::HitByPitch: AIFunc::OnBaseOnBalls(true); return true;
+    case OffenseEvent::ThrowEnd: {
+        if (info && info->hitBallCatchType == HITBALL_CATCH_TYPE::WildPitch) return true;
         RunnerAI* third = Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_3B);
         if (third && info && info->GetIsSteal(E_PLAYER_POSITION::ePP_RUNNER_3B)) AIFunc::SetBatterOnHomeSteal();
         AIFunc::SetRunnerLeadReturn();
-        break;
+        return true;
     }
-    case O::BatterHit: AIFunc::SetBatterHitStep(batter_hitstep::hit, false); break;
-    case O::Hit: OnHit_Offense(); break;
-    case O::HitRewind:
+    case OffenseEvent::BatterHit: AIFunc::SetBatterHitStep(batter_hitstep::hit, false); return true;
+    case OffenseEvent::Hit: OnHit_Offense(); return true;
+    case OffenseEvent::HitRewind:
         if (offense) offense->OnRewind();
-        break;
-    case O::ChangeBatter2Runner: AIFunc::SwitchBatterToRunnerParts(); break;
-    case O::OnBaseOut:
+        return true;
+    case OffenseEvent::ChangeBatter2Runner: AIFunc::SwitchBatterToRunnerParts(); return true;
+    case OffenseEvent::OnBaseOut:
         if (RunnerAI* runner = RunnerOfRole(param); runner && offense) offense->OnOut(runner, false);
-        break;
-    case O::OnBaseSafe:
+        return true;
+    case OffenseEvent::OnBaseSafe:
         if (RunnerAI* runner = RunnerOfRole(param); runner && offense) offense->OnSafe(runner);
-        break;
-    case O::HomeRun: AIFunc::OnHomerun(); break;
-    case O::GroundDouble: AIFunc::OnGroundDouble(); break;
-    case O::Update:
+        return true;
+    case OffenseEvent::HomeRun: AIFunc::OnHomerun(); return true;
+    case OffenseEvent::GroundDouble: AIFunc::OnGroundDouble(); return true;
+    default: return false;
+    }
+}
+
+// The steps, clearing the runners, the turn and inning ends.
+bool EventManager::OnOffense_Flow(OFFENSE_EVENT_TYPE eventType, int param) {
+    OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    switch (eventType) {
+    case OffenseEvent::Update:
         if (offense) offense->OUpdate(false);
-        break;
-    case O::FixedStep:
+        return true;
+    case OffenseEvent::FixedStep:
         if (offense) offense->OUpdate(true);
-        break;
-    case O::ClearRunner:
+        return true;
+    case OffenseEvent::ClearRunner:
         if (offense) offense->ClearRunner(param == 1);
-        break;
-    case O::DeactiveRunner:
+        return true;
+    case OffenseEvent::DeactiveRunner:
         if (offense) offense->DeactiveRunner();
-        break;
-    case O::TurnEnd:
+        return true;
+    case OffenseEvent::TurnEnd:
         if (param != 1) AIFunc::OnTurnEnd();
-        break;
-    case O::ChangeInning: AIFunc::OnChangeInning(); break;
-    case O::StrikeOut: AIFunc::OnStrikeOut(); break;
-    case O::OnFlyOut:
+        return true;
+    case OffenseEvent::ChangeInning: AIFunc::OnChangeInning(); return true;
+    case OffenseEvent::StrikeOut: AIFunc::OnStrikeOut(); return true;
+    case OffenseEvent::OnFlyOut:
         if (RunnerAI* runner = RunnerOfRole(param); runner && offense) offense->OnOut(runner, true);
-        break;
-    default: break;
+        return true;
+    default: return false;
     }
 }
 
@@ -144,94 +167,116 @@ void EventManager::OnHit_Offense() {
 }
 
 void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
+    if (OnDefense_Setup(eventType, param) || OnDefense_Pitch(eventType, param)) return;
+    OnDefense_Play(eventType, param);
+}
+
+// The fielders' set-up, clearing and reset, the formation and the catcher's camera parts.
+bool EventManager::OnDefense_Setup(DEFENSE_EVENT_TYPE eventType, int param) {
     DefenseManager* defense = Instance::DEFENSE_MANAGER;
     const InfoContainer* info = Instance::INFO_CONTAINER;
     switch (eventType) {
-    case D::Setup:
+    case DefenseEvent::Setup:
         if (defense) defense->SetupDefensePlayer();
-        break;
-    case D::Clear:
+        return true;
+    case DefenseEvent::Clear:
         for (int role = 1; role <= 9; ++role)
             if (Actor* actor = Instance::GetActor(static_cast<E_PLAYER_POSITION>(role))) actor->SetActive(false);
-        break;
-    case D::Reset:
+        return true;
+    case DefenseEvent::Reset:
         ResetActors(1, 9);
         if (defense) defense->Reset();
-        break;
-    case D::SetFormation:
+        return true;
+    case DefenseEvent::SetFormation:
         if (defense && info) defense->SetFormationShift(info->formationID, false);
-        break;
-    case D::Catcher_Camera_Parts_Set:
+        return true;
+    case DefenseEvent::Catcher_Camera_Parts_Set:
         if (Actor* catcher = Instance::GetActor(E_PLAYER_POSITION::ePP_C); catcher && catcher->model)
             catcher->ExceptActiveParts_Camera(param == 1);
-        break;
-    case D::PitcherThrowWait:
-    case D::Ready2Hit:
+        return true;
+    default: return false;
+    }
+}
+
+// The pitch from the throw wait to its end: holds, steals, the catcher's catch and return.
+bool EventManager::OnDefense_Pitch(DEFENSE_EVENT_TYPE eventType, int param) {
+    DefenseManager* defense = Instance::DEFENSE_MANAGER;
+    switch (eventType) {
+    case DefenseEvent::PitcherThrowWait:
+    case DefenseEvent::Ready2Hit:
         if (defense) defense->OnEnterThrowWait();
-        break;
-    case D::HoldBase:
-        if (!defense) break;
+        return true;
+    case DefenseEvent::HoldBase:
+        if (!defense) return true;
         defense->OnHold_Event();
         if (param >= 1 && param <= 3) defense->OnHold_Throw(static_cast<MBaseType>(param));
-        break;
-    case D::PitcherThrowMotionStart:
+        return true;
+    case DefenseEvent::PitcherThrowMotionStart:
         if (defense) defense->OnEnterThrowStart(parameterVector);
-        break;
-    case D::PitcherThrowBall:
-    case D::PitcherHoldMotionStart: break;
-    case D::PitcherThrowEnd: {
+        return true;
+    case DefenseEvent::PitcherThrowBall:
+    case DefenseEvent::PitcherHoldMotionStart: return true;
+    case DefenseEvent::PitcherThrowEnd: {
         const BallManager* ball = Instance::BALL_MANAGER;
         if (defense && ball && ball->ballType == BallType::PitchBall)
             defense->AttachBall(E_PLAYER_POSITION::ePP_C, BallAttachType::Glove);
-        break;
+        return true;
     }
-    case D::RunnerSteal:
+    case DefenseEvent::RunnerSteal:
         if (defense) defense->OnSteal();
-        break;
-    case D::Pitching_Catcher_Catch_Ready:
+        return true;
+    case DefenseEvent::Pitching_Catcher_Catch_Ready:
         if (defense) defense->OnCatcherCatchSetup();
-        break;
-    case D::Pitching_Catcher_Return:
+        return true;
+    case DefenseEvent::Pitching_Catcher_Return:
         if (defense) defense->OnCatcherReturnBall(param);
-        break;
-    case D::StrikeOut:
+        return true;
+    case DefenseEvent::StrikeOut:
         if (defense) defense->OnStrikeOut();
-        break;
-    case D::WildPitch:
+        return true;
+    case DefenseEvent::WildPitch:
         if (defense) defense->OnWildPitch();
-        break;
-    case D::Hit:
+        return true;
+    default: return false;
+    }
+}
+
+// The ball in play, the runners' runs and arrivals, the base buttons and the steps.
+bool EventManager::OnDefense_Play(DEFENSE_EVENT_TYPE eventType, int param) {
+    DefenseManager* defense = Instance::DEFENSE_MANAGER;
+    switch (eventType) {
+    case DefenseEvent::Hit:
         if (defense) defense->OnHit();
-        break;
-    case D::Hit_Defense_Setup: {
+        return true;
+    case DefenseEvent::Hit_Defense_Setup: {
         if (defense) defense->OnHitDefenseSetup();
         const Option* option = Instance::OPTION;
-        if (option && option->GetFlag(Option::Flag::Disable_HitRewind)) OnEvent_Defense(D::HitRewind, -1);
-        break;
+        if (option && option->GetFlag(Option::Flag::Disable_HitRewind)) OnEvent_Defense(DefenseEvent::HitRewind, -1);
+        return true;
     }
-    case D::HitRewind:
+    case DefenseEvent::HitRewind:
         if (defense) defense->OnRewind(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-        break;
-    case D::RunnerRun:
+        return true;
+    case DefenseEvent::RunnerRun:
         if (defense) defense->OnRunnerRun(static_cast<MBaseType>(param));
-        break;
-    case D::RunnerArrive:
+        return true;
+    case DefenseEvent::RunnerArrive:
         if (defense) defense->OnRunnerArrive(static_cast<MBaseType>(param));
-        break;
-    case D::HomeRun:
+        return true;
+    case DefenseEvent::HomeRun:
         if (defense) defense->OnHomeRun();
-        break;
-    case D::DefenseBase:
+        return true;
+    case DefenseEvent::DefenseBase:
         if (defense && param >= 1 && param <= 5) defense->OnBaseButton(static_cast<MBaseType>(param));
-        break;
-    case D::Update:
+        return true;
+    case DefenseEvent::Update:
         if (defense) defense->DUpdate(false);
-        break;
-    case D::FixedStep:
+        return true;
+    case DefenseEvent::FixedStep:
         if (defense) defense->DUpdate(true);
-        break;
-    case D::Hit_Pitcher_Reaction: OnHitPitcherReaction(); break;
-    default: break;
+        return true;
+    case DefenseEvent::Hit_Pitcher_Reaction: OnHitPitcherReaction(); return true;
+    default: return false;
     }
 }
 

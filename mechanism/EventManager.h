@@ -25,6 +25,13 @@ public:
     void OnAttachBall2Glove();
 
 private:
+    // The event groups of OnEvent_Offense and OnEvent_Defense; false when the type is not theirs.
+    bool OnOffense_Pitch(OFFENSE_EVENT_TYPE eventType, int param);
+    bool OnOffense_Play(OFFENSE_EVENT_TYPE eventType, int param);
+    bool OnOffense_Flow(OFFENSE_EVENT_TYPE eventType, int param);
+    bool OnDefense_Setup(DEFENSE_EVENT_TYPE eventType, int param);
+    bool OnDefense_Pitch(DEFENSE_EVENT_TYPE eventType, int param);
+    bool OnDefense_Play(DEFENSE_EVENT_TYPE eventType, int param);
     void OnHit_Offense();
     void OnHitPitcherReaction();
 

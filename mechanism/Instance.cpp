@@ -100,7 +100,7 @@ void Instance::SetupAI(Actor* actor) {
     if (IsFielderRole(actor->playerRole)) {
         SetDPlayer(RoleValue(actor->playerRole) - 1, actor->dPlayer.Get());
     } else if (IsRunnerSlotRole(actor->playerRole) && actor->aiRunner) {
-        actor->aiRunner->runState = runDirection::OnBatterBox;
+        actor->aiRunner->SetRunDirection(runDirection::OnBatterBox);
         SetRunner(actor->aiRunner.get());
     }
 }
@@ -109,7 +109,7 @@ Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
     if (!Inst) return nullptr;
     if (IsRunnerSlotRole(pos)) {
         RunnerAI* runner = GetRunner(pos);
-        return runner ? runner->actor : nullptr;
+        return runner ? runner->GetActor() : nullptr;
     }
     for (DPlayer* player : Inst->DPlayerArray)
         if (player && player->actor && player->DefenseRole() == pos) return player->actor;

@@ -139,9 +139,9 @@ void MPlaySetter::OnRunnerBaseReach(const EventRunnerBaseReach& packet) {
     RunnerAI* runner = actor ? actor->aiRunner.get() : nullptr;
     if (!runner || packet.reachBase == MBaseType::None) return;
     runner->SetCurrentBase(packet.reachBase);
-    if (runner->motion && runner->motion->onEndMotion) return;
+    if (runner->motion() && runner->motion()->onEndMotion) return;
     const int onBase = static_cast<int>(packet.reachBase) + 8;
-    if (static_cast<int>(runner->runState) == onBase && actor->model)
+    if (static_cast<int>(runner->runState()) == onBase && actor->model)
         actor->model->SetPosition(Utility::GetBasePos(packet.reachBase), true);
 }
 

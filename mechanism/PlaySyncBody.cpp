@@ -103,7 +103,7 @@ std::vector<uint8_t> PlaySyncBody::DefenderTag(const DTagInfo& info, BASE_TAG_TY
     w.Serialize(RoleByte(info.Player));
     w.Serialize(BaseByte(info.Base));
     w.Serialize(static_cast<uint8_t>(tagType));
-    w.Serialize(info.TargetRunner ? RoleByte(info.TargetRunner->playerRole) : uint8_t{0});
+    w.Serialize(info.TargetRunner ? RoleByte(info.TargetRunner->playerRole()) : uint8_t{0});
     w.Serialize(info.StartTime);
     w.Serialize(info.Time);
     w.Serialize(static_cast<int32_t>(info.motionInfo ? info.motionInfo->ParameterValue : 0));

@@ -84,7 +84,7 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
     }
     if (!CanSend(N_ATTACKER_BASE_REACH, true, kSendFailed)) return;
     SendBody(N_ATTACKER_BASE_REACH, "N_MATCH_ATTACKER_BASE_REACH",
-             PlaySyncBody::RunnerBaseReach(role, runner->currentBase));
+             PlaySyncBody::RunnerBaseReach(role, runner->currentBase()));
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vark::Mechanism::OChangeToBaseInfo Info) {

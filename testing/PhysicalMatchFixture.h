@@ -233,7 +233,7 @@ protected:
     // The batter-runner scored on a home run: his target is home and he is done running.
     bool HasHomered() const {
         const Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
-        return runner && runner->isScore && runner->runState == Vark::Mechanism::runDirection::OnBaseH &&
+        return runner && runner->isScore() && runner->runState() == Vark::Mechanism::runDirection::OnBaseH &&
                info().hitResult() == Match::HitResult::Homerun;
     }
     // The state the actor's figure plays on its first layer, by path.

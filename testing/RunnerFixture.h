@@ -67,8 +67,8 @@ protected:
     static OffenseManager& Offense() { return *Instance::OFFENSE_MANAGER; }
     // The runner stands reached on the base, bound nowhere else.
     static bool On(const RunnerAI* runner, Vark::Mechanism::MBaseType base) {
-        return runner->currState == Vark::Mechanism::runnerState::reach && runner->currentBase == base &&
-               runner->targetBase == base;
+        return runner->currState() == Vark::Mechanism::runnerState::reach && runner->currentBase() == base &&
+               runner->targetBase() == base;
     }
 
     // A runner of the role at his default place, running at speed metres per second.

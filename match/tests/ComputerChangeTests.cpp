@@ -170,13 +170,13 @@ public:
         actor->cardTID = cardTID;
         actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
         actor->aiRunner->Initialize(actor.get());
-        actor->aiRunner->playerRole = role;
+        actor->aiRunner->SetPlayerRoleOnly(role);
         Vark::Mechanism::Instance::SetRunner(actor->aiRunner.get());
         runnerActors.push_back(actor);
     }
     int RunnerCard(Role role) const {
         Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(role);
-        return runner && runner->actor ? runner->actor->cardTID : 0;
+        return runner && runner->GetActor() ? runner->GetActor()->cardTID : 0;
     }
 
     Match::Team& away() { return *gm.awayTeam; }

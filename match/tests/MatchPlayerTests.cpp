@@ -339,7 +339,7 @@ TEST_F(MatchPlayerTest, BindingToHeadlessAndModelledActors) {
     EXPECT_EQ(player.GetPitchHandPos(), engine::Vector3(0.0f, 1.7f, 18.44f));
     EXPECT_FALSE(player.isActorSetupDone());
     headless->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
-    headless->aiRunner->playerRole = E_PLAYER_POSITION::ePP_BATTER;
+    headless->aiRunner->SetPlayerRoleOnly(E_PLAYER_POSITION::ePP_BATTER);
     player.SetupActorBatter();
     EXPECT_EQ(Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER), headless->aiRunner.get());
 

@@ -119,7 +119,7 @@ TEST_F(MatchUtilityTest, ControlRangeOfAnAimedPitch) {
 
     // A runner on third is a crisis: add 2 and the pinch limit.
     Vark::Mechanism::RunnerAI runner;
-    runner.playerRole = E_PLAYER_POSITION::ePP_RUNNER_3B;
+    runner.SetPlayerRoleOnly(E_PLAYER_POSITION::ePP_RUNNER_3B);
     Vark::Mechanism::Instance::SetRunner(&runner);
     EXPECT_TRUE(MatchUtility::IsCrisis());
     EXPECT_NEAR(MatchUtility::GetPitchControlRange(Vector3(0, 0.95f, 0)), (1 + 2) * 0.072f, 1e-6f);

@@ -260,7 +260,7 @@ protected:
     void LoadBases(int outs) {
         Vark::Mechanism::Instance::Initialize();
         for (size_t i = 0; i < runners.size(); ++i) {
-            runners[i].playerRole = static_cast<E_PLAYER_POSITION>(11 + static_cast<int>(i));
+            runners[i].SetPlayerRoleOnly(static_cast<E_PLAYER_POSITION>(11 + static_cast<int>(i)));
             Vark::Mechanism::Instance::SetRunner(&runners[i]);
         }
         info().SetOutCount(outs);
@@ -335,10 +335,10 @@ TEST_F(MissionCountTest, PlayByPlayOperations) {
 
     // Bases loaded and a run in: both scoring-position kinds count.
     LoadBases(1);
-    runners[2].isScore = true;
+    runners[2].SetScore(true);
     EXPECT_EQ(Count(Type::GAMEPLAY_ATTACK_RUN_FULLBASE, &T::Attack_OnRunFullBase), 1);
     EXPECT_EQ(Count(Type::GAMEPLAY_ATTACK_RUN_SCORINGPOSITION, &T::Attack_OnScroingPosition), 1);
-    runners[2].isScore = false;
+    runners[2].SetScore(false);
     EXPECT_EQ(Count(Type::GAMEPLAY_ATTACK_RUN_FULLBASE, &T::Attack_OnRunFullBase), 0);
 
     // The user's side in the field: a looking strike-out at full count.
@@ -354,8 +354,8 @@ TEST_F(MissionCountTest, PlayByPlayOperations) {
 
     // The batter-runner out on a caught infield fly, then on an infield grounder.
     Vark::Mechanism::RunnerAI batterRunner;
-    batterRunner.playerRole = E_PLAYER_POSITION::ePP_BATTER;
-    batterRunner.isOut = true;
+    batterRunner.SetPlayerRoleOnly(E_PLAYER_POSITION::ePP_BATTER);
+    batterRunner.SetOutFlag(true);
     Vark::Mechanism::Instance::SetRunner(&batterRunner);
     using Catch = Vark::Mechanism::HITBALL_CATCH_TYPE;
     Vark::Mechanism::Instance::INFO_CONTAINER->SetHitBallCatchType(Catch::HardInfieldFly, Catch::HardInfieldFly);
@@ -366,7 +366,7 @@ TEST_F(MissionCountTest, PlayByPlayOperations) {
     Vark::Mechanism::Instance::INFO_CONTAINER->SetHitBallCatchType(Catch::EasyInfieldGround, Catch::EasyInfieldGround);
     EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_FLY, &T::Deffence_OnFlyOut), 0);
     EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_GROUNDBALL, &T::Deffence_OnGroundBall), 1);
-    batterRunner.isOut = false;
+    batterRunner.SetOutFlag(false);
     EXPECT_EQ(Count(Type::GAMEPLAY_DEFENSE_GROUNDBALL, &T::Deffence_OnGroundBall), 0);
 }
 

@@ -47,12 +47,12 @@ protected:
         actor->SetPlayerPosition(role);
         actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
         actor->aiRunner->Initialize(actor.get());
-        actor->aiRunner->playerRole = role;
+        actor->aiRunner->SetPlayerRoleOnly(role);
         const int base = role == Role::ePP_BATTER ? 0 : static_cast<int>(role) - 10;
-        actor->aiRunner->startBase = static_cast<MBaseType>(base);
-        actor->aiRunner->currentBase = static_cast<MBaseType>(base);
-        actor->aiRunner->targetBase = static_cast<MBaseType>(base + 1);
-        actor->aiRunner->runState = static_cast<Vark::Mechanism::runDirection>(base + 1);
+        actor->aiRunner->SetStartBase(static_cast<MBaseType>(base));
+        actor->aiRunner->SetCurrentBase(static_cast<MBaseType>(base));
+        actor->aiRunner->SetTargetBaseOnly(static_cast<MBaseType>(base + 1));
+        actor->aiRunner->SetRunDirection(static_cast<Vark::Mechanism::runDirection>(base + 1));
         // The runner on base n is the batter n places up the order; the figures manager binds
         // him first, then the stand-in takes the slot with his card.
         if (role != Role::ePP_BATTER) {
@@ -299,7 +299,7 @@ TEST_F(PitchEvents, EndOfAPitchByResult) {
         info().SetStrikeCount(c.strikes);
         info().isIBB = c.ibb;
         info().SetHitResult(c.result);
-        MInstance::GetRunner(Role::ePP_BATTER)->isOut = false;
+        MInstance::GetRunner(Role::ePP_BATTER)->SetOutFlag(false);
         steal().isSteal1Bto2B = true;
         Match::ActState::OnThrowEnd();
         EXPECT_EQ(info().ballCount, c.ballsAfter);
@@ -336,11 +336,11 @@ TEST_F(PitchEvents, OutAndSafeRulings) {
     Match::ActState::OnJudgeRunnerOut(Role::ePP_RUNNER_1B, false, false);
     EXPECT_EQ(info().turnResult, TurnResult::Safe);
     EXPECT_EQ(info().outCount, 0);
-    EXPECT_FALSE(runner.isOut);
+    EXPECT_FALSE(runner.isOut());
     Match::ActState::OnJudgeRunnerOut(Role::ePP_RUNNER_1B, true, false);
     EXPECT_EQ(info().turnResult, TurnResult::Out);
     EXPECT_EQ(info().outCount, 1);
-    EXPECT_TRUE(runner.isOut);
+    EXPECT_TRUE(runner.isOut());
     // A role without a runner changes nothing.
     Match::ActState::OnJudgeRunnerOut(Role::ePP_RUNNER_3B, true, false);
     EXPECT_EQ(info().outCount, 1);
@@ -381,7 +381,7 @@ TEST_F(PitchEvents, TagAndForceReportsWithoutARunnerToPutOut) {
     info().SetMainClient(true);
     info().SetHitResult(HitResult::GroundBall);
     Vark::Mechanism::RunnerAI& runner = Runner(Role::ePP_RUNNER_1B);
-    runner.isOut = true;
+    runner.SetOutFlag(true);
     auto first = std::make_shared<Match::Player>(batter()->playerBase, true);
     first->Initialize(false, Actor(Role::ePP_RUNNER_1B), true);
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_TAG, first.get(), 2);
@@ -391,11 +391,11 @@ TEST_F(PitchEvents, TagAndForceReportsWithoutARunnerToPutOut) {
     EXPECT_EQ(info().outCount, 0);
     // The batter-runner forced to first, not there yet: out.
     Vark::Mechanism::RunnerAI& batterRunner = *MInstance::GetRunner(Role::ePP_BATTER);
-    batterRunner.isForce = true;
-    batterRunner.isBaseReach = false;
+    batterRunner.SetForce(true);
+    batterRunner.SetBaseReach(false);
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, first.get(), 1);
     EXPECT_EQ(info().outCount, 1);
-    EXPECT_TRUE(batterRunner.isOut);
+    EXPECT_TRUE(batterRunner.isOut());
 }
 
 TEST_F(PitchEvents, WalkOffGoesStraightToTheScore) {
@@ -412,10 +412,10 @@ TEST_F(PitchEvents, WalkOffGoesStraightToTheScore) {
     // Tied, nobody has scored yet: the play goes on.
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_ATTACKER_BASE_REACH, runnerPlayer, 1);
     EXPECT_EQ(state(), Match::GameStateType::None);
-    third.isScore = true;
+    third.SetScore(true);
     Match::ActState::OnJudgeReport(AI_REPORT::eAR_ATTACKER_BASE_REACH, runnerPlayer, 1);
     EXPECT_EQ(state(), Match::GameStateType::Score);
-    EXPECT_EQ(MInstance::GetRunner(Role::ePP_BATTER)->currentBase, MBaseType::Base1);
+    EXPECT_EQ(MInstance::GetRunner(Role::ePP_BATTER)->currentBase(), MBaseType::Base1);
 }
 
 TEST_F(PitchEvents, TieBreakRunnersComeFromTheTwoBattersBeforeTheLeadoff) {

@@ -81,14 +81,14 @@ protected:
             player->Initialize(false, actor, false);
             Instance::SetupAI(actor.get());
             ASSERT_NE(actor->aiRunner, nullptr);
-            actor->aiRunner->startBase = static_cast<B>(1 + i);
-            actor->aiRunner->targetBase = B::None;
+            actor->aiRunner->SetStartBase(static_cast<B>(1 + i));
+            actor->aiRunner->SetTargetBaseOnly(B::None);
             *fields[i] = player;
         }
         simulator->InitBatter();
         PlayerPtr batter = simulator->batter();
         ASSERT_TRUE(batter && batter->actor && batter->actor->aiRunner);
-        batter->actor->aiRunner->targetBase = B::None;
+        batter->actor->aiRunner->SetTargetBaseOnly(B::None);
         simulator->outRunnerList.clear();
     }
 
@@ -104,7 +104,7 @@ protected:
             bool isOut = false;
             for (const PlayerPtr& o : simulator->outRunnerList) isOut |= o == player;
             out.push_back(isOut && player != simulator->batter() ? B::Max
-                                                                 : player->actor->aiRunner->targetBase);
+                                                                 : player->actor->aiRunner->targetBase());
         }
         return out;
     }
@@ -709,9 +709,9 @@ struct RunnerSide {
             slot.onBase = offense->GetOnBaseRunner(static_cast<MBaseType>(i));
             const Vark::Mechanism::RunnerAI* r = offense->GetRunner(i);
             if (!r) continue;
-            slot = {r,           r->actor,       r->playerRole, slot.onBase,  r->startBase, r->currentBase,
-                    r->targetBase, r->reserveBase, r->runState,   r->currState, r->isForce,  r->isOut,
-                    r->isScore,   r->isBaseReach};
+            slot = {r,           r->GetActor(),       r->playerRole(), slot.onBase,  r->startBase(), r->currentBase(),
+                    r->targetBase(), r->reserveBase(), r->runState(),   r->currState(), r->isForce(),  r->isOut(),
+                    r->isScore(),   r->isBaseReach()};
         }
         return side;
     }
@@ -745,8 +745,7 @@ protected:
             ASSERT_EQ(actor, batter->actor.get());
             Instance::SetupAI(actor);
             Vark::Mechanism::RunnerAI& runner = *actor->aiRunner;
-            runner.startBase = runner.currentBase = runner.targetBase = runner.reserveBase = MBaseType::None;
-            runner.isOut = runner.isScore = runner.isForce = runner.isBaseReach = false;
+            runner.ResetAtTheBox();
             EXPECT_EQ(set, RunnerSide::Read());
             ++batterSetUps;
             for (int base = 1; base < 4; ++base)
@@ -843,9 +842,9 @@ protected:
         EXPECT_EQ(batter->actorPosition(), E_PLAYER_POSITION::ePP_BATTER);
         EXPECT_EQ(Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER), batter->actor->aiRunner.get());
         const Vark::Mechanism::RunnerAI& runner = *batter->actor->aiRunner;
-        EXPECT_EQ(runner.startBase, B::None);
-        EXPECT_EQ(runner.currentBase, B::None);
-        EXPECT_FALSE(runner.isOut || runner.isScore || runner.isBaseReach);
+        EXPECT_EQ(runner.startBase(), B::None);
+        EXPECT_EQ(runner.currentBase(), B::None);
+        EXPECT_FALSE(runner.isOut() || runner.isScore() || runner.isBaseReach());
         if (!fielders) return;
         for (const auto& [position, player] : gm->defenseTeam()->defender) {
             if (!player || !player->actor) continue;
@@ -1031,18 +1030,18 @@ TEST_F(SimulatorActorTest, ABatterDisturbedBetweenTurnsIsSetUpAgain) {
         std::function<void(Actor&, OffenseManager&)> apply;
     };
     const Disturbance kinds[] = {
-        {"his runner off the box", [](Actor& a, OffenseManager&) { a.aiRunner->runState = Vark::Mechanism::runDirection::None; }},
-        {"his runner on first", [](Actor& a, OffenseManager&) { a.aiRunner->currentBase = B::Base1; }},
-        {"his runner's target", [](Actor& a, OffenseManager&) { a.aiRunner->targetBase = B::Base2; }},
-        {"his runner out", [](Actor& a, OffenseManager&) { a.aiRunner->isOut = true; }},
-        {"his runner forced", [](Actor& a, OffenseManager&) { a.aiRunner->isForce = true; }},
+        {"his runner off the box", [](Actor& a, OffenseManager&) { a.aiRunner->SetRunDirection(Vark::Mechanism::runDirection::None); }},
+        {"his runner on first", [](Actor& a, OffenseManager&) { a.aiRunner->SetCurrentBase(B::Base1); }},
+        {"his runner's target", [](Actor& a, OffenseManager&) { a.aiRunner->SetTargetBaseOnly(B::Base2); }},
+        {"his runner out", [](Actor& a, OffenseManager&) { a.aiRunner->SetOutFlag(true); }},
+        {"his runner forced", [](Actor& a, OffenseManager&) { a.aiRunner->SetForce(true); }},
         {"the box not taken",
          [](Actor&, OffenseManager& o) { o.SetOnBaseRunner(B::None, E_PLAYER_POSITION::ePP_BATTER, false, false); }},
         {"the batter's slot emptied", [](Actor&, OffenseManager& o) { o.DestroyRunner(E_PLAYER_POSITION::ePP_BATTER); }},
         {"the runners' force flags turned",
          [](Actor&, OffenseManager& o) {
              for (int slot = 1; slot < 4; ++slot)
-                 if (Vark::Mechanism::RunnerAI* r = o.GetRunner(slot)) r->isForce = !r->isForce;
+                 if (Vark::Mechanism::RunnerAI* r = o.GetRunner(slot)) r->SetForce(!r->isForce());
          }},
     };
     constexpr int kKinds = static_cast<int>(std::size(kinds));

@@ -50,19 +50,19 @@ protected:
             if (!run.present) continue;
             const auto role = static_cast<E_PLAYER_POSITION>(i == 3 ? 10 : 11 + i);
             RunnerAI& runner = *runners[static_cast<size_t>(i)];
-            runner.playerRole = role;
-            runner.startBase = run.start;
-            runner.currentBase = run.end;
-            runner.targetBase = run.end;
-            runner.isOut = run.out;
-            runner.isScore = !run.out && run.end == MBaseType::BaseH;
+            runner.SetPlayerRoleOnly(role);
+            runner.SetStartBase(run.start);
+            runner.SetCurrentBase(run.end);
+            runner.SetTargetBaseOnly(run.end);
+            runner.SetOutFlag(run.out);
+            runner.SetScore(!run.out && run.end == MBaseType::BaseH);
             // The figures manager binds the player first; the stand-in then takes the slot.
             const auto player = i < 3 ? attack.FindBatterByIndex(i + 1) : attack.curBatter();
             if (i < 3) gm->playerMgr->CreateRunner(role, player->cardTID());
-            runner.actor = player->actor.get();
+            runner.SetActor(player->actor.get());
             Vark::Mechanism::Instance::SetRunner(&runner);
             // Registration recomputes the forced runners; the play's own flag comes after.
-            runner.isForce = run.force;
+            runner.SetForce(run.force);
         }
         batter = attack.curBatter();
     }

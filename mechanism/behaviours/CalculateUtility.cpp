@@ -215,11 +215,11 @@ Vector3 CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType base, Vector3 tar
     originalFeet = true;
     const RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
     const bool firstBase = base == MBaseType::Base1;
-    if (!runner || !runner->actor || !runner->actor->model || runner->isBaseReach) return P1;
+    if (!runner || !runner->GetActor() || !runner->GetActor()->model || runner->isBaseReach()) return P1;
     if (firstBase && T.Magnitude() > 15.0f) return P1;
-    Vector3 R = runner->actor->model->GetFootStepPos();
+    Vector3 R = runner->GetActor()->model->GetFootStepPos();
     R.y = 0.0f;
-    if (firstBase && (runner->runState == runDirection::RunTo1B || runner->runState == runDirection::OnBatterBox))
+    if (firstBase && (runner->runState() == runDirection::RunTo1B || runner->runState() == runDirection::OnBatterBox))
         R = Vector3(18.0f, 0.0f, 16.0f);
     const Vector3 G = R + B.Normalized() * (Vector3::Distance(B, R) + 5.0f);
     if (DistanceBetweenPointAndLine(P1, R, G) < DistanceBetweenPointAndLine(P2, R, G)) originalFeet = false;

@@ -175,7 +175,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
         const MBaseType own = formation ? formation->GetOwnBase(p) : MBaseType::None;
         const OffenseManager* offense = Instance::OFFENSE_MANAGER;
         const RunnerAI* runner = offense && own != MBaseType::None ? offense->GetRunnerAIAheadToBase(own) : nullptr;
-        if (runner && runner->isForce && own <= MBaseType::BaseH) {
+        if (runner && runner->isForce() && own <= MBaseType::BaseH) {
             bool original = true;
             C = CalculateUtility::CalcFeetAdjustBaseCoverPos(own, L, left, original);
             p->SetOriginalFeetBaseCover(original);

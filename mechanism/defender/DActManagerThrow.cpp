@@ -245,12 +245,12 @@ void DActManager::TagAct(const DTagInfo* Info) {
     if (OutCount() + (Info->TagOut ? 1 : 0) <= 2) {
         a = 200;
         if (AIFunc::GetRunnerCount(RunnerCountType::alive_include_batter) > 1) {
-            const int b = Info->TargetRunner ? static_cast<int>(Info->TargetRunner->targetBase) : 0;
+            const int b = Info->TargetRunner ? static_cast<int>(Info->TargetRunner->targetBase()) : 0;
             const OffenseManager* offense = Instance::OFFENSE_MANAGER;
             for (int base = 1; base <= 4 && offense; ++base) {
                 if (base == b) continue;
                 const RunnerAI* r = offense->GetRunnerAIAheadToBase(static_cast<MBaseType>(base));
-                if (r && r != Info->TargetRunner && !r->isScore && !r->isOut) {
+                if (r && r != Info->TargetRunner && !r->isScore() && !r->isOut()) {
                     a = 100;
                     break;
                 }

@@ -11,7 +11,7 @@ namespace {
 
 // Still in play for the base: neither out nor scored, and not yet standing on or past it.
 bool BoundFor(const RunnerAI* runner, int base) {
-    return runner && !runner->isOut && !runner->isScore && static_cast<int>(runner->currentBase) < base;
+    return runner && !runner->isOut() && !runner->isScore() && static_cast<int>(runner->currentBase()) < base;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void DCatchIdleManager::Setup(DPlayer* player) {
         RunnerAI* runner = AIFunc::GetBaseAheadRunner(static_cast<MBaseType>(base), false);
         if (!BoundFor(runner, base)) continue;
         baseAheadRunner[base] = runner;
-        baseAheadRunnerState[base] = runner->runState;
+        baseAheadRunnerState[base] = runner->runState();
     }
 }
 
@@ -61,7 +61,7 @@ bool DCatchIdleManager::Check() const {
             if (BoundFor(now, base)) return true;
             continue;
         }
-        if (now != recorded->second || now->runState != baseAheadRunnerState.at(base)) return true;
+        if (now != recorded->second || now->runState() != baseAheadRunnerState.at(base)) return true;
         // The recorded runner who is out, has scored or has reached the base changes the picture.
         if (!BoundFor(now, base)) return true;
     }

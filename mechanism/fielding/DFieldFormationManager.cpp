@@ -608,7 +608,7 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
     case Ev::Runner_Steal:
         for (MBaseType base : {MBaseType::Base2, MBaseType::Base3}) {
             const RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
-            if (runner && runner->isSteal)
+            if (runner && runner->isSteal())
                 AddFormationBehaviour(GetBaseOwner(base, false), B::Cover_To_Base, Utility::GetBasePos(base), t, -1);
         }
         break;

@@ -68,7 +68,7 @@ bool DTagManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float CurTime) 
     RunnerAI* runner = AIFunc::GetBaseAheadRunner(Info.Base, false);
     // A runner already tagged at the base is left to the call on that tag.
     const bool tagged = runner && runner == taggedRunner && Info.Base == taggedBase;
-    if (runner && !runner->isForce && !tagged) {
+    if (runner && !runner->isForce() && !tagged) {
         Info.TargetRunner = runner;
         Info.End_Pos = Utility::GetBasePos(Info.Base);
         SetupDone = true;

@@ -47,11 +47,11 @@ bool StealOrHoldOrWildPitch() {
     return info && info->StealOrHoldOrWildPitch;
 }
 
-bool Alive(const RunnerAI* r) { return r && !r->isOut && !r->isScore; }
-bool InBox(const RunnerAI* r) { return r && r->runState == runDirection::OnBatterBox; }
+bool Alive(const RunnerAI* r) { return r && !r->isOut() && !r->isScore(); }
+bool InBox(const RunnerAI* r) { return r && r->runState() == runDirection::OnBatterBox; }
 // Not out, not scored, and not arrived (or still in the batter's box).
-bool LiveToFirst(const RunnerAI* r) { return Alive(r) && (!r->isBaseReach || InBox(r)); }
-bool LiveNotArrived(const RunnerAI* r) { return Alive(r) && !r->isBaseReach; }
+bool LiveToFirst(const RunnerAI* r) { return Alive(r) && (!r->isBaseReach() || InBox(r)); }
+bool LiveNotArrived(const RunnerAI* r) { return Alive(r) && !r->isBaseReach(); }
 
 RunnerAI* Ahead(MBaseType base) { return AIFunc::GetBaseAheadRunner(base, false); }
 float Remain(MBaseType base) { return AIFunc::GetRunnerRemainTime(base); }
@@ -122,8 +122,8 @@ bool DTimeExpectFunc::EasyThrowCheck(const DPlayer* thrower, MBaseType, float Cu
     throwTime = totalTime = kMaxFloat;
     if (AIFunc::GetRunnerCount(RunnerCountType::alive_include_batter) != 1 && OutCount() != 2) return false;
     const RunnerAI* batter = Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
-    if (!batter || !batter->model() || batter->isOut || batter->isScore || batter->isBaseReach) return false;
-    if (batter->runState != runDirection::OnBatterBox && batter->runState != runDirection::RunTo1B) return false;
+    if (!batter || !batter->model() || batter->isOut() || batter->isScore() || batter->isBaseReach()) return false;
+    if (batter->runState() != runDirection::OnBatterBox && batter->runState() != runDirection::RunTo1B) return false;
     float tF = 0.0f;
     if (!DThrowFunc::CalcThrowTime(thrower, startPos, targetPos, MBaseType::Base1, tF, true)) return false;
     throwTime = tF;
@@ -170,7 +170,7 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
     DPlayer* owner = formation ? formation->GetBaseOwner(base, false) : nullptr;
     if (!owner || !player) return;
     const RunnerAI* runner = Ahead(base);
-    plan.tagNeed = runner && !runner->isForce && !runner->isOut && !runner->isScore && !runner->isBaseReach;
+    plan.tagNeed = runner && !runner->isForce() && !runner->isOut() && !runner->isScore() && !runner->isBaseReach();
     plan.Player = player;
     plan.Hold = player->State == S::PitcherHold;
     plan.CatcherStealThrow = player->State == S::CatcherCatch;
@@ -442,7 +442,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
     if (userControl && IsBase(userBase)) {
         const RunnerAI* r = Ahead(userBase);
         DBaseDefenseTimeInfo* plan = GetExpectDefense(userBase);
-        if (r && !r->isOut && !r->isScore && !r->isBaseReach && !r->isForce && plan && plan->Type == S::Tag &&
+        if (r && !r->isOut() && !r->isScore() && !r->isBaseReach() && !r->isForce() && plan && plan->Type == S::Tag &&
             Remain(userBase) > fromNow(userBase, false) - tightTargetMargin) {
             BestDefense = userBase;
             return plan;
@@ -454,25 +454,25 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
     const RunnerAI* r1 = Ahead(MBaseType::Base1);
     if (!stealPlay) {
         if (OutCount() == 2 && LiveToFirst(r1) && HolderInfielder(first) && !IsEmpty(first) &&
-            Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce)) {
+            Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce())) {
             BestDefense = MBaseType::Base1;
             return first;
         }
         if (SetupDouble && first && SetupDoubleThrower == first->Player) {
             SetupDouble = false;
             SetupDoubleThrower = nullptr;
-            if (LiveToFirst(r1) && !IsEmpty(first) && Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce)) {
+            if (LiveToFirst(r1) && !IsEmpty(first) && Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce())) {
                 BestDefense = MBaseType::Base1;
                 return first;
             }
         }
         b21Double = b41Double = false;
         double21Total = double41Total = kMaxFloat;
-        const bool firstForcedLive = r1 && r1->isForce && LiveToFirst(r1);
+        const bool firstForcedLive = r1 && r1->isForce() && LiveToFirst(r1);
         const auto findDouble = [&](MBaseType lead, float& total) {
             const RunnerAI* r = Ahead(lead);
             const DBaseDefenseTimeInfo* plan = GetExpectDefense(lead);
-            if (!firstForcedLive || !LiveNotArrived(r) || !r->isForce || IsEmpty(plan) || !plan->Target) return false;
+            if (!firstForcedLive || !LiveNotArrived(r) || !r->isForce() || IsEmpty(plan) || !plan->Target) return false;
             const float leg1 = fromNow(lead, true);
             if (!(leg1 < Remain(lead))) return false;
             float t = 0.0f;
@@ -525,14 +525,14 @@ bool DTimeExpectManager::CheckWaitForFakeRunning() const {
         return IsEmpty(plan) ? kMaxFloat : plan->GetReachTimeFromNow(now, forced);
     };
     const auto wins = [&](MBaseType b, const RunnerAI* r) {
-        return r && fromNow(b, r->isForce) < Remain(b);
+        return r && fromNow(b, r->isForce()) < Remain(b);
     };
     const RunnerAI* r1 = Ahead(MBaseType::Base1);
     const RunnerAI* r2 = Ahead(MBaseType::Base2);
     const RunnerAI* r3 = Ahead(MBaseType::Base3);
     const RunnerAI* rH = Ahead(MBaseType::BaseH);
     const auto slowLead = [&](const RunnerAI* r, MBaseType b) {
-        return LiveNotArrived(r) && !r->isForce &&
+        return LiveNotArrived(r) && !r->isForce() &&
                Vector3::Distance(r->FootPos(), Utility::GetBasePos(b)) > 10.0f &&
                Remain(b) > fromNow(b, false) + 0.25f;
     };
@@ -545,8 +545,8 @@ bool DTimeExpectManager::CheckWaitForFakeRunning() const {
 bool DTimeExpectManager::CheckOnlyRunnerToHomeThrow() const {
     const DBaseDefenseTimeInfo* home = GetExpectDefense(MBaseType::BaseH);
     const RunnerAI* r = Ahead(MBaseType::BaseH);
-    return !IsEmpty(home) && LiveNotArrived(r) && home->Type == S::Throw && home->Player && !r->isForce &&
-           r->runState == runDirection::RunToH;
+    return !IsEmpty(home) && LiveNotArrived(r) && home->Type == S::Throw && home->Player && !r->isForce() &&
+           r->runState() == runDirection::RunToH;
 }
 
 bool DTimeExpectManager::CheckOnlyRunnerTag(MBaseType& base) const {
@@ -563,7 +563,7 @@ bool DTimeExpectManager::CheckOnlyRunnerTag(MBaseType& base) const {
         const RunnerAI* r = Ahead(b);
         if (!Alive(r)) continue;
         const bool tag = catchingTag(b, r);
-        if (r->isBaseReach && !tag) continue;
+        if (r->isBaseReach() && !tag) continue;
         ++count;
         if (tag) {
             pendingTag = true;
@@ -591,10 +591,10 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
     const RunnerAI* r1 = Ahead(MBaseType::Base1);
     if (LiveToFirst(r1) && HolderInfielder(GetExpectDefense(MBaseType::Base1)) &&
         !(InBox(r1) && StealOrHoldOrWildPitch()))
-        CheckBestDefenseBase(MBaseType::Base1, candidate, r1->isForce);
+        CheckBestDefenseBase(MBaseType::Base1, candidate, r1->isForce());
     for (MBaseType b : {MBaseType::Base2, MBaseType::Base3, MBaseType::BaseH}) {
         const RunnerAI* r = Ahead(b);
-        if (LiveNotArrived(r)) CheckBestDefenseBase(b, candidate, r->isForce);
+        if (LiveNotArrived(r)) CheckBestDefenseBase(b, candidate, r->isForce());
     }
     if (BestDefense == MBaseType::None) {
         const DBaseDefenseTimeInfo* relay = GetExpectDefense(MBaseType::Relay);

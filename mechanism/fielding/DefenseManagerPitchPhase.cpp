@@ -229,7 +229,7 @@ void DefenseManager::OnRunnerRun(MBaseType targetBase) {
     if (targetBase == MBaseType::Base1) return;
     const RunnerAI* runner = AIFunc::GetBaseAheadRunner(targetBase, false);
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!runner || (info && info->GetIsSteal(runner->playerRole))) return;
+    if (!runner || (info && info->GetIsSteal(runner->playerRole()))) return;
     fieldFormationManager->SetRunnerParameterBase(targetBase);
     fieldFormationManager->OnEvent(Ev::Runner_Start_To_Base);
 }

@@ -99,7 +99,7 @@ bool LastRunnerHeadingFor(MBaseType base) {
     if (alive != 1) return false;
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
     const RunnerAI* r = offense ? offense->GetRunnerAIAheadToBase(base) : nullptr;
-    return r && !r->isOut && !r->isScore;
+    return r && !r->isOut() && !r->isScore();
 }
 
 Vector3 Facing(const DPlayer* player) {
@@ -464,7 +464,7 @@ void DefenseManager::OnBaseTag() {
         callback->OnSend_N_MATCH_TAG(tagManager->Info, BASE_TAG_TYPE::Base_Tag_Action);
     const RunnerAI* runner = tagManager->TargetRunner();
     if (IsBase(tagManager->Base()) && runner)
-        JudgeReport(AI_REPORT::eAR_DEFENDER_BASE_TAG, runner->playerRole, tagManager->Base());
+        JudgeReport(AI_REPORT::eAR_DEFENDER_BASE_TAG, runner->playerRole(), tagManager->Base());
     if (OutCount() > 2) {
         fieldFormationManager->OnEvent(Ev::Inning_End);
         return;

@@ -34,13 +34,13 @@ RunnerAI* Slot(int slot) {
 int Value(MBaseType base) { return static_cast<int>(base); }
 
 bool Running(const RunnerAI& runner) {
-    const int state = static_cast<int>(runner.runState);
+    const int state = static_cast<int>(runner.runState());
     return state >= 1 && state <= 7;
 }
 
 void ReportReach(const RunnerAI& runner) {
     if (CallBackManager* callbacks = Instance::CALLBACK_MANAGER)
-        callbacks->OnJudgeReport(AI_REPORT::eAR_ATTACKER_BASE_REACH, runner.playerRole, MBaseType::None);
+        callbacks->OnJudgeReport(AI_REPORT::eAR_ATTACKER_BASE_REACH, runner.playerRole(), MBaseType::None);
 }
 
 } // namespace
@@ -73,13 +73,13 @@ int AIFunc::GetRunnerCount(RunnerCountType type) {
     for (int slot = withBatter ? 0 : 1; slot <= 3; ++slot) {
         const RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        const bool alive = !runner->isOut && !runner->isScore;
+        const bool alive = !runner->isOut() && !runner->isScore();
         switch (type) {
         case RunnerCountType::normal: ++count; break;
         case RunnerCountType::alive:
         case RunnerCountType::alive_include_batter: count += alive ? 1 : 0; break;
-        case RunnerCountType::dead: count += runner->isOut ? 1 : 0; break;
-        case RunnerCountType::score: count += runner->isScore ? 1 : 0; break;
+        case RunnerCountType::dead: count += runner->isOut() ? 1 : 0; break;
+        case RunnerCountType::score: count += runner->isScore() ? 1 : 0; break;
         case RunnerCountType::running: count += Running(*runner) ? 1 : 0; break;
         }
     }
@@ -93,7 +93,7 @@ MBaseType AIFunc::GetFrontRunnerTargetBase() {
     if (!offense) return MBaseType::None;
     for (int base = 4; base >= 1; --base) {
         const RunnerAI* runner = offense->GetRunner(offense->GetRunnerAheadToBase(base));
-        if (runner && !runner->isOut && !runner->isScore) return static_cast<MBaseType>(base);
+        if (runner && !runner->isOut() && !runner->isScore()) return static_cast<MBaseType>(base);
     }
     return MBaseType::None;
 }
@@ -108,8 +108,8 @@ RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType TargetBase, bool bJudge) {
         const InfoContainer* info = Instance::INFO_CONTAINER;
         if (info && info->StealOrHoldOrWildPitch) return nullptr;
         RunnerAI* batter = offense->GetRunner(0);
-        if (!batter || batter->isOut) return nullptr;
-        return batter->runState == runDirection::RunTo1B || batter->runState == runDirection::OnBatterBox ? batter
+        if (!batter || batter->isOut()) return nullptr;
+        return batter->runState() == runDirection::RunTo1B || batter->runState() == runDirection::OnBatterBox ? batter
                                                                                                            : nullptr;
     }
     case MBaseType::Base2:
@@ -124,13 +124,13 @@ RunnerAI* AIFunc::GetBaseAheadRunner(MBaseType TargetBase, bool bJudge) {
 
 bool AIFunc::IsRunnerOut(Role pos) {
     const RunnerAI* runner = Instance::GetRunner(pos);
-    return !runner || runner->isOut;
+    return !runner || runner->isOut();
 }
 
 bool AIFunc::IsDoublePlay() {
     int count = 0;
     for (int slot = 0; slot <= 3; ++slot)
-        if (const RunnerAI* runner = Slot(slot); runner && runner->isOut && runner->isForce) ++count;
+        if (const RunnerAI* runner = Slot(slot); runner && runner->isOut() && runner->isForce()) ++count;
     return count > 1;
 }
 
@@ -139,21 +139,21 @@ bool AIFunc::IsRunnerTurnEnd() {
         if (info->hitResult == Match::HitResult::Foul || info->hitResult == Match::HitResult::BuntOut) return true;
     }
     for (int slot = 0; slot <= 3; ++slot)
-        if (const RunnerAI* runner = Slot(slot); runner && !runner->isOut && Running(*runner)) return false;
+        if (const RunnerAI* runner = Slot(slot); runner && !runner->isOut() && Running(*runner)) return false;
     return true;
 }
 
 runDirection AIFunc::GetNextRunState(runDirection eState, bool bReturn) {
-    using D = runDirection;
+    using Direction = runDirection;
     switch (eState) {
-    case D::RunTo1B: return D::RunTo2B;
-    case D::RunTo2B: return bReturn ? D::Return1B : D::RunTo3B;
-    case D::RunTo3B: return bReturn ? D::Return2B : D::RunToH;
-    case D::RunToH: return bReturn ? D::Return3B : D::OnBaseH;
-    case D::Return1B: return bReturn ? D::RunTo2B : D::RunTo1B;
-    case D::Return2B: return bReturn ? D::RunTo3B : D::RunTo2B;
-    case D::Return3B: return bReturn ? D::RunToH : D::RunTo3B;
-    case D::OnBatterBox: return D::RunTo1B;
+    case Direction::RunTo1B: return Direction::RunTo2B;
+    case Direction::RunTo2B: return bReturn ? Direction::Return1B : Direction::RunTo3B;
+    case Direction::RunTo3B: return bReturn ? Direction::Return2B : Direction::RunToH;
+    case Direction::RunToH: return bReturn ? Direction::Return3B : Direction::OnBaseH;
+    case Direction::Return1B: return bReturn ? Direction::RunTo2B : Direction::RunTo1B;
+    case Direction::Return2B: return bReturn ? Direction::RunTo3B : Direction::RunTo2B;
+    case Direction::Return3B: return bReturn ? Direction::RunToH : Direction::RunTo3B;
+    case Direction::OnBatterBox: return Direction::RunTo1B;
     default: return eState;
     }
 }
@@ -162,9 +162,9 @@ bool AIFunc::IsAdvancedRun(const RunnerAI* runner, MBaseType checkBase, bool& is
     isTurn = false;
     isAdvance = false;
     if (!runner) return true;
-    isAdvance = Value(runner->currentBase) < Value(checkBase);
-    const int state = static_cast<int>(runner->runState);
-    if ((state >= 1 && state <= 4) || runner->runState == runDirection::OnBatterBox)
+    isAdvance = Value(runner->currentBase()) < Value(checkBase);
+    const int state = static_cast<int>(runner->runState());
+    if ((state >= 1 && state <= 4) || runner->runState() == runDirection::OnBatterBox)
         isTurn = !isAdvance;
     else if (state >= 5 && state <= 7)
         isTurn = isAdvance;
@@ -192,14 +192,14 @@ float AIFunc::CalcExpectedRunTime(const RunnerAI* runner, engine::Vector3 startP
         // A runner without speed never gets there.
         if (v <= 0.0f) return std::numeric_limits<float>::max();
         const float d = engine::Vector3::Distance(startPos, endPos);
-        if (Value(runner->targetBase) > Value(runner->startBase) + 1 && runner->isAdvance) return d / v;
+        if (Value(runner->targetBase()) > Value(runner->startBase()) + 1 && runner->isAdvance()) return d / v;
         const float A = ODefine::AccelRun_Default_Dist;
         const float S0 = ODefine::AccelRun_Default_Speed;
         return (d - A) / v + 2.0f * A / (v + S0);
     }
     if (!isNextBase) return runner->moveRemainTime();
-    const auto path = runner->runPath ? runner->runPath->GetPath(runPathType::OutField, Value(runner->startBase),
-                                                                 Value(runner->currentBase))
+    const auto path = runner->runPath() ? runner->runPath()->GetPath(runPathType::OutField, Value(runner->startBase()),
+                                                                 Value(runner->currentBase()))
                                       : nullptr;
     return path ? path->reachTime : -1.0f;
 }
@@ -214,8 +214,8 @@ float AIFunc::GetRunnerRemainTime(MBaseType TargetBase) {
 
 engine::Vector3 AIFunc::CalcHalfwayPosition(const RunnerAI* runner) {
     if (!runner) return {};
-    const engine::Vector3 s = Utility::GetBasePos(runner->startBase);
-    const engine::Vector3 u = (Utility::GetBasePos(runner->targetBase) - s).Normalized();
+    const engine::Vector3 s = Utility::GetBasePos(runner->startBase());
+    const engine::Vector3 u = (Utility::GetBasePos(runner->targetBase()) - s).Normalized();
     return s + u * (DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseAdvCheckDistanceFlyBall) +
                     runner->GetAttrib(ActorAttributeType::R_AddDist_Halfway));
 }
@@ -263,25 +263,25 @@ void AIFunc::RefreshForcePlayer_InPlay(Role targetPosition, bool isOut) {
     RunnerAI* runner = Slot(slot);
     if (!runner) return;
     if (isOut) {
-        if (runner->isForce)
+        if (runner->isForce())
             for (int behind = 0; behind < slot; ++behind)
-                if (RunnerAI* other = Slot(behind); other && other->isOut) other->SetForce(false);
+                if (RunnerAI* other = Slot(behind); other && other->isOut()) other->SetForce(false);
         for (int ahead = slot + 1; ahead <= 3; ++ahead)
-            if (RunnerAI* other = Slot(ahead); other && !other->isOut) other->SetForce(false);
+            if (RunnerAI* other = Slot(ahead); other && !other->isOut()) other->SetForce(false);
         return;
     }
     for (int behind = 0; behind < slot; ++behind) {
         const RunnerAI* other = Slot(behind);
-        if (!other || other->isOut) {
+        if (!other || other->isOut()) {
             runner->SetForce(false);
             return;
         }
     }
-    if (!runner->isAdvance || runner->isSteal) {
+    if (!runner->isAdvance() || runner->isSteal()) {
         runner->SetForce(false);
         return;
     }
-    runner->SetForce(Value(runner->targetBase) == Value(runner->startBase) + 1);
+    runner->SetForce(Value(runner->targetBase()) == Value(runner->startBase()) + 1);
 }
 
 void AIFunc::UnForceAllRunner() {
@@ -298,39 +298,39 @@ void AIFunc::IsValidBaseReach(RunnerAI* runner) {
     InfoContainer* info = Instance::INFO_CONTAINER;
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (!info || !offense || info->outCount > 2) return;
-    if (Value(runner->currentBase) >= 4) info->SetLastScoreRunner(runner->playerRole);
-    const int role = static_cast<int>(runner->playerRole);
+    if (Value(runner->currentBase()) >= 4) info->SetLastScoreRunner(runner->playerRole());
+    const int role = static_cast<int>(runner->playerRole());
     if (role == 10) {
         if (info->hitResult == Match::HitResult::FlyOut) return;
-        if (runner->isJudgeResultWait || !runner->isBaseReach) return;
-        if (!runner->isOut && Value(runner->currentBase) >= 4 && IsValidScore(runner)) runner->SetScore(true);
+        if (runner->isJudgeResultWait() || !runner->isBaseReach()) return;
+        if (!runner->isOut() && Value(runner->currentBase()) >= 4 && IsValidScore(runner)) runner->SetScore(true);
         ReportReach(*runner);
         for (int entry = 3; entry >= 1; --entry) {
             RunnerAI* waiting = offense->GetRunner(offense->GetJudgewaitScoreRunner(entry));
-            if (!waiting || waiting->runState != runDirection::OnBaseH || !IsValidScore(waiting)) continue;
-            waiting->runState = runDirection::RunToH;
+            if (!waiting || waiting->runState() != runDirection::OnBaseH || !IsValidScore(waiting)) continue;
+            waiting->SetRunDirection(runDirection::RunToH);
             waiting->SetScore(true);
             offense->ResetJudgewaitScoreRunner(entry);
             ReportReach(*waiting);
-            waiting->runState = runDirection::OnBaseH;
+            waiting->SetRunDirection(runDirection::OnBaseH);
         }
         return;
     }
     if (role < 11 || role > 13) return;
     const RunnerAI* batter = offense->GetRunner(0);
     if (!batter) return;
-    if (info->outCount >= 2 && info->hitResult == Match::HitResult::FlyOut && !batter->isOut) return;
-    const bool home = Value(runner->currentBase) >= 4;
-    if (!batter->isOut && !batter->isBaseReach) {
+    if (info->outCount >= 2 && info->hitResult == Match::HitResult::FlyOut && !batter->isOut()) return;
+    const bool home = Value(runner->currentBase()) >= 4;
+    if (!batter->isOut() && !batter->isBaseReach()) {
         if (!home) {
             ReportReach(*runner);
         } else if (IsValidScore(runner)) {
             runner->SetScore(false);
-            offense->SetJudgewaitScoreRunner(runner->playerRole);
+            offense->SetJudgewaitScoreRunner(runner->playerRole());
         }
         return;
     }
-    if (!batter->isOut && batter->isJudgeResultWait) return;
+    if (!batter->isOut() && batter->isJudgeResultWait()) return;
     if (home && IsValidScore(runner)) runner->SetScore(true);
     ReportReach(*runner);
 }
@@ -339,16 +339,16 @@ bool AIFunc::IsValidBaseReach_HitResult(RunnerAI* runner, bool isBallDead) {
     if (!runner) return false;
     const InfoContainer* info = Instance::INFO_CONTAINER;
     const Match::HitResult result = info ? info->hitResult : Match::HitResult::None;
-    using R = Match::HitResult;
-    if (isBallDead) return result != R::GroundDouble && result != R::Homerun && result != R::HitByPitch && !runner->isOut;
+    using Result = Match::HitResult;
+    if (isBallDead) return result != Result::GroundDouble && result != Result::Homerun && result != Result::HitByPitch && !runner->isOut();
     switch (result) {
-    case R::None:
-    case R::Strike:
-    case R::Ball:
+    case Result::None:
+    case Result::Strike:
+    case Result::Ball:
         if (info && info->StealOrHoldOrWildPitch) return false;
         ReportReach(*runner);
         return true;
-    case R::Balls: return runner->isForce;
+    case Result::Balls: return runner->isForce();
     default: return false;
     }
 }
@@ -356,7 +356,7 @@ bool AIFunc::IsValidBaseReach_HitResult(RunnerAI* runner, bool isBallDead) {
 bool AIFunc::IsValidScore(const RunnerAI* targetRunner) {
     const InfoContainer* info = Instance::INFO_CONTAINER;
     if (!targetRunner || (info && info->outCount > 2)) return false;
-    if (Value(targetRunner->currentBase) < 4 || targetRunner->isOut) return false;
+    if (Value(targetRunner->currentBase()) < 4 || targetRunner->isOut()) return false;
     return !Utility::IsWorkOff(false);
 }
 
@@ -369,20 +369,20 @@ void AIFunc::Verify_CompleteRunner() {
     for (int entry = 1; entry <= 3; ++entry) {
         RunnerAI* runner = offense->GetRunner(offense->GetJudgewaitScoreRunner(entry));
         if (!runner) continue;
-        const runDirection kept = runner->runState;
+        const runDirection kept = runner->runState();
         switch (kept) {
-        case runDirection::OnBase1B: runner->runState = runDirection::RunTo1B; break;
-        case runDirection::OnBase2B: runner->runState = runDirection::RunTo2B; break;
-        case runDirection::OnBase3B: runner->runState = runDirection::RunTo3B; break;
+        case runDirection::OnBase1B: runner->SetRunDirection(runDirection::RunTo1B); break;
+        case runDirection::OnBase2B: runner->SetRunDirection(runDirection::RunTo2B); break;
+        case runDirection::OnBase3B: runner->SetRunDirection(runDirection::RunTo3B); break;
         case runDirection::OnBaseH:
             if (!info || info->outCount <= 2) runner->SetScore(true);
-            runner->runState = runDirection::RunToH;
+            runner->SetRunDirection(runDirection::RunToH);
             break;
         default: break;
         }
         offense->ResetJudgewaitScoreRunner(entry);
         ReportReach(*runner);
-        runner->runState = kept;
+        runner->SetRunDirection(kept);
     }
 }
 
@@ -395,9 +395,9 @@ void AIFunc::Verify_NotScore_OnRunnerOut(Role, bool isForce) {
 void AIFunc::SetRunnerReachMotion(MBaseType TargetBase) {
     if (TargetBase == MBaseType::None) return;
     RunnerAI* runner = GetBaseAheadRunner(TargetBase, false);
-    if (!runner || runner->currState == runnerState::reach) return;
-    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->SetEnableRun_Throw(runner->playerRole, TargetBase);
-    if (runner->motion) runner->motion->SetReachMotion_ThrowBase();
+    if (!runner || runner->currState() == runnerState::reach) return;
+    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->SetEnableRun_Throw(runner->playerRole(), TargetBase);
+    if (runner->motion()) runner->motion()->SetReachMotion_ThrowBase();
 }
 
 // Decisions.
@@ -405,22 +405,22 @@ void AIFunc::SetRunnerReachMotion(MBaseType TargetBase) {
 bool AIFunc::CheckNextBase(const RunnerAI* runner) {
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (!runner || !offense) return false;
-    const int next = Value(runner->targetBase) + 1;
+    const int next = Value(runner->targetBase()) + 1;
     if (next > 3) return true;
     const Role role = offense->GetRunnerAheadToBase(next);
-    if (role == Role::ePP_NONE || role == runner->playerRole) return true;
+    if (role == Role::ePP_NONE || role == runner->playerRole()) return true;
     const RunnerAI* ahead = offense->GetRunner(role);
     if (!ahead) return false;
-    if (Value(ahead->targetBase) != next) return true;
-    return ahead->isAI() && ahead->isAdvance && Value(ahead->reserveBase) > next;
+    if (Value(ahead->targetBase()) != next) return true;
+    return ahead->isAI() && ahead->isAdvance() && Value(ahead->reserveBase()) > next;
 }
 
 bool AIFunc::IsStealStopState(RunnerAI* runner, bool isReturnBase) {
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (!offense || !offense->IsMyClientControl()) return false;
-    if (!runner || !runner->isSteal) return true;
-    offense->SetAheadBaseRunner(runner->playerRole, MBaseType::None, true, false);
-    if (isReturnBase) offense->SetBaseRun(runner, runner->currentBase, runner_reach::none, false);
+    if (!runner || !runner->isSteal()) return true;
+    offense->SetAheadBaseRunner(runner->playerRole(), MBaseType::None, true, false);
+    if (isReturnBase) offense->SetBaseRun(runner, runner->currentBase(), runner_reach::none, false);
     return false;
 }
 

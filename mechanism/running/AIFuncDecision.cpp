@@ -17,8 +17,8 @@ namespace Vark::Mechanism {
 namespace {
 
 using Role = E_PLAYER_POSITION;
-using D = runDirection;
-using H = HITBALL_CATCH_TYPE;
+using Direction = runDirection;
+using Catch = HITBALL_CATCH_TYPE;
 
 int Value(MBaseType base) { return static_cast<int>(base); }
 MBaseType Base(int base) { return static_cast<MBaseType>(base); }
@@ -30,7 +30,7 @@ RunnerAI* RunnerOf(Role role) {
 
 // The runner of the next role (the one who began a base further on); none after the third.
 RunnerAI* NextRunner(const RunnerAI& runner) {
-    const int role = static_cast<int>(runner.playerRole);
+    const int role = static_cast<int>(runner.playerRole());
     if (role < 10 || role > 12) return nullptr;
     return RunnerOf(static_cast<Role>(role + 1));
 }
@@ -41,10 +41,10 @@ float TimeTo(const RunnerAI& runner, int base, bool isNextBase) {
 }
 
 bool RunningOn(const RunnerAI& runner) {
-    return runner.runState == D::RunTo2B || runner.runState == D::RunTo3B || runner.runState == D::RunToH;
+    return runner.runState() == Direction::RunTo2B || runner.runState() == Direction::RunTo3B || runner.runState() == Direction::RunToH;
 }
 
-int State(const RunnerAI& runner) { return static_cast<int>(runner.runState); }
+int State(const RunnerAI& runner) { return static_cast<int>(runner.runState()); }
 
 const InfoContainer* Info() { return Instance::INFO_CONTAINER; }
 
@@ -67,7 +67,7 @@ bool AIFunc::IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isN
         if (homerun) return true;
         if (!Verify_not_reach_base_default(runner, target, bonus, runTime, nextTime)) {
             if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
-                offense->ForceBackRun_PrevRunner(runner->playerRole, runner->targetBase);
+                offense->ForceBackRun_PrevRunner(runner->playerRole(), runner->targetBase());
             return false;
         }
         break;
@@ -76,14 +76,14 @@ bool AIFunc::IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isN
         Verify_on_reach_base(runner, target, bonus, runTime);
         break;
     case EnableRunCheck::on_groundball: {
-        const bool thirdWithFirstOnly = runner->playerRole == Role::ePP_RUNNER_3B && info && info->outCount >= 1 &&
+        const bool thirdWithFirstOnly = runner->playerRole() == Role::ePP_RUNNER_3B && info && info->outCount >= 1 &&
                                         GetBaseRunnerState() == BaseRunnerState::Base1B3B;
-        if (runner->isForce || runner->isSteal || thirdWithFirstOnly) return true;
+        if (runner->isForce() || runner->isSteal() || thirdWithFirstOnly) return true;
         if (!Verify_on_groundball(runner, isHitBall, target, bonus, runTime)) return false;
         break;
     }
     case EnableRunCheck::on_wildPitch:
-        if (runner->isSteal) return true;
+        if (runner->isSteal()) return true;
         if (!Verify_On_WildPitch(runner, isNextRunner, target, bonus, runTime)) return false;
         break;
     case EnableRunCheck::on_flyball:
@@ -93,7 +93,7 @@ bool AIFunc::IsEnableRunAI(EnableRunCheck type, const RunnerAI* runner, bool isN
     }
     // A force play can be made only at the base the runner is forced to; at any base beyond it the
     // defence must tag him.
-    const bool forcedThere = runner->isForce && Value(target) == Value(runner->startBase) + 1;
+    const bool forcedThere = runner->isForce() && Value(target) == Value(runner->startBase()) + 1;
     return runTime + nextTime - bonus < Utility::GetDefenseExpectTimeFromNow(target, forcedThere);
 }
 
@@ -102,14 +102,14 @@ bool AIFunc::Verify_not_reach_base_default(const RunnerAI* runner, MBaseType& ta
     targetBase = MBaseType::None;
     statAttribute = runTime = runTimeToNextBase = 0.0f;
     if (!runner) return false;
-    const int next = Value(runner->targetBase) + 1;
+    const int next = Value(runner->targetBase()) + 1;
     if (next > 4) return false;
-    if (!IsEnableRun2TargetBase(ConvertPositionToRunnerIndex(runner->playerRole), Base(next), true)) return false;
+    if (!IsEnableRun2TargetBase(ConvertPositionToRunnerIndex(runner->playerRole()), Base(next), true)) return false;
     if (!IsEnableOverrun_HitBallType()) return false;
     targetBase = Base(next);
     statAttribute = runner->GetAttrib(ActorAttributeType::R_AddRun_Normal);
-    runTime = TimeTo(*runner, Value(runner->targetBase), false);
-    runTimeToNextBase = CalcExpectedRunTime(runner, Utility::GetBasePos(runner->targetBase), Utility::GetBasePos(next),
+    runTime = TimeTo(*runner, Value(runner->targetBase()), false);
+    runTimeToNextBase = CalcExpectedRunTime(runner, Utility::GetBasePos(runner->targetBase()), Utility::GetBasePos(next),
                                             true, false);
     return true;
 }
@@ -118,7 +118,7 @@ bool AIFunc::Verify_on_reach_base(const RunnerAI* runner, MBaseType& targetBase,
     targetBase = MBaseType::None;
     statAttribute = runTime = 0.0f;
     if (!runner) return true;
-    targetBase = Base(Value(runner->currentBase) + 1);
+    targetBase = Base(Value(runner->currentBase()) + 1);
     statAttribute = runner->GetAttrib(ActorAttributeType::R_AddRun_Normal);
     runTime = TimeTo(*runner, Value(targetBase), true);
     return true;
@@ -129,17 +129,17 @@ bool AIFunc::Verify_on_groundball(const RunnerAI* runner, bool isHitBall, MBaseT
     targetBase = MBaseType::None;
     statAttribute = runTime = 0.0f;
     if (!runner || !IsEnableUseAI()) return false;
-    if (runner->playerRole != Role::ePP_RUNNER_1B) {
+    if (runner->playerRole() != Role::ePP_RUNNER_1B) {
         if (!isHitBall) return false;
         if (const RunnerAI* next = NextRunner(*runner)) {
             if (!RunningOn(*next)) return false;
         } else {
-            const int base = Value(runner->currentBase) + 1;
+            const int base = Value(runner->currentBase()) + 1;
             const float margin = Utility::GetDefenseExpectTimeFromNow(Base(base), false) - TimeTo(*runner, base, false);
             if (!(margin > ODefine::GroundBall_Enable_Time)) return false;
         }
     }
-    targetBase = Base(Value(runner->startBase) + 1);
+    targetBase = Base(Value(runner->startBase()) + 1);
     statAttribute = runner->GetAttrib(ActorAttributeType::R_AddTime_Groundball);
     runTime = TimeTo(*runner, Value(targetBase), false);
     return true;
@@ -150,19 +150,19 @@ bool AIFunc::Verify_On_WildPitch(const RunnerAI* runner, bool, MBaseType& target
     targetBase = MBaseType::None;
     statAttribute = runTime = 0.0f;
     if (!runner) return false;
-    const int base = Value(runner->currentBase) + 1;
+    const int base = Value(runner->currentBase()) + 1;
     const float expect = Utility::GetDefenseExpectTimeFromNow(Base(base), false);
     const float time = TimeTo(*runner, base, false);
     const RunnerAI* next = NextRunner(*runner);
     const bool firstOrSecond =
-        runner->playerRole == Role::ePP_RUNNER_1B || runner->playerRole == Role::ePP_RUNNER_2B;
+        runner->playerRole() == Role::ePP_RUNNER_1B || runner->playerRole() == Role::ePP_RUNNER_2B;
     if (firstOrSecond && next) {
         // Only behind a runner who is himself running on to his next base.
-        if (State(*next) != Value(next->currentBase) + 1) return false;
+        if (State(*next) != Value(next->currentBase()) + 1) return false;
     } else if (!(time < expect)) {
         return false;
     }
-    targetBase = Base(Value(runner->startBase) + 1);
+    targetBase = Base(Value(runner->startBase()) + 1);
     statAttribute = runner->GetAttrib(ActorAttributeType::R_AddTime_Groundball);
     runTime = time;
     return true;
@@ -175,8 +175,8 @@ bool AIFunc::Verify_on_flyball(const RunnerAI* runner, bool isNextRunner, bool i
     if (!runner || !IsEnableUseAI()) return false;
     const InfoContainer* info = Info();
     if (!info || !IsTagUpScene(runner, info->isFoul, isNextRunner, info->hitBallCatchType)) return false;
-    const float expect = GetNextBaseDefenseExpectTime(runner->startBase);
-    switch (runner->playerRole) {
+    const float expect = GetNextBaseDefenseExpectTime(runner->startBase());
+    switch (runner->playerRole()) {
     case Role::ePP_RUNNER_1B:
     case Role::ePP_RUNNER_2B:
         if (const RunnerAI* next = NextRunner(*runner);
@@ -186,7 +186,7 @@ bool AIFunc::Verify_on_flyball(const RunnerAI* runner, bool isNextRunner, bool i
     case Role::ePP_RUNNER_3B: break;
     default: return false;
     }
-    const int base = Value(runner->startBase) + 1;
+    const int base = Value(runner->startBase()) + 1;
     const float time = TimeTo(*runner, base, false);
     if (!(expect > time)) return false;
     targetBase = Base(base);
@@ -196,29 +196,29 @@ bool AIFunc::Verify_on_flyball(const RunnerAI* runner, bool isNextRunner, bool i
 }
 
 bool AIFunc::IsTagUpScene(const RunnerAI* runner, bool isFoul, bool nextRunnerCheck, HITBALL_CATCH_TYPE defType) {
-    if (!runner || runner->currentBase == MBaseType::Base1 || isFoul) return false;
-    return (defType == H::EasyOutfieldFly_Long || defType == H::HardOutfieldFly) &&
-           (nextRunnerCheck || runner->isBaseReach);
+    if (!runner || runner->currentBase() == MBaseType::Base1 || isFoul) return false;
+    return (defType == Catch::EasyOutfieldFly_Long || defType == Catch::HardOutfieldFly) &&
+           (nextRunnerCheck || runner->isBaseReach());
 }
 
 bool AIFunc::IsEnableOverrun_HitBallType() {
     const InfoContainer* info = Info();
     if (!info) return false;
     if (info->outCount == 2) return true;
-    const H type = info->hitBallCatchType;
+    const Catch type = info->hitBallCatchType;
     if (static_cast<int>(type) > 11) return false;
     switch (type) {
-    case H::HardInfieldFly:
-    case H::HardOutfieldFly:
-    case H::HardInfieldGround: {
+    case Catch::HardInfieldFly:
+    case Catch::HardOutfieldFly:
+    case Catch::HardInfieldGround: {
         const OffenseManager* offense = Instance::OFFENSE_MANAGER;
         if (!offense || !offense->isCatch) return true;
         const BallManager* balls = Instance::BALL_MANAGER;
         return balls && balls->ballPhysics && balls->ballPhysics->IsImpacted();
     }
-    case H::InfieldGroundHit:
-    case H::OutfieldHit_Short:
-    case H::OutfieldHit_Long: return true;
+    case Catch::InfieldGroundHit:
+    case Catch::OutfieldHit_Short:
+    case Catch::OutfieldHit_Long: return true;
     default: return false;
     }
 }
@@ -235,38 +235,38 @@ bool AIFunc::IsEnableRun2TargetBase(int index, MBaseType targetBase, bool bAdvan
     const int target = Value(targetBase);
 
     if (bAdvance) {
-        if (runner->stealDelay > 0.0f || targetBase == runner->targetBase || (index == 0 && runner->isJudgeResultWait) ||
-            !runner->isEnableRun || (info && info->isFoul))
+        if (runner->stealDelay() > 0.0f || targetBase == runner->targetBase() || (index == 0 && runner->isJudgeResultWait()) ||
+            !runner->isEnableRun() || (info && info->isFoul))
             return false;
         if (other) {
             if (target > 3) return true;
             if (!CheckNextBase(runner)) return false;
             if (State(*other) == target + 8) return index == 0 && targetBase == MBaseType::Base1;
-            if ((runner->runState == D::RunTo2B && other->runState == D::Return2B) ||
-                (runner->runState == D::RunTo3B && other->runState == D::Return3B))
+            if ((runner->runState() == Direction::RunTo2B && other->runState() == Direction::Return2B) ||
+                (runner->runState() == Direction::RunTo3B && other->runState() == Direction::Return3B))
                 return false;
         }
         runner->SetMustReturn(false);
         return true;
     }
 
-    if ((runner->isForce && !runner->isMustReturn) || runner->isSteal) return false;
+    if ((runner->isForce() && !runner->isMustReturn()) || runner->isSteal()) return false;
     const Role heading = offense->GetRunnerAheadToBase(targetBase);
     if (heading == Role::ePP_BATTER) {
         const RunnerAI* batter = offense->GetRunner(0);
-        if (batter && !batter->isOut && !batter->isJudgeResultWait) return false;
-    } else if (heading != Role::ePP_NONE && heading != runner->playerRole) {
+        if (batter && !batter->isOut() && !batter->isJudgeResultWait()) return false;
+    } else if (heading != Role::ePP_NONE && heading != runner->playerRole()) {
         const RunnerAI* ahead = offense->GetRunner(heading);
-        if (ahead && !ahead->isOut) return false;
+        if (ahead && !ahead->isOut()) return false;
     }
-    if (!other || other->isOut) return true;
-    if (runner->runState == other->runState) return false;
+    if (!other || other->isOut()) return true;
+    if (runner->runState() == other->runState()) return false;
     const MBaseType otherBase =
-        Value(other->currentBase) < Value(other->targetBase) ? other->currentBase : other->targetBase;
-    if (otherBase == runner->currentBase) return false;
-    if (State(*other) == Value(runner->currentBase) + 8) return false;
-    if ((runner->runState == D::Return2B && other->runState == D::RunTo2B) ||
-        (runner->runState == D::Return3B && other->runState == D::RunTo3B))
+        Value(other->currentBase()) < Value(other->targetBase()) ? other->currentBase() : other->targetBase();
+    if (otherBase == runner->currentBase()) return false;
+    if (State(*other) == Value(runner->currentBase()) + 8) return false;
+    if ((runner->runState() == Direction::Return2B && other->runState() == Direction::RunTo2B) ||
+        (runner->runState() == Direction::Return3B && other->runState() == Direction::RunTo3B))
         return false;
     return true;
 }
@@ -283,7 +283,7 @@ void AIFunc::IsEnableRunManual(int targetBase, bool isAdvance) {
 
 bool AIFunc::IsEnableRunCheckDistance(const RunnerAI* runner, bool isAdvance) {
     if (!runner) return false;
-    const float distance = runner->CalcDistance_Runner2Base(Base(Value(runner->currentBase) + 1));
+    const float distance = runner->CalcDistance_Runner2Base(Base(Value(runner->currentBase()) + 1));
     if (isAdvance)
         return distance < DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::Advance_Input_Length);
     return distance > DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::ReturnInputLength);
@@ -299,21 +299,21 @@ void AIFunc::Verify_Advance(MBaseType targetBase) {
     if (target >= 2) {
         const Role starter = static_cast<Role>(target + 9);
         const RunnerAI* own = offense->GetRunner(starter);
-        if (own && !own->isOut && !own->isScore && Value(own->currentBase) == from && State(*own) >= 9 &&
+        if (own && !own->isOut() && !own->isScore() && Value(own->currentBase()) == from && State(*own) >= 9 &&
             State(*own) <= 11)
             role = starter;
     }
     if (role == Role::ePP_NONE) role = offense->GetOnBaseRunner(Base(from));
     RunnerAI* runner = offense->GetRunner(role);
-    if (!runner || runner->isOut || !runner->isEnableRun || runner->isCatchHold || runner->isMustReturn ||
-        runner->runState == D::OnBaseH)
+    if (!runner || runner->isOut() || !runner->isEnableRun() || runner->isCatchHold() || runner->isMustReturn() ||
+        runner->runState() == Direction::OnBaseH)
         return;
     // Standing on the base before the target, or still running to it; neither exists for the box.
     const int onBase = from >= 1 ? from + 8 : 0;
     const int runTo = from;
     const bool standing = State(*runner) == onBase;
     const bool arriving =
-        State(*runner) == runTo && runner->currState == runnerState::run && IsEnableRunCheckDistance(runner, true);
+        State(*runner) == runTo && runner->currState() == runnerState::run && IsEnableRunCheckDistance(runner, true);
     if (!standing && !arriving) return;
     if (!IsEnableRun2TargetBase(ConvertPositionToRunnerIndex(role), targetBase, true)) return;
     offense->SetBaseRun(runner, targetBase, runner_reach::none, false);
@@ -326,9 +326,9 @@ void AIFunc::Verify_Return(MBaseType targetBase) {
     const Role role = offense->GetRunnerAheadToBase(target + 1);
     RunnerAI* runner = offense->GetRunner(role);
     if (!runner) return;
-    if (!IsEnableRunCheckDistance(runner, false) || runner->isOut) return;
+    if (!IsEnableRunCheckDistance(runner, false) || runner->isOut()) return;
     if (target < 1 || target > 3 || State(*runner) != target + 1) return;
-    switch (runner->currState) {
+    switch (runner->currState()) {
     case runnerState::run:
     case runnerState::movestop:
         if (IsEnableRun2TargetBase(ConvertPositionToRunnerIndex(role), targetBase, false))

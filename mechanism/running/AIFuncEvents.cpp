@@ -18,15 +18,15 @@ namespace Vark::Mechanism {
 namespace {
 
 using Role = E_PLAYER_POSITION;
-using S = runnerState;
-using H = HITBALL_CATCH_TYPE;
+using State = runnerState;
+using Catch = HITBALL_CATCH_TYPE;
 
 // The fielder's planned catch plus this is when the runners learn whether he caught it.
 constexpr float kCatchMargin = 0.2f;
 
 int Value(MBaseType base) { return static_cast<int>(base); }
 MBaseType Base(int base) { return static_cast<MBaseType>(base); }
-int Type(H type) { return static_cast<int>(type); }
+int Type(Catch type) { return static_cast<int>(type); }
 
 OffenseManager* Offense() { return Instance::OFFENSE_MANAGER; }
 InfoContainer* Info() { return Instance::INFO_CONTAINER; }
@@ -56,7 +56,7 @@ void BaseRun(RunnerAI* runner, int base) {
         offense->SetBaseRun(runner, Base(base), runner_reach::none, false);
 }
 
-void OrderState(RunnerAI* runner, S state) {
+void OrderState(RunnerAI* runner, State state) {
     if (OffenseManager* offense = Offense(); offense && runner) offense->SetRunnerState(runner, state);
 }
 
@@ -72,17 +72,17 @@ void BatterJudgeWait(bool wait) {
     if (RunnerAI* batter = Slot(0)) batter->SetJudgeResultWait(wait);
 }
 
-bool IsFly(H type) { return Type(type) >= 1 && Type(type) <= 6; }
-bool IsOutfieldFly(H type) { return Type(type) >= 4 && Type(type) <= 6; }
+bool IsFly(Catch type) { return Type(type) >= 1 && Type(type) <= 6; }
+bool IsOutfieldFly(Catch type) { return Type(type) >= 4 && Type(type) <= 6; }
 
 // One base beyond his start: he reserves his start base and heads back (from the reach state to
 // the start base, else to the base he last touched); two or more beyond: out.
 void SendBackBeyondStart(RunnerAI& runner) {
-    const int start = Value(runner.startBase);
-    const int current = Value(runner.currentBase);
+    const int start = Value(runner.startBase());
+    const int current = Value(runner.currentBase());
     if (current == start + 1) {
-        runner.SetNextBase(runner.startBase);
-        BaseRun(&runner, runner.currState == S::reach ? start : current);
+        runner.SetNextBase(runner.startBase());
+        BaseRun(&runner, runner.currState() == State::reach ? start : current);
     } else if (current > start + 1) {
         runner.SetOut(true);
     }
@@ -91,18 +91,18 @@ void SendBackBeyondStart(RunnerAI& runner) {
 // Not a hit: the runners on base go back.
 void CheckState_NonHit() {
     for (int slot = 1; slot <= 3; ++slot)
-        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(S::returnbase, 0.0f, false);
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(State::returnbase, 0.0f, false);
 }
 
 void OnBallDead() {
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (runner->isSteal && runner->currState == S::run) {
-            runner->SetTargetBase(runner->startBase, false);
-            runner->SetRunnerState(S::movestop, 0.0f, false);
+        if (runner->isSteal() && runner->currState() == State::run) {
+            runner->SetTargetBase(runner->startBase(), false);
+            runner->SetRunnerState(State::movestop, 0.0f, false);
         } else {
-            runner->SetRunnerState(S::returnbase, 0.0f, false);
+            runner->SetRunnerState(State::returnbase, 0.0f, false);
         }
     }
 }
@@ -112,29 +112,29 @@ void CheckState_Common() {
     for (int slot = 1; slot <= 3; ++slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (runner->motion) runner->motion->SetReachMotion(runner_reach::none, false, false);
-        if (runner->isSteal && offense && runner->stealDelay > offense->curTime) {
+        if (runner->motion()) runner->motion()->SetReachMotion(runner_reach::none, false, false);
+        if (runner->isSteal() && offense && runner->stealDelay() > offense->curTime) {
             // His steal had not started: an ordinary runner to the next base.
             runner->SetIsSteal(false);
             runner->SetStealDelay(1000.0f);
-            if (MyControl()) BaseRun(runner, Value(runner->startBase) + 1);
+            if (MyControl()) BaseRun(runner, Value(runner->startBase()) + 1);
         }
     }
 }
 
 void OnTagUpMove() {
     if (!MyControl()) return;
-    OrderState(Slot(3), S::tagup);
+    OrderState(Slot(3), State::tagup);
     if (RunnerAI* second = Slot(2)) {
         if (AIFunc::IsEnableRunAI(EnableRunCheck::on_flyball, second, false, true))
-            OrderState(second, S::tagup);
+            OrderState(second, State::tagup);
         else if (AIFunc::IsStealStopState(second, true))
-            OrderState(second, S::halfway);
+            OrderState(second, State::halfway);
     }
-    if (RunnerAI* first = Slot(1); first && AIFunc::IsStealStopState(first, true)) OrderState(first, S::halfway);
+    if (RunnerAI* first = Slot(1); first && AIFunc::IsStealStopState(first, true)) OrderState(first, State::halfway);
 }
 
-void HitState_OutField(H d) {
+void HitState_OutField(Catch d) {
     InfoContainer* info = Info();
     bool homerun = false;
     if (info->hitResult == Match::HitResult::Homerun) {
@@ -142,7 +142,7 @@ void HitState_OutField(H d) {
         homerun = true;
     } else if (IsOutfieldFly(d)) {
         AIFunc::CheckState_Tagup(d);
-    } else if (d == H::OutfieldHit_Short || d == H::OutfieldHit_Long) {
+    } else if (d == Catch::OutfieldHit_Short || d == Catch::OutfieldHit_Long) {
         SetCatchHoldAll(false);
         BatterJudgeWait(false);
     }
@@ -153,7 +153,7 @@ void HitState_OutField(H d) {
     const float flown = ball ? ball->GetZPosTime(distance) : 0.0f;
     const float caught = CatchRemainTime() + kCatchMargin;
     const bool catchFirst = (caught > 0.0f && caught < flown) ||
-                            (d == H::HardOutfieldFly && info->hitBallCatchType == H::HardOutfieldFly);
+                            (d == Catch::HardOutfieldFly && info->hitBallCatchType == Catch::HardOutfieldFly);
     if (info->outCount >= 2) {
         AIFunc::SetAllRunnerRun();
         return;
@@ -164,12 +164,12 @@ void HitState_OutField(H d) {
         Schedule(RunnerDecisionType::BallDistTime, flown);
     if (homerun || IsOutfieldFly(d))
         OnTagUpMove();
-    else if (d == H::OutfieldHit_Short || d == H::OutfieldHit_Long)
+    else if (d == Catch::OutfieldHit_Short || d == Catch::OutfieldHit_Long)
         AIFunc::SetAllRunnerRun();
 }
 
 // Infield flies and line drives; a line drive sends the runners straight back.
-void HitState_InFieldFly(H d, bool lineDrive) {
+void HitState_InFieldFly(Catch d, bool lineDrive) {
     OffenseManager* offense = Offense();
     const bool twoOuts = CurrOuts() == 2;
     if (twoOuts) BatterJudgeWait(true);
@@ -202,9 +202,9 @@ void HitState_GroundBall() {
             RunnerAI* runner = Slot(slot);
             if (!runner) continue;
             if (AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, true))
-                BaseRun(runner, Value(runner->startBase) + 1);
+                BaseRun(runner, Value(runner->startBase()) + 1);
             else
-                OrderState(runner, S::returnbase);
+                OrderState(runner, State::returnbase);
         }
     }
     Schedule(RunnerDecisionType::CatchTime, CatchRemainTime());
@@ -220,7 +220,7 @@ void HitState_WildPitch() {
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* runner = Slot(slot);
         if (runner && AIFunc::IsEnableRunAI(EnableRunCheck::on_wildPitch, runner, false, false))
-            BaseRun(runner, Value(runner->currentBase) + 1);
+            BaseRun(runner, Value(runner->currentBase()) + 1);
     }
 }
 
@@ -236,12 +236,12 @@ void Expect_FlyBall() {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
         runner->SetJudgeResultWait(true);
-        if (Value(runner->currentBase) > Value(runner->startBase))
+        if (Value(runner->currentBase()) > Value(runner->startBase()))
             SendBackBeyondStart(*runner);
-        else if (runner->currState == S::halfway)
-            OrderState(runner, S::halfway_return);
+        else if (runner->currState() == State::halfway)
+            OrderState(runner, State::halfway_return);
         else
-            BaseRun(runner, Value(runner->startBase));
+            BaseRun(runner, Value(runner->startBase()));
     }
     if (const float remain = CatchRemainTime(); remain > 0.0f) Schedule(RunnerDecisionType::CatchTime, remain);
 }
@@ -249,7 +249,7 @@ void Expect_FlyBall() {
 void CheckState_CatchFailed_RunnerValid() {
     const InfoContainer* info = Info();
     RunnerAI* batter = Slot(0);
-    if (info->isFoul || !batter || batter->isOut) return;
+    if (info->isFoul || !batter || batter->isOut()) return;
     batter->SetJudgeResultWait(false);
     AIFunc::IsValidBaseReach(batter);
 }
@@ -258,16 +258,16 @@ void CheckState_CatchFailed_Batter_Process() {
     OffenseManager* offense = Offense();
     RunnerAI* batter = Slot(0);
     if (!MyControl() || !batter || CurrOuts() != 2) return;
-    if (batter->isBaseReach)
-        offense->SetOnBaseRunner(batter->startBase, batter->playerRole, batter->isJudgeResultWait, false);
-    if (!batter->isAI() || batter->isAdvance || offense->isTagupScene ||
+    if (batter->isBaseReach())
+        offense->SetOnBaseRunner(batter->startBase(), batter->playerRole(), batter->isJudgeResultWait(), false);
+    if (!batter->isAI() || batter->isAdvance() || offense->isTagupScene ||
         !AIFunc::IsEnableRunAI(EnableRunCheck::not_reach_base_default, batter, false, false))
         return;
-    offense->SetChangeToBase(batter->playerRole, false, Base(Value(batter->targetBase) + 1), batter->startBase, false);
-    batter->SetTargetBase(Base(Value(batter->currentBase) + 1), false);
-    if (batter->motion) {
-        batter->motion->SetReachMotion(runner_reach::none, false, false);
-        batter->motion->reachmotionDist = RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
+    offense->SetChangeToBase(batter->playerRole(), false, Base(Value(batter->targetBase()) + 1), batter->startBase(), false);
+    batter->SetTargetBase(Base(Value(batter->currentBase()) + 1), false);
+    if (batter->motion()) {
+        batter->motion()->SetReachMotion(runner_reach::none, false, false);
+        batter->motion()->reachmotionDist = RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
     }
 }
 
@@ -276,10 +276,10 @@ void CatchState_InFieldFly(bool bSuccess) {
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (runner->currState == S::halfway)
-            OrderState(runner, S::halfway_return);
+        if (runner->currState() == State::halfway)
+            OrderState(runner, State::halfway_return);
         else
-            BaseRun(runner, Value(runner->startBase));
+            BaseRun(runner, Value(runner->startBase()));
     }
 }
 
@@ -288,8 +288,8 @@ void CatchState_GroundBall(bool bSuccess) {
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (runner->isForce || AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, false))
-            BaseRun(runner, Value(runner->startBase) + 1);
+        if (runner->isForce() || AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, false))
+            BaseRun(runner, Value(runner->startBase()) + 1);
     }
 }
 
@@ -302,23 +302,23 @@ void CatchState_OutFieldFly(bool bSuccess) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
         runner->SetJudgeResultWait(true);
-        const int start = Value(runner->startBase);
+        const int start = Value(runner->startBase());
         if (!bSuccess) {
             if (AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, false)) {
                 runner->SetJudgeResultWait(false);
                 BaseRun(runner, start + 1);
-            } else if (runner->currState == S::halfway) {
-                OrderState(runner, S::halfway_return);
+            } else if (runner->currState() == State::halfway) {
+                OrderState(runner, State::halfway_return);
             } else {
                 BaseRun(runner, start);
             }
             continue;
         }
-        if (Value(runner->currentBase) > start) {
+        if (Value(runner->currentBase()) > start) {
             SendBackBeyondStart(*runner);
-        } else if (runner->currState == S::halfway) {
-            OrderState(runner, S::halfway_return);
-        } else if (runner->currState != S::tagup && runner->currState != S::reach) {
+        } else if (runner->currState() == State::halfway) {
+            OrderState(runner, State::halfway_return);
+        } else if (runner->currState() != State::tagup && runner->currState() != State::reach) {
             BaseRun(runner, start);
         } else if (AIFunc::IsEnableRunAI(EnableRunCheck::on_flyball, runner, false, false)) {
             runner->SetJudgeResultWait(false);
@@ -338,7 +338,7 @@ void CatchState_Hit() {
 
 void AIFunc::SetAllRunnerRun() {
     for (int slot = 3; slot >= 1; --slot)
-        if (RunnerAI* runner = Slot(slot)) BaseRun(runner, Value(runner->startBase) + 1);
+        if (RunnerAI* runner = Slot(slot)) BaseRun(runner, Value(runner->startBase()) + 1);
 }
 
 void AIFunc::SetAllRunnerReturnRun() {
@@ -347,10 +347,10 @@ void AIFunc::SetAllRunnerReturnRun() {
     for (int slot = 3; slot >= 1; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (runner->currState == S::lead)
+        if (runner->currState() == State::lead)
             offense->SetBaseReturnRun_OnLead(runner);
         else
-            BaseRun(runner, Value(runner->startBase));
+            BaseRun(runner, Value(runner->startBase()));
     }
 }
 
@@ -360,10 +360,10 @@ void AIFunc::SetAllRunnerAdvance() {
     for (int slot = 3; slot >= 0; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        if (slot == 0 && (runner->runState == runDirection::None || runner->runState == runDirection::OnBatterBox ||
-                          runner->runState == runDirection::TOTAL))
+        if (slot == 0 && (runner->runState() == runDirection::None || runner->runState() == runDirection::OnBatterBox ||
+                          runner->runState() == runDirection::TOTAL))
             break;
-        if (runner->currentBase == runner->startBase) BaseRun(runner, Value(runner->currentBase) + 1);
+        if (runner->currentBase() == runner->startBase()) BaseRun(runner, Value(runner->currentBase()) + 1);
     }
 }
 
@@ -371,9 +371,9 @@ void AIFunc::CheckState_Tagup(HITBALL_CATCH_TYPE defType) {
     OffenseManager* offense = Offense();
     if (!offense) return;
     offense->SetTagupScene(false);
-    const bool flyToTag = defType == H::EasyInfieldFly || defType == H::HardInfieldFly ||
-                          defType == H::EasyOutfieldFly_Short || defType == H::EasyOutfieldFly_Long ||
-                          defType == H::HardOutfieldFly;
+    const bool flyToTag = defType == Catch::EasyInfieldFly || defType == Catch::HardInfieldFly ||
+                          defType == Catch::EasyOutfieldFly_Short || defType == Catch::EasyOutfieldFly_Long ||
+                          defType == Catch::HardOutfieldFly;
     if (offense->currOutCount > 1 || !flyToTag) return;
     offense->SetTagupScene(true);
     offense->SetEnableRun(false, Role::ePP_NONE);
@@ -385,9 +385,9 @@ void AIFunc::CheckState_Tagup(HITBALL_CATCH_TYPE defType) {
 void AIFunc::OnHitRunnerState(bool bFoul) {
     InfoContainer* info = Info();
     if (!info || !Offense()) return;
-    const H d = info->hitBallCatchType_FirstDecision == H::None ? info->hitBallCatchType
+    const Catch d = info->hitBallCatchType_FirstDecision == Catch::None ? info->hitBallCatchType
                                                                  : info->hitBallCatchType_FirstDecision;
-    if (!info->isHit && d != H::WildPitch) {
+    if (!info->isHit && d != Catch::WildPitch) {
         CheckState_NonHit();
         return;
     }
@@ -403,19 +403,19 @@ void AIFunc::OnHitRunnerState(bool bFoul) {
         HitState_OutField(d);
     } else {
         switch (d) {
-        case H::EasyInfieldFly:
-        case H::HardInfieldFly: HitState_InFieldFly(d, false); break;
-        case H::InfieldLineDrive: HitState_InFieldFly(d, true); break;
-        case H::EasyOutfieldFly_Short:
-        case H::EasyOutfieldFly_Long:
-        case H::HardOutfieldFly:
-        case H::OutfieldHit_Short:
-        case H::OutfieldHit_Long:
-        case H::HomeRun: HitState_OutField(d); break;
-        case H::EasyInfieldGround:
-        case H::HardInfieldGround: HitState_GroundBall(); break;
-        case H::InfieldGroundHit: HitState_Hit(); break;
-        case H::WildPitch: HitState_WildPitch(); break;
+        case Catch::EasyInfieldFly:
+        case Catch::HardInfieldFly: HitState_InFieldFly(d, false); break;
+        case Catch::InfieldLineDrive: HitState_InFieldFly(d, true); break;
+        case Catch::EasyOutfieldFly_Short:
+        case Catch::EasyOutfieldFly_Long:
+        case Catch::HardOutfieldFly:
+        case Catch::OutfieldHit_Short:
+        case Catch::OutfieldHit_Long:
+        case Catch::HomeRun: HitState_OutField(d); break;
+        case Catch::EasyInfieldGround:
+        case Catch::HardInfieldGround: HitState_GroundBall(); break;
+        case Catch::InfieldGroundHit: HitState_Hit(); break;
+        case Catch::WildPitch: HitState_WildPitch(); break;
         default: break;
         }
     }
@@ -427,13 +427,13 @@ void AIFunc::OnLoseBallRunnerState() { HitState_WildPitch(); }
 void AIFunc::OnExpectRunnerState() {
     const InfoContainer* info = Info();
     if (!info || !Offense()) return;
-    const H type = info->hitBallCatchType;
+    const Catch type = info->hitBallCatchType;
     if (IsOutfieldFly(type)) {
         Expect_FlyBall();
-    } else if (type == H::OutfieldHit_Short || type == H::OutfieldHit_Long) {
+    } else if (type == Catch::OutfieldHit_Short || type == Catch::OutfieldHit_Long) {
         SetCatchHoldAll(false);
         SetAllRunnerAdvance();
-    } else if (type == H::HomeRun) {
+    } else if (type == Catch::HomeRun) {
         if (!info->IsBigHomeRun()) SetAllRunnerAdvance();
     }
 }

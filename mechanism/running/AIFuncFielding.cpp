@@ -52,10 +52,10 @@ float SnapNearEdge(float rate) { return rate > -0.15f && rate < 0.0f ? 0.0f : ra
 } // namespace
 
 HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
-    using T = DEFENSE_HIT_CATCH_TYPE;
-    using H = HITBALL_CATCH_TYPE;
+    using DefenseCatch = DEFENSE_HIT_CATCH_TYPE;
+    using Catch = HITBALL_CATCH_TYPE;
     const DHitCatchManager* hit = HitCatch();
-    if (!hit || !hit->SetupDone || !hit->CatchPlayer()) return H::HomeRun;
+    if (!hit || !hit->SetupDone || !hit->CatchPlayer()) return Catch::HomeRun;
     int kind = static_cast<int>(hit->CatchType());
     if (kind > 100 && kind <= 108) kind -= 100;
     const bool infielder = Utility::IsInFielder(hit->CatchPlayerRole());
@@ -63,24 +63,24 @@ HITBALL_CATCH_TYPE AIFunc::Decide_Hit_Catch_Type() {
     const bool longFromHome = pos.Magnitude() > DDefine::Long_Hit_Dist_From_Base2;
     const bool longFromSecond =
         engine::Vector3::Distance(pos, Utility::GetBasePos(MBaseType::Base2)) > DDefine::Long_Hit_Dist_From_Base2;
-    switch (static_cast<T>(kind)) {
-    case T::Fly_Easy:
-        return infielder ? H::EasyInfieldFly : longFromHome ? H::EasyOutfieldFly_Long : H::EasyOutfieldFly_Short;
-    case T::Fly_Tough:
-    case T::Fly_Dynamic: return infielder ? H::HardInfieldFly : H::HardOutfieldFly;
-    case T::Fly_Linedrive: return infielder ? H::InfieldLineDrive : H::EasyOutfieldFly_Short;
-    case T::Ground_Easy:
-    case T::Ground_Linedrive:
-        return infielder ? H::EasyInfieldGround : longFromSecond ? H::OutfieldHit_Long : H::OutfieldHit_Short;
-    case T::Ground_Tough:
-    case T::Ground_Dynamic:
-        return infielder ? H::HardInfieldGround : longFromSecond ? H::OutfieldHit_Long : H::OutfieldHit_Short;
-    default: return H::None;
+    switch (static_cast<DefenseCatch>(kind)) {
+    case DefenseCatch::Fly_Easy:
+        return infielder ? Catch::EasyInfieldFly : longFromHome ? Catch::EasyOutfieldFly_Long : Catch::EasyOutfieldFly_Short;
+    case DefenseCatch::Fly_Tough:
+    case DefenseCatch::Fly_Dynamic: return infielder ? Catch::HardInfieldFly : Catch::HardOutfieldFly;
+    case DefenseCatch::Fly_Linedrive: return infielder ? Catch::InfieldLineDrive : Catch::EasyOutfieldFly_Short;
+    case DefenseCatch::Ground_Easy:
+    case DefenseCatch::Ground_Linedrive:
+        return infielder ? Catch::EasyInfieldGround : longFromSecond ? Catch::OutfieldHit_Long : Catch::OutfieldHit_Short;
+    case DefenseCatch::Ground_Tough:
+    case DefenseCatch::Ground_Dynamic:
+        return infielder ? Catch::HardInfieldGround : longFromSecond ? Catch::OutfieldHit_Long : Catch::OutfieldHit_Short;
+    default: return Catch::None;
     }
 }
 
 HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type) {
-    using H = HITBALL_CATCH_TYPE;
+    using Catch = HITBALL_CATCH_TYPE;
     const DHitCatchManager* hit = HitCatch();
     const DPlayer* fielder = hit ? hit->CatchPlayer() : nullptr;
     const BallManager* balls = Instance::BALL_MANAGER;
@@ -90,12 +90,12 @@ HITBALL_CATCH_TYPE AIFunc::Hit_Catch_Type_First_Decision(HITBALL_CATCH_TYPE type
     const engine::Vector3 point = bounce->GetImpactPos();
     const float time = bounce->GetImpactTime();
     switch (type) {
-    case H::HardInfieldGround: return H::OutfieldHit_Short;
-    case H::OutfieldHit_Short:
+    case Catch::HardInfieldGround: return Catch::OutfieldHit_Short;
+    case Catch::OutfieldHit_Short:
         return fielder->Catch_Reach_Time(engine::Vector3(point.x, 0.0f, point.z), HIT_CATCH_SPEED_TYPE::DynamicSpeed) <
                        time
-                   ? H::HardOutfieldFly
-                   : H::OutfieldHit_Short;
+                   ? Catch::HardOutfieldFly
+                   : Catch::OutfieldHit_Short;
     default: return type;
     }
 }

@@ -22,7 +22,7 @@ namespace Vark::Mechanism {
 namespace {
 
 using Role = E_PLAYER_POSITION;
-using S = runnerState;
+using State = runnerState;
 
 int Value(MBaseType base) { return static_cast<int>(base); }
 MBaseType Base(int base) { return static_cast<MBaseType>(base); }
@@ -39,11 +39,11 @@ RunnerAI* RunnerOf(Role role) {
 }
 
 void TakeLead(RunnerAI& runner) {
-    if (runner.currState != S::lead) runner.SetRunnerState(S::lead, 0.0f, false);
+    if (runner.currState() != State::lead) runner.SetRunnerState(State::lead, 0.0f, false);
 }
 
 void SetReach(RunnerAI& runner, runner_reach reach) {
-    if (runner.motion) runner.motion->SetReachMotion(reach, false, false);
+    if (runner.motion()) runner.motion()->SetReachMotion(reach, false, false);
 }
 
 float MotionConst(RunnerMotionConstType type) { return RunnerMotionConstTBL::GetData(type); }
@@ -60,13 +60,13 @@ void AIFunc::SetRunnerRunStep(RunnerAI* runner, runner_runstep step) {
     if (!runner) return;
     switch (step) {
     case runner_runstep::wait:
-        AniParamFunc::SetBool(runner->actor, "bLead", false);
-        if (runner->motion) runner->motion->SetLeadAction(1);
+        AniParamFunc::SetBool(runner->GetActor(), "bLead", false);
+        if (runner->motion()) runner->motion()->SetLeadAction(1);
         break;
     case runner_runstep::cast_run:
     case runner_runstep::run:
     case runner_runstep::end:
-        if (runner->motion) runner->motion->SetRunStepMotion(step, true);
+        if (runner->motion()) runner->motion()->SetRunStepMotion(step, true);
         break;
     default: break;
     }
@@ -124,8 +124,8 @@ void AIFunc::SetStealState(Role role, bool isSteal, float delayTime) {
     runner->SetStealDelay(delayTime);
     runner->SetForce(false);
     runner->SetBaseReach(false);
-    offense->SetAheadBaseRunner(role, Base(Value(runner->startBase) + 1), false, false);
-    runner->SetRunnerState(S::steal, 0.0f, false);
+    offense->SetAheadBaseRunner(role, Base(Value(runner->startBase()) + 1), false, false);
+    runner->SetRunnerState(State::steal, 0.0f, false);
 }
 
 // Pitch released and after the pitch.
@@ -133,15 +133,15 @@ void AIFunc::SetStealState(Role role, bool isSteal, float delayTime) {
 void AIFunc::FakeStealAction() {
     for (Role role : {Role::ePP_RUNNER_2B, Role::ePP_RUNNER_1B}) {
         RunnerAI* runner = RunnerOf(role);
-        if (!runner || runner->isSteal) continue;
-        if (AniParamFunc::GetInt(runner->actor, "LeadType") == 3) runner->SetRunnerState(S::returnbase, 0.0f, false);
+        if (!runner || runner->isSteal()) continue;
+        if (AniParamFunc::GetInt(runner->GetActor(), "LeadType") == 3) runner->SetRunnerState(State::returnbase, 0.0f, false);
     }
 }
 
 void AIFunc::SetRunnerLeadReturn() {
     for (int role = 11; role <= 13; ++role) {
         RunnerAI* runner = RunnerOf(static_cast<Role>(role));
-        if (runner && !runner->isSteal) runner->SetRunnerState(S::returnbase, 0.0f, false);
+        if (runner && !runner->isSteal()) runner->SetRunnerState(State::returnbase, 0.0f, false);
     }
 }
 
@@ -149,7 +149,7 @@ void AIFunc::SetRunnerLeadReturn() {
 
 void AIFunc::OnHold_RunnerSet() {
     for (int slot = 3; slot >= 1; --slot)
-        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(S::lead, 0.0f, false);
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(State::lead, 0.0f, false);
 }
 
 void AIFunc::OnHold_RunnerRun() {
@@ -157,7 +157,7 @@ void AIFunc::OnHold_RunnerRun() {
     if (!info) return;
     const int hold = Value(info->HoldBase);
     if (hold >= 1 && hold <= 3) OnHold(info->HoldBase);
-    if (const RunnerAI* third = Slot(3); third && third->isSteal) SetBatterOnHomeSteal();
+    if (const RunnerAI* third = Slot(3); third && third->isSteal()) SetBatterOnHomeSteal();
 }
 
 void AIFunc::OnHold(MBaseType targetBase) {
@@ -165,12 +165,12 @@ void AIFunc::OnHold(MBaseType targetBase) {
     if (!offense || !offense->IsMyClientControl()) return;
     for (int slot = 1; slot <= 3; ++slot) {
         RunnerAI* runner = Slot(slot);
-        if (!runner || runner->isSteal) continue;
-        if (runner->startBase == targetBase) {
-            offense->SetRunnerState(runner, S::hold);
-            offense->SetAheadBaseRunner(runner->playerRole, runner->targetBase, false, false);
+        if (!runner || runner->isSteal()) continue;
+        if (runner->startBase() == targetBase) {
+            offense->SetRunnerState(runner, State::hold);
+            offense->SetAheadBaseRunner(runner->playerRole(), runner->targetBase(), false, false);
         } else {
-            offense->SetRunnerState(runner, S::returnbase);
+            offense->SetRunnerState(runner, State::returnbase);
         }
     }
 }
@@ -182,22 +182,22 @@ void AIFunc::OnBaseOnBalls(bool bHBP) {
     for (int slot = 3; slot >= 0; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        bool moveUp = runner->isForce;
-        if (!moveUp && runner->isSteal) {
+        bool moveUp = runner->isForce();
+        if (!moveUp && runner->isSteal()) {
             bool behindTaken = true;
             for (int behind = 1; behind < slot; ++behind)
                 if (!Slot(behind)) behindTaken = false;
             if (behindTaken)
                 moveUp = true;
             else if (bHBP)
-                runner->SetTargetBase(runner->startBase, true);
+                runner->SetTargetBase(runner->startBase(), true);
         }
-        if (bHBP && runner->isSteal && runner->currState == S::run) runner->SetRunnerState(S::movestop, 0.0f, false);
+        if (bHBP && runner->isSteal() && runner->currState() == State::run) runner->SetRunnerState(State::movestop, 0.0f, false);
         if (!moveUp) continue;
         if (slot >= 1) SetReach(*runner, slot == 3 ? runner_reach::base4_normal : runner_reach::base23_normal);
         runner->SetScore(slot == 3);
         runner->SetBaseReach(true);
-        const int next = Value(runner->startBase) + 1;
+        const int next = Value(runner->startBase()) + 1;
         runner->SetRunDirection(OnBase(next));
         runner->SetTargetBase(Base(next), true);
     }
@@ -207,7 +207,7 @@ void AIFunc::OnGroundDouble() {
     for (int slot = 3; slot >= 0; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
-        const int base = Value(runner->startBase) + 2;
+        const int base = Value(runner->startBase()) + 2;
         if (base > 3) {
             runner->SetScore(true);
             runner->SetRunDirection(runDirection::OnBaseH);
@@ -236,10 +236,10 @@ void AIFunc::OnHomerun() {
             runner->SetTargetBase(MBaseType::BaseH, true);
         } else {
             // The wait state's entry resets his bases: the target is set after it.
-            runner->SetRunnerState(S::wait, 0.0f, true);
+            runner->SetRunnerState(State::wait, 0.0f, true);
             runner->SetTargetBase(MBaseType::BaseH, false);
         }
-        if (!runner->isOut) runner->SetScore(true);
+        if (!runner->isOut()) runner->SetScore(true);
         runner->SetRunDirection(runDirection::OnBaseH);
     }
 }
@@ -250,7 +250,7 @@ void AIFunc::OnStrikeOut() {
     const InfoContainer* info = Instance::INFO_CONTAINER;
     if (!info || info->outCount < 3) return;
     for (int slot = 1; slot <= 3; ++slot)
-        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(S::moveDugout, 0.0f, false);
+        if (RunnerAI* runner = Slot(slot)) runner->SetRunnerState(State::moveDugout, 0.0f, false);
 }
 
 // From the lead runner back, so that a runner has left his slot before the one behind moves in.
@@ -262,25 +262,25 @@ void AIFunc::OnTurnEnd() {
         RunnerAI* runner = offense->GetRunner(slot);
         if (!runner) continue;
         if (info->outCount >= 3) {
-            if (runner->actor) runner->actor->SwitchPartsRole();
+            if (runner->GetActor()) runner->GetActor()->SwitchPartsRole();
             continue;
         }
-        const Role role = runner->playerRole;
-        if (runner->isOut || runner->targetBase == MBaseType::BaseH) {
+        const Role role = runner->playerRole();
+        if (runner->isOut() || runner->targetBase() == MBaseType::BaseH) {
             offense->RefreshRunnerRole(role, Role::ePP_NONE, true);
             continue;
         }
-        offense->RefreshRunnerRole(role, static_cast<Role>(Value(runner->targetBase) + 10), false);
-        if (runner->actor) runner->actor->SwitchPartsRole();
+        offense->RefreshRunnerRole(role, static_cast<Role>(Value(runner->targetBase()) + 10), false);
+        if (runner->GetActor()) runner->GetActor()->SwitchPartsRole();
     }
 }
 
 void AIFunc::OnChangeInning() {
     for (int slot = 0; slot <= 3; ++slot) {
         RunnerAI* runner = Slot(slot);
-        if (!runner || runner->currState == S::moveDugout) continue;
+        if (!runner || runner->currState() == State::moveDugout) continue;
         runner->SetStopMove();
-        runner->SetRunnerState(S::moveDugout, 0.0f, true);
+        runner->SetRunnerState(State::moveDugout, 0.0f, true);
     }
 }
 
@@ -288,12 +288,12 @@ void AIFunc::OnChangeInning() {
 
 void AIFunc::SwitchBatterToRunnerParts() {
     if (RunnerAI* batter = Slot(0))
-        if (batter->actor) batter->actor->SwitchBatter2RunnerParts();
+        if (batter->GetActor()) batter->GetActor()->SwitchBatter2RunnerParts();
 }
 
 void AIFunc::SetBatterHitStep(batter_hitstep hitstep, bool rewind) {
     RunnerAI* batter = Slot(0);
-    if (batter && batter->motion) batter->motion->OnBatterHitStepMotion(hitstep);
+    if (batter && batter->motion()) batter->motion()->OnBatterHitStepMotion(hitstep);
     const InfoContainer* info = Instance::INFO_CONTAINER;
     if (!info) return;
     const bool left = batter && batter->isLeftHand();
@@ -346,41 +346,41 @@ float AIFunc::GetSwingTime(batter_swing swingType, bool isLeft) {
 
 void AIFunc::GetSwingMotion(bool isBunt, engine::Vector3 aim, batter_swing& swingType, strikezoneArea& zoneType) {
     RunnerAI* batter = Slot(0);
-    if (!batter || !batter->motion) {
+    if (!batter || !batter->motion()) {
         swingType = batter_swing::none;
         zoneType = strikezoneArea::mid_center;
         return;
     }
-    batter->motion->GetHitSwingMotion(isBunt, aim, swingType, zoneType);
+    batter->motion()->GetHitSwingMotion(isBunt, aim, swingType, zoneType);
 }
 
 void AIFunc::SetBatterOnHomeSteal() {
     RunnerAI* batter = Slot(0);
-    if (batter && batter->motion) batter->motion->SetClearBatterBoxMotion(Batter_ClearBox::Clear_Normal);
+    if (batter && batter->motion()) batter->motion()->SetClearBatterBoxMotion(Batter_ClearBox::Clear_Normal);
 }
 
 void AIFunc::SetBatterOnWildPitch() {
     RunnerAI* batter = Slot(0);
-    if (!batter || !batter->motion) return;
+    if (!batter || !batter->motion()) return;
     const RunnerAI* third = Slot(3);
     Batter_ClearBox clear = Batter_ClearBox::Clear_Normal;
     if (third) {
-        const runDirection state = third->runState;
+        const runDirection state = third->runState();
         clear = state == runDirection::RunTo2B || state == runDirection::RunTo3B || state == runDirection::RunToH
                     ? Batter_ClearBox::Clear_RunSign
                     : Batter_ClearBox::Clear_StopSign;
     }
-    batter->motion->SetClearBatterBoxMotion(clear);
+    batter->motion()->SetClearBatterBoxMotion(clear);
 }
 
 void AIFunc::SetBatterSafeSign_WildPitch() {
     const InfoContainer* info = Instance::INFO_CONTAINER;
     if (info && (info->hitResult == Match::HitResult::Balls || info->hitResult == Match::HitResult::HitByPitch)) return;
     RunnerAI* batter = Slot(0);
-    if (!batter || !batter->actor) return;
+    if (!batter || !batter->GetActor()) return;
     const DefenseManager* defense = Instance::DEFENSE_MANAGER;
     const float tagWait = defense ? defense->GetTagWaitTime() : -1.0f;
-    if (ODefine::Batter_SafeSign_Time_difference > tagWait) AniParamFunc::SetTrigger(batter->actor, "tRunnerArrive");
+    if (ODefine::Batter_SafeSign_Time_difference > tagWait) AniParamFunc::SetTrigger(batter->GetActor(), "tRunnerArrive");
 }
 
 } // namespace Vark::Mechanism

@@ -55,10 +55,10 @@ void OffenseManager::Reset(bool bTurnEnd) {
         RunnerAI* runner = runnerAI[slot];
         if (runner) {
             runner->SetRunnerState(runnerState::wait, 0.0f, true);
-            Utility::ResetPosition(runner->actor);
-            AniParamFunc::SetBool(runner->actor, "bLeft", runner->isLeftHand());
+            Utility::ResetPosition(runner->GetActor());
+            AniParamFunc::SetBool(runner->GetActor(), "bLeft", runner->isLeftHand());
         }
-        onBaseRunner[slot] = runner ? runner->playerRole : Role::ePP_NONE;
+        onBaseRunner[slot] = runner ? runner->playerRole() : Role::ePP_NONE;
         aheadBaseRunner[slot] = Role::ePP_NONE;
         JudgewaitScoreRunner[slot] = Role::ePP_NONE;
         if (!bTurnEnd) runnerAI[slot] = nullptr;
@@ -103,7 +103,7 @@ void OffenseManager::OnCatchRunnerState(bool bSuccessCatch) {
 
 void OffenseManager::SetRunner(RunnerAI* runner) {
     if (!runner) return;
-    const Role role = runner->actor ? runner->actor->playerRole : runner->playerRole;
+    const Role role = runner->GetActor() ? runner->GetActor()->playerRole : runner->playerRole();
     const int slot = SlotOf(role);
     if (slot < 0) return;
     runnerAI[static_cast<size_t>(slot)] = runner;
@@ -123,7 +123,7 @@ void OffenseManager::DestroyRunner(Role position) {
     RunnerAI* runner = runnerAI[static_cast<size_t>(slot)];
     if (!runner) return;
     runner->SetPlayerRole(Role::ePP_NONE);
-    if (runner->actor) runner->actor->SetActive(false);
+    if (runner->GetActor()) runner->GetActor()->SetActive(false);
     runnerAI[static_cast<size_t>(slot)] = nullptr;
 }
 
@@ -157,26 +157,26 @@ void OffenseManager::RefreshRunnerRole(Role src, Role dst, bool) {
 
 void OffenseManager::SetBaseRun(RunnerAI* runner, MBaseType targetBase, runner_reach motion, bool bNoPacket) {
     if (!runner) return;
-    if (targetBase == runner->targetBase && runner->currState != runnerState::halfway) return;
-    if (Value(targetBase) < Value(runner->startBase)) return;
+    if (targetBase == runner->targetBase() && runner->currState() != runnerState::halfway) return;
+    if (Value(targetBase) < Value(runner->startBase())) return;
     bool isTurn = false;
     bool isAdvance = false;
     AIFunc::IsAdvancedRun(runner, targetBase, isTurn, isAdvance);
-    runner->isAdvance = runner->currState == runnerState::halfway_return ? false : isAdvance;
+    runner->SetAdvanceRun(runner->currState() == runnerState::halfway_return ? false : isAdvance);
     runner->SetTargetBase(targetBase, false);
     if (isTurn) {
-        SetAheadBaseRunner(runner->playerRole, targetBase, false, false);
+        SetAheadBaseRunner(runner->playerRole(), targetBase, false, false);
         runner->SetRunnerState(runnerState::turn, 0.0f, false);
     } else {
-        const bool wasRunning = runner->currState == runnerState::run;
+        const bool wasRunning = runner->currState() == runnerState::run;
         runner->SetRunnerState(runnerState::run, 0.0f, false);
-        if (motion != runner_reach::none && runner->motion) runner->motion->SetReachMotion(motion, false, false);
+        if (motion != runner_reach::none && runner->motion()) runner->motion()->SetReachMotion(motion, false, false);
         if (wasRunning) {
-            if (IsMyClientControl() && Value(targetBase) > Value(runner->startBase) + 1) SetReserveNextBaseRun(runner);
+            if (IsMyClientControl() && Value(targetBase) > Value(runner->startBase()) + 1) SetReserveNextBaseRun(runner);
             return;
         }
     }
-    SetChangeToBase(runner->playerRole, false, targetBase, runner->startBase, bNoPacket);
+    SetChangeToBase(runner->playerRole(), false, targetBase, runner->startBase(), bNoPacket);
 }
 
 void OffenseManager::SetBaseRun(runnerIndex index, MBaseType targetBase, runner_reach motion, bool bNoPacket) {
@@ -188,25 +188,25 @@ void OffenseManager::SetBaseRun(Role position, MBaseType targetBase, runner_reac
 }
 
 void OffenseManager::SetBaseReturnRun_OnLead(RunnerAI* runner) {
-    if (!runner || runner->currState != runnerState::lead) return;
-    runner->isAdvance = false;
-    runner->SetTargetBase(runner->startBase, false);
-    SetAheadBaseRunner(runner->playerRole, runner->startBase, false, false);
+    if (!runner || runner->currState() != runnerState::lead) return;
+    runner->SetAdvanceRun(false);
+    runner->SetTargetBase(runner->startBase(), false);
+    SetAheadBaseRunner(runner->playerRole(), runner->startBase(), false, false);
     runner->SetRunnerState(runnerState::run, 0.0f, false);
-    SetChangeToBase(runner->playerRole, false, runner->startBase, runner->startBase, false);
+    SetChangeToBase(runner->playerRole(), false, runner->startBase(), runner->startBase(), false);
 }
 
 void OffenseManager::SetupRunnerMustReturn() {
     for (int slot = 1; slot <= 3; ++slot) {
         RunnerAI* runner = GetRunner(slot);
         if (!runner) continue;
-        runner->isMustReturn = runner->currState != runnerState::reach && runner->currState != runnerState::tagup;
+        runner->SetMustReturn(runner->currState() != runnerState::reach && runner->currState() != runnerState::tagup);
     }
 }
 
 void OffenseManager::SetReturnRunner(RunnerAI* runner, bool) {
     if (!IsMyClientControl() || !runner) return;
-    runner->isMustReturn = true;
+    runner->SetMustReturn(true);
     if (AIFunc::IsStealStopState(runner, true)) SetRunnerState(runner, runnerState::returnbase);
 }
 
@@ -244,11 +244,11 @@ void OffenseManager::SetRunnerCatchHold(bool bActive, runnerIndex index) {
 void OffenseManager::SetEnableRun_Throw(Role playerRole, MBaseType targetBase) {
     for (RunnerAI* runner : runnerAI) {
         if (!runner) continue;
-        if (runner->playerRole != playerRole) {
+        if (runner->playerRole() != playerRole) {
             runner->SetEnableRun(true);
             continue;
         }
-        if (runner->stealDelay == 0.0f) runner->SetTargetBase(targetBase, false);
+        if (runner->stealDelay() == 0.0f) runner->SetTargetBase(targetBase, false);
         runner->SetEnableRun(false);
     }
 }
@@ -298,8 +298,8 @@ Role OffenseManager::GetRunnerAheadToBase(int targetBase) const {
     const InfoContainer* info = Info();
     if (targetBase == 1 && aheadBaseRunner[1] == Role::ePP_NONE && info && info->isHit) {
         const RunnerAI* batter = GetRunner(0);
-        if (batter && ((!batter->isOut && batter->runState == runDirection::OnBatterBox) ||
-                       batter->runState == runDirection::RunTo1B))
+        if (batter && ((!batter->isOut() && batter->runState() == runDirection::OnBatterBox) ||
+                       batter->runState() == runDirection::RunTo1B))
             return Role::ePP_BATTER;
     }
     return aheadBaseRunner[static_cast<size_t>(targetBase)];
@@ -325,22 +325,22 @@ RunnerAI* OffenseManager::GetRunnerByCurrentTargetBase(MBaseType currBase, bool 
     if (base != 4) {
         for (RunnerAI* runner : runnerAI) {
             if (!runner) continue;
-            const int state = static_cast<int>(runner->runState);
+            const int state = static_cast<int>(runner->runState());
             if (state == base || state == base + 4 || state == base + 8) return runner;
         }
     } else {
         RunnerAI* lastScored = nullptr;
         for (int slot = 3; slot >= 0; --slot) {
             RunnerAI* runner = GetRunner(slot);
-            if (!runner || runner->isOut) continue;
-            if (runner->runState != runDirection::RunToH && runner->runState != runDirection::OnBaseH) continue;
-            if (!runner->isScore) return runner;
+            if (!runner || runner->isOut()) continue;
+            if (runner->runState() != runDirection::RunToH && runner->runState() != runDirection::OnBaseH) continue;
+            if (!runner->isScore()) return runner;
             lastScored = runner;
         }
         if (isJudge && lastScored) return lastScored;
     }
     RunnerAI* third = GetRunner(3);
-    return third && third->isSteal ? third : nullptr;
+    return third && third->isSteal() ? third : nullptr;
 }
 
 RunnerAI* OffenseManager::GetRunnerByCurrentTargetBase(int currBase, bool isJudge) const {
@@ -349,7 +349,7 @@ RunnerAI* OffenseManager::GetRunnerByCurrentTargetBase(int currBase, bool isJudg
 
 RunnerAI* OffenseManager::GetNextBasePlayer(MBaseType nextBase) const {
     for (RunnerAI* runner : runnerAI)
-        if (runner && runner->reserveBase == nextBase) return runner;
+        if (runner && runner->reserveBase() == nextBase) return runner;
     return nullptr;
 }
 
@@ -377,7 +377,7 @@ Role OffenseManager::GetJudgewaitScoreRunner(int index) const {
 
 void OffenseManager::OnBunt(bool bBunt) {
     RunnerAI* batter = GetRunner(0);
-    if (batter && batter->motion) AniParamFunc::SetBool(batter->actor, "bBunt", bBunt);
+    if (batter && batter->motion()) AniParamFunc::SetBool(batter->GetActor(), "bBunt", bBunt);
 }
 
 void OffenseManager::OnWildPitchRunnerState() {
@@ -409,12 +409,12 @@ void OffenseManager::OnRewind() {
 
 void OffenseManager::OnOut(RunnerAI* runner, bool isFlyOut) {
     if (!runner) return;
-    if (runner->isOut) engine::Log::Error("주자가 이미 아웃처리가 되어있어서 잘못된 동작을 할 수도 있다.");
+    if (runner->isOut()) engine::Log::Error("주자가 이미 아웃처리가 되어있어서 잘못된 동작을 할 수도 있다.");
     runner->SetOut(true);
     const InfoContainer* info = Info();
     const int outs = info ? info->outCount : 0;
-    const bool forcedOrFly = runner->isForce || isFlyOut;
-    if (outs == 2 && forcedOrFly) AIFunc::Verify_NotScore_OnRunnerOut(runner->playerRole, true);
+    const bool forcedOrFly = runner->isForce() || isFlyOut;
+    if (outs == 2 && forcedOrFly) AIFunc::Verify_NotScore_OnRunnerOut(runner->playerRole(), true);
     SettlePendingRuns(*runner, forcedOrFly, outs);
     StopBatterOutBeforeFirst(*runner);
 }
@@ -429,7 +429,7 @@ void OffenseManager::SettlePendingRuns(const RunnerAI& runner, bool forcedOrFly,
     } else if (currOutCount == 2) {
         ResetJudgewaitScoreRunner(-1);
     } else {
-        const int role = static_cast<int>(runner.playerRole);
+        const int role = static_cast<int>(runner.playerRole());
         const RunnerAI* previous = role > 10 ? GetRunner(static_cast<Role>(role - 1)) : nullptr;
         if (previous) return;
         if (outs == 2 && AIFunc::IsDoublePlay())
@@ -440,7 +440,7 @@ void OffenseManager::SettlePendingRuns(const RunnerAI& runner, bool forcedOrFly,
 }
 
 void OffenseManager::StopBatterOutBeforeFirst(RunnerAI& runner) {
-    if (runner.playerRole != Role::ePP_BATTER || runner.currentBase != MBaseType::None) return;
+    if (runner.playerRole() != Role::ePP_BATTER || runner.currentBase() != MBaseType::None) return;
     const InfoContainer* info = Info();
     if (info) {
         const Match::HitResult result = info->hitResult;
@@ -448,10 +448,10 @@ void OffenseManager::StopBatterOutBeforeFirst(RunnerAI& runner) {
         if (result == Match::HitResult::FlyOut && info->isFoul) return;
     }
     const float limit = RunnerMotionConstTBL::GetData(RunnerMotionConstType::Base1OutForceMotionDist);
-    if (runner.CalcDistance_Runner2Base(MBaseType::Base1) < limit && !runner.isBaseReach) return;
-    runner.isUpdateState = false;
+    if (runner.CalcDistance_Runner2Base(MBaseType::Base1) < limit && !runner.isBaseReach()) return;
+    runner.SetUpdateState(false);
     runner.SetStopMove();
-    if (runner.motion) runner.motion->SetReachMotion(runner_reach::base1_out, true, false);
+    if (runner.motion()) runner.motion()->SetReachMotion(runner_reach::base1_out, true, false);
 }
 
 void OffenseManager::OnSafe(RunnerAI* runner) {
@@ -468,8 +468,8 @@ void OffenseManager::OnRun() {
     RunnerAI* batter = GetRunner(0);
     if (!batter) return;
     RaiseAnimatorEvent(AnimatorEvent::Type::RunToFirstBase);
-    if (batter->isOut) {
-        if (batter->motion) batter->motion->SetRunEndMotion(runner_reach::base1_out, true);
+    if (batter->isOut()) {
+        if (batter->motion()) batter->motion()->SetRunEndMotion(runner_reach::base1_out, true);
         return;
     }
     SetBaseRun(batter, MBaseType::Base1, runner_reach::none, false);

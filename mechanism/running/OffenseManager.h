@@ -118,6 +118,7 @@ public:
     bool decisionSetup = false;
     float decisionTime = -1.0f;
     RunnerDecisionType decisionType = RunnerDecisionType::none;
+    // The batter's and the runners' logic by slot; each owned by its actor.
     std::array<RunnerAI*, 4> runnerAI{};
     std::array<E_PLAYER_POSITION, 4> JudgewaitScoreRunner{};
     std::array<E_PLAYER_POSITION, 4> onBaseRunner{};

@@ -18,11 +18,11 @@ bool OffenseManager::ForceBackRun_PrevRunner(Role position, MBaseType targetBase
     if (!IsMyClientControl()) return false;
     const RunnerAI* ahead = GetRunner(position);
     RunnerAI* behind = GetRunner(Behind(position));
-    if (!ahead || !behind || behind->targetBase != targetBase || behind->runState == runDirection::RunTo1B ||
-        targetBase == MBaseType::Base1 || behind->isForce)
+    if (!ahead || !behind || behind->targetBase() != targetBase || behind->runState() == runDirection::RunTo1B ||
+        targetBase == MBaseType::Base1 || behind->isForce())
         return false;
     ForceBackRun_PrevRunner(Behind(position), static_cast<MBaseType>(static_cast<int>(targetBase) - 1));
-    SetBaseRun(behind, behind->currentBase, runner_reach::none, false);
+    SetBaseRun(behind, behind->currentBase(), runner_reach::none, false);
     return true;
 }
 

@@ -70,11 +70,11 @@ const char* OChangeToBaseInfo::ReceiveFault() const {
 // Sending.
 
 void OffenseManager::SetRunnerState(RunnerAI* runner, runnerState state) {
-    if (!runner || !runner->actor) return;
+    if (!runner || !runner->GetActor()) return;
     runner->SetRunnerState(state, 0.0f, false);
     if (!IsMyClientControl()) return;
     const auto value = static_cast<uint8_t>(state);
-    SendRecord(OChangeToBaseInfo(runner->playerRole, ModelPos(*runner), runDirection::TOTAL, value, value, curTime,
+    SendRecord(OChangeToBaseInfo(runner->playerRole(), ModelPos(*runner), runDirection::TOTAL, value, value, curTime,
                                  runner->GetStateEndTime(curTime)));
 }
 
@@ -86,14 +86,14 @@ void OffenseManager::SetChangeToBase(Role position, bool, MBaseType targetBase, 
     int target = Value(targetBase);
     if (runner->GetIsCurve()) target += ODefine::RUN_PACKET_CURVE_SETUP_VALUE;
     if (bNoPacket) return;
-    SendRecord(OChangeToBaseInfo(position, ModelPos(*runner), runner->runState, static_cast<uint8_t>(target),
+    SendRecord(OChangeToBaseInfo(position, ModelPos(*runner), runner->runState(), static_cast<uint8_t>(target),
                                  static_cast<uint8_t>(Value(pathStartBase)), curTime, runner->GetStateEndTime(curTime)));
 }
 
 void OffenseManager::SetReserveNextBaseRun(RunnerAI* runner) {
-    if (!IsMyClientControl() || !runner || !runner->actor) return;
+    if (!IsMyClientControl() || !runner || !runner->GetActor()) return;
     const uint8_t value = ODefine::RUN_PACKET_RESERVE_SETUP_VALUE;
-    SendRecord(OChangeToBaseInfo(runner->playerRole, ModelPos(*runner), runner->runState, value, value, curTime,
+    SendRecord(OChangeToBaseInfo(runner->playerRole(), ModelPos(*runner), runner->runState(), value, value, curTime,
                                  runner->GetStateEndTime(curTime)));
 }
 
@@ -128,9 +128,9 @@ bool OffenseManager::ApplyChangeToBase(const OChangeToBaseInfo& record) {
 
 void OffenseManager::SetBaseRun_Network_Reserve(Role eType) {
     RunnerAI* runner = GetRunner(eType);
-    if (!runner || !runner->motion) return;
-    runner->motion->SetReachMotion(runner_reach::none, false, false);
-    runner->motion->reachmotionDist = RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
+    if (!runner || !runner->motion()) return;
+    runner->motion()->SetReachMotion(runner_reach::none, false, false);
+    runner->motion()->reachmotionDist = RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
 }
 
 void OffenseManager::SetBaseRun_Network(Role eType, runDirection runState, engine::Vector3 pos, MBaseType targetBase,
@@ -143,13 +143,13 @@ void OffenseManager::SetBaseRun_Network(Role eType, runDirection runState, engin
         return;
     }
     if (!IsForward(runState) && !IsReturn(runState)) return;
-    if (runner->motion) AniParamFunc::ClearTriggers(runner->actor);
+    if (runner->motion()) AniParamFunc::ClearTriggers(runner->GetActor());
     ActorObject* body = runner->model();
-    runner->isAdvance = Value(runner->currentBase) < target;
+    runner->SetAdvanceRun(Value(runner->currentBase()) < target);
     runner->SetTargetBase(targetBase, false);
-    runner->runState = runState;
+    runner->SetRunDirection(runState);
     if (IsForward(runState)) {
-        if (Value(runner->targetBase) < target) {
+        if (Value(runner->targetBase()) < target) {
             // Still on his way to an earlier base: he arrives there at once where the sender's
             // runner was, and runs on with the time since the sender's order already spent.
             runner->SetStopMove();
@@ -161,14 +161,14 @@ void OffenseManager::SetBaseRun_Network(Role eType, runDirection runState, engin
             runner->SetCurveMove_Network(bCurveMode);
             runner->SetRunnerState(runnerState::run, 0.0f, true);
         }
-    } else if (runner->currState == runnerState::lead) {
-        SetAheadBaseRunner(runner->playerRole, runner->targetBase, false, false);
+    } else if (runner->currState() == runnerState::lead) {
+        SetAheadBaseRunner(runner->playerRole(), runner->targetBase(), false, false);
         if (body) body->SetPosition(pos, false);
         runner->SetRunnerState(runnerState::run, 0.0f, true);
-    } else if (runner->currState == runnerState::halfway || runner->currState == runnerState::halfway_return) {
+    } else if (runner->currState() == runnerState::halfway || runner->currState() == runnerState::halfway_return) {
         runner->SetRunnerState(runnerState::halfway_return, 0.0f, true);
     } else {
-        SetAheadBaseRunner(runner->playerRole, runner->targetBase, false, false);
+        SetAheadBaseRunner(runner->playerRole(), runner->targetBase(), false, false);
         if (body) body->SetPosition(pos, false);
         runner->SetRunnerState(runnerState::turn, 0.0f, true);
     }
@@ -182,10 +182,10 @@ void OffenseManager::SetBaseRun_Network(Role eType, runDirection runState, engin
 void OffenseManager::CalibrateToSender(RunnerAI& runner, float eventTime, float endTime) {
     const float now = curTime;
     runner.SetMultiSync(1.0f, 0.0f);
-    runner.isSync = true;
+    runner.SetSync(true);
     const float E = runner.GetStateEndTime(now);
     if (now >= endTime) {
-        runner.SetTime((E - runner.stateTime) + (now - endTime));
+        runner.SetTime((E - runner.stateTime()) + (now - endTime));
         return;
     }
     const float ratio = (E - now) / (endTime - now);
@@ -197,7 +197,7 @@ void OffenseManager::CalibrateToSender(RunnerAI& runner, float eventTime, float 
     } else {
         runner.SetMultiSync(factor, endTime);
     }
-    runner.isSync = false;
+    runner.SetSync(false);
 }
 
 } // namespace Vark::Mechanism

@@ -45,55 +45,55 @@ RunnerAI::RunnerAI(RunnerAI&& other) noexcept { *this = std::move(other); }
 // The motion chooser moves along and is bound to its new runner.
 RunnerAI& RunnerAI::operator=(RunnerAI&& other) noexcept {
     if (this == &other) return *this;
-    actor = std::move(other.actor);
-    motion = std::move(other.motion);
-    runPath = std::move(other.runPath);
-    runnerMove = std::move(other.runnerMove);
-    linear_move = std::move(other.linear_move);
-    curve_move = std::move(other.curve_move);
-    accel_move = std::move(other.accel_move);
-    playerRole = std::move(other.playerRole);
-    startBase = std::move(other.startBase);
-    currState = std::move(other.currState);
-    currentBase = std::move(other.currentBase);
-    targetBase = std::move(other.targetBase);
-    reserveBase = std::move(other.reserveBase);
-    runState = std::move(other.runState);
-    isForce = std::move(other.isForce);
-    isOut = std::move(other.isOut);
-    isBaseReach = std::move(other.isBaseReach);
-    isScore = std::move(other.isScore);
-    isJudgeResultWait = std::move(other.isJudgeResultWait);
-    isMustReturn = std::move(other.isMustReturn);
-    isAdvance = std::move(other.isAdvance);
-    isSteal = std::move(other.isSteal);
-    isEnableRun = std::move(other.isEnableRun);
-    isUpdateState = std::move(other.isUpdateState);
-    stealDelay = std::move(other.stealDelay);
-    rewindStealDelay = std::move(other.rewindStealDelay);
-    leadEndPosition = std::move(other.leadEndPosition);
-    isCatchHold = std::move(other.isCatchHold);
-    stateTime = std::move(other.stateTime);
-    isCurveMoveByNetwork = std::move(other.isCurveMoveByNetwork);
-    moveEndType = std::move(other.moveEndType);
-    nextRunType = std::move(other.nextRunType);
-    totalRunTime = std::move(other.totalRunTime);
-    returnType = std::move(other.returnType);
-    rewindStateHash = std::move(other.rewindStateHash);
-    rewindNorTime = std::move(other.rewindNorTime);
-    triggerName = std::move(other.triggerName);
-    state = std::move(other.state);
-    moveType = std::move(other.moveType);
-    startPos = std::move(other.startPos);
-    endPos = std::move(other.endPos);
-    progressTime = std::move(other.progressTime);
-    isSync = std::move(other.isSync);
-    syncSpeed = std::move(other.syncSpeed);
-    syncTime = std::move(other.syncTime);
-    isOverrunMove = std::move(other.isOverrunMove);
-    OverrunCheckForce = std::move(other.OverrunCheckForce);
-    other.runnerMove = nullptr;
-    if (motion) motion->runner = this;
+    actor_ = std::move(other.actor_);
+    motion_ = std::move(other.motion_);
+    runPath_ = std::move(other.runPath_);
+    runnerMove_ = std::move(other.runnerMove_);
+    linear_move_ = std::move(other.linear_move_);
+    curve_move_ = std::move(other.curve_move_);
+    accel_move_ = std::move(other.accel_move_);
+    playerRole_ = std::move(other.playerRole_);
+    startBase_ = std::move(other.startBase_);
+    currState_ = std::move(other.currState_);
+    currentBase_ = std::move(other.currentBase_);
+    targetBase_ = std::move(other.targetBase_);
+    reserveBase_ = std::move(other.reserveBase_);
+    runState_ = std::move(other.runState_);
+    isForce_ = std::move(other.isForce_);
+    isOut_ = std::move(other.isOut_);
+    isBaseReach_ = std::move(other.isBaseReach_);
+    isScore_ = std::move(other.isScore_);
+    isJudgeResultWait_ = std::move(other.isJudgeResultWait_);
+    isMustReturn_ = std::move(other.isMustReturn_);
+    isAdvance_ = std::move(other.isAdvance_);
+    isSteal_ = std::move(other.isSteal_);
+    isEnableRun_ = std::move(other.isEnableRun_);
+    isUpdateState_ = std::move(other.isUpdateState_);
+    stealDelay_ = std::move(other.stealDelay_);
+    rewindStealDelay_ = std::move(other.rewindStealDelay_);
+    leadEndPosition_ = std::move(other.leadEndPosition_);
+    isCatchHold_ = std::move(other.isCatchHold_);
+    stateTime_ = std::move(other.stateTime_);
+    isCurveMoveByNetwork_ = std::move(other.isCurveMoveByNetwork_);
+    moveEndType_ = std::move(other.moveEndType_);
+    nextRunType_ = std::move(other.nextRunType_);
+    totalRunTime_ = std::move(other.totalRunTime_);
+    returnType_ = std::move(other.returnType_);
+    rewindStateHash_ = std::move(other.rewindStateHash_);
+    rewindNorTime_ = std::move(other.rewindNorTime_);
+    triggerName_ = std::move(other.triggerName_);
+    state_ = std::move(other.state_);
+    moveType_ = std::move(other.moveType_);
+    startPos_ = std::move(other.startPos_);
+    endPos_ = std::move(other.endPos_);
+    progressTime_ = std::move(other.progressTime_);
+    isSync_ = std::move(other.isSync_);
+    syncSpeed_ = std::move(other.syncSpeed_);
+    syncTime_ = std::move(other.syncTime_);
+    isOverrunMove_ = std::move(other.isOverrunMove_);
+    OverrunCheckForce_ = std::move(other.OverrunCheckForce_);
+    other.runnerMove_ = nullptr;
+    if (motion_) motion_->runner = this;
     return *this;
 }
 
@@ -107,28 +107,28 @@ float RunnerAI::Clock() const {
 float RunnerAI::RunSpeed() const { return AIFunc::CalcRunnerSpeed(this, true, -1); }
 
 bool RunnerAI::IsRunnerRole() const {
-    const int role = actor ? static_cast<int>(actor->playerRole) : 0;
+    const int role = actor_ ? static_cast<int>(actor_->playerRole) : 0;
     return role >= 10 && role <= 13;
 }
 
 void RunnerAI::SetPlayerRole(E_PLAYER_POSITION role) {
-    playerRole = role;
+    playerRole_ = role;
     const int value = static_cast<int>(role);
-    startBase = value >= 10 && value <= 13 ? Base(value - 10) : MBaseType::None;
-    if (actor) actor->SetPlayerPosition(role);
+    startBase_ = value >= 10 && value <= 13 ? Base(value - 10) : MBaseType::None;
+    if (actor_) actor_->SetPlayerPosition(role);
 }
 
-bool RunnerAI::isLeftHand() const { return actor && actor->isLeftHand; }
-bool RunnerAI::isHomeTeam() const { return actor && actor->isHomeTeam; }
-ActorObject* RunnerAI::model() const { return actor ? actor->model.get() : nullptr; }
-ActorAnimation* RunnerAI::actorAnim() const { return actor ? actor->actorAnim.get() : nullptr; }
+bool RunnerAI::isLeftHand() const { return actor_ && actor_->isLeftHand; }
+bool RunnerAI::isHomeTeam() const { return actor_ && actor_->isHomeTeam; }
+ActorObject* RunnerAI::model() const { return actor_ ? actor_->model.get() : nullptr; }
+ActorAnimation* RunnerAI::actorAnim() const { return actor_ ? actor_->actorAnim.get() : nullptr; }
 
 engine::Ref<engine::Animator> RunnerAI::animator() const {
-    return actor && actor->actorAnim ? actor->actorAnim->animator : engine::Ref<engine::Animator>();
+    return actor_ && actor_->actorAnim ? actor_->actorAnim->animator : engine::Ref<engine::Animator>();
 }
 
 float RunnerAI::GetAttrib(ActorAttributeType type) const {
-    return actor && actor->actorAttrib ? actor->actorAttrib->GetAttrib(type) : 0.0f;
+    return actor_ && actor_->actorAttrib ? actor_->actorAttrib->GetAttrib(type) : 0.0f;
 }
 
 bool RunnerAI::isAI() const {
@@ -136,24 +136,24 @@ bool RunnerAI::isAI() const {
     return offense && (offense->IsAIControl() || offense->IsReplayRecording());
 }
 
-bool RunnerAI::curvedMove() const { return runnerMove && runnerMove->curveMove; }
+bool RunnerAI::curvedMove() const { return runnerMove_ && runnerMove_->curveMove; }
 
 float RunnerAI::moveRemainTime() const {
-    return runnerMove ? runnerMove->GetRemainTime(Clock() - stateTime) : -1.0f;
+    return runnerMove_ ? runnerMove_->GetRemainTime(Clock() - stateTime_) : -1.0f;
 }
 
 runnerMoveType RunnerAI::GetMoveType() const {
-    if (!runnerMove) return runnerMoveType::None;
-    if (runnerMove == accel_move.get()) return runnerMoveType::Accel;
-    if (runnerMove == linear_move.get()) return runnerMoveType::Linear;
-    if (runnerMove == curve_move.get()) return runnerMoveType::Curve;
+    if (!runnerMove_) return runnerMoveType::None;
+    if (runnerMove_ == accel_move_.get()) return runnerMoveType::Accel;
+    if (runnerMove_ == linear_move_.get()) return runnerMoveType::Linear;
+    if (runnerMove_ == curve_move_.get()) return runnerMoveType::Curve;
     return runnerMoveType::None;
 }
 
 bool RunnerAI::GetIsCurve() const {
-    if (currState != runnerState::run || !runnerMove) return false;
-    if (runnerMove == curve_move.get()) return true;
-    return runnerMove == accel_move.get() && nextRunType == runnerMoveType::Curve;
+    if (currState_ != runnerState::run || !runnerMove_) return false;
+    if (runnerMove_ == curve_move_.get()) return true;
+    return runnerMove_ == accel_move_.get() && nextRunType_ == runnerMoveType::Curve;
 }
 
 float RunnerAI::CalcDistance_Runner2Base(MBaseType _target) const {
@@ -171,79 +171,79 @@ engine::Vector3 RunnerAI::FootPos() const {
 // Creation and reset.
 
 void RunnerAI::Initialize(Actor* _actor) {
-    actor = _actor;
-    if (!actor || !actor->model) return;
-    SetPlayerRole(actor->playerRole);
-    Actor* owner = actor;
+    actor_ = _actor;
+    if (!actor_ || !actor_->model) return;
+    SetPlayerRole(actor_->playerRole);
+    Actor* owner = actor_;
     const RunnerAIMove::PositionSetter setter = [owner](engine::Vector3 position, bool force) {
         if (owner->model) owner->model->SetPosition(position, force);
     };
-    const engine::Ref<engine::Object> body = actor->model->sceneObject;
-    if (!linear_move) linear_move = std::make_unique<RunnerAIMove_Linear>(body, setter);
-    if (!curve_move) curve_move = std::make_unique<RunnerAIMove_Curve>(body, setter);
-    if (!accel_move) accel_move = std::make_unique<RunnerAIMove_Accel>(body, setter);
-    if (!motion) motion = std::make_unique<RunnerAIMotion>(this);
-    if (!runPath) runPath = std::make_unique<RunnerAIRunPath>();
-    runPath->Initialize(GetAttrib(ActorAttributeType::R_AddRatio_CurvedMove),
+    const engine::Ref<engine::Object> body = actor_->model->sceneObject;
+    if (!linear_move_) linear_move_ = std::make_unique<RunnerAIMove_Linear>(body, setter);
+    if (!curve_move_) curve_move_ = std::make_unique<RunnerAIMove_Curve>(body, setter);
+    if (!accel_move_) accel_move_ = std::make_unique<RunnerAIMove_Accel>(body, setter);
+    if (!motion_) motion_ = std::make_unique<RunnerAIMotion>(this);
+    if (!runPath_) runPath_ = std::make_unique<RunnerAIRunPath>();
+    runPath_->Initialize(GetAttrib(ActorAttributeType::R_AddRatio_CurvedMove),
                         Const(RunnerMotionConstType::defaultLinearPathBlend), RunSpeed());
     SetRunnerState(runnerState::wait, 0.0f, true);
 }
 
 void RunnerAI::Reset() {
-    currentBase = targetBase = reserveBase = startBase;
-    if (motion) motion->Reset();
-    switch (playerRole) {
-    case E_PLAYER_POSITION::ePP_RUNNER_1B: runState = runDirection::OnBase1B; break;
-    case E_PLAYER_POSITION::ePP_RUNNER_2B: runState = runDirection::OnBase2B; break;
-    case E_PLAYER_POSITION::ePP_RUNNER_3B: runState = runDirection::OnBase3B; break;
+    currentBase_ = targetBase_ = reserveBase_ = startBase_;
+    if (motion_) motion_->Reset();
+    switch (playerRole_) {
+    case E_PLAYER_POSITION::ePP_RUNNER_1B: runState_ = runDirection::OnBase1B; break;
+    case E_PLAYER_POSITION::ePP_RUNNER_2B: runState_ = runDirection::OnBase2B; break;
+    case E_PLAYER_POSITION::ePP_RUNNER_3B: runState_ = runDirection::OnBase3B; break;
     default: break;
     }
-    isCatchHold = isCurveMoveByNetwork = isOut = isScore = isJudgeResultWait = isMustReturn = false;
-    isSteal = isOverrunMove = OverrunCheckForce = false;
-    isBaseReach = isAdvance = isEnableRun = isUpdateState = isSync = true;
-    stateTime = stealDelay = rewindStealDelay = rewindNorTime = progressTime = totalRunTime = syncTime = 0.0f;
-    rewindStateHash = 0;
-    syncSpeed = 1.0f;
-    moveEndType = MoveEndType::reach;
-    nextRunType = runnerMoveType::total;
-    returnType = runner_lead_return::normal;
-    triggerName.clear();
-    state = runnerState::wait;
-    moveType = runnerMoveType::None;
-    startPos = endPos = engine::Vector3();
+    isCatchHold_ = isCurveMoveByNetwork_ = isOut_ = isScore_ = isJudgeResultWait_ = isMustReturn_ = false;
+    isSteal_ = isOverrunMove_ = OverrunCheckForce_ = false;
+    isBaseReach_ = isAdvance_ = isEnableRun_ = isUpdateState_ = isSync_ = true;
+    stateTime_ = stealDelay_ = rewindStealDelay_ = rewindNorTime_ = progressTime_ = totalRunTime_ = syncTime_ = 0.0f;
+    rewindStateHash_ = 0;
+    syncSpeed_ = 1.0f;
+    moveEndType_ = MoveEndType::reach;
+    nextRunType_ = runnerMoveType::total;
+    returnType_ = runner_lead_return::normal;
+    triggerName_.clear();
+    state_ = runnerState::wait;
+    moveType_ = runnerMoveType::None;
+    startPos_ = endPos_ = engine::Vector3();
     StopCurrentMove();
 }
 
 // The machine.
 
 void RunnerAI::SetRunnerState(runnerState newState, float remainTime, bool isForceState) {
-    if (!IsRunnerRole() || !motion) return;
-    if (newState == currState && !isForceState) return;
+    if (!IsRunnerRole() || !motion_) return;
+    if (newState == currState_ && !isForceState) return;
     OnExitState();
-    currState = newState;
-    isUpdateState = true;
+    currState_ = newState;
+    isUpdateState_ = true;
     // remainTime is elapsed time as the handlers see it, also while a catch-up stretches it.
-    stateTime = Clock() - remainTime / syncSpeed;
+    stateTime_ = Clock() - remainTime / syncSpeed_;
     OnEnterState(remainTime, isForceState);
 }
 
 // When the catch-up ends the state's start moves so that the elapsed time goes on from where the
 // catch-up left it instead of falling back to the clock's own.
 void RunnerAI::Tick(float curTime) {
-    if (!isSync && curTime > syncTime) {
-        stateTime = curTime - (curTime - stateTime) * syncSpeed;
-        syncSpeed = 1.0f;
-        syncTime = 0.0f;
-        isSync = true;
+    if (!isSync_ && curTime > syncTime_) {
+        stateTime_ = curTime - (curTime - stateTime_) * syncSpeed_;
+        syncSpeed_ = 1.0f;
+        syncTime_ = 0.0f;
+        isSync_ = true;
     }
     OnUpdateState(StateElapsed(curTime));
 }
 
 void RunnerAI::OnEnterState(float remainTime, bool isForceState) {
-    switch (currState) {
+    switch (currState_) {
     case runnerState::wait: OnEnterWait(); break;
     case runnerState::lead: OnEnterLead(); break;
-    case runnerState::steal: isSteal = AIFunc::IsStealScene(); break;
+    case runnerState::steal: isSteal_ = AIFunc::IsStealScene(); break;
     case runnerState::returnbase: OnEnterReturnBase(); break;
     case runnerState::hold: OnEnterHold(); break;
     case runnerState::run: OnEnterRun(remainTime, isForceState); break;
@@ -259,7 +259,7 @@ void RunnerAI::OnEnterState(float remainTime, bool isForceState) {
 }
 
 void RunnerAI::OnUpdateState(float progress) {
-    switch (currState) {
+    switch (currState_) {
     case runnerState::wait: OnUpdateWait(progress); break;
     case runnerState::steal: OnUpdateSteal(progress); break;
     case runnerState::returnbase: OnUpdateReturnBase(progress); break;
@@ -275,7 +275,7 @@ void RunnerAI::OnUpdateState(float progress) {
 }
 
 void RunnerAI::OnExitState() {
-    switch (currState) {
+    switch (currState_) {
     case runnerState::wait: OnExitWait(); break;
     case runnerState::returnbase: StopCurrentMove(); break;
     default: break;
@@ -283,79 +283,86 @@ void RunnerAI::OnExitState() {
 }
 
 float RunnerAI::GetStateEndTime(float curTime) const {
-    const float reach = runnerMove ? runnerMove->GetReachTime() : 0.0f;
-    switch (currState) {
-    case runnerState::steal: return stateTime + stealDelay + reach;
-    case runnerState::returnbase: return stateTime + Const(RunnerMotionConstType::LeadReturn_Stand_Time);
+    const float reach = runnerMove_ ? runnerMove_->GetReachTime() : 0.0f;
+    switch (currState_) {
+    case runnerState::steal: return stateTime_ + stealDelay_ + reach;
+    case runnerState::returnbase: return stateTime_ + Const(RunnerMotionConstType::LeadReturn_Stand_Time);
     case runnerState::hold:
     case runnerState::halfway_return:
-    case runnerState::moveDugout: return runnerMove ? stateTime + reach : curTime;
-    case runnerState::stealcancel_return: return stateTime;
+    case runnerState::moveDugout: return runnerMove_ ? stateTime_ + reach : curTime;
+    case runnerState::stealcancel_return: return stateTime_;
     case runnerState::run: {
-        if (!runnerMove) return curTime;
-        float end = runnerMove->startTime + reach;
-        if (runnerMove == accel_move.get()) {
-            if (nextRunType == runnerMoveType::Linear) end += linear_move->GetReachTime();
-            if (nextRunType == runnerMoveType::Curve) end += curve_move->GetReachTime();
+        if (!runnerMove_) return curTime;
+        float end = runnerMove_->startTime + reach;
+        if (runnerMove_ == accel_move_.get()) {
+            if (nextRunType_ == runnerMoveType::Linear) end += linear_move_->GetReachTime();
+            if (nextRunType_ == runnerMoveType::Curve) end += curve_move_->GetReachTime();
         }
         return end;
     }
-    case runnerState::halfway: return runnerMove && !runnerMove->moveEnd ? stateTime + reach : curTime;
-    case runnerState::turn: return stateTime + Const(RunnerMotionConstType::time_turn);
-    case runnerState::tagup: return runnerMove ? stateTime + reach : stateTime + 1.0f;
+    case runnerState::halfway: return runnerMove_ && !runnerMove_->moveEnd ? stateTime_ + reach : curTime;
+    case runnerState::turn: return stateTime_ + Const(RunnerMotionConstType::time_turn);
+    case runnerState::tagup: return runnerMove_ ? stateTime_ + reach : stateTime_ + 1.0f;
     default: return curTime;
     }
 }
 
-void RunnerAI::SetTime(float fTime) { stateTime = Clock() - fTime / syncSpeed; }
+void RunnerAI::SetTime(float fTime) { stateTime_ = Clock() - fTime / syncSpeed_; }
 
 // The state's start moves with the factor, so that the elapsed time does not jump.
 void RunnerAI::SetMultiSync(float speed, float fTime) {
     const float clock = Clock();
     const float elapsed = StateElapsed(clock);
-    syncSpeed = std::max(speed, 1.0f);
-    syncTime = fTime;
-    stateTime = clock - elapsed / syncSpeed;
+    syncSpeed_ = std::max(speed, 1.0f);
+    syncTime_ = fTime;
+    stateTime_ = clock - elapsed / syncSpeed_;
 }
 
 // Bases and flags.
 
 void RunnerAI::SetTargetBase(MBaseType eBase, bool bForce) {
     if (bForce) {
-        targetBase = eBase;
-    } else if (Value(currentBase) < Value(targetBase)) {
-        if (!isAdvance) targetBase = eBase;
+        targetBase_ = eBase;
+    } else if (Value(currentBase_) < Value(targetBase_)) {
+        if (!isAdvance_) targetBase_ = eBase;
     } else {
-        if (Value(eBase) < Value(startBase)) eBase = startBase;
-        targetBase = eBase;
+        if (Value(eBase) < Value(startBase_)) eBase = startBase_;
+        targetBase_ = eBase;
     }
-    if (Value(eBase) <= Value(MBaseType::BaseH)) reserveBase = eBase;
+    if (Value(eBase) <= Value(MBaseType::BaseH)) reserveBase_ = eBase;
+}
+
+void RunnerAI::SetMotion(std::unique_ptr<RunnerAIMotion> chooser) { motion_ = std::move(chooser); }
+
+void RunnerAI::ResetAtTheBox() {
+    startBase_ = currentBase_ = targetBase_ = reserveBase_ = MBaseType::None;
+    isOut_ = isScore_ = isForce_ = isBaseReach_ = false;
 }
 
 void RunnerAI::SetNextBase(MBaseType eBase) {
-    if (Value(eBase) <= Value(MBaseType::BaseH)) reserveBase = eBase;
+    if (Value(eBase) <= Value(MBaseType::BaseH)) reserveBase_ = eBase;
 }
 
 void RunnerAI::SetOut(bool _isOut) {
-    isOut = _isOut;
-    AniParamFunc::SetBool(actor, std::string(engine::EnumName(atk_common::bOut)), isOut);
-    if (isOut) isJudgeResultWait = false;
-    AIFunc::RefreshForcePlayer_InPlay(playerRole, isOut);
+    isOut_ = _isOut;
+    AniParamFunc::SetBool(actor_, std::string(engine::EnumName(atk_common::bOut)), isOut_);
+    if (isOut_) isJudgeResultWait_ = false;
+    AIFunc::RefreshForcePlayer_InPlay(playerRole_, isOut_);
 }
 
 void RunnerAI::SetStopMove() {
     StopCurrentMove();
-    moveEndType = MoveEndType::reach;
+    moveEndType_ = MoveEndType::reach;
 }
 
 void RunnerAI::SetActive(bool active) {
-    if (actor) actor->SetActive(active);
+    if (actor_) actor_->SetActive(active);
 }
 
 void RunnerAI::SetLeadPosition(float position, bool isTool) {
-    leadEndPosition = position;
-    const engine::Vector3 point = GetLeadPathPos(currentBase, position);
-    if (runPath) runPath->SetStartPos(point, Value(startBase), Value(startBase));
+    leadEndPosition_ = position;
+    const engine::Vector3 point = GetLeadPathPos(currentBase_, position);
+    if (runPath_) runPath_->SetStartPos(point, Value(startBase_), Value(startBase_));
     if (!isTool) return;
     if (ActorObject* body = model()) body->SetPosition(point, true);
     SetRunnerState(runnerState::lead, 0.0f, true);
@@ -374,14 +381,14 @@ void RunnerAI::SetBaseWait() {
 // Movers.
 
 void RunnerAI::StopCurrentMove() {
-    if (runnerMove) runnerMove->StopMove();
+    if (runnerMove_) runnerMove_->StopMove();
 }
 
 bool RunnerAI::AdvanceMove(float progress) {
-    if (!runnerMove) return false;
-    if (runnerMove->moveEnd) return true;
-    runnerMove->Tick(progress);
-    return runnerMove->moveEnd;
+    if (!runnerMove_) return false;
+    if (runnerMove_->moveEnd) return true;
+    runnerMove_->Tick(progress);
+    return runnerMove_->moveEnd;
 }
 
 void RunnerAI::StartLinear(engine::Vector3 from, engine::Vector3 to, float reachTime) {
@@ -393,46 +400,46 @@ void RunnerAI::StartLinear(engine::Vector3 from, engine::Vector3 to, float reach
 void RunnerAI::RecordRunnerInfo(float recordTime) {
     if (engine::Ref<engine::Animator> anim = animator()) {
         const engine::AnimatorStateInfo info = anim->GetCurrentStateInfo(0);
-        rewindStateHash = info.fullPathHash;
-        rewindNorTime = info.normalizedTime;
+        rewindStateHash_ = info.fullPathHash;
+        rewindNorTime_ = info.normalizedTime;
     }
-    triggerName = actorAnim() ? actorAnim()->GetNoPlayedTrigger() : std::string();
-    state = currState;
-    if (runnerMove && runnerMove->setupDone) {
-        moveType = GetMoveType();
-        startPos = runnerMove->GetStartPos();
-        endPos = runnerMove->GetEndPos();
-        progressTime = recordTime - runnerMove->startTime;
+    triggerName_ = actorAnim() ? actorAnim()->GetNoPlayedTrigger() : std::string();
+    state_ = currState_;
+    if (runnerMove_ && runnerMove_->setupDone) {
+        moveType_ = GetMoveType();
+        startPos_ = runnerMove_->GetStartPos();
+        endPos_ = runnerMove_->GetEndPos();
+        progressTime_ = recordTime - runnerMove_->startTime;
     } else {
-        moveType = runnerMoveType::None;
-        startPos = endPos = FootPos();
-        progressTime = recordTime - stateTime;
+        moveType_ = runnerMoveType::None;
+        startPos_ = endPos_ = FootPos();
+        progressTime_ = recordTime - stateTime_;
     }
 }
 
 void RunnerAI::RewindRunner() {
-    if (ActorObject* body = model()) body->SetPosition(startPos, true);
+    if (ActorObject* body = model()) body->SetPosition(startPos_, true);
     if (engine::Ref<engine::Animator> anim = animator()) {
-        anim->Play(rewindStateHash, 0, rewindNorTime);
-        if (!triggerName.empty()) anim->SetTrigger(triggerName);
+        anim->Play(rewindStateHash_, 0, rewindNorTime_);
+        if (!triggerName_.empty()) anim->SetTrigger(triggerName_);
     }
-    if (currState != state) SetRunnerState(state, 0.0f, false);
-    if (motion) motion->onEndMotion = false;
-    SetTime(progressTime);
-    switch (moveType) {
+    if (currState_ != state_) SetRunnerState(state_, 0.0f, false);
+    if (motion_) motion_->onEndMotion = false;
+    SetTime(progressTime_);
+    switch (moveType_) {
     case runnerMoveType::Accel:
-        runnerMove = accel_move.get();
-        moveEndType = MoveEndType::accelEnd;
+        runnerMove_ = accel_move_.get();
+        moveEndType_ = MoveEndType::accelEnd;
         break;
-    case runnerMoveType::Linear: runnerMove = linear_move.get(); break;
-    case runnerMoveType::Curve: runnerMove = curve_move.get(); break;
+    case runnerMoveType::Linear: runnerMove_ = linear_move_.get(); break;
+    case runnerMoveType::Curve: runnerMove_ = curve_move_.get(); break;
     default: break;
     }
-    if (runnerMove && moveType != runnerMoveType::None) runnerMove->moveEnd = false;
+    if (runnerMove_ && moveType_ != runnerMoveType::None) runnerMove_->moveEnd = false;
     const InfoContainer* info = Instance::INFO_CONTAINER;
     if (info && info->IsBigHomeRun()) {
-        currentBase = startBase;
-        targetBase = Base(Value(startBase) + 1);
+        currentBase_ = startBase_;
+        targetBase_ = Base(Value(startBase_) + 1);
     }
 }
 
@@ -440,19 +447,19 @@ void RunnerAI::RewindRunner() {
 
 void RunnerAI::OnEnterWait() {
     Reset();
-    AniParamFunc::SetBool(actor, LeadFlag(), false);
-    if (Value(currentBase) > 0 && leadEndPosition <= 0.0f) AIFunc::SetAILeadPosition(Value(currentBase));
+    AniParamFunc::SetBool(actor_, LeadFlag(), false);
+    if (Value(currentBase_) > 0 && leadEndPosition_ <= 0.0f) AIFunc::SetAILeadPosition(Value(currentBase_));
 }
 
 void RunnerAI::OnUpdateWait(float progress) {
-    if (Value(currentBase) >= 1 && progress > ODefine::Change_Second_Lead_Time)
+    if (Value(currentBase_) >= 1 && progress > ODefine::Change_Second_Lead_Time)
         SetRunnerState(runnerState::lead, progress - ODefine::Change_Second_Lead_Time, false);
 }
 
 void RunnerAI::OnExitWait() {
-    AniParamFunc::SetBool(actor, LeadFlag(), true);
-    if (Value(currentBase) < 1 || Clock() - stateTime >= ODefine::Change_Second_Lead_Time) return;
-    if (ActorObject* body = model()) body->SetPosition(GetLeadPathPos(currentBase, leadEndPosition), true);
+    AniParamFunc::SetBool(actor_, LeadFlag(), true);
+    if (Value(currentBase_) < 1 || Clock() - stateTime_ >= ODefine::Change_Second_Lead_Time) return;
+    if (ActorObject* body = model()) body->SetPosition(GetLeadPathPos(currentBase_, leadEndPosition_), true);
 }
 
 void RunnerAI::OnEnterLead() {
@@ -460,23 +467,23 @@ void RunnerAI::OnEnterLead() {
     if (option && option->GetFlag(Option::Flag::Disable_AI_Additional_Lead)) return;
     const InfoContainer* info = Instance::INFO_CONTAINER;
     int type = 0;
-    if ((info && (info->outCount > 1 || info->StealOrHoldOrWildPitch)) || currentBase == MBaseType::Base3) {
+    if ((info && (info->outCount > 1 || info->StealOrHoldOrWildPitch)) || currentBase_ == MBaseType::Base3) {
         type = 2;
     } else {
         const float speed = GetAttrib(ActorAttributeType::R_Default_Speed);
         if (speed > ODefine::Second_Lead_RunnerSpeed) type = speed > ODefine::Steal_Fake_RunnerSpeed ? 3 : 2;
     }
-    if (type != 0 && motion) motion->SetLeadAction(type);
+    if (type != 0 && motion_) motion_->SetLeadAction(type);
 }
 
 void RunnerAI::OnUpdateSteal(float progress) {
-    if (progress <= stealDelay) return;
+    if (progress <= stealDelay_) return;
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (!offense) return;
-    const MBaseType next = Base(Value(startBase) + 1);
+    const MBaseType next = Base(Value(startBase_) + 1);
     offense->SetBaseRun(this, next, runner_reach::none, true);
-    if (motion)
-        motion->SetReachMotion(next == MBaseType::BaseH ? runner_reach::base4_head_first
+    if (motion_)
+        motion_->SetReachMotion(next == MBaseType::BaseH ? runner_reach::base4_head_first
                                                         : runner_reach::base23_head_first,
                                false, false);
 }
@@ -484,113 +491,113 @@ void RunnerAI::OnUpdateSteal(float progress) {
 // returnbase, hold.
 
 void RunnerAI::OnEnterReturnBase() {
-    isAdvance = false;
-    isBaseReach = true;
-    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->SetAheadBaseRunner(playerRole, currentBase, false, true);
-    SetTargetBase(currentBase, false);
-    if (Value(currentBase) >= 1 && Value(currentBase) <= 3) runState = static_cast<runDirection>(Value(currentBase) + 8);
-    AniParamFunc::SetBool(actor, LeadFlag(), false);
-    if (motion) motion->SetRunEventAction(runner_event::lead_return, 0);
+    isAdvance_ = false;
+    isBaseReach_ = true;
+    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->SetAheadBaseRunner(playerRole_, currentBase_, false, true);
+    SetTargetBase(currentBase_, false);
+    if (Value(currentBase_) >= 1 && Value(currentBase_) <= 3) runState_ = static_cast<runDirection>(Value(currentBase_) + 8);
+    AniParamFunc::SetBool(actor_, LeadFlag(), false);
+    if (motion_) motion_->SetRunEventAction(runner_event::lead_return, 0);
 }
 
 void RunnerAI::OnUpdateReturnBase(float progress) {
-    if (!runnerMove) return;
-    if (runnerMove->moveEnd) {
-        SetRunnerState(runnerState::reach, progress - runnerMove->GetReachTime(), false);
+    if (!runnerMove_) return;
+    if (runnerMove_->moveEnd) {
+        SetRunnerState(runnerState::reach, progress - runnerMove_->GetReachTime(), false);
         return;
     }
-    runnerMove->Tick(progress);
+    runnerMove_->Tick(progress);
 }
 
 void RunnerAI::OnEnterHold() {
     SetForce(false);
-    isBaseReach = false;
-    isAdvance = false;
-    SetTargetBase(startBase, false);
-    SetMove(FootPos(), Utility::GetBasePos(startBase), runnerMoveType::Linear, false);
-    if (motion) motion->SetRunStepMotion(runner_runstep::run, true);
+    isBaseReach_ = false;
+    isAdvance_ = false;
+    SetTargetBase(startBase_, false);
+    SetMove(FootPos(), Utility::GetBasePos(startBase_), runnerMoveType::Linear, false);
+    if (motion_) motion_->SetRunStepMotion(runner_runstep::run, true);
 }
 
 void RunnerAI::OnUpdateHold(float progress) {
-    if (!runnerMove) return;
-    if (runnerMove->moveEnd) {
-        SetRunnerState(runnerState::reach, progress - runnerMove->GetReachTime(), false);
+    if (!runnerMove_) return;
+    if (runnerMove_->moveEnd) {
+        SetRunnerState(runnerState::reach, progress - runnerMove_->GetReachTime(), false);
         return;
     }
-    runnerMove->Tick(progress);
-    if (!motion || motion->onEndMotion) return;
-    if (linear_move->reachTime - progress <= Const(RunnerMotionConstType::time_hold_sliding)) {
-        motion->onEndMotion = true;
-        motion->SetRunEventAction(runner_event::hold, 5);
+    runnerMove_->Tick(progress);
+    if (!motion_ || motion_->onEndMotion) return;
+    if (linear_move_->reachTime - progress <= Const(RunnerMotionConstType::time_hold_sliding)) {
+        motion_->onEndMotion = true;
+        motion_->SetRunEventAction(runner_event::hold, 5);
     }
 }
 
 // halfway, halfway_return.
 
 void RunnerAI::OnEnterHalfway() {
-    if (motion) motion->onEndMotion = false;
-    isBaseReach = false;
-    isAdvance = true;
-    if (runState >= runDirection::OnBase1B && runState <= runDirection::OnBase3B)
-        runState = static_cast<runDirection>(static_cast<int>(runState) - 7);
-    SetTargetBase(Base(Value(currentBase) + 1), false);
+    if (motion_) motion_->onEndMotion = false;
+    isBaseReach_ = false;
+    isAdvance_ = true;
+    if (runState_ >= runDirection::OnBase1B && runState_ <= runDirection::OnBase3B)
+        runState_ = static_cast<runDirection>(static_cast<int>(runState_) - 7);
+    SetTargetBase(Base(Value(currentBase_) + 1), false);
     if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
-        offense->SetAheadBaseRunner(playerRole, targetBase, false, false);
+        offense->SetAheadBaseRunner(playerRole_, targetBase_, false, false);
     const engine::Vector3 point = AIFunc::CalcHalfwayPosition(this);
-    if (motion) motion->SetHalfWayLookBlend();
+    if (motion_) motion_->SetHalfWayLookBlend();
     SetMove(FootPos(), point, runnerMoveType::Linear, false);
-    if (motion) motion->SetRunStepMotion(runner_runstep::run, true);
+    if (motion_) motion_->SetRunStepMotion(runner_runstep::run, true);
 }
 
 void RunnerAI::OnUpdateHalfway(float progress) {
-    if (!runnerMove) return;
+    if (!runnerMove_) return;
     if (!AdvanceMove(progress)) return;
-    if (!motion || motion->onEndMotion) return;
-    motion->onEndMotion = true;
-    motion->SetRunEventAction(runner_event::half_way, 0);
+    if (!motion_ || motion_->onEndMotion) return;
+    motion_->onEndMotion = true;
+    motion_->SetRunEventAction(runner_event::half_way, 0);
 }
 
 void RunnerAI::OnEnterHalfwayReturn() {
-    if (motion) motion->onEndMotion = false;
-    isAdvance = false;
-    SetNextBase(currentBase);
-    SetTargetBase(currentBase, false);
-    if (Value(currentBase) >= 1 && Value(currentBase) <= 3) runState = static_cast<runDirection>(Value(currentBase) + 4);
+    if (motion_) motion_->onEndMotion = false;
+    isAdvance_ = false;
+    SetNextBase(currentBase_);
+    SetTargetBase(currentBase_, false);
+    if (Value(currentBase_) >= 1 && Value(currentBase_) <= 3) runState_ = static_cast<runDirection>(Value(currentBase_) + 4);
     if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
-        offense->SetAheadBaseRunner(playerRole, targetBase, false, false);
-    SetMove(FootPos(), Utility::GetBasePos(targetBase), runnerMoveType::Linear, false);
-    if (motion) {
-        motion->SetReachMotion_Distance(false);
-        motion->SetRunStepMotion(runner_runstep::run, true);
+        offense->SetAheadBaseRunner(playerRole_, targetBase_, false, false);
+    SetMove(FootPos(), Utility::GetBasePos(targetBase_), runnerMoveType::Linear, false);
+    if (motion_) {
+        motion_->SetReachMotion_Distance(false);
+        motion_->SetRunStepMotion(runner_runstep::run, true);
     }
 }
 
 void RunnerAI::OnUpdateHalfwayReturn(float progress) {
-    if (!runnerMove || !motion) return;
-    if (runnerMove->moveEnd) {
-        if (!motion->onEndMotion) motion->PlayReachMotion(true);
-        SetRunnerState(runnerState::reach, progress - runnerMove->GetReachTime(), false);
+    if (!runnerMove_ || !motion_) return;
+    if (runnerMove_->moveEnd) {
+        if (!motion_->onEndMotion) motion_->PlayReachMotion(true);
+        SetRunnerState(runnerState::reach, progress - runnerMove_->GetReachTime(), false);
         return;
     }
-    runnerMove->Tick(progress);
-    if (motion->onEndMotion || motion->reachmotionDist <= 0.0f) return;
-    if (CalcDistance_Runner2Base(targetBase) <= motion->reachmotionDist) motion->PlayReachMotion(true);
+    runnerMove_->Tick(progress);
+    if (motion_->onEndMotion || motion_->reachmotionDist <= 0.0f) return;
+    if (CalcDistance_Runner2Base(targetBase_) <= motion_->reachmotionDist) motion_->PlayReachMotion(true);
 }
 
 // turn, movestop, tagup, moveDugout.
 
 void RunnerAI::OnEnterTurn() {
     StopCurrentMove();
-    moveEndType = MoveEndType::reach;
-    if (motion) motion->reachmotionDist = 0.0f;
-    isBaseReach = false;
-    switch (currentBase) {
-    case MBaseType::Base3: runState = isAdvance ? runDirection::RunToH : runDirection::Return3B; break;
-    case MBaseType::Base2: runState = isAdvance ? runDirection::RunTo3B : runDirection::Return2B; break;
-    case MBaseType::Base1: runState = isAdvance ? runDirection::RunTo2B : runDirection::Return1B; break;
+    moveEndType_ = MoveEndType::reach;
+    if (motion_) motion_->reachmotionDist = 0.0f;
+    isBaseReach_ = false;
+    switch (currentBase_) {
+    case MBaseType::Base3: runState_ = isAdvance_ ? runDirection::RunToH : runDirection::Return3B; break;
+    case MBaseType::Base2: runState_ = isAdvance_ ? runDirection::RunTo3B : runDirection::Return2B; break;
+    case MBaseType::Base1: runState_ = isAdvance_ ? runDirection::RunTo2B : runDirection::Return1B; break;
     default: break;
     }
-    if (motion) motion->SetRunEventAction(runner_event::turn, 0);
+    if (motion_) motion_->SetRunEventAction(runner_event::turn, 0);
 }
 
 void RunnerAI::OnUpdateTurn(float progress) {
@@ -599,34 +606,34 @@ void RunnerAI::OnUpdateTurn(float progress) {
 }
 
 void RunnerAI::OnEnterMoveStop() {
-    targetBase = currentBase = startBase;
-    if (motion) motion->SetRunEventAction(runner_event::ball_dead, 0);
+    targetBase_ = currentBase_ = startBase_;
+    if (motion_) motion_->SetRunEventAction(runner_event::ball_dead, 0);
 }
 
 void RunnerAI::OnEnterTagup() {
-    isAdvance = false;
-    isBaseReach = true;
+    isAdvance_ = false;
+    isBaseReach_ = true;
     if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
-        offense->SetAheadBaseRunner(playerRole, currentBase, false, false);
-    SetTargetBase(currentBase, false);
-    runState = static_cast<runDirection>(Value(currentBase) + 8);
-    if (motion) motion->reachmotionDist = ODefine::Tagup_Reach_Distance;
+        offense->SetAheadBaseRunner(playerRole_, currentBase_, false, false);
+    SetTargetBase(currentBase_, false);
+    runState_ = static_cast<runDirection>(Value(currentBase_) + 8);
+    if (motion_) motion_->reachmotionDist = ODefine::Tagup_Reach_Distance;
     const engine::Vector3 from = model() ? model()->GetPosition() : engine::Vector3();
-    const engine::Vector3 to = Utility::GetBasePos(startBase);
+    const engine::Vector3 to = Utility::GetBasePos(startBase_);
     const float speed = RunSpeed();
     const float reach = speed > 0.0f ? engine::Vector3::Distance(from, to) / speed : 0.0f;
-    SetLinearMove(stateTime, from, to, reach, false, true);
-    if (motion) motion->SetRunStepMotion(runner_runstep::run, true);
+    SetLinearMove(stateTime_, from, to, reach, false, true);
+    if (motion_) motion_->SetRunStepMotion(runner_runstep::run, true);
 }
 
 void RunnerAI::OnUpdateTagup(float progress) {
-    if (!runnerMove || runnerMove->moveEnd) return;
-    runnerMove->Tick(progress);
-    if (!motion || motion->onEndMotion) return;
-    if (CalcDistance_Runner2Base(targetBase) > motion->reachmotionDist) return;
-    runnerMove->moveEnd = true;
-    motion->onEndMotion = true;
-    motion->SetRunEventAction(runner_event::tag_up, currentBase == MBaseType::Base3 ? 10 : 0);
+    if (!runnerMove_ || runnerMove_->moveEnd) return;
+    runnerMove_->Tick(progress);
+    if (!motion_ || motion_->onEndMotion) return;
+    if (CalcDistance_Runner2Base(targetBase_) > motion_->reachmotionDist) return;
+    runnerMove_->moveEnd = true;
+    motion_->onEndMotion = true;
+    motion_->SetRunEventAction(runner_event::tag_up, currentBase_ == MBaseType::Base3 ? 10 : 0);
 }
 
 void RunnerAI::OnEnterMoveDugout() {
@@ -637,9 +644,9 @@ void RunnerAI::OnEnterMoveDugout() {
     if (offense)
         for (const RunnerAI* other : offense->runnerAI) others = others || (other && other != this);
     if (info && info->outCount <= 2 && others) {
-        if (targetBase == MBaseType::Base3 && destination.x > 0.0f)
+        if (targetBase_ == MBaseType::Base3 && destination.x > 0.0f)
             destination = engine::Vector3(Utility::GetBasePos(MBaseType::Base3).x, destination.y, 0.0f);
-        else if (targetBase == MBaseType::Base1 && destination.x < 0.0f)
+        else if (targetBase_ == MBaseType::Base1 && destination.x < 0.0f)
             destination = engine::Vector3(Utility::GetBasePos(MBaseType::Base1).x, destination.y, 0.0f);
     }
     ActorObject* body = model();
@@ -648,10 +655,10 @@ void RunnerAI::OnEnterMoveDugout() {
     const float speed = RunSpeed();
     const float reach = speed > 0.0f ? 2.0f * engine::Vector3::Distance(from, destination) / speed : 0.0f;
     StartLinear(from, destination, reach);
-    if (!motion) return;
-    motion->SetRunStepMotion(runner_runstep::run, true);
-    motion->SetRunCastType(RunCastType::none, isAdvance);
-    motion->SetRunBlend(Const(RunnerMotionConstType::defaultRunAccelBlend),
+    if (!motion_) return;
+    motion_->SetRunStepMotion(runner_runstep::run, true);
+    motion_->SetRunCastType(RunCastType::none, isAdvance_);
+    motion_->SetRunBlend(Const(RunnerMotionConstType::defaultRunAccelBlend),
                         Const(RunnerMotionConstType::defaultRunDirectionBlend));
 }
 

@@ -61,24 +61,41 @@ public:
     // Catch-up factor max(speed, 1) until fTime; the elapsed time goes on from its present value.
     void SetMultiSync(float speed, float fTime);
     // The state's elapsed time as the update handlers see it (stretched by the catch-up factor).
-    float StateElapsed(float curTime) const { return (curTime - stateTime) * syncSpeed; }
+    float StateElapsed(float curTime) const { return (curTime - stateTime_) * syncSpeed_; }
 
     void SetTargetBase(MBaseType eBase, bool bForce);
     void SetNextBase(MBaseType eBase);
-    void SetCurrentBase(MBaseType eBase) { currentBase = eBase; }
-    void SetRunDirection(runDirection newState) { runState = newState; }
-    void SetAdvanceRun(bool foward) { isAdvance = foward; }
-    void SetIsSteal(bool steal) { isSteal = steal; }
-    void SetCurveMove_Network(bool flag) { isCurveMoveByNetwork = flag; }
-    void SetOverrunCheckForce() { OverrunCheckForce = true; }
-    void SetForce(bool bForce) { isForce = bForce; }
-    void SetScore(bool bScore) { isScore = bScore; }
-    void SetJudgeResultWait(bool wait) { isJudgeResultWait = wait; }
-    void SetMustReturn(bool mustReturn) { isMustReturn = mustReturn; }
-    void SetBaseReach(bool reach) { isBaseReach = reach; }
-    void SetEnableRun(bool enable) { isEnableRun = enable; }
-    void SetCatchHold(bool bActive) { isCatchHold = bActive; }
-    void SetStealDelay(float delay) { stealDelay = delay; }
+    void SetCurrentBase(MBaseType eBase) { currentBase_ = eBase; }
+    void SetRunDirection(runDirection newState) { runState_ = newState; }
+    void SetAdvanceRun(bool foward) { isAdvance_ = foward; }
+    void SetIsSteal(bool steal) { isSteal_ = steal; }
+    void SetCurveMove_Network(bool flag) { isCurveMoveByNetwork_ = flag; }
+    void SetOverrunCheckForce() { OverrunCheckForce_ = true; }
+    void SetForce(bool bForce) { isForce_ = bForce; }
+    void SetScore(bool bScore) { isScore_ = bScore; }
+    void SetJudgeResultWait(bool wait) { isJudgeResultWait_ = wait; }
+    void SetMustReturn(bool mustReturn) { isMustReturn_ = mustReturn; }
+    void SetBaseReach(bool reach) { isBaseReach_ = reach; }
+    void SetEnableRun(bool enable) { isEnableRun_ = enable; }
+    void SetCatchHold(bool bActive) { isCatchHold_ = bActive; }
+    void SetStealDelay(float delay) { stealDelay_ = delay; }
+    // The batter-runner as he stands in the box: no start, current, target or reserved base, and
+    // neither out, scored, forced nor arrived. Nothing else changes.
+    void ResetAtTheBox();
+    // Plain stores, without the bookkeeping of SetPlayerRole, SetTargetBase, SetOut,
+    // SetRunnerState and SetLeadPosition (set-up and received state).
+    void SetPlayerRoleOnly(E_PLAYER_POSITION role) { playerRole_ = role; }
+    void SetStartBase(MBaseType eBase) { startBase_ = eBase; }
+    void SetTargetBaseOnly(MBaseType eBase) { targetBase_ = eBase; }
+    void SetReserveBase(MBaseType eBase) { reserveBase_ = eBase; }
+    void SetOutFlag(bool out) { isOut_ = out; }
+    void SetCurrState(runnerState newState) { currState_ = newState; }
+    void SetLeadEndPosition(float position) { leadEndPosition_ = position; }
+    void SetActor(Actor* _actor) { actor_ = _actor; }
+    void SetSync(bool sync) { isSync_ = sync; }
+    void SetUpdateState(bool update) { isUpdateState_ = update; }
+    // A motion chooser for a runner bound without a model.
+    void SetMotion(std::unique_ptr<RunnerAIMotion> chooser);
     // Stores the flag on the runner and his figure, ends his judge wait when out and refreshes
     // the forced runners.
     void SetOut(bool _isOut);
@@ -89,7 +106,7 @@ public:
     void SetBaseWait();
     void RecordRunnerInfo(float recordTime);
     void RewindRunner();
-    void RecordRewindStealDelay() { rewindStealDelay = stealDelay; }
+    void RecordRewindStealDelay() { rewindStealDelay_ = stealDelay_; }
 
     // Mover choice of the run state.
     void SetMove(engine::Vector3 startPos, engine::Vector3 endPos, runnerMoveType moveType, bool isByNetwork);
@@ -123,10 +140,10 @@ public:
     ActorObject* model() const;
     ActorAnimation* actorAnim() const;
     engine::Ref<engine::Animator> animator() const;
-    Actor* GetActor() const { return actor; }
+    Actor* GetActor() const { return actor_; }
     float GetAttrib(ActorAttributeType type) const;
     bool isAI() const;
-    bool isBaseCatchOutState() const { return isForce || isMustReturn; }
+    bool isBaseCatchOutState() const { return isForce_ || isMustReturn_; }
     bool curvedMove() const;
     // The current mover's remaining time at the state's elapsed time; -1 without mover.
     float moveRemainTime() const;
@@ -136,58 +153,101 @@ public:
     // His ground point (the foot point at height 0); the origin without model.
     engine::Vector3 FootPos() const;
 
-    Actor* actor = nullptr;
-    std::unique_ptr<RunnerAIMotion> motion;
-    std::unique_ptr<RunnerAIRunPath> runPath;
-    RunnerAIMove* runnerMove = nullptr;
-    std::unique_ptr<RunnerAIMove_Linear> linear_move;
-    std::unique_ptr<RunnerAIMove_Curve> curve_move;
-    std::unique_ptr<RunnerAIMove_Accel> accel_move;
-    // Role and start base (role - 10), kept with the actor's role.
-    E_PLAYER_POSITION playerRole = E_PLAYER_POSITION::ePP_NONE;
-    MBaseType startBase = MBaseType::None;
-    runnerState currState = runnerState::none;
-    MBaseType currentBase = MBaseType::None;
-    MBaseType targetBase = MBaseType::None;
-    MBaseType reserveBase = MBaseType::None;
-    runDirection runState = runDirection::None;
-    bool isForce = false;
-    bool isOut = false;
-    bool isBaseReach = false;
-    bool isScore = false;
-    bool isJudgeResultWait = false;
-    bool isMustReturn = false;
-    bool isAdvance = false;
-    bool isSteal = false;
-    bool isEnableRun = false;
-    bool isUpdateState = false;
-    float stealDelay = 0.0f;
-    float rewindStealDelay = 0.0f;
-    float leadEndPosition = 0.0f;
-    bool isCatchHold = false;
-    float stateTime = 0.0f;
-    bool isCurveMoveByNetwork = false;
-    MoveEndType moveEndType = MoveEndType::reach;
-    runnerMoveType nextRunType = runnerMoveType::total;
-    float totalRunTime = 0.0f;
-    runner_lead_return returnType = runner_lead_return::normal;
-    // Rewind record.
-    int rewindStateHash = 0;
-    float rewindNorTime = 0.0f;
-    std::string triggerName;
-    runnerState state = runnerState::wait;
-    runnerMoveType moveType = runnerMoveType::None;
-    engine::Vector3 startPos;
-    engine::Vector3 endPos;
-    float progressTime = 0.0f;
-    // Catch-up of a received run order.
-    bool isSync = true;
-    float syncSpeed = 1.0f;
-    float syncTime = 0.0f;
-    bool isOverrunMove = false;
-    bool OverrunCheckForce = false;
+    // State read by the offence, the fielding and the match.
+    RunnerAIMotion* motion() const { return motion_.get(); }
+    RunnerAIRunPath* runPath() const { return runPath_.get(); }
+    RunnerAIMove* runnerMove() const { return runnerMove_; }
+    RunnerAIMove_Linear* linear_move() const { return linear_move_.get(); }
+    RunnerAIMove_Curve* curve_move() const { return curve_move_.get(); }
+    RunnerAIMove_Accel* accel_move() const { return accel_move_.get(); }
+    E_PLAYER_POSITION playerRole() const { return playerRole_; }
+    MBaseType startBase() const { return startBase_; }
+    runnerState currState() const { return currState_; }
+    MBaseType currentBase() const { return currentBase_; }
+    MBaseType targetBase() const { return targetBase_; }
+    MBaseType reserveBase() const { return reserveBase_; }
+    runDirection runState() const { return runState_; }
+    bool isForce() const { return isForce_; }
+    bool isOut() const { return isOut_; }
+    bool isBaseReach() const { return isBaseReach_; }
+    bool isScore() const { return isScore_; }
+    bool isJudgeResultWait() const { return isJudgeResultWait_; }
+    bool isMustReturn() const { return isMustReturn_; }
+    bool isAdvance() const { return isAdvance_; }
+    bool isSteal() const { return isSteal_; }
+    bool isEnableRun() const { return isEnableRun_; }
+    bool isUpdateState() const { return isUpdateState_; }
+    float stealDelay() const { return stealDelay_; }
+    float leadEndPosition() const { return leadEndPosition_; }
+    bool isCatchHold() const { return isCatchHold_; }
+    float stateTime() const { return stateTime_; }
+    bool isCurveMoveByNetwork() const { return isCurveMoveByNetwork_; }
+    MoveEndType moveEndType() const { return moveEndType_; }
+    runnerMoveType nextRunType() const { return nextRunType_; }
+    runnerState state() const { return state_; }
+    runnerMoveType moveType() const { return moveType_; }
+    engine::Vector3 startPos() const { return startPos_; }
+    float progressTime() const { return progressTime_; }
+    bool isSync() const { return isSync_; }
+    float syncSpeed() const { return syncSpeed_; }
+    float syncTime() const { return syncTime_; }
+    bool isOverrunMove() const { return isOverrunMove_; }
+    bool OverrunCheckForce() const { return OverrunCheckForce_; }
 
 private:
+    // The actor that owns this runner (Actor::aiRunner).
+    Actor* actor_ = nullptr;
+    std::unique_ptr<RunnerAIMotion> motion_;
+    std::unique_ptr<RunnerAIRunPath> runPath_;
+    // The mover now running: one of the three below, or none.
+    RunnerAIMove* runnerMove_ = nullptr;
+    std::unique_ptr<RunnerAIMove_Linear> linear_move_;
+    std::unique_ptr<RunnerAIMove_Curve> curve_move_;
+    std::unique_ptr<RunnerAIMove_Accel> accel_move_;
+    // Role and start base (role - 10), kept with the actor's role.
+    E_PLAYER_POSITION playerRole_ = E_PLAYER_POSITION::ePP_NONE;
+    MBaseType startBase_ = MBaseType::None;
+    runnerState currState_ = runnerState::none;
+    MBaseType currentBase_ = MBaseType::None;
+    MBaseType targetBase_ = MBaseType::None;
+    MBaseType reserveBase_ = MBaseType::None;
+    runDirection runState_ = runDirection::None;
+    bool isForce_ = false;
+    bool isOut_ = false;
+    bool isBaseReach_ = false;
+    bool isScore_ = false;
+    bool isJudgeResultWait_ = false;
+    bool isMustReturn_ = false;
+    bool isAdvance_ = false;
+    bool isSteal_ = false;
+    bool isEnableRun_ = false;
+    bool isUpdateState_ = false;
+    float stealDelay_ = 0.0f;
+    float rewindStealDelay_ = 0.0f;
+    float leadEndPosition_ = 0.0f;
+    bool isCatchHold_ = false;
+    float stateTime_ = 0.0f;
+    bool isCurveMoveByNetwork_ = false;
+    MoveEndType moveEndType_ = MoveEndType::reach;
+    runnerMoveType nextRunType_ = runnerMoveType::total;
+    float totalRunTime_ = 0.0f;
+    runner_lead_return returnType_ = runner_lead_return::normal;
+    // Rewind record.
+    int rewindStateHash_ = 0;
+    float rewindNorTime_ = 0.0f;
+    std::string triggerName_;
+    runnerState state_ = runnerState::wait;
+    runnerMoveType moveType_ = runnerMoveType::None;
+    engine::Vector3 startPos_;
+    engine::Vector3 endPos_;
+    float progressTime_ = 0.0f;
+    // Catch-up of a received run order.
+    bool isSync_ = true;
+    float syncSpeed_ = 1.0f;
+    float syncTime_ = 0.0f;
+    bool isOverrunMove_ = false;
+    bool OverrunCheckForce_ = false;
+
     float Clock() const;
     float RunSpeed() const;
     bool IsRunnerRole() const;

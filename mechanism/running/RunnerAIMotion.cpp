@@ -88,23 +88,23 @@ float Blend(float value, float centre, float extent) {
 InfoContainer* runner_ref::mInfo() const { return Instance::INFO_CONTAINER; }
 
 void RunnerAIMotion::SetInt(const std::string& name, int value) const {
-    AniParamFunc::SetInt(runner ? runner->actor : nullptr, name, value);
+    AniParamFunc::SetInt(runner ? runner->GetActor() : nullptr, name, value);
 }
 
 void RunnerAIMotion::SetBool(const std::string& name, bool value) const {
-    AniParamFunc::SetBool(runner ? runner->actor : nullptr, name, value);
+    AniParamFunc::SetBool(runner ? runner->GetActor() : nullptr, name, value);
 }
 
 void RunnerAIMotion::SetFloat(const std::string& name, float value) const {
-    AniParamFunc::SetFloat(runner ? runner->actor : nullptr, name, value);
+    AniParamFunc::SetFloat(runner ? runner->GetActor() : nullptr, name, value);
 }
 
 int RunnerAIMotion::GetInt(const std::string& name) const {
-    return AniParamFunc::GetInt(runner ? runner->actor : nullptr, name);
+    return AniParamFunc::GetInt(runner ? runner->GetActor() : nullptr, name);
 }
 
 void RunnerAIMotion::Fire(const std::string& name) const {
-    Actor* actor = runner ? runner->actor : nullptr;
+    Actor* actor = runner ? runner->GetActor() : nullptr;
     AniParamFunc::ClearTriggers(actor);
     AniParamFunc::SetTrigger(actor, name);
 }
@@ -144,7 +144,7 @@ void RunnerAIMotion::SetRunEndMotion(runner_reach reach, bool forcePlay) {
 
 void RunnerAIMotion::SetRunStepMotion(runner_runstep runstep, bool forcePlay) {
     SetRunBlend(1.0f, 0.5f);
-    SetBool(Param(atk_common::Advance), runner && runner->isAdvance);
+    SetBool(Param(atk_common::Advance), runner && runner->isAdvance());
     SetInt(Param(atk_runner::nRunStep), static_cast<int>(runstep));
     if (forcePlay) Fire(Param(atk_common::tRun));
     if (runstep != runner_runstep::end) return;
@@ -163,7 +163,7 @@ void RunnerAIMotion::SetRunStepMotion(runner_runstep runstep, bool forcePlay) {
 void RunnerAIMotion::SetReachMotion_Distance(bool isDefault) {
     runner_reach motion = SetReachMotion_HR_BB();
     if (motion == runner_reach::none)
-        motion = isDefault && runner && runner->isAdvance ? SetReachMotion_Default() : SetReachMotion_Common();
+        motion = isDefault && runner && runner->isAdvance() ? SetReachMotion_Default() : SetReachMotion_Common();
     SetReachMotion(motion, false, false);
 }
 
@@ -173,12 +173,12 @@ runner_reach RunnerAIMotion::SetReachMotion_HR_BB() {
     const Match::HitResult result = info->hitResult;
     if (result != Match::HitResult::Balls && result != Match::HitResult::Homerun) return runner_reach::none;
     if (result == Match::HitResult::Balls) {
-        const int role = static_cast<int>(runner->playerRole);
+        const int role = static_cast<int>(runner->playerRole());
         if (role == 12 || role == 13)
             for (int behind = 11; behind < role; ++behind)
                 if (!Instance::GetRunner(static_cast<E_PLAYER_POSITION>(behind))) return runner_reach::none;
     }
-    switch (runner->targetBase) {
+    switch (runner->targetBase()) {
     case MBaseType::Base2:
     case MBaseType::Base3: return runner_reach::base23_normal;
     case MBaseType::BaseH: return runner_reach::base4_normal;
@@ -188,8 +188,8 @@ runner_reach RunnerAIMotion::SetReachMotion_HR_BB() {
 
 runner_reach RunnerAIMotion::SetReachMotion_Default() {
     if (!runner) return runner_reach::none;
-    const bool steal = runner->isSteal;
-    switch (runner->targetBase) {
+    const bool steal = runner->isSteal();
+    switch (runner->targetBase()) {
     case MBaseType::Base2:
     case MBaseType::Base3: return steal ? runner_reach::base23_head_first : runner_reach::base23_normal;
     case MBaseType::BaseH: return steal ? runner_reach::base4_head_first : runner_reach::base4_normal;
@@ -209,7 +209,7 @@ runner_reach RunnerAIMotion::SetReachMotion_Default() {
         if (lr > 0.0f) return runner_reach::base1_break;
         const engine::Vector3 base = Utility::GetBasePos(MBaseType::Base1);
         const float runTime = AIFunc::CalcExpectedRunTime(runner, runner->FootPos(), base, false, false);
-        if (Utility::GetDefenseExpectTimeFromNow(MBaseType::Base1, runner->isForce) > runTime + 2.0f && curve)
+        if (Utility::GetDefenseExpectTimeFromNow(MBaseType::Base1, runner->isForce()) > runTime + 2.0f && curve)
             return RollAboveHalf() ? runner_reach::base1_over_return_2 : runner_reach::base1_over_return_1;
         return runner_reach::base1_break;
     }
@@ -222,27 +222,27 @@ runner_reach RunnerAIMotion::SetReachMotion_Default() {
 
 runner_reach RunnerAIMotion::SetReachMotion_Common() {
     if (!runner) return runner_reach::none;
-    switch (runner->targetBase) {
-    case MBaseType::Base1: return runner->isAdvance ? runner_reach::base1_compete_2 : runner_reach::base1_break;
+    switch (runner->targetBase()) {
+    case MBaseType::Base1: return runner->isAdvance() ? runner_reach::base1_compete_2 : runner_reach::base1_break;
     case MBaseType::BaseH: return runner_reach::base4_leg;
     default: return runner_reach::base23_leg;
     }
 }
 
 void RunnerAIMotion::SetReachMotion_ThrowBase() {
-    if (!runner || runner->isSteal || onEndMotion) return;
-    if (runner->playerRole == E_PLAYER_POSITION::ePP_BATTER && runner->isAdvance &&
-        runner->targetBase == MBaseType::Base1)
+    if (!runner || runner->isSteal() || onEndMotion) return;
+    if (runner->playerRole() == E_PLAYER_POSITION::ePP_BATTER && runner->isAdvance() &&
+        runner->targetBase() == MBaseType::Base1)
         return;
-    SetReachMotion(runner->targetBase == MBaseType::BaseH ? runner_reach::base4_touch : runner_reach::base23_head_first,
+    SetReachMotion(runner->targetBase() == MBaseType::BaseH ? runner_reach::base4_touch : runner_reach::base23_head_first,
                    false, false);
 }
 
 void RunnerAIMotion::SetReachmotion_BaseReach() {
-    if (!runner || runner->targetBase != runner->reserveBase || runner->isOut) return;
+    if (!runner || runner->targetBase() != runner->reserveBase() || runner->isOut()) return;
     if (GetInt(Param(atk_runner::nRunnerEventValue)) > 0 || GetInt(Param(atk_runner::nEndType)) > 0) return;
-    int base = static_cast<int>(runner->targetBase);
-    if (runner->isAdvance && reachmotionDist == 0.0f) base = static_cast<int>(runner->currentBase) + 1;
+    int base = static_cast<int>(runner->targetBase());
+    if (runner->isAdvance() && reachmotionDist == 0.0f) base = static_cast<int>(runner->currentBase()) + 1;
     runner_reach motion = runner_reach::none;
     switch (base) {
     case 1: motion = runner_reach::base1_normal; break;
@@ -256,7 +256,7 @@ void RunnerAIMotion::SetReachmotion_BaseReach() {
 
 HomeIn_Ceremony RunnerAIMotion::SetHomeInDetail(float& motionActDist) {
     motionActDist = 0.3f;
-    if (!runner || !runner->runnerMove) return HomeIn_Ceremony::none;
+    if (!runner || !runner->runnerMove()) return HomeIn_Ceremony::none;
     const float spare = Utility::GetDefenseExpectTimeFromNow(MBaseType::BaseH, false) - runner->moveRemainTime() +
                         ODefine::HomeIn_Ceremony_Extra_Time;
     const InfoContainer* info = mInfo();
@@ -282,7 +282,7 @@ HomeIn_Ceremony RunnerAIMotion::SetHomeInDetail(float& motionActDist) {
             }
         }
     }
-    if (chosen != HomeIn_Ceremony::none && runner->runPath) motionActDist = runner->runPath->runSpeed * CeremonyTime(chosen);
+    if (chosen != HomeIn_Ceremony::none && runner->runPath()) motionActDist = runner->runPath()->runSpeed * CeremonyTime(chosen);
     return chosen;
 }
 
@@ -400,7 +400,7 @@ void RunnerAIMotion::SetLeadAction(int typeNum) {
 }
 
 void RunnerAIMotion::SetClearBatterBoxMotion(Batter_ClearBox clearType) {
-    if (!runner || runner->playerRole != E_PLAYER_POSITION::ePP_BATTER) return;
+    if (!runner || runner->playerRole() != E_PLAYER_POSITION::ePP_BATTER) return;
     SetInt(Param(atk_common::nEventType), 9);
     SetInt(Param(atk_common::nEventDetailType), static_cast<int>(clearType));
     Fire(Param(atk_common::tEvent));
@@ -412,7 +412,7 @@ void RunnerAIMotion::SetHalfWayLookBlend() {
     const DHitCatchManager* catches = defense ? defense->HIT_CATCH_MANAGER() : nullptr;
     const engine::Vector3 self = runner->FootPos();
     const engine::Vector3 toCatch = (catches ? catches->CatchPos() : engine::Vector3()) - self;
-    const engine::Vector3 toBase = Utility::GetBasePos(runner->targetBase) - self;
+    const engine::Vector3 toBase = Utility::GetBasePos(runner->targetBase()) - self;
     const float angle = CalculateUtility::GetAngleXZ(toCatch, toBase);
     SetBool(Param(atk_common::bMirror), angle < 0.0f);
     SetFloat(Param(runner_blend::LookDirBlend), std::fabs(angle) / 180.0f);

@@ -35,38 +35,38 @@ std::string Param(E member) {
 } // namespace
 
 void RunnerAI::OnEnterRun(float, bool isByNetwork) {
-    stealDelay = 0.0f;
-    isBaseReach = false;
-    AIFunc::RefreshForcePlayer_InPlay(playerRole, false);
+    stealDelay_ = 0.0f;
+    isBaseReach_ = false;
+    AIFunc::RefreshForcePlayer_InPlay(playerRole_, false);
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (offense) {
-        offense->SetOnBaseRunner(startBase, playerRole, false, false);
-        offense->SetAheadBaseRunner(playerRole, targetBase, false, false);
+        offense->SetOnBaseRunner(startBase_, playerRole_, false, false);
+        offense->SetAheadBaseRunner(playerRole_, targetBase_, false, false);
     }
-    switch (runState) {
-    case runDirection::OnBatterBox: runState = runDirection::RunTo1B; break;
-    case runDirection::OnBase1B: runState = isAdvance ? runDirection::RunTo2B : runDirection::Return1B; break;
-    case runDirection::OnBase2B: runState = isAdvance ? runDirection::RunTo3B : runDirection::Return2B; break;
-    case runDirection::OnBase3B: runState = isAdvance ? runDirection::RunToH : runDirection::Return3B; break;
+    switch (runState_) {
+    case runDirection::OnBatterBox: runState_ = runDirection::RunTo1B; break;
+    case runDirection::OnBase1B: runState_ = isAdvance_ ? runDirection::RunTo2B : runDirection::Return1B; break;
+    case runDirection::OnBase2B: runState_ = isAdvance_ ? runDirection::RunTo3B : runDirection::Return2B; break;
+    case runDirection::OnBase3B: runState_ = isAdvance_ ? runDirection::RunToH : runDirection::Return3B; break;
     default: break;
     }
     CheckDelayedSteal();
-    AniParamFunc::SetBool(actor, Param(atk_common::Advance), isAdvance);
-    AniParamFunc::SetBool(actor, Param(atk_runner::bLead), false);
+    AniParamFunc::SetBool(actor_, Param(atk_common::Advance), isAdvance_);
+    AniParamFunc::SetBool(actor_, Param(atk_runner::bLead), false);
     runnerMoveType type = runnerMoveType::Accel;
-    if (Value(targetBase) > Value(startBase) + 1) type = isAdvance ? runnerMoveType::total : runnerMoveType::Linear;
-    SetMove(FootPos(), Utility::GetBasePos(targetBase), type, isByNetwork);
-    if (!motion) return;
-    motion->onEndMotion = false;
-    motion->SetReachMotion_Distance(true);
-    motion->SetRunStepMotion(runner_runstep::run, true);
+    if (Value(targetBase_) > Value(startBase_) + 1) type = isAdvance_ ? runnerMoveType::total : runnerMoveType::Linear;
+    SetMove(FootPos(), Utility::GetBasePos(targetBase_), type, isByNetwork);
+    if (!motion_) return;
+    motion_->onEndMotion = false;
+    motion_->SetReachMotion_Distance(true);
+    motion_->SetRunStepMotion(runner_runstep::run, true);
 }
 
 void RunnerAI::CheckDelayedSteal() {
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    if (!isAdvance || !offense || !offense->isStealScene || Value(targetBase) != Value(startBase) + 1) return;
-    isForce = false;
-    isSteal = true;
+    if (!isAdvance_ || !offense || !offense->isStealScene || Value(targetBase_) != Value(startBase_) + 1) return;
+    isForce_ = false;
+    isSteal_ = true;
 }
 
 void RunnerAI::SetMove(engine::Vector3 from, engine::Vector3 to, runnerMoveType type, bool isByNetwork) {
@@ -76,20 +76,20 @@ void RunnerAI::SetMove(engine::Vector3 from, engine::Vector3 to, runnerMoveType 
     } else if (type == runnerMoveType::Curve) {
         linear = false;
     } else if (isByNetwork) {
-        linear = !isCurveMoveByNetwork;
+        linear = !isCurveMoveByNetwork_;
     } else {
         runPathType pathType = runPathType::OutField;
         CheckMoveType(pathType, linear);
     }
-    isOverrunMove = false;
-    OverrunCheckForce = false;
+    isOverrunMove_ = false;
+    OverrunCheckForce_ = false;
     const float speed = RunSpeed();
-    if (runPath) runPath->SetRunSpeed(speed);
+    if (runPath_) runPath_->SetRunSpeed(speed);
     const float start = Instance::OFFENSE_MANAGER ? Instance::OFFENSE_MANAGER->curTime : 0.0f;
     const float straightTime = speed > 0.0f ? engine::Vector3::Distance(from, to) / speed : 0.0f;
     if (type == runnerMoveType::Accel) {
-        nextRunType = linear ? runnerMoveType::Linear : runnerMoveType::Curve;
-        const bool batter = playerRole == E_PLAYER_POSITION::ePP_BATTER && isAdvance;
+        nextRunType_ = linear ? runnerMoveType::Linear : runnerMoveType::Curve;
+        const bool batter = playerRole_ == E_PLAYER_POSITION::ePP_BATTER && isAdvance_;
         SetAccelMove(start, from, to, AccelRunData(AIFunc::GetAccelFirstSpeed(), speed, AIFunc::GetAccelMoveDist()),
                      !linear, batter);
     } else if (linear) {
@@ -97,15 +97,15 @@ void RunnerAI::SetMove(engine::Vector3 from, engine::Vector3 to, runnerMoveType 
     } else {
         SetCurveMove(start, speed);
     }
-    if (!runnerMove) SetLinearMove(start, from, to, straightTime, true, true);
-    stateTime = start;
+    if (!runnerMove_) SetLinearMove(start, from, to, straightTime, true, true);
+    stateTime_ = start;
 }
 
 void RunnerAI::CheckMoveType(runPathType& type, bool& isLinearMove) const {
     const InfoContainer* info = Instance::INFO_CONTAINER;
     const int catchType = info ? static_cast<int>(info->hitBallCatchType) : 0;
     type = runPathType::OutField;
-    if (!isAdvance || isSteal) {
+    if (!isAdvance_ || isSteal_) {
         isLinearMove = true;
     } else {
         isLinearMove = !(catchType == static_cast<int>(HITBALL_CATCH_TYPE::OutfieldHit_Long) ||
@@ -113,133 +113,133 @@ void RunnerAI::CheckMoveType(runPathType& type, bool& isLinearMove) const {
                          catchType > static_cast<int>(HITBALL_CATCH_TYPE::WildPitch));
         if (catchType <= static_cast<int>(HITBALL_CATCH_TYPE::InfieldGroundHit)) type = runPathType::Infield;
     }
-    if (isOverrunMove) isLinearMove = false;
+    if (isOverrunMove_) isLinearMove = false;
 }
 
 void RunnerAI::SetAccelMove(float moveStartTime, engine::Vector3 _start, engine::Vector3 _end,
                             const AccelRunData& _accelRunData, bool _nextIsCurve, bool _isBatter) {
-    if (!accel_move) return;
-    accel_move->SetPath(moveStartTime, _start, _end, _accelRunData, _nextIsCurve, _isBatter);
-    moveEndType = engine::Vector3::Distance(_start, _end) < _accelRunData.AccelDistance ? MoveEndType::reach
+    if (!accel_move_) return;
+    accel_move_->SetPath(moveStartTime, _start, _end, _accelRunData, _nextIsCurve, _isBatter);
+    moveEndType_ = engine::Vector3::Distance(_start, _end) < _accelRunData.AccelDistance ? MoveEndType::reach
                                                                                          : MoveEndType::accelEnd;
-    const float T = accel_move->GetReachTime();
-    const engine::Vector3 E = accel_move->GetEndPos();
-    const engine::Vector3 base = Utility::GetBasePos(startBase);
+    const float T = accel_move_->GetReachTime();
+    const engine::Vector3 E = accel_move_->GetEndPos();
+    const engine::Vector3 base = Utility::GetBasePos(startBase_);
     if (engine::Vector3::Distance(E, base) > DefaultRunnerConstTBL::GetData(DefaultRunnerConstType::BaseAdvCheckDistanceFlyBall))
-        nextRunType = runnerMoveType::Linear;
-    if (nextRunType == runnerMoveType::Linear && linear_move) {
+        nextRunType_ = runnerMoveType::Linear;
+    if (nextRunType_ == runnerMoveType::Linear && linear_move_) {
         const float speed = _accelRunData.lastSpeed;
         const float reach = speed > 0.0f ? engine::Vector3::Distance(_end, E) / speed : 0.0f;
-        linear_move->SetPath(moveStartTime + T, E, _end, reach, true, false);
-    } else if (nextRunType == runnerMoveType::Curve && runPath && curve_move) {
-        runPath->ApplyAccelDist(E, engine::Vector3::Distance(base, E), Value(startBase), Value(startBase), true);
-        curve_move->SetForecastPath(runPath->GetPathList(runPathType::OutField, Value(startBase)));
-        if (auto path = runPath->GetPath(runPathType::OutField, Value(startBase), Value(currentBase)))
-            curve_move->SetPath(path, false, moveStartTime + T);
+        linear_move_->SetPath(moveStartTime + T, E, _end, reach, true, false);
+    } else if (nextRunType_ == runnerMoveType::Curve && runPath_ && curve_move_) {
+        runPath_->ApplyAccelDist(E, engine::Vector3::Distance(base, E), Value(startBase_), Value(startBase_), true);
+        curve_move_->SetForecastPath(runPath_->GetPathList(runPathType::OutField, Value(startBase_)));
+        if (auto path = runPath_->GetPath(runPathType::OutField, Value(startBase_), Value(currentBase_)))
+            curve_move_->SetPath(path, false, moveStartTime + T);
     }
-    runnerMove = accel_move.get();
-    runnerMove->curveMove = false;
+    runnerMove_ = accel_move_.get();
+    runnerMove_->curveMove = false;
 }
 
 void RunnerAI::SetLinearMove(float moveStartTime, engine::Vector3 from, engine::Vector3 to, float reachTime,
                              bool isForce, bool isLookat) {
-    if (!linear_move) return;
-    linear_move->SetPath(moveStartTime, from, to, reachTime, isForce, isLookat);
-    moveEndType = MoveEndType::reach;
-    nextRunType = runnerMoveType::total;
-    runnerMove = linear_move.get();
-    runnerMove->curveMove = false;
+    if (!linear_move_) return;
+    linear_move_->SetPath(moveStartTime, from, to, reachTime, isForce, isLookat);
+    moveEndType_ = MoveEndType::reach;
+    nextRunType_ = runnerMoveType::total;
+    runnerMove_ = linear_move_.get();
+    runnerMove_->curveMove = false;
 }
 
 void RunnerAI::SetCurveMove(float moveStartTime, float runnerSpeed) {
-    if (!runPath || !curve_move) return;
-    runPath->SetRunSpeed(runnerSpeed);
-    curve_move->SetForecastPath(runPath->GetPathList(runPathType::OutField, Value(startBase)));
-    auto path = runPath->GetPath(runPathType::OutField, Value(startBase), Value(currentBase));
+    if (!runPath_ || !curve_move_) return;
+    runPath_->SetRunSpeed(runnerSpeed);
+    curve_move_->SetForecastPath(runPath_->GetPathList(runPathType::OutField, Value(startBase_)));
+    auto path = runPath_->GetPath(runPathType::OutField, Value(startBase_), Value(currentBase_));
     if (!path) return;
-    curve_move->SetPath(path, false, moveStartTime);
-    moveEndType = MoveEndType::reach;
-    nextRunType = runnerMoveType::total;
-    runnerMove = curve_move.get();
-    runnerMove->curveMove = true;
+    curve_move_->SetPath(path, false, moveStartTime);
+    moveEndType_ = MoveEndType::reach;
+    nextRunType_ = runnerMoveType::total;
+    runnerMove_ = curve_move_.get();
+    runnerMove_->curveMove = true;
 }
 
 void RunnerAI::OnUpdateRun(float progress) {
-    if (!runnerMove) return;
-    if (runnerMove->moveEnd) {
-        totalRunTime += runnerMove->GetReachTime();
-        if (moveEndType == MoveEndType::reach)
+    if (!runnerMove_) return;
+    if (runnerMove_->moveEnd) {
+        totalRunTime_ += runnerMove_->GetReachTime();
+        if (moveEndType_ == MoveEndType::reach)
             OnMoveEndReach(progress);
         else
             OnAccelMoveEnd(progress);
         return;
     }
-    runnerMove->Tick(progress);
-    const float d = CalcDistance_Runner2Base(targetBase);
+    runnerMove_->Tick(progress);
+    const float d = CalcDistance_Runner2Base(targetBase_);
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    const bool ending = motion && motion->onEndMotion;
-    const float reachDist = motion ? motion->reachmotionDist : 0.0f;
+    const bool ending = motion_ && motion_->onEndMotion;
+    const float reachDist = motion_ ? motion_->reachmotionDist : 0.0f;
     const float fade = RunnerMotionConstTBL::GetData(RunnerMotionConstType::AIOverrunCheckFadeTime);
-    const bool forward = runState >= runDirection::RunTo1B && runState <= runDirection::RunTo3B;
+    const bool forward = runState_ >= runDirection::RunTo1B && runState_ <= runDirection::RunTo3B;
     if (offense && offense->IsMyClientControl() && forward) {
-        if (info && info->outCount >= 3 && !isOut && !isScore) {
-            isUpdateState = false;
-            SetNextBase(Base(Value(targetBase) + 1));
-            if (motion) {
-                motion->SetReachMotion(runner_reach::none, false, false);
-                motion->reachmotionDist = fade;
+        if (info && info->outCount >= 3 && !isOut_ && !isScore_) {
+            isUpdateState_ = false;
+            SetNextBase(Base(Value(targetBase_) + 1));
+            if (motion_) {
+                motion_->SetReachMotion(runner_reach::none, false, false);
+                motion_->reachmotionDist = fade;
             }
             return;
         }
         const bool near = moveRemainTime() < 1.0f && d <= reachDist + 1.0f;
-        if (!ending && isAdvance && isUpdateState && (near || OverrunCheckForce)) {
-            OverrunCheckForce = false;
+        if (!ending && isAdvance_ && isUpdateState_ && (near || OverrunCheckForce_)) {
+            OverrunCheckForce_ = false;
             if (!AIFunc::CheckNextBase(this)) {
                 offense->SetOverrunCheckHurry();
             } else if (IsEnableAIRunCheck()) {
-                isUpdateState = false;
+                isUpdateState_ = false;
                 if (AIFunc::IsEnableRunAI(EnableRunCheck::not_reach_base_default, this, false, false)) {
-                    SetNextBase(Base(Value(targetBase) + 1));
-                    if (motion) {
-                        motion->SetReachMotion(runner_reach::none, false, false);
-                        motion->reachmotionDist = fade;
+                    SetNextBase(Base(Value(targetBase_) + 1));
+                    if (motion_) {
+                        motion_->SetReachMotion(runner_reach::none, false, false);
+                        motion_->reachmotionDist = fade;
                     }
                     offense->SetReserveNextBaseRun(this);
                 }
             }
         }
     }
-    if (!motion || motion->onEndMotion || d > motion->reachmotionDist) return;
-    if (Value(reserveBase) > Value(targetBase)) {
-        isOverrunMove = true;
+    if (!motion_ || motion_->onEndMotion || d > motion_->reachmotionDist) return;
+    if (Value(reserveBase_) > Value(targetBase_)) {
+        isOverrunMove_ = true;
     } else {
-        isOverrunMove = false;
-        motion->PlayReachMotion(true);
+        isOverrunMove_ = false;
+        motion_->PlayReachMotion(true);
     }
 }
 
 void RunnerAI::OnAccelMoveEnd(float progress) {
-    const float rest = progress - (accel_move ? accel_move->GetReachTime() : 0.0f);
-    if (nextRunType == runnerMoveType::Curve && curve_move && curve_move->setupDone) {
-        runnerMove = curve_move.get();
-        runnerMove->curveMove = true;
-    } else if (nextRunType == runnerMoveType::Linear && linear_move && linear_move->setupDone) {
-        runnerMove = linear_move.get();
-        runnerMove->curveMove = false;
+    const float rest = progress - (accel_move_ ? accel_move_->GetReachTime() : 0.0f);
+    if (nextRunType_ == runnerMoveType::Curve && curve_move_ && curve_move_->setupDone) {
+        runnerMove_ = curve_move_.get();
+        runnerMove_->curveMove = true;
+    } else if (nextRunType_ == runnerMoveType::Linear && linear_move_ && linear_move_->setupDone) {
+        runnerMove_ = linear_move_.get();
+        runnerMove_->curveMove = false;
     } else {
-        SetMove(accel_move ? accel_move->GetEndPos() : FootPos(), Utility::GetBasePos(targetBase),
+        SetMove(accel_move_ ? accel_move_->GetEndPos() : FootPos(), Utility::GetBasePos(targetBase_),
                 runnerMoveType::Linear, false);
     }
-    moveEndType = MoveEndType::reach;
+    moveEndType_ = MoveEndType::reach;
     SetTime(rest);
-    runnerMove->Tick(rest);
-    if (motion) motion->SetReachMotion_Distance(!isSteal);
+    runnerMove_->Tick(rest);
+    if (motion_) motion_->SetReachMotion_Distance(!isSteal_);
 }
 
 void RunnerAI::OnMoveEndReach(float progress) {
-    if (motion && !motion->onEndMotion && Value(targetBase) >= Value(reserveBase)) motion->PlayReachMotion(true);
-    SetRunnerState(runnerState::reach, progress - runnerMove->GetReachTime(), false);
+    if (motion_ && !motion_->onEndMotion && Value(targetBase_) >= Value(reserveBase_)) motion_->PlayReachMotion(true);
+    SetRunnerState(runnerState::reach, progress - runnerMove_->GetReachTime(), false);
 }
 
 void RunnerAI::OnEnterReach(float, bool isForceState) {
@@ -248,93 +248,93 @@ void RunnerAI::OnEnterReach(float, bool isForceState) {
         return;
     }
     OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    if (motion) motion->SetReachmotion_BaseReach();
-    if (!isOut && !isScore && isAdvance)
+    if (motion_) motion_->SetReachmotion_BaseReach();
+    if (!isOut_ && !isScore_ && isAdvance_)
         if (EventManager* events = Instance::EVENT_MANAGER)
-            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, Value(currentBase) + 1);
-    if (targetBase == MBaseType::BaseH) {
-        const int end = AniParamFunc::GetInt(actor, Param(atk_runner::nEndType));
+            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, Value(currentBase_) + 1);
+    if (targetBase_ == MBaseType::BaseH) {
+        const int end = AniParamFunc::GetInt(actor_, Param(atk_runner::nEndType));
         if (end == 200 || end == 201 || end == 202) AIFunc::SetBatterSafeSign_WildPitch();
     }
     if (!CheckVaildBaseReach()) return;
-    if (motion) {
-        motion->onEndMotion = false;
-        motion->reachmotionDist = 0.0f;
+    if (motion_) {
+        motion_->onEndMotion = false;
+        motion_->reachmotionDist = 0.0f;
     }
-    isBaseReach = true;
-    isSteal = false;
-    isEnableRun = true;
-    currentBase = targetBase;
-    if (isMustReturn && currentBase == startBase) {
+    isBaseReach_ = true;
+    isSteal_ = false;
+    isEnableRun_ = true;
+    currentBase_ = targetBase_;
+    if (isMustReturn_ && currentBase_ == startBase_) {
         SetJudgeResultWait(false);
         SetMustReturn(false);
     }
-    if (offense) offense->SetOnBaseRunner(currentBase, playerRole, isJudgeResultWait, true);
+    if (offense) offense->SetOnBaseRunner(currentBase_, playerRole_, isJudgeResultWait_, true);
     AIFunc::IsValidBaseReach(this);
     const bool control = offense && offense->IsMyClientControl();
-    if (Value(reserveBase) > Value(targetBase)) {
+    if (Value(reserveBase_) > Value(targetBase_)) {
         if (IsOverrunCancel()) {
-            targetBase = reserveBase = currentBase;
-            if (runnerMove) runnerMove->curveMove = false;
-            if (motion) motion->SetReachMotion(runner_reach::base23_break, true, false);
+            targetBase_ = reserveBase_ = currentBase_;
+            if (runnerMove_) runnerMove_->curveMove = false;
+            if (motion_) motion_->SetReachMotion(runner_reach::base23_break, true, false);
         } else {
-            if (motion) motion->SetReachMotion(runner_reach::none, false, false);
-            if (!isJudgeResultWait) SetForce(false);
+            if (motion_) motion_->SetReachMotion(runner_reach::none, false, false);
+            if (!isJudgeResultWait_) SetForce(false);
             if (!control) return;
-            SetTargetBase(reserveBase, false);
-            runState = AIFunc::GetNextRunState(runState, false);
+            SetTargetBase(reserveBase_, false);
+            runState_ = AIFunc::GetNextRunState(runState_, false);
             SetRunnerState(runnerState::run, 0.0f, false);
-            offense->SetChangeToBase(playerRole, false, targetBase, startBase, false);
+            offense->SetChangeToBase(playerRole_, false, targetBase_, startBase_, false);
             return;
         }
-    } else if (isMustReturn && Value(currentBase) == Value(startBase) + 1) {
-        if (motion) motion->SetReachMotion_Distance(false);
-    } else if (isMustReturn && Value(currentBase) == Value(startBase) + 2) {
-        if (motion) motion->SetReachMotion(runner_reach::none, false, false);
+    } else if (isMustReturn_ && Value(currentBase_) == Value(startBase_) + 1) {
+        if (motion_) motion_->SetReachMotion_Distance(false);
+    } else if (isMustReturn_ && Value(currentBase_) == Value(startBase_) + 2) {
+        if (motion_) motion_->SetReachMotion(runner_reach::none, false, false);
         if (!control) return;
-        reserveBase = startBase;
-        targetBase = Base(Value(startBase) + 1);
-        runState = static_cast<runDirection>(Value(startBase) + 5);
+        reserveBase_ = startBase_;
+        targetBase_ = Base(Value(startBase_) + 1);
+        runState_ = static_cast<runDirection>(Value(startBase_) + 5);
         SetRunnerState(runnerState::run, 0.0f, false);
-        offense->SetChangeToBase(playerRole, false, targetBase, startBase, false);
+        offense->SetChangeToBase(playerRole_, false, targetBase_, startBase_, false);
         return;
     }
-    targetBase = reserveBase = currentBase;
-    runState = static_cast<runDirection>(Value(currentBase) + 8);
-    if (runnerMove) runnerMove->curveMove = false;
-    if (offense && Value(currentBase) >= 1 && Value(currentBase) <= 3)
-        offense->ForceBackRun_PrevRunner(playerRole, currentBase);
+    targetBase_ = reserveBase_ = currentBase_;
+    runState_ = static_cast<runDirection>(Value(currentBase_) + 8);
+    if (runnerMove_) runnerMove_->curveMove = false;
+    if (offense && Value(currentBase_) >= 1 && Value(currentBase_) <= 3)
+        offense->ForceBackRun_PrevRunner(playerRole_, currentBase_);
 }
 
 // Unlike the own arrival it does not ask whether the arrival counts, keeps the run direction,
 // and neither sends a returning runner back nor pushes anyone back: the records bring those.
 void RunnerAI::OnEnterReach_ByPacket() {
-    if (motion) motion->SetReachMotion(runner_reach::none, false, false);
-    if (!isOut && !isScore && isAdvance)
+    if (motion_) motion_->SetReachMotion(runner_reach::none, false, false);
+    if (!isOut_ && !isScore_ && isAdvance_)
         if (EventManager* events = Instance::EVENT_MANAGER)
-            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, Value(currentBase) + 1);
-    isSteal = false;
-    isBaseReach = true;
-    isEnableRun = true;
-    currentBase = targetBase;
+            events->OnEvent_Defense(DEFENSE_EVENT_TYPE::RunnerArrive, Value(currentBase_) + 1);
+    isSteal_ = false;
+    isBaseReach_ = true;
+    isEnableRun_ = true;
+    currentBase_ = targetBase_;
     if (OffenseManager* offense = Instance::OFFENSE_MANAGER)
-        offense->SetOnBaseRunner(currentBase, playerRole, isJudgeResultWait, true);
+        offense->SetOnBaseRunner(currentBase_, playerRole_, isJudgeResultWait_, true);
     AIFunc::IsValidBaseReach(this);
-    if (Value(reserveBase) <= Value(targetBase)) return;
-    SetTargetBase(reserveBase, false);
-    if (!isJudgeResultWait) SetForce(false);
+    if (Value(reserveBase_) <= Value(targetBase_)) return;
+    SetTargetBase(reserveBase_, false);
+    if (!isJudgeResultWait_) SetForce(false);
 }
 
 bool RunnerAI::CheckVaildBaseReach() {
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!info) return !isOut;
+    if (!info) return !isOut_;
     const Match::HitResult result = info->hitResult;
     if (result == Match::HitResult::HitByPitch || result == Match::HitResult::GroundDouble) return false;
-    if (result == Match::HitResult::Balls && isForce) {
-        if (motion) motion->SetRunEventAction(runner_event::ball_dead, 0);
+    if (result == Match::HitResult::Balls && isForce_) {
+        if (motion_) motion_->SetRunEventAction(runner_event::ball_dead, 0);
         return false;
     }
-    return !info->IsInfieldFly && !isOut;
+    return !info->IsInfieldFly && !isOut_;
 }
 
 bool RunnerAI::IsEnableAIRunCheck() const {
@@ -346,11 +346,11 @@ bool RunnerAI::IsEnableAIRunCheck() const {
 
 bool RunnerAI::IsOverrunCancel() const {
     if (AIFunc::IsEnableUseAI() && !AIFunc::IsEnableRunAI(EnableRunCheck::on_reach_base, this, false, false) &&
-        !isMustReturn)
+        !isMustReturn_)
         return true;
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
-    const RunnerAI* ahead = offense ? offense->GetRunnerAIAheadToBase(reserveBase) : nullptr;
-    return ahead && !ahead->isAdvance;
+    const RunnerAI* ahead = offense ? offense->GetRunnerAIAheadToBase(reserveBase_) : nullptr;
+    return ahead && !ahead->isAdvance();
 }
 
 } // namespace Vark::Mechanism

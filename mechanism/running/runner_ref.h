@@ -12,6 +12,7 @@ public:
     // The shared play state of the mechanics hub; none without a hub.
     InfoContainer* mInfo() const;
 
+    // The runner this refers to; owned by his actor.
     RunnerAI* runner = nullptr;
 };
 

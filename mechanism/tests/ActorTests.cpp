@@ -112,7 +112,7 @@ TEST_F(ActorTest, EachRoleGetsOnlyItsOwnLogic) {
             EXPECT_EQ(static_cast<bool>(actor.aiRunner), c.runner);
             if (c.runner) {
                 // A runner with a model waits; without one he has no motion and keeps his state.
-                EXPECT_EQ(actor.aiRunner->currState,
+                EXPECT_EQ(actor.aiRunner->currState(),
                           headless ? Vark::Mechanism::runnerState::none : Vark::Mechanism::runnerState::wait);
             }
             if (!c.defender) continue;

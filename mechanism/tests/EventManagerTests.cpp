@@ -74,15 +74,15 @@ TEST_F(EventManagerTest, OffenceEventsReachTheRunnersWithTheirParameter) {
         {"the batting order is kept", [] {}, OFFENSE_EVENT_TYPE::EnterPitchAndSteal, 7,
          [] { return Info().LastBatterOrder == 7; }},
         {"a base out marks that runner", [] {}, OFFENSE_EVENT_TYPE::OnBaseOut, 12,
-         [] { return Runner(Role::ePP_RUNNER_2B)->isOut && !Runner(Role::ePP_RUNNER_1B)->isOut; }},
+         [] { return Runner(Role::ePP_RUNNER_2B)->isOut() && !Runner(Role::ePP_RUNNER_1B)->isOut(); }},
         {"a fly out marks that runner", [] {}, OFFENSE_EVENT_TYPE::OnFlyOut, 11,
-         [] { return Runner(Role::ePP_RUNNER_1B)->isOut && !Runner(Role::ePP_RUNNER_2B)->isOut; }},
-        {"a safe call clears the out", [] { Runner(Role::ePP_RUNNER_3B)->isOut = true; },
-         OFFENSE_EVENT_TYPE::OnBaseSafe, 13, [] { return !Runner(Role::ePP_RUNNER_3B)->isOut; }},
+         [] { return Runner(Role::ePP_RUNNER_1B)->isOut() && !Runner(Role::ePP_RUNNER_2B)->isOut(); }},
+        {"a safe call clears the out", [] { Runner(Role::ePP_RUNNER_3B)->SetOutFlag(true); },
+         OFFENSE_EVENT_TYPE::OnBaseSafe, 13, [] { return !Runner(Role::ePP_RUNNER_3B)->isOut(); }},
         {"a home run scores everybody", [] {}, OFFENSE_EVENT_TYPE::HomeRun, -1,
          [] {
              for (int role = 10; role <= 13; ++role)
-                 if (!Runner(static_cast<Role>(role))->isScore) return false;
+                 if (!Runner(static_cast<Role>(role))->isScore()) return false;
              return true;
          }},
         {"clear keeps the batter", [] {}, OFFENSE_EVENT_TYPE::ClearRunner, -1,
@@ -97,10 +97,10 @@ TEST_F(EventManagerTest, OffenceEventsReachTheRunnersWithTheirParameter) {
          OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, -1, [] { return Offense().curTime == 0.0f; }},
         {"a hit ends the steal scene", [] { Offense().isStealScene = true; }, OFFENSE_EVENT_TYPE::Hit, -1,
          [] { return !Offense().isStealScene; }},
-        {"a wild pitch frees the forced runners", [] { Runner(Role::ePP_RUNNER_1B)->isForce = true; },
-         OFFENSE_EVENT_TYPE::WildPitch, -1, [] { return !Runner(Role::ePP_RUNNER_1B)->isForce; }},
+        {"a wild pitch frees the forced runners", [] { Runner(Role::ePP_RUNNER_1B)->SetForce(true); },
+         OFFENSE_EVENT_TYPE::WildPitch, -1, [] { return !Runner(Role::ePP_RUNNER_1B)->isForce(); }},
         {"turn end with the game over keeps everybody",
-         [] { Runner(Role::ePP_RUNNER_1B)->isOut = true; }, OFFENSE_EVENT_TYPE::TurnEnd, 1,
+         [] { Runner(Role::ePP_RUNNER_1B)->SetOutFlag(true); }, OFFENSE_EVENT_TYPE::TurnEnd, 1,
          [] { return Runner(Role::ePP_RUNNER_1B) != nullptr; }},
     };
     for (const auto& c : cases) {
@@ -123,7 +123,7 @@ TEST_F(EventManagerTest, TurnEndMovesEveryRunnerToTheRoleOfHisTargetBase) {
     Runner(Role::ePP_BATTER)->SetTargetBase(MBaseType::Base2, true);
     Runner(Role::ePP_RUNNER_1B)->SetTargetBase(MBaseType::Base3, true);
     Runner(Role::ePP_RUNNER_2B)->SetTargetBase(MBaseType::BaseH, true);
-    Runner(Role::ePP_RUNNER_3B)->isOut = true;
+    Runner(Role::ePP_RUNNER_3B)->SetOutFlag(true);
     Offence(OFFENSE_EVENT_TYPE::TurnEnd);
 
     EXPECT_FALSE(Runner(Role::ePP_BATTER));

@@ -84,8 +84,8 @@ TEST_F(HubInstanceTest, RolesAreFoundThroughTheRunnerSlotsAndTheDefenderSlots) {
     MakeField();
     Actor* second = Instance::GetActor(Role::ePP_RUNNER_2B);
     ASSERT_TRUE(second);
-    EXPECT_EQ(Instance::OFFENSE_MANAGER->GetRunner(Role::ePP_RUNNER_2B)->actor, second);
-    EXPECT_EQ(second->aiRunner->runState, runDirection::OnBatterBox);
+    EXPECT_EQ(Instance::OFFENSE_MANAGER->GetRunner(Role::ePP_RUNNER_2B)->GetActor(), second);
+    EXPECT_EQ(second->aiRunner->runState(), runDirection::OnBatterBox);
 
     // The first baseman found by his role even from another slot.
     DPlayer* firstBaseman = Instance::GetDPlayer(2);

@@ -111,7 +111,7 @@ TEST_F(PlaySyncTest, EveryBodyHasItsExactBytes) {
                    {0x53, 0xC3, 0, 0}, kZero, {0x01}}));
 
     RunnerAI runner;
-    runner.playerRole = P::ePP_RUNNER_1B;
+    runner.SetPlayerRoleOnly(P::ePP_RUNNER_1B);
     DTagInfo tag;
     tag.Player = Fielder(P::ePP_SS);
     tag.Base = MBaseType::Base2;

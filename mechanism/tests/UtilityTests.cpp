@@ -259,15 +259,15 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         bool expected;
     } cases[] = {
         {"all quiet", [] {}, false, true},
-        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->runState = Vark::Mechanism::runDirection::RunTo1B; }, false,
+        {"three outs", [&] { Info().SetOutCount(3); Instance::GetRunner(Role::ePP_BATTER)->SetRunDirection(Vark::Mechanism::runDirection::RunTo1B); }, false,
          true},
-        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->runState = Vark::Mechanism::runDirection::RunTo1B; },
+        {"a hit batter", [&] { Info().SetHitByPitch(true); Instance::GetRunner(Role::ePP_BATTER)->SetRunDirection(Vark::Mechanism::runDirection::RunTo1B); },
          false, true},
-        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = Vark::Mechanism::runDirection::RunTo2B; }, false, false},
+        {"a runner under way", [] { Instance::GetRunner(Role::ePP_RUNNER_1B)->SetRunDirection(Vark::Mechanism::runDirection::RunTo2B); }, false, false},
         {"a runner out does not hold it up",
          [] {
-             Instance::GetRunner(Role::ePP_RUNNER_1B)->runState = Vark::Mechanism::runDirection::RunTo2B;
-             Instance::GetRunner(Role::ePP_RUNNER_1B)->isOut = true;
+             Instance::GetRunner(Role::ePP_RUNNER_1B)->SetRunDirection(Vark::Mechanism::runDirection::RunTo2B);
+             Instance::GetRunner(Role::ePP_RUNNER_1B)->SetOutFlag(true);
          },
          false, true},
         {"the other client's catch", [&] { defense.HIT_CATCH_MANAGER()->SetupDone = true; }, false, true},
@@ -295,8 +295,8 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         Info().SetDefenseControlType(Vark::Mechanism::MControlType::None);
         defense.HIT_CATCH_MANAGER()->Reset();
         for (int role = 10; role <= 13; ++role) {
-            Instance::GetRunner(static_cast<Role>(role))->runState = Vark::Mechanism::runDirection::None;
-            Instance::GetRunner(static_cast<Role>(role))->isOut = false;
+            Instance::GetRunner(static_cast<Role>(role))->SetRunDirection(Vark::Mechanism::runDirection::None);
+            Instance::GetRunner(static_cast<Role>(role))->SetOutFlag(false);
         }
         c.arrange();
         EXPECT_EQ(Utility::IsEnableTurnEnd(c.force), c.expected) << c.name;

@@ -61,7 +61,7 @@ void AnimatorRunner_RunEnd::OnStateExit(engine::Animator&, const engine::Animato
     RunnerAI* runner = aiRunner();
     if (!runner) return;
     const int h = stateInfo.fullPathHash;
-    if (AlwaysLeaves(h) || (LeavesWhenOut(h) && runner->isOut)) runner->SetRunnerState(runnerState::moveDugout, 0, false);
+    if (AlwaysLeaves(h) || (LeavesWhenOut(h) && runner->isOut())) runner->SetRunnerState(runnerState::moveDugout, 0, false);
 }
 
 } // namespace Vark::Mechanism

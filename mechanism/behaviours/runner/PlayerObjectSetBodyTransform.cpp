@@ -24,7 +24,7 @@ void PlayerObjectSetBodyTransform::OnStateExit(engine::Animator&, const engine::
     InfoContainer* info = Instance::INFO_CONTAINER.get();
     if (info && info->hitResult == InfoContainer::HitResult::Homerun) return;
     RunnerAI* runner = aiRunner();
-    if (runner && runner->currState == NextState && figure->sceneObject)
+    if (runner && runner->currState() == NextState && figure->sceneObject)
         figure->sceneObject->transform()->Rotate(engine::Vector3(0, rotateYAngle, 0), engine::Space::Self);
 }
 

@@ -27,7 +27,7 @@ void PlayerRunnerRunEnd::OnStateEnter(engine::Animator& animator, const engine::
     RunnerAI* runner = aiRunner();
     engine::Ref<engine::Transform> own = animator.transform();
     if (!calibrate || !runner || !own) return;
-    const engine::Vector3 offset = Utility::GetBasePos(runner->targetBase) - own->position();
+    const engine::Vector3 offset = Utility::GetBasePos(runner->targetBase()) - own->position();
     const engine::Vector3 m = own->rotation() * motionDelta;
     calibrationRate = engine::Vector3(Stretch(offset.x, m.x), 1.0f, Stretch(offset.z, m.z));
 }
@@ -51,7 +51,7 @@ void PlayerRunnerRunEnd::OnStateUpdate(engine::Animator& animator, const engine:
 void PlayerRunnerRunEnd::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
     RunnerAI* runner = aiRunner();
     if (!runner) return;
-    if (runner->isOut || isOutState || runner->currentBase == MBaseType::BaseH)
+    if (runner->isOut() || isOutState || runner->currentBase() == MBaseType::BaseH)
         runner->SetRunnerState(runnerState::moveDugout, 0, false);
 }
 

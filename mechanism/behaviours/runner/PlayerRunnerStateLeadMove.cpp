@@ -17,12 +17,12 @@ void PlayerRunnerStateLeadMove::OnStateEnter(engine::Animator&, const engine::An
     RunnerAI* runner = aiRunner();
     if (!model() || !runner) return;
     m_Timer.SetActive(true);
-    const int b = static_cast<int>(runner->currentBase);
+    const int b = static_cast<int>(runner->currentBase());
     const engine::Vector3 base = Utility::GetBasePos(b);
     // Base 4 is home plate, at the origin.
     const engine::Vector3 next = Utility::GetBasePos(b + 1);
     const engine::Vector3 dir = (next - base).Normalized();
-    const float lead = runner->leadEndPosition;
+    const float lead = runner->leadEndPosition();
     startPos = isSecond ? base + dir * lead : base;
     endPos = base + dir * (isSecond ? lead + motionDist : lead);
 }
@@ -33,10 +33,10 @@ void PlayerRunnerStateLeadMove::OnStateUpdate(engine::Animator& animator, const 
     if (!figure || !runner) return;
     m_Timer.AddDeltaTime();
     if (!m_Timer.Active()) return;
-    if (isSecond && runner->currState == runnerState::lead) {
+    if (isSecond && runner->currState() == runnerState::lead) {
         if (figure->sceneObject)
             figure->sceneObject->transform()->SetPosition(figure->GetPosition() + animator.deltaPosition());
-    } else if (runner->currState == runnerState::wait) {
+    } else if (runner->currState() == runnerState::wait) {
         const float t = moveTime > 0 ? m_Timer.Time() / moveTime : 1.0f;
         figure->SetPosition(engine::Vector3::Lerp(startPos, endPos, t), false);
     }

@@ -13,7 +13,7 @@ void PlayerRunnerStateLeadWait::OnStateUpdate(engine::Animator&, const engine::A
     m_Timer.AddDeltaTime();
     RunnerAI* runner = aiRunner();
     if (!runner || !m_Timer.Active() || m_Timer.Time() <= kLeadDigDelay) return;
-    if (runner->motion) runner->motion->SetRunEventAction(runner_event::lead_dig, 0);
+    if (runner->motion()) runner->motion()->SetRunEventAction(runner_event::lead_dig, 0);
     m_Timer.SetActive(false);
 }
 

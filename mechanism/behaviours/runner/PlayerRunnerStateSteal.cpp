@@ -20,10 +20,10 @@ void PlayerRunnerStateSteal::OnStateMachineEnter(engine::Animator&, int) {
     if (!figure) return;
     const int r = engine::Random::Range(0, 100);
     if (RunnerAI* runner = aiRunner()) {
-        if (runner->runState == runDirection::OnBase3B) {
+        if (runner->runState() == runDirection::OnBase3B) {
             figure->LookAt(Utility::GetBasePos(MBaseType::Base1));
             figure->SetPosition(Utility::GetBasePos(MBaseType::Base3), false);
-        } else if (runner->runState == runDirection::OnBase2B) {
+        } else if (runner->runState() == runDirection::OnBase2B) {
             figure->LookAt(Utility::GetBasePos(MBaseType::BaseH));
             figure->SetPosition(Utility::GetBasePos(MBaseType::Base2), false);
         }

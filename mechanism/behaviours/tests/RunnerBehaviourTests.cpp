@@ -46,9 +46,9 @@ protected:
         engine::Engine::Frame();
         ai = runner.actor->aiRunner.get();
         ASSERT_TRUE(ai);
-        ai->currentBase = MBaseType::Base1;
-        ai->targetBase = MBaseType::Base2;
-        ai->currState = runnerState::wait;
+        ai->SetCurrentBase(MBaseType::Base1);
+        ai->SetTargetBaseOnly(MBaseType::Base2);
+        ai->SetCurrState(runnerState::wait);
     }
     // A behaviour made and bound as the animator makes and binds them.
     template <class T>
@@ -85,21 +85,21 @@ TEST_F(RunnerBehaviourTest, LeavingARunEndStateSendsOutAndScoringRunnersToTheDug
     AnimatorRunner_RunEnd* runEnd = runner.animator->GetBehaviours<AnimatorRunner_RunEnd>().front();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + (c.out ? ", out" : ""));
-        ai->currState = runnerState::run;
-        ai->isOut = c.out;
+        ai->SetCurrState(runnerState::run);
+        ai->SetOutFlag(c.out);
         runEnd->OnStateExit(*runner.animator, StateInfo(kRunEnd + std::string(c.state)), 0);
-        EXPECT_EQ(ai->currState, c.toDugout ? runnerState::moveDugout : runnerState::run);
+        EXPECT_EQ(ai->currState(), c.toDugout ? runnerState::moveDugout : runnerState::run);
     }
 }
 
 TEST_F(RunnerBehaviourTest, TheShippedRunEndStateSendsAnOutRunnerToTheDugoutWhenItEnds) {
-    ai->currState = runnerState::run;
-    ai->isOut = true;
+    ai->SetCurrState(runnerState::run);
+    ai->SetOutFlag(true);
     PlayNow(runner, std::string(kRunEnd) + "BASE_1.OUT.out_1b");
     for (int i = 0; i < 30; ++i) engine::Engine::Frame();
-    EXPECT_EQ(ai->currState, runnerState::run);
+    EXPECT_EQ(ai->currState(), runnerState::run);
     PlayNow(runner, std::string(kRunEnd) + "STOP.stop");
-    EXPECT_EQ(ai->currState, runnerState::moveDugout);
+    EXPECT_EQ(ai->currState(), runnerState::moveDugout);
 }
 
 TEST_F(RunnerBehaviourTest, TheCastSetUpWritesItsVariantAndClearsItAfterItsChangeTime) {
@@ -132,7 +132,7 @@ TEST_F(RunnerBehaviourTest, TheCastSetUpWritesItsVariantAndClearsItAfterItsChang
 TEST_F(RunnerBehaviourTest, ALeadStepSlidesFromTheBaseToTheLeadPointWhileTheRunnerWaits) {
     const engine::Vector3 base1 = Utility::GetBasePos(MBaseType::Base1);
     const engine::Vector3 dir = (Utility::GetBasePos(MBaseType::Base2) - base1).Normalized();
-    ai->leadEndPosition = 3.0f;
+    ai->SetLeadEndPosition(3.0f);
     struct Case {
         bool second;
         engine::Vector3 start, end;
@@ -158,7 +158,7 @@ TEST_F(RunnerBehaviourTest, ALeadStepSlidesFromTheBaseToTheLeadPointWhileTheRunn
     // A runner who is no longer waiting is not slid along.
     auto lead = Make<PlayerRunnerStateLeadMove>({{"moveTime", 1.0}});
     runner.transform()->SetPosition(base1);
-    ai->currState = runnerState::steal;
+    ai->SetCurrState(runnerState::steal);
     lead->OnStateEnter(*runner.animator, StateInfo("L.x"), 0);
     engine::Engine::Frame();
     lead->OnStateUpdate(*runner.animator, StateInfo("L.x"), 0);
@@ -198,7 +198,7 @@ TEST_F(RunnerBehaviourTest, ALeadReturnCarriesTheFigureBackAndANegativeDistanceE
 }
 
 TEST_F(RunnerBehaviourTest, ARunnerInHisLeadDigsInOnceThreeSecondsAfterTheStateStarts) {
-    if (!ai->motion) ai->motion = std::make_unique<RunnerAIMotion>(ai);
+    if (!ai->motion()) ai->SetMotion(std::make_unique<RunnerAIMotion>(ai));
     auto wait = Make<PlayerRunnerStateLeadWait>();
     const auto info = StateInfo("ATTACKER.RUNNER.RUN_ACTION.LEAD.Lead_Wait", 0, 2);
     runner.animator->SetInteger("nRunnerEventValue", 0);
@@ -223,7 +223,7 @@ TEST_F(RunnerBehaviourTest, AStealFromSecondFacesHomeStandsOnTheBaseAndDrawsItsC
     Figure second = MakeFigure(E_PLAYER_POSITION::ePP_RUNNER_2B, 12, kOffense);
     second.animator->applyRootMotion = false;
     engine::Engine::Frame();
-    second.actor->aiRunner->runState = runDirection::OnBase2B;
+    second.actor->aiRunner->SetRunDirection(runDirection::OnBase2B);
     std::map<int, int> drawn;
     engine::Random::InitState(7);
     for (int n = 0; n < 300; ++n) {
@@ -256,7 +256,7 @@ TEST_F(RunnerBehaviourTest, ACalibratedRunEndStretchesItsTravelToLandOnTheTarget
     const engine::Vector3 base2 = Utility::GetBasePos(MBaseType::Base2);
     runner.transform()->SetPosition(base2 + engine::Vector3(1.5f, 0, -3.0f));
     runner.transform()->SetRotation(engine::Quaternion::identity);
-    ai->targetBase = MBaseType::Base2;
+    ai->SetTargetBaseOnly(MBaseType::Base2);
     struct Case {
         engine::Vector3 motion;
         engine::Vector3 rate;
@@ -281,12 +281,12 @@ TEST_F(RunnerBehaviourTest, LeavingARunEndStateOutHomeOrInAnOutStateWalksToTheDu
     const Case cases[] = {{false, false, MBaseType::Base2, false}, {true, false, MBaseType::Base2, true},
                           {false, true, MBaseType::Base2, true}, {false, false, MBaseType::BaseH, true}};
     for (const Case& c : cases) {
-        ai->currState = runnerState::reach;
-        ai->isOut = c.out;
-        ai->currentBase = c.base;
+        ai->SetCurrState(runnerState::reach);
+        ai->SetOutFlag(c.out);
+        ai->SetCurrentBase(c.base);
         auto runEnd = Make<PlayerRunnerRunEnd>({{"isOutState", c.outState}});
         runEnd->OnStateExit(*runner.animator, StateInfo("R.x"), 0);
-        EXPECT_EQ(ai->currState, c.toDugout ? runnerState::moveDugout : runnerState::reach);
+        EXPECT_EQ(ai->currState(), c.toDugout ? runnerState::moveDugout : runnerState::reach);
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(RunnerBehaviourTest, TheBodyStandsOnItsFootAndTurnsUnlessThePlayIsAHomeRu
         runner.transform()->SetPosition(engine::Vector3(10, 0.5f, 10));
         runner.transform()->SetRotation(engine::Quaternion::identity);
         Info().SetHitResult(c.hit);
-        ai->currState = c.state;
+        ai->SetCurrState(c.state);
         auto body = Make<PlayerObjectSetBodyTransform>({{"rotateYAngle", 180.0}, {"NextState", 10}});
         body->OnStateExit(*runner.animator, StateInfo("R.x"), 0);
         EXPECT_NEAR(runner.transform()->position().y, 0, 1e-3f);

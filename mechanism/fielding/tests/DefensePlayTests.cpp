@@ -109,8 +109,8 @@ protected:
     static void Judge(AI_REPORT report, B base) {
         if (report != AI_REPORT::eAR_DEFENDER_BASE_CATCH) return;
         RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
-        if (!runner || runner->isOut || runner->isBaseReach) return;
-        if (!runner->isForce && runner->playerRole != P::ePP_BATTER) return;
+        if (!runner || runner->isOut() || runner->isBaseReach()) return;
+        if (!runner->isForce() && runner->playerRole() != P::ePP_BATTER) return;
         runner->SetOut(true);
         Info().SetOutCount(Info().outCount + 1);
         Offense().currOutCount = Info().outCount;
@@ -128,7 +128,7 @@ protected:
         runner->SetRunDirection(static_cast<D>(static_cast<int>(base)));
         runner->SetBaseReach(false);
         runner->SetForce(forced);
-        Offense().SetAheadBaseRunner(runner->playerRole, base, false, true);
+        Offense().SetAheadBaseRunner(runner->playerRole(), base, false, true);
     }
     // A grounder straight at the fielder.
     void GrounderAt(P role, float speed = 24.0f) {
@@ -344,7 +344,7 @@ TEST_F(DefensePlayTest, WithoutTheBallNoPlanIsPlayed) {
     Defense().SetBallHavePlayer(P::ePP_NONE);
     const float end = plan.StartTime + plan.ReachTime;
     ASSERT_TRUE(PlayUntil([&] { return Defense().CurTime > end + 0.1f; }, 3)) << Story();
-    ASSERT_FALSE(runner->isBaseReach) << "the runner is still on his way";
+    ASSERT_FALSE(runner->isBaseReach()) << "the runner is still on his way";
     Defense().BaseDefense(B::None, B::None);
     PlayUntil([&] { return rec.looped; }, 0.5f);
     EXPECT_FALSE(rec.looped) << "the defence repeats its play without the clock moving";

@@ -178,7 +178,7 @@ TEST_F(ErrorJudgeTest, ALostDoublePlayIsAnError) {
     RunnerAI* first = Standing(Role::ePP_RUNNER_1B);
     AIFunc::RefreshForcePlayer();
     Offense().SetBaseRun(first, B::Base2, runner_reach::none, false);
-    ASSERT_TRUE(first->isForce);
+    ASSERT_TRUE(first->isForce());
     Plan(B::Base1, Role::ePP_SS, 1.5f);
     Plan(B::Base2, Role::ePP_SS, 0.4f, Role::ePP_2B);
     Judge().RecordBeforeError(shortstop);
@@ -226,7 +226,7 @@ TEST_F(ErrorJudgeTest, AMissedThrowIsTheThrowersErrorWhenARunnerIsBoundForThatBa
         B base;
         int errors;
     } cases[] = {{B::Base3, 0}, {B::Relay, 0}, {B::Base2, 1}, {B::Base2, 1}};
-    Offense().SetAheadBaseRunner(first->playerRole, B::Base2, false, false);
+    Offense().SetAheadBaseRunner(first->playerRole(), B::Base2, false, false);
     for (const Case& c : cases) {
         Judge().ThrowErrorJudge(thrower, c.base);
         EXPECT_EQ(thrower->ErrorCount, c.errors) << engine::EnumName(c.base);

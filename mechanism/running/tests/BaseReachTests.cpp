@@ -41,7 +41,7 @@ public:
     void OnJudgeReport(AI_REPORT report, Role role, MBaseType) override {
         if (report != AI_REPORT::eAR_ATTACKER_BASE_REACH) return;
         const RunnerAI* runner = Instance::OFFENSE_MANAGER->GetRunner(role);
-        entries.push_back({role, runner ? runner->runState : D::None});
+        entries.push_back({role, runner ? runner->runState() : D::None});
     }
     int Count(Role role) const {
         int n = 0;
@@ -122,7 +122,7 @@ TEST_F(BaseReachTest, RunsHeldWhileTheBatterRunnerIsUnjudged) {
         RunnerAI* batter = Running(Role::ePP_BATTER, B::Base1, 5.0f);
         RunnerAI* third = Running(Role::ePP_RUNNER_3B, B::BaseH, 8.0f);
         ASSERT_TRUE(StepUntil([&] { return On(third, B::BaseH); }));
-        EXPECT_FALSE(third->isScore) << "pending";
+        EXPECT_FALSE(third->isScore()) << "pending";
         EXPECT_EQ(Offense().GetJudgewaitScoreRunner(3), Role::ePP_RUNNER_3B);
         EXPECT_EQ(reports.Count(Role::ePP_RUNNER_3B), 0);
         EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 0);
@@ -133,14 +133,14 @@ TEST_F(BaseReachTest, RunsHeldWhileTheBatterRunnerIsUnjudged) {
         } else {
             ASSERT_TRUE(StepUntil([&] { return On(batter, B::Base1); }));
         }
-        EXPECT_EQ(third->isScore, c.runCounts);
+        EXPECT_EQ(third->isScore(), c.runCounts);
         EXPECT_EQ(Offense().GetJudgewaitScoreRunner(3), Role::ePP_NONE) << "settled either way";
         EXPECT_EQ(reports.Count(Role::ePP_RUNNER_3B), c.runCounts ? 1 : 0);
         if (c.runCounts) {
             const auto& last = reports.entries.back();
             EXPECT_EQ(last.role, Role::ePP_RUNNER_3B) << "reported after the batter";
             EXPECT_EQ(last.direction, D::RunToH) << "reported as running home";
-            EXPECT_EQ(third->runState, D::OnBaseH);
+            EXPECT_EQ(third->runState(), D::OnBaseH);
         }
         if (!c.batterOut) {
             EXPECT_EQ(reports.entries.front().role, Role::ePP_BATTER);
@@ -179,8 +179,8 @@ TEST_F(BaseReachTest, RunCountsOnlyBeforeTheThirdOutAndUntilTheHomeSideHasWon) {
         Info().SetInning(c.inning);
         Info().SetInningType(c.half);
         Score(c.away, c.home);
-        runner->isOut = c.out;
-        runner->currentBase = c.base;
+        runner->SetOutFlag(c.out);
+        runner->SetCurrentBase(c.base);
         EXPECT_EQ(AIFunc::IsValidScore(runner), c.counts);
         EXPECT_EQ(AIFunc::IsValidScore(Role::ePP_RUNNER_2B), c.counts);
     }
@@ -198,10 +198,10 @@ TEST_F(BaseReachTest, ArrivalHomeAfterTheGameIsWonIsNoRun) {
     RunnerAI* batter = MakeRunner(Role::ePP_BATTER);
     batter->SetBaseReach(true);
     batter->SetJudgeResultWait(false);
-    batter->currentBase = B::Base1;
+    batter->SetCurrentBase(B::Base1);
     RunnerAI* third = Running(Role::ePP_RUNNER_3B, B::BaseH);
     ASSERT_TRUE(StepUntil([&] { return On(third, B::BaseH); }));
-    EXPECT_FALSE(third->isScore);
+    EXPECT_FALSE(third->isScore());
     EXPECT_EQ(Offense().GetJudgewaitScoreRunner(3), Role::ePP_NONE);
     EXPECT_EQ(reports.Count(Role::ePP_RUNNER_3B), 1) << "the reach itself is still reported";
 }
@@ -233,18 +233,18 @@ TEST_F(BaseReachTest, BaseReachJudgementByPlayAndOuts) {
         RunnerAI* batter = MakeRunner(Role::ePP_BATTER);
         batter->SetBaseReach(c.batterReached);
         RunnerAI* second = MakeRunner(Role::ePP_RUNNER_2B);
-        second->currentBase = B::Base3;
-        second->isForce = c.runnerForced;
+        second->SetCurrentBase(B::Base3);
+        second->SetForce(c.runnerForced);
         AIFunc::IsValidBaseReach(second);
         EXPECT_EQ(reports.Count(Role::ePP_RUNNER_2B), c.reportsOfRunner);
-        EXPECT_FALSE(second->isScore);
+        EXPECT_FALSE(second->isScore());
         Offense().ClearRunner(true);
     }
 }
 
 TEST_F(BaseReachTest, RunnerQueries) {
     RunnerAI* batter = MakeRunner(Role::ePP_BATTER);
-    batter->runState = D::RunTo1B;
+    batter->SetRunDirection(D::RunTo1B);
     RunnerAI* third = MakeRunner(Role::ePP_RUNNER_3B);
     EXPECT_EQ(AIFunc::GetBaseRunnerState(), BaseRunnerState::Base3B) << "the batter-runner occupies nothing";
     EXPECT_FALSE(AIFunc::IsEmptyRunner());
@@ -255,7 +255,7 @@ TEST_F(BaseReachTest, RunnerQueries) {
     first->SetOut(true);
     EXPECT_EQ(AIFunc::GetBaseRunnerState(), BaseRunnerState::Base1B3B) << "an out runner still in his slot counts";
     batter->SetOut(true);
-    third->isScore = true;
+    third->SetScore(true);
     struct Case {
         RunnerCountType type;
         int count;
@@ -273,13 +273,13 @@ TEST_F(BaseReachTest, RunnerQueries) {
     EXPECT_TRUE(AIFunc::IsRunnerOut(Role::ePP_RUNNER_2B)) << "nobody in the slot";
 
     // The runner heading home is the one the defence plays against at home and the front runner.
-    third->isScore = false;
-    third->runState = D::RunToH;
+    third->SetScore(false);
+    third->SetRunDirection(D::RunToH);
     Offense().SetAheadBaseRunner(Role::ePP_RUNNER_3B, B::BaseH, false, false);
     EXPECT_EQ(AIFunc::GetBaseAheadRunner(B::BaseH, false), third);
     EXPECT_EQ(Offense().GetRunnerAIAheadToBase(B::BaseH), third);
     EXPECT_EQ(AIFunc::GetFrontRunnerTargetBase(), B::BaseH);
-    third->isScore = true;
+    third->SetScore(true);
     EXPECT_EQ(AIFunc::GetFrontRunnerTargetBase(), B::Base1) << "a scored runner is not in front";
     EXPECT_EQ(AIFunc::GetBaseAheadRunner(B::BaseH, false), nullptr);
     EXPECT_EQ(AIFunc::GetBaseAheadRunner(B::BaseH, true), third) << "for a judgement the scored one";
@@ -311,11 +311,11 @@ TEST_F(BaseReachTest, WhetherAnArrivalCounts) {
         Info().SetHitResult(c.result);
         Info().IsInfieldFly = c.infieldFly;
         RunnerAI* runner = Running(Role::ePP_RUNNER_1B, B::Base2);
-        runner->isForce = c.forced;
-        runner->isOut = c.out;
-        ASSERT_TRUE(StepUntil([&] { return runner->currState == S::reach; }));
-        EXPECT_EQ(runner->currentBase == B::Base2, c.counts);
-        EXPECT_EQ(runner->isBaseReach, c.counts);
+        runner->SetForce(c.forced);
+        runner->SetOutFlag(c.out);
+        ASSERT_TRUE(StepUntil([&] { return runner->currState() == S::reach; }));
+        EXPECT_EQ(runner->currentBase() == B::Base2, c.counts);
+        EXPECT_EQ(runner->isBaseReach(), c.counts);
         EXPECT_EQ(Offense().GetOnBaseRunner(B::Base2) == Role::ePP_RUNNER_1B, c.counts);
         if (c.result == R::Balls && c.forced) {
             EXPECT_EQ(Int(runner, "nRunnerEventValue"), static_cast<int>(runner_event::ball_dead));
@@ -343,24 +343,24 @@ TEST_F(BaseReachTest, OverrunCheckIsMadeOnceNearTheBase) {
         SCOPED_TRACE(c.name);
         Info().SetOffenseControlType(c.control);
         RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_1B);
-        runner->isAdvance = true;
+        runner->SetAdvanceRun(true);
         runner->SetTargetBase(B::Base2, true);
         runner->SetRunnerState(S::run, 0.0f, true);
         if (c.forced) runner->SetOverrunCheckForce();
         float closedAt = -1.0f;
         float closedDistance = 0.0f;
         float reachDistance = 0.0f;
-        while (runner->currState == S::run && runner->currentBase == B::Base1 && Offense().curTime < 10.0f) {
+        while (runner->currState() == S::run && runner->currentBase() == B::Base1 && Offense().curTime < 10.0f) {
             const float remain = runner->moveRemainTime();
-            reachDistance = runner->motion->reachmotionDist;
+            reachDistance = runner->motion()->reachmotionDist;
             Step();
-            if (runner->currentBase != B::Base1) break;
-            if (closedAt < 0.0f && !runner->isUpdateState) {
+            if (runner->currentBase() != B::Base1) break;
+            if (closedAt < 0.0f && !runner->isUpdateState()) {
                 closedAt = remain;
                 closedDistance = runner->CalcDistance_Runner2Base(B::Base2);
             }
             if (closedAt >= 0.0f) {
-                EXPECT_FALSE(runner->isUpdateState) << "only once";
+                EXPECT_FALSE(runner->isUpdateState()) << "only once";
             }
         }
         EXPECT_EQ(closedAt >= 0.0f, c.checked);
@@ -371,7 +371,7 @@ TEST_F(BaseReachTest, OverrunCheckIsMadeOnceNearTheBase) {
         if (c.forced) {
             EXPECT_GT(closedAt, 1.0f) << "forced: far from the base";
         }
-        EXPECT_FALSE(runner->OverrunCheckForce);
+        EXPECT_FALSE(runner->OverrunCheckForce());
         Offense().ClearRunner(true);
         Offense().Reset(true);
     }
@@ -382,19 +382,20 @@ TEST_F(BaseReachTest, OverrunCheckWaitsWhileTheNextBaseIsNotFree) {
     Info().SetOffenseControlType(MControlType::AI);
     RunnerAI* first = MakeRunner(Role::ePP_RUNNER_1B);
     RunnerAI* second = MakeRunner(Role::ePP_RUNNER_2B);
-    first->isAdvance = true;
+    first->SetAdvanceRun(true);
     first->SetTargetBase(B::Base2, true);
     first->SetRunnerState(S::run, 0.0f, true);
     // The runner from second heads to third and stops there.
-    second->targetBase = second->reserveBase = B::Base3;
-    second->isAdvance = false;
+    second->SetTargetBaseOnly(B::Base3);
+    second->SetReserveBase(B::Base3);
+    second->SetAdvanceRun(false);
     Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::Base3, false, true);
     first->SetOverrunCheckForce();
     Step();
-    EXPECT_TRUE(first->isUpdateState) << "still open";
-    EXPECT_TRUE(first->OverrunCheckForce);
-    EXPECT_TRUE(second->OverrunCheckForce);
-    EXPECT_EQ(first->reserveBase, B::Base2);
+    EXPECT_TRUE(first->isUpdateState()) << "still open";
+    EXPECT_TRUE(first->OverrunCheckForce());
+    EXPECT_TRUE(second->OverrunCheckForce());
+    EXPECT_EQ(first->reserveBase(), B::Base2);
 }
 
 TEST_F(BaseReachTest, RunThroughAtTheBase) {
@@ -412,7 +413,7 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
          [this](RunnerAI* r) {
              Offense().SetBaseRun(r, B::Base3, runner_reach::none, false);
              RunnerAI* ahead = MakeRunner(Role::ePP_RUNNER_2B);
-             ahead->isAdvance = false;
+             ahead->SetAdvanceRun(false);
              Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::Base3, false, true);
          },
          false, true},
@@ -428,9 +429,9 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
         bool inside = false;
         bool faded = false;
         ASSERT_TRUE(StepUntil([&] {
-            if (runner->currentBase == B::Base2) return true;
-            inside = inside || runner->isOverrunMove;
-            faded = faded || (runner->reserveBase == B::Base3 && runner->motion->reachmotionDist == fade &&
+            if (runner->currentBase() == B::Base2) return true;
+            inside = inside || runner->isOverrunMove();
+            faded = faded || (runner->reserveBase() == B::Base3 && runner->motion()->reachmotionDist == fade &&
                               Int(runner, "nEndType") == 0);
             return false;
         }));
@@ -439,16 +440,16 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
             EXPECT_TRUE(faded) << "reserve raised, no reach motion, the fade distance";
         }
         if (c.runsOn) {
-            EXPECT_EQ(runner->currState, S::run);
-            EXPECT_EQ(runner->targetBase, B::Base3);
-            EXPECT_EQ(runner->runState, D::RunTo3B);
+            EXPECT_EQ(runner->currState(), S::run);
+            EXPECT_EQ(runner->targetBase(), B::Base3);
+            EXPECT_EQ(runner->runState(), D::RunTo3B);
             ASSERT_FALSE(records.sent.empty());
             EXPECT_EQ(records.sent.back().runState, D::RunTo3B);
             EXPECT_EQ(records.sent.back().targetBase % ODefine::RUN_PACKET_CURVE_SETUP_VALUE, 3)
                 << "the run order from second";
         } else {
             EXPECT_TRUE(On(runner, B::Base2));
-            EXPECT_EQ(runner->runState, D::OnBase2B);
+            EXPECT_EQ(runner->runState(), D::OnBase2B);
             EXPECT_EQ(Int(runner, "nEndType"), static_cast<int>(runner_reach::base23_break));
         }
         Offense().ClearRunner(true);
@@ -461,19 +462,19 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
 TEST_F(BaseReachTest, RunnerWhoMustReturnFromTwoBasesAheadRunsBackAndStops) {
     RunnerAI* runner = Running(Role::ePP_RUNNER_1B, B::Base2);
     Offense().SetBaseRun(runner, B::Base3, runner_reach::none, false);
-    ASSERT_TRUE(StepUntil([&] { return runner->targetBase == B::Base3; }));
+    ASSERT_TRUE(StepUntil([&] { return runner->targetBase() == B::Base3; }));
     runner->SetMustReturn(true);
     records.sent.clear();
-    ASSERT_TRUE(StepUntil([&] { return runner->currentBase == B::Base3; }));
-    EXPECT_EQ(runner->currState, S::run);
-    EXPECT_EQ(runner->targetBase, B::Base2);
-    EXPECT_EQ(runner->reserveBase, B::Base1);
-    EXPECT_EQ(runner->runState, D::Return2B);
+    ASSERT_TRUE(StepUntil([&] { return runner->currentBase() == B::Base3; }));
+    EXPECT_EQ(runner->currState(), S::run);
+    EXPECT_EQ(runner->targetBase(), B::Base2);
+    EXPECT_EQ(runner->reserveBase(), B::Base1);
+    EXPECT_EQ(runner->runState(), D::Return2B);
     ASSERT_EQ(records.sent.size(), 1u);
     EXPECT_EQ(records.sent[0].runState, D::Return2B);
-    ASSERT_TRUE(StepUntil([&] { return runner->currState == S::reach; }));
+    ASSERT_TRUE(StepUntil([&] { return runner->currState() == S::reach; }));
     EXPECT_TRUE(On(runner, B::Base2));
-    EXPECT_EQ(runner->runState, D::OnBase2B);
+    EXPECT_EQ(runner->runState(), D::OnBase2B);
 }
 
 TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
@@ -494,20 +495,21 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
          B::Base3, B::Base2},
         {"never toward first base", Role::ePP_RUNNER_1B, B::Base1,
          [](RunnerAI*, RunnerAI* batter) {
-             batter->targetBase = B::Base1;
-             batter->runState = D::Return1B;
+             batter->SetTargetBaseOnly(B::Base1);
+             batter->SetRunDirection(D::Return1B);
          },
          false, B::Base3, B::Base1},
         {"never the batter on his way to first", Role::ePP_RUNNER_1B, B::Base2,
-         [](RunnerAI*, RunnerAI* batter) { batter->runState = D::RunTo1B; }, false, B::Base3, B::Base2},
+         [](RunnerAI*, RunnerAI* batter) { batter->SetRunDirection(D::RunTo1B); }, false, B::Base3, B::Base2},
     };
     // A runner who last reached one base and heads to the next.
     auto heading = [this](Role role, B last, B target, D direction) {
         RunnerAI* r = MakeRunner(role);
-        r->isAdvance = true;
-        r->currentBase = last;
-        r->targetBase = r->reserveBase = target;
-        r->runState = direction;
+        r->SetAdvanceRun(true);
+        r->SetCurrentBase(last);
+        r->SetTargetBaseOnly(target);
+        r->SetReserveBase(target);
+        r->SetRunDirection(direction);
         r->SetForce(false);
         return r;
     };
@@ -519,11 +521,11 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
         first->SetForce(false);
         c.arrange(first, batter);
         EXPECT_EQ(Offense().ForceBackRun_PrevRunner(c.ahead, c.base), c.pushed);
-        EXPECT_EQ(first->targetBase, c.firstTarget);
-        EXPECT_EQ(batter->targetBase, c.batterTarget);
+        EXPECT_EQ(first->targetBase(), c.firstTarget);
+        EXPECT_EQ(batter->targetBase(), c.batterTarget);
         if (c.pushed) {
-            EXPECT_EQ(first->currState, S::turn) << "he reverses";
-            EXPECT_EQ(batter->currState, S::turn);
+            EXPECT_EQ(first->currState(), S::turn) << "he reverses";
+            EXPECT_EQ(batter->currState(), S::turn);
         }
         Offense().ClearRunner(true);
     }
@@ -531,12 +533,12 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
     Info().SetOffenseControlType(MControlType::Server);
     MakeRunner(Role::ePP_RUNNER_2B);
     RunnerAI* first = MakeRunner(Role::ePP_RUNNER_1B);
-    first->currentBase = B::Base2;
-    first->targetBase = B::Base3;
-    first->runState = D::RunTo3B;
+    first->SetCurrentBase(B::Base2);
+    first->SetTargetBaseOnly(B::Base3);
+    first->SetRunDirection(D::RunTo3B);
     first->SetForce(false);
     EXPECT_FALSE(Offense().ForceBackRun_PrevRunner(Role::ePP_RUNNER_2B, B::Base3));
-    EXPECT_EQ(first->targetBase, B::Base3);
+    EXPECT_EQ(first->targetBase(), B::Base3);
 }
 
 } // namespace

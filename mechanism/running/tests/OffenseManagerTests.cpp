@@ -56,22 +56,22 @@ TEST_F(OffenseManagerTest, OffenceEventsReachTheRunners) {
          [] { return Offense().curTime == 0.0f; }},
         {"a fixed step advances clock and runners", [] {}, O::FixedStep, 0,
          [] { return std::abs(Offense().curTime - 0.02f) < 1e-6f; }},
-        {"an out at a base", [] {}, O::OnBaseOut, 11, [] { return Offense().GetRunner(Role::ePP_RUNNER_1B)->isOut; }},
+        {"an out at a base", [] {}, O::OnBaseOut, 11, [] { return Offense().GetRunner(Role::ePP_RUNNER_1B)->isOut(); }},
         {"a safe call clears it",
          [] { Offense().GetRunner(Role::ePP_RUNNER_1B)->SetOut(true); }, O::OnBaseSafe, 11,
-         [] { return !Offense().GetRunner(Role::ePP_RUNNER_1B)->isOut; }},
-        {"a fly out", [] {}, O::OnFlyOut, 10, [] { return Offense().GetRunner(0)->isOut; }},
+         [] { return !Offense().GetRunner(Role::ePP_RUNNER_1B)->isOut(); }},
+        {"a fly out", [] {}, O::OnFlyOut, 10, [] { return Offense().GetRunner(0)->isOut(); }},
         {"an out of a role nobody has", [] {}, O::OnBaseOut, 13,
-         [] { return !Offense().GetRunner(0)->isOut && !Offense().GetRunner(1)->isOut; }},
+         [] { return !Offense().GetRunner(0)->isOut() && !Offense().GetRunner(1)->isOut(); }},
         {"clear the runners, the batter kept", [] {}, O::ClearRunner, 0,
          [] { return Offense().GetRunner(0) && !Offense().GetRunner(1); }},
         {"clear the runners and the batter", [] {}, O::ClearRunner, 1,
          [] { return !Offense().GetRunner(0) && !Offense().GetRunner(1); }},
         {"a reset keeps the runners", [] { Offense().curTime = 2.0f; }, O::Reset, 1,
-         [] { return Offense().curTime == 0.0f && Offense().GetRunner(1) && Offense().GetRunner(1)->currState == S::wait; }},
+         [] { return Offense().curTime == 0.0f && Offense().GetRunner(1) && Offense().GetRunner(1)->currState() == S::wait; }},
         {"an inning change empties the slots", [] {}, O::Reset, 0, [] { return !Offense().GetRunner(1); }},
         {"the turn end of a finished game changes nothing",
-         [] { Offense().GetRunner(1)->targetBase = B::Base2; }, O::TurnEnd, 1,
+         [] { Offense().GetRunner(1)->SetTargetBaseOnly(B::Base2); }, O::TurnEnd, 1,
          [] { return Offense().GetRunner(1) && !Offense().GetRunner(2); }},
     };
     for (const auto& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(OffenseManagerTest, ResetKeepsOrEmptiesTheSlots) {
     Offense().aheadBaseRunner[2] = Role::ePP_RUNNER_1B;
     Offense().Reset(true);
     EXPECT_EQ(Offense().GetRunner(1), first);
-    EXPECT_EQ(first->currState, S::wait);
+    EXPECT_EQ(first->currState(), S::wait);
     EXPECT_EQ(Offense().aheadBaseRunner[2], Role::ePP_NONE);
     Offense().Reset(false);
     EXPECT_EQ(Offense().GetRunner(1), nullptr);
@@ -138,13 +138,13 @@ TEST_F(OffenseManagerTest, RunOrders) {
     RunnerAI* first = MakeRunner(Role::ePP_RUNNER_1B);
     MakeRunner(Role::ePP_BATTER);
     Offense().SetBaseRun(first, B::Base1, runner_reach::none, false);
-    EXPECT_EQ(first->currState, S::wait) << "an order to the base he targets";
+    EXPECT_EQ(first->currState(), S::wait) << "an order to the base he targets";
     Offense().SetBaseRun(first, B::None, runner_reach::none, false);
-    EXPECT_EQ(first->currState, S::wait) << "an order behind his start base";
+    EXPECT_EQ(first->currState(), S::wait) << "an order behind his start base";
 
     Offense().SetBaseRun(first, B::Base2, runner_reach::base23_leg, false);
-    EXPECT_EQ(first->currState, S::run);
-    EXPECT_EQ(first->runState, runDirection::RunTo2B);
+    EXPECT_EQ(first->currState(), S::run);
+    EXPECT_EQ(first->runState(), runDirection::RunTo2B);
     EXPECT_EQ(Int(first, "nEndType"), static_cast<int>(runner_reach::base23_leg));
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base2), Role::ePP_RUNNER_1B);
     ASSERT_EQ(sender.records.size(), 1u);
@@ -152,16 +152,16 @@ TEST_F(OffenseManagerTest, RunOrders) {
     EXPECT_EQ(sender.records[0].runState, runDirection::RunTo2B);
 
     Step(10);
-    const float stateTime = first->stateTime;
+    const float stateTime = first->stateTime();
     Offense().SetBaseRun(first, B::Base3, runner_reach::none, false);
-    EXPECT_EQ(first->stateTime, stateTime) << "a running runner keeps his run";
-    EXPECT_EQ(first->targetBase, B::Base2);
-    EXPECT_EQ(first->reserveBase, B::Base3);
+    EXPECT_EQ(first->stateTime(), stateTime) << "a running runner keeps his run";
+    EXPECT_EQ(first->targetBase(), B::Base2);
+    EXPECT_EQ(first->reserveBase(), B::Base3);
     ASSERT_EQ(sender.records.size(), 2u);
     EXPECT_EQ(sender.records[1].targetBase, ODefine::RUN_PACKET_RESERVE_SETUP_VALUE);
 
     Offense().SetBaseRun(first, B::Base1, runner_reach::none, false);
-    EXPECT_EQ(first->currState, S::turn) << "an order that reverses him";
+    EXPECT_EQ(first->currState(), S::turn) << "an order that reverses him";
 }
 
 TEST_F(OffenseManagerTest, BaseTablesAndLeadRunnerQueries) {
@@ -174,12 +174,12 @@ TEST_F(OffenseManagerTest, BaseTablesAndLeadRunnerQueries) {
 
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), Role::ePP_NONE) << "no hit yet";
     Info().SetHit(true);
-    batter->runState = runDirection::OnBatterBox;
+    batter->SetRunDirection(runDirection::OnBatterBox);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), Role::ePP_BATTER);
     EXPECT_EQ(Offense().GetRunnerAIAheadToBase(B::Base1), batter);
-    batter->isOut = true;
+    batter->SetOutFlag(true);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), Role::ePP_NONE) << "out in the box";
-    batter->runState = runDirection::RunTo1B;
+    batter->SetRunDirection(runDirection::RunTo1B);
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), Role::ePP_BATTER) << "out but running";
 
     Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::BaseH, false, false);
@@ -219,12 +219,12 @@ TEST_F(OffenseManagerTest, OutsSettleTheRunsOfThePlay) {
         RunnerAI* third = MakeRunner(Role::ePP_RUNNER_3B);
         Info().SetOutCount(c.outsBefore);
         Offense().currOutCount = c.outsBefore;
-        third->isScore = true;
-        batter->isForce = c.forced;
+        third->SetScore(true);
+        batter->SetForce(c.forced);
         Offense().SetJudgewaitScoreRunner(Role::ePP_RUNNER_3B);
         Offense().OnOut(batter, c.fly);
-        EXPECT_TRUE(batter->isOut);
-        EXPECT_EQ(third->isScore, c.scoreKept);
+        EXPECT_TRUE(batter->isOut());
+        EXPECT_EQ(third->isScore(), c.scoreKept);
         EXPECT_EQ(Offense().GetJudgewaitScoreRunner(3) == Role::ePP_RUNNER_3B, c.pendingKept);
         Offense().ResetJudgewaitScoreRunner(-1);
         Offense().ClearRunner(true);
@@ -237,8 +237,9 @@ TEST_F(OffenseManagerTest, DoublePlayWithTwoOutsBeforeDropsThePendingRuns) {
     RunnerAI* batter = MakeRunner(Role::ePP_BATTER);
     RunnerAI* second = MakeRunner(Role::ePP_RUNNER_2B);
     MakeRunner(Role::ePP_RUNNER_3B);
-    second->isForce = second->isOut = true;
-    batter->isForce = true;
+    second->SetOutFlag(true);
+    second->SetForce(true);
+    batter->SetForce(true);
     Info().SetOutCount(2);
     Offense().currOutCount = 1;
     Offense().SetJudgewaitScoreRunner(Role::ePP_RUNNER_3B);
@@ -252,7 +253,7 @@ TEST_F(OffenseManagerTest, SecondOutOfTheSameRunnerIsLogged) {
     EXPECT_FALSE(LogContains("주자가 이미 아웃처리가"));
     Offense().OnOut(first, false);
     EXPECT_TRUE(LogContains("주자가 이미 아웃처리가 되어있어서 잘못된 동작을 할 수도 있다."));
-    EXPECT_TRUE(first->isOut);
+    EXPECT_TRUE(first->isOut());
 }
 
 TEST_F(OffenseManagerTest, BatterOutBeforeFirstStopsOnlyOnARealPlayAtFirst) {
@@ -277,7 +278,7 @@ TEST_F(OffenseManagerTest, BatterOutBeforeFirstStopsOnlyOnARealPlayAtFirst) {
         const engine::Vector3 first = Utility::GetBasePos(B::Base1);
         batter->model()->SetPosition(first - engine::Vector3(0.7071f, 0, 0.7071f) * c.distanceToFirst, true);
         Offense().OnOut(batter, false);
-        EXPECT_EQ(batter->isUpdateState, !c.stops);
+        EXPECT_EQ(batter->isUpdateState(), !c.stops);
         EXPECT_EQ(Int(batter, "nEndType") == static_cast<int>(runner_reach::base1_out), c.stops);
         Offense().ClearRunner(true);
     }
@@ -292,8 +293,8 @@ TEST_F(OffenseManagerTest, RoleRefreshMovesARunnerToTheRoleOfHisBase) {
     Offense().RefreshRunnerRole(Role::ePP_RUNNER_1B, Role::ePP_RUNNER_3B, false);
     EXPECT_EQ(Offense().GetRunner(1), nullptr);
     EXPECT_EQ(Offense().GetRunner(3), first);
-    EXPECT_EQ(first->playerRole, Role::ePP_RUNNER_3B);
-    EXPECT_EQ(first->startBase, B::Base3);
+    EXPECT_EQ(first->playerRole(), Role::ePP_RUNNER_3B);
+    EXPECT_EQ(first->startBase(), B::Base3);
     EXPECT_EQ(first->GetActor()->playerRole, Role::ePP_RUNNER_3B);
     EXPECT_EQ(first->model()->sceneObject->Name(), "ePP_RUNNER_3B");
     EXPECT_EQ(Offense().GetOnBaseRunner(B::Base3), Role::ePP_RUNNER_3B);
@@ -311,9 +312,9 @@ TEST_F(OffenseManagerTest, TurnEndReassignsTheRunnersFromTheLeadRunnerBack) {
         RunnerAI* first = MakeRunner(Role::ePP_RUNNER_1B);
         RunnerAI* second = MakeRunner(Role::ePP_RUNNER_2B);
         Info().SetOutCount(1);
-        second->targetBase = B::BaseH;
-        first->targetBase = B::Base2;
-        batter->targetBase = batterReached ? B::Base1 : B::None;
+        second->SetTargetBaseOnly(B::BaseH);
+        first->SetTargetBaseOnly(B::Base2);
+        batter->SetTargetBaseOnly(batterReached ? B::Base1 : B::None);
         AIFunc::OnTurnEnd();
         EXPECT_EQ(Offense().GetRunner(Role::ePP_RUNNER_2B), first);
         EXPECT_EQ(Offense().GetRunner(Role::ePP_RUNNER_1B), batterReached ? batter : nullptr);

@@ -123,7 +123,7 @@ TEST_F(RunSyncTest, ReceivingRunnerEndsHisRunAtTheSendersEndTime) {
         EXPECT_NEAR(receiverEnd, senderEnd, kStep + 1e-3f);
         EXPECT_LT(engine::Vector3::Distance(Pos(copy), Utility::GetBasePos(c.last)), 7.5f * 1.5f * kStep + 0.02f)
             << "on the base, not jumped back";
-        EXPECT_TRUE(copy->isSync) << "the catch-up is over";
+        EXPECT_TRUE(copy->isSync()) << "the catch-up is over";
         Offense().ClearRunner(true);
     }
 }
@@ -139,9 +139,9 @@ TEST_F(RunSyncTest, OrderArrivingAtOrAfterTheSendersEndFinishesTheMoveAtOnce) {
         const float endTime = Offense().curTime - lateness;
         Offense().SetBaseRun_Network(Role::ePP_RUNNER_2B, D::RunTo3B, Pos(runner), B::Base3, endTime - 2.0f, endTime,
                                      false);
-        ASSERT_EQ(runner->currState, S::run);
-        EXPECT_TRUE(std::isfinite(runner->syncSpeed));
-        EXPECT_EQ(runner->syncSpeed, 1.0f);
+        ASSERT_EQ(runner->currState(), S::run);
+        EXPECT_TRUE(std::isfinite(runner->syncSpeed()));
+        EXPECT_EQ(runner->syncSpeed(), 1.0f);
         int steps = 0;
         while (!On(runner, B::Base3) && steps < 10) {
             Step();
@@ -175,10 +175,10 @@ TEST_F(RunSyncTest, CatchUpFactorFollowsTheRatioOfTheRemainingTimes) {
         Offense().SetBaseRun_Network(Role::ePP_RUNNER_1B, D::RunTo2B, Pos(runner), B::Base2, eventTime, endTime, false);
         const float E = runner->GetStateEndTime(now);
         const float ratio = (E - now) / (endTime - now);
-        EXPECT_NEAR(runner->syncSpeed, std::min(std::max(ratio, 1.0f), 1.5f), 1e-4f);
-        EXPECT_NEAR(runner->syncSpeed, c.factor, 0.05f);
-        EXPECT_FALSE(runner->isSync);
-        EXPECT_EQ(runner->syncTime, endTime);
+        EXPECT_NEAR(runner->syncSpeed(), std::min(std::max(ratio, 1.0f), 1.5f), 1e-4f);
+        EXPECT_NEAR(runner->syncSpeed(), c.factor, 0.05f);
+        EXPECT_FALSE(runner->isSync());
+        EXPECT_EQ(runner->syncTime(), endTime);
         const float elapsed = runner->StateElapsed(now);
         if (c.clockJumps) {
             EXPECT_NEAR(elapsed, (endTime - eventTime) - 1.5f * (endTime - now), 1e-4f)
@@ -194,16 +194,16 @@ TEST_F(RunSyncTest, CatchUpFactorFollowsTheRatioOfTheRemainingTimes) {
 TEST_F(RunSyncTest, ChangingTheFactorKeepsTheElapsedTime) {
     BecomeReceiver();
     RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_1B);
-    runner->isAdvance = true;
+    runner->SetAdvanceRun(true);
     runner->SetTargetBase(B::Base2, true);
     runner->SetRunnerState(S::run, 0.0f, true);
     Step(30);
-    ASSERT_EQ(runner->currState, S::run);
+    ASSERT_EQ(runner->currState(), S::run);
     const float before = runner->StateElapsed(Offense().curTime);
     runner->SetMultiSync(1.4f, Offense().curTime + 1.0f);
     EXPECT_NEAR(runner->StateElapsed(Offense().curTime), before, 1e-4f);
     runner->SetMultiSync(0.5f, Offense().curTime + 1.0f);
-    EXPECT_EQ(runner->syncSpeed, 1.0f) << "never slower than his own pace";
+    EXPECT_EQ(runner->syncSpeed(), 1.0f) << "never slower than his own pace";
     EXPECT_NEAR(runner->StateElapsed(Offense().curTime), before, 1e-4f);
 }
 
@@ -242,11 +242,11 @@ TEST_F(RunSyncTest, RecordsFromThePeerAreCheckedBeforeTheyTouchARunner) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(Offense().ApplyChangeToBase(c.info));
         EXPECT_TRUE(LogContains("Change to base record dropped"));
-        EXPECT_EQ(runner->currState, S::wait);
-        EXPECT_EQ(runner->targetBase, B::Base1);
-        EXPECT_EQ(runner->reserveBase, B::Base1);
+        EXPECT_EQ(runner->currState(), S::wait);
+        EXPECT_EQ(runner->targetBase(), B::Base1);
+        EXPECT_EQ(runner->reserveBase(), B::Base1);
         EXPECT_EQ(Pos(runner), where);
-        EXPECT_EQ(runner->syncSpeed, 1.0f);
+        EXPECT_EQ(runner->syncSpeed(), 1.0f);
     }
     EXPECT_TRUE(Offense().ApplyChangeToBase(record(13, 4, 4))) << "a good record for a role nobody has is dropped quietly";
 }
@@ -262,50 +262,50 @@ TEST_F(RunSyncTest, ReceivedRecordKinds) {
     } cases[] = {
         {"a straight run order", D::RunTo2B, 2, {},
          [](RunnerAI* r) {
-             EXPECT_EQ(r->currState, S::run);
-             EXPECT_EQ(r->targetBase, B::Base2);
-             EXPECT_FALSE(r->isCurveMoveByNetwork);
+             EXPECT_EQ(r->currState(), S::run);
+             EXPECT_EQ(r->targetBase(), B::Base2);
+             EXPECT_FALSE(r->isCurveMoveByNetwork());
              EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base2), Role::ePP_RUNNER_1B);
          }},
         {"a target byte above 100 is a curved run", D::RunTo2B, 102, {},
          [](RunnerAI* r) {
-             EXPECT_EQ(r->targetBase, B::Base2);
-             EXPECT_TRUE(r->isCurveMoveByNetwork);
+             EXPECT_EQ(r->targetBase(), B::Base2);
+             EXPECT_TRUE(r->isCurveMoveByNetwork());
          }},
         {"50 is a run-through: no reach motion, the fade distance", D::RunTo2B, 50,
-         [](RunnerAI* r) { r->motion->reachmotionDist = 1.5f; },
+         [](RunnerAI* r) { r->motion()->reachmotionDist = 1.5f; },
          [fade](RunnerAI* r) {
-             EXPECT_EQ(r->currState, S::wait);
-             EXPECT_EQ(r->motion->reachmotionDist, fade);
+             EXPECT_EQ(r->currState(), S::wait);
+             EXPECT_EQ(r->motion()->reachmotionDist, fade);
              EXPECT_EQ(Int(r, "nEndType"), 0);
          }},
         {"a return order while leading: placed where the sender's runner was, running", D::Return1B, 1,
          [](RunnerAI* r) { r->SetRunnerState(S::lead, 0.0f, true); },
          [](RunnerAI* r) {
-             EXPECT_EQ(r->currState, S::run);
+             EXPECT_EQ(r->currState(), S::run);
              EXPECT_TRUE(Near(Pos(r), Vector3(17.0f, 0.0f, 21.0f)));
              EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base1), Role::ePP_RUNNER_1B);
          }},
         {"a return order while halfway", D::Return1B, 1,
          [](RunnerAI* r) { r->SetRunnerState(S::halfway, 0.0f, true); },
-         [](RunnerAI* r) { EXPECT_EQ(r->currState, S::halfway_return); }},
+         [](RunnerAI* r) { EXPECT_EQ(r->currState(), S::halfway_return); }},
         {"a return order while running: he turns", D::Return1B, 1,
          [](RunnerAI* r) {
-             r->isAdvance = true;
+             r->SetAdvanceRun(true);
              r->SetTargetBase(B::Base2, true);
-             r->runState = D::RunTo2B;
+             r->SetRunDirection(D::RunTo2B);
              r->SetRunnerState(S::run, 0.0f, true);
          },
          [](RunnerAI* r) {
-             EXPECT_EQ(r->currState, S::turn);
-             EXPECT_EQ(r->targetBase, B::Base1);
+             EXPECT_EQ(r->currState(), S::turn);
+             EXPECT_EQ(r->targetBase(), B::Base1);
              EXPECT_TRUE(Near(Pos(r), Vector3(17.0f, 0.0f, 21.0f)));
          }},
         {"a state change to hold", D::TOTAL, static_cast<int>(S::hold),
          [](RunnerAI* r) { r->SetRunnerState(S::lead, 0.0f, true); },
-         [](RunnerAI* r) { EXPECT_EQ(r->currState, S::hold); }},
+         [](RunnerAI* r) { EXPECT_EQ(r->currState(), S::hold); }},
         {"a state change to tag up", D::TOTAL, static_cast<int>(S::tagup), {},
-         [](RunnerAI* r) { EXPECT_EQ(r->currState, S::tagup); }},
+         [](RunnerAI* r) { EXPECT_EQ(r->currState(), S::tagup); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,9 +316,9 @@ TEST_F(RunSyncTest, ReceivedRecordKinds) {
         EXPECT_TRUE(Offense().ApplyChangeToBase(OChangeToBaseInfo(Role::ePP_RUNNER_1B, Vector3(17.0f, 0.0f, 21.0f), c.state,
                                                                   static_cast<uint8_t>(c.target), 0, 0.9f, 3.0f)));
         c.check(runner);
-        const float start = runner->runnerMove && runner->runnerMove->setupDone ? runner->runnerMove->startTime
-                                                                                 : runner->stateTime;
-        EXPECT_NEAR(runner->progressTime, 0.9f - start, 1e-5f) << "the rewind record taken at the event time";
+        const float start = runner->runnerMove() && runner->runnerMove()->setupDone ? runner->runnerMove()->startTime
+                                                                                 : runner->stateTime();
+        EXPECT_NEAR(runner->progressTime(), 0.9f - start, 1e-5f) << "the rewind record taken at the event time";
         EXPECT_TRUE(link.sent.empty()) << "nothing goes back";
         Offense().ClearRunner(true);
     }
@@ -329,19 +329,19 @@ TEST_F(RunSyncTest, ReceivedRecordKinds) {
 TEST_F(RunSyncTest, OrderPastHisPresentTargetMakesHimArriveThereFirst) {
     BecomeReceiver();
     RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_1B);
-    runner->isAdvance = true;
+    runner->SetAdvanceRun(true);
     runner->SetTargetBase(B::Base2, true);
     runner->SetRunnerState(S::run, 0.0f, true);
     Step(50);
-    ASSERT_EQ(runner->currState, S::run);
+    ASSERT_EQ(runner->currState(), S::run);
     const Vector3 second = Utility::GetBasePos(B::Base2);
     const float now = Offense().curTime;
     Offense().SetBaseRun_Network(Role::ePP_RUNNER_1B, D::RunTo3B, second, B::Base3, now - 0.1f, now + 3.5f, false);
-    EXPECT_EQ(runner->currState, S::run);
-    EXPECT_EQ(runner->currentBase, B::Base2) << "the forced arrival";
-    EXPECT_EQ(runner->targetBase, B::Base3);
-    EXPECT_EQ(runner->runState, D::RunTo3B);
-    EXPECT_FALSE(runner->isBaseReach) << "running again";
+    EXPECT_EQ(runner->currState(), S::run);
+    EXPECT_EQ(runner->currentBase(), B::Base2) << "the forced arrival";
+    EXPECT_EQ(runner->targetBase(), B::Base3);
+    EXPECT_EQ(runner->runState(), D::RunTo3B);
+    EXPECT_FALSE(runner->isBaseReach()) << "running again";
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base3), Role::ePP_RUNNER_1B);
     EXPECT_LT(Vector3::Distance(Pos(runner), second), 0.05f) << "from where the sender's runner was";
 }

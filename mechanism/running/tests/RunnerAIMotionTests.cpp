@@ -28,7 +28,7 @@ float Const(RunnerMotionConstType type) { return RunnerMotionConstTBL::GetData(t
 TEST_F(RunnerAIMotionTest, ArrivalMotionsStoreTheirStartDistance) {
     using C = RunnerMotionConstType;
     RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_1B);
-    RunnerAIMotion& motion = *runner->motion;
+    RunnerAIMotion& motion = *runner->motion();
     struct Case {
         R type;
         float distance;
@@ -74,17 +74,17 @@ TEST_F(RunnerAIMotionTest, WalkAndHomeRunChooser) {
     RunnerAI* first = MakeRunner(Role::ePP_RUNNER_1B);
     RunnerAI* third = MakeRunner(Role::ePP_RUNNER_3B);
     Info().SetHitResult(Match::HitResult::Balls);
-    first->targetBase = B::Base2;
-    third->targetBase = B::BaseH;
-    EXPECT_EQ(first->motion->SetReachMotion_HR_BB(), R::base23_normal);
-    EXPECT_EQ(third->motion->SetReachMotion_HR_BB(), R::none) << "second base is empty: not forced";
+    first->SetTargetBaseOnly(B::Base2);
+    third->SetTargetBaseOnly(B::BaseH);
+    EXPECT_EQ(first->motion()->SetReachMotion_HR_BB(), R::base23_normal);
+    EXPECT_EQ(third->motion()->SetReachMotion_HR_BB(), R::none) << "second base is empty: not forced";
     Info().SetHitResult(Match::HitResult::Homerun);
-    EXPECT_EQ(third->motion->SetReachMotion_HR_BB(), R::base4_normal);
+    EXPECT_EQ(third->motion()->SetReachMotion_HR_BB(), R::base4_normal);
     RunnerAI* batter = MakeRunner(Role::ePP_BATTER);
-    batter->targetBase = B::Base1;
-    EXPECT_EQ(batter->motion->SetReachMotion_HR_BB(), R::none);
+    batter->SetTargetBaseOnly(B::Base1);
+    EXPECT_EQ(batter->motion()->SetReachMotion_HR_BB(), R::none);
     Info().SetHitResult(Match::HitResult::GroundBall);
-    EXPECT_EQ(first->motion->SetReachMotion_HR_BB(), R::none);
+    EXPECT_EQ(first->motion()->SetReachMotion_HR_BB(), R::none);
 }
 
 TEST_F(RunnerAIMotionTest, PlainRunChoosers) {
@@ -93,19 +93,19 @@ TEST_F(RunnerAIMotionTest, PlainRunChoosers) {
     Info().SetHitBallCatchType(HITBALL_CATCH_TYPE::EasyInfieldGround, HITBALL_CATCH_TYPE::None);
     Offense().SetBaseRun(batter, B::Base1, R::none, true);
     ASSERT_FALSE(batter->curvedMove());
-    EXPECT_EQ(batter->motion->SetReachMotion_Default(), R::base1_normal) << "a straight run to first";
+    EXPECT_EQ(batter->motion()->SetReachMotion_Default(), R::base1_normal) << "a straight run to first";
     Info().LRValue = 10.0f;
-    batter->runnerMove->curveMove = true;
-    EXPECT_EQ(batter->motion->SetReachMotion_Default(), R::base1_break) << "a curve with the ball to the right";
-    second->targetBase = B::Base3;
-    second->isSteal = true;
-    EXPECT_EQ(second->motion->SetReachMotion_Default(), R::base23_head_first);
-    second->isSteal = false;
-    EXPECT_EQ(second->motion->SetReachMotion_Default(), R::base23_normal);
-    second->targetBase = B::BaseH;
-    EXPECT_EQ(second->motion->SetReachMotion_Common(), R::base4_leg);
-    batter->isAdvance = false;
-    EXPECT_EQ(batter->motion->SetReachMotion_Common(), R::base1_break);
+    batter->runnerMove()->curveMove = true;
+    EXPECT_EQ(batter->motion()->SetReachMotion_Default(), R::base1_break) << "a curve with the ball to the right";
+    second->SetTargetBaseOnly(B::Base3);
+    second->SetIsSteal(true);
+    EXPECT_EQ(second->motion()->SetReachMotion_Default(), R::base23_head_first);
+    second->SetIsSteal(false);
+    EXPECT_EQ(second->motion()->SetReachMotion_Default(), R::base23_normal);
+    second->SetTargetBaseOnly(B::BaseH);
+    EXPECT_EQ(second->motion()->SetReachMotion_Common(), R::base4_leg);
+    batter->SetAdvanceRun(false);
+    EXPECT_EQ(batter->motion()->SetReachMotion_Common(), R::base1_break);
 }
 
 // With all the time in the world to spare, the celebration follows the batted ball and the outs.
@@ -127,7 +127,7 @@ TEST_F(RunnerAIMotionTest, HomeInCelebrationByCatchTypeAndOuts) {
         {"an outfield hit", H::OutfieldHit_Long, 2, true, C::Pointing},
     };
     float distance = -1.0f;
-    EXPECT_EQ(MakeRunner(Role::ePP_RUNNER_3B, 8.0f)->motion->SetHomeInDetail(distance), C::none) << "no mover";
+    EXPECT_EQ(MakeRunner(Role::ePP_RUNNER_3B, 8.0f)->motion()->SetHomeInDetail(distance), C::none) << "no mover";
     EXPECT_FLOAT_EQ(distance, 0.3f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,13 +136,13 @@ TEST_F(RunnerAIMotionTest, HomeInCelebrationByCatchTypeAndOuts) {
         Info().SetHitBallCatchType(c.catchType, H::None);
         Info().SetOutCount(c.outs);
         Offense().SetBaseRun(third, B::BaseH, R::none, true);
-        EXPECT_EQ(third->motion->SetHomeInDetail(distance), c.expected);
+        EXPECT_EQ(third->motion()->SetHomeInDetail(distance), c.expected);
         const float seconds = c.expected == C::Hammering   ? Const(RunnerMotionConstType::HomeIn_Hammering_Ceremony_Time)
                               : c.expected == C::Uppercut  ? Const(RunnerMotionConstType::HomeIn_Uppercut_Ceremony_Time)
                               : c.expected == C::Pointing ? Const(RunnerMotionConstType::HomeIn_Pointing_Ceremony_Time)
                                                            : 0.0f;
         EXPECT_NEAR(distance, c.expected == C::none ? 0.3f : 8.0f * seconds, 1e-3f);
-        third->motion->SetReachMotion(R::base4_normal, false, false);
+        third->motion()->SetReachMotion(R::base4_normal, false, false);
         EXPECT_EQ(Int(third, "RunEndDetail"), static_cast<int>(c.expected));
         Offense().ClearRunner(true);
     }
@@ -152,7 +152,7 @@ TEST_F(RunnerAIMotionTest, RunStepsSetTheBlendsAndSlidesSound) {
     SoundRecorder sounds;
     Instance::CALLBACK_MANAGER->SetSoundPlayAction(&sounds);
     RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_2B);
-    RunnerAIMotion& motion = *runner->motion;
+    RunnerAIMotion& motion = *runner->motion();
     struct Case {
         R end;
         Sound sound;
@@ -185,24 +185,24 @@ TEST_F(RunnerAIMotionTest, SwingZoneAndType) {
     strikezoneArea zone = strikezoneArea::none;
     Info().SetHit(true);
     Info().SetFoul(false);
-    batter->motion->GetHitSwingMotion(false, engine::Vector3(0.01f, 0.73f, 0), swing, zone);
+    batter->motion()->GetHitSwingMotion(false, engine::Vector3(0.01f, 0.73f, 0), swing, zone);
     EXPECT_EQ(zone, strikezoneArea::mid_center) << "inside both dead zones";
     EXPECT_EQ(swing, batter_swing::hit_normal);
-    batter->motion->GetHitSwingMotion(false, engine::Vector3(0.3f, 1.1f, 0), swing, zone);
+    batter->motion()->GetHitSwingMotion(false, engine::Vector3(0.3f, 1.1f, 0), swing, zone);
     EXPECT_EQ(zone, strikezoneArea::top_right);
     EXPECT_FLOAT_EQ(Float(batter, "fHitBlendX"), 1.0f);
-    batter->motion->GetHitSwingMotion(false, engine::Vector3(-0.3f, 0.3f, 0), swing, zone);
+    batter->motion()->GetHitSwingMotion(false, engine::Vector3(-0.3f, 0.3f, 0), swing, zone);
     EXPECT_EQ(zone, strikezoneArea::bottom_left);
     Info().SetFoul(true);
     Info().SetStrikeCount(1);
-    batter->motion->GetHitSwingMotion(false, engine::Vector3(), swing, zone);
+    batter->motion()->GetHitSwingMotion(false, engine::Vector3(), swing, zone);
     EXPECT_EQ(swing, batter_swing::miss) << "a foul with one strike";
     Info().SetStrikeCount(2);
-    batter->motion->GetHitSwingMotion(true, engine::Vector3(), swing, zone);
+    batter->motion()->GetHitSwingMotion(true, engine::Vector3(), swing, zone);
     EXPECT_EQ(swing, batter_swing::bunt_foul);
     Info().SetHit(false);
     Info().SetFoul(false);
-    batter->motion->GetHitSwingMotion(false, engine::Vector3(), swing, zone);
+    batter->motion()->GetHitSwingMotion(false, engine::Vector3(), swing, zone);
     EXPECT_EQ(swing, batter_swing::miss_out);
 }
 

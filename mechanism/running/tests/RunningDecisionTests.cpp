@@ -58,7 +58,7 @@ public:
         plan.ReachTime = seconds;
     }
     static void SetAttrib(RunnerAI* runner, ActorAttributeType type, float value) {
-        runner->actor->actorAttrib->SetPositionStat(type, value);
+        runner->GetActor()->actorAttrib->SetPositionStat(type, value);
     }
     // A runner standing on the base he began the play on (the batter in his box).
     RunnerAI* OnBase(Role role) {
@@ -217,7 +217,7 @@ TEST_F(DecisionTest, AForcedRunnerSentBeyondHisForcedBaseIsJudgedAgainstATagTher
         SetUp();
         Info().SetOffenseControlType(MControlType::AI);
         RunnerAI* runner = c.arrange(*this);
-        ASSERT_TRUE(runner->isForce);
+        ASSERT_TRUE(runner->isForce());
         DBaseDefenseTimeInfo& plan =
             Defense().TIME_EXPECT_MANAGER()->TimeExpectPerBase[static_cast<size_t>(c.target)];
         plan.Init();
@@ -246,10 +246,10 @@ TEST_F(DecisionTest, ARunnerBoundForHomeCannotGoFurtherAndTheRunnerBehindHimTurn
     second->SetCurrentBase(B::Base3);
     second->SetForce(false);
     Offense().SetBaseRun(second, B::BaseH, runner_reach::none, false);
-    ASSERT_EQ(second->targetBase, B::BaseH);
+    ASSERT_EQ(second->targetBase(), B::BaseH);
     EXPECT_FALSE(AIFunc::IsEnableRunAI(EnableRunCheck::not_reach_base_default, third, false, false));
-    EXPECT_EQ(second->targetBase, B::Base3);
-    EXPECT_EQ(second->currState, S::turn);
+    EXPECT_EQ(second->targetBase(), B::Base3);
+    EXPECT_EQ(second->currState(), S::turn);
 }
 
 TEST_F(DecisionTest, GroundBallShortcutsAndRules) {
@@ -318,7 +318,7 @@ TEST_F(DecisionTest, GroundBallShortcutsAndRules) {
         for (B base : {B::Base2, B::Base3, B::BaseH}) SetDefenceTime(base, 0.0f);
         RunnerAI* runner = c.arrange(*this);
         AIFunc::RefreshForcePlayer();
-        if (runner->isSteal) runner->SetForce(false);
+        if (runner->isSteal()) runner->SetForce(false);
         EXPECT_EQ(AIFunc::IsEnableRunAI(EnableRunCheck::on_groundball, runner, false, c.isHitBall), c.go);
     }
 }
@@ -470,7 +470,7 @@ TEST_F(DecisionTest, WhoMayRunToABase) {
         if (c.other != Role::ePP_NONE) OnBase(c.other);
         RunnerAI* runner = OnBase(c.runner);
         c.change(*this, runner);
-        EXPECT_EQ(AIFunc::IsEnableRun2TargetBase(AIFunc::ConvertPositionToRunnerIndex(runner->playerRole), c.target,
+        EXPECT_EQ(AIFunc::IsEnableRun2TargetBase(AIFunc::ConvertPositionToRunnerIndex(runner->playerRole()), c.target,
                                                  c.advance),
                   c.may);
     }
@@ -484,7 +484,7 @@ TEST_F(DecisionTest, TwoRunnersHeadingHomeDoNotBlockEachOther) {
     second->SetTargetBase(B::Base3, true);
     second->SetMustReturn(true);
     EXPECT_TRUE(AIFunc::IsEnableRun2TargetBase(2, B::BaseH, true));
-    EXPECT_TRUE(second->isMustReturn) << "kept when another runner heads home";
+    EXPECT_TRUE(second->isMustReturn()) << "kept when another runner heads home";
     EXPECT_TRUE(AIFunc::IsEnableRun2TargetBase(2, B::Base3, true) == false) << "the base he targets";
 }
 
@@ -514,8 +514,8 @@ TEST_F(DecisionTest, UserOrdersCountOnlyNearEnoughOrFarEnough) {
         runner->SetForce(false);
         Place(runner, ShortOf(B::Base1, B::Base2, c.shortOfSecond));
         AIFunc::IsEnableRunManual(c.isAdvance ? 3 : 1, c.isAdvance);
-        EXPECT_EQ(runner->targetBase, c.target);
-        EXPECT_EQ(runner->reserveBase, c.reserve);
+        EXPECT_EQ(runner->targetBase(), c.target);
+        EXPECT_EQ(runner->reserveBase(), c.reserve);
     }
 }
 
@@ -523,11 +523,11 @@ TEST_F(DecisionTest, UserAdvanceFromABase) {
     RunnerAI* runner = OnBase(Role::ePP_RUNNER_2B);
     runner->SetCatchHold(true);
     AIFunc::Verify_Advance(B::Base3);
-    EXPECT_EQ(runner->currState, S::wait) << "held for the catch";
+    EXPECT_EQ(runner->currState(), S::wait) << "held for the catch";
     runner->SetCatchHold(false);
     AIFunc::Verify_Advance(B::Base3);
-    EXPECT_EQ(runner->currState, S::run);
-    EXPECT_EQ(runner->targetBase, B::Base3);
+    EXPECT_EQ(runner->currState(), S::run);
+    EXPECT_EQ(runner->targetBase(), B::Base3);
 }
 
 TEST_F(DecisionTest, ForcedRunnersByOccupiedBases) {
@@ -550,7 +550,7 @@ TEST_F(DecisionTest, ForcedRunnersByOccupiedBases) {
         Occupy(c.runners);
         for (int slot = 0; slot <= 3; ++slot)
             if (const RunnerAI* runner = Offense().GetRunner(slot)) {
-                EXPECT_EQ(runner->isForce, c.forced[slot]) << slot;
+                EXPECT_EQ(runner->isForce(), c.forced[slot]) << slot;
             }
     }
 }
@@ -562,16 +562,16 @@ TEST_F(DecisionTest, ForcesAfterAnOutAndDuringAWildPitch) {
     RunnerAI* third = OnBase(Role::ePP_RUNNER_3B);
     AIFunc::RefreshForcePlayer();
     first->SetOut(true);
-    EXPECT_TRUE(batter->isForce) << "the runner behind keeps his force";
-    EXPECT_FALSE(second->isForce);
-    EXPECT_FALSE(third->isForce);
+    EXPECT_TRUE(batter->isForce()) << "the runner behind keeps his force";
+    EXPECT_FALSE(second->isForce());
+    EXPECT_FALSE(third->isForce());
 
     AIFunc::RefreshForcePlayer();
     Info().SetStealOrHoldOrWildPitch(true);
     Info().SetHitBallCatchType(H::WildPitch, H::None);
     AIFunc::RefreshForcePlayer_InPlay(Role::ePP_RUNNER_2B, false);
-    EXPECT_TRUE(batter->isForce);
-    for (const RunnerAI* runner : {first, second, third}) EXPECT_FALSE(runner->isForce);
+    EXPECT_TRUE(batter->isForce());
+    for (const RunnerAI* runner : {first, second, third}) EXPECT_FALSE(runner->isForce());
 }
 
 // Pitch-time running.
@@ -603,13 +603,13 @@ TEST_F(DecisionTest, StealsStartOnlyBehindAStealingRunnerAhead) {
         Offense().curTime = 4.0f;
         AIFunc::OnPitcherThrowMotionStart(c.pickOff);
         EXPECT_EQ(Offense().curTime, 0.0f);
-        EXPECT_EQ(first->currState, c.first);
-        EXPECT_EQ(second->currState, c.second);
+        EXPECT_EQ(first->currState(), c.first);
+        EXPECT_EQ(second->currState(), c.second);
         EXPECT_FALSE(Info().GetIsSteal(StealType::Base3ToBaseH)) << "no runner on third";
         if (c.first == S::steal) {
-            EXPECT_FLOAT_EQ(first->stealDelay, 0.3f);
-            EXPECT_FLOAT_EQ(second->stealDelay, 0.2f);
-            EXPECT_FALSE(first->isForce);
+            EXPECT_FLOAT_EQ(first->stealDelay(), 0.3f);
+            EXPECT_FLOAT_EQ(second->stealDelay(), 0.2f);
+            EXPECT_FALSE(first->isForce());
             EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base2), Role::ePP_RUNNER_1B);
             EXPECT_TRUE(Offense().isStealScene);
         }
@@ -625,8 +625,8 @@ TEST_F(DecisionTest, APickOffStartsTheStealersWithTheHoldDelay) {
     Info().SetStealDelayTime(StealType::Base1ToBase2, 0.3f);
     Info().RunnerHoldDelay = 0.0f;
     AIFunc::OnPitcherThrowMotionStart(true);
-    EXPECT_EQ(first->currState, S::steal);
-    EXPECT_FLOAT_EQ(first->stealDelay, 0.0f);
+    EXPECT_EQ(first->currState(), S::steal);
+    EXPECT_FLOAT_EQ(first->stealDelay(), 0.0f);
 }
 
 TEST_F(DecisionTest, NoStealFlagAtTwoOutsAndAFullCount) {
@@ -672,22 +672,22 @@ TEST_F(DecisionTest, WalksAndHitByPitch) {
         if (RunnerAI* stealer = Offense().GetRunner(c.stealer)) {
             AIFunc::SetStealState(c.stealer, true, 0.0f);
             Step(5);
-            ASSERT_EQ(stealer->currState, S::run) << "under way";
+            ASSERT_EQ(stealer->currState(), S::run) << "under way";
         }
         AIFunc::OnBaseOnBalls(c.hbp);
         for (int slot = 0; slot <= 3; ++slot) {
             const RunnerAI* runner = Offense().GetRunner(slot);
             if (c.bases[slot] < 0) continue;
             ASSERT_NE(runner, nullptr) << slot;
-            EXPECT_EQ(static_cast<int>(runner->targetBase), c.bases[slot]) << slot;
-            EXPECT_EQ(runner->isScore, c.moved[slot] && slot == 3) << slot;
+            EXPECT_EQ(static_cast<int>(runner->targetBase()), c.bases[slot]) << slot;
+            EXPECT_EQ(runner->isScore(), c.moved[slot] && slot == 3) << slot;
             if (c.moved[slot]) {
-                EXPECT_EQ(static_cast<int>(runner->runState), c.bases[slot] + 8) << slot;
-                EXPECT_TRUE(runner->isBaseReach) << slot;
+                EXPECT_EQ(static_cast<int>(runner->runState()), c.bases[slot] + 8) << slot;
+                EXPECT_TRUE(runner->isBaseReach()) << slot;
             }
         }
         if (c.hbp && c.stealer != Role::ePP_NONE) {
-            EXPECT_EQ(Offense().GetRunner(c.stealer)->currState, S::movestop);
+            EXPECT_EQ(Offense().GetRunner(c.stealer)->currState(), S::movestop);
         }
         if (c.moved[3]) {
             EXPECT_EQ(Int(Offense().GetRunner(3), "nEndType"), static_cast<int>(runner_reach::base4_normal));
@@ -700,14 +700,14 @@ TEST_F(DecisionTest, GroundDoubleHomeRunAndTheEndsOfAPlay) {
     RunnerAI* first = OnBase(Role::ePP_RUNNER_1B);
     RunnerAI* second = OnBase(Role::ePP_RUNNER_2B);
     AIFunc::OnGroundDouble();
-    EXPECT_EQ(batter->targetBase, B::Base2);
-    EXPECT_EQ(batter->runState, D::OnBase2B);
-    EXPECT_EQ(first->targetBase, B::Base3);
-    EXPECT_EQ(first->runState, D::OnBase3B);
-    EXPECT_FALSE(first->isScore);
-    EXPECT_TRUE(second->isScore);
-    EXPECT_EQ(second->runState, D::OnBaseH);
-    EXPECT_EQ(second->targetBase, B::BaseH);
+    EXPECT_EQ(batter->targetBase(), B::Base2);
+    EXPECT_EQ(batter->runState(), D::OnBase2B);
+    EXPECT_EQ(first->targetBase(), B::Base3);
+    EXPECT_EQ(first->runState(), D::OnBase3B);
+    EXPECT_FALSE(first->isScore());
+    EXPECT_TRUE(second->isScore());
+    EXPECT_EQ(second->runState(), D::OnBaseH);
+    EXPECT_EQ(second->targetBase(), B::BaseH);
 
     Info().SetOutCount(1);
     AIFunc::OnTurnEnd();
@@ -725,13 +725,13 @@ TEST_F(DecisionTest, AHomeRunScoresEveryoneAndHidesTheRunners) {
     EXPECT_EQ(Int(third, "nEndType"), static_cast<int>(runner_reach::base4_normal));
     AIFunc::OnHomerun();
     for (const RunnerAI* runner : {batter, third}) {
-        EXPECT_TRUE(runner->isScore);
-        EXPECT_EQ(runner->runState, D::OnBaseH);
-        EXPECT_EQ(runner->targetBase, B::BaseH);
+        EXPECT_TRUE(runner->isScore());
+        EXPECT_EQ(runner->runState(), D::OnBaseH);
+        EXPECT_EQ(runner->targetBase(), B::BaseH);
     }
     EXPECT_FALSE(third->model()->sceneObject->ActiveSelf());
     EXPECT_TRUE(batter->model()->sceneObject->ActiveSelf());
-    EXPECT_EQ(batter->currState, S::wait);
+    EXPECT_EQ(batter->currState(), S::wait);
     EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 2);
 }
 
@@ -740,14 +740,14 @@ TEST_F(DecisionTest, TheThirdOutAndTheInningChangeSendTheRunnersToTheDugout) {
     RunnerAI* second = OnBase(Role::ePP_RUNNER_2B);
     Info().SetOutCount(2);
     AIFunc::OnStrikeOut();
-    EXPECT_EQ(second->currState, S::wait) << "two outs";
+    EXPECT_EQ(second->currState(), S::wait) << "two outs";
     Info().SetOutCount(3);
     AIFunc::OnStrikeOut();
-    EXPECT_EQ(second->currState, S::moveDugout);
-    EXPECT_EQ(batter->currState, S::wait) << "the batter walks off by his own motion";
+    EXPECT_EQ(second->currState(), S::moveDugout);
+    EXPECT_EQ(batter->currState(), S::wait) << "the batter walks off by his own motion";
     AIFunc::OnChangeInning();
-    EXPECT_EQ(batter->currState, S::moveDugout);
-    EXPECT_EQ(second->currState, S::moveDugout);
+    EXPECT_EQ(batter->currState(), S::moveDugout);
+    EXPECT_EQ(second->currState(), S::moveDugout);
 }
 
 TEST_F(DecisionTest, FakeStealLeadsAndLeadsReturnAfterThePitch) {
@@ -755,17 +755,17 @@ TEST_F(DecisionTest, FakeStealLeadsAndLeadsReturnAfterThePitch) {
     RunnerAI* second = OnBase(Role::ePP_RUNNER_2B);
     RunnerAI* third = OnBase(Role::ePP_RUNNER_3B);
     for (RunnerAI* runner : {first, second, third}) runner->SetRunnerState(S::lead, 0.0f, false);
-    AniParamFunc::SetInt(first->actor, "LeadType", 3);
-    AniParamFunc::SetInt(second->actor, "LeadType", 2);
-    AniParamFunc::SetInt(third->actor, "LeadType", 3);
+    AniParamFunc::SetInt(first->GetActor(), "LeadType", 3);
+    AniParamFunc::SetInt(second->GetActor(), "LeadType", 2);
+    AniParamFunc::SetInt(third->GetActor(), "LeadType", 3);
     AIFunc::FakeStealAction();
-    EXPECT_EQ(first->currState, S::returnbase);
-    EXPECT_EQ(second->currState, S::lead);
-    EXPECT_EQ(third->currState, S::lead) << "the runner from third never fakes";
+    EXPECT_EQ(first->currState(), S::returnbase);
+    EXPECT_EQ(second->currState(), S::lead);
+    EXPECT_EQ(third->currState(), S::lead) << "the runner from third never fakes";
     second->SetIsSteal(true);
     AIFunc::SetRunnerLeadReturn();
-    EXPECT_EQ(second->currState, S::lead) << "a stealing runner keeps going";
-    EXPECT_EQ(third->currState, S::returnbase);
+    EXPECT_EQ(second->currState(), S::lead) << "a stealing runner keeps going";
+    EXPECT_EQ(third->currState(), S::returnbase);
 }
 
 TEST_F(DecisionTest, APickOffThrowHoldsItsRunnerAndSendsTheOthersBack) {
@@ -773,11 +773,11 @@ TEST_F(DecisionTest, APickOffThrowHoldsItsRunnerAndSendsTheOthersBack) {
     RunnerAI* second = OnBase(Role::ePP_RUNNER_2B);
     Info().HoldBase = B::Base1;
     AIFunc::OnHold_RunnerSet();
-    EXPECT_EQ(first->currState, S::lead);
-    EXPECT_EQ(second->currState, S::lead);
+    EXPECT_EQ(first->currState(), S::lead);
+    EXPECT_EQ(second->currState(), S::lead);
     AIFunc::OnHold_RunnerRun();
-    EXPECT_EQ(first->currState, S::hold);
-    EXPECT_EQ(second->currState, S::returnbase);
+    EXPECT_EQ(first->currState(), S::hold);
+    EXPECT_EQ(second->currState(), S::returnbase);
 }
 
 // The batter.

@@ -118,31 +118,31 @@ TEST_P(SingleTest, ASingleToTheOutfieldWithARunnerOnFirst) {
         Contact(R::GroundBall, c.speed, c.lh, c.lr);
         const H type = Info().hitBallCatchType;
         ASSERT_TRUE(type == H::OutfieldHit_Short || type == H::OutfieldHit_Long) << engine::EnumName(type);
-        EXPECT_EQ(first->currState, S::run) << "every runner runs on a hit to the outfield";
-        EXPECT_EQ(first->targetBase, B::Base2);
+        EXPECT_EQ(first->currState(), S::run) << "every runner runs on a hit to the outfield";
+        EXPECT_EQ(first->targetBase(), B::Base2);
 
         int batterChecks = 0;
         int firstChecks = 0;
-        bool batterWas = batter->isUpdateState;
-        bool firstWas = first->isUpdateState;
-        const B firstLeg = first->targetBase;
-        for (int i = 0; i < 400 && !(first->currState == S::reach && batter->currState == S::reach); ++i) {
-            const B batterTarget = batter->targetBase;
+        bool batterWas = batter->isUpdateState();
+        bool firstWas = first->isUpdateState();
+        const B firstLeg = first->targetBase();
+        for (int i = 0; i < 400 && !(first->currState() == S::reach && batter->currState() == S::reach); ++i) {
+            const B batterTarget = batter->targetBase();
             Tick();
-            if (batterWas && !batter->isUpdateState && batterTarget == B::Base1) ++batterChecks;
-            if (firstWas && !first->isUpdateState && first->targetBase == firstLeg) {
+            if (batterWas && !batter->isUpdateState() && batterTarget == B::Base1) ++batterChecks;
+            if (firstWas && !first->isUpdateState() && first->targetBase() == firstLeg) {
                 ++firstChecks;
                 B target = B::None;
                 float bonus = 0.0f, time = 0.0f, onTime = 0.0f;
                 if (AIFunc::Verify_not_reach_base_default(first, target, bonus, time, onTime)) {
-                    const float defence = DefenceAt(target, first->isForce);
+                    const float defence = DefenceAt(target, first->isForce());
                     EXPECT_LT(defence, kNoPlan) << "the defence's time at " << engine::EnumName(target);
-                    EXPECT_EQ(first->reserveBase == target, time + onTime - bonus < defence)
+                    EXPECT_EQ(first->reserveBase() == target, time + onTime - bonus < defence)
                         << "time " << time + onTime << " bonus " << bonus << " defence " << defence;
                 }
             }
-            batterWas = batter->isUpdateState;
-            firstWas = first->isUpdateState;
+            batterWas = batter->isUpdateState();
+            firstWas = first->isUpdateState();
         }
         EXPECT_LE(batterChecks, 1) << "the batter-runner's overrun check";
         EXPECT_EQ(firstChecks, 1) << "the runner from first rounding second";
@@ -161,8 +161,8 @@ TEST_F(ScenarioTest, AGroundBallWithTwoOutsSendsEveryRunner) {
     HitEvent();
     ASSERT_EQ(Info().hitBallCatchType_FirstDecision, H::EasyInfieldGround);
     for (int slot : {1, 3}) {
-        EXPECT_EQ(Slot(slot)->currState, S::run) << slot;
-        EXPECT_EQ(static_cast<int>(Slot(slot)->targetBase), slot + 1) << slot;
+        EXPECT_EQ(Slot(slot)->currState(), S::run) << slot;
+        EXPECT_EQ(static_cast<int>(Slot(slot)->targetBase()), slot + 1) << slot;
     }
     EXPECT_EQ(Offense().decisionType, RunnerDecisionType::CatchTime);
 }
@@ -192,8 +192,8 @@ TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
             if (const RunnerAI* r = Slot(slot)) {
                 const B next = static_cast<B>(slot + 1);
                 const float time = TimeTo(r, next);
-                facing[slot] = {r->isForce, time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
-                                DefenceAt(next, r->isForce), DefenceAt(next, false) - time};
+                facing[slot] = {r->isForce(), time - r->GetAttrib(ActorAttributeType::R_AddTime_Groundball),
+                                DefenceAt(next, r->isForce()), DefenceAt(next, false) - time};
             }
         for (int slot = 1; slot <= 3; ++slot)
             if (Slot(slot)) {
@@ -203,19 +203,19 @@ TEST_P(GroundBallTest, WithFewerThanTwoOutsEachRunnerDecidesByHisRule) {
         for (int slot = 3; slot >= 1; --slot) {
             const RunnerAI* r = Slot(slot);
             if (!r) continue;
-            const bool went = r->targetBase == static_cast<B>(slot + 1) && r->currState == S::run;
+            const bool went = r->targetBase() == static_cast<B>(slot + 1) && r->currState() == S::run;
             if (facing[slot].forced) {
                 EXPECT_TRUE(went) << "forced runner " << slot;
                 continue;
             }
             const bool thirdShortcut = slot == 3 && c.outs >= 1 && Slot(1) && !Slot(2);
             const RunnerAI* ahead = slot < 3 ? Slot(slot + 1) : nullptr;
-            const bool rule = slot == 1 || (ahead ? ahead->runState == static_cast<D>(slot + 2)
+            const bool rule = slot == 1 || (ahead ? ahead->runState() == static_cast<D>(slot + 2)
                                                   : facing[slot].margin > ODefine::GroundBall_Enable_Time);
             const bool predicted = thirdShortcut || (rule && facing[slot].net < facing[slot].defence);
             EXPECT_EQ(went, predicted) << slot << " net " << facing[slot].net << " defence " << facing[slot].defence;
             if (!predicted) {
-                EXPECT_EQ(r->currState, S::returnbase) << slot;
+                EXPECT_EQ(r->currState(), S::returnbase) << slot;
             }
         }
     }
@@ -236,7 +236,7 @@ TEST_F(ScenarioTest, AHardGrounderIsFirstTakenForAHit) {
     Contact(R::GroundBall, 30, 2, 14);
     ASSERT_EQ(Info().hitBallCatchType, H::HardInfieldGround);
     EXPECT_EQ(Info().hitBallCatchType_FirstDecision, H::OutfieldHit_Short);
-    EXPECT_EQ(second->targetBase, B::Base3) << "sent on as on a single";
+    EXPECT_EQ(second->targetBase(), B::Base3) << "sent on as on a single";
 }
 
 // A fly with fewer than two outs: the runner from third tags up, the runner from first goes
@@ -271,8 +271,8 @@ TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
             << engine::EnumName(type);
         EXPECT_TRUE(Offense().isTagupScene);
         for (B base : {B::Base2, B::BaseH}) EXPECT_LT(DefenceAt(base, false), kNoPlan) << engine::EnumName(base);
-        EXPECT_EQ(third->currState, S::tagup);
-        EXPECT_EQ(first->currState, S::halfway);
+        EXPECT_EQ(third->currState(), S::tagup);
+        EXPECT_EQ(first->currState(), S::halfway);
 
         const float flown = Ball().GetZPosTime(ODefine::Hit_Expect_Distance);
         const float caught = Defense().GetCatchRemainTime() + 0.2f;
@@ -287,16 +287,16 @@ TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
         ASSERT_TRUE(TickUntil([&] { return !Offense().decisionSetup; }, 8)) << "the catch decision fires";
         if (!c.dropped) {
             EXPECT_TRUE(Offense().isCatch);
-            EXPECT_TRUE(first->currState == S::halfway_return || first->targetBase == B::Base1)
-                << engine::EnumName(first->currState);
-            EXPECT_FALSE(first->isCatchHold);
-            const bool tagged = third->targetBase == B::BaseH;
-            EXPECT_EQ(tagged, !third->isJudgeResultWait) << "a runner sent on no longer waits";
+            EXPECT_TRUE(first->currState() == S::halfway_return || first->targetBase() == B::Base1)
+                << engine::EnumName(first->currState());
+            EXPECT_FALSE(first->isCatchHold());
+            const bool tagged = third->targetBase() == B::BaseH;
+            EXPECT_EQ(tagged, !third->isJudgeResultWait()) << "a runner sent on no longer waits";
         } else {
             EXPECT_FALSE(Offense().isCatch);
             EXPECT_FALSE(Offense().isTagupScene);
-            EXPECT_EQ(first->targetBase, B::Base2) << "forced, he goes";
-            EXPECT_EQ(first->currState, S::run);
+            EXPECT_EQ(first->targetBase(), B::Base2) << "forced, he goes";
+            EXPECT_EQ(first->currState(), S::run);
         }
     }
 }
@@ -313,8 +313,8 @@ TEST_F(ScenarioTest, AFoulFlySendsTheRunnersBackAndSchedulesNothing) {
     Info().SetFoul(true);
     Info().SetHitBallCatchType(H::EasyInfieldFly, H::None);
     Event(O::Hit);
-    EXPECT_EQ(first->currState, S::returnbase);
-    EXPECT_TRUE(Slot(0)->isJudgeResultWait);
+    EXPECT_EQ(first->currState(), S::returnbase);
+    EXPECT_TRUE(Slot(0)->isJudgeResultWait());
     EXPECT_FALSE(Offense().decisionSetup);
 }
 
@@ -366,13 +366,13 @@ TEST_F(ScenarioTest, AHitByPitchSendsTheStealerFromSecondBackWhenFirstIsEmpty) {
     Info().SetIsSteal(StealType::Base2ToBase3, true);
     Info().SetStealDelayTime(StealType::Base2ToBase3, 0.1f);
     Event(O::PitcherThrowMotionStart, 0);
-    ASSERT_EQ(second->currState, S::steal);
-    ASSERT_TRUE(TickUntil([&] { return second->currState == S::run; }, 2));
+    ASSERT_EQ(second->currState(), S::steal);
+    ASSERT_TRUE(TickUntil([&] { return second->currState() == S::run; }, 2));
     Info().SetHitResult(R::HitByPitch);
     Event(O::HitByPitch);
-    EXPECT_EQ(second->targetBase, B::Base2);
-    EXPECT_EQ(second->currState, S::movestop);
-    EXPECT_EQ(Slot(0)->runState, D::OnBase1B);
+    EXPECT_EQ(second->targetBase(), B::Base2);
+    EXPECT_EQ(second->currState(), S::movestop);
+    EXPECT_EQ(Slot(0)->runState(), D::OnBase1B);
 }
 
 // A ball past the catcher: the catcher chases it, the runners who can take the next base do,
@@ -397,7 +397,7 @@ TEST_P(WildPitchTest, TheCatcherChasesAndThePlayEndsWithTheRunnersOnTheirBases) 
         Bases(c.runners, c.outs);
         int start[4] = {};
         for (int slot = 1; slot <= 3; ++slot)
-            if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase);
+            if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase());
         // The ball leaves the plate low, as the pitchers' wild-pitch rows send it.
         Info().wildPitchStartPos = Vector3(0.1f, 0.1f, 0.0f);
         Info().wildPitchLHDegeree = -10.0f;
@@ -421,8 +421,8 @@ TEST_P(WildPitchTest, TheCatcherChasesAndThePlayEndsWithTheRunnersOnTheirBases) 
         bool taken[5] = {};
         for (int slot = 1; slot <= 3; ++slot) {
             const RunnerAI* r = Slot(slot);
-            if (!r || r->isOut) continue;
-            const int at = static_cast<int>(r->currentBase);
+            if (!r || r->isOut()) continue;
+            const int at = static_cast<int>(r->currentBase());
             EXPECT_GE(at, start[slot]) << "runner " << slot << " sent back";
             EXPECT_LE(at, start[slot] + 1) << "runner " << slot << " took more than a base";
             if (at < 4) {
@@ -430,7 +430,7 @@ TEST_P(WildPitchTest, TheCatcherChasesAndThePlayEndsWithTheRunnersOnTheirBases) 
                 taken[at] = true;
             }
         }
-        EXPECT_EQ(Slot(0)->currentBase, B::None) << "the batter stays at the plate";
+        EXPECT_EQ(Slot(0)->currentBase(), B::None) << "the batter stays at the plate";
     }
 }
 
@@ -508,7 +508,7 @@ TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeA
     Bases(c.runners, c.outs);
     int start[4] = {};
     for (int slot = 1; slot <= 3; ++slot)
-        if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase);
+        if (const RunnerAI* r = Slot(slot)) start[slot] = static_cast<int>(r->currentBase());
     const float left = DefaultPitcherTBL::GetData(P::PitchingPastballLAngle);
     const float right = DefaultPitcherTBL::GetData(P::PitchingPastballRAngle);
     Info().wildPitchStartPos = Vector3(0.0f, 0.1f, 0.0f);
@@ -527,8 +527,8 @@ TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeA
     for (int slot = 1; slot <= 3; ++slot) {
         const RunnerAI* r = Slot(slot);
         if (!r) continue;
-        EXPECT_FALSE(r->isOut) << "runner " << slot;
-        const int at = r->isScore ? 4 : static_cast<int>(r->currentBase);
+        EXPECT_FALSE(r->isOut()) << "runner " << slot;
+        const int at = r->isScore() ? 4 : static_cast<int>(r->currentBase());
         EXPECT_EQ(at, start[slot] + 1) << "runner " << slot;
     }
 }
@@ -566,16 +566,16 @@ TEST_P(HomeRunTest, HomeRunsBeyondAndShortOfTheBigDistance) {
         Contact(R::Homerun, 50, 30, 0);
         EXPECT_EQ(Info().IsBigHomeRun(), c.big);
         if (c.big) {
-            EXPECT_EQ(second->targetBase, B::Base3) << "sent one base at the hit";
+            EXPECT_EQ(second->targetBase(), B::Base3) << "sent one base at the hit";
             EXPECT_FALSE(Offense().decisionSetup) << "nothing else scheduled";
         } else {
-            EXPECT_EQ(second->currState, S::halfway) << "he waits to see the ball out";
+            EXPECT_EQ(second->currState(), S::halfway) << "he waits to see the ball out";
             ASSERT_EQ(Offense().decisionType, RunnerDecisionType::BallDistTime);
             const float flown = Ball().GetZPosTime(ODefine::Homerun_Expect_Distance);
             EXPECT_GT(flown, 0.0f);
             EXPECT_NEAR(Offense().decisionTime - Offense().curTime, flown, 1e-4f);
             ASSERT_TRUE(TickUntil([] { return !Offense().decisionSetup; }, 8));
-            EXPECT_EQ(second->targetBase, B::Base3) << "on at 70 m of flight";
+            EXPECT_EQ(second->targetBase(), B::Base3) << "on at 70 m of flight";
         }
         Event(O::HomeRun);
         EXPECT_EQ(AIFunc::GetRunnerCount(RunnerCountType::score), 2);
@@ -592,12 +592,12 @@ TEST_F(ScenarioTest, AStrikeOutForTheThirdOutAndTheInningChange) {
     Info().SetHitResult(R::StrikeOut);
     Info().SetOutCount(3);
     Event(O::StrikeOut);
-    EXPECT_EQ(Slot(1)->currState, S::moveDugout);
-    EXPECT_EQ(Slot(3)->currState, S::moveDugout);
+    EXPECT_EQ(Slot(1)->currState(), S::moveDugout);
+    EXPECT_EQ(Slot(3)->currState(), S::moveDugout);
     Event(O::TurnEnd, 0);
     EXPECT_NE(Slot(1), nullptr) << "with three outs the runners only change their parts";
     Event(O::ChangeInning);
-    for (int slot : {0, 1, 3}) EXPECT_EQ(Slot(slot)->currState, S::moveDugout) << slot;
+    for (int slot : {0, 1, 3}) EXPECT_EQ(Slot(slot)->currState(), S::moveDugout) << slot;
     const Vector3 before = Slot(3)->model()->GetPosition();
     for (int i = 0; i < 50; ++i) Offense().OUpdate(true);
     EXPECT_GT(Vector3::Distance(Slot(3)->model()->GetPosition(), before), 1.0f) << "walking off";

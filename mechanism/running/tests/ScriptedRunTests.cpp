@@ -66,9 +66,9 @@ protected:
         while (Offense().curTime - start < limit) {
             Step();
             samples.push_back({Offense().curTime - start, Pos(runner)});
-            engine::Log::Info(engine::Format("[Run] {0} t={1:f2} ({2:f2}, {3:f2})", engine::EnumName(runner->playerRole),
+            engine::Log::Info(engine::Format("[Run] {0} t={1:f2} ({2:f2}, {3:f2})", engine::EnumName(runner->playerRole()),
                                              samples.back().time, samples.back().pos.x, samples.back().pos.z));
-            if (runner->currState == S::reach && runner->currentBase == base && runner->targetBase == base) break;
+            if (runner->currState() == S::reach && runner->currentBase() == base && runner->targetBase() == base) break;
         }
         return samples;
     }
@@ -92,11 +92,11 @@ TEST_F(ScriptedRunTest, BatterRunsToFirstAcceleratingThenStraight) {
     const Vector3 first = Utility::GetBasePos(B::Base1);
     Offense().SetBaseRun(batter, B::Base1, runner_reach::none, true);
     EXPECT_EQ(batter->GetMoveType(), runnerMoveType::Accel);
-    EXPECT_EQ(batter->nextRunType, runnerMoveType::Linear);
+    EXPECT_EQ(batter->nextRunType(), runnerMoveType::Linear);
     const std::vector<Sample> samples = RunUntilOn(batter, B::Base1);
     ASSERT_FALSE(samples.empty());
-    EXPECT_EQ(batter->currentBase, B::Base1);
-    EXPECT_EQ(batter->runState, runDirection::OnBase1B);
+    EXPECT_EQ(batter->currentBase(), B::Base1);
+    EXPECT_EQ(batter->runState(), runDirection::OnBase1B);
 
     // Accelerating toward the point in front of the plate, then at full speed straight to first.
     const float accelTime = 12.0f / (3.5f + v) + ((compare - box).Magnitude() - 6.0f) / v;
@@ -130,13 +130,13 @@ TEST_F(ScriptedRunTest, RunnerFromFirstToThirdRoundsSecondOnACurve) {
     Offense().StartTimer();
     Offense().SetBaseRun(runner, B::Base2, runner_reach::none, true);
     EXPECT_EQ(runner->GetMoveType(), runnerMoveType::Accel);
-    EXPECT_EQ(runner->nextRunType, runnerMoveType::Curve);
+    EXPECT_EQ(runner->nextRunType(), runnerMoveType::Curve);
     EXPECT_TRUE(runner->GetIsCurve());
     Offense().SetBaseRun(runner, B::Base3, runner_reach::none, true);
-    EXPECT_EQ(runner->reserveBase, B::Base3);
+    EXPECT_EQ(runner->reserveBase(), B::Base3);
     const std::vector<Sample> samples = RunUntilOn(runner, B::Base3);
     ASSERT_FALSE(samples.empty());
-    EXPECT_EQ(runner->currentBase, B::Base3);
+    EXPECT_EQ(runner->currentBase(), B::Base3);
 
     const Vector3 first = Utility::GetBasePos(B::Base1);
     const Vector3 second = Utility::GetBasePos(B::Base2);
