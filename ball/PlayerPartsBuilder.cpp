@@ -3,6 +3,8 @@
 #include "ball/PlayerBiped.h"
 #include "ball/ResourceBuilder.h"
 #include "ball/ResourceCacheManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "tables/PlayerPartsTBL.h"
 #include "tables/PlayerScaleTBL.h"
 #include "tables/PlayerTBL.h"
@@ -21,11 +23,19 @@ PlayerParts::PartsDic PlayerPartsBuilder::Apply(int playerTID, int cardTID, int 
     targetModel = figure;
     helmetVariants = {};
     pantsVariants = {};
-    if (!playerData || !playerParts || !teamParts || !resourceMgr) return dicParts;
+    if (!playerData || !playerParts || !teamParts) return dicParts;
+    if (!resourceMgr) {
+        engine::Log::ErrorOnce("[PARTS] PlayerPartsBuilder was given no resource cache");
+        return dicParts;
+    }
     const PlayerScaleData* scale = nullptr;
     if (!PlayerScaleTBL::GetData(playerTID, scale) || !scale) PlayerScaleTBL::GetData(playerParts->scaleTID, scale);
     backName = teamParts->useBackName ? playerData->uniformBackName() : "";
-    if (!scale) return dicParts;
+    if (!scale) {
+        engine::Log::ErrorOnce(engine::Format("[PARTS] PlayerScaleTBL has no row for player {0} nor for scale {1}",
+                                              playerTID, playerParts->scaleTID));
+        return dicParts;
+    }
     const int body = scale->type;
 
     ApplyPersonal();
