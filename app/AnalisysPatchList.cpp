@@ -9,7 +9,7 @@ void AnalisysPatchList::Enter() {
 }
 
 engine::HttpRequestPtr AnalisysPatchList::Request(const std::string& file) {
-    const std::string url = downloader->GetURL(file);
+    const std::string url = downloader.GetURL(file);
     if (!AssetDownloader::IsSecureURL(url)) {
         Fail(engine::Format("{0} is not an address the patch may use", url));
         return nullptr;
@@ -27,7 +27,7 @@ std::string AnalisysPatchList::RequestError(const engine::HttpRequest& request) 
 }
 
 engine::Routine AnalisysPatchList::Steps() {
-    engine::HttpRequestPtr config = Request(downloader->serverConfig);
+    engine::HttpRequestPtr config = Request(downloader.serverConfig);
     if (!config) co_return;
     co_await engine::Await(config);
     if (std::string error = RequestError(*config); !error.empty()) {
@@ -36,12 +36,12 @@ engine::Routine AnalisysPatchList::Steps() {
     }
     std::string reason;
     if (!mgr().ReadServerConfig(config->Text(), &reason)) {
-        Fail(engine::Format("{0} could not be read - {1}", downloader->serverConfig, reason));
+        Fail(engine::Format("{0} could not be read - {1}", downloader.serverConfig, reason));
         co_return;
     }
     co_await engine::NextFrame();
 
-    engine::HttpRequestPtr list = Request(downloader->patchFile);
+    engine::HttpRequestPtr list = Request(downloader.patchFile);
     if (!list) co_return;
     co_await engine::Await(list);
     if (std::string error = RequestError(*list); !error.empty()) {
@@ -54,7 +54,7 @@ engine::Routine AnalisysPatchList::Steps() {
         reason = e.what();
     }
     if (!reason.empty()) {
-        Fail(engine::Format("{0} could not be read - {1}", downloader->patchFile, reason));
+        Fail(engine::Format("{0} could not be read - {1}", downloader.patchFile, reason));
         co_return;
     }
     Finish();

@@ -22,7 +22,7 @@ void AssetBundleLoader::VerifyPath(const std::string& path, const std::string& n
 
 std::string AssetBundleLoader::GetTypeOfFirstPath(RESOURCE_TYPE type) { return engine::EnumName(type); }
 
-BundleMode AssetBundleLoader::mode() const { return mgr ? mgr->mode() : BundleMode::full; }
+BundleMode AssetBundleLoader::mode() const { return mgr.mode(); }
 
 engine::Ref<engine::Object> AssetBundleLoader::LoadAssetInstance(const std::string& path, const std::string& file) {
     engine::Ref<engine::Template> found = LoadAsset<engine::Template>(path, file);
@@ -35,8 +35,8 @@ engine::AssetBundle* AssetBundleLoader::FindBundle(const std::string& key) const
     return it == hashBundle.end() ? nullptr : it->second.get();
 }
 
-bool AssetBundleLoader::UseBundleLoadLog() const { return mgr && mgr->useBundleLoadLog(); }
+bool AssetBundleLoader::UseBundleLoadLog() const { return mgr.useBundleLoadLog(); }
 
 bool AssetBundleLoader::IsListedInPatch(const std::string& key) const {
-    return mgr && mgr->patchData.Get2Name(key) != nullptr;
+    return mgr.patchData.Get2Name(key) != nullptr;
 }

@@ -20,7 +20,7 @@ class AssetManager;
 
 class AssetBundleLoader {
 public:
-    explicit AssetBundleLoader(AssetManager* _mgr) : mgr(_mgr) {}
+    explicit AssetBundleLoader(AssetManager& _mgr) : mgr(_mgr) {}
 
     // Ignored when the name is already present: the first bundle of a name stays.
     void Add(const std::string& bundleName, std::shared_ptr<engine::AssetBundle> bundle);
@@ -104,7 +104,8 @@ public:
         return engine::Resources::LoadAll<T>(path);
     }
 
-    AssetManager* mgr;
+    // The asset manager that owns this loader.
+    AssetManager& mgr;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> hashBundle;
 
 private:

@@ -3,6 +3,6 @@
 #include "app/AssetDownloader.h"
 #include "app/AssetManager.h"
 
-AssetManager& AssetBundlePatchState::mgr() const { return *downloader->mgr; }
+AssetManager& AssetBundlePatchState::mgr() const { return downloader.mgr; }
 
 engine::Ref<engine::Component> AssetBundlePatchState::runner() const { return mgr().runner(); }

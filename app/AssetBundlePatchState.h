@@ -15,14 +15,15 @@ public:
     using FinishAction = std::function<void()>;
     using FailAction = std::function<void(const std::string& reason)>;
 
-    AssetBundlePatchState(AssetDownloader* _downloader, FinishAction _onFinish, FailAction _onFail)
+    AssetBundlePatchState(AssetDownloader& _downloader, FinishAction _onFinish, FailAction _onFail)
         : downloader(_downloader), onFinish(std::move(_onFinish)), onFail(std::move(_onFail)) {}
 
     void Enter() override {}
     void Execute() override {}
     void Exit() override {}
 
-    AssetDownloader* downloader;
+    // The downloader whose protocol holds this state.
+    AssetDownloader& downloader;
     FinishAction onFinish;
     FailAction onFail;
 

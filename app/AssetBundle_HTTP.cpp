@@ -12,7 +12,7 @@
 
 #include <memory>
 
-AssetBundle_HTTP::AssetBundle_HTTP(AssetDownloader* _downloader) : downloader(_downloader) {
+AssetBundle_HTTP::AssetBundle_HTTP(AssetDownloader& _downloader) : downloader(_downloader) {
     auto next = [this] { Next(); };
     auto fail = [this](const std::string& reason) { Fail(reason); };
     stateMgr.Add(PatchState::AnalisysPatchList, std::make_shared<AnalisysPatchList>(downloader, next, fail));
@@ -39,10 +39,10 @@ void AssetBundle_HTTP::Execute(PatchState state) {
         break;
     case PatchState::DownloadPatch:
         if (PatchAnalisysManager::isValidDownLoad() ||
-            (downloader->downLoadPhase == PatchPhase::Optional && PatchAnalisysManager::isValidOptionalDownLoad()))
+            (downloader.downLoadPhase == PatchPhase::Optional && PatchAnalisysManager::isValidOptionalDownLoad()))
             stateMgr.ChangeState(PatchState::DownloadPatch, true);
         else
-            downloader->mgr->OnPatchComplete();
+            downloader.mgr.OnPatchComplete();
         break;
     default:
         break;
@@ -55,13 +55,13 @@ void AssetBundle_HTTP::Next() {
     else if (stateMgr.IsState(PatchState::None))
         stateMgr.ChangeState(PatchState::AnalisysPatchList, false);
     else
-        downloader->mgr->OnPatchComplete();
+        downloader.mgr.OnPatchComplete();
 }
 
 void AssetBundle_HTTP::Fail(const std::string& reason) {
     stateMgr.ChangeState(PatchState::None, true);
-    downloader->Initialize();
-    downloader->mgr->OnPatchFailed(reason);
+    downloader.Initialize();
+    downloader.mgr.OnPatchFailed(reason);
 }
 
 engine::Routine AssetBundle_HTTP::DownloadAsset() { co_await engine::NextFrame(); }

@@ -13,7 +13,7 @@ class AssetDownloader;
 
 class AssetBundle_HTTP : public IAssetDownProtocol {
 public:
-    explicit AssetBundle_HTTP(AssetDownloader* _downloader);
+    explicit AssetBundle_HTTP(AssetDownloader& _downloader);
 
     void Execute(PatchState state) override;
     void Next() override;
@@ -36,7 +36,8 @@ public:
     TStateManager<PatchState> stateMgr;
 
 private:
-    AssetDownloader* downloader;
+    // The downloader that owns this protocol.
+    AssetDownloader& downloader;
     DownLoadingHandler onDownLoading_;
     CachedAssetLoadingHandler onCachedAssetLoading_;
     DownLoadAgreementPopupHandler onDownLoadAgreementPopup_;

@@ -6,8 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 
-AssetDownloader::AssetDownloader(AssetManager* _mgr) : mgr(_mgr) {
-    SetProtocol(std::make_unique<AssetBundle_HTTP>(this));
+AssetDownloader::AssetDownloader(AssetManager& _mgr) : mgr(_mgr) {
+    SetProtocol(std::make_unique<AssetBundle_HTTP>(*this));
 }
 
 std::string AssetDownloader::GetURL(const std::string& file) const {

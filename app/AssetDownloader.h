@@ -22,7 +22,7 @@ public:
     using DownLoadAgreementPopupHandler = IAssetDownProtocol::DownLoadAgreementPopupHandler;
     using CachedAssetLoadingHandler = IAssetDownProtocol::CachedAssetLoadingHandler;
 
-    explicit AssetDownloader(AssetManager* _mgr);
+    explicit AssetDownloader(AssetManager& _mgr);
 
     // The content server's base URL: a deployment setting (HTTPS in production), applied from the
     // application configuration at start-up.
@@ -52,7 +52,8 @@ public:
 
     const std::string patchFile = "PatchList.json";
     const std::string serverConfig = "server_config.json";
-    AssetManager* mgr;
+    // The asset manager that owns this downloader.
+    AssetManager& mgr;
     bool isDownloading = false;
     int downLoadCount = 0;
     PatchPhase downLoadPhase = PatchPhase::None;

@@ -64,7 +64,7 @@ bool AssetManager::MountBuiltInResources(const std::string& repoRoot) {
     return tables && resources;
 }
 
-AssetManager::AssetManager() : downloader(std::make_unique<AssetDownloader>(this)), assetloader(this) {
+AssetManager::AssetManager() : downloader(std::make_unique<AssetDownloader>(*this)), assetloader(*this) {
     downloader->onDownLoading = [this](int current, int max, const std::string& name, float rate) {
         OnDownLoading(current, max, name, rate);
     };

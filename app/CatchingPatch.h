@@ -15,7 +15,7 @@ class AssetBundlePatchData;
 
 class CatchingPatch : public AssetBundlePatchState {
 public:
-    CatchingPatch(AssetDownloader* _downloader, FinishAction _onFinish, FailAction _onFail,
+    CatchingPatch(AssetDownloader& _downloader, FinishAction _onFinish, FailAction _onFail,
                   IAssetDownProtocol::CachedAssetLoadingHandler _onCachedAssetLoading)
         : AssetBundlePatchState(_downloader, std::move(_onFinish), std::move(_onFail)),
           onCachedAssetLoading(std::move(_onCachedAssetLoading)) {}

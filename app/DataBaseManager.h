@@ -47,6 +47,7 @@ private:
     std::unique_ptr<std::map<std::string, std::unique_ptr<DataBase>>> dataBases;
     DataBaseWriter dbWriter;
     ReadFunc onReadFunc;
+    // One of dataBases, or none.
     DataBase* currentDB = nullptr;
     bool isUseDB = false;
     bool isUseTran = false;

@@ -30,6 +30,7 @@ public:
     int GetReadCount() const;
 
 private:
+    // The query result being read, owned by the caller; none without a result.
     DataBaseResult* reader;
     int index_ = 0;
     sqlite3_stmt* Row() const;

@@ -28,13 +28,13 @@ void DownloadPatch::Enter() {
     const int entry = ++entries;
     started = false;
     currIndex = -1;
-    const PatchPhase phase = downloader->downLoadPhase;
-    if (phase == PatchPhase::Optional) downloader->downLoadCount = 0;
+    const PatchPhase phase = downloader.downLoadPhase;
+    if (phase == PatchPhase::Optional) downloader.downLoadCount = 0;
     const PatchAnalisysManager::PatchDataList* list = PatchAnalisysManager::Get(phase);
     downList = list ? *list : PatchAnalisysManager::PatchDataList();
     const Bit32Flag flag = FlagOf(phase);
     downloadMaxCount = PatchAnalisysManager::GetPatchFileCount(flag);
-    if (downloader->isDownloading) {
+    if (downloader.isDownloading) {
         StartDownload(entry);
         return;
     }
@@ -45,7 +45,7 @@ void DownloadPatch::Enter() {
 void DownloadPatch::StartDownload(int entry) {
     if (entry != entries || started) return;
     started = true;
-    downloader->isDownloading = true;
+    downloader.isDownloading = true;
     if (!engine::StartRoutine(runner(), Steps()).Valid()) Fail("no scene object runs the patch step");
 }
 
@@ -53,9 +53,9 @@ engine::Routine DownloadPatch::Steps() {
     while (true) {
         ++currIndex;
         if (currIndex >= static_cast<int>(downList.size())) break;
-        downloader->isDownloading = true;
+        downloader.isDownloading = true;
         const AssetBundlePatchData entry = downList[static_cast<size_t>(currIndex)];
-        if (entry.downLoadPhase() != downloader->downLoadPhase) continue;
+        if (entry.downLoadPhase() != downloader.downLoadPhase) continue;
 
         const engine::Hash128 hash = entry.hash();
         if (!AssetDownloader::IsSecureURL(entry.url)) {
@@ -77,7 +77,7 @@ engine::Routine DownloadPatch::Steps() {
             engine::BundleRequest::Get(entry.url, hash, entry.crc, entry.bytes);
         while (!request->IsDone()) {
             if (onDownLoading)
-                onDownLoading(downloader->downLoadCount + 1, downloadMaxCount, entry.desc, request->DownloadProgress());
+                onDownLoading(downloader.downLoadCount + 1, downloadMaxCount, entry.desc, request->DownloadProgress());
             co_await engine::NextFrame();
         }
         if (!request->Error().empty()) {
@@ -95,8 +95,8 @@ engine::Routine DownloadPatch::Steps() {
             co_return;
         }
         mgr().Add(entry.name, request->Bundle());
-        ++downloader->downLoadCount;
+        ++downloader.downLoadCount;
     }
-    downloader->isDownloading = false;
+    downloader.isDownloading = false;
     Finish();
 }

@@ -12,7 +12,7 @@
 
 class DownloadPatch : public AssetBundlePatchState {
 public:
-    DownloadPatch(AssetDownloader* _downloader, FinishAction _onFinish, FailAction _onFail,
+    DownloadPatch(AssetDownloader& _downloader, FinishAction _onFinish, FailAction _onFail,
                   IAssetDownProtocol::DownLoadAgreementPopupHandler _onDownLoadAgreementPopup,
                   IAssetDownProtocol::DownLoadingHandler _onDownLoading)
         : AssetBundlePatchState(_downloader, std::move(_onFinish), std::move(_onFail)),

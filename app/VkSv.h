@@ -47,9 +47,9 @@ private:
     // Integers wrap at the value's width; floats add as they are.
     static V Wrap(V a, V b, bool subtract) {
         if constexpr (std::is_integral_v<V>) {
-            using U = std::make_unsigned_t<std::common_type_t<V, unsigned>>;
-            U result = subtract ? static_cast<U>(static_cast<U>(a) - static_cast<U>(b))
-                                : static_cast<U>(static_cast<U>(a) + static_cast<U>(b));
+            using Unsigned = std::make_unsigned_t<std::common_type_t<V, unsigned>>;
+            Unsigned result = subtract ? static_cast<Unsigned>(static_cast<Unsigned>(a) - static_cast<Unsigned>(b))
+                                       : static_cast<Unsigned>(static_cast<Unsigned>(a) + static_cast<Unsigned>(b));
             return static_cast<V>(result);
         } else {
             return subtract ? a - b : a + b;

@@ -47,6 +47,5 @@ public:
 
     std::vector<BallData> ballList;
     int curIndex = 0;
-    BallData* curBallData = nullptr;
     int lastID = 1000000;
 };

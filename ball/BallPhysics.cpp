@@ -36,10 +36,7 @@ void BallPhysics::Initialize() {
     m_fSliceAngle = m_fSlicePoint = 0;
     for (BallBounceItem& arc : m_BallBounceItem) arc.Initialize();
     for (BallRollItem& roll : m_BallRollItem) roll.Initialize();
-    AirResistDecreasePer10ThousandSec = Constant(BallPhysicsConstantsType::BallSpeedDecreasePer10ThousandSec);
-    ThrowAirResistDecrease = Constant(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
-    Min_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Min_Power);
-    Max_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Max_Power);
+    ReadDragAndBounceConstants();
 }
 
 void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
@@ -50,112 +47,161 @@ void BallPhysics::SetSlice(bool bSlice, float fSliceAngle, float fSlicePoint) {
 
 // ---- the build --------------------------------------------------------------------------------
 
+// Where the path has got to: the start of the next arc or roll.
+struct BallPhysics::PathCursor {
+    Vector3 pos;
+    Quaternion rot;
+    float lrDegree;
+    float lhDegree;
+    float force;
+    bool afterFence;
+};
+
 bool BallPhysics::AddForce(float fForce, bool bConverted, bool bThrowBall) {
+    SetLaunchForce(fForce, bConverted);
+    ReadPathConstants();
+    PathCursor at = StartPath();
+    const ArcsEnd arcs = BuildArcs(at, bThrowBall);
+    if (arcs == ArcsEnd::LaunchFailed) return false;
+
+    MarkFairFoul();
+
+    for (BallRollItem& roll : m_BallRollItem) roll.Initialize();
+    if (arcs == ArcsEnd::RollsFollow) BuildRolls(at);
+
+    m_bActive = true;
+    m_fActionTime = 0;
+    m_fCurAliveTime = 0;
+    return true;
+}
+
+void BallPhysics::SetLaunchForce(float fForce, bool bConverted) {
     if (!bConverted) {
         m_fOrigForce = fForce;
         fForce = BallPhysicsUtil::ConvertForce(fForce);
     }
     m_fForce = fForce;
+}
+
+void BallPhysics::ReadDragAndBounceConstants() {
     AirResistDecreasePer10ThousandSec = Constant(BallPhysicsConstantsType::BallSpeedDecreasePer10ThousandSec);
     ThrowAirResistDecrease = Constant(BallPhysicsConstantsType::ThrowBallSpeedDecrease);
     Min_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Min_Power);
     Max_Power_On_Bound = Constant(BallPhysicsConstantsType::BallBounce_Max_Power);
-    Bound_Curve_Steepness = Constant(BallPhysicsConstantsType::Bound_Curve_Steepness);
+}
 
-    Vector3 p = m_v3StartPos;
-    Quaternion q = m_QRotate;
-    float LR = m_fLRDegree, LH = m_fLHDegree, f = m_fForce;
-    bool afterFence = false;
+void BallPhysics::ReadPathConstants() {
+    ReadDragAndBounceConstants();
+    Bound_Curve_Steepness = Constant(BallPhysicsConstantsType::Bound_Curve_Steepness);
+}
+
+BallPhysics::PathCursor BallPhysics::StartPath() {
+    PathCursor at{m_v3StartPos, m_QRotate, m_fLRDegree, m_fLHDegree, m_fForce, false};
     m_fLiveTime = 0;
     m_fFenceImpactTime = -1;
     // Rolls of an earlier launch answer no query of this one, also while the arcs are judged.
     for (BallRollItem& roll : m_BallRollItem) roll.Initialize();
+    return at;
+}
 
-    bool arcFailed = false;
+BallPhysics::ArcsEnd BallPhysics::BuildArcs(PathCursor& at, bool bThrowBall) {
     for (int i = 0; i < BallPhysicsUtil::cfBallImpactCount; ++i) {
         BallBounceItem& arc = m_BallBounceItem[static_cast<size_t>(i)];
-        arc.NEW_BOUND = NEW_BOUND;
-        arc.NEW_AIR_RESIST = NEW_AIR_RESIST;
-        if (i == 0 && bThrowBall) {
-            arc.AirResistDecreaseThrowBall = ThrowAirResistDecrease;
-        } else {
-            arc.AirResistDecreaseThrowBall = -1;
-            arc.AirResistDecreasePer10ThousandSec = AirResistDecreasePer10ThousandSec;
-        }
-        arc.AfterFence = afterFence;
-        arc.Initialize();
-        arc.SetMass(m_fMass);
-        arc.SetLHDegree(LH);
-        arc.SetLRDegree(LR);
-        arc.SetRotate(q);
-        arc.SetStartPos(p);
-        arc.SetStartTime(m_fLiveTime);
-        if (i == 0 && m_bSlice) arc.SetSlice(true, m_fSliceAngle, m_fSlicePoint);
-
-        if (!arc.AddForce(f, true, bThrowBall, i)) {
-            if (i == 0) {
-                Vark::Log::Error("[BALL]", " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = {2}, fCalcForce = {3}",
-                                 LH, LR, p, f);
-                arc.IsUsed = false;
-                return false;
-            }
+        SetUpArc(arc, i, at, bThrowBall);
+        if (!arc.AddForce(at.force, true, bThrowBall, i)) {
+            if (i == 0)
+                Vark::Log::Error(
+                    "[BALL]", " AddForce Error!! fLHDegree = {0}, fLRDegree = {1}, v3StartPos = {2}, fCalcForce = {3}",
+                    at.lhDegree, at.lrDegree, at.pos, at.force);
             arc.IsUsed = false;
-            arcFailed = true;
-            break;
+            return i == 0 ? ArcsEnd::LaunchFailed : ArcsEnd::ArcFailed;
         }
         if (!arc.IsUsed) {
-            f *= Max_Power_On_Bound;
+            // Too weak to bounce again: it rolls from here.
+            at.force *= Max_Power_On_Bound;
             arc.Initialize();
-            break;
+            return ArcsEnd::RollsFollow;
         }
-        LR = arc.GetImpactLRDegree();
-        LH = arc.GetImpactLHDegree();
-        p = arc.GetImpactPos();
-        q = Turn(LR);
-        if (arc.AfterFence || (arc.GetFenceCollision() && std::fabs(p.x) < std::fabs(p.z))) afterFence = true;
-        m_fLiveTime += arc.GetImpactTime();
-        const float dot = Vector3::Dot(arc.GetImpactInVector(), arc.GetImpactOutVector());
-        const float S = Bound_Curve_Steepness;
-        const float k = std::tan((dot + 1.0f) * 0.5f * S) / std::tan(S) * 1.03f;
-        float factor = BallPhysicsUtil::Blend(Min_Power_On_Bound, Max_Power_On_Bound, k);
-        if (arc.GetFenceCollision()) {
-            m_fFenceImpactTime = m_fLiveTime;
-            m_fFenceImpactForce = arc.GetForce();
-            factor = 0.65f;
-        }
-        f = arc.CalcForceAtTime(arc.GetImpactTime()) * factor;
+        FollowArc(arc, at);
     }
+    return ArcsEnd::RollsFollow;
+}
 
-    MarkFairFoul();
+void BallPhysics::SetUpArc(BallBounceItem& arc, int index, const PathCursor& at, bool bThrowBall) const {
+    arc.NEW_BOUND = NEW_BOUND;
+    arc.NEW_AIR_RESIST = NEW_AIR_RESIST;
+    if (index == 0 && bThrowBall) {
+        arc.AirResistDecreaseThrowBall = ThrowAirResistDecrease;
+    } else {
+        arc.AirResistDecreaseThrowBall = -1;
+        arc.AirResistDecreasePer10ThousandSec = AirResistDecreasePer10ThousandSec;
+    }
+    arc.AfterFence = at.afterFence;
+    arc.Initialize();
+    arc.SetMass(m_fMass);
+    arc.SetLHDegree(at.lhDegree);
+    arc.SetLRDegree(at.lrDegree);
+    arc.SetRotate(at.rot);
+    arc.SetStartPos(at.pos);
+    arc.SetStartTime(m_fLiveTime);
+    if (index == 0 && m_bSlice) arc.SetSlice(true, m_fSliceAngle, m_fSlicePoint);
+}
 
-    for (BallRollItem& roll : m_BallRollItem) roll.Initialize();
-    for (int j = 0; j < BallPhysicsUtil::cfBallRollCount && !arcFailed; ++j) {
-        BallRollItem& roll = m_BallRollItem[static_cast<size_t>(j)];
-        roll.AfterFence = afterFence;
-        roll.SetMass(m_fMass);
-        roll.SetRotate(q);
-        roll.SetStartPos(p);
-        roll.SetStartTime(m_fLiveTime);
-        roll.SetAccelerationValue(-f);
-        roll.SetLRDegree(LR);
-        if (!roll.AddConvertForce(f)) break;
-        p = roll.GetImpactPos();
-        f = roll.GetImpactForce();
-        LR = roll.GetImpactLRDegree();
-        q = Turn(LR);
-        m_fLiveTime += roll.GetImpactTime();
-        if (!roll.GetCollision()) break;
-        m_fFenceImpactForce = f;
+void BallPhysics::FollowArc(const BallBounceItem& arc, PathCursor& at) {
+    at.lrDegree = arc.GetImpactLRDegree();
+    at.lhDegree = arc.GetImpactLHDegree();
+    at.pos = arc.GetImpactPos();
+    at.rot = Turn(at.lrDegree);
+    if (arc.AfterFence || (arc.GetFenceCollision() && std::fabs(at.pos.x) < std::fabs(at.pos.z))) at.afterFence = true;
+    m_fLiveTime += arc.GetImpactTime();
+    float factor = BouncePower(arc);
+    if (arc.GetFenceCollision()) {
         m_fFenceImpactTime = m_fLiveTime;
-        if (std::fabs(p.x) < std::fabs(p.z)) afterFence = true;
-        const MeshAttribute wall = roll.GetImpactMeshAttribute();
-        f *= wall == MeshAttribute::FS_Fence || wall == MeshAttribute::WB_Web ? BallPhysicsUtil::cfRollingFence
-                                                                              : BallPhysicsUtil::cfRollingNormal;
+        m_fFenceImpactForce = arc.GetForce();
+        factor = 0.65f;
     }
+    at.force = arc.CalcForceAtTime(arc.GetImpactTime()) * factor;
+}
 
-    m_bActive = true;
-    m_fActionTime = 0;
-    m_fCurAliveTime = 0;
+float BallPhysics::BouncePower(const BallBounceItem& arc) const {
+    const float dot = Vector3::Dot(arc.GetImpactInVector(), arc.GetImpactOutVector());
+    const float steepness = Bound_Curve_Steepness;
+    const float curve = std::tan((dot + 1.0f) * 0.5f * steepness) / std::tan(steepness) * 1.03f;
+    return BallPhysicsUtil::Blend(Min_Power_On_Bound, Max_Power_On_Bound, curve);
+}
+
+void BallPhysics::BuildRolls(PathCursor& at) {
+    for (int j = 0; j < BallPhysicsUtil::cfBallRollCount; ++j) {
+        BallRollItem& roll = m_BallRollItem[static_cast<size_t>(j)];
+        SetUpRoll(roll, at);
+        if (!roll.AddConvertForce(at.force)) return;
+        if (!FollowRoll(roll, at)) return;
+    }
+}
+
+void BallPhysics::SetUpRoll(BallRollItem& roll, const PathCursor& at) const {
+    roll.AfterFence = at.afterFence;
+    roll.SetMass(m_fMass);
+    roll.SetRotate(at.rot);
+    roll.SetStartPos(at.pos);
+    roll.SetStartTime(m_fLiveTime);
+    roll.SetAccelerationValue(-at.force);
+    roll.SetLRDegree(at.lrDegree);
+}
+
+bool BallPhysics::FollowRoll(const BallRollItem& roll, PathCursor& at) {
+    at.pos = roll.GetImpactPos();
+    at.force = roll.GetImpactForce();
+    at.lrDegree = roll.GetImpactLRDegree();
+    at.rot = Turn(at.lrDegree);
+    m_fLiveTime += roll.GetImpactTime();
+    if (!roll.GetCollision()) return false;
+    m_fFenceImpactForce = at.force;
+    m_fFenceImpactTime = m_fLiveTime;
+    if (std::fabs(at.pos.x) < std::fabs(at.pos.z)) at.afterFence = true;
+    const MeshAttribute wall = roll.GetImpactMeshAttribute();
+    at.force *= wall == MeshAttribute::FS_Fence || wall == MeshAttribute::WB_Web ? BallPhysicsUtil::cfRollingFence
+                                                                                 : BallPhysicsUtil::cfRollingNormal;
     return true;
 }
 
@@ -477,9 +523,9 @@ bool BallPhysics::CheckBoundPosition(Vector3 pos, Vector3& result) const {
 float BallPhysics::CalcAttenValue(float fLHDegree, float matAttenValue, bool bFense) const {
     if (NEW_AIR_RESIST) return matAttenValue;
     const float a = bFense ? 90.0f - std::fabs(fLHDegree) : std::fabs(fLHDegree);
-    using U = BallPhysicsUtil;
-    if (a < 15) return matAttenValue * U::Blend(U::cfBoundAtten1, U::cfBoundAtten2, a / 15.0f);
-    if (a < 30) return U::Blend(U::cfBoundAtten2, U::cfBoundAtten3, (a - 15.0f) / 15.0f);
-    if (a < 90) return U::Blend(U::cfBoundAtten3, U::cfBoundAtten4, (a - 30.0f) / 60.0f);
+    using Util = BallPhysicsUtil;
+    if (a < 15) return matAttenValue * Util::Blend(Util::cfBoundAtten1, Util::cfBoundAtten2, a / 15.0f);
+    if (a < 30) return Util::Blend(Util::cfBoundAtten2, Util::cfBoundAtten3, (a - 15.0f) / 15.0f);
+    if (a < 90) return Util::Blend(Util::cfBoundAtten3, Util::cfBoundAtten4, (a - 30.0f) / 60.0f);
     return matAttenValue;
 }

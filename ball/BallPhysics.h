@@ -97,6 +97,23 @@ public:
     float ThrowAirResistDecrease = 0;
 
 private:
+    struct PathCursor;
+    // How the arcs ended: rolls follow, the first arc failed (no path), a later one failed.
+    enum class ArcsEnd { RollsFollow, LaunchFailed, ArcFailed };
+    void SetLaunchForce(float fForce, bool bConverted);
+    void ReadDragAndBounceConstants();
+    void ReadPathConstants();
+    PathCursor StartPath();
+    ArcsEnd BuildArcs(PathCursor& at, bool bThrowBall);
+    void SetUpArc(BallBounceItem& arc, int index, const PathCursor& at, bool bThrowBall) const;
+    // Moves the cursor to the arc's landing and sets the force the next arc starts with.
+    void FollowArc(const BallBounceItem& arc, PathCursor& at);
+    // The share of its force the ball keeps at a bounce, by how the bounce turns it.
+    float BouncePower(const BallBounceItem& arc) const;
+    void BuildRolls(PathCursor& at);
+    void SetUpRoll(BallRollItem& roll, const PathCursor& at) const;
+    // Moves the cursor to where the roll stops; false when it stopped without meeting a wall.
+    bool FollowRoll(const BallRollItem& roll, PathCursor& at);
     bool InPath(int arcIndex) const;
     void MarkFairFoul();
     void PlaceBall(engine::Vector3 pos);

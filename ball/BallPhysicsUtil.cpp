@@ -104,22 +104,22 @@ float BallPhysicsUtil::Blend(float a, float b, float w) {
 }
 
 float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
-    using D = SliceBattedBallData;
-    const float r1 = Slice(D::BATTING_ANGLE_POINT1_RATIO), r2 = Slice(D::BATTING_ANGLE_POINT2_RATIO),
-                r3 = Slice(D::BATTING_ANGLE_POINT3_RATIO);
+    using Cell = SliceBattedBallData;
+    const float r1 = Slice(Cell::BATTING_ANGLE_POINT1_RATIO), r2 = Slice(Cell::BATTING_ANGLE_POINT2_RATIO),
+                r3 = Slice(Cell::BATTING_ANGLE_POINT3_RATIO);
     float result = 0.0f;
-    const float min1 = Slice(D::BATTING_ANGLE_POINT1_MIN_SPEED), max1 = Slice(D::BATTING_ANGLE_POINT1_MAX_SPEED);
+    const float min1 = Slice(Cell::BATTING_ANGLE_POINT1_MIN_SPEED), max1 = Slice(Cell::BATTING_ANGLE_POINT1_MAX_SPEED);
     if (min1 <= v && v < max1) {
         result = SegmentRate(v, min1, r1, max1, r2, "1구간 타구 속도가 {0}이기 때문에 변곡점 1에 속한다.",
                              "타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) 최대 "
                              "속도 : {5} ({6})");
     }
-    const float min2 = Slice(D::BATTING_ANGLE_POINT2_MIN_SPEED), max2 = Slice(D::BATTING_ANGLE_POINT2_MAX_SPEED);
+    const float min2 = Slice(Cell::BATTING_ANGLE_POINT2_MIN_SPEED), max2 = Slice(Cell::BATTING_ANGLE_POINT2_MAX_SPEED);
     if (min2 <= v && v < max2) {
         result = r2;
         Vark::Log::Output("[BALL]", "타구 속도가 {0}이기 때문에 변곡점 2구간에 속한다. 기준 변곡점값은 {1} 이다.", v, r2);
     }
-    const float min3 = Slice(D::BATTING_ANGLE_POINT3_MIN_SPEED), max3 = Slice(D::BATTING_ANGLE_POINT3_MAX_SPEED);
+    const float min3 = Slice(Cell::BATTING_ANGLE_POINT3_MIN_SPEED), max3 = Slice(Cell::BATTING_ANGLE_POINT3_MAX_SPEED);
     if (min3 <= v && v < max3) {
         result = SegmentRate(v, min3, r2, max3, r3, "타구 속도가 {0}이기 때문에 변곡점 3에 속한다.",
                              "3구간 타구 속도에 의한 변곡점 값은 {0}이다. (속도{1} (속도 비율은 {2}), 최저 속도 : {3} ({4}) "
@@ -129,45 +129,51 @@ float BallPhysicsUtil::CalculateHitBallSliceTimeRate(float v) {
 }
 
 float BallPhysicsUtil::CalculateHitBallSliceValue(float LH, float LR, float v, bool bLeftBatter) {
-    using D = SliceBattedBallData;
+    using Cell = SliceBattedBallData;
     // 1. Vertical ratio.
-    const float lhBase = Slice(D::BATTING_LH_ANGLE_BASE), lhBaseRatio = Slice(D::BATTING_LH_ANGLE_BASE_RATIO);
+    const float lhBase = Slice(Cell::BATTING_LH_ANGLE_BASE), lhBaseRatio = Slice(Cell::BATTING_LH_ANGLE_BASE_RATIO);
     const float r1 =
         LH > lhBase
-            ? SideRatio(LH, lhBase, lhBaseRatio, Slice(D::BATTING_LH_ANGLE_MAX), Slice(D::BATTING_LH_ANGLE_MAX_RATIO),
-                        false, "슬라이스 계산 1 / 상하 각도가 기준각보다 크다.",
-                        "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최대각 : {5} ({6})")
-            : SideRatio(LH, lhBase, lhBaseRatio, Slice(D::BATTING_LH_ANGLE_MIN), Slice(D::BATTING_LH_ANGLE_MIN_RATIO),
-                        true, "슬라이스 계산 1 / 상하 각도가 기준각보다 작다.",
-                        "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최소각 : {5} ({6})");
+            ? SideRatio(
+                  LH, lhBase, lhBaseRatio, Slice(Cell::BATTING_LH_ANGLE_MAX), Slice(Cell::BATTING_LH_ANGLE_MAX_RATIO),
+                  false, "슬라이스 계산 1 / 상하 각도가 기준각보다 크다.",
+                  "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최대각 : {5} ({6})")
+            : SideRatio(
+                  LH, lhBase, lhBaseRatio, Slice(Cell::BATTING_LH_ANGLE_MIN), Slice(Cell::BATTING_LH_ANGLE_MIN_RATIO),
+                  true, "슬라이스 계산 1 / 상하 각도가 기준각보다 작다.",
+                  "상하 각에 의한 비율값은 {0}이다. (각도{1} (각도 비율은 {2}), 기준각 : {3} ({4}) 최소각 : {5} ({6})");
     // 2. Speed ratio.
-    const float sBase = Slice(D::BATTING_SPEED_BASE), sBaseRatio = Slice(D::BATTING_SPEED_BASE_RATIO);
+    const float sBase = Slice(Cell::BATTING_SPEED_BASE), sBaseRatio = Slice(Cell::BATTING_SPEED_BASE_RATIO);
     const float r2 =
-        v > sBase ? SideRatio(v, sBase, sBaseRatio, Slice(D::BATTING_SPEED_MAX), Slice(D::BATTING_SPEED_MAX_RATIO), false,
-                              "슬라이스 계산 2 / 타구 속도가 기준 속도보다 빠르다.",
-                              "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최대 "
-                              "속도 : {5} ({6})")
-                  : SideRatio(v, sBase, sBaseRatio, Slice(D::BATTING_SPEED_MIN), Slice(D::BATTING_SPEED_MIN_RATIO), true,
-                              "슬라이스 계산 2 / 타구 속도가 기준 속도보다 느리다.",
-                              "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최소 "
-                              "속도 : {5} ({6})");
+        v > sBase
+            ? SideRatio(v, sBase, sBaseRatio, Slice(Cell::BATTING_SPEED_MAX), Slice(Cell::BATTING_SPEED_MAX_RATIO),
+                        false, "슬라이스 계산 2 / 타구 속도가 기준 속도보다 빠르다.",
+                        "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최대 "
+                        "속도 : {5} ({6})")
+            : SideRatio(v, sBase, sBaseRatio, Slice(Cell::BATTING_SPEED_MIN), Slice(Cell::BATTING_SPEED_MIN_RATIO),
+                        true, "슬라이스 계산 2 / 타구 속도가 기준 속도보다 느리다.",
+                        "타구 속도에 의한 비율값은 {0}이다. (속도{1} (속도 비율은 {2}), 기준 속도 : {3} ({4}) 최소 "
+                        "속도 : {5} ({6})");
     // 3. Direction ratio: pulled or pushed, mirrored for a left-handed batter.
     const float s = bLeftBatter ? -1.0f : 1.0f;
-    const float base = Slice(D::BATTING_LR_ANGLE_BASE), baseRatio = Slice(D::BATTING_LR_ANGLE_BASE_RATIO);
+    const float base = Slice(Cell::BATTING_LR_ANGLE_BASE), baseRatio = Slice(Cell::BATTING_LR_ANGLE_BASE_RATIO);
     const bool pulled = bLeftBatter ? LR > base : LR < base;
     const float r3 =
-        pulled ? SideRatio(LR, base, baseRatio, s * Slice(D::BATTING_PULL_ANGLE), Slice(D::BATTING_PULL_ANGLE_RATIO),
-                           false,
-                           bLeftBatter ? "슬라이스 계산 3 / 좌타 당겨치기 각도다." : "슬라이스 계산 3 / 우타 당겨치기 각도다.",
-                           "당겨치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
-                           "최대 각도 : {5} ({6})")
-               : SideRatio(LR, base, baseRatio, s * Slice(D::BATTING_PUSH_ANGLE), Slice(D::BATTING_PUSH_ANGLE_RATIO),
-                           false,
-                           bLeftBatter ? "슬라이스 계산 3 / 좌타 밀어치기 각도다." : "슬라이스 계산 3 / 우타 밀어치기 각도다.",
-                           "밀어치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
-                           "최대 각도 : {5} ({6})");
+        pulled
+            ? SideRatio(LR, base, baseRatio, s * Slice(Cell::BATTING_PULL_ANGLE), Slice(Cell::BATTING_PULL_ANGLE_RATIO),
+                        false,
+                        bLeftBatter ? "슬라이스 계산 3 / 좌타 당겨치기 각도다."
+                                    : "슬라이스 계산 3 / 우타 당겨치기 각도다.",
+                        "당겨치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
+                        "최대 각도 : {5} ({6})")
+            : SideRatio(LR, base, baseRatio, s * Slice(Cell::BATTING_PUSH_ANGLE), Slice(Cell::BATTING_PUSH_ANGLE_RATIO),
+                        false,
+                        bLeftBatter ? "슬라이스 계산 3 / 좌타 밀어치기 각도다."
+                                    : "슬라이스 계산 3 / 우타 밀어치기 각도다.",
+                        "밀어치기 각도 의한 비율값은 {0}이다. (타구 각도{1} (각도 비율은 {2}), 기준 각도 : {3} ({4}) "
+                        "최대 각도 : {5} ({6})");
     // 4. The result.
-    const float baseAngle = Slice(D::SLICE_BALL_BASE_ANGLE);
+    const float baseAngle = Slice(Cell::SLICE_BALL_BASE_ANGLE);
     const float result = baseAngle * r1 * r2 * r3;
     Vark::Log::Output("[BALL]",
                       "최종 타구 슬라스 각도값은 {0}이다. 기준 각도 : {1} * 상하각에 의한 비율 : {2} * 타구 속도에 의한 "

@@ -45,6 +45,7 @@ public:
     // 1 with a "throw_1" clip, else 0; each "throw_2" clip then turns 1 into 0 and anything else into 2.
     static int PitcherMotionKind(const engine::RuntimeAnimatorController& special);
 
+    // The actor whose animation this sets up; the actor owns this setter.
     Vark::Mechanism::Actor* actor = nullptr;
     bool refresh = true;
     std::string inputMotion;

@@ -3,6 +3,7 @@
 #include "ball/PlayerAnimation.h"
 #include "ball/ResourceCacheManager.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "match/ActState.h"
 #include "match/GameManager.h"
@@ -55,9 +56,16 @@ bool PlayerManager::Load() {
 }
 
 void PlayerManager::LoadSide(bool isHomeTeam) {
-    if (!gameMgr) return;
+    if (!gameMgr) {
+        engine::Log::ErrorOnce("[PLAYER] PlayerManager::Load: no game manager was set");
+        return;
+    }
     Match::Team* team = isHomeTeam ? gameMgr->homeTeam.get() : gameMgr->awayTeam.get();
-    if (!team) return;
+    if (!team) {
+        engine::Log::ErrorOnce(isHomeTeam ? "[PLAYER] PlayerManager::Load: the home team slot is empty"
+                                          : "[PLAYER] PlayerManager::Load: the away team slot is empty");
+        return;
+    }
     const std::pair<const Match::Team::PlayerArray*, Role> lists[] = {{&team->batters, Role::ePP_BATTER},
                                                                       {&team->pitchers, Role::ePP_P}};
     for (const auto& [list, role] : lists) {

@@ -81,6 +81,7 @@ public:
 
     std::vector<PlayerHash> listHomePlayer;
     std::vector<PlayerHash> listAwayPlayer;
+    // The match that owns this manager; none until it is set.
     Match::GameManager* gameMgr = nullptr;
     bool isSimulator = false;
 

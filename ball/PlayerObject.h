@@ -135,6 +135,7 @@ public:
     // descendant.
     static void NormalizeEffect(const engine::Ref<engine::Object>& effect);
 
+    // The actor's model, owned by the actor; none until Setting.
     Vark::Mechanism::ActorObject* aObj = nullptr;
     // The binding last set up.
     int playerTID = 0;

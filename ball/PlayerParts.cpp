@@ -7,7 +7,7 @@
 #include "tables/PlayerPartsTBL.h"
 #include "tables/TeamPartsTBL.h"
 
-using K = partsType;
+using Part = partsType;
 
 namespace {
 
@@ -94,12 +94,13 @@ void PlayerParts::ShowOneOf(partsType shown, partsType hidden) {
 
 void PlayerParts::BatterEquip(bool isLeftHand) {
     BatActive(isLeftHand);
-    const bool gloves = FindParts(partsRole::batter, K::glove_batter_L) != nullptr;
-    for (K hand : {K::hand_L, K::hand_R}) ActiveParts(hand, !gloves);
-    for (K glove : {K::glove_batter_L, K::glove_batter_R}) ActiveParts(glove, gloves);
+    const bool gloves = FindParts(partsRole::batter, Part::glove_batter_L) != nullptr;
+    for (Part hand : {Part::hand_L, Part::hand_R}) ActiveParts(hand, !gloves);
+    for (Part glove : {Part::glove_batter_L, Part::glove_batter_R}) ActiveParts(glove, gloves);
     if (!playerParts || playerParts->type_helmet != helmetType::both) SwitchHelmet(isLeftHand ? 1 : 0);
-    const std::array<std::pair<K, K>, 3> guards = {
-        {{K::arm_band_L, K::arm_band_R}, {K::elbow_guard_L, K::elbow_guard_R}, {K::foot_guard_L, K::foot_guard_R}}};
+    const std::array<std::pair<Part, Part>, 3> guards = {{{Part::arm_band_L, Part::arm_band_R},
+                                                          {Part::elbow_guard_L, Part::elbow_guard_R},
+                                                          {Part::foot_guard_L, Part::foot_guard_R}}};
     for (const auto& [left, right] : guards) {
         if (isLeftHand)
             ShowOneOf(right, left);
@@ -108,47 +109,47 @@ void PlayerParts::BatterEquip(bool isLeftHand) {
     }
     if (playerParts && playerParts->type_pants == pantsType::normal) {
         int variant = 0;
-        if (isLeftHand && FindParts(partsRole::batter, K::foot_guard_R)) variant = 2;
-        if (!isLeftHand && FindParts(partsRole::batter, K::foot_guard_L)) variant = 1;
+        if (isLeftHand && FindParts(partsRole::batter, Part::foot_guard_R)) variant = 2;
+        if (!isLeftHand && FindParts(partsRole::batter, Part::foot_guard_L)) variant = 1;
         SwitchPants(variant);
     }
 }
 
 void PlayerParts::RunnerEquip() {
-    ActiveParts(K::bat_R, false);
-    ActiveParts(K::bat_L, false);
-    const bool gloves = FindParts(partsRole::runner, K::glove_runner_L) != nullptr;
-    for (K hand : {K::hand_L, K::hand_R}) ActiveParts(hand, !gloves);
-    for (K glove : {K::glove_runner_L, K::glove_runner_R}) ActiveParts(glove, gloves);
+    ActiveParts(Part::bat_R, false);
+    ActiveParts(Part::bat_L, false);
+    const bool gloves = FindParts(partsRole::runner, Part::glove_runner_L) != nullptr;
+    for (Part hand : {Part::hand_L, Part::hand_R}) ActiveParts(hand, !gloves);
+    for (Part glove : {Part::glove_runner_L, Part::glove_runner_R}) ActiveParts(glove, gloves);
     if (playerParts && playerParts->type_pants == pantsType::normal) SwitchPants(0);
 }
 
 void PlayerParts::DefenserEquip(int role, bool isLeftHand) {
     if (isLeftHand)
-        ShowOneOf(K::hand_L, K::hand_R);
+        ShowOneOf(Part::hand_L, Part::hand_R);
     else
-        ShowOneOf(K::hand_R, K::hand_L);
+        ShowOneOf(Part::hand_R, Part::hand_L);
     if (playerParts && playerParts->type_pants == pantsType::normal) SwitchPants(0);
-    K left = K::total;
-    K right = K::total;
+    Part left = Part::total;
+    Part right = Part::total;
     if (role == 1) {
-        left = K::glove_pitcher_L;
-        right = K::glove_pitcher_R;
+        left = Part::glove_pitcher_L;
+        right = Part::glove_pitcher_R;
     } else if (role == 2) {
-        ActiveParts(K::cap, false);
-        ActiveParts(K::hand_L, false);
-        ActiveParts(K::hand_R, true);
-        left = K::catcher_glove_L;
-        right = K::catcher_glove_R;
+        ActiveParts(Part::cap, false);
+        ActiveParts(Part::hand_L, false);
+        ActiveParts(Part::hand_R, true);
+        left = Part::catcher_glove_L;
+        right = Part::catcher_glove_R;
     } else if (role == 3) {
-        left = K::glove_1stbase_L;
-        right = K::glove_1stbase_R;
+        left = Part::glove_1stbase_L;
+        right = Part::glove_1stbase_R;
     } else if (IsRole(role, 4, 6)) {
-        left = K::glove_infield_L;
-        right = K::glove_infield_R;
+        left = Part::glove_infield_L;
+        right = Part::glove_infield_R;
     } else if (IsRole(role, 7, 9)) {
-        left = K::glove_outfield_L;
-        right = K::glove_outfield_R;
+        left = Part::glove_outfield_L;
+        right = Part::glove_outfield_R;
     } else {
         return;
     }
@@ -160,22 +161,22 @@ void PlayerParts::DefenserEquip(int role, bool isLeftHand) {
 
 void PlayerParts::BatActive(bool isLeftHand) {
     if (isLeftHand)
-        ShowOneOf(K::bat_R, K::bat_L);
+        ShowOneOf(Part::bat_R, Part::bat_L);
     else
-        ShowOneOf(K::bat_L, K::bat_R);
+        ShowOneOf(Part::bat_L, Part::bat_R);
 }
 
 void PlayerParts::BothHandEquip() {
-    ActiveParts(K::hand_L, true);
-    ActiveParts(K::hand_R, true);
-    for (int kind = 301; kind <= 308; ++kind) ActiveParts(static_cast<K>(kind), false);
-    ActiveParts(K::bat_L, false);
-    ActiveParts(K::bat_R, false);
+    ActiveParts(Part::hand_L, true);
+    ActiveParts(Part::hand_R, true);
+    for (int kind = 301; kind <= 308; ++kind) ActiveParts(static_cast<Part>(kind), false);
+    ActiveParts(Part::bat_L, false);
+    ActiveParts(Part::bat_R, false);
 }
 
 void PlayerParts::SwitchBatter2Runner() {
-    ActiveParts(K::bat_R, false);
-    ActiveParts(K::bat_L, false);
+    ActiveParts(Part::bat_R, false);
+    ActiveParts(Part::bat_L, false);
 }
 
 void PlayerParts::ExceptActiveParts_Camera(int role, bool isLeftHand, bool active) {
@@ -186,7 +187,7 @@ void PlayerParts::ExceptActiveParts_Camera(int role, bool isLeftHand, bool activ
     }
     for (auto& [group, list] : dicParts)
         for (PartsInfo& info : list)
-            if (info.parts) info.parts->SetActive(info.type == K::spike);
+            if (info.parts) info.parts->SetActive(info.type == Part::spike);
 }
 
 // ---- lookups and swaps ----
@@ -228,12 +229,13 @@ void PlayerParts::Equip(partsType kind, const PartsInfo& variant) {
 }
 
 void PlayerParts::SwitchPants(int index) {
-    if (index >= 0 && index < static_cast<int>(var_pants.size())) Equip(K::pants, var_pants[static_cast<size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(var_pants.size()))
+        Equip(Part::pants, var_pants[static_cast<size_t>(index)]);
 }
 
 void PlayerParts::SwitchHelmet(int index) {
     if (index >= 0 && index < static_cast<int>(var_helmet.size()))
-        Equip(K::helmet, var_helmet[static_cast<size_t>(index)]);
+        Equip(Part::helmet, var_helmet[static_cast<size_t>(index)]);
 }
 
 bool PlayerParts::IsEquip(int partID) const {

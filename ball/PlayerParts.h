@@ -138,12 +138,15 @@ public:
     static void SetToolResourceCacheManager(ResourceCacheManager* mgr) { toolResourceMgr = mgr; }
 
     PartsDic dicParts;
+    // Rows of their tables, or none.
     const PlayerPartsData* playerParts = nullptr;
     const TeamPartsData* teamParts = nullptr;
     std::array<PartsInfo, 2> var_helmet{};
     std::array<PartsInfo, 3> var_pants{};
+    // The resource cache the parts came from, not owned.
     ResourceCacheManager* resourceMgr = nullptr;
     std::unique_ptr<PlayerPartsBuilder> partsBuilder;
+    // The authoring tool's cache, not owned.
     static inline ResourceCacheManager* toolResourceMgr = nullptr;
 
 private:

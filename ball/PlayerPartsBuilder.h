@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Object> Apply_BodyD(int body, bool isRegister = false);
     engine::Ref<engine::Object> Apply_PantsD(int body, bool isRegister = false);
 
+    // The match's resource cache, not owned; the rows below belong to their tables.
     ResourceCacheManager* resourceMgr = nullptr;
     const PlayerData* playerData = nullptr;
     const PlayerPartsData* playerParts = nullptr;

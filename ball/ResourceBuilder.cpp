@@ -2,6 +2,8 @@
 
 #include "app/Log.h"
 #include "ball/ResourceCacheManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,7 +30,10 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
                                                             int skin, int backNumber, const std::string& backName,
                                                             const TeamPartsData* gear) {
     std::vector<PartsMaterialData>* rows = nullptr;
-    if (!PartsMaterialTBL::GetData(partID, rows) || !rows || rows->empty()) return {};
+    if (!PartsMaterialTBL::GetData(partID, rows) || !rows || rows->empty()) {
+        engine::Log::ErrorOnce(engine::Format("[PARTS] PartsMaterialTBL has no row for part {0}", partID));
+        return {};
+    }
     engine::Ref<engine::Template> mesh = cache.FindMesh(rows->front().mesh);
     if (!mesh) return {};
     engine::Ref<engine::Object> clone = engine::Instantiate(mesh);

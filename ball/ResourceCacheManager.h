@@ -98,6 +98,7 @@ public:
     const std::vector<int>& listUseItem() const { return useItems; }
     int loadIndex = 0;
 
+    // The running match, not owned.
     static inline Match::GameManager* gameMgr = nullptr;
     // The name and number text renderers.
     engine::Ref<engine::Component> renderTexMgr;

@@ -14,6 +14,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // The loading state to break off when the scene goes, owned by its state machine; or none.
     GameLoadScene* loadScene = nullptr;
     bool isLoadingStep = false;
 };

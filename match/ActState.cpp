@@ -361,7 +361,10 @@ void ActState::SetTieBreakingRunner() {
     int b = a + 1;
     if (b >= 9) b = 0;
     HubEvent::Offense(OFFENSE_EVENT_TYPE::ClearRunner);
-    if (!gm->playerMgr) return;
+    if (!gm->playerMgr) {
+        engine::Log::ErrorOnce("[ACT] SetTieBreakingRunner: the game manager has no player manager");
+        return;
+    }
     if (const auto second = attack->FindBatterByIndex(a)) gm->playerMgr->CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_2B, second->cardTID());
     if (const auto first = attack->FindBatterByIndex(b)) gm->playerMgr->CreateRunner(E_PLAYER_POSITION::ePP_RUNNER_1B, first->cardTID());
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kCounters = static_cast<int>(BatterRecord::Type::RecordMax);
 constexpr int kSlots = static_cast<int>(RecordCount::Max);
-using T = BatterRecord::Type;
+using Stat = BatterRecord::Type;
 
 int Slot(BatterRecord::Type type, const char* operation) {
     return RecordSlotOf(static_cast<int>(type), kSlots, "BatterRecord", operation);
@@ -18,8 +18,8 @@ int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
 int Descending(float a, float b) { return a > b ? -1 : (a < b ? 1 : 0); }
 int Ascending(int32_t a, int32_t b) { return -Descending(a, b); }
 
-int Counter(const BatterRecord& r, T type) { return r.record[static_cast<size_t>(type)]; }
-int CounterDescending(const BatterRecord& a, const BatterRecord& b, T type) {
+int Counter(const BatterRecord& r, Stat type) { return r.record[static_cast<size_t>(type)]; }
+int CounterDescending(const BatterRecord& a, const BatterRecord& b, Stat type) {
     return Descending(Counter(a, type), Counter(b, type));
 }
 int ThenFewerAB(int result, const BatterRecord& a, const BatterRecord& b) {
@@ -79,26 +79,27 @@ BatterRecord BatterRecord::Clone() const {
 }
 
 int32_t BatterRecord::AB() const {
-    return RecordCalc::AB(Counter(*this, T::Bat), Counter(*this, T::SacrificeHit), Counter(*this, T::Balls),
-                          Counter(*this, T::BallD));
+    return RecordCalc::AB(Counter(*this, Stat::Bat), Counter(*this, Stat::SacrificeHit), Counter(*this, Stat::Balls),
+                          Counter(*this, Stat::BallD));
 }
 
 int32_t BatterRecord::HIT() const {
-    return RecordCalc::HIT(Counter(*this, T::Hit1), Counter(*this, T::Hit2), Counter(*this, T::Hit3),
-                           Counter(*this, T::Homerun));
+    return RecordCalc::HIT(Counter(*this, Stat::Hit1), Counter(*this, Stat::Hit2), Counter(*this, Stat::Hit3),
+                           Counter(*this, Stat::Homerun));
 }
 
-int32_t BatterRecord::BSD() const { return RecordCalc::BSD(Counter(*this, T::Balls), Counter(*this, T::BallD)); }
+int32_t BatterRecord::BSD() const { return RecordCalc::BSD(Counter(*this, Stat::Balls), Counter(*this, Stat::BallD)); }
 
 float BatterRecord::AVG() const { return RecordCalc::AVG(HIT(), AB()); }
 
 float BatterRecord::OBP() const {
-    return RecordCalc::OBP(HIT(), AB(), Counter(*this, T::Balls), Counter(*this, T::BallD),
-                           Counter(*this, T::SacrificeHit));
+    return RecordCalc::OBP(HIT(), AB(), Counter(*this, Stat::Balls), Counter(*this, Stat::BallD),
+                           Counter(*this, Stat::SacrificeHit));
 }
 
 float BatterRecord::SLG() const {
-    return RecordCalc::SLG(HIT(), AB(), Counter(*this, T::Hit2), Counter(*this, T::Hit3), Counter(*this, T::Homerun));
+    return RecordCalc::SLG(HIT(), AB(), Counter(*this, Stat::Hit2), Counter(*this, Stat::Hit3),
+                           Counter(*this, Stat::Homerun));
 }
 
 float BatterRecord::OPS() const { return RecordCalc::OPS(OBP(), SLG()); }
@@ -107,31 +108,33 @@ int BatterRecord::CompareByTeam(const BatterRecord& a, const BatterRecord& b) {
     return Ascending(a.teamTID, b.teamTID);
 }
 int BatterRecord::CompareByGame(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::Game);
+    return CounterDescending(a, b, Stat::Game);
 }
-int BatterRecord::CompareByBat(const BatterRecord& a, const BatterRecord& b) { return CounterDescending(a, b, T::Bat); }
+int BatterRecord::CompareByBat(const BatterRecord& a, const BatterRecord& b) {
+    return CounterDescending(a, b, Stat::Bat);
+}
 int BatterRecord::CompareBySacrificeHit(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::SacrificeHit);
+    return CounterDescending(a, b, Stat::SacrificeHit);
 }
 int BatterRecord::CompareByHit1(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::Hit1);
+    return CounterDescending(a, b, Stat::Hit1);
 }
 int BatterRecord::CompareByHit2(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::Hit2);
+    return CounterDescending(a, b, Stat::Hit2);
 }
 int BatterRecord::CompareByHit3(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::Hit3);
+    return CounterDescending(a, b, Stat::Hit3);
 }
 int BatterRecord::CompareByStrikeOut(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::StrikeOut);
+    return CounterDescending(a, b, Stat::StrikeOut);
 }
 int BatterRecord::CompareByStealTry(const BatterRecord& a, const BatterRecord& b) {
-    return CounterDescending(a, b, T::StealTry);
+    return CounterDescending(a, b, Stat::StealTry);
 }
 int BatterRecord::CompareByAB(const BatterRecord& a, const BatterRecord& b) { return Descending(a.AB(), b.AB()); }
 
 int BatterRecord::CompareByHomerun(const BatterRecord& a, const BatterRecord& b) {
-    int result = CounterDescending(a, b, T::Homerun);
+    int result = CounterDescending(a, b, Stat::Homerun);
     return result != 0 ? result : CompareBySLG(a, b);
 }
 
@@ -151,21 +154,21 @@ int BatterRecord::CompareByHIT(const BatterRecord& a, const BatterRecord& b) {
     return ThenFewerAB(Descending(a.HIT(), b.HIT()), a, b);
 }
 int BatterRecord::CompareByRBI(const BatterRecord& a, const BatterRecord& b) {
-    return ThenFewerAB(CounterDescending(a, b, T::RBI), a, b);
+    return ThenFewerAB(CounterDescending(a, b, Stat::RBI), a, b);
 }
 int BatterRecord::CompareByRuns(const BatterRecord& a, const BatterRecord& b) {
-    return ThenFewerAB(CounterDescending(a, b, T::Runs), a, b);
+    return ThenFewerAB(CounterDescending(a, b, Stat::Runs), a, b);
 }
 int BatterRecord::CompareByBalls(const BatterRecord& a, const BatterRecord& b) {
-    return ThenFewerAB(CounterDescending(a, b, T::Balls), a, b);
+    return ThenFewerAB(CounterDescending(a, b, Stat::Balls), a, b);
 }
 int BatterRecord::CompareByBallD(const BatterRecord& a, const BatterRecord& b) {
-    return ThenFewerAB(CounterDescending(a, b, T::BallD), a, b);
+    return ThenFewerAB(CounterDescending(a, b, Stat::BallD), a, b);
 }
 
 int BatterRecord::CompareByStealSuccess(const BatterRecord& a, const BatterRecord& b) {
-    int result = CounterDescending(a, b, T::StealSuccess);
-    return result != 0 ? result : Ascending(Counter(a, T::StealTry), Counter(b, T::StealTry));
+    int result = CounterDescending(a, b, Stat::StealSuccess);
+    return result != 0 ? result : Ascending(Counter(a, Stat::StealTry), Counter(b, Stat::StealTry));
 }
 
 int BatterRecord::CompareByLineupNo(const BatterRecord& a, const BatterRecord& b) {

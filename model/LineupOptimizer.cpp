@@ -292,22 +292,23 @@ int LineupOptimizer::CompareForBatterPosition(const std::shared_ptr<PlayerBase>&
                                               const std::shared_ptr<PlayerBase>& right) {
     if (!left) return 1;
     if (!right) return -1;
-    using U = Manage::Utility;
-    for (auto key : {U::CompareByStar, U::CompareByOverRall, U::CompareBatterContact, U::CompareBatterPower,
-                     U::CompareBatterSpeed, U::CompareBatterDefense, U::CompareBatterThrow})
+    using Util = Manage::Utility;
+    for (auto key : {Util::CompareByStar, Util::CompareByOverRall, Util::CompareBatterContact, Util::CompareBatterPower,
+                     Util::CompareBatterSpeed, Util::CompareBatterDefense, Util::CompareBatterThrow})
         if (int result = key(*left, *right); result != 0) return result;
-    return U::ComparePlayerLatest(*left, *right);
+    return Util::ComparePlayerLatest(*left, *right);
 }
 
 int LineupOptimizer::CompareForPitcher(const std::shared_ptr<PlayerBase>& left,
                                        const std::shared_ptr<PlayerBase>& right) {
     if (!left) return 1;
     if (!right) return -1;
-    using U = Manage::Utility;
-    for (auto key : {U::CompareByStar, U::CompareByOverRall, U::ComparePitcherControl, U::ComparePitcherStuff,
-                     U::ComparePitcherMovement, U::ComparePitcherPhysical, U::ComparePitcherMental})
+    using Util = Manage::Utility;
+    for (auto key :
+         {Util::CompareByStar, Util::CompareByOverRall, Util::ComparePitcherControl, Util::ComparePitcherStuff,
+          Util::ComparePitcherMovement, Util::ComparePitcherPhysical, Util::ComparePitcherMental})
         if (int result = key(*left, *right); result != 0) return result;
-    return U::CompareByUniqueID(*left, *right);
+    return Util::CompareByUniqueID(*left, *right);
 }
 
 int LineupOptimizer::CompareForPitcher(const OptimizerData& left, const OptimizerData& right) {

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kCounters = static_cast<int>(PitcherRecord::Type::RecordMax);
-using T = PitcherRecord::Type;
+using Stat = PitcherRecord::Type;
 
 int Slot(PitcherRecord::Type type, const char* operation) {
     return RecordSlotOf(static_cast<int>(type), kCounters, "PitcherRecord", operation);
@@ -15,12 +15,12 @@ int Descending(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
 int Ascending(int32_t a, int32_t b) { return -Descending(a, b); }
 int Ascending(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int Counter(const PitcherRecord& r, T type) { return r.record[static_cast<size_t>(type)]; }
-int CounterDescending(const PitcherRecord& a, const PitcherRecord& b, T type) {
+int Counter(const PitcherRecord& r, Stat type) { return r.record[static_cast<size_t>(type)]; }
+int CounterDescending(const PitcherRecord& a, const PitcherRecord& b, Stat type) {
     return Descending(Counter(a, type), Counter(b, type));
 }
 int ThenMoreOuts(int result, const PitcherRecord& a, const PitcherRecord& b) {
-    return result != 0 ? result : CounterDescending(a, b, T::Outs);
+    return result != 0 ? result : CounterDescending(a, b, Stat::Outs);
 }
 
 } // namespace
@@ -71,79 +71,88 @@ PitcherRecord PitcherRecord::Clone() const {
     return clone;
 }
 
-std::string PitcherRecord::InningString() const { return RecordCalc::InningString(Counter(*this, T::Outs)); }
-float PitcherRecord::Inning() const { return RecordCalc::Inning(Counter(*this, T::Outs)); }
-int32_t PitcherRecord::BSD() const { return RecordCalc::BSD(Counter(*this, T::Balls), Counter(*this, T::BallD)); }
+std::string PitcherRecord::InningString() const { return RecordCalc::InningString(Counter(*this, Stat::Outs)); }
+float PitcherRecord::Inning() const { return RecordCalc::Inning(Counter(*this, Stat::Outs)); }
+int32_t PitcherRecord::BSD() const { return RecordCalc::BSD(Counter(*this, Stat::Balls), Counter(*this, Stat::BallD)); }
 float PitcherRecord::ERA() const {
-    return RecordCalc::ERA(Counter(*this, T::Game), Counter(*this, T::ER), Counter(*this, T::Outs));
+    return RecordCalc::ERA(Counter(*this, Stat::Game), Counter(*this, Stat::ER), Counter(*this, Stat::Outs));
 }
-float PitcherRecord::OBA() const { return RecordCalc::OBA(Counter(*this, T::PHit), Counter(*this, T::OpponentBat)); }
+float PitcherRecord::OBA() const {
+    return RecordCalc::OBA(Counter(*this, Stat::PHit), Counter(*this, Stat::OpponentBat));
+}
 float PitcherRecord::WHIP() const {
-    return RecordCalc::WHIP(Counter(*this, T::Game), Counter(*this, T::Balls), Counter(*this, T::PHit), Inning());
+    return RecordCalc::WHIP(Counter(*this, Stat::Game), Counter(*this, Stat::Balls), Counter(*this, Stat::PHit),
+                            Inning());
 }
-float PitcherRecord::WinRate() const { return RecordCalc::WinRate(Counter(*this, T::Win), Counter(*this, T::Lose)); }
-float PitcherRecord::Kp9() const { return RecordCalc::Kp9(Counter(*this, T::PStrikeOut), Counter(*this, T::Outs)); }
-float PitcherRecord::BBp9() const { return RecordCalc::BBp9(Counter(*this, T::Balls), Counter(*this, T::Outs)); }
-float PitcherRecord::BBpK() const { return RecordCalc::BBpK(Counter(*this, T::Balls), Counter(*this, T::PStrikeOut)); }
+float PitcherRecord::WinRate() const {
+    return RecordCalc::WinRate(Counter(*this, Stat::Win), Counter(*this, Stat::Lose));
+}
+float PitcherRecord::Kp9() const {
+    return RecordCalc::Kp9(Counter(*this, Stat::PStrikeOut), Counter(*this, Stat::Outs));
+}
+float PitcherRecord::BBp9() const { return RecordCalc::BBp9(Counter(*this, Stat::Balls), Counter(*this, Stat::Outs)); }
+float PitcherRecord::BBpK() const {
+    return RecordCalc::BBpK(Counter(*this, Stat::Balls), Counter(*this, Stat::PStrikeOut));
+}
 
 int PitcherRecord::CompareByTeam(const PitcherRecord& a, const PitcherRecord& b) {
     return Ascending(a.teamTID, b.teamTID);
 }
 int PitcherRecord::CompareByGame(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::Game);
+    return CounterDescending(a, b, Stat::Game);
 }
 int PitcherRecord::CompareByOuts(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::Outs);
+    return CounterDescending(a, b, Stat::Outs);
 }
 int PitcherRecord::CompareByLose(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::Lose);
+    return CounterDescending(a, b, Stat::Lose);
 }
 int PitcherRecord::CompareByOpponentBat(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::OpponentBat);
+    return CounterDescending(a, b, Stat::OpponentBat);
 }
 int PitcherRecord::CompareBySacrificeHit(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::SacrificeHit);
+    return CounterDescending(a, b, Stat::SacrificeHit);
 }
 int PitcherRecord::CompareByPHit(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::PHit);
+    return CounterDescending(a, b, Stat::PHit);
 }
 int PitcherRecord::CompareByPHomerun(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::PHomerun);
+    return CounterDescending(a, b, Stat::PHomerun);
 }
 int PitcherRecord::CompareByPRuns(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::ER);
+    return CounterDescending(a, b, Stat::ER);
 }
 int PitcherRecord::CompareByBalls(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::Balls);
+    return CounterDescending(a, b, Stat::Balls);
 }
 int PitcherRecord::CompareByBallD(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::BallD);
+    return CounterDescending(a, b, Stat::BallD);
 }
 int PitcherRecord::CompareByInning(const PitcherRecord& a, const PitcherRecord& b) {
-    return CounterDescending(a, b, T::Outs);
+    return CounterDescending(a, b, Stat::Outs);
 }
 int PitcherRecord::CompareByBSD(const PitcherRecord& a, const PitcherRecord& b) { return Descending(a.BSD(), b.BSD()); }
 
 int PitcherRecord::CompareByWin(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::Win), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::Win), a, b);
 }
 int PitcherRecord::CompareByHold(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::Hold), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::Hold), a, b);
 }
 int PitcherRecord::CompareBySave(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::Save), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::Save), a, b);
 }
 int PitcherRecord::CompareByPStrikeOut(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::PStrikeOut), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::PStrikeOut), a, b);
 }
 int PitcherRecord::CompareByQS(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::QS), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::QS), a, b);
 }
 int PitcherRecord::CompareByCG(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::CG), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::CG), a, b);
 }
 int PitcherRecord::CompareBySHO(const PitcherRecord& a, const PitcherRecord& b) {
-    return ThenMoreOuts(CounterDescending(a, b, T::SHO), a, b);
+    return ThenMoreOuts(CounterDescending(a, b, Stat::SHO), a, b);
 }
 
 int PitcherRecord::CompareByERA(const PitcherRecord& a, const PitcherRecord& b) {

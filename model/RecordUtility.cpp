@@ -20,9 +20,9 @@ namespace Manage::Record {
 namespace {
 
 using Id = UnitEnum::PlayerRecord;
-using B = BatterRecord::Type;
-using P = PitcherRecord::Type;
-using R = PlayerBaseRecord;
+using BatterStat = BatterRecord::Type;
+using PitcherStat = PitcherRecord::Type;
+using BaseStat = PlayerBaseRecord;
 
 struct NameEntry {
     Id id;
@@ -99,16 +99,16 @@ template <class Source>
 std::optional<Cell> BatterCell(Id id, const Source& record) {
     if (!InBatterRange(id)) return std::nullopt;
     if (id <= Id::B_StealSuccess)
-        return Cell::Count(record.GetRecord(static_cast<B>(IdValue(id) - IdValue(Id::B_Game))));
+        return Cell::Count(record.GetRecord(static_cast<BatterStat>(IdValue(id) - IdValue(Id::B_Game))));
     switch (id) {
-    case Id::B_SB: return Cell::Count(record.GetRecord(B::StealSuccess));
+    case Id::B_SB: return Cell::Count(record.GetRecord(BatterStat::StealSuccess));
     case Id::B_AB: return Cell::Count(record.AB());
     case Id::B_HIT: return Cell::Count(record.HIT());
     case Id::B_AVG: return Cell::Rate(record.AVG(), kRate3);
     case Id::B_OBP: return Cell::Rate(record.OBP(), kRate3);
     case Id::B_SLG: return Cell::Rate(record.SLG(), kRate3);
     case Id::B_OPS: return Cell::Rate(record.OPS(), kRate3);
-    case Id::B_Error: return Cell::Count(record.GetRecord(B::BError));
+    case Id::B_Error: return Cell::Count(record.GetRecord(BatterStat::BError));
     default: return std::nullopt;
     }
 }
@@ -118,7 +118,7 @@ struct PitcherView {
     const PitcherRecord* pitcher = nullptr;
     const TotalRecord* total = nullptr;
 
-    int32_t Get(P type) const { return pitcher ? pitcher->GetRecord(type) : total->GetRecord(type); }
+    int32_t Get(PitcherStat type) const { return pitcher ? pitcher->GetRecord(type) : total->GetRecord(type); }
     template <class F>
     auto Derived(F pitcherValue, auto totalValue) const {
         return pitcher ? (pitcher->*pitcherValue)() : (total->*totalValue)();
@@ -127,7 +127,7 @@ struct PitcherView {
 
 std::optional<Cell> PitcherCell(Id id, const PitcherView& view) {
     if (!InPitcherRange(id)) return std::nullopt;
-    if (id <= Id::P_SHO) return Cell::Count(view.Get(static_cast<P>(IdValue(id) - IdValue(Id::P_Game))));
+    if (id <= Id::P_SHO) return Cell::Count(view.Get(static_cast<PitcherStat>(IdValue(id) - IdValue(Id::P_Game))));
     const char* winRateFormat = view.pitcher ? kRate3 : kRate2;
     switch (id) {
     case Id::P_Inning:
@@ -137,14 +137,14 @@ std::optional<Cell> PitcherCell(Id id, const PitcherView& view) {
     case Id::P_ERA: return Cell::Rate(view.Derived(&PitcherRecord::ERA, &TotalRecord::ERA), kRate2);
     case Id::P_OBA: return Cell::Rate(view.Derived(&PitcherRecord::OBA, &TotalRecord::OBA), kRate3);
     case Id::P_WHIP: return Cell::Rate(view.Derived(&PitcherRecord::WHIP, &TotalRecord::WHIP), kRate2);
-    case Id::P_Hold: return Cell::Count(view.Get(P::Hold));
+    case Id::P_Hold: return Cell::Count(view.Get(PitcherStat::Hold));
     case Id::P_WinRate: return Cell::Rate(view.Derived(&PitcherRecord::WinRate, &TotalRecord::WinRate), winRateFormat);
     case Id::P_Kp9: return Cell::Rate(view.Derived(&PitcherRecord::Kp9, &TotalRecord::Kp9), kRate2);
     case Id::P_BBp9: return Cell::Rate(view.Derived(&PitcherRecord::BBp9, &TotalRecord::BBp9), kRate2);
     case Id::P_BBpK: return Cell::Rate(view.Derived(&PitcherRecord::BBpK, &TotalRecord::BBpK), kRate2);
-    case Id::P_Error: return Cell::Count(view.Get(P::PError));
-    case Id::P_WIN_LOSE: return Cell::Pair(view.Get(P::Win), view.Get(P::Lose));
-    case Id::P_SAVE_HOLD: return Cell::Pair(view.Get(P::Save), view.Get(P::Hold));
+    case Id::P_Error: return Cell::Count(view.Get(PitcherStat::PError));
+    case Id::P_WIN_LOSE: return Cell::Pair(view.Get(PitcherStat::Win), view.Get(PitcherStat::Lose));
+    case Id::P_SAVE_HOLD: return Cell::Pair(view.Get(PitcherStat::Save), view.Get(PitcherStat::Hold));
     default: return std::nullopt;
     }
 }
@@ -153,30 +153,32 @@ std::optional<Cell> PitcherCell(Id id, const PitcherView& view) {
 int64_t Whole(float value) { return engine::Math::TruncToInt(value); }
 
 std::optional<Cell> RealCell(Id id, const RealRecord& record) {
-    auto count = [&](R type) { return Cell::Count(Whole(record.GetRecord(type))); };
+    auto count = [&](BaseStat type) { return Cell::Count(Whole(record.GetRecord(type))); };
     switch (id) {
-    case Id::B_Homerun: return count(R::HOMERUN);
-    case Id::B_RBI: return count(R::RBI);
-    case Id::B_Runs: return count(R::Runs);
-    case Id::B_Balls: return count(R::Balls);
-    case Id::B_SB: return count(R::SB);
-    case Id::B_AB: return count(R::AB);
-    case Id::B_HIT: return count(R::HIT);
-    case Id::B_AVG: return Cell::Rate(record.GetRecord(R::AVG), kRate3);
-    case Id::B_OBP: return Cell::Rate(record.GetRecord(R::OBP), kRate3);
-    case Id::B_SLG: return Cell::Rate(record.GetRecord(R::SLG), kRate3);
-    case Id::P_Game: return count(R::GAME);
-    case Id::P_Win: return count(R::WIN);
-    case Id::P_Lose: return count(R::LOSE);
-    case Id::P_Save: return count(R::SAVE);
-    case Id::P_PStrikeOut: return count(R::SO);
-    case Id::P_Balls: return count(R::P_Balls);
+    case Id::B_Homerun: return count(BaseStat::HOMERUN);
+    case Id::B_RBI: return count(BaseStat::RBI);
+    case Id::B_Runs: return count(BaseStat::Runs);
+    case Id::B_Balls: return count(BaseStat::Balls);
+    case Id::B_SB: return count(BaseStat::SB);
+    case Id::B_AB: return count(BaseStat::AB);
+    case Id::B_HIT: return count(BaseStat::HIT);
+    case Id::B_AVG: return Cell::Rate(record.GetRecord(BaseStat::AVG), kRate3);
+    case Id::B_OBP: return Cell::Rate(record.GetRecord(BaseStat::OBP), kRate3);
+    case Id::B_SLG: return Cell::Rate(record.GetRecord(BaseStat::SLG), kRate3);
+    case Id::P_Game: return count(BaseStat::GAME);
+    case Id::P_Win: return count(BaseStat::WIN);
+    case Id::P_Lose: return count(BaseStat::LOSE);
+    case Id::P_Save: return count(BaseStat::SAVE);
+    case Id::P_PStrikeOut: return count(BaseStat::SO);
+    case Id::P_Balls: return count(BaseStat::P_Balls);
     case Id::P_Inning: return Cell::Innings(record.Inning(), record.InningString());
-    case Id::P_ERA: return Cell::Rate(record.GetRecord(R::ERA), kRate2);
-    case Id::P_WHIP: return Cell::Rate(record.GetRecord(R::WHIP), kRate2);
-    case Id::P_Hold: return count(R::HOLD);
-    case Id::P_WIN_LOSE: return Cell::Pair(Whole(record.GetRecord(R::WIN)), Whole(record.GetRecord(R::LOSE)));
-    case Id::P_SAVE_HOLD: return Cell::Pair(Whole(record.GetRecord(R::SAVE)), Whole(record.GetRecord(R::HOLD)));
+    case Id::P_ERA: return Cell::Rate(record.GetRecord(BaseStat::ERA), kRate2);
+    case Id::P_WHIP: return Cell::Rate(record.GetRecord(BaseStat::WHIP), kRate2);
+    case Id::P_Hold: return count(BaseStat::HOLD);
+    case Id::P_WIN_LOSE:
+        return Cell::Pair(Whole(record.GetRecord(BaseStat::WIN)), Whole(record.GetRecord(BaseStat::LOSE)));
+    case Id::P_SAVE_HOLD:
+        return Cell::Pair(Whole(record.GetRecord(BaseStat::SAVE)), Whole(record.GetRecord(BaseStat::HOLD)));
     default: return std::nullopt;
     }
 }

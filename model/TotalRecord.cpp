@@ -4,8 +4,8 @@
 
 namespace {
 
-using B = BatterRecord::Type;
-using P = PitcherRecord::Type;
+using BatterStat = BatterRecord::Type;
+using PitcherStat = PitcherRecord::Type;
 
 // The record as an R when it is one of that kind, else none.
 template <class R>
@@ -42,36 +42,57 @@ float TotalRecord::GetRecord(PlayerBaseRecord type) const {
 }
 
 int32_t TotalRecord::AB() const {
-    return RecordCalc::AB(GetRecord(B::Bat), GetRecord(B::SacrificeHit), GetRecord(B::Balls), GetRecord(B::BallD));
+    return RecordCalc::AB(GetRecord(BatterStat::Bat), GetRecord(BatterStat::SacrificeHit), GetRecord(BatterStat::Balls),
+                          GetRecord(BatterStat::BallD));
 }
 
 int32_t TotalRecord::HIT() const {
-    return RecordCalc::HIT(GetRecord(B::Hit1), GetRecord(B::Hit2), GetRecord(B::Hit3), GetRecord(B::Homerun));
+    return RecordCalc::HIT(GetRecord(BatterStat::Hit1), GetRecord(BatterStat::Hit2), GetRecord(BatterStat::Hit3),
+                           GetRecord(BatterStat::Homerun));
 }
 
-int32_t TotalRecord::B_BSD() const { return RecordCalc::BSD(GetRecord(B::Balls), GetRecord(B::BallD)); }
+int32_t TotalRecord::B_BSD() const {
+    return RecordCalc::BSD(GetRecord(BatterStat::Balls), GetRecord(BatterStat::BallD));
+}
 
 float TotalRecord::AVG() const { return RecordCalc::AVG(HIT(), AB()); }
 
 float TotalRecord::OBP() const {
-    return RecordCalc::OBP(HIT(), AB(), GetRecord(B::Balls), GetRecord(B::BallD), GetRecord(B::SacrificeHit));
+    return RecordCalc::OBP(HIT(), AB(), GetRecord(BatterStat::Balls), GetRecord(BatterStat::BallD),
+                           GetRecord(BatterStat::SacrificeHit));
 }
 
 float TotalRecord::SLG() const {
-    return RecordCalc::SLG(HIT(), AB(), GetRecord(B::Hit2), GetRecord(B::Hit3), GetRecord(B::Homerun));
+    return RecordCalc::SLG(HIT(), AB(), GetRecord(BatterStat::Hit2), GetRecord(BatterStat::Hit3),
+                           GetRecord(BatterStat::Homerun));
 }
 
 float TotalRecord::OPS() const { return RecordCalc::OPS(OBP(), SLG()); }
 
-std::string TotalRecord::InningString() const { return RecordCalc::InningString(GetRecord(P::Outs)); }
-float TotalRecord::Inning() const { return RecordCalc::Inning(GetRecord(P::Outs)); }
-int32_t TotalRecord::P_BSD() const { return RecordCalc::BSD(GetRecord(P::Balls), GetRecord(P::BallD)); }
-float TotalRecord::ERA() const { return RecordCalc::ERA(GetRecord(P::Game), GetRecord(P::ER), GetRecord(P::Outs)); }
-float TotalRecord::OBA() const { return RecordCalc::OBA(GetRecord(P::PHit), GetRecord(P::OpponentBat)); }
-float TotalRecord::WHIP() const {
-    return RecordCalc::WHIP(GetRecord(P::Game), GetRecord(P::Balls), GetRecord(P::PHit), Inning());
+std::string TotalRecord::InningString() const { return RecordCalc::InningString(GetRecord(PitcherStat::Outs)); }
+float TotalRecord::Inning() const { return RecordCalc::Inning(GetRecord(PitcherStat::Outs)); }
+int32_t TotalRecord::P_BSD() const {
+    return RecordCalc::BSD(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::BallD));
 }
-float TotalRecord::WinRate() const { return RecordCalc::WinRate(GetRecord(P::Win), GetRecord(P::Lose)); }
-float TotalRecord::Kp9() const { return RecordCalc::Kp9(GetRecord(P::PStrikeOut), GetRecord(P::Outs)); }
-float TotalRecord::BBp9() const { return RecordCalc::BBp9(GetRecord(P::Balls), GetRecord(P::Outs)); }
-float TotalRecord::BBpK() const { return RecordCalc::BBpK(GetRecord(P::Balls), GetRecord(P::PStrikeOut)); }
+float TotalRecord::ERA() const {
+    return RecordCalc::ERA(GetRecord(PitcherStat::Game), GetRecord(PitcherStat::ER), GetRecord(PitcherStat::Outs));
+}
+float TotalRecord::OBA() const {
+    return RecordCalc::OBA(GetRecord(PitcherStat::PHit), GetRecord(PitcherStat::OpponentBat));
+}
+float TotalRecord::WHIP() const {
+    return RecordCalc::WHIP(GetRecord(PitcherStat::Game), GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::PHit),
+                            Inning());
+}
+float TotalRecord::WinRate() const {
+    return RecordCalc::WinRate(GetRecord(PitcherStat::Win), GetRecord(PitcherStat::Lose));
+}
+float TotalRecord::Kp9() const {
+    return RecordCalc::Kp9(GetRecord(PitcherStat::PStrikeOut), GetRecord(PitcherStat::Outs));
+}
+float TotalRecord::BBp9() const {
+    return RecordCalc::BBp9(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::Outs));
+}
+float TotalRecord::BBpK() const {
+    return RecordCalc::BBpK(GetRecord(PitcherStat::Balls), GetRecord(PitcherStat::PStrikeOut));
+}

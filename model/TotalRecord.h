@@ -22,6 +22,7 @@ public:
         }
         void Clear() { Set(nullptr, nullptr); }
 
+        // Not owned: the records of the player they are read from.
         const IRecord* gameRecord = nullptr;
         const IRecord* seasonRecord = nullptr;
     };

@@ -10,13 +10,13 @@
 
 namespace {
 
-using T = UserRecord::Type;
-constexpr int kValues = static_cast<int>(T::Max);
+using Stat = UserRecord::Type;
+constexpr int kValues = static_cast<int>(Stat::Max);
 constexpr int kBasicMode = static_cast<int>(RecordManager::GameType::BasicMode);
 constexpr int kRankingBattleSimul = static_cast<int>(RecordManager::GameType::RankingBattle_Simul);
 constexpr int kRankingBattleNetwork = static_cast<int>(RecordManager::GameType::RankingBattle_Network);
 
-bool InRange(T type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kValues; }
+bool InRange(Stat type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kValues; }
 
 } // namespace
 
@@ -30,11 +30,11 @@ void UserRecord::SetValue(Type type, float value) {
 
 float UserRecord::GetValue(Type type) {
     if (!InRange(type)) return 0.0f;
-    if (type == T::WinRate) {
-        float win = records[static_cast<size_t>(T::TotalWin)];
-        float lose = records[static_cast<size_t>(T::TotalLose)];
+    if (type == Stat::WinRate) {
+        float win = records[static_cast<size_t>(Stat::TotalWin)];
+        float lose = records[static_cast<size_t>(Stat::TotalLose)];
         double rate = engine::Math::RoundHalfEven(static_cast<double>(win / (win + lose) * 1000.0f)) / 1000.0;
-        records[static_cast<size_t>(T::WinRate)] = std::isnan(rate) ? 0.0f : static_cast<float>(rate);
+        records[static_cast<size_t>(Stat::WinRate)] = std::isnan(rate) ? 0.0f : static_cast<float>(rate);
     }
     return records[static_cast<size_t>(type)];
 }
@@ -43,18 +43,18 @@ std::string UserRecord::GetValueToString(Type type) {
     if (!InRange(type)) return {};
     float value = GetValue(type);
     switch (type) {
-    case T::WinRate:
-    case T::B_Avg: return engine::ToString(value, "#.000");
-    case T::P_ERA: return engine::ToString(value, "0.00");
+    case Stat::WinRate:
+    case Stat::B_Avg: return engine::ToString(value, "#.000");
+    case Stat::P_ERA: return engine::ToString(value, "0.00");
     default: return engine::ToString(engine::Math::TruncToInt(value));
     }
 }
 
 std::string UserRecord::GetTypeString(Type type) {
     int value = static_cast<int>(type);
-    if (value >= 0 && value <= static_cast<int>(T::B_Avg)) return Manage::Utility::GetString(2200023 + value);
-    if (type == T::Rank1stCnt) return Manage::Utility::GetString(2200118);
-    if (type == T::P_ERA) return Manage::Utility::GetString(2200119);
+    if (value >= 0 && value <= static_cast<int>(Stat::B_Avg)) return Manage::Utility::GetString(2200023 + value);
+    if (type == Stat::Rank1stCnt) return Manage::Utility::GetString(2200118);
+    if (type == Stat::P_ERA) return Manage::Utility::GetString(2200119);
     return {};
 }
 
@@ -70,13 +70,14 @@ UIColor UserRecord::GetGameTypeColor(int type) {
 }
 
 UserRecord::Type UserRecord::SwitchGameRecord(int type, int slotIndex) {
-    static constexpr T kSlots[] = {T::TotalWin,  T::TotalLose, T::WinRate, T::MaxWin,  T::Save,  T::Hold,
-                                   T::StrikeOut, T::P_ERA,     T::Hit,     T::Homerun, T::Steel, T::B_Avg};
-    if (slotIndex < 0 || slotIndex >= static_cast<int>(std::size(kSlots))) return T::Max;
+    static constexpr Stat kSlots[] = {Stat::TotalWin, Stat::TotalLose, Stat::WinRate,   Stat::MaxWin,
+                                      Stat::Save,     Stat::Hold,      Stat::StrikeOut, Stat::P_ERA,
+                                      Stat::Hit,      Stat::Homerun,   Stat::Steel,     Stat::B_Avg};
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(std::size(kSlots))) return Stat::Max;
     if (slotIndex == 3) {
-        if (type == kBasicMode) return T::MaxWin;
-        if (type == kRankingBattleSimul || type == kRankingBattleNetwork) return T::Rank1stCnt;
-        return T::Max;
+        if (type == kBasicMode) return Stat::MaxWin;
+        if (type == kRankingBattleSimul || type == kRankingBattleNetwork) return Stat::Rank1stCnt;
+        return Stat::Max;
     }
     return kSlots[slotIndex];
 }

@@ -75,6 +75,7 @@ public:
 
     // The messages handed over, in order.
     std::vector<Message> sent;
+    // The match it speaks for, not owned.
     GameManager* gameMgr = nullptr;
 
 protected:

@@ -19,6 +19,7 @@ public:
     // The home-run views at first, second and third base and the scoring view.
     void OnActiveCamera(Vark::Mechanism::MCameraType type) override;
 
+    // The match that owns this action.
     GameManager* gameMgr = nullptr;
 };
 

@@ -15,6 +15,7 @@ public:
     static const std::vector<Graphics::ShadowObject*>& List() { return shadows; }
 
 private:
+    // Not owned: each shadow registers itself and removes itself before it goes.
     static inline std::vector<Graphics::ShadowObject*> shadows;
 };
 

@@ -27,6 +27,7 @@ public:
     // The base umpire's out or safe signal; nothing after a strikeout.
     void JudgeRunnerOut(bool bOut, Match::BaseType base);
 
+    // The match that owns this manager.
     Match::GameManager* gameMgr = nullptr;
     std::array<std::unique_ptr<Match::Judge>, 4> judges;
     bool isLoaded = false;

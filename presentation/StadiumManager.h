@@ -15,7 +15,9 @@ public:
     bool SetupStadium();
     void Destory();
 
+    // The match's resource cache, not owned.
     ResourceCacheManager* rescCache = nullptr;
     engine::Ref<engine::Object> stadiumObject;
+    // A row of the stadium table, or none.
     const StadiumData* stadiumData = nullptr;
 };

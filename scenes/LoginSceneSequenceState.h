@@ -51,6 +51,7 @@ protected:
     static constexpr int kCancelText = 900952;
 
 private:
+    // The state machine that owns this state.
     Machine* sequenceMgr_;
     engine::Ref<LoginScene> scene_;
 };

@@ -34,6 +34,7 @@ public:
     const PlayerConditionData::Weekly* GetDayCondition(engine::DayOfWeek) const { return nullptr; }
 
     int state = static_cast<int>(ConditionState::Normal);
+    // A row of the condition table, or none.
     const PlayerConditionData* conditionData = nullptr;
     int dayOfWeek = -1;
     int addCount = 0;

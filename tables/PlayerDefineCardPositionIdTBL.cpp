@@ -14,37 +14,47 @@ const PlayerDefineCardPositionIdData* PlayerDefineCardPositionIdTBL::GetData(Pla
 }
 
 const PlayerDefineCardPositionIdData* PlayerDefineCardPositionIdTBL::GetData(PlayerPosition position) {
-    using P = PlayerPosition;
-    using C = PlayerCardPosition;
-    C card = C::None;
+    using Field = PlayerPosition;
+    using Card = PlayerCardPosition;
+    Card card = Card::None;
     switch (position) {
-    case P::DH: card = C::DH; break;
-    case P::P: card = C::P; break;
-    case P::C: card = C::C; break;
-    case P::FB: card = C::FB; break;
-    case P::SB: card = C::SB; break;
-    case P::TB: card = C::TB; break;
-    case P::SS: card = C::SS; break;
-    case P::LF:
-    case P::CF:
-    case P::RF: card = C::OF; break;
-    case P::SP: card = C::SP; break;
-    case P::RP: card = C::RP; break;
-    case P::CP: card = C::CP; break;
+    case Field::DH: card = Card::DH; break;
+    case Field::P: card = Card::P; break;
+    case Field::C: card = Card::C; break;
+    case Field::FB: card = Card::FB; break;
+    case Field::SB: card = Card::SB; break;
+    case Field::TB: card = Card::TB; break;
+    case Field::SS: card = Card::SS; break;
+    case Field::LF:
+    case Field::CF:
+    case Field::RF: card = Card::OF; break;
+    case Field::SP: card = Card::SP; break;
+    case Field::RP: card = Card::RP; break;
+    case Field::CP: card = Card::CP; break;
     default: break;
     }
     return GetData(card);
 }
 
 PlayerCardPosition PlayerDefineCardPositionIdTBL::ParsePosition(const std::string& text) {
-    using C = PlayerCardPosition;
-    static constexpr std::array<std::pair<const char*, C>, 12> codes = {{
-        {"P", C::P}, {"B", C::B}, {"SP", C::SP}, {"RP", C::RP}, {"CP", C::CP}, {"DH", C::DH},
-        {"C", C::C}, {"1B", C::FB}, {"2B", C::SB}, {"3B", C::TB}, {"SS", C::SS}, {"OF", C::OF},
+    using Card = PlayerCardPosition;
+    static constexpr std::array<std::pair<const char*, Card>, 12> codes = {{
+        {"P", Card::P},
+        {"B", Card::B},
+        {"SP", Card::SP},
+        {"RP", Card::RP},
+        {"CP", Card::CP},
+        {"DH", Card::DH},
+        {"C", Card::C},
+        {"1B", Card::FB},
+        {"2B", Card::SB},
+        {"3B", Card::TB},
+        {"SS", Card::SS},
+        {"OF", Card::OF},
     }};
     for (const auto& [code, position] : codes)
         if (text == code) return position;
-    return C::Max;
+    return Card::Max;
 }
 
 std::string PlayerDefineCardPositionIdTBL::ToString() const {

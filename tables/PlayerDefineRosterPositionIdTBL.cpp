@@ -8,23 +8,25 @@
 
 namespace {
 
-using R = PlayerRosterPosition;
+using Roster = PlayerRosterPosition;
 
-R SlotLabel(PlayerPosition position, int slotIndex, bool isPitcher) {
+Roster SlotLabel(PlayerPosition position, int slotIndex, bool isPitcher) {
     if (isPitcher)
-        return slotIndex >= 0 && slotIndex <= static_cast<int>(R::CP) ? static_cast<R>(slotIndex) : R::Max;
+        return slotIndex >= 0 && slotIndex <= static_cast<int>(Roster::CP) ? static_cast<Roster>(slotIndex)
+                                                                           : Roster::Max;
     switch (position) {
-    case PlayerPosition::DH: return R::DH;
-    case PlayerPosition::C: return R::C;
-    case PlayerPosition::FB: return R::FB;
-    case PlayerPosition::SB: return R::SB;
-    case PlayerPosition::TB: return R::TB;
-    case PlayerPosition::SS: return R::SS;
-    case PlayerPosition::LF: return R::LF;
-    case PlayerPosition::CF: return R::CF;
-    case PlayerPosition::RF: return R::RF;
-    case PlayerPosition::Max: return slotIndex >= 9 && slotIndex <= 13 ? static_cast<R>(slotIndex + 12) : R::Max;
-    default: return R::Max;
+    case PlayerPosition::DH: return Roster::DH;
+    case PlayerPosition::C: return Roster::C;
+    case PlayerPosition::FB: return Roster::FB;
+    case PlayerPosition::SB: return Roster::SB;
+    case PlayerPosition::TB: return Roster::TB;
+    case PlayerPosition::SS: return Roster::SS;
+    case PlayerPosition::LF: return Roster::LF;
+    case PlayerPosition::CF: return Roster::CF;
+    case PlayerPosition::RF: return Roster::RF;
+    case PlayerPosition::Max:
+        return slotIndex >= 9 && slotIndex <= 13 ? static_cast<Roster>(slotIndex + 12) : Roster::Max;
+    default: return Roster::Max;
     }
 }
 
@@ -43,16 +45,18 @@ const PlayerDefineRosterPositionIdData* PlayerDefineRosterPositionIdTBL::GetData
 }
 
 PlayerRosterPosition PlayerDefineRosterPositionIdTBL::ParsePosition(const std::string& text) {
-    static constexpr std::array<std::pair<const char*, R>, 25> codes = {{
-        {"SP1", R::SP1},   {"SP2", R::SP2},   {"SP3", R::SP3},   {"SP4", R::SP4},   {"SP5", R::SP5},
-        {"MR1", R::MR1},   {"MR2", R::MR2},   {"MR3", R::MR3},   {"LR", R::LR},     {"SR", R::SR},
-        {"CP", R::CP},     {"DH", R::DH},     {"C", R::C},       {"1B", R::FB},     {"2B", R::SB},
-        {"3B", R::TB},     {"SS", R::SS},     {"LF", R::LF},     {"CF", R::CF},     {"RF", R::RF},
-        {"SUB1", R::SUB1}, {"SUB2", R::SUB2}, {"SUB3", R::SUB3}, {"SUB4", R::SUB4}, {"SUB5", R::SUB5},
+    static constexpr std::array<std::pair<const char*, Roster>, 25> codes = {{
+        {"SP1", Roster::SP1},   {"SP2", Roster::SP2},   {"SP3", Roster::SP3},   {"SP4", Roster::SP4},
+        {"SP5", Roster::SP5},   {"MR1", Roster::MR1},   {"MR2", Roster::MR2},   {"MR3", Roster::MR3},
+        {"LR", Roster::LR},     {"SR", Roster::SR},     {"CP", Roster::CP},     {"DH", Roster::DH},
+        {"C", Roster::C},       {"1B", Roster::FB},     {"2B", Roster::SB},     {"3B", Roster::TB},
+        {"SS", Roster::SS},     {"LF", Roster::LF},     {"CF", Roster::CF},     {"RF", Roster::RF},
+        {"SUB1", Roster::SUB1}, {"SUB2", Roster::SUB2}, {"SUB3", Roster::SUB3}, {"SUB4", Roster::SUB4},
+        {"SUB5", Roster::SUB5},
     }};
     for (const auto& [code, position] : codes)
         if (text == code) return position;
-    return R::Max;
+    return Roster::Max;
 }
 
 std::string PlayerDefineRosterPositionIdTBL::ToString() const {

@@ -45,6 +45,7 @@ private:
         return true;
     }
 
+    // The tables are their own singletons (or their registrants'); the manager owns none of them.
     std::vector<ITable*> lstTable;
     // The load of each registered table, at the table's position.
     std::vector<std::function<bool()>> loads;

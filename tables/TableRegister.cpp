@@ -163,8 +163,10 @@
 #include "tables/UserTierTBL.h"
 #include "tables/WeatherSettingTBL.h"
 
-void TableRegister::OnMatchTBLs() {
-    auto& mgr = TableManager::Inst();
+namespace {
+
+// The ball kinds, the clubs and their looks.
+void RegisterBallAndTeamTBLs(TableManager& mgr) {
     mgr.Register(&BallDataTBL::Inst());
     mgr.Register(&TeamGroupTBL::Inst());
     mgr.Register(&TeamResourceTBL::Inst());
@@ -174,6 +176,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&TeamDivisionTBL::Inst());
     mgr.Register(&TeamListTBL::Inst());
     mgr.Register(&PatchListTBL::Inst());
+}
+
+// Players, their stats, reports and card definitions.
+void RegisterPlayerTBLs(TableManager& mgr) {
     mgr.Register(&PlayerTBL::Inst());
     mgr.Register(&PlayerBallStatTBL::Inst());
     mgr.Register(&PlayerBaseRecordTBL::Inst());
@@ -189,6 +195,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&PlayerDefinePartsItemTBL::Inst());
     mgr.Register(&PlayerDefinePositionGradeTBL::Inst());
     mgr.Register(&PartsItemTBL::Inst());
+}
+
+// Base and added values of pitchers, batters and fielders, with their corrections.
+void RegisterPlayerValueTBLs(TableManager& mgr) {
     mgr.Register(&DefaultCommonTBL::Inst());
     mgr.Register(&ConditionBuffTBL::Inst());
     mgr.Register(&CorrectionStatValueTBL::Inst());
@@ -199,6 +209,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&AddBatterTBL::Inst());
     mgr.Register(&DefaultDefenderTBL::Inst());
     mgr.Register(&AddDefenderTBL::Inst());
+}
+
+// The computer side's play, change and formation rules, and the runners' constants.
+void RegisterPlayAITBLs(TableManager& mgr) {
     mgr.Register(&AISimulationDataTBL::Inst());
     mgr.Register(&AIDefenseConstTBL::Inst());
     mgr.Register(&AIPlayerChangeConstTBL::Inst());
@@ -212,6 +226,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&RunnerMotionConstTBL::Inst());
     mgr.Register(&DefaultRunnerConstTBL::Inst());
     mgr.Register(&AddRunnerConstTBL::Inst());
+}
+
+// Match settings: scale, cameras, speed, sound, commentary, weather and time of day.
+void RegisterGameSettingTBLs(TableManager& mgr) {
     mgr.Register(&PlayerScaleTBL::Inst());
     mgr.Register(&CameraDataTBL::Inst());
     mgr.Register(&IngameCommonTBL::Inst());
@@ -227,6 +245,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&PlayTypeSettingTBL::Inst());
     mgr.Register(&WeatherSettingTBL::Inst());
     mgr.Register(&TimeSettingTBL::Inst());
+}
+
+// Stadiums, directions, shaders and the figures' parts.
+void RegisterStageTBLs(TableManager& mgr) {
     mgr.Register(&ShaderPropertyTBL::Inst());
     mgr.Register(&InGameColorTBL::Inst());
     mgr.Register(&PartsColorTBL::Inst());
@@ -240,6 +262,10 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&PlayerPartsTBL::Inst());
     mgr.Register(&TeamPartsTBL::Inst());
     mgr.Register(&PlayerSkinResourceTBL::Inst());
+}
+
+// Sliced batted balls and the fielders' catch, throw and tag motions.
+void RegisterFieldingMotionTBLs(TableManager& mgr) {
     mgr.Register(&SliceBattedBallTBL::Inst());
     mgr.Register(&DHitCatchMotion_Easy_GroundTBL::Inst());
     mgr.Register(&DHitCatchMotion_Easy_High_FlyTBL::Inst());
@@ -261,9 +287,27 @@ void TableRegister::OnMatchTBLs() {
     mgr.Register(&DThrowCatchMotionInfoTBL::Inst());
     mgr.Register(&DTagCastMotionConditionTBL::Inst());
     mgr.Register(&DTagCastMotionInfoTBL::Inst());
+}
+
+// Running paths, ball physics and the hit camera.
+void RegisterPathTBLs(TableManager& mgr) {
     mgr.Register(&RunPathTBL::Inst());
     mgr.Register(&BallPhysicsConstantsTBL::Inst());
     mgr.Register(&HitCameraMovementTBL::Inst());
+}
+
+} // namespace
+
+void TableRegister::OnMatchTBLs() {
+    auto& mgr = TableManager::Inst();
+    RegisterBallAndTeamTBLs(mgr);
+    RegisterPlayerTBLs(mgr);
+    RegisterPlayerValueTBLs(mgr);
+    RegisterPlayAITBLs(mgr);
+    RegisterGameSettingTBLs(mgr);
+    RegisterStageTBLs(mgr);
+    RegisterFieldingMotionTBLs(mgr);
+    RegisterPathTBLs(mgr);
 }
 
 void TableRegister::OnCommonTBLs() {

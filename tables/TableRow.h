@@ -61,6 +61,7 @@ private:
 
     const std::string& source() const;
 
+    // The reader of the file being read, not owned; none for a row made from text.
     const TableReader* reader_ = nullptr;
     std::string ownSource_;
     int line_;

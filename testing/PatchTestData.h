@@ -63,7 +63,7 @@ inline AppConfigData PatchAppConfig() {
 // installed.
 inline void ResetPatchSide() {
     AssetManager& mgr = AssetManager::Inst();
-    mgr.downloader->SetProtocol(std::make_unique<AssetBundle_HTTP>(mgr.downloader.get()));
+    mgr.downloader->SetProtocol(std::make_unique<AssetBundle_HTTP>(*mgr.downloader));
     mgr.downloader->Initialize();
     mgr.downloader->downLoadPhase = PatchPhase::None;
     mgr.assetloader.hashBundle.clear();

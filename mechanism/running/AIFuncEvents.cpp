@@ -3,6 +3,8 @@
 // set before that test hold on both clients.
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "mechanism/InfoContainer.h"
 #include "mechanism/Instance.h"
 #include "mechanism/fielding/DefenseManager.h"
@@ -30,6 +32,14 @@ int Type(Catch type) { return static_cast<int>(type); }
 
 OffenseManager* Offense() { return Instance::OFFENSE_MANAGER; }
 InfoContainer* Info() { return Instance::INFO_CONTAINER; }
+
+// The hub holds both from its set-up on: a play event that finds one missing says which, once.
+bool HubReady(const char* event) {
+    if (Info() && Offense()) return true;
+    engine::Log::ErrorOnce(engine::Format("[RUNNER] AIFunc::{0}: the hub has no {1}", event,
+                                          Info() ? "offense manager" : "info container"));
+    return false;
+}
 
 RunnerAI* Slot(int slot) {
     const OffenseManager* offense = Offense();
@@ -384,7 +394,7 @@ void AIFunc::CheckState_Tagup(HITBALL_CATCH_TYPE defType) {
 
 void AIFunc::OnHitRunnerState(bool bFoul) {
     InfoContainer* info = Info();
-    if (!info || !Offense()) return;
+    if (!HubReady("OnHitRunnerState")) return;
     const Catch d = info->hitBallCatchType_FirstDecision == Catch::None ? info->hitBallCatchType
                                                                  : info->hitBallCatchType_FirstDecision;
     if (!info->isHit && d != Catch::WildPitch) {
@@ -426,7 +436,7 @@ void AIFunc::OnLoseBallRunnerState() { HitState_WildPitch(); }
 
 void AIFunc::OnExpectRunnerState() {
     const InfoContainer* info = Info();
-    if (!info || !Offense()) return;
+    if (!HubReady("OnExpectRunnerState")) return;
     const Catch type = info->hitBallCatchType;
     if (IsOutfieldFly(type)) {
         Expect_FlyBall();
@@ -441,7 +451,7 @@ void AIFunc::OnExpectRunnerState() {
 void AIFunc::OnCatchRunnerState(bool bSuccess) {
     OffenseManager* offense = Offense();
     const InfoContainer* info = Info();
-    if (!info || !offense) return;
+    if (!HubReady("OnCatchRunnerState")) return;
     offense->SetEnableRun(true, Role::ePP_NONE);
     SetCatchHoldAll(false);
     if (!bSuccess) {
