@@ -49,7 +49,7 @@
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
 #include "testing/LeagueTally.h"
-#include "ui/Attribute.h"
+#include "ball/Attribute.h"
 
 #include <algorithm>
 #include <chrono>

@@ -21,7 +21,7 @@
 #include "match/RescLoader.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "match/tests/PlayModuleFixture.h"
-#include "ui/Attribute.h"
+#include "ball/Attribute.h"
 
 #include <gtest/gtest.h>
 
