@@ -1,10 +1,13 @@
 #pragma once
 // GameData: the match mode chosen by the mode scenes and the network layer, with the match
 // set-up that goes with it.
-#include "match/DataManager.h"
-#include "match/GameMode.h"
+#include "app/GameMode.h"
 
 #include <memory>
+
+namespace Match {
+class DataManager;
+}
 
 class GameData {
 public:

@@ -14,6 +14,7 @@
 #include "app/LoadingPageUI.h"
 #include "app/LogoScene.h"
 #include "app/SceneType.h"
+#include "ball/Attribute.h"
 #include "engine/audio/VideoPlayer.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Json.h"
@@ -28,7 +29,6 @@
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
-#include "ui/Attribute.h"
 #include "ui/UITemplates.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // until the next analysis clears them; downloading removes nothing.
 #include "app/AssetBundlePatchList.h"
 #include "app/PatchPhase.h"
-#include "model/Bit32Flag.h"
+#include "common/Bit32Flag.h"
 
 #include <cstdint>
 #include <map>

@@ -1,11 +1,11 @@
 #include "ball/BallBounceItem.h"
 
+#include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
 #include "engine/physics/Physics.h"
 #include "match/MatchUtility.h"
 #include "mechanism/fielding/DDefine.h"
 #include "tables/BallPhysicsConstantsTBL.h"
-#include "ui/Attribute.h"
 
 #include <algorithm>
 #include <array>

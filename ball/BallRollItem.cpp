@@ -1,8 +1,8 @@
 #include "ball/BallRollItem.h"
 
+#include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
 #include "match/MatchUtility.h"
-#include "ui/Attribute.h"
 
 #include <cmath>
 

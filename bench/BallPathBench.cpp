@@ -3,6 +3,7 @@
 // per second (items/s).
 #include "app/AssetManager.h"
 #include "app/GameScenes.h"
+#include "ball/Attribute.h"
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
 #include "engine/core/Engine.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
-#include "ui/Attribute.h"
 
 #include <benchmark/benchmark.h>
 

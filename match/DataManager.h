@@ -3,7 +3,7 @@
 // sub-mode, the play module to start with, the rules (SetInfo), both sides (TeamManager), the
 // progress to resume, the in-match missions, and the result and reward handed back. It holds
 // data only.
-#include "match/GameMode.h"
+#include "app/GameMode.h"
 #include "match/PlayModuleType.h"
 #include "match/PlayType.h"
 #include "match/SetInfo.h"

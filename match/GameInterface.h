@@ -2,10 +2,10 @@
 // Match::GameInterface: the one door between the match and the match scene's controls and panels.
 // Commands come in through its operations; the match tells the UI what happened by raising the
 // callbacks registered under string keys.
+#include "app/GameMode.h"
 #include "engine/core/Vector2.h"
 #include "match/BuntType.h"
 #include "match/ChangeData.h"
-#include "match/GameMode.h"
 #include "match/GameStateType.h"
 #include "match/MatchUtility.h"
 #include "match/PitchRelease.h"

@@ -2,6 +2,7 @@
 // Match::Instance: the static entry to the one match that can run at a time. It builds the match
 // in a fixed order, gates the engine's ticks while the match loads and forwards them after, and
 // offers read facades over the running match.
+#include "app/GameMode.h"
 #include "common/Memo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -10,7 +11,6 @@
 #include "match/ChangeData.h"
 #include "match/GameInterface.h"
 #include "match/GameManager.h"
-#include "match/GameMode.h"
 #include "match/ModuleUI.h"
 #include "match/RescLoader.h"
 #include "net/MatchProtocol.h"

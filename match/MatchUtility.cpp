@@ -2,6 +2,7 @@
 
 #include "app/GameGlobal.h"
 #include "app/Log.h"
+#include "ball/Attribute.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,6 @@
 #include "tables/PlayerDefinePitchTBL.h"
 #include "tables/PlayerDefinePositionGradeTBL.h"
 #include "tables/StadiumTBL.h"
-#include "ui/Attribute.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // The user's team equipment: owned pieces that may run for a period, one of them in use, a
 // counter of active kinds, and the uniform chosen per game mode.
 #include "app/ExpireTimer.h"
-#include "match/GameMode.h"
-#include "model/Bit32Flag.h"
+#include "app/GameMode.h"
+#include "common/Bit32Flag.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 // rank-up, equipment and team-deck bonuses under the StatusCategory keys, in-match additions
 // under AddInGame. A stat read sums the layers a mask selects and raises the sum to the lower
 // stat limit; overall and power are cached until a layer changes.
+#include "common/Bit32Flag.h"
 #include "engine/core/Enum.h"
-#include "model/Bit32Flag.h"
 #include "model/EquipUnit.h"
 #include "model/GameTotalRecord.h"
 #include "model/RealRecord.h"

@@ -1,78 +1,303 @@
 # Fails when a game folder includes a folder above it: cmake -DROOT=<repository> -P <this file>
-#   common/  includes only engine/ and common/;
-#   tables/  includes no scenes/, ui/, gameplay/, presentation/, match/ or app/ header, but the
-#            asset manager its reader loads files with;
-#   model/   includes no scenes/ or ui/ header.
+# The game folders, lowest first; each may include engine/, itself and the folders before it:
+#   common        the shared templates and helpers
+#   tables        the static tables
+#   app           the application's services (assets, settings, sounds, texts, constants, logs,
+#                 timers) and its frame (start-up, scene registry, application data)
+#   model         cards, user data, records and their helpers
+#   ball          the ball's flight: paths, splines, bounces and rolls over the stadium's surfaces
+#   mechanism     the play's event hub, actors and defenders, then its base running
+#                 (mechanism/running) and its fielding (mechanism/fielding); the rest of mechanism
+#                 may include both, base running may not include fielding
+#   match         the match engine
+#   presentation  cameras, directions, sounds, umpires and the stadium
+#   net           the network client and its protocols
+#   figure        the player figures and the match's loading scene (figure/, and the files of
+#                 ball/ that are not the ball's flight)
+#   ui            the panel frame and widget kit
+#   gameplay      the match scene and its panels
+#   scenes        the menu scenes
+#   program       the program's entry
+#   testing       the shared test helpers, which put every folder together
 # Tests are left out: they put the folders together. The pairs in `allowed` are the places that
-# use a folder above for more than a type: the call, or the type of a signature, is the feature;
-# each must still be included.
+# call into a folder above (the call, or the type of a signature, is the feature); each must
+# still be included.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the repository folder) is not set")
 endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# folder, then the included folders it may not name ("*" is every folder but engine/ and itself)
-set(rules
-    "common|*"
-    "tables|scenes,ui,gameplay,presentation,match,app"
-    "model|scenes,ui")
+set(layers
+    common tables app model ball mechanism mechanism/running mechanism/fielding match presentation net figure
+    ui gameplay scenes program testing)
+# The files of ball/ that make the ball's flight; the rest of ball/ are the player figures.
+set(flight "^ball/(Attribute|Ball|MeshAttribute|ObjectLayer|ObjectReportType|Spline)[^/]*$")
 
 set(allowed
     # the table reader and the ball data tables load their files through the asset manager
-    "tables/TableReader.cpp|app/AssetManager.h"
     "tables/BallDataTBL.cpp|app/AssetManager.h"
+    "tables/TableReader.cpp|app/AssetManager.h"
     # the default stadium of an edition is looked up by the application's project type
     "tables/StadiumConfigTBL.h|app/Config.h"
     # the pitcher change prompts read the pitcher's record
     "tables/AIPlayerChangeInduceTBL.cpp|match/Player.h"
+    "tables/AIPlayerChangeInduceTBL.cpp|model/PitcherRecord.h"
     # material slots are mapped through the shader layout of their version
     "tables/ShaderPropertyTBL.h|presentation/ShaderProperty.h"
-    "tables/ShaderPropertyTBL.cpp|presentation/ShaderConvert.h"
     "tables/PartsMaterialTBL.cpp|presentation/ShaderConvert.h"
+    "tables/ShaderPropertyTBL.cpp|presentation/ShaderConvert.h"
+    # mail types and items give their names through the text helpers
+    "tables/CommonMailTypeTBL.cpp|model/Utility.h"
+    "tables/ItemTBL.cpp|model/Utility.h"
+    # the content colours give their colour as a UI colour
+    "tables/ContentsColorTBL.h|model/UIColor.h"
+    # a mission reward row holds its item as an item unit
+    "tables/MissionGamePlayRewardTBL.h|model/ItemUnitEx.h"
+    # the rank-up rows are found by a card's grade and position
+    "tables/RankupDefineTBL.cpp|model/PlayerBase.h"
+    # the first-run lineup builds its cards through the card factory
+    "tables/TeamCreateLineupTBL.cpp|model/PlayerFactory.h"
+    # a player row keeps the player's name in every language
+    "tables/PlayerTBL.h|model/PlayerName.h"
+    # the application data builds and tears down the model, the menu managers, refresh bus and colours
+    "app/AppData.cpp|model/ItemManager.h"
+    "app/AppData.cpp|model/RecordManager.h"
+    "app/AppData.cpp|model/UserInfo.h"
+    "app/AppData.cpp|model/UserTeamManager.h"
+    "app/AppData.cpp|ui/ColorRegister.h"
+    "app/AppData.cpp|ui/RefreshUI.h"
+    "app/AppData.cpp|scenes/GameNotiIconUIManager.h"
+    "app/AppData.cpp|scenes/GameNotiManager.h"
+    "app/AppData.cpp|scenes/RankingBattleManager.h"
+    "app/AppData.cpp|scenes/ShopManager.h"
+    # the current match set-up is taken from the mode's match manager
+    "app/GameData.cpp|scenes/BasicModeMatchManager.h"
+    "app/GameData.cpp|scenes/RankingBattleMatchManager.h"
+    # the crash handler and the settings window open the message box
+    "app/AppCrash.cpp|ui/MessageBoxUI.h"
+    "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
+    # a message box's ids and buttons are part of the signatures that open one
+    "app/AppCrash.h|ui/MsgType.h"
+    "app/AppMaster.h|ui/MsgType.h"
+    "app/ConfigurationOptionUI.h|ui/MsgType.h"
+    # start-up, the logo scene and the log forward to the platform bridge
+    "app/AppMaster.cpp|net/VPSDK.h"
+    "app/LogSDK.cpp|net/VPSDK.h"
+    "app/LogoScene.cpp|net/VPSDK.h"
+    # the scene helpers reach the main UI root and its panels
+    "app/AppMaster.cpp|ui/UIManager.h"
+    "app/BundleRescUtility.h|ui/UIManager.h"
+    "app/SceneObjectUtil.cpp|ui/UIManager.h"
+    "app/AppMove.cpp|ui/MainUI.h"
+    "app/BundleRescUtility.h|ui/MainUI.h"
+    "app/LoadingPageUI.cpp|ui/MainUI.h"
+    "app/g_AppManager.cpp|ui/MainUI.h"
+    "app/AppMove.h|ui/UI.h"
+    "app/BundleRescUtility.h|ui/UI.h"
+    "app/BundleRescUtility.h|ui/UIResc.h"
+    "app/AppScene.cpp|ui/WaitingUI.h"
+    # panels are loaded and registered as UI templates
+    "app/AppResc.cpp|ui/UITemplate.h"
+    "app/LoadingPageUI.cpp|ui/UITemplate.h"
+    # the scene registry registers every component and template the scenes are built from
+    "app/GameScenes.cpp|ui/UITemplates.h"
+    "app/GameScenes.cpp|ball/Attribute.h"
+    "app/GameScenes.cpp|mechanism/behaviours/StateBehaviourTypes.h"
+    "app/GameScenes.cpp|scenes/LoginScene.h"
+    # the logo scene and the settings window hide or refresh the top bar
+    "app/ConfigurationOptionUI.cpp|scenes/MainTopUI.h"
+    "app/GameScenes.cpp|scenes/MainTopUI.h"
+    "app/LogoScene.cpp|scenes/MainTopUI.h"
+    # a changed setting is applied to the main menu
+    "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"
+    # the application's own panels (logo, loading page, settings) are UI panels
+    "app/ConfigurationOptionUI.h|ui/UIBase.h"
+    "app/LoadingPageUI.h|ui/UIBase.h"
+    "app/LogoSceneUI.h|ui/UIBase.h"
+    # the patch and timer panels write their texts through the UI helpers
+    "app/PatchProgressUI.cpp|ui/UIUtil.h"
+    "app/PatchStateUI.cpp|ui/UIUtil.h"
+    "app/UITimer.cpp|ui/UIUtil.h"
+    # the settings, loading and timer texts come through the text helpers
+    "app/ConfigurationOptionUI.cpp|model/Utility.h"
+    "app/ExpireTimer.cpp|model/Utility.h"
+    "app/LoadingPageUI.cpp|model/Utility.h"
+    # the record, pitch-use and text helpers read the match's players, teams and pitches
+    "model/PitchUseRate.cpp|match/Player.h"
+    "model/RecordUtility.cpp|match/Player.h"
+    "model/Utility.cpp|match/Player.h"
+    "model/RecordUtility.cpp|match/Team.h"
+    "model/Utility.cpp|match/Team.h"
+    "model/RecordUtility.cpp|match/Instance.h"
+    "model/Utility.cpp|match/Instance.h"
+    "model/Utility.cpp|match/PitchRelease.h"
+    "model/UtilityGrowth.cpp|match/TeamInfo.h"
     # the utility helpers that fill widgets
     "model/Utility.cpp|ui/UIUtil.h"
     "model/ItemsUtility.cpp|ui/UnitIconUI.h"
-    "model/UtilityTeam.cpp|ui/ColorRegister.h")
+    "model/UtilityTeam.cpp|ui/ColorRegister.h"
+    # the flight casts its path against the stadium through the match's collision queries
+    "ball/BallBounceItem.cpp|match/MatchUtility.h"
+    "ball/BallPhysics.cpp|match/MatchUtility.h"
+    "ball/BallRollItem.cpp|match/MatchUtility.h"
+    # the foul and floor rulings use the base points and the floor test of the play
+    "ball/BallPhysics.cpp|mechanism/Utility.h"
+    "ball/BallUtility.cpp|mechanism/Utility.h"
+    # a bounce is corrected by the fielders' bounce tuning
+    "ball/BallBounceItem.cpp|mechanism/fielding/DDefine.h"
+    # the ball manager points the match camera at the ball
+    "ball/BallManager.cpp|match/GameManager.h"
+    "ball/BallManager.cpp|match/Instance.h"
+    "ball/BallManager.cpp|presentation/GameCamera.h"
+    # the shared play state carries the match's pitch result and half inning
+    "mechanism/InfoContainer.h|match/HitResult.h"
+    "mechanism/InfoContainer.h|match/InningType.h"
+    # the play helpers read the live match state
+    "mechanism/Utility.cpp|match/GameInfo.h"
+    "mechanism/Utility.cpp|match/Instance.h"
+    # play-sync messages are read and written with the packet codec
+    "mechanism/PacketHandler.cpp|net/PacketRead.h"
+    "mechanism/PlaySyncBody.cpp|net/PacketWriter.h"
+    # the running decisions read the defence's fielder, catch speed, expected times and timed calls
+    "mechanism/running/AIFuncEvents.cpp|mechanism/fielding/DefenseManager.h"
+    "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/DefenseManager.h"
+    "mechanism/running/AIFuncPitch.cpp|mechanism/fielding/DefenseManager.h"
+    "mechanism/running/OffenseManager.cpp|mechanism/fielding/DefenseManager.h"
+    "mechanism/running/RunnerAIMotion.cpp|mechanism/fielding/DefenseManager.h"
+    "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/DHitCatchManager.h"
+    "mechanism/running/OffenseManager.cpp|mechanism/fielding/DHitCatchManager.h"
+    "mechanism/running/RunnerAIMotion.cpp|mechanism/fielding/DHitCatchManager.h"
+    "mechanism/running/AIFuncPitch.cpp|mechanism/fielding/DInvokeManager.h"
+    "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/DDefine.h"
+    "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/HIT_CATCH_SPEED_TYPE.h"
+    # the match makes, places and dresses the player figures and its scene jumper
+    "match/ActState.cpp|ball/PlayerManager.h"
+    "match/BasePlayModule.cpp|ball/PlayerManager.h"
+    "match/GameActChange.cpp|ball/PlayerManager.h"
+    "match/GameActRunner.cpp|ball/PlayerManager.h"
+    "match/GameActShift.cpp|ball/PlayerManager.h"
+    "match/GameLoader.cpp|ball/PlayerManager.h"
+    "match/GameManager.cpp|ball/PlayerManager.h"
+    "match/Instance.cpp|ball/PlayerManager.h"
+    "match/Simulator.cpp|ball/PlayerManager.h"
+    "match/GameManager.cpp|ball/PlayerObject.h"
+    "match/Player.cpp|ball/PlayerObject.h"
+    "match/Player.cpp|ball/PlayerAnimation.h"
+    "match/GameManager.cpp|ball/ResourceCacheManager.h"
+    "match/BasePlayModule.cpp|ball/GameJumper.h"
+    "match/GameManager.cpp|ball/GameJumper.h"
+    # the match drives its cameras, directions, sounds, umpires, stadium and lighting
+    "match/ActState.cpp|presentation/GameCamera.h"
+    "match/BasePlayModule.cpp|presentation/GameCamera.h"
+    "match/GameInterface.cpp|presentation/GameCamera.h"
+    "match/GameManager.cpp|presentation/GameCamera.h"
+    "match/GameUtil.cpp|presentation/GameCamera.h"
+    "match/Instance.cpp|presentation/GameCamera.h"
+    "match/NetPlayModule.cpp|presentation/GameCamera.h"
+    "match/SinglePlayModule.cpp|presentation/GameCamera.h"
+    "match/SingleViewModule.cpp|presentation/GameCamera.h"
+    "match/ActState.cpp|presentation/GameDirection.h"
+    "match/BasePlayModule.cpp|presentation/GameDirection.h"
+    "match/GameManager.cpp|presentation/GameDirection.h"
+    "match/ActState.cpp|presentation/GameSound.h"
+    "match/BasePlayModule.cpp|presentation/GameSound.h"
+    "match/GameActChange.cpp|presentation/GameSound.h"
+    "match/GameInterface.cpp|presentation/GameSound.h"
+    "match/GameManager.cpp|presentation/GameSound.h"
+    "match/Instance.cpp|presentation/GameSound.h"
+    "match/BasePlayModule.h|presentation/EffectSoundType.h"
+    "match/Instance.h|presentation/EffectSoundType.h"
+    "match/GameManager.cpp|presentation/GameAction.h"
+    "match/GameManagerMechanism.cpp|presentation/GameAction.h"
+    "match/ActState.cpp|presentation/Judge.h"
+    "match/ActState.cpp|presentation/JudgeManager.h"
+    "match/GameInterface.cpp|presentation/JudgeManager.h"
+    "match/GameManager.cpp|presentation/JudgeManager.h"
+    "match/GameManager.cpp|presentation/StadiumManager.h"
+    "match/Instance.cpp|presentation/StadiumManager.h"
+    "match/GameManager.cpp|presentation/Graphics.h"
+    # the match sends its play, changes and status through the match protocol
+    "match/ActState.cpp|net/MatchProtocol.h"
+    "match/GameActChange.cpp|net/MatchProtocol.h"
+    "match/GameInterface.cpp|net/MatchProtocol.h"
+    "match/GameManager.cpp|net/MatchProtocol.h"
+    "match/GameManagerMechanism.cpp|net/MatchProtocol.h"
+    "match/Instance.cpp|net/MatchProtocol.h"
+    "match/Instance.h|net/MatchProtocol.h"
+    "match/NetPlayModule.cpp|net/MatchProtocol.h"
+    "match/NetViewModule.cpp|net/MatchProtocol.h"
+    # plate appearances, inning changes and substitutions are reported to the match keeper
+    "match/BasePlayModule.cpp|net/GameKeeper.h"
+    "match/GameActChange.cpp|net/GameKeeper.h"
+    "match/GameInterface.cpp|net/GameKeeper.h"
+    "match/GameLoader.cpp|net/GameKeeper.h"
+    "match/GameManager.h|net/GameKeeper.h"
+    "match/GameRecorder.cpp|net/GameKeeper.h"
+    "match/Instance.cpp|net/GameKeeper.h"
+    "match/PlayerRecorder.cpp|net/GameKeeper.h"
+    "match/Simulator.cpp|net/GameKeeper.h"
+    "match/SinglePlayModule.cpp|net/GameKeeper.h"
+    "match/SingleViewModule.cpp|net/GameKeeper.h"
+    "match/PlayerRecorder.h|net/GameKeeperPlace.h"
+    # the match's UI camera is the main UI root's
+    "match/GameUtil.cpp|ui/UIManager.h"
+    # the module factory makes the basic-mode play module
+    "match/GameModule.cpp|gameplay/BasicMode/BasicPlayModule.h"
+    # the loading scene loads the match with the match scene's module UIs and writes its texts
+    "ball/GameLoadScene.cpp|gameplay/GamePlaySceneUI.h"
+    "ball/GameLoadScene.cpp|ui/UIUtil.h"
+    # the main UI root makes the top bar and the notification icons among its global panels
+    "ui/MainUI.cpp|scenes/MainTopUI.h"
+    "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h")
+
+# The layer of a path ("" when it is in no game folder).
+function(layer_of path out)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  set(found "")
+  if(top STREQUAL "mechanism" AND path MATCHES "^mechanism/(running|fielding)/")
+    set(found "mechanism/${CMAKE_MATCH_1}")
+  elseif(top STREQUAL "ball" AND NOT path MATCHES "${flight}" AND NOT path MATCHES "^ball/tests/")
+    set(found "figure")
+  elseif(top IN_LIST layers)
+    set(found "${top}")
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(found 0)
 set(used)
-foreach(rule ${rules})
-  string(REPLACE "|" ";" parts "${rule}")
-  list(GET parts 0 folder)
-  list(GET parts 1 forbidden)
+foreach(folder ${layers})
+  if(folder MATCHES "/" OR NOT IS_DIRECTORY "${ROOT}/${folder}")
+    continue()
+  endif()
   file(GLOB_RECURSE files LIST_DIRECTORIES false "${ROOT}/${folder}/*")
   foreach(file ${files})
     if(NOT file MATCHES "\\.(h|hpp|cpp|cc|inl)$" OR file MATCHES "/tests/")
       continue()
     endif()
     file(RELATIVE_PATH shown "${ROOT}" "${file}")
+    layer_of("${shown}" from)
+    list(FIND layers "${from}" from_rank)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
-      if(NOT line MATCHES "#[ \t]*include[ \t]*\"(([^/\"]+)/[^\"]*)\"")
+      if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+/[^\"]*)\"")
         continue()
       endif()
       set(path "${CMAKE_MATCH_1}")
-      set(target "${CMAKE_MATCH_2}")
-      if(forbidden STREQUAL "*")
-        set(bad FALSE)
-        if(NOT target STREQUAL "engine" AND NOT target STREQUAL folder)
-          set(bad TRUE)
-        endif()
-      else()
-        string(REPLACE "," ";" names "${forbidden}")
-        list(FIND names "${target}" index)
-        set(bad FALSE)
-        if(index GREATER -1)
-          set(bad TRUE)
-        endif()
+      layer_of("${path}" to)
+      if(to STREQUAL "" OR to STREQUAL from)
+        continue()
       endif()
-      if(NOT bad)
+      list(FIND layers "${to}" to_rank)
+      # a folder may include its own sub-folders
+      if(to_rank LESS from_rank OR to MATCHES "^${from}/")
         continue()
       endif()
       if("${shown}|${path}" IN_LIST allowed)
         list(APPEND used "${shown}|${path}")
       else()
-        message(SEND_ERROR "${shown}: ${line}")
+        message(SEND_ERROR "${shown} (${from}) includes ${to}: ${line}")
         math(EXPR found "${found} + 1")
       endif()
     endforeach()
@@ -90,4 +315,4 @@ endforeach()
 if(found GREATER 0)
   message(FATAL_ERROR "game folders include folders above them (${found} lines)")
 endif()
-message(STATUS "common/, tables/ and model/ keep their layering")
+message(STATUS "every game folder keeps its layering")

@@ -3,8 +3,8 @@
 // one per catch situation: rows in file order (duplicates kept) of row number, motion parameter
 // value (a DHitCatchMotionInfo key), count N and N pairs of a HIT_CATCH_CONDITION_TYPE and its
 // parameter. Destroy empties the list, so a reload never doubles the rows.
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <string>
 #include <vector>

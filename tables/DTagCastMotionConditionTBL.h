@@ -3,8 +3,8 @@
 // row number, motion parameter value (a DTagCastMotionInfo key), count N and N pairs of a
 // TAG_CAST_CONDITION_TYPE and its parameter.
 #include "common/Singleton.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <string>
 #include <vector>

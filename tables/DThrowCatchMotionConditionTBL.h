@@ -4,8 +4,8 @@
 // key), priority (smaller wins), count N and N pairs of a THROW_CATCH_CONDITION_TYPE and its
 // parameter.
 #include "common/Singleton.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // variant, count N and N pairs of a THROW_CONDITION_TYPE and its parameter. Destroy empties the
 // list, so a reload never doubles the rows.
 #include "common/Singleton.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "tables/ITable.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // PlayerPartsTBL: what each card's figure wears, by card id (file "PlayerParts", 46 columns):
 // scale set, special motion, styles and the personal part ids.
-#include "ball/PlayerParts.h"
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
+#include "tables/PlayerPartsRecords.h"
 #include "tables/PlayerPartsStyle.h"
 
 #include <string>

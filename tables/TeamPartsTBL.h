@@ -1,10 +1,10 @@
 #pragma once
 // TeamPartsTBL: the team kits by kit id (file "TeamParts", 69 columns): undershirts and uniforms
 // per body type, spikes, helmets, bats, caps, gloves, catcher gear, dugout texture and fonts.
-#include "ball/TeamParts.h"
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
+#include "tables/TeamParts.h"
 
 #include <array>
 #include <string>

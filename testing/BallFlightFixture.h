@@ -1,6 +1,7 @@
 #pragma once
 // The ball tests' world: the shipped ball, match and defence constants, and a stadium scene of
 // the repository loaded so that its collision set answers the ball's casts.
+#include "ball/Attribute.h"
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "tables/GameConfigTBL.h"
 #include "tables/SliceBattedBallTBL.h"
 #include "testing/TableFixture.h"
-#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // and catch-motion tables, a stadium's collision set, and nine fielders with figures standing at
 // the stadium's default formation. Batted balls fly the real path; the fixed clock is stepped by
 // hand.
+#include "ball/Attribute.h"
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
@@ -35,7 +36,6 @@
 #include "tables/ITable.h"
 #include "tables/SliceBattedBallTBL.h"
 #include "testing/HubFixture.h"
-#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 

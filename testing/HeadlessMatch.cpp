@@ -16,7 +16,7 @@
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
-#include "ui/Attribute.h"
+#include "ball/Attribute.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "ball/Attribute.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -7,7 +8,6 @@
 #include "match/MatchUtility.h"
 #include "match/tests/MatchTestTables.h"
 #include "mechanism/running/RunnerAI.h"
-#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "mechanism/behaviours/CalculateUtility.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/fielding/DDefine.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <cmath>
 

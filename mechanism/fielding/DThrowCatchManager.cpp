@@ -10,11 +10,11 @@
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DefenseManager.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"
 #include "tables/DThrowCatchMotionInfoTBL.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <vector>
 

@@ -9,12 +9,12 @@
 #include "mechanism/behaviours/DPlayerFunc.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DThrowManager.h"
-#include "mechanism/fielding/MotionConditionTypes.h"
 #include "mechanism/running/AIFunc.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "tables/DThrowMotionConditionTBL.h"
 #include "tables/DThrowMotionInfoTBL.h"
 #include "tables/DefaultDefenderTBL.h"
+#include "tables/MotionConditionTypes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Stat layers of a card: flag sets, one pitch, one layer, and the Status that sums the layers
 // into stats, overall and power.
-#include "model/Bit32Flag.h"
-#include "model/Bit64Flag.h"
+#include "common/Bit32Flag.h"
+#include "common/Bit64Flag.h"
 #include "model/PlayerBase.h"
 #include "model/StatUnit.h"
 #include "tables/DefaultCommonTBL.h"

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/GameScenes.h"
 #include "app/SceneType.h"
+#include "ball/Attribute.h"
 #include "ball/MeshAttribute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/Physics.h"
 #include "tables/StadiumTBL.h"
 #include "testing/EngineFixture.h"
-#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Bit32Flag: one unsigned 32-bit flag set. Index i stands for bit i, taken modulo 32.
-#include "model/BitFlag.h"
+#include "common/BitFlag.h"
 
 class Bit32Flag : public BitFlag<uint32_t, Bit32Flag> {
 public:

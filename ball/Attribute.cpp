@@ -1,4 +1,4 @@
-#include "ui/Attribute.h"
+#include "ball/Attribute.h"
 
 #include "engine/core/ObjectData.h"
 

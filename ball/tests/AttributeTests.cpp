@@ -1,8 +1,8 @@
+#include "ball/Attribute.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "testing/EngineFixture.h"
-#include "ui/Attribute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Bit64Flag: one unsigned 64-bit flag set. Index i stands for bit i, taken modulo 64.
-#include "model/BitFlag.h"
+#include "common/BitFlag.h"
 
 class Bit64Flag : public BitFlag<uint64_t, Bit64Flag> {
 public:
