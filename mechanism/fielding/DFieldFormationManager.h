@@ -133,8 +133,34 @@ private:
     void RecheckBaseOwner(const DFieldFormationBehaviour& behav);
     void HandToActBuilder(DFieldFormationBehaviour& behav);
 
+    // Follow-up rules, by kind of behaviour.
+    void SetupCoverFollowUp(const DFieldFormationBehaviour& behav, MBaseType own);
+    void SetupPlayFollowUp(DFieldFormationBehaviour& behav);
+    void ReserveRelayMove(DPlayer* player, float t);
+    void ReserveIdle(const DFieldFormationBehaviour& behav, float t);
+    void ReserveDashStop(const DFieldFormationBehaviour& behav);
+
+    // Event steps: the base owners, then the behaviours.
+    void AssignEventOwners(FIELD_FORMATION_EVENT eType);
+    void AssignPitchOwners();
+    void AssignHitOwners();
+    void PlayEventBehaviours(FIELD_FORMATION_EVENT eType, float t);
+    void CoverToughBases(float t, const DPlayer* busy, FIELD_FORMATION_BEHAVIOUR cover,
+                         engine::Vector3 (*coverPos)(MBaseType));
+
     // Event bodies.
+    void OnPitcherHold(float t);
+    void OnPitcherThrowReady();
+    void OnPitcherThrowMotionStart(float t);
+    void OnRunnerSteal(float t);
+    void OnHitBallCatch(float t);
+    void OnThrowBallAfter(float t);
+    void OnRunnerStartToBase();
     void OnBatterHit();
+    MBaseType ReactInfielders(float t, float LR, DPlayer* catchFielder, engine::Vector3 catchPos);
+    void DashNearestInfielder(float t, MBaseType base, engine::Vector3 catchPos);
+    void DashOutfielders(float t, DPlayer* catchFielder, engine::Vector3 catchPos);
+    void BackUpFirstAtHit(float t, DPlayer* catchFielder, bool infieldCatch);
     void OnThrowDecision(float t);
     void OnThrowBallStart(float t);
     void BackupStep(float t);
