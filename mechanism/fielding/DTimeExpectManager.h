@@ -71,6 +71,16 @@ public:
     // Totals of the two double plays found by the last situation choice (seconds from now).
     float double21Total = std::numeric_limits<float>::max();
     float double41Total = std::numeric_limits<float>::max();
+
+private:
+    // Seconds from now until the plan of the base has the ball there; the largest float without one.
+    float PlanFromNow(MBaseType base, bool runnerForce, float now) const;
+    // The steps of the situation choice, in their order; each sets BestDefense when it chooses.
+    DBaseDefenseTimeInfo* SelectUserTag(MBaseType userBase, float now);
+    DBaseDefenseTimeInfo* SelectOutAtFirst(float now);
+    DBaseDefenseTimeInfo* SelectDoublePlay(float now);
+    bool FindDoublePlay(MBaseType lead, float now, float& total) const;
+    DBaseDefenseTimeInfo* SelectLastRunnerPlay(float now);
 };
 
 } // namespace Vark::Mechanism
