@@ -36,6 +36,9 @@ public:
     float motionActivateTime = 0.0f;
 
 private:
+    void SetupEnd(engine::Vector3 foot, engine::Vector3 groundTarget, engine::Vector3 targetPos, float StartTime);
+    void SetupCoverToBase(engine::Vector3 foot, engine::Vector3 groundTarget);
+    void SetupMoveToRelay(engine::Vector3 foot, engine::Vector3 groundTarget);
     void SetupLookHitBallPitcher(float StartTime);
     void SetupHustle(float StartTime);
     void SetupLineDrivePitcher(float StartTime, engine::Vector3 targetPos);
