@@ -34,7 +34,7 @@ bool DirCondition(TAG_TYPE dir, TAG_TYPE want, int p) { return p == 1 ? dir == w
 
 const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo* tagInfo) {
     if (!tagInfo || !tagInfo->Player) return nullptr;
-    using T = TAG_CAST_CONDITION_TYPE;
+    using Condition = TAG_CAST_CONDITION_TYPE;
     for (const DTagCastMotionCondition& row : DTagCastMotionConditionTBL::GetData()) {
         bool pass = true;
         const size_t n = std::min({static_cast<size_t>(std::max(row.Count, 0)), row.ConditionType.size(),
@@ -42,11 +42,11 @@ const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo* tagInfo) {
         for (size_t i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[i];
             switch (row.ConditionType[i]) {
-            case T::ForeHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::ForeHandTag, p); break;
-            case T::Front: pass = DirCondition(tagInfo->Dir, TAG_TYPE::FrontTag, p); break;
-            case T::BackHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::BackHandTag, p); break;
-            case T::HeightMin: pass = !(tagInfo->Height < static_cast<float>(p)); break;
-            case T::HeightMax: pass = !(tagInfo->Height > static_cast<float>(p)); break;
+            case Condition::ForeHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::ForeHandTag, p); break;
+            case Condition::Front: pass = DirCondition(tagInfo->Dir, TAG_TYPE::FrontTag, p); break;
+            case Condition::BackHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::BackHandTag, p); break;
+            case Condition::HeightMin: pass = !(tagInfo->Height < static_cast<float>(p)); break;
+            case Condition::HeightMax: pass = !(tagInfo->Height > static_cast<float>(p)); break;
             default: break;
             }
         }

@@ -156,33 +156,35 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, 
     if (!thrower) return fallback;
     const int r = engine::Random::Range(0, 100);
     const float dist = Vector3::Distance(thrower->GetFootStepPos(), info.TargetPos);
-    using T = THROW_CONDITION_TYPE;
+    using Condition = THROW_CONDITION_TYPE;
     for (const DThrowCondition& row : DThrowMotionConditionTBL::GetData()) {
         bool pass = true;
         const int n = std::min<int>(row.Count, static_cast<int>(std::min(row.ConditionType.size(), row.ConditionParam.size())));
         for (int i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[static_cast<size_t>(i)];
             switch (row.ConditionType[static_cast<size_t>(i)]) {
-            case T::Front: pass = (info.Dir == DEFENSE_DIRECTION::Front) == (p == 1); break;
-            case T::Back: pass = (info.Dir == DEFENSE_DIRECTION::Back) == (p == 1); break;
-            case T::ForeHand: pass = (info.Dir == DEFENSE_DIRECTION::ForeHand) == (p == 1); break;
-            case T::BackHand: pass = (info.Dir == DEFENSE_DIRECTION::BackHand) == (p == 1); break;
-            case T::InFielder: pass = thrower->isInfielder() == (p == 1); break;
-            case T::DistMin: pass = dist >= static_cast<float>(p); break;
-            case T::DistMax: pass = dist <= static_cast<float>(p); break;
-            case T::ThrowType: pass = ThrowTypePasses(info, thrower, p); break;
-            case T::CatchRun: pass = (p == 1) == info.AfterRunningCatch; break;
-            case T::Base1: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base1); break;
-            case T::Base2: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base2); break;
-            case T::Base3: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base3); break;
-            case T::BaseH: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::BaseH); break;
-            case T::Random: pass = r <= p; break;
-            case T::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
-            case T::HitCatchType: pass = StateParameterIs(thrower, thrower->IsHitCatchState, p); break;
-            case T::MinAngle: pass = info.LRAngle >= static_cast<float>(p); break;
-            case T::MaxAngle: pass = info.LRAngle <= static_cast<float>(p); break;
-            case T::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
-            case T::RunnerRemainTime: pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p); break;
+            case Condition::Front: pass = (info.Dir == DEFENSE_DIRECTION::Front) == (p == 1); break;
+            case Condition::Back: pass = (info.Dir == DEFENSE_DIRECTION::Back) == (p == 1); break;
+            case Condition::ForeHand: pass = (info.Dir == DEFENSE_DIRECTION::ForeHand) == (p == 1); break;
+            case Condition::BackHand: pass = (info.Dir == DEFENSE_DIRECTION::BackHand) == (p == 1); break;
+            case Condition::InFielder: pass = thrower->isInfielder() == (p == 1); break;
+            case Condition::DistMin: pass = dist >= static_cast<float>(p); break;
+            case Condition::DistMax: pass = dist <= static_cast<float>(p); break;
+            case Condition::ThrowType: pass = ThrowTypePasses(info, thrower, p); break;
+            case Condition::CatchRun: pass = (p == 1) == info.AfterRunningCatch; break;
+            case Condition::Base1: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base1); break;
+            case Condition::Base2: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base2); break;
+            case Condition::Base3: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base3); break;
+            case Condition::BaseH: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::BaseH); break;
+            case Condition::Random: pass = r <= p; break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
+            case Condition::HitCatchType: pass = StateParameterIs(thrower, thrower->IsHitCatchState, p); break;
+            case Condition::MinAngle: pass = info.LRAngle >= static_cast<float>(p); break;
+            case Condition::MaxAngle: pass = info.LRAngle <= static_cast<float>(p); break;
+            case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
+            case Condition::RunnerRemainTime:
+                pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p);
+                break;
             default: break;
             }
         }
@@ -204,20 +206,20 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, 
 const DThrowMotionInfo* DThrowFunc::SelectSpecialThrowMotion(const DPlayer* thrower, float angle, int specialType) {
     if (!thrower) return nullptr;
     const int r = engine::Random::Range(0, 100);
-    using T = THROW_CONDITION_TYPE;
+    using Condition = THROW_CONDITION_TYPE;
     for (const DThrowCondition& row : DThrowMotionConditionTBL::GetData()) {
         bool pass = true;
         const int n = std::min<int>(row.Count, static_cast<int>(std::min(row.ConditionType.size(), row.ConditionParam.size())));
         for (int i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[static_cast<size_t>(i)];
             switch (row.ConditionType[static_cast<size_t>(i)]) {
-            case T::ThrowType: pass = p == specialType; break;
-            case T::CatchRun: pass = p == 1; break;
-            case T::Random: pass = r <= p; break;
-            case T::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
-            case T::MinAngle: pass = angle >= static_cast<float>(p); break;
-            case T::MaxAngle: pass = angle <= static_cast<float>(p); break;
-            case T::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
+            case Condition::ThrowType: pass = p == specialType; break;
+            case Condition::CatchRun: pass = p == 1; break;
+            case Condition::Random: pass = r <= p; break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
+            case Condition::MinAngle: pass = angle >= static_cast<float>(p); break;
+            case Condition::MaxAngle: pass = angle <= static_cast<float>(p); break;
+            case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
             default: break;
             }
         }
