@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
@@ -291,7 +292,10 @@ void DefenseManager::OnHit() {
 
 void DefenseManager::OnHitDefenseSetup() {
     InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!info) return;
+    if (!info) {
+        engine::Log::ErrorOnce("OnHitDefenseSetup: the hub has no InfoContainer");
+        return;
+    }
     if (info->DefenseControlType == MControlType::Replay_Playing &&
         info->OffenseControlType == MControlType::Replay_Playing)
         return;

@@ -2,6 +2,8 @@
 
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorObject.h"
@@ -39,9 +41,16 @@ bool HasActor(const DPlayer* player) { return player && player->actor; }
 
 void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunFormation) {
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    const FormationData* data =
-        info ? DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID) : nullptr;
-    if (!data) return;
+    if (!info) {
+        engine::Log::ErrorOnce("SetFormationShift: the hub has no InfoContainer");
+        return;
+    }
+    const FormationData* data = DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID);
+    if (!data) {
+        engine::Log::ErrorOnce(engine::Format("SetFormationShift: DefenseFormationTBL has no group {0} for stadium {1}",
+                                              formationGroupTID, info->stadiumTID));
+        return;
+    }
     CurrentFormationID = formationGroupTID;
     fieldFormationManager->Reset(false, false);
     fieldFormationManager->OnFormationShift(data, bHomerunFormation, Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B),
