@@ -53,7 +53,7 @@ Vector3 AdjustPos(const DPlayer* player, Vector3 P, float x, float z) {
 }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Home - player->GetFootStepPos()).Normalized();
 }
@@ -95,9 +95,9 @@ float DActManager::CatchAct(DPlayer* player, float CurTime, const BallPhysics* b
     if (motion) {
         reaction = motion->MotionTime;
         param = motion->ParameterValue;
-        player->StateParameter = param;
-        player->CatchDelayEndTime = t + motion->DelayTime;
-        player->EndMotionTime = t + motion->CommonEndMotionTime;
+        player->SetStateParameter(param);
+        player->SetCatchDelayEndTime(t + motion->DelayTime);
+        player->SetEndMotionTime(t + motion->CommonEndMotionTime);
         if (!toEnd && motion->DelayRotateType == 1)
             player->AddActRotation(t + 0.2f, motion->DelayTime, P, Vector3(0.0f, 0.0f, DDefine::Mound_Dist), false,
                                    false, false);
@@ -237,7 +237,7 @@ float DActManager::SetupCatchMove(DPlayer* player, const BallPhysics* ball, floa
                                false);
         const float T0 = std::max(S, DDefine::Run_Rotate_End_Time);
         const bool left = player->isLeftHand();
-        const bool model = player->actor && player->actor->model && player->actor->model->isValid();
+        const bool model = player->GetActor() && player->GetActor()->model && player->GetActor()->model->isValid();
         if (catcher) {
             player->AddActRotation(T0, CatchReactionTime, B, P, false, false, false);
         } else {

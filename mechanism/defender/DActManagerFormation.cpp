@@ -43,7 +43,7 @@ constexpr int kTexasFlyHustleForehand = 90009;
 Vector3 Ground(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (kHome - player->GetFootStepPos()).Normalized();
 }
@@ -77,7 +77,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
     if (!behav || !behav->Player || !behav->Player->model() || !dManager || !dManager->BALL_MANAGER() ||
         !dManager->Ball())
         return;
-    DPlayer* p = behav->Player;
+    DPlayer* p = behav->Player.Get();
     const float s = behav->startTime;
     const float e = behav->endTime;
     const Vector3 E = behav->endPos;
@@ -312,7 +312,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
     case B::Go_Dugout: {
         p->RemoveStandAndTurn();
         ClearNotStartedBy(p, s);
-        int type = p->goDugoutType;
+        int type = p->GetGoDugoutType();
         if (type < 0) {
             float angle = 0.0f;
             const DEFENSE_DIRECTION k = DPlayerFunc::CalcDirection_Narrow_Side(Facing(p), left, E - foot, angle);
@@ -356,7 +356,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
         DLoseBallCatchManager* loose = dManager->LOSE_BALL_CATCH_MANAGER();
         if (!loose) break;
         loose->Setup_CatchMiss_Action(p, e, E);
-        p->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+        p->SetState(DEFENSE_STATE_TYPE::LoseBallCatch);
         dManager->TIME_EXPECT_MANAGER()->ExpectTime_Simple(p);
         DefenseManager* defense = dManager;
         DInvokeManager::Invoke("OnThrowCatchMiss_Action", [defense] { defense->OnLoseBallCatch_Action(); },

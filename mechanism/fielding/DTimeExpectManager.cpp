@@ -70,17 +70,17 @@ void DTimeExpectFunc::CalcPlayerDefenseStartTime(const DPlayer* player, float Cu
     const DHitCatchManager* hit = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
     const DLoseBallCatchManager* loose = dm ? dm->LOSE_BALL_CATCH_MANAGER() : nullptr;
     const DThrowCatchManager* throwCatch = dm ? dm->THROW_CATCH_MANAGER() : nullptr;
-    switch (player->State) {
+    switch (player->GetState()) {
     case S::PitcherHold: startTime = CurTime + DDefine::Hold_Throw_ReadyTime; break;
     case S::CatcherCatch:
     case S::HitCatch:
     case S::RunToBase:
-    case S::HaveBall: startTime = std::max(startTime, player->CatchDelayEndTime); break;
+    case S::HaveBall: startTime = std::max(startTime, player->GetCatchDelayEndTime()); break;
     case S::LoseBallCatch: if (loose) startTime = loose->Time() + DDefine::Minimum_Catch_Delay; break;
     case S::ThrowCatch: if (throwCatch) startTime = throwCatch->Time() + DDefine::Throw_Catch_Delay; break;
     default: break;
     }
-    switch (player->State) {
+    switch (player->GetState()) {
     case S::PitcherHold:
     case S::CatcherCatch:
     case S::HaveBall: startTimeNoDelay = startTime; break;
@@ -97,11 +97,11 @@ Vector3 DTimeExpectFunc::CalcPlayerDefenseStartPos(const DPlayer* player) {
     if (!player) return Vector3();
     const DefenseManager* dm = Instance::DEFENSE_MANAGER;
     if (dm) {
-        if (player->State == S::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
-        if (player->State == S::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
+        if (player->GetState() == S::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
+        if (player->GetState() == S::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
             return dm->LOSE_BALL_CATCH_MANAGER()->CatchPos();
         const DHitCatchManager* hit = dm->HIT_CATCH_MANAGER();
-        if (player->State == S::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
+        if (player->GetState() == S::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
     }
     return player->GetFootStepPos();
 }
@@ -172,8 +172,8 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
     const RunnerAI* runner = Ahead(base);
     plan.tagNeed = runner && !runner->isForce && !runner->isOut && !runner->isScore && !runner->isBaseReach;
     plan.Player = player;
-    plan.Hold = player->State == S::PitcherHold;
-    plan.CatcherStealThrow = player->State == S::CatcherCatch;
+    plan.Hold = player->GetState() == S::PitcherHold;
+    plan.CatcherStealThrow = player->GetState() == S::CatcherCatch;
     if (const DHitCatchManager* hit = dManager->HIT_CATCH_MANAGER()) {
         plan.PlayerOnRunningCatch = hit->IsOnRunningCatch();
         plan.RunCatchMoveVector = hit->GetMoveVector();
@@ -208,7 +208,7 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
 }
 
 bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseType base, float startTime) {
-    DPlayer* holder = plan.Player;
+    DPlayer* holder = plan.Player.Get();
     const auto tagPlan = [&] {
         plan.Base = base;
         plan.StartTime = plan.ActionStartTime = startTime;
@@ -216,7 +216,7 @@ bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseT
         plan.Type = S::Tag;
         return true;
     };
-    switch (holder->State) {
+    switch (holder->GetState()) {
     case S::CatcherCatch:
     case S::HaveBall:
         if (plan.tagNeed && Vector3::Distance(holder->GetFootStepPos(), Utility::GetBasePos(base)) > DDefine::Default_Tag_Dist) {
@@ -270,16 +270,16 @@ void DTimeExpectManager::Setup_ExpectTime_Toss(DBaseDefenseTimeInfo& plan, Vecto
     plan.CancelDelay = true;
     if (plan.PlayerOnDivingCatch) {
         float angle = 0.0f;
-        DThrowFunc::ThrowAngle(plan.Player, plan.RunCatchMoveVector, target, angle);
+        DThrowFunc::ThrowAngle(plan.Player.Get(), plan.RunCatchMoveVector, target, angle);
         plan.throwLRAngle = angle;
-        if (!DThrowFunc::DivingTossPossible(plan.Player, plan.RunCatchMoveVector, startPos, target, angle))
+        if (!DThrowFunc::DivingTossPossible(plan.Player.Get(), plan.RunCatchMoveVector, startPos, target, angle))
             plan.CancelDelay = false;
     }
 }
 
 bool DTimeExpectManager::Setup_ExpectTime_Throw(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target,
                                                 float startTime, float startTimeNoDelay, float ownerTime) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     const bool infielder = thrower->isInfielder();
     const float dist = Vector3::Distance(startPos, target);
     if (!infielder && IsBase(plan.Base) && dist > DDefine::Throw_Tough_Max_Dist) return false;
@@ -382,7 +382,7 @@ bool DTimeExpectManager::Setup_ExpectTime_Throw_ToRelay(DBaseDefenseTimeInfo& pl
     plan.ReachTime = relay.ReachTime;
     plan.Target = relay.Target;
     float t = 0.0f;
-    if (DThrowFunc::CalcThrowTime(relay.Target, relay.Target->GetFootStepPos(), target, targetBase, t))
+    if (DThrowFunc::CalcThrowTime(relay.Target.Get(), relay.Target->GetFootStepPos(), target, targetBase, t))
         plan.RelayExpectTime = plan.StartTime + plan.ReachTime + t + DDefine::General_Throw_Time_Infield +
                                DDefine::Minimum_Catch_Delay;
     else
@@ -476,7 +476,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
             const float leg1 = fromNow(lead, true);
             if (!(leg1 < Remain(lead))) return false;
             float t = 0.0f;
-            if (!DThrowFunc::CalcThrowTime(plan->Target, Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
+            if (!DThrowFunc::CalcThrowTime(plan->Target.Get(), Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
                                            MBaseType::Base1, t, true))
                 return false;
             total = leg1 + 0.25f + DDefine::General_Throw_Time + t;
@@ -555,7 +555,7 @@ bool DTimeExpectManager::CheckOnlyRunnerTag(MBaseType& base) const {
     bool pendingTag = false;
     const auto catchingTag = [&](MBaseType b, const RunnerAI* r) {
         const DBaseDefenseTimeInfo* plan = GetExpectDefense(b);
-        return plan && plan->Type == S::Tag && plan->Player && plan->Player->State == S::ThrowCatch && r &&
+        return plan && plan->Type == S::Tag && plan->Player && plan->Player->GetState() == S::ThrowCatch && r &&
                !r->isBaseCatchOutState();
     };
     if (LiveNotArrived(Ahead(MBaseType::Base1))) ++count;
@@ -598,7 +598,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
     }
     if (BestDefense == MBaseType::None) {
         const DBaseDefenseTimeInfo* relay = GetExpectDefense(MBaseType::Relay);
-        const DPlayer* holder = relay ? relay->Player : nullptr;
+        const DPlayer* holder = relay ? relay->Player.Get() : nullptr;
         if (!holder && dManager) holder = dManager->GetDPlayer(dManager->BallHavePlayer);
         const DHitCatchManager* hit = dManager ? dManager->HIT_CATCH_MANAGER() : nullptr;
         if (holder && !holder->isInfielder()) {
