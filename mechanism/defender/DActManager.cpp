@@ -54,7 +54,7 @@ Vector3 AdjustPos(const DPlayer* player, Vector3 P, float x, float z) {
 }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Home - player->GetFootStepPos()).Normalized();
 }
@@ -199,7 +199,7 @@ void TwoStepTurn(const CatchApproach& a, float at, Vector3 firstStep, Vector3 ca
         return;
     }
     const bool left = player->isLeftHand();
-    const bool model = player->actor && player->actor->model && player->actor->model->isValid();
+    const bool model = player->GetActor() && player->GetActor()->model && player->GetActor()->model->isValid();
     switch (a.adj.rotateType) {
     case 0: break;
     case 1: TurnHome(player, at, DDefine::Fast_Rotation_Time, catchPoint, true); break;
@@ -342,9 +342,9 @@ float DActManager::CatchAct(DPlayer* player, float CurTime, const BallPhysics* b
     if (motion) {
         reaction = motion->MotionTime;
         param = motion->ParameterValue;
-        player->StateParameter = param;
-        player->CatchDelayEndTime = t + motion->DelayTime;
-        player->EndMotionTime = t + motion->CommonEndMotionTime;
+        player->SetStateParameter(param);
+        player->SetCatchDelayEndTime(t + motion->DelayTime);
+        player->SetEndMotionTime(t + motion->CommonEndMotionTime);
         if (!toEnd && motion->DelayRotateType == 1)
             player->AddActRotation(t + 0.2f, motion->DelayTime, P, Vector3(0.0f, 0.0f, DDefine::Mound_Dist), false,
                                    false, false);

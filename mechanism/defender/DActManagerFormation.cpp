@@ -41,7 +41,7 @@ constexpr int kTexasFlyHustleForehand = 90009;
 Vector3 Ground(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (kHome - player->GetFootStepPos()).Normalized();
 }
@@ -340,7 +340,7 @@ void IdleStand(const FormationAct& a) {
 // The way off the field: a chosen type, a turn when facing away, else a random walk.
 int GoDugoutType(const FormationAct& a) {
     DPlayer* p = a.p;
-    int type = p->goDugoutType;
+    int type = p->GetGoDugoutType();
     if (type < 0) {
         float angle = 0.0f;
         const DEFENSE_DIRECTION side =
@@ -392,7 +392,7 @@ void LoseBallCatchAct(const FormationAct& a) {
     DLoseBallCatchManager* loose = defense->LOSE_BALL_CATCH_MANAGER();
     if (!loose) return;
     loose->Setup_CatchMiss_Action(a.p, a.end, a.target);
-    a.p->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+    a.p->SetState(DEFENSE_STATE_TYPE::LoseBallCatch);
     defense->TIME_EXPECT_MANAGER()->ExpectTime_Simple(a.p);
     DInvokeManager::Invoke(
         "OnThrowCatchMiss_Action", [defense] { defense->OnLoseBallCatch_Action(); }, a.start - defense->CurTime);
@@ -426,7 +426,7 @@ void DActManager::FieldFormationAct(DFieldFormationBehaviour* behav) {
     if (!behav || !behav->Player || !behav->Player->model() || !dManager || !dManager->BALL_MANAGER() ||
         !dManager->Ball())
         return;
-    DPlayer* p = behav->Player;
+    DPlayer* p = behav->Player.Get();
     const Vector3 foot = p->GetFootStepPos();
     const FormationAct act{*behav, dManager, p, behav->startTime, behav->endTime, behav->endPos, foot,
                            p->isLeftHand(), (kHome - foot).Normalized(), dManager->Ball()};

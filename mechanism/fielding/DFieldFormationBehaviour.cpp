@@ -94,7 +94,7 @@ void DFieldFormationBehaviour::Setup(DPlayer* p, FIELD_FORMATION_BEHAVIOUR actio
 // Where and when the behaviour ends, by its kind.
 void DFieldFormationBehaviour::SetupEnd(Vector3 foot, Vector3 groundTarget, Vector3 targetPos, float StartTime) {
     const float s = startTime;
-    DPlayer* p = Player;
+    DPlayer* p = Player.Get();
     switch (actionType) {
     case Behav::Look_Hit_Ball_Pitcher:
         endPos = groundTarget;
@@ -166,17 +166,17 @@ void DFieldFormationBehaviour::SetupCoverToBase(Vector3 foot, Vector3 groundTarg
         endTime = startTime;
     } else {
         endPos = Utility::ExtendVector(foot, groundTarget, -1.0f);
-        endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player);
+        endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player.Get());
     }
 }
 
 // The relay point lies on the line of the set-up catch; without one, the target.
 void DFieldFormationBehaviour::SetupMoveToRelay(Vector3 foot, Vector3 groundTarget) {
     if (const DHitCatchManager* manager = SetUpCatch())
-        endPos = DFieldFormationFunction::CalcRelayPos(Player, startTime, manager->Time(), manager->CatchPos());
+        endPos = DFieldFormationFunction::CalcRelayPos(Player.Get(), startTime, manager->Time(), manager->CatchPos());
     else
         endPos = groundTarget;
-    endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player);
+    endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player.Get());
 }
 
 void DFieldFormationBehaviour::SetupLookHitBallPitcher(float StartTime) {

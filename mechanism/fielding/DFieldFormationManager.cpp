@@ -176,9 +176,9 @@ void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
         };
         std::vector<Due> due;
         for (const auto& [role, behav] : ReservePlayerBehaviour.Entries()) {
-            if (!behav || (thisPlayerOnly && behav->Player != thisPlayerOnly)) continue;
+            if (!behav || (thisPlayerOnly && behav->Player.Get() != thisPlayerOnly)) continue;
             if (!(CurTime > behav->startTime)) continue;
-            due.push_back({role, behav->Player, behav->actionType, behav->endPos, behav->startTime,
+            due.push_back({role, behav->Player.Get(), behav->actionType, behav->endPos, behav->startTime,
                            CurTime < behav->NeverPlayAfter});
         }
         for (const Due& d : due)
@@ -199,7 +199,7 @@ void DFieldFormationManager::PlayAct_Local(float CurTime) {
         if (!behav || !behav->needPlayAction) continue;
         if (IsEndAct(behav->actionType)) {
             if (CurTime < behav->startTime) continue;
-            if (DFieldFormationFunction::IsEndMotionPlay(behav->Player)) HandToActBuilder(*behav);
+            if (DFieldFormationFunction::IsEndMotionPlay(behav->Player.Get())) HandToActBuilder(*behav);
         } else {
             HandToActBuilder(*behav);
         }
@@ -265,7 +265,7 @@ void DFieldFormationManager::RecheckBaseOwner(const DFieldFormationBehaviour& be
             nearest = base;
         }
     }
-    SetBaseOwner(nearest, behav.Player);
+    SetBaseOwner(nearest, behav.Player.Get());
     SetSecondaryBaseOwner(nearest, nullptr);
 }
 
@@ -332,8 +332,8 @@ void DFieldFormationManager::OnFormationShift(const FormationData* Data, bool bH
 // ---- base ownership ----
 
 DPlayer* DFieldFormationManager::GetBaseOwner(MBaseType Base, bool bSecond) const {
-    DPlayer* const* owner = bSecond ? SecondaryBaseOwner.Get(Base) : CurBaseOwner.Get(Base);
-    return owner ? *owner : nullptr;
+    const engine::Ref<DPlayer>* owner = bSecond ? SecondaryBaseOwner.Get(Base) : CurBaseOwner.Get(Base);
+    return owner ? owner->Get() : nullptr;
 }
 
 void DFieldFormationManager::SetBaseOwner(MBaseType Base, DPlayer* player) {
@@ -350,14 +350,14 @@ void DFieldFormationManager::SetSecondaryBaseOwner(MBaseType Base, DPlayer* play
 MBaseType DFieldFormationManager::GetOwnBase(const DPlayer* player) const {
     if (!player) return MBaseType::None;
     for (const auto& [base, owner] : CurBaseOwner.Entries())
-        if (owner == player) return base;
+        if (owner.Get() == player) return base;
     return MBaseType::None;
 }
 
 MBaseType DFieldFormationManager::GetSecondrayOwnBase(const DPlayer* player) const {
     if (!player) return MBaseType::None;
     for (const auto& [base, owner] : SecondaryBaseOwner.Entries())
-        if (owner == player) return base;
+        if (owner.Get() == player) return base;
     return MBaseType::None;
 }
 
@@ -391,7 +391,7 @@ float DFieldFormationManager::GetOnBaseTime(MBaseType Base) const {
 // ---- follow-up rules ----
 
 void DFieldFormationManager::OnAfterBehavSetup(DFieldFormationBehaviour& behav) {
-    DPlayer* player = behav.Player;
+    DPlayer* player = behav.Player.Get();
     if (!player) return;
     const MBaseType own = GetOwnBase(player);
     SetBaseCoverLevel(own, Level::None);
@@ -406,13 +406,13 @@ void DFieldFormationManager::ReserveRelayMove(DPlayer* player, float t) {
 }
 
 void DFieldFormationManager::ReserveIdle(const DFieldFormationBehaviour& behav, float t) {
-    if (!GetReserveFormationBehaviour(behav.Player))
-        ReserveFormationBehaviour(behav.Player, Behav::Idle_Stand, behav.endPos, t);
+    if (!GetReserveFormationBehaviour(behav.Player.Get()))
+        ReserveFormationBehaviour(behav.Player.Get(), Behav::Idle_Stand, behav.endPos, t);
 }
 
 // The covers of a base: when the fielder is on it, how well it is covered and what comes next.
 void DFieldFormationManager::SetupCoverFollowUp(const DFieldFormationBehaviour& behav, MBaseType own) {
-    DPlayer* player = behav.Player;
+    DPlayer* player = behav.Player.Get();
     const auto receiverPending = [&] { return FP::Pending(FP::ThrowCatch()) && FP::Receiver() == player; };
     switch (behav.actionType) {
     case Behav::Cover_To_Base:
@@ -458,7 +458,7 @@ void DFieldFormationManager::SetupCoverFollowUp(const DFieldFormationBehaviour& 
 
 // What follows a reaction to the ball, a dash, a hustle or a backup.
 void DFieldFormationManager::SetupPlayFollowUp(DFieldFormationBehaviour& behav) {
-    DPlayer* player = behav.Player;
+    DPlayer* player = behav.Player.Get();
     switch (behav.actionType) {
     case Behav::Look_Hit_Ball_Pitcher:
     case Behav::Hustle_LineDrive_Pitcher:
@@ -514,7 +514,7 @@ void DFieldFormationManager::ReserveDashStop(const DFieldFormationBehaviour& beh
     const BallPhysics* ball = defense ? defense->Ball() : nullptr;
     float t = ball ? ball->GetZPosTime(Vector3(behav.endPos.x, 0.0f, behav.endPos.z).Magnitude()) : 0.0f;
     if (t <= 0.0f) t = ball ? ball->GetLiveTime() : 0.0f;
-    ReserveFormationBehaviour(behav.Player, Behav::Stop_Dash_To_Ball, behav.endPos, t);
+    ReserveFormationBehaviour(behav.Player.Get(), Behav::Stop_Dash_To_Ball, behav.endPos, t);
 }
 
 // ---- events ----
@@ -1015,15 +1015,15 @@ void DFieldFormationManager::OnInningEnd(float t) {
             const float k = engine::Random::Range(0.0f, 1.0f);
             target = Vector3::Lerp(Vector3(25.0f * s, 0.0f, 5.0f), Vector3(30.0f * s, 0.0f, 10.0f), k);
         }
-        float start = player->goDugoutTime;
+        float start = player->GetGoDugoutTime();
         if (start < 0.0f) {
             start = t + 0.5f;
             if (role == Role::ePP_P && info && info->hitResult == Match::HitResult::StrikeOut) start = t + 2.0f;
-            if (player->State == DEFENSE_STATE_TYPE::HitCatch)
+            if (player->GetState() == DEFENSE_STATE_TYPE::HitCatch)
                 start = t + (hit && hit->IsToEndMotion() ? 1.5f : 1.0f);
             if (player == tagger && FP::HoldsBall(player)) start = t + 2.5f;
         }
-        if (player->EndMotionTime > start) start = player->EndMotionTime;
+        if (player->GetEndMotionTime() > start) start = player->GetEndMotionTime();
         AddFormationBehaviour(player, Behav::Go_Dugout, target, start, -1);
     }
 }
@@ -1071,14 +1071,14 @@ void DFieldFormationManager::OnEventPlayer(FIELD_FORMATION_EVENT eType, DPlayer*
     switch (eType) {
     case Ev::Hit_Catch_End_Act:
         AddLocalBeahviour(p, Behav::Hit_Catch_End_Act, p->isInfielder() ? infieldFacing() : Vector3(),
-                          p->EndMotionTime);
+                          p->GetEndMotionTime());
         break;
     case Ev::Throw_Catch_End_Act:
-        AddLocalBeahviour(p, Behav::Throw_Catch_End_Act, infieldFacing(), p->EndMotionTime);
+        AddLocalBeahviour(p, Behav::Throw_Catch_End_Act, infieldFacing(), p->GetEndMotionTime());
         break;
-    case Ev::Tag_End_Act: AddLocalBeahviour(p, Behav::Tag_End_Act, kMound, p->EndMotionTime); break;
+    case Ev::Tag_End_Act: AddLocalBeahviour(p, Behav::Tag_End_Act, kMound, p->GetEndMotionTime()); break;
     case Ev::LoseBall_Catch_End_Act:
-        AddLocalBeahviour(p, Behav::LoseBall_Catch_End_Act, kMound, p->EndMotionTime);
+        AddLocalBeahviour(p, Behav::LoseBall_Catch_End_Act, kMound, p->GetEndMotionTime());
         break;
     default: break;
     }

@@ -297,7 +297,7 @@ std::unique_ptr<DHitCatchInfo> DHitCatchFunc::SafeCatchCheck(std::unique_ptr<DHi
     if (info->CatchSpeedType == HIT_CATCH_SPEED_TYPE::SafeSpeed) return info;
 
     std::unique_ptr<DHitCatchInfo> safe =
-        Calc_Best_Reach_Time(ball, info->Player, list, HIT_CATCH_SPEED_TYPE::SafeSpeed);
+        Calc_Best_Reach_Time(ball, info->Player.Get(), list, HIT_CATCH_SPEED_TYPE::SafeSpeed);
     if (!safe || info->IsFly != safe->IsFly) return info;
     // A safe fly caught below a metre is a shoestring catch, no safer than the chosen one.
     if (info->IsFly && safe->Height < 1.0f * CentimetresPerMetre) return info;
@@ -317,7 +317,7 @@ std::unique_ptr<DHitCatchInfo> DHitCatchFunc::SafeCatchCheck(std::unique_ptr<DHi
 std::unique_ptr<DHitCatchInfo> DHitCatchFunc::WaitCatchCheck(std::unique_ptr<DHitCatchInfo> info,
                                                              const BallPhysics& ball) {
     if (!info || !info->Player || info->IsLinedrive || info->IsFencePlay || info->IsFly) return info;
-    DPlayer* player = info->Player;
+    DPlayer* player = info->Player.Get();
     if (!player->isInfielder() || IsCatcher(player)) return info;
 
     float limit = DDefine::WaitCatchCheckMaxTime;
@@ -352,7 +352,7 @@ HitCatchMotionType DHitCatchFunc::DecideMotionType(const DHitCatchInfo& info) {
     if (info.IsAfterFence) return HitCatchMotionType::FENCE_PLAY_LINEAR;
     if (!info.Player) return HitCatchMotionType::None;
 
-    const DPlayer* player = info.Player;
+    const DPlayer* player = info.Player.Get();
     const float d = Vector3::Distance(info.Position, player->GetFootStepPos());
     const bool safeClass = info.CatchSpeedType == HIT_CATCH_SPEED_TYPE::SafeSpeed && !player->OnDelay();
     const bool dynamic = info.CatchSpeedType == HIT_CATCH_SPEED_TYPE::DynamicSpeed ||
@@ -427,7 +427,7 @@ namespace {
 
 // One condition of a row; p == 1 asks for the property, any other value for its absence.
 bool Passes(Cond type, int p, const DHitCatchInfo& info, int r) {
-    const DPlayer* player = info.Player;
+    const DPlayer* player = info.Player.Get();
     const bool yes = p == 1;
     const Vector3 foot = player->GetFootStepPos();
     const bool left = player->isLeftHand();
@@ -474,7 +474,7 @@ const DHitCatchMotionInfo* DHitCatchFunc::CheckCondition(const std::vector<DHitC
                                                          const DHitCatchInfo* info, bool randomise, bool flyCheck) {
     if (!info || !info->Player || rows.empty()) return nullptr;
     const int r = engine::Random::Range(0, 100);
-    const DPlayer* player = info->Player;
+    const DPlayer* player = info->Player.Get();
     const Vector3 foot = player->GetFootStepPos();
     std::vector<const DHitCatchMotionInfo*> found;
     for (const DHitCatchCondition& row : rows) {

@@ -62,18 +62,18 @@ void DHitCatchManager::Reset() {
 
 HIT_CATCH_SPEED_TYPE DHitCatchManager::SpeedTypeOf(DPlayer* player) {
     player->SetToughDynamicCatchChance();
-    if (Flag(Option::Flag::Always_Dynamic_Catch)) player->DynamicCatch = true;
-    else if (Flag(Option::Flag::Disable_Dynamic_Catch)) player->DynamicCatch = false;
-    if (Flag(Option::Flag::Always_Tough_Catch)) player->ToughCatch = true;
-    else if (Flag(Option::Flag::Disable_Tough_Catch)) player->ToughCatch = false;
-    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Dynamic_Catch)) player->ToughCatch = true;
-    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Tough_Catch)) player->DynamicCatch = true;
+    if (Flag(Option::Flag::Always_Dynamic_Catch)) player->SetDynamicCatch(true);
+    else if (Flag(Option::Flag::Disable_Dynamic_Catch)) player->SetDynamicCatch(false);
+    if (Flag(Option::Flag::Always_Tough_Catch)) player->SetToughCatch(true);
+    else if (Flag(Option::Flag::Disable_Tough_Catch)) player->SetToughCatch(false);
+    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Dynamic_Catch)) player->SetToughCatch(true);
+    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Tough_Catch)) player->SetDynamicCatch(true);
     if (Flag(Option::Flag::Always_Safe_Catch)) {
-        player->ToughCatch = false;
-        player->DynamicCatch = false;
+        player->SetToughCatch(false);
+        player->SetDynamicCatch(false);
     }
-    if (player->DynamicCatch) return HIT_CATCH_SPEED_TYPE::DynamicSpeed;
-    if (player->ToughCatch) return HIT_CATCH_SPEED_TYPE::ToughSpeed;
+    if (player->IsDynamicCatch()) return HIT_CATCH_SPEED_TYPE::DynamicSpeed;
+    if (player->IsToughCatch()) return HIT_CATCH_SPEED_TYPE::ToughSpeed;
     return HIT_CATCH_SPEED_TYPE::SafeSpeed;
 }
 
@@ -241,10 +241,10 @@ void DHitCatchManager::Setup_By_Network(int8_t hitBallCatchType, int8_t defenseR
         Info->MotionInfo = DHitCatchMotionInfoTBL::GetData(1);
     }
 
-    player->State = DEFENSE_STATE_TYPE::HitCatch;
+    player->SetState(DEFENSE_STATE_TYPE::HitCatch);
     if (const DHitCatchMotionInfo* motion = Info->MotionInfo) {
-        player->CatchDelayEndTime = time + motion->DelayTime;
-        player->EndMotionTime = time + motion->CommonEndMotionTime;
+        player->SetCatchDelayEndTime(time + motion->DelayTime);
+        player->SetEndMotionTime(time + motion->CommonEndMotionTime);
         const auto motionMove = static_cast<HIT_CATCH_MOVE_TYPE>(motion->MoveType);
         if (motionMove == HIT_CATCH_MOVE_TYPE::LINEDRIVE_MOVE || motionMove == HIT_CATCH_MOVE_TYPE::LINEDRIVE_NO_MOVE)
             Info->IsLinedrive = true;
@@ -285,7 +285,7 @@ Vector3 DHitCatchManager::CatchPos() const { return Info ? Info->Position : Vect
 Vector3 DHitCatchManager::StartPos() const { return Info ? Info->StartPos : Vector3(); }
 float DHitCatchManager::Time() const { return Info ? Info->Time : std::numeric_limits<float>::max(); }
 const DHitCatchMotionInfo* DHitCatchManager::MotionData() const { return Info ? Info->MotionInfo : nullptr; }
-DPlayer* DHitCatchManager::CatchPlayer() const { return Info ? Info->Player : nullptr; }
+DPlayer* DHitCatchManager::CatchPlayer() const { return Info ? Info->Player.Get() : nullptr; }
 
 E_PLAYER_POSITION DHitCatchManager::CatchPlayerRole() const {
     return Info && Info->Player ? Info->Player->DefenseRole() : Role::ePP_NONE;

@@ -18,12 +18,14 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DTagManager::Player() const { return Info.Player.Get(); }
+
 namespace {
 
 using engine::Vector3;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -101,7 +103,7 @@ void DTagManager::Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAY
 
 void DTagManager::SetDetail() {
     if (!Info.Player || !Info.TargetRunner) return;
-    Vector3 f = Facing(Info.Player);
+    Vector3 f = Facing(Info.Player.Get());
     f.y = 0.0f;
     Vector3 r = Info.TargetRunner->FootPos() - Utility::GetBasePos(Info.Base);
     r.y = 0.0f;

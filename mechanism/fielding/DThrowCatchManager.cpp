@@ -20,12 +20,14 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DThrowCatchManager::Player() const { return Info.Player.Get(); }
+
 namespace {
 
 using engine::Vector3;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -42,7 +44,7 @@ bool IsWideFront(DEFENSE_DIRECTION d) {
 
 bool ConditionPasses(const DThrowCatchInfo& c, THROW_CATCH_CONDITION_TYPE type, int p) {
     using Condition = THROW_CATCH_CONDITION_TYPE;
-    const DPlayer* receiver = c.Player;
+    const DPlayer* receiver = c.Player.Get();
     switch (type) {
     case Condition::Front: return DirIs(c.Dir, DEFENSE_DIRECTION::Front, p);
     case Condition::Back: return DirIs(c.Dir, DEFENSE_DIRECTION::Back, p);
@@ -70,7 +72,7 @@ bool ConditionPasses(const DThrowCatchInfo& c, THROW_CATCH_CONDITION_TYPE type, 
         return d == DEFENSE_DIRECTION::Back || d == DEFENSE_DIRECTION::ForeHand;
     }
     case Condition::Base: return p < 1 || p > 4 || c.TargetBase == static_cast<MBaseType>(p);
-    case Condition::OriginalFeetBackCatch: return FlagCondition(p, receiver->OriginalFeetBaseCover);
+    case Condition::OriginalFeetBackCatch: return FlagCondition(p, receiver->IsOriginalFeetBaseCover());
     case Condition::WideFront: return p == 1 ? IsWideFront(c.DetailDir) : !IsWideFront(c.DetailDir);
     case Condition::BackBackHand:
         return p == 1 ? c.DetailDir == DEFENSE_DIRECTION::Back_BackHand : c.DetailDir != DEFENSE_DIRECTION::Back_BackHand;
@@ -128,8 +130,8 @@ void DThrowCatchManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float Cu
                                bool throwWide, bool toEndMotion, bool tossCatch) {
     Reset();
     if (!DefenseInfo || !DefenseInfo->Player || !DefenseInfo->Target) return;
-    DPlayer* receiver = DefenseInfo->Target;
-    DPlayer* thrower = DefenseInfo->Player;
+    DPlayer* receiver = DefenseInfo->Target.Get();
+    DPlayer* thrower = DefenseInfo->Player.Get();
     Info.Player = receiver;
     Info.ThrowPlayer = thrower;
     Info.CatchAnimationStartTime = DefenseInfo->ActionStartTime;
@@ -217,16 +219,16 @@ void DThrowCatchManager::Setup_By_Network(const EventDefenderThrow& eThrow) {
 void DThrowCatchManager::SelectMotion() { Info.MotionInfo = DThrowCatchFunc::SelectMotion(&Info); }
 
 void DThrowCatchManager::SetupMotion() {
-    DPlayer* receiver = Info.Player;
+    DPlayer* receiver = Info.Player.Get();
     if (!receiver) return;
     int v = 0;
     if (const DThrowCatchMotionInfo* m = Info.MotionInfo) {
         v = m->ParameterValue;
-        receiver->IsThrowCatchState = true;
-        receiver->StateParameter = v;
-        receiver->CatchDelayEndTime = Info.ActionTime + m->DelayTime;
-        receiver->EndMotionTime = Info.ActionTime + m->EndMotionTime;
-        receiver->ThrowCatchToThrowMotionEndTime = Info.ActionTime + DDefine::Throw_Catch_Delay;
+        receiver->SetThrowCatchState(true);
+        receiver->SetStateParameter(v);
+        receiver->SetCatchDelayEndTime(Info.ActionTime + m->DelayTime);
+        receiver->SetEndMotionTime(Info.ActionTime + m->EndMotionTime);
+        receiver->SetThrowCatchToThrowMotionEndTime(Info.ActionTime + DDefine::Throw_Catch_Delay);
         Info.AttachType = m->AttachToHand ? BallAttachType::Hand : BallAttachType::Glove;
     }
     receiver->SetParameter("ThrowCatchType", v);

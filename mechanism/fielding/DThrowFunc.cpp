@@ -28,7 +28,7 @@ constexpr float kMaxFloat = std::numeric_limits<float>::max();
 constexpr float kRad2Deg = 57.29578f;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -62,7 +62,7 @@ bool ThrowTypePasses(const DThrowInfo& info, const DPlayer* thrower, int p) {
     }
 }
 
-bool StateParameterIs(const DPlayer* p, bool state, int value) { return state && p->StateParameter == value; }
+bool StateParameterIs(const DPlayer* p, bool state, int value) { return state && p->GetStateParameter() == value; }
 
 bool BaseConditionPasses(int p, MBaseType target, MBaseType base) { return p != 1 || target == base; }
 
@@ -76,22 +76,22 @@ float DThrowFunc::ThrowDeceleration() {
 // fielders' table defaults.
 float DThrowFunc::CalcSpeed(const DPlayer* thrower, DEFENSE_DIRECTION dir, float) {
     if (!thrower) return 0.0f;
-    const bool own = thrower->Base_Throw_Speed > 1.0f;
+    const bool own = thrower->GetBase_Throw_Speed() > 1.0f;
     const auto stat = [own](float value, DefaultDefenderData row) {
         return own ? value : DefaultDefenderTBL::GetData(row);
     };
-    const float deviation = stat(thrower->Throw_Speed_Deviation, DefaultDefenderData::ThrowSpeedDeviationRate);
+    const float deviation = stat(thrower->GetThrow_Speed_Deviation(), DefaultDefenderData::ThrowSpeedDeviationRate);
     const float e = engine::Random::Range(-deviation, deviation);
-    const float v = own ? thrower->Base_Throw_Speed : DefaultDefenderTBL::GetData(DefaultDefenderData::ThrowSpeed) / 3.6f;
+    const float v = own ? thrower->GetBase_Throw_Speed() : DefaultDefenderTBL::GetData(DefaultDefenderData::ThrowSpeed) / 3.6f;
     switch (dir) {
     case DEFENSE_DIRECTION::Front:
-        return v * stat(thrower->Throw_Front_Speed_Rate, DefaultDefenderData::ThrowSpeedFrontRate) / 100.0f;
+        return v * stat(thrower->GetThrow_Front_Speed_Rate(), DefaultDefenderData::ThrowSpeedFrontRate) / 100.0f;
     case DEFENSE_DIRECTION::Back:
-        return v * stat(thrower->Throw_Back_Speed_Rate, DefaultDefenderData::ThrowSpeedBackRate) / 100.0f;
+        return v * stat(thrower->GetThrow_Back_Speed_Rate(), DefaultDefenderData::ThrowSpeedBackRate) / 100.0f;
     case DEFENSE_DIRECTION::ForeHand:
-        return v * stat(thrower->Throw_ForeHand_Speed_Rate, DefaultDefenderData::ThrowSpeedForehandRate) / 100.0f;
+        return v * stat(thrower->GetThrow_ForeHand_Speed_Rate(), DefaultDefenderData::ThrowSpeedForehandRate) / 100.0f;
     case DEFENSE_DIRECTION::BackHand:
-        return v * stat(thrower->Throw_BackHand_Speed_Rate, DefaultDefenderData::ThrowSpeedBackhandRate) / 100.0f;
+        return v * stat(thrower->GetThrow_BackHand_Speed_Rate(), DefaultDefenderData::ThrowSpeedBackhandRate) / 100.0f;
     default: return v * (100.0f + e) / 100.0f;
     }
 }
@@ -151,7 +151,7 @@ float DThrowFunc::CalcYSpeed_WithHandHeight(float t, float startHeight, float ta
 }
 
 const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, bool waitToThrow) {
-    const DPlayer* thrower = info.Player;
+    const DPlayer* thrower = info.Player.Get();
     const DThrowMotionInfo* fallback = DThrowMotionInfoTBL::GetData(1);
     if (!thrower) return fallback;
     const int r = engine::Random::Range(0, 100);
@@ -177,24 +177,22 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, 
             case Condition::Base3: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base3); break;
             case Condition::BaseH: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::BaseH); break;
             case Condition::Random: pass = r <= p; break;
-            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
-            case Condition::HitCatchType: pass = StateParameterIs(thrower, thrower->IsHitCatchState, p); break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->InThrowCatchState(), p); break;
+            case Condition::HitCatchType: pass = StateParameterIs(thrower, thrower->InHitCatchState(), p); break;
             case Condition::MinAngle: pass = info.LRAngle >= static_cast<float>(p); break;
             case Condition::MaxAngle: pass = info.LRAngle <= static_cast<float>(p); break;
             case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
-            case Condition::RunnerRemainTime:
-                pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p);
-                break;
+            case Condition::RunnerRemainTime: pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p); break;
             default: break;
             }
         }
         if (!pass) continue;
         int param = row.Result;
-        const bool holding = thrower->State == DEFENSE_STATE_TYPE::PitcherHold ||
-                             thrower->State == DEFENSE_STATE_TYPE::CatcherCatch || waitToThrow;
+        const bool holding = thrower->GetState() == DEFENSE_STATE_TYPE::PitcherHold ||
+                             thrower->GetState() == DEFENSE_STATE_TYPE::CatcherCatch || waitToThrow;
         if (holding) {
             if (dist > 50.0f) param = row.DoubleStepID;
-        } else if (thrower->Throw_TwoStep_Motion_Probability > static_cast<float>(engine::Random::Range(0, 100))) {
+        } else if (thrower->GetThrow_TwoStep_Motion_Probability() > static_cast<float>(engine::Random::Range(0, 100))) {
             param = row.DoubleStepID;
         }
         const DThrowMotionInfo* motion = DThrowMotionInfoTBL::GetData(param);
@@ -216,7 +214,7 @@ const DThrowMotionInfo* DThrowFunc::SelectSpecialThrowMotion(const DPlayer* thro
             case Condition::ThrowType: pass = p == specialType; break;
             case Condition::CatchRun: pass = p == 1; break;
             case Condition::Random: pass = r <= p; break;
-            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->InThrowCatchState(), p); break;
             case Condition::MinAngle: pass = angle >= static_cast<float>(p); break;
             case Condition::MaxAngle: pass = angle <= static_cast<float>(p); break;
             case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;

@@ -70,12 +70,12 @@ void DTimeExpectFunc::CalcPlayerDefenseStartTime(const DPlayer* player, float Cu
     const DHitCatchManager* hit = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
     const DLoseBallCatchManager* loose = dm ? dm->LOSE_BALL_CATCH_MANAGER() : nullptr;
     const DThrowCatchManager* throwCatch = dm ? dm->THROW_CATCH_MANAGER() : nullptr;
-    switch (player->State) {
+    switch (player->GetState()) {
     case DefState::PitcherHold: startTime = CurTime + DDefine::Hold_Throw_ReadyTime; break;
     case DefState::CatcherCatch:
     case DefState::HitCatch:
     case DefState::RunToBase:
-    case DefState::HaveBall: startTime = std::max(startTime, player->CatchDelayEndTime); break;
+    case DefState::HaveBall: startTime = std::max(startTime, player->GetCatchDelayEndTime()); break;
     case DefState::LoseBallCatch:
         if (loose) startTime = loose->Time() + DDefine::Minimum_Catch_Delay;
         break;
@@ -84,7 +84,7 @@ void DTimeExpectFunc::CalcPlayerDefenseStartTime(const DPlayer* player, float Cu
         break;
     default: break;
     }
-    switch (player->State) {
+    switch (player->GetState()) {
     case DefState::PitcherHold:
     case DefState::CatcherCatch:
     case DefState::HaveBall: startTimeNoDelay = startTime; break;
@@ -107,11 +107,11 @@ Vector3 DTimeExpectFunc::CalcPlayerDefenseStartPos(const DPlayer* player) {
     if (!player) return Vector3();
     const DefenseManager* dm = Instance::DEFENSE_MANAGER;
     if (dm) {
-        if (player->State == DefState::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
-        if (player->State == DefState::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
+        if (player->GetState() == DefState::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
+        if (player->GetState() == DefState::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
             return dm->LOSE_BALL_CATCH_MANAGER()->CatchPos();
         const DHitCatchManager* hit = dm->HIT_CATCH_MANAGER();
-        if (player->State == DefState::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
+        if (player->GetState() == DefState::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
     }
     return player->GetFootStepPos();
 }
@@ -182,8 +182,8 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
     const RunnerAI* runner = Ahead(base);
     plan.tagNeed = runner && !runner->isForce && !runner->isOut && !runner->isScore && !runner->isBaseReach;
     plan.Player = player;
-    plan.Hold = player->State == DefState::PitcherHold;
-    plan.CatcherStealThrow = player->State == DefState::CatcherCatch;
+    plan.Hold = player->GetState() == DefState::PitcherHold;
+    plan.CatcherStealThrow = player->GetState() == DefState::CatcherCatch;
     if (const DHitCatchManager* hit = dManager->HIT_CATCH_MANAGER()) {
         plan.PlayerOnRunningCatch = hit->IsOnRunningCatch();
         plan.RunCatchMoveVector = hit->GetMoveVector();
@@ -218,7 +218,7 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
 }
 
 bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseType base, float startTime) {
-    DPlayer* holder = plan.Player;
+    DPlayer* holder = plan.Player.Get();
     const auto tagPlan = [&] {
         plan.Base = base;
         plan.StartTime = plan.ActionStartTime = startTime;
@@ -226,7 +226,7 @@ bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseT
         plan.Type = DefState::Tag;
         return true;
     };
-    switch (holder->State) {
+    switch (holder->GetState()) {
     case DefState::CatcherCatch:
     case DefState::HaveBall:
         if (plan.tagNeed && Vector3::Distance(holder->GetFootStepPos(), Utility::GetBasePos(base)) > DDefine::Default_Tag_Dist) {
@@ -280,9 +280,9 @@ void DTimeExpectManager::Setup_ExpectTime_Toss(DBaseDefenseTimeInfo& plan, Vecto
     plan.CancelDelay = true;
     if (plan.PlayerOnDivingCatch) {
         float angle = 0.0f;
-        DThrowFunc::ThrowAngle(plan.Player, plan.RunCatchMoveVector, target, angle);
+        DThrowFunc::ThrowAngle(plan.Player.Get(), plan.RunCatchMoveVector, target, angle);
         plan.throwLRAngle = angle;
-        if (!DThrowFunc::DivingTossPossible(plan.Player, plan.RunCatchMoveVector, startPos, target, angle))
+        if (!DThrowFunc::DivingTossPossible(plan.Player.Get(), plan.RunCatchMoveVector, startPos, target, angle))
             plan.CancelDelay = false;
     }
 }
@@ -301,7 +301,7 @@ struct ThrowTiming {
 // A running or diving catch may throw at once: the throw angle, and no catch delay when the
 // throw is possible from that motion.
 void SetupSpecialThrow(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     float angle = 0.0f;
     if (plan.PlayerOnRunningCatch) {
         DThrowFunc::ThrowAngle(thrower, plan.RunCatchMoveVector, target, angle);
@@ -319,7 +319,7 @@ void SetupSpecialThrow(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 tar
 // A long outfield throw may go off target, an infielder's may be wild; a throw that is neither
 // may bounce once.
 void SetupThrowError(DBaseDefenseTimeInfo& plan, bool infielder, float dist) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     const auto oneBound = [&] {
         if (DDefine::OneBound_Probability > static_cast<float>(engine::Random::Range(0, 100))) plan.ThrowBound = true;
     };
@@ -342,7 +342,7 @@ void SetupThrowError(DBaseDefenseTimeInfo& plan, bool infielder, float dist) {
 // else the common one, when it makes the play.
 void SetupEasyThrowToFirst(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target, float now,
                            ThrowTiming& timing) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     const E_PLAYER_POSITION role = thrower->DefenseRole();
     float throwTime = 0.0f;
     float total = 0.0f;
@@ -394,7 +394,7 @@ bool SetupLateReceiver(DBaseDefenseTimeInfo& plan, float startTime, float dist, 
 
 bool DTimeExpectManager::Setup_ExpectTime_Throw(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target,
                                                 float startTime, float startTimeNoDelay, float ownerTime) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     const bool infielder = thrower->isInfielder();
     const float dist = Vector3::Distance(startPos, target);
     if (!infielder && IsBase(plan.Base) && dist > DDefine::Throw_Tough_Max_Dist) return false;
@@ -435,7 +435,7 @@ bool DTimeExpectManager::Setup_ExpectTime_Throw_ToRelay(DBaseDefenseTimeInfo& pl
     plan.ReachTime = relay.ReachTime;
     plan.Target = relay.Target;
     float t = 0.0f;
-    if (DThrowFunc::CalcThrowTime(relay.Target, relay.Target->GetFootStepPos(), target, targetBase, t))
+    if (DThrowFunc::CalcThrowTime(relay.Target.Get(), relay.Target->GetFootStepPos(), target, targetBase, t))
         plan.RelayExpectTime = plan.StartTime + plan.ReachTime + t + DDefine::General_Throw_Time_Infield +
                                DDefine::Minimum_Catch_Delay;
     else
@@ -550,7 +550,7 @@ bool DTimeExpectManager::FindDoublePlay(MBaseType lead, float now, float& total)
     const float leg1 = PlanFromNow(lead, true, now);
     if (!(leg1 < Remain(lead))) return false;
     float t = 0.0f;
-    if (!DThrowFunc::CalcThrowTime(plan->Target, Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
+    if (!DThrowFunc::CalcThrowTime(plan->Target.Get(), Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
                                    MBaseType::Base1, t, true))
         return false;
     total = leg1 + 0.25f + DDefine::General_Throw_Time + t;
@@ -636,7 +636,7 @@ bool DTimeExpectManager::CheckOnlyRunnerTag(MBaseType& base) const {
     bool pendingTag = false;
     const auto catchingTag = [&](MBaseType b, const RunnerAI* r) {
         const DBaseDefenseTimeInfo* plan = GetExpectDefense(b);
-        return plan && plan->Type == DefState::Tag && plan->Player && plan->Player->State == DefState::ThrowCatch &&
+        return plan && plan->Type == DefState::Tag && plan->Player && plan->Player->GetState() == DefState::ThrowCatch &&
                r && !r->isBaseCatchOutState();
     };
     if (LiveNotArrived(Ahead(MBaseType::Base1))) ++count;
@@ -679,7 +679,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
     }
     if (BestDefense == MBaseType::None) {
         const DBaseDefenseTimeInfo* relay = GetExpectDefense(MBaseType::Relay);
-        const DPlayer* holder = relay ? relay->Player : nullptr;
+        const DPlayer* holder = relay ? relay->Player.Get() : nullptr;
         if (!holder && dManager) holder = dManager->GetDPlayer(dManager->BallHavePlayer);
         const DHitCatchManager* hit = dManager ? dManager->HIT_CATCH_MANAGER() : nullptr;
         if (holder && !holder->isInfielder()) {

@@ -2,6 +2,7 @@
 // Vark::Mechanism::DTimeExpectManager: for the fielder who holds the ball or is about to, how and
 // when the defence can get the ball to each target (first, second, third base, home plate and the
 // relay man), and which target to play.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/running/MBaseType.h"
@@ -59,6 +60,7 @@ public:
     void Setup_ExpectTime_RuntoBase(DBaseDefenseTimeInfo& plan, float arrival);
     void Update(float) {}
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     std::array<DBaseDefenseTimeInfo, 6> TimeExpectPerBase;
     MBaseType BestDefense = MBaseType::None;
@@ -66,7 +68,7 @@ public:
     bool b21Double = false;
     bool b41Double = false;
     bool SetupDouble = false;
-    DPlayer* SetupDoubleThrower = nullptr;
+    engine::Ref<DPlayer> SetupDoubleThrower;
     float tightTargetMargin = 0.0f;
     // Totals of the two double plays found by the last situation choice (seconds from now).
     float double21Total = std::numeric_limits<float>::max();

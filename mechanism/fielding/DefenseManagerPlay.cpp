@@ -103,7 +103,7 @@ bool LastRunnerHeadingFor(MBaseType base) {
 }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -148,7 +148,7 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
         choice = userControlManager->ReservedBase;
         userControlManager->ReservedBase = MBaseType::None;
         if (choice == MBaseType::None) {
-            if (holder) holder->State = DefState::HaveBall;
+            if (holder) holder->SetState(DefState::HaveBall);
             return;
         }
     }
@@ -159,7 +159,7 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
     }
     if (!entry) {
         if (holder) {
-            holder->State = DefState::HaveBall;
+            holder->SetState(DefState::HaveBall);
             catchIdleManager->Setup(holder);
         }
         return;
@@ -384,7 +384,7 @@ void DefenseManager::OnThrowBallStart() {
     if (!ballManager || !throwManager->SetupDone) return;
     DThrowInfo& info = throwManager->Info;
     DThrowCatchInfo& catchInfo = throwCatchManager->Info;
-    DPlayer* thrower = info.Player;
+    DPlayer* thrower = info.Player.Get();
     if (info.Hold) ReleaseHoldRunners();
     if (info.throwWide && thrower && thrower->isInfielder()) {
         // An infielder's wide throw bounces instead, and the receiver misses it.
@@ -530,11 +530,11 @@ void DefenseManager::OnBaseTag() {
     }
     DPlayer* holder = GetDPlayer(BallHavePlayer);
     if (!holder) return;
-    holder->State = DefState::HaveBall;
+    holder->SetState(DefState::HaveBall);
     bool rounding = false;
     actManager->OnTagEndAct(holder, rounding);
     if (rounding) {
-        holder->CatchDelayEndTime = CurTime + DDefine::Default_Rounding_Start_Delay;
+        holder->SetCatchDelayEndTime(CurTime + DDefine::Default_Rounding_Start_Delay);
         Play_Rounding(holder, CurTime + DDefine::Default_Rounding_Start_Delay);
     } else {
         BaseDefense(MBaseType::None, MBaseType::None);
@@ -551,8 +551,8 @@ void DefenseManager::CancelTag(bool checkNextDefense) {
     tagManager->PlayDone = true;
     DPlayer* tagger = tagManager->Player();
     if (tagger && GetDPlayer(BallHavePlayer) == tagger) {
-        tagger->State = DefState::HaveBall;
-        tagger->CatchDelayEndTime = CurTime;
+        tagger->SetState(DefState::HaveBall);
+        tagger->SetCatchDelayEndTime(CurTime);
         tagger->SetParameter("CatchEndType", 3);
         fieldFormationManager->OnEventPlayer(Ev::Tag_End_Act, tagger, MBaseType::None, 0.0f);
     }
@@ -579,7 +579,7 @@ void DefenseManager::OnBaseReach() {
     FirstDefenseAfterCatchDone = true;
     if (IsBase(runToBaseManager->Base()))
         JudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, player->DefenseRole(), runToBaseManager->Base());
-    player->State = DefState::HaveBall;
+    player->SetState(DefState::HaveBall);
     runToBaseManager->PlayDone = true;
 }
 
@@ -645,7 +645,7 @@ void DefenseManager::OnThrowCatchMiss() {
 
 void DefenseManager::Play_Throw_Juggle(DBaseDefenseTimeInfo* SelectedBaseDefense) {
     if (!SelectedBaseDefense) return;
-    throwManager->Setup_Juggle(SelectedBaseDefense->Player, SelectedBaseDefense->Target, SelectedBaseDefense->StartTime);
+    throwManager->Setup_Juggle(SelectedBaseDefense->Player.Get(), SelectedBaseDefense->Target.Get(), SelectedBaseDefense->StartTime);
     Juggle_Action();
     if (CallBackManager* callback = Instance::CALLBACK_MANAGER)
         callback->OnSend_N_MATCH_DEFENDER_THROW(throwManager->Info, throwCatchManager->Info);
@@ -656,7 +656,7 @@ void DefenseManager::Juggle_Action() {
     DInvokeManager::RemoveInvoke("OnThrowBallStart");
     DPlayer* juggler = throwManager->Player();
     if (!throwManager->SetupDone || !juggler) return;
-    juggler->State = DefState::Juggle;
+    juggler->SetState(DefState::Juggle);
     loseBallCatchManager->SetJuggled(true);
     fieldFormationManager->RemoveReserveFormationBehaviour(juggler, throwManager->Info.Time, false);
     SetBallHavePlayer(juggler->DefenseRole());
@@ -696,7 +696,7 @@ void DefenseManager::OnJuggle_Catch() {
 
 void DefenseManager::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
     if (OptionFlag(Option::Flag::Disable_Rounding) || !IsMyClientControl() || OutCount() > 2 || !roundingPlayer) return;
-    if (roundingPlayer->roundingStartTime > 0.0f) StartTime = roundingPlayer->roundingStartTime;
+    if (roundingPlayer->GetRoundingStartTime() > 0.0f) StartTime = roundingPlayer->GetRoundingStartTime();
     const bool alreadyRounding =
         throwCatchManager->SetupDone && throwCatchManager->PlayDone && throwCatchManager->Info.isRounding;
     using Role = E_PLAYER_POSITION;
@@ -747,7 +747,7 @@ void DefenseManager::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
     const Vector3 foot = roundingPlayer->GetFootStepPos();
     const auto tooClose = [&](const DPlayer* p) { return Vector3::Distance(p->GetFootStepPos(), foot) < 10.0f; };
     DPlayer* receiver = first;
-    if (first->EndMotionTime > StartTime || tooClose(first)) {
+    if (first->GetEndMotionTime() > StartTime || tooClose(first)) {
         receiver = nullptr;
         if (alternative && alternative != roundingPlayer && !tooClose(alternative)) receiver = alternative;
     }
