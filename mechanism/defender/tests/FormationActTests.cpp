@@ -44,7 +44,7 @@ protected:
     }
     static std::vector<Anim> Animations(P role) {
         std::vector<Anim> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Animation) continue;
             const auto* a = static_cast<const DActAnimation*>(act.get());
             out.push_back({a->Trigger, a->StartTime, a->Parameter.empty() ? -1 : a->Parameter[0].second});
@@ -53,7 +53,7 @@ protected:
     }
     static std::vector<std::pair<float, float>> Moves(P role) {
         std::vector<std::pair<float, float>> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Move) continue;
             const auto* m = static_cast<const DActMove*>(act.get());
             out.emplace_back(m->m_StartTime, m->m_EndTime);
@@ -62,7 +62,7 @@ protected:
     }
     static size_t Live(P role, D_ACT_TYPE type) {
         size_t n = 0;
-        for (const auto& act : Fielder(role)->ActList) n += !act->End && act->type == type;
+        for (const auto& act : Fielder(role)->GetActList()) n += !act->End && act->type == type;
         return n;
     }
     static void Act(DFieldFormationBehaviour b) { Defense().ACT_MANAGER()->FieldFormationAct(&b); }
@@ -102,7 +102,7 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fielder(c.role)->ActList.clear();
+        Fielder(c.role)->GetActList().clear();
         Act(Behaviour(c.role, c.kind, c.s, c.e, c.end, c.parameter));
         EXPECT_EQ(Animations(c.role), c.animations);
         EXPECT_EQ(Moves(c.role), c.moves);
@@ -112,7 +112,7 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
 TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
     Act(Behaviour(P::ePP_2B, K::Walk_Near_Base, 1.0f, 1.5f, Utility::GetBasePos(MBaseType::Base2)));
     bool found = false;
-    for (const auto& act : Fielder(P::ePP_2B)->ActList)
+    for (const auto& act : Fielder(P::ePP_2B)->GetActList())
         if (act->type == D_ACT_TYPE::StandTurn && !act->End) {
             found = true;
             EXPECT_FLOAT_EQ(static_cast<const DActStandTurn*>(act.get())->StartTime, 2.0f);
@@ -123,11 +123,11 @@ TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
 TEST_F(FormationActTest, TheWayToTheDugoutTurnsFirstWhenItLiesBehindAndThePitcherWalksHisOwnWay) {
     // The shortstop faces home; his dugout target lies behind him.
     DPlayer* ss = Fielder(P::ePP_SS);
-    ss->goDugoutType = -1;
+    ss->SetGoDugoutType(-1);
     Act(Behaviour(P::ePP_SS, K::Go_Dugout, 1.0f, 0.0f, ss->GetFootStepPos() + Vector3(0, 0, 20)));
     ASSERT_FALSE(Animations(P::ePP_SS).empty());
     EXPECT_EQ(Animations(P::ePP_SS).back(), (Anim{"GoDugOut", 1.0f, 4}));
-    Fielder(P::ePP_P)->goDugoutType = 1;
+    Fielder(P::ePP_P)->SetGoDugoutType(1);
     Act(Behaviour(P::ePP_P, K::Go_Dugout, 1.0f, 0.0f, Vector3(-25, 0, 5)));
     ASSERT_FALSE(Animations(P::ePP_P).empty());
     EXPECT_EQ(Animations(P::ePP_P).back(), (Anim{"GoDugOut", 1.0f, 5}));

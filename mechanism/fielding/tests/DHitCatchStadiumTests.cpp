@@ -55,8 +55,8 @@ TEST_F(FieldingFixture, BattedBallsAreFieldedByTheRightFielderAtEveryStadium) {
     for (const StadiumCase& stadium : kStadiums) {
         Field(stadium);
         for (int role = 1; role <= 9; ++role) {
-            Fielder(static_cast<P>(role))->EasyCatch_Fumble_Probability = 0.0f;
-            Fielder(static_cast<P>(role))->Outfielder_Diving_Fail_Probability = 0.0f;
+            Fielder(static_cast<P>(role))->SetEasyCatch_Fumble_Probability(0.0f);
+            Fielder(static_cast<P>(role))->SetOutfielder_Diving_Fail_Probability(0.0f);
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(stadium.scene) + ": " + c.name);

@@ -213,8 +213,8 @@ TEST_F(FormationTest, AFirstBaseBackupStopsAndWaitsWhenTheThrowIsAway) {
 }
 
 TEST_F(FormationTest, TheInningEndSendsEveryFielderToHisDugoutNotBeforeHisEndMotion) {
-    Fielder(P::ePP_SS)->EndMotionTime = 3.0f;
-    for (int role = 1; role <= 9; ++role) Fielder(static_cast<P>(role))->goDugoutTime = -1.0f;
+    Fielder(P::ePP_SS)->SetEndMotionTime(3.0f);
+    for (int role = 1; role <= 9; ++role) Fielder(static_cast<P>(role))->SetGoDugoutTime(-1.0f);
     Formation().OnEvent(Ev::Inning_End);
     for (int role = 1; role <= 9; ++role) {
         const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(static_cast<P>(role)));
@@ -437,15 +437,15 @@ TEST_F(FormationTest, AStealHandsTheBallToTheCatcherWhoThrowsAfterHisDelay) {
         Defense().OnEnterThrowWait();
         Defense().CurTime = 2.0f;
         DPlayer* catcher = Fielder(P::ePP_C);
-        catcher->Catcher_Steal_Throw_Delay = c.delay;
+        catcher->SetCatcher_Steal_Throw_Delay(c.delay);
         Defense().OnSteal();
         EXPECT_EQ(Defense().BallHavePlayer, P::ePP_C);
         EXPECT_TRUE(Defense().Play);
         EXPECT_TRUE(Formation().Set_Behaviour_ByHost);
-        EXPECT_FLOAT_EQ(catcher->CatchDelayEndTime, c.delay);
-        EXPECT_FLOAT_EQ(catcher->EndMotionTime, 0.15f);
+        EXPECT_FLOAT_EQ(catcher->GetCatchDelayEndTime(), c.delay);
+        EXPECT_FLOAT_EQ(catcher->GetEndMotionTime(), 0.15f);
         if (c.delay > 0.0f) {
-            EXPECT_EQ(catcher->State, c.state);
+            EXPECT_EQ(catcher->GetState(), c.state);
         }
         EXPECT_EQ(KindOf(P::ePP_P), K::Idle_Stand);
     }
@@ -465,9 +465,9 @@ TEST_F(FormationTest, AWildPitchWithTheBasesEmptyStartsNoChase) {
 TEST_F(FormationTest, APickOffResetsTheFormationAndCoversTheBases) {
     Defense().OnHold_Event();
     EXPECT_EQ(Defense().BallHavePlayer, P::ePP_P);
-    EXPECT_EQ(Fielder(P::ePP_P)->State, DEFENSE_STATE_TYPE::PitcherHold);
+    EXPECT_EQ(Fielder(P::ePP_P)->GetState(), DEFENSE_STATE_TYPE::PitcherHold);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::PitcherThrow_Ready);
-    EXPECT_TRUE(Fielder(P::ePP_P)->MoundCheckException);
+    EXPECT_TRUE(Fielder(P::ePP_P)->GetMoundCheckException());
     for (P role : {P::ePP_1B, P::ePP_2B, P::ePP_3B}) EXPECT_EQ(KindOf(role), K::Cover_To_Base) << engine::EnumName(role);
     // The other client sets the base and the expectation but throws nothing.
     Info().SetDefenseControlType(MControlType::None);
