@@ -31,7 +31,7 @@ protected:
     template <class A>
     static std::vector<const A*> Queue(const DPlayer* player) {
         std::vector<const A*> found;
-        for (const auto& act : player->ActList)
+        for (const auto& act : player->GetActList())
             if (const A* a = dynamic_cast<const A*>(act.get())) found.push_back(a);
         return found;
     }
@@ -154,12 +154,12 @@ TEST_F(CatchActTest, TheCatchAnimationStartsItsMotionTimeBeforeTheCatch) {
         const auto catches = Animations(player, "HitCatch");
         ASSERT_EQ(catches.size(), 1u) << engine::EnumName(c.role);
         EXPECT_FLOAT_EQ(catches[0]->StartTime, c.expectedStart) << engine::EnumName(c.role) << " " << c.lineDrive;
-        EXPECT_FLOAT_EQ(player->CatchDelayEndTime, 1.5f + info.MotionInfo->DelayTime);
-        EXPECT_EQ(player->StateParameter, 101);
+        EXPECT_FLOAT_EQ(player->GetCatchDelayEndTime(), 1.5f + info.MotionInfo->DelayTime);
+        EXPECT_EQ(player->GetStateParameter(), 101);
     }
     // Without a record nothing is built.
     EXPECT_FLOAT_EQ(Acts().CatchAct(Fielder(Role::ePP_2B), 0.0f, &Ball(), nullptr), 0.0f);
-    EXPECT_TRUE(Fielder(Role::ePP_2B)->ActList.empty());
+    EXPECT_TRUE(Fielder(Role::ePP_2B)->GetActList().empty());
 }
 
 } // namespace

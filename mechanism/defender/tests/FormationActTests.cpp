@@ -45,7 +45,7 @@ protected:
     }
     static std::vector<Anim> Animations(Role role) {
         std::vector<Anim> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Animation) continue;
             const auto* a = static_cast<const DActAnimation*>(act.get());
             out.push_back({a->Trigger, a->StartTime, a->Parameter.empty() ? -1 : a->Parameter[0].second});
@@ -54,7 +54,7 @@ protected:
     }
     static std::vector<std::pair<float, float>> Moves(Role role) {
         std::vector<std::pair<float, float>> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Move) continue;
             const auto* m = static_cast<const DActMove*>(act.get());
             out.emplace_back(m->m_StartTime, m->m_EndTime);
@@ -63,7 +63,7 @@ protected:
     }
     static size_t Live(Role role, D_ACT_TYPE type) {
         size_t n = 0;
-        for (const auto& act : Fielder(role)->ActList) n += !act->End && act->type == type;
+        for (const auto& act : Fielder(role)->GetActList()) n += !act->End && act->type == type;
         return n;
     }
     static void Act(DFieldFormationBehaviour b) { Defense().ACT_MANAGER()->FieldFormationAct(&b); }
@@ -105,7 +105,7 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fielder(c.role)->ActList.clear();
+        Fielder(c.role)->GetActList().clear();
         Act(Behaviour(c.role, c.kind, c.s, c.e, c.end, c.parameter));
         EXPECT_EQ(Animations(c.role), c.animations);
         EXPECT_EQ(Moves(c.role), c.moves);
@@ -115,7 +115,7 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
 TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
     Act(Behaviour(Role::ePP_2B, Behav::Walk_Near_Base, 1.0f, 1.5f, Utility::GetBasePos(MBaseType::Base2)));
     bool found = false;
-    for (const auto& act : Fielder(Role::ePP_2B)->ActList)
+    for (const auto& act : Fielder(Role::ePP_2B)->GetActList())
         if (act->type == D_ACT_TYPE::StandTurn && !act->End) {
             found = true;
             EXPECT_FLOAT_EQ(static_cast<const DActStandTurn*>(act.get())->StartTime, 2.0f);
@@ -126,11 +126,11 @@ TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
 TEST_F(FormationActTest, TheWayToTheDugoutTurnsFirstWhenItLiesBehindAndThePitcherWalksHisOwnWay) {
     // The shortstop faces home; his dugout target lies behind him.
     DPlayer* ss = Fielder(Role::ePP_SS);
-    ss->goDugoutType = -1;
+    ss->SetGoDugoutType(-1);
     Act(Behaviour(Role::ePP_SS, Behav::Go_Dugout, 1.0f, 0.0f, ss->GetFootStepPos() + Vector3(0, 0, 20)));
     ASSERT_FALSE(Animations(Role::ePP_SS).empty());
     EXPECT_EQ(Animations(Role::ePP_SS).back(), (Anim{"GoDugOut", 1.0f, 4}));
-    Fielder(Role::ePP_P)->goDugoutType = 1;
+    Fielder(Role::ePP_P)->SetGoDugoutType(1);
     Act(Behaviour(Role::ePP_P, Behav::Go_Dugout, 1.0f, 0.0f, Vector3(-25, 0, 5)));
     ASSERT_FALSE(Animations(Role::ePP_P).empty());
     EXPECT_EQ(Animations(Role::ePP_P).back(), (Anim{"GoDugOut", 1.0f, 5}));

@@ -97,7 +97,7 @@ TEST_F(CatchDecisionTest, TheFirstBasemanYieldsTheSlowRoller) {
                                               Candidate(Role::ePP_1B, roller, 0.9f, false),
                                               Candidate(Role::ePP_2B, roller, c.secondTime, false)});
         EXPECT_EQ(RoleOf(choice), c.expected);
-        EXPECT_EQ(Fielder(Role::ePP_1B)->NoHustleFlag, c.expected != Role::ePP_1B);
+        EXPECT_EQ(Fielder(Role::ePP_1B)->GetNoHustleFlag(), c.expected != Role::ePP_1B);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
         EXPECT_EQ(info.MoveType, c.move);
         EXPECT_EQ(info.Position, Vector3(4, 0, 85));
         EXPECT_FLOAT_EQ(Catch().MoveEndTime, c.time);
-        EXPECT_EQ(Fielder(Role::ePP_CF)->State, Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
+        EXPECT_EQ(Fielder(Role::ePP_CF)->GetState(), Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
     }
 }
 

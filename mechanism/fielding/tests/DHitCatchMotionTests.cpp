@@ -37,9 +37,9 @@ protected:
 TEST_F(CatchMotionTest, MotionClassFollowsKindSpeedAndHeight) {
     // A fielder whose tough speed over 6 m is 5 m/s.
     DPlayer* second = Fielder(Role::ePP_2B);
-    second->Tough_Zone_Start_Speed = 2.0f;
-    second->Tough_Zone_Speed = 7.0f;
-    second->Full_Speed_Reach_Dist = 10.0f;
+    second->SetTough_Zone_Start_Speed(2.0f);
+    second->SetTough_Zone_Speed(7.0f);
+    second->SetFull_Speed_Reach_Dist(10.0f);
     struct Case {
         const char* name;
         DHitCatchInfo info;
@@ -94,17 +94,17 @@ TEST_F(CatchMotionTest, CompletingARecordSetsTypeMishapsAndMotion) {
     EXPECT_EQ(liner.MotionType, HitCatchMotionType::LINE_DRIVE);
     EXPECT_EQ(liner.MoveType, HIT_CATCH_MOVE_TYPE::NO_MOVE);
     ASSERT_NE(liner.MotionInfo, nullptr);
-    EXPECT_TRUE(Fielder(Role::ePP_2B)->IsHitCatchState);
+    EXPECT_TRUE(Fielder(Role::ePP_2B)->InHitCatchState());
 
     // A sure fumbler on an easy grounder.
-    Fielder(Role::ePP_SS)->EasyCatch_Fumble_Probability = 100.0f;
+    Fielder(Role::ePP_SS)->SetEasyCatch_Fumble_Probability(100.0f);
     DHitCatchInfo grounder = Record(Role::ePP_SS, Vector3(0, 0, -3), 1.5f, 20, false);
     grounder.SetupDetail(Ball());
     EXPECT_TRUE(grounder.IsFumble);
     EXPECT_EQ(grounder.Type, DEFENSE_HIT_CATCH_TYPE::Ground_Easy_Fumble);
 
     // A sure failed dive of the centre fielder, by the side of the catch point.
-    Fielder(Role::ePP_CF)->Outfielder_Diving_Fail_Probability = 100.0f;
+    Fielder(Role::ePP_CF)->SetOutfielder_Diving_Fail_Probability(100.0f);
     for (float side : {-6.0f, 6.0f}) {
         DHitCatchInfo dive =
             Record(Role::ePP_CF, Vector3(side, 0, 0), 2.0f, 50, true, HIT_CATCH_SPEED_TYPE::ToughSpeed);

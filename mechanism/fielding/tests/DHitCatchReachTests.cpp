@@ -19,7 +19,7 @@ protected:
         Field(kStadiums[0]);
     }
     // Moves the fielder's figure.
-    static void Stand(Role role, Vector3 pos) { Fielder(role)->actor->model->SetPosition(pos, true); }
+    static void Stand(Role role, Vector3 pos) { Fielder(role)->GetActor()->model->SetPosition(pos, true); }
     // Every fielder far from the point but the one named.
     static void ClearAround(Vector3 point, float dist) {
         for (int role = 1; role <= 9; ++role) {

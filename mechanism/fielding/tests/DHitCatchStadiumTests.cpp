@@ -59,8 +59,8 @@ TEST_F(FieldingFixture, BattedBallsAreFieldedByTheRightFielderAtEveryStadium) {
     for (const StadiumCase& stadium : kStadiums) {
         Field(stadium);
         for (int role = 1; role <= 9; ++role) {
-            Fielder(static_cast<Role>(role))->EasyCatch_Fumble_Probability = 0.0f;
-            Fielder(static_cast<Role>(role))->Outfielder_Diving_Fail_Probability = 0.0f;
+            Fielder(static_cast<Role>(role))->SetEasyCatch_Fumble_Probability(0.0f);
+            Fielder(static_cast<Role>(role))->SetOutfielder_Diving_Fail_Probability(0.0f);
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(stadium.scene) + ": " + c.name);

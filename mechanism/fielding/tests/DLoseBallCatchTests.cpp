@@ -23,7 +23,7 @@ protected:
         Balls().OnLoseBall(Vector3(-20, 0.5f, 60));
         Balls().MakeHitBall(Vector3(-20, 0.5f, 60), 10, -20, 40, false, 0, 0);
     }
-    static void Stand(Role role, Vector3 pos) { Fielder(role)->actor->model->SetPosition(pos, true); }
+    static void Stand(Role role, Vector3 pos) { Fielder(role)->GetActor()->model->SetPosition(pos, true); }
     static DLoseBallCatchManager& Lose() { return *Defense().LOSE_BALL_CATCH_MANAGER(); }
 };
 

@@ -102,7 +102,8 @@ protected:
         NoMisplays();
         // The fielders keep the values set here: no refresh from their cards.
         for (int role = 1; role <= 9; ++role)
-            if (Actor* actor = Fielder(static_cast<Role>(role))->actor) actor->actorAttrib->SetIsDefenseRefresh(false);
+            if (Actor* actor = Fielder(static_cast<Role>(role))->GetActor())
+                actor->actorAttrib->SetIsDefenseRefresh(false);
         rec.onReport = [](AI_REPORT report, Role, Base base) { Judge(report, base); };
     }
     // The match's judgement of a catch on a bag: the forced runner heading there is out.
@@ -308,7 +309,7 @@ TEST_F(DefensePlayTest, AnUnforcedRunnerIsTagged) {
     Info().SetOutCount(0);
     DPlayer* third = Fielder(Role::ePP_3B);
     third->SetPosition_Force(Utility::GetBasePos(Base::Base3) + Vector3(-0.5f, 0, 0.5f));
-    third->State = DEFENSE_STATE_TYPE::HaveBall;
+    third->SetState(DEFENSE_STATE_TYPE::HaveBall);
     Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(Base::Base3, third);
     Defense().SetBallHavePlayer(Role::ePP_3B);
     Defense().SetPlay(true);
@@ -342,7 +343,7 @@ TEST_F(DefensePlayTest, WithoutTheBallNoPlanIsPlayed) {
     Info().SetOutCount(0);
     DPlayer* third = Fielder(Role::ePP_3B);
     third->SetPosition_Force(Utility::GetBasePos(Base::Base3) + Vector3(-2.0f, 0, 2.0f));
-    third->State = DEFENSE_STATE_TYPE::HaveBall;
+    third->SetState(DEFENSE_STATE_TYPE::HaveBall);
     Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(Base::Base3, third);
     Defense().SetBallHavePlayer(Role::ePP_3B);
     Defense().SetPlay(true);
@@ -381,7 +382,7 @@ TEST_F(DefensePlayTest, TheBallGoesAroundAfterTheOut) {
 // picked up and nobody reports a catch at the base.
 TEST_F(DefensePlayTest, AMissedThrowIsPickedUp) {
     Instance::OPTION->AddFlag(Option::Flag::Disable_ThrowError, false);
-    Fielder(Role::ePP_SS)->Throw_Wide_Probability = 100.0f;
+    Fielder(Role::ePP_SS)->SetThrow_Wide_Probability(100.0f);
     // The first baseman waits on the bag, so the throw is made at once and stays wide.
     Fielder(Role::ePP_1B)->SetPosition_Force(Utility::GetBasePos(Base::Base1));
     Bases({}, 0);
@@ -400,18 +401,18 @@ TEST_F(DefensePlayTest, AMissedThrowIsPickedUp) {
 // A juggle: the ball pops out of the shortstop's glove, he picks it up again and throws to first.
 TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
     Instance::OPTION->AddFlag(Option::Flag::Disable_Juggle, false);
-    Fielder(Role::ePP_SS)->Throw_Juggle_Probability = 100.0f;
+    Fielder(Role::ePP_SS)->SetThrow_Juggle_Probability(100.0f);
     // A slow batter-runner, still short of first when the ball is picked up again.
     Runner(Role::ePP_BATTER, 3.0f);
     Pitch();
     GrounderAt(Role::ePP_SS);
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(PlayUntil([&] { return lose.OnJuggle; }, 6)) << Story();
-    EXPECT_EQ(Fielder(Role::ePP_SS)->State, DEFENSE_STATE_TYPE::Juggle);
+    EXPECT_EQ(Fielder(Role::ePP_SS)->GetState(), DEFENSE_STATE_TYPE::Juggle);
     EXPECT_FALSE(Defense().IsPlayDone(false, Base::None));
     ASSERT_TRUE(PlayUntil([&] { return Reported(AI_REPORT::eAR_DEFENDER_BASE_CATCH, Role::ePP_1B, Base::Base1); }, 12))
         << Story();
-    EXPECT_TRUE(Fielder(Role::ePP_SS)->Juggled);
+    EXPECT_TRUE(Fielder(Role::ePP_SS)->IsJuggled());
     EXPECT_EQ(lose.CatchPlayer(), Fielder(Role::ePP_SS));
     EXPECT_EQ(rec.throws, (std::vector<Base>{Base::Juggle, Base::Base1}));
     EXPECT_EQ(holders.front(), Role::ePP_SS);
@@ -455,7 +456,7 @@ void DoublePlayTest::Check(int outs, Base expected) {
         }
         DPlayer* pitcher = Fielder(Role::ePP_P);
         pitcher->SetPosition_Force(Vector3(2, 0, 8));
-        pitcher->State = DEFENSE_STATE_TYPE::HaveBall;
+        pitcher->SetState(DEFENSE_STATE_TYPE::HaveBall);
         Defense().SetBallHavePlayer(Role::ePP_P);
         auto& expect = *Defense().TIME_EXPECT_MANAGER();
         expect.ExpectTime_Simple(pitcher);
@@ -466,7 +467,7 @@ void DoublePlayTest::Check(int outs, Base expected) {
         EXPECT_LT(expect.double41Total, expect.double21Total);
         EXPECT_EQ(chosen->Base, c.expected);
         EXPECT_TRUE(expect.SetupDouble);
-        EXPECT_EQ(expect.SetupDoubleThrower, chosen->Target);
+        EXPECT_EQ(expect.SetupDoubleThrower.Get(), chosen->Target.Get());
     }
 }
 
@@ -477,8 +478,8 @@ protected:
     DPlayer* Holder(Role role, Vector3 at) {
         DPlayer* p = Fielder(role);
         p->SetPosition_Force(at);
-        p->State = DEFENSE_STATE_TYPE::HaveBall;
-        p->CatchDelayEndTime = 0.0f;
+        p->SetState(DEFENSE_STATE_TYPE::HaveBall);
+        p->SetCatchDelayEndTime(0.0f);
         Defense().SetBallHavePlayer(role);
         return p;
     }
@@ -500,7 +501,7 @@ TEST_F(TimeExpectTest, AShortFeedIsATossAndAFarOneAThrow) {
         const DBaseDefenseTimeInfo& plan = *Expect().GetExpectDefense(Base::Base1);
         EXPECT_EQ(plan.Type, DEFENSE_STATE_TYPE::Throw) << c.name;
         EXPECT_EQ(plan.Toss, c.toss) << c.name;
-        EXPECT_EQ(plan.Target, Fielder(Role::ePP_1B)) << c.name;
+        EXPECT_EQ(plan.Target.Get(), Fielder(Role::ePP_1B)) << c.name;
         EXPECT_GT(plan.ReachTime, 0.0f) << c.name;
     }
 }
@@ -528,15 +529,17 @@ TEST_F(TimeExpectTest, ADeepOutfielderThrowsHomeThroughTheRelay) {
     Own(Base::BaseH, Role::ePP_C);
     Fielder(Role::ePP_SS)->SetPosition_Force(Vector3(-8, 0, 50));
     DPlayer* cf = Holder(Role::ePP_CF, Vector3(-30, 0, 95));
-    cf->Base_Throw_Speed = 25.0f;
-    cf->Throw_Front_Speed_Rate = cf->Throw_Back_Speed_Rate = 100.0f;
-    cf->Throw_ForeHand_Speed_Rate = cf->Throw_BackHand_Speed_Rate = 100.0f;
+    cf->SetBase_Throw_Speed(25.0f);
+    cf->SetThrow_Back_Speed_Rate(100.0f);
+    cf->SetThrow_Front_Speed_Rate(100.0f);
+    cf->SetThrow_BackHand_Speed_Rate(100.0f);
+    cf->SetThrow_ForeHand_Speed_Rate(100.0f);
     Expect().ExpectTime_Simple(cf);
     const DBaseDefenseTimeInfo& relay = *Expect().GetExpectDefense(Base::Relay);
     const DBaseDefenseTimeInfo& home = *Expect().GetExpectDefense(Base::BaseH);
     ASSERT_EQ(relay.Type, DEFENSE_STATE_TYPE::Throw);
     ASSERT_EQ(home.Type, DEFENSE_STATE_TYPE::ThrowToRelay);
-    EXPECT_EQ(home.Target, Fielder(Role::ePP_SS));
+    EXPECT_EQ(home.Target.Get(), Fielder(Role::ePP_SS));
     EXPECT_GT(home.RelayExpectTime, relay.GetReachTime(0.0f));
     EXPECT_NEAR(Expect().GetExpectTimeFromNow(Base::BaseH, true), home.RelayExpectTime - Defense().CurTime, 1e-4f);
 }
@@ -559,7 +562,7 @@ TEST_F(TimeExpectTest, AnOwnerRunningToHisBaseArrivesWhenHisRunDoes) {
     run.Setup_Detail(Role::ePP_1B, Base::Base1, 0.0f, 1.6f, first->GetFootStepPos(), Utility::GetBasePos(Base::Base1),
                      0);
     ASSERT_TRUE(run.SetupDone);
-    first->State = DEFENSE_STATE_TYPE::RunToBase;
+    first->SetState(DEFENSE_STATE_TYPE::RunToBase);
     Expect().ExpectTime_Simple(first);
     EXPECT_NEAR(Expect().GetExpectTimeFromNow(Base::Base1, true), 1.6f - Defense().CurTime, 1e-4f);
     EXPECT_EQ(Expect().GetExpectTimeFromNow(Base::Base3, true), std::numeric_limits<float>::max());
@@ -571,14 +574,14 @@ TEST_F(TimeExpectTest, AnOwnerRunningToHisBaseArrivesWhenHisRunDoes) {
 TEST_F(DefensePlayTest, BaseDefenseOnlyRecomputesWithThreeOutsOrWhileAThrowIsUnderWay) {
     Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(Base::Base1, Fielder(Role::ePP_1B));
     DPlayer* ss = Fielder(Role::ePP_SS);
-    ss->State = DEFENSE_STATE_TYPE::HaveBall;
+    ss->SetState(DEFENSE_STATE_TYPE::HaveBall);
     Defense().SetBallHavePlayer(Role::ePP_SS);
     Runner(Role::ePP_BATTER)->SetTargetBase(Base::Base1, true);
     Defense().SetPlay(true);
     Info().SetOutCount(3);
     Defense().BaseDefense(Base::None, Base::None);
     EXPECT_FALSE(Defense().THROW_MANAGER()->SetupDone);
-    EXPECT_EQ(Defense().TIME_EXPECT_MANAGER()->GetExpectDefense(Base::Base1)->Player, ss);
+    EXPECT_EQ(Defense().TIME_EXPECT_MANAGER()->GetExpectDefense(Base::Base1)->Player.Get(), ss);
     Info().SetOutCount(0);
     Defense().BaseDefense(Base::None, Base::None);
     ASSERT_TRUE(Defense().THROW_MANAGER()->SetupDone);
@@ -604,7 +607,7 @@ TEST_F(DefensePlayTest, ABaseButtonPlaysNowOrIsReserved) {
     EXPECT_FALSE(user.OnBaseButton(Base::Base2));
     EXPECT_EQ(user.ReservedBase, Base::Base1) << "the ball is already on its way there";
     // The holder stands with the ball: played at once although the catch is formally unfinished.
-    Fielder(Role::ePP_2B)->State = DEFENSE_STATE_TYPE::HaveBall;
+    Fielder(Role::ePP_2B)->SetState(DEFENSE_STATE_TYPE::HaveBall);
     Defense().SetBallHavePlayer(Role::ePP_2B);
     EXPECT_TRUE(user.OnBaseButton(Base::Base1));
 }
@@ -616,7 +619,7 @@ TEST_F(DefensePlayTest, TheCatcherThrowsOutTheStealingRunner) {
     Heading(runner, Base::Base2, false);
     Offense().SetStealScene(true);
     Info().SetOutCount(0);
-    Fielder(Role::ePP_C)->Catcher_Steal_Throw_Delay = 0.0f;
+    Fielder(Role::ePP_C)->SetCatcher_Steal_Throw_Delay(0.0f);
     Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(Base::Base2, Fielder(Role::ePP_SS));
     Defense().OnSteal();
     EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_C);

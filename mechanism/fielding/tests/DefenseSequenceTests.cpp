@@ -71,7 +71,7 @@ TEST_F(DefenseSequenceTest, ACleanFlyCatchEndsWithTheBallInTheGlove) {
 
 TEST_F(DefenseSequenceTest, AFumbledGrounderIsPickedUpByTheSameFielder) {
     DPlayer* shortstop = Fielder(Role::ePP_SS);
-    shortstop->EasyCatch_Fumble_Probability = 100.0f;
+    shortstop->SetEasyCatch_Fumble_Probability(100.0f);
     Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
     const Vector3 foot = shortstop->GetFootStepPos();
     Play(22, -6, std::atan2(foot.x, foot.z) * 57.29578f);
@@ -80,7 +80,7 @@ TEST_F(DefenseSequenceTest, AFumbledGrounderIsPickedUpByTheSameFielder) {
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(StepUntil([&] { return lose.SetupDone; }, 6));
     EXPECT_TRUE(Catch().PlayDone);
-    EXPECT_TRUE(shortstop->Fumbled);
+    EXPECT_TRUE(shortstop->IsFumbled());
     EXPECT_EQ(lose.CatchPlayer(), shortstop);
     EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_NONE);
     ASSERT_TRUE(StepUntil([&] { return lose.PlayDone; }, 6));
@@ -90,7 +90,7 @@ TEST_F(DefenseSequenceTest, AFumbledGrounderIsPickedUpByTheSameFielder) {
 
 TEST_F(DefenseSequenceTest, AFailedDiveLeavesTheBallToAnOutfielder) {
     for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF})
-        Fielder(role)->Outfielder_Diving_Fail_Probability = 100.0f;
+        Fielder(role)->SetOutfielder_Diving_Fail_Probability(100.0f);
     Instance::OPTION->SetFlag(Option::Flag::Always_Tough_Catch);
     Instance::OPTION->SetFlag(Option::Flag::Disable_Safe_Catch);
     Play(36, 40, 5);
@@ -99,7 +99,7 @@ TEST_F(DefenseSequenceTest, AFailedDiveLeavesTheBallToAnOutfielder) {
     DPlayer* diver = Catch().CatchPlayer();
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(StepUntil([&] { return lose.SetupDone; }, 8));
-    EXPECT_EQ(diver->ErrorCount, 1);
+    EXPECT_EQ(diver->GetErrorCount(), 1);
     EXPECT_EQ(Info().hitBallCatchType, Vark::Mechanism::HITBALL_CATCH_TYPE::OutfieldHit_Long);
     ASSERT_TRUE(StepUntil([&] { return lose.PlayDone; }, 15));
     EXPECT_TRUE(Vark::Mechanism::Utility::IsOutFielder(Defense().BallHavePlayer));

@@ -168,7 +168,7 @@ TEST_F(ErrorJudgeTest, AFumbleIsAnErrorOnlyWhenItCostThePlay) {
         ASSERT_EQ(Judge().targetBase, Base::Base1);
         c.after(*this);
         Judge().Judge(shortstop);
-        EXPECT_EQ(shortstop->ErrorCount, c.errors);
+        EXPECT_EQ(shortstop->GetErrorCount(), c.errors);
     }
 }
 
@@ -186,11 +186,11 @@ TEST_F(ErrorJudgeTest, ALostDoublePlayIsAnError) {
     ASSERT_EQ(Judge().targetBase, Base::Base2);
 
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0) << "nothing lost";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0) << "nothing lost";
     // The batter-runner is now nearly at first: only the play at second is left.
     batter->model()->SetPosition(Utility::GetBasePos(Base::Base1) - Vector3(1.5f, 0, 1.5f));
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 1) << "a second pick-up is judged against the same record";
+    EXPECT_EQ(shortstop->GetErrorCount(), 1) << "a second pick-up is judged against the same record";
 }
 
 TEST_F(ErrorJudgeTest, OnlyTheRecordedFielderAndOnlyWithARecordedPlay) {
@@ -202,21 +202,21 @@ TEST_F(ErrorJudgeTest, OnlyTheRecordedFielderAndOnlyWithARecordedPlay) {
     Judge().RecordBeforeError(shortstop);
     NoPlan(Base::Base1);
     Judge().Judge(second);
-    EXPECT_EQ(second->ErrorCount, 0) << "another fielder picked it up";
-    EXPECT_EQ(shortstop->ErrorCount, 0);
+    EXPECT_EQ(second->GetErrorCount(), 0) << "another fielder picked it up";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0);
 
     Judge().Reset();
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0) << "nothing recorded";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0) << "nothing recorded";
 
     Judge().RecordBeforeError(shortstop);
     EXPECT_TRUE(Judge().SetupDone);
     EXPECT_EQ(Judge().targetBase, Base::None) << "no best play before the fumble";
     Plan(Base::Base1, Role::ePP_SS, 1.0f);
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0);
+    EXPECT_EQ(shortstop->GetErrorCount(), 0);
     Judge().RecordBeforeError(nullptr);
-    EXPECT_EQ(Judge().targetPlayer, shortstop) << "no fielder, no record";
+    EXPECT_EQ(Judge().targetPlayer.Get(), shortstop) << "no fielder, no record";
 }
 
 TEST_F(ErrorJudgeTest, AMissedThrowIsTheThrowersErrorWhenARunnerIsBoundForThatBase) {
@@ -229,7 +229,7 @@ TEST_F(ErrorJudgeTest, AMissedThrowIsTheThrowersErrorWhenARunnerIsBoundForThatBa
     Offense().SetAheadBaseRunner(first->playerRole, Base::Base2, false, false);
     for (const Case& c : cases) {
         Judge().ThrowErrorJudge(thrower, c.base);
-        EXPECT_EQ(thrower->ErrorCount, c.errors) << engine::EnumName(c.base);
+        EXPECT_EQ(thrower->GetErrorCount(), c.errors) << engine::EnumName(c.base);
     }
     Judge().ThrowErrorJudge(nullptr, Base::Base2);
 }

@@ -217,8 +217,8 @@ TEST_F(FormationTest, AFirstBaseBackupStopsAndWaitsWhenTheThrowIsAway) {
 }
 
 TEST_F(FormationTest, TheInningEndSendsEveryFielderToHisDugoutNotBeforeHisEndMotion) {
-    Fielder(Role::ePP_SS)->EndMotionTime = 3.0f;
-    for (int role = 1; role <= 9; ++role) Fielder(static_cast<Role>(role))->goDugoutTime = -1.0f;
+    Fielder(Role::ePP_SS)->SetEndMotionTime(3.0f);
+    for (int role = 1; role <= 9; ++role) Fielder(static_cast<Role>(role))->SetGoDugoutTime(-1.0f);
     Formation().OnEvent(Ev::Inning_End);
     for (int role = 1; role <= 9; ++role) {
         const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(static_cast<Role>(role)));
@@ -441,15 +441,15 @@ TEST_F(FormationTest, AStealHandsTheBallToTheCatcherWhoThrowsAfterHisDelay) {
         Defense().OnEnterThrowWait();
         Defense().CurTime = 2.0f;
         DPlayer* catcher = Fielder(Role::ePP_C);
-        catcher->Catcher_Steal_Throw_Delay = c.delay;
+        catcher->SetCatcher_Steal_Throw_Delay(c.delay);
         Defense().OnSteal();
         EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_C);
         EXPECT_TRUE(Defense().Play);
         EXPECT_TRUE(Formation().Set_Behaviour_ByHost);
-        EXPECT_FLOAT_EQ(catcher->CatchDelayEndTime, c.delay);
-        EXPECT_FLOAT_EQ(catcher->EndMotionTime, 0.15f);
+        EXPECT_FLOAT_EQ(catcher->GetCatchDelayEndTime(), c.delay);
+        EXPECT_FLOAT_EQ(catcher->GetEndMotionTime(), 0.15f);
         if (c.delay > 0.0f) {
-            EXPECT_EQ(catcher->State, c.state);
+            EXPECT_EQ(catcher->GetState(), c.state);
         }
         EXPECT_EQ(KindOf(Role::ePP_P), Behav::Idle_Stand);
     }
@@ -469,9 +469,9 @@ TEST_F(FormationTest, AWildPitchWithTheBasesEmptyStartsNoChase) {
 TEST_F(FormationTest, APickOffResetsTheFormationAndCoversTheBases) {
     Defense().OnHold_Event();
     EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_P);
-    EXPECT_EQ(Fielder(Role::ePP_P)->State, DEFENSE_STATE_TYPE::PitcherHold);
+    EXPECT_EQ(Fielder(Role::ePP_P)->GetState(), DEFENSE_STATE_TYPE::PitcherHold);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::PitcherThrow_Ready);
-    EXPECT_TRUE(Fielder(Role::ePP_P)->MoundCheckException);
+    EXPECT_TRUE(Fielder(Role::ePP_P)->GetMoundCheckException());
     for (Role role : {Role::ePP_1B, Role::ePP_2B, Role::ePP_3B})
         EXPECT_EQ(KindOf(role), Behav::Cover_To_Base) << engine::EnumName(role);
     // The other client sets the base and the expectation but throws nothing.

@@ -46,10 +46,12 @@ protected:
     // An arm of speed m/s in every direction, without deviation.
     static DPlayer* Arm(Role role, float speed) {
         DPlayer* p = Fielder(role);
-        p->Base_Throw_Speed = speed;
-        p->Throw_Speed_Deviation = 0.0f;
-        p->Throw_Front_Speed_Rate = p->Throw_Back_Speed_Rate = 100.0f;
-        p->Throw_ForeHand_Speed_Rate = p->Throw_BackHand_Speed_Rate = 100.0f;
+        p->SetBase_Throw_Speed(speed);
+        p->SetThrow_Speed_Deviation(0.0f);
+        p->SetThrow_Back_Speed_Rate(100.0f);
+        p->SetThrow_Front_Speed_Rate(100.0f);
+        p->SetThrow_BackHand_Speed_Rate(100.0f);
+        p->SetThrow_ForeHand_Speed_Rate(100.0f);
         return p;
     }
 };
@@ -99,9 +101,9 @@ TEST_F(ThrowTest, FlightTimeAndElevationComeFromTheArm) {
 
 TEST_F(ThrowTest, DirectionRatesApplyWithoutDeviationAndTheBaseSpeedVaries) {
     DPlayer* p = Arm(Role::ePP_SS, 30);
-    p->Throw_ForeHand_Speed_Rate = 90.0f;
-    p->Throw_Back_Speed_Rate = 70.0f;
-    p->Throw_Speed_Deviation = 10.0f;
+    p->SetThrow_ForeHand_Speed_Rate(90.0f);
+    p->SetThrow_Back_Speed_Rate(70.0f);
+    p->SetThrow_Speed_Deviation(10.0f);
     for (int i = 0; i < 20; ++i) {
         EXPECT_FLOAT_EQ(DThrowFunc::CalcSpeed(p, DEFENSE_DIRECTION::ForeHand), 27.0f);
         EXPECT_FLOAT_EQ(DThrowFunc::CalcSpeed(p, DEFENSE_DIRECTION::Back), 21.0f);
@@ -289,7 +291,7 @@ TEST_F(ThrowTest, TheTagStanceComesFromTheAngleAndTheHand) {
         {30, true, TAG_TYPE::BackHandTag, false},   {-50, true, TAG_TYPE::ForeHandTag, false},
     };
     for (const Case& c : cases) {
-        Vark::Mechanism::Actor* actor = Fielder(Role::ePP_SS)->actor;
+        Vark::Mechanism::Actor* actor = Fielder(Role::ePP_SS)->GetActor();
         actor->isLeftHand = c.left;
         tag.Info.Player = Fielder(Role::ePP_SS);
         bool rotate = false;
