@@ -823,10 +823,10 @@ void BasePlayModule::OnRecording_Defender() {
     for (int position = 1; position <= 9; ++position) {
         const auto role = static_cast<E_PLAYER_POSITION>(position);
         Vark::Mechanism::DPlayer* defender = Vark::Mechanism::Instance::GetDPlayer(role);
-        if (!defender || defender->ErrorCount <= 0) continue;
+        if (!defender || defender->GetErrorCount() <= 0) continue;
         auto player = SharedPlayer(players->GetPlayer(role));
-        GameRecorder::OnError(player, defender->ErrorCount);
-        GameRecorder::OnSituation(GameSituationType::E, player, defender->ErrorCount);
+        GameRecorder::OnError(player, defender->GetErrorCount());
+        GameRecorder::OnSituation(GameSituationType::E, player, defender->GetErrorCount());
     }
 }
 

@@ -6,7 +6,7 @@ namespace Vark::Mechanism {
 
 Actor::~Actor() {
     // A defender component outlives its actor on the model's scene object: it is unbound.
-    if (dPlayer) dPlayer->actor = nullptr;
+    if (dPlayer) dPlayer->DetachActor();
 }
 
 void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitcherHand hand, bool bHomeTeam,

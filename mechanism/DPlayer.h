@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BallPhysics;
@@ -170,6 +171,123 @@ public:
     void CheckRemoveAnimation(const std::string& Trigger);
     void CheckHitCatchSound(const std::string& Trigger);
 
+    // The play state the fielding rules read and write.
+    const std::function<engine::Vector3()>& GetBallOrCatcherPos() const { return ballOrCatcherPos; }
+    void SetBallOrCatcherPos(std::function<engine::Vector3()> pos) { ballOrCatcherPos = std::move(pos); }
+    DEFENSE_STATE_TYPE GetState() const { return State; }
+    void SetState(DEFENSE_STATE_TYPE state) { State = state; }
+    bool InHitCatchState() const { return IsHitCatchState; }
+    void SetHitCatchState(bool bFlag) { IsHitCatchState = bFlag; }
+    bool InThrowCatchState() const { return IsThrowCatchState; }
+    void SetThrowCatchState(bool bFlag) { IsThrowCatchState = bFlag; }
+    int GetStateParameter() const { return StateParameter; }
+    void SetStateParameter(int value) { StateParameter = value; }
+    float GetCatchDelayEndTime() const { return CatchDelayEndTime; }
+    void SetCatchDelayEndTime(float time) { CatchDelayEndTime = time; }
+    float GetThrowCatchToThrowMotionEndTime() const { return ThrowCatchToThrowMotionEndTime; }
+    void SetThrowCatchToThrowMotionEndTime(float time) { ThrowCatchToThrowMotionEndTime = time; }
+    float GetEndMotionTime() const { return EndMotionTime; }
+    void SetEndMotionTime(float time) { EndMotionTime = time; }
+    const std::vector<std::unique_ptr<DAct>>& GetActList() const { return ActList; }
+    std::vector<std::unique_ptr<DAct>>& GetActList() { return ActList; }
+    const std::map<DEFENSE_REWIND_TIMING, engine::Vector3>& GetRecordedPositions() const { return RecordedPosition; }
+    const std::map<DEFENSE_REWIND_TIMING, engine::Quaternion>& GetRecordedRotations() const { return RecordedRotation; }
+    float GetPitcherRecoredNormalizedTime() const { return PitcherRecoredNormalizedTime; }
+    // The actor goes before his defender: he lets go of it.
+    void DetachActor() { actor = nullptr; }
+    int GetGoDugoutType() const { return goDugoutType; }
+    void SetGoDugoutType(int type) { goDugoutType = type; }
+    float GetGoDugoutTime() const { return goDugoutTime; }
+    void SetGoDugoutTime(float time) { goDugoutTime = time; }
+    float GetRoundingStartTime() const { return roundingStartTime; }
+    void SetRoundingStartTime(float time) { roundingStartTime = time; }
+    ROUNDING_TYPE GetRoundingType() const { return RoundingType; }
+    bool IsOriginalFeetBaseCover() const { return OriginalFeetBaseCover; }
+    bool GetNoHustleFlag() const { return NoHustleFlag; }
+    bool IsMoundCheckActive() const { return ActivateMoundCheck; }
+    void SetActivateMoundCheck(bool bFlag) { ActivateMoundCheck = bFlag; }
+    bool GetMoundCheckException() const { return MoundCheckException; }
+    // The flag alone; SetMoundCheckException also clears the height and an active check.
+    void SetMoundCheckExceptionFlag(bool bFlag) { MoundCheckException = bFlag; }
+    float GetMoundCheckTimerTick() const { return MoundCheckTimerTick; }
+    float GetMoundCheckYModify() const { return MoundCheckYModify; }
+    int GetPlayKey() const { return playKey; }
+    void SetPlayKey(int key) { playKey = key; }
+    int GetErrorCount() const { return ErrorCount; }
+    bool IsFumbled() const { return Fumbled; }
+    bool IsJuggled() const { return Juggled; }
+    float GetCurTime() const { return CurTime; }
+    void SetCurTime(float time) { CurTime = time; }
+    float GetBallHaveTime() const { return BallHaveTime; }
+    void SetBallHaveTime(float time) { BallHaveTime = time; }
+    bool IsToughCatch() const { return ToughCatch; }
+    void SetToughCatch(bool bFlag) { ToughCatch = bFlag; }
+    bool IsDynamicCatch() const { return DynamicCatch; }
+    void SetDynamicCatch(bool bFlag) { DynamicCatch = bFlag; }
+    bool IsCheckOutSide() const { return CheckOutSide; }
+    void SetCheckOutSide(bool bFlag) { CheckOutSide = bFlag; }
+    engine::Vector3 GetCheckOutSideBeforePos() const { return CheckOutSideBeforePos; }
+    engine::Vector3 GetScenePosition() const { return scenePosition; }
+    void SetScenePosition(engine::Vector3 pos) { scenePosition = pos; }
+
+    // The attribute copies (speeds in m/s, distance in m, chances and probabilities in percent,
+    // delays in s).
+    float GetSafe_Zone_Start_Speed() const { return Safe_Zone_Start_Speed; }
+    void SetSafe_Zone_Start_Speed(float value) { Safe_Zone_Start_Speed = value; }
+    float GetSafe_Zone_Speed() const { return Safe_Zone_Speed; }
+    void SetSafe_Zone_Speed(float value) { Safe_Zone_Speed = value; }
+    float GetTough_Zone_Start_Speed() const { return Tough_Zone_Start_Speed; }
+    void SetTough_Zone_Start_Speed(float value) { Tough_Zone_Start_Speed = value; }
+    float GetTough_Zone_Speed() const { return Tough_Zone_Speed; }
+    void SetTough_Zone_Speed(float value) { Tough_Zone_Speed = value; }
+    float GetDynamic_Zone_Start_Speed() const { return Dynamic_Zone_Start_Speed; }
+    void SetDynamic_Zone_Start_Speed(float value) { Dynamic_Zone_Start_Speed = value; }
+    float GetDynamic_Zone_Speed() const { return Dynamic_Zone_Speed; }
+    void SetDynamic_Zone_Speed(float value) { Dynamic_Zone_Speed = value; }
+    float GetFull_Speed_Reach_Dist() const { return Full_Speed_Reach_Dist; }
+    void SetFull_Speed_Reach_Dist(float value) { Full_Speed_Reach_Dist = value; }
+    float GetTough_Zone_Chance() const { return Tough_Zone_Chance; }
+    void SetTough_Zone_Chance(float value) { Tough_Zone_Chance = value; }
+    float GetDynamic_Zone_Chance() const { return Dynamic_Zone_Chance; }
+    void SetDynamic_Zone_Chance(float value) { Dynamic_Zone_Chance = value; }
+    float GetLinedrive_Chance() const { return Linedrive_Chance; }
+    void SetLinedrive_Chance(float value) { Linedrive_Chance = value; }
+    float GetFence_Play_Delay() const { return Fence_Play_Delay; }
+    void SetFence_Play_Delay(float value) { Fence_Play_Delay = value; }
+    float GetBase_Throw_Speed_KPH() const { return Base_Throw_Speed_KPH; }
+    void SetBase_Throw_Speed_KPH(float value) { Base_Throw_Speed_KPH = value; }
+    float GetBase_Throw_Speed() const { return Base_Throw_Speed; }
+    void SetBase_Throw_Speed(float value) { Base_Throw_Speed = value; }
+    float GetThrow_Speed_Deviation() const { return Throw_Speed_Deviation; }
+    void SetThrow_Speed_Deviation(float value) { Throw_Speed_Deviation = value; }
+    float GetThrow_Front_Speed_Rate() const { return Throw_Front_Speed_Rate; }
+    void SetThrow_Front_Speed_Rate(float value) { Throw_Front_Speed_Rate = value; }
+    float GetThrow_Back_Speed_Rate() const { return Throw_Back_Speed_Rate; }
+    void SetThrow_Back_Speed_Rate(float value) { Throw_Back_Speed_Rate = value; }
+    float GetThrow_ForeHand_Speed_Rate() const { return Throw_ForeHand_Speed_Rate; }
+    void SetThrow_ForeHand_Speed_Rate(float value) { Throw_ForeHand_Speed_Rate = value; }
+    float GetThrow_BackHand_Speed_Rate() const { return Throw_BackHand_Speed_Rate; }
+    void SetThrow_BackHand_Speed_Rate(float value) { Throw_BackHand_Speed_Rate = value; }
+    float GetThrow_TwoStep_Motion_Probability() const { return Throw_TwoStep_Motion_Probability; }
+    void SetThrow_TwoStep_Motion_Probability(float value) { Throw_TwoStep_Motion_Probability = value; }
+    float GetThrow_CancelDelay_Probability() const { return Throw_CancelDelay_Probability; }
+    void SetThrow_CancelDelay_Probability(float value) { Throw_CancelDelay_Probability = value; }
+    float GetOutfielder_Throw_OffTarget_Probability() const { return Outfielder_Throw_OffTarget_Probability; }
+    void SetOutfielder_Throw_OffTarget_Probability(float value) { Outfielder_Throw_OffTarget_Probability = value; }
+    float GetEasyCatch_Fumble_Probability() const { return EasyCatch_Fumble_Probability; }
+    void SetEasyCatch_Fumble_Probability(float value) { EasyCatch_Fumble_Probability = value; }
+    float GetOutfielder_Diving_Fail_Probability() const { return Outfielder_Diving_Fail_Probability; }
+    void SetOutfielder_Diving_Fail_Probability(float value) { Outfielder_Diving_Fail_Probability = value; }
+    float GetThrow_Juggle_Probability() const { return Throw_Juggle_Probability; }
+    void SetThrow_Juggle_Probability(float value) { Throw_Juggle_Probability = value; }
+    float GetThrow_Wide_Probability() const { return Throw_Wide_Probability; }
+    void SetThrow_Wide_Probability(float value) { Throw_Wide_Probability = value; }
+    float GetCatcher_Block_Probability() const { return Catcher_Block_Probability; }
+    void SetCatcher_Block_Probability(float value) { Catcher_Block_Probability = value; }
+    float GetCatcher_Steal_Throw_Delay() const { return Catcher_Steal_Throw_Delay; }
+    void SetCatcher_Steal_Throw_Delay(float value) { Catcher_Steal_Throw_Delay = value; }
+
+private:
     // Where the ball or its catcher is; the stand turns look there.
     std::function<engine::Vector3()> ballOrCatcherPos;
     DEFENSE_STATE_TYPE State = DEFENSE_STATE_TYPE::None;
@@ -183,6 +301,7 @@ public:
     std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
     float PitcherRecoredNormalizedTime = 0.0f;
+    // Not owned: the hub keeps the actors (not an engine component).
     Actor* actor = nullptr;
     // A DEFENSE_GO_DUGOUT_TYPE value; -1 not chosen.
     int goDugoutType = 0;
@@ -239,7 +358,6 @@ public:
     // model): where it is placed.
     engine::Vector3 scenePosition;
 
-private:
     void UpdateOutSideCheck();
     void UpdateMoundCheck();
     void RunActs(float fTime, const BallPhysics* Ball);

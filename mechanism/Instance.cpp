@@ -42,7 +42,6 @@ void Instance::Initialize() {
     Inst = std::move(hub);
     Inst->option->Initialize();
     Inst->actorContainer.reserve(48);
-    Inst->DPlayerArray.fill(nullptr);
     Inst->defenseManager = std::make_unique<DefenseManager>();
     Inst->eventManager = std::make_unique<EventManager>();
     Inst->Info = std::make_unique<InfoContainer>();
@@ -111,21 +110,24 @@ Actor* Instance::GetActor(E_PLAYER_POSITION pos) {
         RunnerAI* runner = GetRunner(pos);
         return runner ? runner->GetActor() : nullptr;
     }
-    for (DPlayer* player : Inst->DPlayerArray)
-        if (player && player->actor && player->DefenseRole() == pos) return player->actor;
+    const DefenseManager* defense = Inst->defenseManager.get();
+    if (!defense) return nullptr;
+    for (int idx = 0; idx < 9; ++idx) {
+        const DPlayer* player = defense->GetDPlayer(idx);
+        if (player && player->GetActor() && player->DefenseRole() == pos) return player->GetActor();
+    }
     return nullptr;
 }
 
 size_t Instance::ActorCount() { return Inst ? Inst->actorContainer.size() : 0; }
 
 void Instance::SetDPlayer(int idx, DPlayer* p) {
-    if (!Inst || idx < 0 || idx > 8) return;
-    Inst->DPlayerArray[static_cast<size_t>(idx)] = p;
+    if (DefenseManager* defense = DEFENSE_MANAGER) defense->SetDPlayer(idx, p);
 }
 
 DPlayer* Instance::GetDPlayer(int idx) {
-    if (!Inst || idx < 0 || idx > 8) return nullptr;
-    return Inst->DPlayerArray[static_cast<size_t>(idx)];
+    const DefenseManager* defense = DEFENSE_MANAGER;
+    return defense ? defense->GetDPlayer(idx) : nullptr;
 }
 
 DPlayer* Instance::GetDPlayer(E_PLAYER_POSITION pos) {

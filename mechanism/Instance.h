@@ -1,7 +1,8 @@
 #pragma once
 // Vark::Mechanism::Instance: the static hub of the play mechanics of one match. It owns the option
-// flags, the defence, event, offence, ball and callback managers, the shared play state, every
-// player actor and the nine defender slots; the four runner slots are the offence manager's.
+// flags, the defence, event, offence, ball and callback managers, the shared play state and every
+// player actor; the nine defender slots are the defence manager's, the four runner slots the
+// offence manager's.
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -67,7 +68,6 @@ public:
         std::unique_ptr<OffenseManager> offenseManager;
         std::unique_ptr<CallBackManager> callBackManager;
         std::unordered_map<Key, std::shared_ptr<Actor>, KeyHash> actorContainer;
-        std::array<DPlayer*, 9> DPlayerArray{};
     };
 
     static void Initialize();
@@ -101,6 +101,7 @@ public:
     static Actor* GetActor(E_PLAYER_POSITION pos);
     static size_t ActorCount();
 
+    // The defence manager's slots: slot idx holds role idx + 1; nothing while the hub is absent.
     static void SetDPlayer(int idx, DPlayer* p);
     static DPlayer* GetDPlayer(int idx);
     static DPlayer* GetDPlayer(E_PLAYER_POSITION pos);

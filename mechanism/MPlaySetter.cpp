@@ -226,13 +226,13 @@ void MPlaySetter::OnDefenderTag(const EventDefenderTag& packet) {
         if (!ownPendingTag) break;
         defense->ACT_MANAGER()->TagAct(&tag->Info);
         tag->PlayDone = true;
-        defender->State = DEFENSE_STATE_TYPE::HaveBall;
+        defender->SetState(DEFENSE_STATE_TYPE::HaveBall);
         break;
     case BASE_TAG_TYPE::Base_Tag_Cancel:
         if (!ownPendingTag) break;
         tag->PlayDone = true;
-        defender->State = DEFENSE_STATE_TYPE::HaveBall;
-        defender->CatchDelayEndTime = defense->CurTime;
+        defender->SetState(DEFENSE_STATE_TYPE::HaveBall);
+        defender->SetCatchDelayEndTime(defense->CurTime);
         defender->SetParameter("CatchEndType", 3);
         defense->FIELD_FORMATION_MANAGER()->OnEventPlayer(FIELD_FORMATION_EVENT::Tag_End_Act, defender, MBaseType::None,
                                                           0.0f);

@@ -19,6 +19,7 @@ namespace Vark::Mechanism {
 namespace {
 
 uint8_t RoleByte(const DPlayer* player) { return player ? static_cast<uint8_t>(player->DefenseRole()) : 0; }
+uint8_t RoleByte(const engine::Ref<DPlayer>& player) { return RoleByte(player.Get()); }
 uint8_t RoleByte(E_PLAYER_POSITION role) { return static_cast<uint8_t>(role); }
 uint8_t BaseByte(MBaseType base) { return static_cast<uint8_t>(base); }
 

@@ -51,8 +51,8 @@ protected:
             Instance::OPTION->SetFlag(flag);
         for (int role = 1; role <= 9; ++role) {
             DPlayer* p = Fielder(static_cast<E_PLAYER_POSITION>(role));
-            p->EasyCatch_Fumble_Probability = 0.0f;
-            p->Throw_Speed_Deviation = 0.0f;
+            p->SetEasyCatch_Fumble_Probability(0.0f);
+            p->SetThrow_Speed_Deviation(0.0f);
         }
     }
 

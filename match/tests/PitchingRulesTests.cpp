@@ -245,7 +245,7 @@ TEST_F(PitchingRules, WildPitchOnlyWithRoomInTheCount) {
         false, 2, {}, E_PLAYER_POSITION::ePP_C, false, PlayerPitcherHand::R_Over, nullptr, 0, 2, 0);
     Vark::Mechanism::Instance::SetupAI(catcher.get());
     ASSERT_NE(Vark::Mechanism::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C), nullptr);
-    Vark::Mechanism::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C)->Catcher_Block_Probability = 0.5f;
+    Vark::Mechanism::Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C)->SetCatcher_Block_Probability(0.5f);
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Format("{0}-{1} swing {2}", c.balls, c.strikes, c.swing));
         info().ballCount = c.balls;

@@ -812,23 +812,23 @@ protected:
         const Vark::Mechanism::DPlayer& a = *kept.dPlayer;
         const Vark::Mechanism::DPlayer& b = *fresh->dPlayer;
         const std::vector<float> got = {
-            a.Safe_Zone_Start_Speed, a.Safe_Zone_Speed, a.Tough_Zone_Start_Speed, a.Tough_Zone_Speed,
-            a.Dynamic_Zone_Start_Speed, a.Dynamic_Zone_Speed, a.Full_Speed_Reach_Dist, a.Tough_Zone_Chance,
-            a.Dynamic_Zone_Chance, a.Linedrive_Chance, a.Fence_Play_Delay, a.Base_Throw_Speed_KPH, a.Base_Throw_Speed,
-            a.Throw_Speed_Deviation, a.Throw_Front_Speed_Rate, a.Throw_Back_Speed_Rate, a.Throw_ForeHand_Speed_Rate,
-            a.Throw_BackHand_Speed_Rate, a.Throw_TwoStep_Motion_Probability, a.Throw_CancelDelay_Probability,
-            a.Outfielder_Throw_OffTarget_Probability, a.EasyCatch_Fumble_Probability,
-            a.Outfielder_Diving_Fail_Probability, a.Throw_Juggle_Probability, a.Throw_Wide_Probability,
-            a.Catcher_Block_Probability, a.Catcher_Steal_Throw_Delay};
+            a.GetSafe_Zone_Start_Speed(), a.GetSafe_Zone_Speed(), a.GetTough_Zone_Start_Speed(), a.GetTough_Zone_Speed(),
+            a.GetDynamic_Zone_Start_Speed(), a.GetDynamic_Zone_Speed(), a.GetFull_Speed_Reach_Dist(), a.GetTough_Zone_Chance(),
+            a.GetDynamic_Zone_Chance(), a.GetLinedrive_Chance(), a.GetFence_Play_Delay(), a.GetBase_Throw_Speed_KPH(), a.GetBase_Throw_Speed(),
+            a.GetThrow_Speed_Deviation(), a.GetThrow_Front_Speed_Rate(), a.GetThrow_Back_Speed_Rate(), a.GetThrow_ForeHand_Speed_Rate(),
+            a.GetThrow_BackHand_Speed_Rate(), a.GetThrow_TwoStep_Motion_Probability(), a.GetThrow_CancelDelay_Probability(),
+            a.GetOutfielder_Throw_OffTarget_Probability(), a.GetEasyCatch_Fumble_Probability(),
+            a.GetOutfielder_Diving_Fail_Probability(), a.GetThrow_Juggle_Probability(), a.GetThrow_Wide_Probability(),
+            a.GetCatcher_Block_Probability(), a.GetCatcher_Steal_Throw_Delay()};
         const std::vector<float> want = {
-            b.Safe_Zone_Start_Speed, b.Safe_Zone_Speed, b.Tough_Zone_Start_Speed, b.Tough_Zone_Speed,
-            b.Dynamic_Zone_Start_Speed, b.Dynamic_Zone_Speed, b.Full_Speed_Reach_Dist, b.Tough_Zone_Chance,
-            b.Dynamic_Zone_Chance, b.Linedrive_Chance, b.Fence_Play_Delay, b.Base_Throw_Speed_KPH, b.Base_Throw_Speed,
-            b.Throw_Speed_Deviation, b.Throw_Front_Speed_Rate, b.Throw_Back_Speed_Rate, b.Throw_ForeHand_Speed_Rate,
-            b.Throw_BackHand_Speed_Rate, b.Throw_TwoStep_Motion_Probability, b.Throw_CancelDelay_Probability,
-            b.Outfielder_Throw_OffTarget_Probability, b.EasyCatch_Fumble_Probability,
-            b.Outfielder_Diving_Fail_Probability, b.Throw_Juggle_Probability, b.Throw_Wide_Probability,
-            b.Catcher_Block_Probability, b.Catcher_Steal_Throw_Delay};
+            b.GetSafe_Zone_Start_Speed(), b.GetSafe_Zone_Speed(), b.GetTough_Zone_Start_Speed(), b.GetTough_Zone_Speed(),
+            b.GetDynamic_Zone_Start_Speed(), b.GetDynamic_Zone_Speed(), b.GetFull_Speed_Reach_Dist(), b.GetTough_Zone_Chance(),
+            b.GetDynamic_Zone_Chance(), b.GetLinedrive_Chance(), b.GetFence_Play_Delay(), b.GetBase_Throw_Speed_KPH(), b.GetBase_Throw_Speed(),
+            b.GetThrow_Speed_Deviation(), b.GetThrow_Front_Speed_Rate(), b.GetThrow_Back_Speed_Rate(), b.GetThrow_ForeHand_Speed_Rate(),
+            b.GetThrow_BackHand_Speed_Rate(), b.GetThrow_TwoStep_Motion_Probability(), b.GetThrow_CancelDelay_Probability(),
+            b.GetOutfielder_Throw_OffTarget_Probability(), b.GetEasyCatch_Fumble_Probability(),
+            b.GetOutfielder_Diving_Fail_Probability(), b.GetThrow_Juggle_Probability(), b.GetThrow_Wide_Probability(),
+            b.GetCatcher_Block_Probability(), b.GetCatcher_Steal_Throw_Delay()};
         EXPECT_EQ(got, want);
         EXPECT_EQ(a.GetActor(), &kept);
     }
@@ -949,9 +949,11 @@ const ActorChange kActorChanges[] = {
                      values[leadAt] = lead;
                      player->actor->actorAttrib->IsDefenseRefresh = false;
                      if (Vark::Mechanism::DPlayer* fielder = player->actor->dPlayer.Get()) {
-                         fielder->Safe_Zone_Speed = fielder->Base_Throw_Speed = -1.0f;
-                         fielder->Catcher_Steal_Throw_Delay = fielder->Throw_Juggle_Probability = -1.0f;
-                         fielder->Outfielder_Diving_Fail_Probability = -1.0f;
+                         fielder->SetBase_Throw_Speed(-1.0f);
+                         fielder->SetSafe_Zone_Speed(-1.0f);
+                         fielder->SetThrow_Juggle_Probability(-1.0f);
+                         fielder->SetCatcher_Steal_Throw_Delay(-1.0f);
+                         fielder->SetOutfielder_Diving_Fail_Probability(-1.0f);
                      }
                  }
      }},

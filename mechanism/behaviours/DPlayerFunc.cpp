@@ -259,21 +259,21 @@ bool DPlayerFunc::CalcBackupPosition(const DPlayer* player, const BallPhysics* B
     return true;
 }
 
-bool DPlayerFunc::IsFumble(const DPlayer* player) { return player && Roll(player->EasyCatch_Fumble_Probability); }
+bool DPlayerFunc::IsFumble(const DPlayer* player) { return player && Roll(player->GetEasyCatch_Fumble_Probability()); }
 
 bool DPlayerFunc::IsOutfielderDivingFail(const DPlayer* player) {
-    return player && Roll(player->Outfielder_Diving_Fail_Probability);
+    return player && Roll(player->GetOutfielder_Diving_Fail_Probability());
 }
 
 bool DPlayerFunc::IsJuggle(const DPlayer* player) {
-    if (!player || player->Fumbled || player->Juggled) return false;
-    return Roll(player->Throw_Juggle_Probability);
+    if (!player || player->IsFumbled() || player->IsJuggled()) return false;
+    return Roll(player->GetThrow_Juggle_Probability());
 }
 
-bool DPlayerFunc::IsThrowError(const DPlayer* player) { return player && Roll(player->Throw_Wide_Probability); }
+bool DPlayerFunc::IsThrowError(const DPlayer* player) { return player && Roll(player->GetThrow_Wide_Probability()); }
 
 bool DPlayerFunc::IsOutfielderThrow_OffTarget(const DPlayer* player) {
-    return player && Roll(player->Outfielder_Throw_OffTarget_Probability);
+    return player && Roll(player->GetOutfielder_Throw_OffTarget_Probability());
 }
 
 } // namespace Vark::Mechanism

@@ -74,6 +74,7 @@ protected:
         value = static_cast<E>(raw);
     }
 
+    // Not owned: the hub owns the actors.
     Actor* _actor = nullptr;
     CustomTimer m_Timer;
     std::string m_szHashPath;

@@ -50,6 +50,7 @@ public:
     void RoundingReadyAct(float fTime, DPlayer* p, DPlayer* target);
     void JuggleAct(DPlayer* p, float time, engine::Vector3 targetPos);
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
 };
 

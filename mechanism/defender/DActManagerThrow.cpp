@@ -34,12 +34,12 @@ using engine::Vector3;
 using Ev = FIELD_FORMATION_EVENT;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
 
-bool HasModel(const DPlayer* p) { return p && p->actor && p->actor->model; }
+bool HasModel(const DPlayer* p) { return p && p->GetActor() && p->GetActor()->model; }
 
 int OutCount() {
     const InfoContainer* info = Instance::INFO_CONTAINER;
@@ -84,11 +84,11 @@ int DActFunc::GetHustleCatchParameter(float ballHeight, float ballDist, int dir)
 
 void DActManager::ThrowAct(const DThrowInfo* Info) {
     if (!Info || !Info->Player) return;
-    DPlayer* p = Info->Player;
+    DPlayer* p = Info->Player.Get();
     DActFunc::RemoveCatchEndBehaviour(p);
     p->Reset(false);
-    p->EndMotionTime = Info->DelayEndTime;
-    p->State = DEFENSE_STATE_TYPE::Throw;
+    p->SetEndMotionTime(Info->DelayEndTime);
+    p->SetState(DEFENSE_STATE_TYPE::Throw);
     float rotateDelay = 0.0f;
     float turnLength = 0.0f;
     int param = 0;
@@ -132,18 +132,18 @@ void DActManager::ThrowAct(const DThrowInfo* Info) {
 
 void DActManager::ThrowCatchAct(DThrowCatchInfo* Info, Vector3 catchPos) {
     if (!Info || !Info->Player || !Info->ThrowPlayer) return;
-    DPlayer* p = Info->Player;
+    DPlayer* p = Info->Player.Get();
     const Vector3 thrower = Info->ThrowPlayer->GetFootStepPos();
     Vector3 O = p->GetFootStepPos();
-    p->State = DEFENSE_STATE_TYPE::ThrowCatch;
+    p->SetState(DEFENSE_STATE_TYPE::ThrowCatch);
     float reaction = DDefine::CatchReactionTime;
     int param = 0;
     if (const DThrowCatchMotionInfo* m = Info->MotionInfo) {
         reaction = m->MotionTime;
         param = m->ParameterValue;
-        p->StateParameter = param;
-        p->CatchDelayEndTime = Info->ActionTime + m->DelayTime;
-        p->EndMotionTime = Info->ActionTime + m->EndMotionTime;
+        p->SetStateParameter(param);
+        p->SetCatchDelayEndTime(Info->ActionTime + m->DelayTime);
+        p->SetEndMotionTime(Info->ActionTime + m->EndMotionTime);
     }
     p->RemoveStandAndTurn();
     const float a = Info->ActionTime - reaction;
@@ -212,10 +212,10 @@ void DActManager::RunActFunction(DPlayer* player, Vector3 targetPos, float start
 }
 
 void DActManager::TagCastAct(const DTagInfo* Info) {
-    if (!Info || !Info->Player || !Info->TargetRunner || !HasModel(Info->Player) || !Info->TargetRunner->model()) return;
-    DPlayer* p = Info->Player;
+    if (!Info || !Info->Player || !Info->TargetRunner || !HasModel(Info->Player.Get()) || !Info->TargetRunner->model()) return;
+    DPlayer* p = Info->Player.Get();
     DActFunc::RemoveCatchEndBehaviour(p);
-    p->State = DEFENSE_STATE_TYPE::Tag;
+    p->SetState(DEFENSE_STATE_TYPE::Tag);
     p->ClearNotStartAct(D_ACT_TYPE::Animation, Info->StartTime);
     p->ClearNotStartAct(D_ACT_TYPE::Rotation, Info->StartTime);
     const Vector3 foot = p->GetFootStepPos();
@@ -239,7 +239,7 @@ void DActManager::TagCastAct(const DTagInfo* Info) {
 
 void DActManager::TagAct(const DTagInfo* Info) {
     if (!Info || !Info->Player) return;
-    DPlayer* p = Info->Player;
+    DPlayer* p = Info->Player.Get();
     DActFunc::RemoveCatchEndBehaviour(p);
     int a = 300;
     if (OutCount() + (Info->TagOut ? 1 : 0) <= 2) {
@@ -271,14 +271,14 @@ void DActManager::OnTagEndAct(DPlayer* p, bool& bRounding) {
     const float now = Clock();
     DFieldFormationManager* formation = dManager ? dManager->FIELD_FORMATION_MANAGER() : nullptr;
     if (k == 1) {
-        p->EndMotionTime = now + 1.5f;
+        p->SetEndMotionTime(now + 1.5f);
         p->AddActRotation(now + 0.9f, DDefine::InningEnd_Rotation_Time, p->GetFootStepPos(), Vector3(0.0f, 0.0f, 19.0f),
                           false, false, false);
         p->SetParameter("CatchEndType", 301);
         if (formation) formation->OnEventPlayer(Ev::Tag_End_Act, p, MBaseType::None, 0.0f);
     } else if (k == 2) {
         if (bRounding) return;
-        p->EndMotionTime = now + 1.5f;
+        p->SetEndMotionTime(now + 1.5f);
         p->SetParameter("CatchEndType", 201);
         if (formation) formation->OnEventPlayer(Ev::Tag_End_Act, p, MBaseType::None, 0.0f);
     } else if (k == 3) {
@@ -289,12 +289,12 @@ void DActManager::OnTagEndAct(DPlayer* p, bool& bRounding) {
 
 void DActManager::RunToBaseAct(const DRunToBaseInfo* Info) {
     if (!Info || !Info->Player) return;
-    DPlayer* p = Info->Player;
+    DPlayer* p = Info->Player.Get();
     const float S = Info->StartTime;
     const float T = Info->Time;
     const Vector3 A = Info->Start_Pos;
     const Vector3 Z = Info->End_Pos;
-    p->State = DEFENSE_STATE_TYPE::RunToBase;
+    p->SetState(DEFENSE_STATE_TYPE::RunToBase);
     DActFunc::RemoveCatchEndBehaviour(p);
     p->ClearNotStartAct(D_ACT_TYPE::Animation, S);
     p->ClearNotStartAct(D_ACT_TYPE::Rotation, -1.0f);
@@ -319,20 +319,20 @@ void DActManager::RunToBaseAct(const DRunToBaseInfo* Info) {
     if (Vector3::Distance(foot, mound) > Vector3::Distance(Z, mound) || OutCount() >= 2)
         kind = DEFENSE_BASE_STEP_TYPE::BASE_STEP_RUN;
     const Vector3 Q = Utility::ExtendVector(A, Z, -0.5f);
-    p->CatchDelayEndTime = T + 0.25f;
+    p->SetCatchDelayEndTime(T + 0.25f);
     float step = 0.45f;
     switch (kind) {
     case DEFENSE_BASE_STEP_TYPE::BASE_STEP_RUN:
         step = 0.38333f;
-        p->EndMotionTime = T + 1.0f;
+        p->SetEndMotionTime(T + 1.0f);
         break;
     case DEFENSE_BASE_STEP_TYPE::BASE_STEP_STEP_LONG:
         step = 0.5f;
-        p->EndMotionTime = T + 0.5f;
+        p->SetEndMotionTime(T + 0.5f);
         break;
     default:
         step = 0.45f;
-        p->EndMotionTime = T + 2.0f;
+        p->SetEndMotionTime(T + 2.0f);
         break;
     }
     p->AddActMove(S + 0.2f, T, A, Q, true);

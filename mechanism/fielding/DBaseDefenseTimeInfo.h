@@ -2,6 +2,7 @@
 // Vark::Mechanism::DBaseDefenseTimeInfo: how and when the defence can make its play at one target
 // (a base or the relay): who has the ball, who receives it, the kind of play, its timing and the
 // flags that shape the throw.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/defender/DEFENSE_STATE_TYPE.h"
 #include "mechanism/running/MBaseType.h"
@@ -28,8 +29,8 @@ public:
     float GetRelayExpectTimeFromNow(float CurTime, bool bRunnerForce, bool bLog = false) const;
 
     DEFENSE_STATE_TYPE Type = DEFENSE_STATE_TYPE::None;
-    DPlayer* Player = nullptr;
-    DPlayer* Target = nullptr;
+    engine::Ref<DPlayer> Player;
+    engine::Ref<DPlayer> Target;
     MBaseType Base = MBaseType::None;
     float StartTime = 0.0f;
     float ActionStartTime = 0.0f;

@@ -1,5 +1,6 @@
 #include "mechanism/fielding/DCatchIdleManager.h"
 
+#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
@@ -46,7 +47,7 @@ bool DCatchIdleManager::Update() {
     if (now <= LastCheckTime + DDefine::Idle_Check_Time) return false;
     bool changed = false;
     if (Check()) {
-        Setup(Player);
+        Setup(Player.Get());
         changed = true;
     }
     LastCheckTime = now;

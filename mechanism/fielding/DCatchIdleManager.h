@@ -2,6 +2,7 @@
 // Vark::Mechanism::DCatchIdleManager: the periodic re-decision while a fielder holds the ball with
 // no play to make. It records which runner is bound for each base and in which direction, and
 // every Idle_Check_Time of the defence clock tells whether that picture has changed.
+#include "engine/core/Ref.h"
 #include "mechanism/running/runDirection.h"
 
 #include <map>
@@ -26,9 +27,10 @@ public:
     // scored or has reached it.
     bool Check() const;
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
-    DPlayer* Player = nullptr;
+    engine::Ref<DPlayer> Player;
     float LastCheckTime = 0.0f;
     // Bases 1 to 4.
     std::map<int, RunnerAI*> baseAheadRunner;

@@ -38,7 +38,7 @@ void DErrorJudgeManager::RecordBeforeError(DPlayer* target) {
 }
 
 void DErrorJudgeManager::Judge(DPlayer* target) {
-    if (!SetupDone || !targetPlayer || !target || target != targetPlayer) return;
+    if (!SetupDone || !targetPlayer || !target || target != targetPlayer.Get()) return;
     DTimeExpectManager* expect = Expect(dManager);
     if (!expect) return;
     const DBaseDefenseTimeInfo* best = expect->SelectBestDefense_Situation(false, MBaseType::None, true);
@@ -52,7 +52,7 @@ void DErrorJudgeManager::ThrowErrorJudge(DPlayer* target, MBaseType Base) {
     if (!target || base < 1 || base > 4) return;
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
     if (!offense || offense->GetRunnerAheadToBase(Base) == E_PLAYER_POSITION::ePP_NONE) return;
-    if (target->ErrorCount < 1) target->AddErrorCount();
+    if (target->GetErrorCount() < 1) target->AddErrorCount();
 }
 
 } // namespace Vark::Mechanism

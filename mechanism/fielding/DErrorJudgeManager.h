@@ -2,6 +2,7 @@
 // Vark::Mechanism::DErrorJudgeManager: whether a misplay is charged to a fielder as an error. Before
 // a fumble or a juggle it records the best play and the double plays then possible; at the pick-up
 // it compares. A missed throw is charged to the thrower when a runner is bound for that base.
+#include "engine/core/Ref.h"
 #include "mechanism/running/MBaseType.h"
 
 namespace Vark::Mechanism {
@@ -21,9 +22,10 @@ public:
     // The thrower of a throw to the base that was not caught.
     void ThrowErrorJudge(DPlayer* target, MBaseType Base);
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
-    DPlayer* targetPlayer = nullptr;
+    engine::Ref<DPlayer> targetPlayer;
     bool b21DoublePossible = false;
     bool b41DoublePossible = false;
     MBaseType targetBase = MBaseType::None;

@@ -22,7 +22,7 @@
 namespace Vark::Mechanism {
 
 using engine::Vector3;
-using B = FIELD_FORMATION_BEHAVIOUR;
+using Behav = FIELD_FORMATION_BEHAVIOUR;
 
 namespace {
 
@@ -57,16 +57,16 @@ const BallBounceItem* FirstArc(const BallPhysics* ball) {
 }
 
 // The kinds whose start is never earlier than the default cover delay.
-bool StartsLate(B kind) {
+bool StartsLate(Behav kind) {
     switch (kind) {
-    case B::Look_Hit_Ball:
-    case B::Dash_To_Ball:
-    case B::Cover_To_Base:
-    case B::Cover_Near_Base:
-    case B::Move_To_Relay:
-    case B::Base_BackUp_1B:
-    case B::Base_BackUp_HB:
-    case B::Pitcher_1B_Cover_Try: return true;
+    case Behav::Look_Hit_Ball:
+    case Behav::Dash_To_Ball:
+    case Behav::Cover_To_Base:
+    case Behav::Cover_Near_Base:
+    case Behav::Move_To_Relay:
+    case Behav::Base_BackUp_1B:
+    case Behav::Base_BackUp_HB:
+    case Behav::Pitcher_1B_Cover_Try: return true;
     default: return false;
     }
 }
@@ -82,89 +82,101 @@ void DFieldFormationBehaviour::Setup(DPlayer* p, FIELD_FORMATION_BEHAVIOUR actio
     needPlayAction = true;
     parameter = param;
     if (StartsLate(action) && startTime <= 0.0f) startTime = DDefine::Default_Base_Cover_Delay;
-    const float s = startTime;
-    const Vector3 T0 = Ground(targetPos);
+    const Vector3 groundTarget = Ground(targetPos);
     // A received record may name a role without fielder: it keeps the target only.
     if (!p) {
-        endPos = T0;
+        endPos = groundTarget;
         return;
     }
-    const Vector3 foot = p->GetFootStepPos();
-    switch (action) {
-    case B::Look_Hit_Ball_Pitcher:
-        endPos = T0;
+    SetupEnd(p->GetFootStepPos(), groundTarget, targetPos, StartTime);
+}
+
+// Where and when the behaviour ends, by its kind.
+void DFieldFormationBehaviour::SetupEnd(Vector3 foot, Vector3 groundTarget, Vector3 targetPos, float StartTime) {
+    const float s = startTime;
+    DPlayer* p = Player.Get();
+    switch (actionType) {
+    case Behav::Look_Hit_Ball_Pitcher:
+        endPos = groundTarget;
         SetupLookHitBallPitcher(StartTime);
         break;
-    case B::Dash_To_Ball:
-    case B::Cover_Near_Base:
-    case B::Base_BackUp_1B:
-    case B::Base_BackUp_HB:
-    case B::Backup_OutField_Catch_Fail_Ball:
-        endPos = T0;
-        endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, T0, p);
+    case Behav::Dash_To_Ball:
+    case Behav::Cover_Near_Base:
+    case Behav::Base_BackUp_1B:
+    case Behav::Base_BackUp_HB:
+    case Behav::Backup_OutField_Catch_Fail_Ball:
+        endPos = groundTarget;
+        endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, groundTarget, p);
         break;
-    case B::Stop_Dash_To_Ball:
-    case B::Go_Dugout:
-    case B::Hit_Catch_End_Act:
-    case B::Throw_Catch_End_Act:
-    case B::Tag_End_Act:
-    case B::LoseBall_Catch_End_Act:
-    case B::LoseBall_CatchAct: endPos = T0; break;
-    case B::Cover_To_Base:
-        if (Vector3::Distance(foot, T0) <= 1.0f) {
-            endPos = foot;
-            endTime = s;
-        } else {
-            endPos = Utility::ExtendVector(foot, T0, -1.0f);
-            endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, p);
-        }
+    case Behav::Stop_Dash_To_Ball:
+    case Behav::Go_Dugout:
+    case Behav::Hit_Catch_End_Act:
+    case Behav::Throw_Catch_End_Act:
+    case Behav::Tag_End_Act:
+    case Behav::LoseBall_Catch_End_Act:
+    case Behav::LoseBall_CatchAct: endPos = groundTarget; break;
+    case Behav::Cover_To_Base: SetupCoverToBase(foot, groundTarget); break;
+    case Behav::Cover_To_Base_Full_Speed:
+        endPos = groundTarget;
+        endTime = s + DFieldFormationFunction::Calc_SpeedBaseCover(foot, groundTarget);
         break;
-    case B::Cover_To_Base_Full_Speed:
-        endPos = T0;
-        endTime = s + DFieldFormationFunction::Calc_SpeedBaseCover(foot, T0);
-        break;
-    case B::Approching_Base:
-        endPos = T0;
+    case Behav::Approching_Base:
+        endPos = groundTarget;
         endTime = s + DDefine::Approching_Base_Time;
         break;
-    case B::Jog_Near_Base:
-    case B::Move_To_Defense_Position:
-        endPos = T0;
-        endTime = s + DFieldFormationFunction::Calc_WalkBaseCover(foot, T0);
+    case Behav::Jog_Near_Base:
+    case Behav::Move_To_Defense_Position:
+        endPos = groundTarget;
+        endTime = s + DFieldFormationFunction::Calc_WalkBaseCover(foot, groundTarget);
         break;
-    case B::Walk_Near_Base:
-        endPos = T0;
-        endTime = s + DFieldFormationFunction::Calc_Walk(foot, T0);
+    case Behav::Walk_Near_Base:
+        endPos = groundTarget;
+        endTime = s + DFieldFormationFunction::Calc_Walk(foot, groundTarget);
         break;
-    case B::Base_Hold_Ready:
-        endPos = T0;
+    case Behav::Base_Hold_Ready:
+        endPos = groundTarget;
         endTime = s;
         break;
-    case B::Move_To_Relay:
-        if (const DHitCatchManager* manager = SetUpCatch())
-            endPos = DFieldFormationFunction::CalcRelayPos(p, s, manager->Time(), manager->CatchPos());
-        else
-            endPos = T0;
-        endTime = s + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, p);
-        break;
-    case B::Hustle_To_Ball:
-    case B::Hustle_To_Ball_Action:
-        endPos = T0;
+    case Behav::Move_To_Relay: SetupMoveToRelay(foot, groundTarget); break;
+    case Behav::Hustle_To_Ball:
+    case Behav::Hustle_To_Ball_Action:
+        endPos = groundTarget;
         SetupHustle(StartTime);
         break;
-    case B::Hustle_LineDrive_Pitcher:
-        endPos = T0;
+    case Behav::Hustle_LineDrive_Pitcher:
+        endPos = groundTarget;
         SetupLineDrivePitcher(StartTime, targetPos);
         break;
-    case B::Pitcher_1B_Cover_Try: {
-        const Vector3 dir = (T0 - foot).Normalized();
+    case Behav::Pitcher_1B_Cover_Try: {
+        // Two seconds toward first base at safe speed.
+        const Vector3 dir = (groundTarget - foot).Normalized();
         endPos = foot + dir * (p->Safe_Speed_By_Time(2.0f) * 2.0f);
         endTime = s + 2.0f;
         break;
     }
-    case B::Hustle_To_Texas_Fly_Ball: SetupTexasFly(StartTime, T0); break;
+    case Behav::Hustle_To_Texas_Fly_Ball: SetupTexasFly(StartTime, groundTarget); break;
     default: break;
     }
+}
+
+// A cover run ends a metre short of the base; a fielder within a metre is there already.
+void DFieldFormationBehaviour::SetupCoverToBase(Vector3 foot, Vector3 groundTarget) {
+    if (Vector3::Distance(foot, groundTarget) <= 1.0f) {
+        endPos = foot;
+        endTime = startTime;
+    } else {
+        endPos = Utility::ExtendVector(foot, groundTarget, -1.0f);
+        endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player.Get());
+    }
+}
+
+// The relay point lies on the line of the set-up catch; without one, the target.
+void DFieldFormationBehaviour::SetupMoveToRelay(Vector3 foot, Vector3 groundTarget) {
+    if (const DHitCatchManager* manager = SetUpCatch())
+        endPos = DFieldFormationFunction::CalcRelayPos(Player.Get(), startTime, manager->Time(), manager->CatchPos());
+    else
+        endPos = groundTarget;
+    endTime = startTime + DFieldFormationFunction::Calc_SafeZoneSpeed(foot, endPos, Player.Get());
 }
 
 void DFieldFormationBehaviour::SetupLookHitBallPitcher(float StartTime) {
@@ -217,7 +229,7 @@ void DFieldFormationBehaviour::SetupLookHitBallPitcher(float StartTime) {
 }
 
 void DFieldFormationBehaviour::SetupHustle(float StartTime) {
-    const bool action = actionType == B::Hustle_To_Ball_Action;
+    const bool action = actionType == Behav::Hustle_To_Ball_Action;
     const Vector3 foot = Player->GetFootStepPos();
     if (!action) endTime = StartTime;
     const BallPhysics* ball = DefenseBall();

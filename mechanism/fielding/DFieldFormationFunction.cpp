@@ -110,7 +110,7 @@ bool DFieldFormationFunction::CalcInfielderHustle(const DPlayer* player, Vector3
     ballTime = -1.0f;
     TexasFlyHustle = false;
     const DHitCatchManager* manager = FP::HitCatch();
-    if (!player || player->NoHustleFlag || !FP::HitCatchSetUp()) return false;
+    if (!player || player->GetNoHustleFlag() || !FP::HitCatchSetUp()) return false;
     const DPlayer* catcher = manager->CatchPlayer();
     if (!catcher || catcher == player) return false;
     const DefenseManager* defense = FP::Defense();

@@ -25,7 +25,7 @@
 namespace Vark::Mechanism {
 
 using engine::Vector3;
-using B = FIELD_FORMATION_BEHAVIOUR;
+using Behav = FIELD_FORMATION_BEHAVIOUR;
 using Ev = FIELD_FORMATION_EVENT;
 using Level = DEFENSE_BASE_COVER_LEVEL;
 using Role = E_PLAYER_POSITION;
@@ -38,9 +38,9 @@ constexpr MBaseType kBasesFirstHome[] = {MBaseType::Base1, MBaseType::Base2, MBa
 
 Role RoleOf(const DPlayer* player) { return player ? player->DefenseRole() : Role::ePP_NONE; }
 
-B KindOf(const DFieldFormationBehaviour* behav) { return behav ? behav->actionType : B::None; }
+Behav KindOf(const DFieldFormationBehaviour* behav) { return behav ? behav->actionType : Behav::None; }
 
-bool IsEndAct(B kind) { return kind >= B::Hit_Catch_End_Act && kind <= B::LoseBall_Catch_End_Act; }
+bool IsEndAct(Behav kind) { return kind >= Behav::Hit_Catch_End_Act && kind <= Behav::LoseBall_Catch_End_Act; }
 
 bool IsBase(MBaseType base) { return base >= MBaseType::Base1 && base <= MBaseType::BaseH; }
 
@@ -105,7 +105,7 @@ void DFieldFormationManager::AddFormationBehaviour(DPlayer* player, FIELD_FORMAT
     const Role role = RoleOf(player);
     PlayerBehaviour.Remove(role);
     ReservePlayerBehaviour.Remove(role);
-    if (action == B::None) return;
+    if (action == Behav::None) return;
     auto behav = std::make_shared<DFieldFormationBehaviour>(player, action, targetPos, startTime, parameter);
     PlayerBehaviour.Set(role, behav);
     OnAfterBehavSetup(*behav);
@@ -116,13 +116,13 @@ void DFieldFormationManager::ReserveFormationBehaviour(DPlayer* player, FIELD_FO
     if (HostGateClosed() || !player) return;
     const Role role = RoleOf(player);
     ReservePlayerBehaviour.Remove(role);
-    if (action == B::None) return;
+    if (action == Behav::None) return;
     ReservePlayerBehaviour.Set(role, std::make_shared<DFieldFormationBehaviour>(player, action, targetPos, startTime, -1));
 }
 
 void DFieldFormationManager::AddLocalBeahviour(DPlayer* player, FIELD_FORMATION_BEHAVIOUR action, Vector3 targetPos,
                                                float startTime) {
-    if (action == B::None || !player) return;
+    if (action == Behav::None || !player) return;
     LocalPlayerBehaviour.Set(RoleOf(player),
                              std::make_shared<DFieldFormationBehaviour>(player, action, targetPos, startTime, -1));
 }
@@ -169,16 +169,16 @@ void DFieldFormationManager::Update(float CurTime, DPlayer* thisPlayerOnly) {
         struct Due {
             Role role;
             DPlayer* player;
-            B kind;
+            Behav kind;
             Vector3 endPos;
             float startTime;
             bool promote;
         };
         std::vector<Due> due;
         for (const auto& [role, behav] : ReservePlayerBehaviour.Entries()) {
-            if (!behav || (thisPlayerOnly && behav->Player != thisPlayerOnly)) continue;
+            if (!behav || (thisPlayerOnly && behav->Player.Get() != thisPlayerOnly)) continue;
             if (!(CurTime > behav->startTime)) continue;
-            due.push_back({role, behav->Player, behav->actionType, behav->endPos, behav->startTime,
+            due.push_back({role, behav->Player.Get(), behav->actionType, behav->endPos, behav->startTime,
                            CurTime < behav->NeverPlayAfter});
         }
         for (const Due& d : due)
@@ -199,7 +199,7 @@ void DFieldFormationManager::PlayAct_Local(float CurTime) {
         if (!behav || !behav->needPlayAction) continue;
         if (IsEndAct(behav->actionType)) {
             if (CurTime < behav->startTime) continue;
-            if (DFieldFormationFunction::IsEndMotionPlay(behav->Player)) HandToActBuilder(*behav);
+            if (DFieldFormationFunction::IsEndMotionPlay(behav->Player.Get())) HandToActBuilder(*behav);
         } else {
             HandToActBuilder(*behav);
         }
@@ -231,7 +231,7 @@ void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
         DFieldFormationRecieved& record = RecievedPacket[i];
         if (record.played) continue;
         if (std::find(playedRoles.begin(), playedRoles.end(), record.info.defenseRole) != playedRoles.end()) continue;
-        if (record.info.actionType != static_cast<uint8_t>(B::Hustle_To_Ball) && CurTime < record.info.startTime)
+        if (record.info.actionType != static_cast<uint8_t>(Behav::Hustle_To_Ball) && CurTime < record.info.startTime)
             continue;
         const EventFormationBehav copy = record.info;
         record.played = true;
@@ -243,7 +243,7 @@ void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
 void DFieldFormationManager::PlayRecieveFormationBehav(const EventFormationBehav& info) {
     DPlayer* player = Fielder(static_cast<Role>(info.defenseRole));
     const Vector3 target(info.posX, 0.0f, info.posZ);
-    DFieldFormationBehaviour behav(player, static_cast<B>(info.actionType), target, info.startTime, 0);
+    DFieldFormationBehaviour behav(player, static_cast<Behav>(info.actionType), target, info.startTime, 0);
     behav.startTime = info.startTime;
     behav.endTime = info.endTime;
     behav.endPos = target;
@@ -252,8 +252,9 @@ void DFieldFormationManager::PlayRecieveFormationBehav(const EventFormationBehav
 }
 
 void DFieldFormationManager::RecheckBaseOwner(const DFieldFormationBehaviour& behav) {
-    const B kind = behav.actionType;
-    if (!behav.Player || (kind != B::Cover_To_Base && kind != B::Cover_To_Base_Full_Speed && kind != B::Cover_Near_Base))
+    const Behav kind = behav.actionType;
+    if (!behav.Player ||
+        (kind != Behav::Cover_To_Base && kind != Behav::Cover_To_Base_Full_Speed && kind != Behav::Cover_Near_Base))
         return;
     MBaseType nearest = MBaseType::None;
     float best = std::numeric_limits<float>::max();
@@ -264,7 +265,7 @@ void DFieldFormationManager::RecheckBaseOwner(const DFieldFormationBehaviour& be
             nearest = base;
         }
     }
-    SetBaseOwner(nearest, behav.Player);
+    SetBaseOwner(nearest, behav.Player.Get());
     SetSecondaryBaseOwner(nearest, nullptr);
 }
 
@@ -331,8 +332,8 @@ void DFieldFormationManager::OnFormationShift(const FormationData* Data, bool bH
 // ---- base ownership ----
 
 DPlayer* DFieldFormationManager::GetBaseOwner(MBaseType Base, bool bSecond) const {
-    DPlayer* const* owner = bSecond ? SecondaryBaseOwner.Get(Base) : CurBaseOwner.Get(Base);
-    return owner ? *owner : nullptr;
+    const engine::Ref<DPlayer>* owner = bSecond ? SecondaryBaseOwner.Get(Base) : CurBaseOwner.Get(Base);
+    return owner ? owner->Get() : nullptr;
 }
 
 void DFieldFormationManager::SetBaseOwner(MBaseType Base, DPlayer* player) {
@@ -349,14 +350,14 @@ void DFieldFormationManager::SetSecondaryBaseOwner(MBaseType Base, DPlayer* play
 MBaseType DFieldFormationManager::GetOwnBase(const DPlayer* player) const {
     if (!player) return MBaseType::None;
     for (const auto& [base, owner] : CurBaseOwner.Entries())
-        if (owner == player) return base;
+        if (owner.Get() == player) return base;
     return MBaseType::None;
 }
 
 MBaseType DFieldFormationManager::GetSecondrayOwnBase(const DPlayer* player) const {
     if (!player) return MBaseType::None;
     for (const auto& [base, owner] : SecondaryBaseOwner.Entries())
-        if (owner == player) return base;
+        if (owner.Get() == player) return base;
     return MBaseType::None;
 }
 
@@ -390,106 +391,130 @@ float DFieldFormationManager::GetOnBaseTime(MBaseType Base) const {
 // ---- follow-up rules ----
 
 void DFieldFormationManager::OnAfterBehavSetup(DFieldFormationBehaviour& behav) {
-    DPlayer* player = behav.Player;
+    DPlayer* player = behav.Player.Get();
     if (!player) return;
     const MBaseType own = GetOwnBase(player);
     SetBaseCoverLevel(own, Level::None);
-    const auto relayRule = [&](float t) {
-        const DPlayer* catcher = FP::HitCatchPlayer();
-        if (GetBaseOwner(MBaseType::Relay, false) == player && catcher && !catcher->isInfielder())
-            ReserveFormationBehaviour(player, B::Move_To_Relay, player->GetFootStepPos(), t);
-    };
-    const auto idle = [&](float t) {
-        if (!GetReserveFormationBehaviour(player)) ReserveFormationBehaviour(player, B::Idle_Stand, behav.endPos, t);
-    };
+    SetupCoverFollowUp(behav, own);
+    SetupPlayFollowUp(behav);
+}
+
+void DFieldFormationManager::ReserveRelayMove(DPlayer* player, float t) {
+    const DPlayer* catcher = FP::HitCatchPlayer();
+    if (GetBaseOwner(MBaseType::Relay, false) == player && catcher && !catcher->isInfielder())
+        ReserveFormationBehaviour(player, Behav::Move_To_Relay, player->GetFootStepPos(), t);
+}
+
+void DFieldFormationManager::ReserveIdle(const DFieldFormationBehaviour& behav, float t) {
+    if (!GetReserveFormationBehaviour(behav.Player.Get()))
+        ReserveFormationBehaviour(behav.Player.Get(), Behav::Idle_Stand, behav.endPos, t);
+}
+
+// The covers of a base: when the fielder is on it, how well it is covered and what comes next.
+void DFieldFormationManager::SetupCoverFollowUp(const DFieldFormationBehaviour& behav, MBaseType own) {
+    DPlayer* player = behav.Player.Get();
     const auto receiverPending = [&] { return FP::Pending(FP::ThrowCatch()) && FP::Receiver() == player; };
     switch (behav.actionType) {
-    case B::Look_Hit_Ball_Pitcher:
-    case B::Hustle_LineDrive_Pitcher:
-        relayRule(behav.startTime + 1.0f);
-        idle(behav.endTime);
-        break;
-    case B::Dash_To_Ball: {
-        const DefenseManager* defense = dManager;
-        const BallPhysics* ball = defense ? defense->Ball() : nullptr;
-        float t = ball ? ball->GetZPosTime(Vector3(behav.endPos.x, 0.0f, behav.endPos.z).Magnitude()) : 0.0f;
-        if (t <= 0.0f) t = ball ? ball->GetLiveTime() : 0.0f;
-        ReserveFormationBehaviour(player, B::Stop_Dash_To_Ball, behav.endPos, t);
-        break;
-    }
-    case B::Stop_Dash_To_Ball:
-        relayRule(behav.startTime + 1.0f);
-        idle(behav.startTime + 1.0f);
-        break;
-    case B::Cover_To_Base:
+    case Behav::Cover_To_Base:
         SetOnBaseTime(own, behav.endTime + 0.5f);
-        if (IsBase(own)) ReserveFormationBehaviour(player, B::Approching_Base, Utility::GetBasePos(own), behav.endTime);
+        if (IsBase(own))
+            ReserveFormationBehaviour(player, Behav::Approching_Base, Utility::GetBasePos(own), behav.endTime);
         SetBaseCoverLevel(own, Level::Fast);
         break;
-    case B::Cover_To_Base_Full_Speed: {
+    case Behav::Cover_To_Base_Full_Speed: {
         SetOnBaseTime(own, behav.endTime);
         const bool waitThrow = receiverPending() && !FP::ReceiverRunCatch();
-        ReserveFormationBehaviour(player, waitThrow ? B::Base_Ready_Throw : B::Base_Ready, behav.endPos, behav.endTime);
+        ReserveFormationBehaviour(player, waitThrow ? Behav::Base_Ready_Throw : Behav::Base_Ready, behav.endPos,
+                                  behav.endTime);
         SetBaseCoverLevel(own, Level::Fast);
         break;
     }
-    case B::Approching_Base:
+    case Behav::Approching_Base:
         SetOnBaseTime(own, behav.endTime);
-        if (!receiverPending()) ReserveFormationBehaviour(player, B::Base_Ready, behav.endPos, behav.endTime);
+        if (!receiverPending()) ReserveFormationBehaviour(player, Behav::Base_Ready, behav.endPos, behav.endTime);
         break;
-    case B::Cover_Near_Base:
+    case Behav::Cover_Near_Base:
         SetOnBaseTime(own, behav.endTime);
-        ReserveFormationBehaviour(player, B::Near_Base_Ready, behav.endPos, behav.endTime);
+        ReserveFormationBehaviour(player, Behav::Near_Base_Ready, behav.endPos, behav.endTime);
         SetBaseCoverLevel(own, Level::Fast);
         break;
-    case B::Jog_Near_Base:
+    case Behav::Jog_Near_Base:
         SetOnBaseTime(own, behav.endTime);
-        ReserveFormationBehaviour(player, B::Near_Base_Ready, behav.endPos, behav.endTime);
+        ReserveFormationBehaviour(player, Behav::Near_Base_Ready, behav.endPos, behav.endTime);
         SetBaseCoverLevel(own, Level::Slow);
         break;
-    case B::Base_Ready:
-    case B::Base_Ready_Throw:
-    case B::Base_Hold_Ready: SetBaseCoverLevel(own, Level::On); break;
-    case B::Near_Base_Ready: SetBaseCoverLevel(own, Level::Near); break;
-    case B::Move_To_Relay:
+    case Behav::Base_Ready:
+    case Behav::Base_Ready_Throw:
+    case Behav::Base_Hold_Ready: SetBaseCoverLevel(own, Level::On); break;
+    case Behav::Near_Base_Ready: SetBaseCoverLevel(own, Level::Near); break;
+    case Behav::Move_To_Relay:
         SetOnBaseTime(own, behav.endTime);
-        ReserveFormationBehaviour(player, B::Relay_Ready, behav.endPos, behav.endTime);
+        ReserveFormationBehaviour(player, Behav::Relay_Ready, behav.endPos, behav.endTime);
         SetBaseCoverLevel(own, Level::Fast);
-        break;
-    case B::Move_To_Defense_Position:
-        ReserveFormationBehaviour(player, B::Ready_Defense_Position, behav.endPos, behav.endTime);
-        break;
-    case B::Hustle_To_Ball: {
-        const float t = behav.endTime + (behav.parameter < 0 ? 2.0f : 3.0f);
-        relayRule(t);
-        idle(t);
-        break;
-    }
-    case B::Hustle_To_Ball_Action:
-        relayRule(behav.endTime);
-        idle(behav.endTime);
-        break;
-    case B::Base_BackUp_1B:
-        if (!GetReserveFormationBehaviour(player))
-            ReserveFormationBehaviour(player, B::Base_BackUp_1B_Ready, behav.endPos, behav.endTime);
-        break;
-    case B::Base_BackUp_HB:
-        if (!GetReserveFormationBehaviour(player))
-            ReserveFormationBehaviour(player, B::Base_BackUp_HB_Ready, behav.endPos, behav.endTime);
-        break;
-    case B::LoseBall_CatchAct:
-        if (const DLoseBallCatchManager* loose = FP::LoseBall()) behav.endTime = loose->Time();
-        break;
-    case B::Pitcher_1B_Cover_Try: ReserveFormationBehaviour(player, B::Idle_Stand, behav.endPos, behav.endTime); break;
-    case B::Hustle_To_Texas_Fly_Ball:
-        relayRule(behav.endTime + 1.0f);
-        idle(behav.endTime + 1.0f);
-        break;
-    case B::Backup_OutField_Catch_Fail_Ball:
-        ReserveFormationBehaviour(player, B::Stop_Dash_To_Ball, behav.endPos, behav.endTime);
         break;
     default: break;
     }
+}
+
+// What follows a reaction to the ball, a dash, a hustle or a backup.
+void DFieldFormationManager::SetupPlayFollowUp(DFieldFormationBehaviour& behav) {
+    DPlayer* player = behav.Player.Get();
+    switch (behav.actionType) {
+    case Behav::Look_Hit_Ball_Pitcher:
+    case Behav::Hustle_LineDrive_Pitcher:
+        ReserveRelayMove(player, behav.startTime + 1.0f);
+        ReserveIdle(behav, behav.endTime);
+        break;
+    case Behav::Dash_To_Ball: ReserveDashStop(behav); break;
+    case Behav::Stop_Dash_To_Ball:
+        ReserveRelayMove(player, behav.startTime + 1.0f);
+        ReserveIdle(behav, behav.startTime + 1.0f);
+        break;
+    case Behav::Move_To_Defense_Position:
+        ReserveFormationBehaviour(player, Behav::Ready_Defense_Position, behav.endPos, behav.endTime);
+        break;
+    case Behav::Hustle_To_Ball: {
+        const float t = behav.endTime + (behav.parameter < 0 ? 2.0f : 3.0f);
+        ReserveRelayMove(player, t);
+        ReserveIdle(behav, t);
+        break;
+    }
+    case Behav::Hustle_To_Ball_Action:
+        ReserveRelayMove(player, behav.endTime);
+        ReserveIdle(behav, behav.endTime);
+        break;
+    case Behav::Base_BackUp_1B:
+        if (!GetReserveFormationBehaviour(player))
+            ReserveFormationBehaviour(player, Behav::Base_BackUp_1B_Ready, behav.endPos, behav.endTime);
+        break;
+    case Behav::Base_BackUp_HB:
+        if (!GetReserveFormationBehaviour(player))
+            ReserveFormationBehaviour(player, Behav::Base_BackUp_HB_Ready, behav.endPos, behav.endTime);
+        break;
+    case Behav::LoseBall_CatchAct:
+        if (const DLoseBallCatchManager* loose = FP::LoseBall()) behav.endTime = loose->Time();
+        break;
+    case Behav::Pitcher_1B_Cover_Try:
+        ReserveFormationBehaviour(player, Behav::Idle_Stand, behav.endPos, behav.endTime);
+        break;
+    case Behav::Hustle_To_Texas_Fly_Ball:
+        ReserveRelayMove(player, behav.endTime + 1.0f);
+        ReserveIdle(behav, behav.endTime + 1.0f);
+        break;
+    case Behav::Backup_OutField_Catch_Fail_Ball:
+        ReserveFormationBehaviour(player, Behav::Stop_Dash_To_Ball, behav.endPos, behav.endTime);
+        break;
+    default: break;
+    }
+}
+
+// A dash stops where the ball passes the dash's end point, or when the ball dies.
+void DFieldFormationManager::ReserveDashStop(const DFieldFormationBehaviour& behav) {
+    const DefenseManager* defense = dManager;
+    const BallPhysics* ball = defense ? defense->Ball() : nullptr;
+    float t = ball ? ball->GetZPosTime(Vector3(behav.endPos.x, 0.0f, behav.endPos.z).Magnitude()) : 0.0f;
+    if (t <= 0.0f) t = ball ? ball->GetLiveTime() : 0.0f;
+    ReserveFormationBehaviour(behav.Player.Get(), Behav::Stop_Dash_To_Ball, behav.endPos, t);
 }
 
 // ---- events ----
@@ -534,51 +559,36 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
     CurEvent = eType;
     SetupPitcherMoundCheckExpection();
     const float t = Now();
-    const InfoContainer* info = Info();
-    const float LR = info ? info->LRValue : 0.0f;
-    DPlayer* catchFielder = FP::HitCatchPlayer();
-
-    // Ownership, on both clients.
-    switch (eType) {
-    case Ev::Pitcher_Hold: {
-        OnEvent(Ev::PitcherThrow_Ready);
-        if (HostGateClosed()) return;
-        for (MBaseType base : kBasesFirstHome) {
-            if (base == MBaseType::BaseH) break;
-            DPlayer* owner = GetBaseOwner(base, false);
-            if (owner && KindOf(GetFormationBehaviour(owner)) != B::Base_Hold_Ready)
-                AddFormationBehaviour(owner, B::Cover_To_Base, Utility::GetBasePos(base), t, -1);
-        }
+    if (eType == Ev::Pitcher_Hold) {
+        OnPitcherHold(t);
         return;
     }
-    case Ev::PitcherThrow_Ready:
-        Reset(true, true);
-        CurEvent = Ev::PitcherThrow_Ready;
-        SetBaseOwner(MBaseType::Base1, Fielder(Role::ePP_1B));
-        SetSecondaryBaseOwner(MBaseType::Base1, Fielder(Role::ePP_P));
-        SetBaseOwner(MBaseType::Base2, Fielder(Role::ePP_2B));
-        SetSecondaryBaseOwner(MBaseType::Base2, Fielder(Role::ePP_SS));
-        SetBaseOwner(MBaseType::Base3, Fielder(Role::ePP_3B));
-        SetSecondaryBaseOwner(MBaseType::Base3, Fielder(Role::ePP_SS));
-        SetBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_C));
-        SetSecondaryBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_P));
-        break;
+    AssignEventOwners(eType);
+    if (HostGateClosed()) return;
+    PlayEventBehaviours(eType, t);
+}
+
+// The pitcher holds the ball: ready again, and the owners of the bases go to them.
+void DFieldFormationManager::OnPitcherHold(float t) {
+    OnEvent(Ev::PitcherThrow_Ready);
+    if (HostGateClosed()) return;
+    for (MBaseType base : kBasesFirstHome) {
+        if (base == MBaseType::BaseH) break;
+        DPlayer* owner = GetBaseOwner(base, false);
+        if (owner && KindOf(GetFormationBehaviour(owner)) != Behav::Base_Hold_Ready)
+            AddFormationBehaviour(owner, Behav::Cover_To_Base, Utility::GetBasePos(base), t, -1);
+    }
+}
+
+// Base ownership, on both clients.
+void DFieldFormationManager::AssignEventOwners(FIELD_FORMATION_EVENT eType) {
+    switch (eType) {
+    case Ev::PitcherThrow_Ready: AssignPitchOwners(); break;
     case Ev::Batter_Hit:
-    case Ev::Batter_Hit_Rewind: {
-        DPlayer* second = Fielder(Role::ePP_2B);
-        DPlayer* ss = Fielder(Role::ePP_SS);
-        SetBaseOwner(MBaseType::Relay, LR > 0.0f ? second : ss);
-        SetBaseOwner(MBaseType::Base2, LR > 0.0f ? ss : second);
-        SetSecondaryBaseOwner(MBaseType::Base2, LR > 0.0f ? second : ss);
-        SetupToughCoverNeedBase();
-        const bool* tough1 = NeedToughBaseCover.Get(MBaseType::Base1);
-        if (!RunnerOnSecondOrThird() && tough1 && *tough1 && RoleOf(catchFielder) != Role::ePP_1B) {
-            SetBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_P));
-            SetSecondaryBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_C));
-        }
+    case Ev::Batter_Hit_Rewind:
+        AssignHitOwners();
         if (eType == Ev::Batter_Hit_Rewind) CheckPitcherHustleAtion(true);
         break;
-    }
     case Ev::Batter_Hit_Pitcher_Reaction:
         PitcherRecordedAction.reset();
         CheckPitcherHustleAtion(false);
@@ -586,35 +596,50 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
     case Ev::BaseDefenseFunction: IsAdditionalDefenseSituation = true; break;
     default: break;
     }
+}
 
-    if (HostGateClosed()) return;
+// Before the pitch every infield base has its owner and a second one.
+void DFieldFormationManager::AssignPitchOwners() {
+    Reset(true, true);
+    CurEvent = Ev::PitcherThrow_Ready;
+    SetBaseOwner(MBaseType::Base1, Fielder(Role::ePP_1B));
+    SetSecondaryBaseOwner(MBaseType::Base1, Fielder(Role::ePP_P));
+    SetBaseOwner(MBaseType::Base2, Fielder(Role::ePP_2B));
+    SetSecondaryBaseOwner(MBaseType::Base2, Fielder(Role::ePP_SS));
+    SetBaseOwner(MBaseType::Base3, Fielder(Role::ePP_3B));
+    SetSecondaryBaseOwner(MBaseType::Base3, Fielder(Role::ePP_SS));
+    SetBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_C));
+    SetSecondaryBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_P));
+}
 
-    // Behaviours.
+// At the hit the middle infielders split second base and the relay by the side of the ball;
+// the pitcher takes home when the catcher must back up first.
+void DFieldFormationManager::AssignHitOwners() {
+    const InfoContainer* info = Info();
+    const float LR = info ? info->LRValue : 0.0f;
+    DPlayer* catchFielder = FP::HitCatchPlayer();
+    DPlayer* second = Fielder(Role::ePP_2B);
+    DPlayer* ss = Fielder(Role::ePP_SS);
+    SetBaseOwner(MBaseType::Relay, LR > 0.0f ? second : ss);
+    SetBaseOwner(MBaseType::Base2, LR > 0.0f ? ss : second);
+    SetSecondaryBaseOwner(MBaseType::Base2, LR > 0.0f ? second : ss);
+    SetupToughCoverNeedBase();
+    const bool* tough1 = NeedToughBaseCover.Get(MBaseType::Base1);
+    if (!RunnerOnSecondOrThird() && tough1 && *tough1 && RoleOf(catchFielder) != Role::ePP_1B) {
+        SetBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_P));
+        SetSecondaryBaseOwner(MBaseType::BaseH, Fielder(Role::ePP_C));
+    }
+}
+
+// The behaviours of an event, on the client that decides them.
+void DFieldFormationManager::PlayEventBehaviours(FIELD_FORMATION_EVENT eType, float t) {
     switch (eType) {
-    case Ev::PitcherThrow_Ready:
-        if (RunnerOn(Role::ePP_RUNNER_1B) && CurFormationShiftData && Formation1BOnBase)
-            AddFormationBehaviour(GetBaseOwner(MBaseType::Base1, false), B::Base_Hold_Ready,
-                                  CurFormationShiftData->positionFB, 0.0f, -1);
-        PlayAct();
-        break;
-    case Ev::Pitcher_ThrowMotion_Start:
-        if (RunnerOn(Role::ePP_RUNNER_1B) && CurFormationShiftData && Formation1BOnBase)
-            AddFormationBehaviour(GetBaseOwner(MBaseType::Base1, false), B::To_Defense_Position_1B,
-                                  CurFormationShiftData->position[2], t, -1);
-        if (RunnerOn(Role::ePP_RUNNER_3B) && CurFormationShiftData && Formation3BOnBase)
-            AddFormationBehaviour(GetBaseOwner(MBaseType::Base3, false), B::Move_To_Defense_Position,
-                                  CurFormationShiftData->position[4], t, -1);
-        break;
-    case Ev::Runner_Steal:
-        for (MBaseType base : {MBaseType::Base2, MBaseType::Base3}) {
-            const RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
-            if (runner && runner->isSteal())
-                AddFormationBehaviour(GetBaseOwner(base, false), B::Cover_To_Base, Utility::GetBasePos(base), t, -1);
-        }
-        break;
+    case Ev::PitcherThrow_Ready: OnPitcherThrowReady(); break;
+    case Ev::Pitcher_ThrowMotion_Start: OnPitcherThrowMotionStart(t); break;
+    case Ev::Runner_Steal: OnRunnerSteal(t); break;
     case Ev::Steal_Defense: {
         DPlayer* pitcher = Fielder(Role::ePP_P);
-        AddFormationBehaviour(pitcher, B::Idle_Stand, Foot(pitcher), t, -1);
+        AddFormationBehaviour(pitcher, Behav::Idle_Stand, Foot(pitcher), t, -1);
         break;
     }
     case Ev::Wild_Pitch: OnWildPitchCover(t); break;
@@ -622,73 +647,112 @@ void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
     case Ev::Batter_Hit_Rewind: OnBatterHit(); break;
     case Ev::Hit_Ball_Expect_Done: OnHitBallExpectDone(t); break;
     case Ev::Hit_Ball_Catch:
-    case Ev::Hit_Ball_Catcher_Arrive_Position: {
-        if (CatchType() == HITBALL_CATCH_TYPE::EasyInfieldFly)
-            for (MBaseType base : kBasesHomeFirst) {
-                DPlayer* owner = GetBaseOwner(base, false);
-                if (owner && KindOf(GetFormationBehaviour(owner)) == B::Cover_To_Base)
-                    AddFormationBehaviour(owner, B::Jog_Near_Base, Utility::GetBaseNearPos(base), t, -1);
-            }
-        const DHitCatchManager* hit = FP::HitCatch();
-        const bool divingFail = hit && hit->Info && hit->Info->IsOutFielderDivingFail;
-        if (!divingFail)
-            for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF}) {
-                DPlayer* outfielder = Fielder(role);
-                if (outfielder && KindOf(GetFormationBehaviour(outfielder)) == B::Dash_To_Ball)
-                    AddFormationBehaviour(outfielder, B::Stop_Dash_To_Ball, Foot(outfielder), t, -1);
-            }
-        break;
-    }
+    case Ev::Hit_Ball_Catcher_Arrive_Position: OnHitBallCatch(t); break;
     case Ev::Throw_Decision: OnThrowDecision(t); break;
     case Ev::Throw_Ball_Start: OnThrowBallStart(t); break;
-    case Ev::Throw_Ball_After: {
-        const DThrowCatchManager* tc = FP::ThrowCatch();
-        if (tc && tc->SetupDone && !FP::ThrowCatchIsRounding() && FP::ThrowCatchBase() != MBaseType::Relay) {
-            DPlayer* relay = GetBaseOwner(MBaseType::Relay, false);
-            if (relay && KindOf(GetFormationBehaviour(relay)) == B::Relay_Ready)
-                AddFormationBehaviour(relay, B::Idle_Stand, Foot(relay), t, -1);
-        }
-        BackupStep(t);
-        break;
-    }
+    case Ev::Throw_Ball_After: OnThrowBallAfter(t); break;
     case Ev::Throw_Ball_Catch_Miss: OnThrowCatchMiss(t); break;
     case Ev::Defender_Run_To_Base: OnDefenderRunToBase(t); break;
     case Ev::Runner_Reach_Base:
         SetClearBase(ParameterBase);
         ParameterBase = MBaseType::None;
         break;
-    case Ev::Runner_Start_To_Base:
-        if (IsAdditionalDefenseSituation) {
-            const MBaseType P = ParameterBase;
-            DPlayer* owner = GetBaseOwner(P, false);
-            DPlayer* second = GetBaseOwner(P, true);
-            if (!SetCoverNextBase(P, owner) && SetCoverNextBase(P, second)) {
-                SetBaseOwner(P, second);
-                SetSecondaryBaseOwner(P, owner);
-            }
-        }
-        ParameterBase = MBaseType::None;
-        break;
+    case Ev::Runner_Start_To_Base: OnRunnerStartToBase(); break;
     case Ev::Inning_End: OnInningEnd(t); break;
     case Ev::Outfielder_DivingMiss: OnOutfielderDivingMiss(t); break;
     default: break;
     }
 }
 
-void DFieldFormationManager::OnWildPitchCover(float t) {
-    SetupToughCoverNeedBase();
-    const DPlayer* loose = FP::LoseBallPlayer();
+// A runner on first with the first baseman holding him: he stands on the base.
+void DFieldFormationManager::OnPitcherThrowReady() {
+    if (RunnerOn(Role::ePP_RUNNER_1B) && CurFormationShiftData && Formation1BOnBase)
+        AddFormationBehaviour(GetBaseOwner(MBaseType::Base1, false), Behav::Base_Hold_Ready,
+                              CurFormationShiftData->positionFB, 0.0f, -1);
+    PlayAct();
+}
+
+// With the pitch the fielders holding runners on first and third go back to their positions.
+void DFieldFormationManager::OnPitcherThrowMotionStart(float t) {
+    if (RunnerOn(Role::ePP_RUNNER_1B) && CurFormationShiftData && Formation1BOnBase)
+        AddFormationBehaviour(GetBaseOwner(MBaseType::Base1, false), Behav::To_Defense_Position_1B,
+                              CurFormationShiftData->position[2], t, -1);
+    if (RunnerOn(Role::ePP_RUNNER_3B) && CurFormationShiftData && Formation3BOnBase)
+        AddFormationBehaviour(GetBaseOwner(MBaseType::Base3, false), Behav::Move_To_Defense_Position,
+                              CurFormationShiftData->position[4], t, -1);
+}
+
+void DFieldFormationManager::OnRunnerSteal(float t) {
+    for (MBaseType base : {MBaseType::Base2, MBaseType::Base3}) {
+        const RunnerAI* runner = AIFunc::GetBaseAheadRunner(base, false);
+        if (runner && runner->isSteal())
+            AddFormationBehaviour(GetBaseOwner(base, false), Behav::Cover_To_Base, Utility::GetBasePos(base), t, -1);
+    }
+}
+
+// The ball is caught or its fielder is under it: covers of an easy infield fly slow to a jog,
+// the outfielders stop their dash unless a diving catch failed.
+void DFieldFormationManager::OnHitBallCatch(float t) {
+    if (CatchType() == HITBALL_CATCH_TYPE::EasyInfieldFly)
+        for (MBaseType base : kBasesHomeFirst) {
+            DPlayer* owner = GetBaseOwner(base, false);
+            if (owner && KindOf(GetFormationBehaviour(owner)) == Behav::Cover_To_Base)
+                AddFormationBehaviour(owner, Behav::Jog_Near_Base, Utility::GetBaseNearPos(base), t, -1);
+        }
+    const DHitCatchManager* hit = FP::HitCatch();
+    const bool divingFail = hit && hit->Info && hit->Info->IsOutFielderDivingFail;
+    if (divingFail) return;
+    for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF}) {
+        DPlayer* outfielder = Fielder(role);
+        if (outfielder && KindOf(GetFormationBehaviour(outfielder)) == Behav::Dash_To_Ball)
+            AddFormationBehaviour(outfielder, Behav::Stop_Dash_To_Ball, Foot(outfielder), t, -1);
+    }
+}
+
+// The throw is away: the relay man stands when the throw does not go through him.
+void DFieldFormationManager::OnThrowBallAfter(float t) {
+    const DThrowCatchManager* tc = FP::ThrowCatch();
+    if (tc && tc->SetupDone && !FP::ThrowCatchIsRounding() && FP::ThrowCatchBase() != MBaseType::Relay) {
+        DPlayer* relay = GetBaseOwner(MBaseType::Relay, false);
+        if (relay && KindOf(GetFormationBehaviour(relay)) == Behav::Relay_Ready)
+            AddFormationBehaviour(relay, Behav::Idle_Stand, Foot(relay), t, -1);
+    }
+    BackupStep(t);
+}
+
+// A runner leaves for a base in an extra defence: the second owner takes it when the owner
+// cannot cover the next base and he can.
+void DFieldFormationManager::OnRunnerStartToBase() {
+    if (IsAdditionalDefenseSituation) {
+        const MBaseType base = ParameterBase;
+        DPlayer* owner = GetBaseOwner(base, false);
+        DPlayer* second = GetBaseOwner(base, true);
+        if (!SetCoverNextBase(base, owner) && SetCoverNextBase(base, second)) {
+            SetBaseOwner(base, second);
+            SetSecondaryBaseOwner(base, owner);
+        }
+    }
+    ParameterBase = MBaseType::None;
+}
+
+// The owner of every base that needs a tough cover runs to it; a busy owner gives it to the second.
+void DFieldFormationManager::CoverToughBases(float t, const DPlayer* busy, FIELD_FORMATION_BEHAVIOUR cover,
+                                             Vector3 (*coverPos)(MBaseType)) {
     for (MBaseType base : kBasesHomeFirst) {
-        DPlayer* F = GetBaseOwner(base, false);
-        if (!F || F == loose) {
-            F = GetBaseOwner(base, true);
-            if (!F) continue;
-            SetBaseOwner(base, F);
+        DPlayer* owner = GetBaseOwner(base, false);
+        if (!owner || owner == busy) {
+            owner = GetBaseOwner(base, true);
+            if (!owner) continue;
+            SetBaseOwner(base, owner);
             SetSecondaryBaseOwner(base, nullptr);
         }
-        if (NeedToughBaseCover.Contains(base))
-            AddFormationBehaviour(F, B::Cover_Near_Base, Utility::GetBaseNearPos(base), t, -1);
+        if (NeedToughBaseCover.Contains(base)) AddFormationBehaviour(owner, cover, coverPos(base), t, -1);
     }
+}
+
+void DFieldFormationManager::OnWildPitchCover(float t) {
+    SetupToughCoverNeedBase();
+    CoverToughBases(t, FP::LoseBallPlayer(), Behav::Cover_Near_Base, &Utility::GetBaseNearPos);
 }
 
 void DFieldFormationManager::OnBatterHit() {
@@ -697,40 +761,37 @@ void DFieldFormationManager::OnBatterHit() {
     const float LR = info ? info->LRValue : 0.0f;
     DPlayer* catchFielder = FP::HitCatchPlayer();
     const bool infieldCatch = catchFielder && catchFielder->isInfielder();
+    CoverToughBases(t, catchFielder, Behav::Cover_To_Base, &Utility::GetBasePos);
+    const Vector3 catchPos = FP::HitCatchSetUp() ? FP::HitCatch()->CatchPos() : Vector3();
+    const MBaseType nearest = ReactInfielders(t, LR, catchFielder, catchPos);
+    DashNearestInfielder(t, nearest, catchPos);
+    DashOutfielders(t, catchFielder, catchPos);
+    BackUpFirstAtHit(t, catchFielder, infieldCatch);
+}
 
-    // Covers of the bases a runner is forced to.
-    for (MBaseType base : kBasesHomeFirst) {
-        DPlayer* F = GetBaseOwner(base, false);
-        if (!F || F == catchFielder) {
-            F = GetBaseOwner(base, true);
-            if (!F) continue;
-            SetBaseOwner(base, F);
-            SetSecondaryBaseOwner(base, nullptr);
-        }
-        if (NeedToughBaseCover.Contains(base))
-            AddFormationBehaviour(F, B::Cover_To_Base, Utility::GetBasePos(base), t, -1);
-    }
-
-    // The infielders' reactions and the nearest one's dash.
+// The infielders' reactions to the hit; the base of the one nearest an infield catch on his
+// side of the field, None without one.
+MBaseType DFieldFormationManager::ReactInfielders(float t, float LR, DPlayer* catchFielder, Vector3 catchPos) {
+    const bool infieldCatch = catchFielder && catchFielder->isInfielder();
     MBaseType candidate = MBaseType::None;
     float candidateDist = std::numeric_limits<float>::max();
-    const Vector3 catchPos = FP::HitCatchSetUp() ? FP::HitCatch()->CatchPos() : Vector3();
     for (MBaseType base : {MBaseType::Relay, MBaseType::BaseH, MBaseType::Base3, MBaseType::Base2, MBaseType::Base1}) {
-        DPlayer* O = GetBaseOwner(base, false);
-        if (!O) continue;
-        const Role role = RoleOf(O);
+        DPlayer* owner = GetBaseOwner(base, false);
+        if (!owner) continue;
+        const Role role = RoleOf(owner);
         if (role == Role::ePP_C || role == Role::ePP_P) continue;
-        const B kind = KindOf(GetFormationBehaviour(O));
-        if (kind != B::None && kind != B::Move_To_Defense_Position && kind != B::To_Defense_Position_1B) continue;
+        const Behav kind = KindOf(GetFormationBehaviour(owner));
+        if (kind != Behav::None && kind != Behav::Move_To_Defense_Position && kind != Behav::To_Defense_Position_1B)
+            continue;
         bool passedOver = false;
-        if (O != catchFielder) {
-            CheckHustleAction(O);
+        if (owner != catchFielder) {
+            CheckHustleAction(owner);
             if (infieldCatch) {
                 const bool leftSide = role == Role::ePP_SS || role == Role::ePP_3B;
                 const bool rightSide = role == Role::ePP_1B || role == Role::ePP_2B;
                 passedOver = (leftSide && LR > 0.0f) || (rightSide && LR <= 0.0f);
                 if (!passedOver && base != MBaseType::BaseH) {
-                    const float d = Vector3::Distance(catchPos, Foot(O));
+                    const float d = Vector3::Distance(catchPos, Foot(owner));
                     if (d < candidateDist) {
                         candidateDist = d;
                         candidate = base;
@@ -738,57 +799,66 @@ void DFieldFormationManager::OnBatterHit() {
                 }
             }
         }
-        if (base == MBaseType::Base1 && !passedOver && KindOf(GetFormationBehaviour(O)) == B::Look_Hit_Ball)
-            AddFormationBehaviour(O, B::Cover_To_Base, Utility::GetBasePos(MBaseType::Base1), t, -1);
+        if (base == MBaseType::Base1 && !passedOver && KindOf(GetFormationBehaviour(owner)) == Behav::Look_Hit_Ball)
+            AddFormationBehaviour(owner, Behav::Cover_To_Base, Utility::GetBasePos(MBaseType::Base1), t, -1);
     }
+    return candidate;
+}
 
-    if (candidate != MBaseType::None && FP::HitCatchSetUp()) {
-        DPlayer* D = GetBaseOwner(candidate, false);
-        const B kind = KindOf(GetFormationBehaviour(D));
-        if (D && (kind == B::None || kind == B::Look_Hit_Ball)) {
-            const float m = FP::HitCatch()->MoveEndTime;
-            const Vector3 foot = Foot(D);
-            const Vector3 dir = (catchPos - foot).Normalized();
-            Vector3 P = foot + dir * (D->Safe_Speed_By_Time(m) * m);
-            const float d = Vector3::Distance(foot, catchPos);
-            float s = m;
-            if (d < Vector3::Distance(foot, P) + 5.0f) {
-                const float a = d - 5.0f >= 0.0f ? d - 5.0f : d;
-                P = foot + dir * a;
-                s = a / D->Safe_Speed_By_Dist(a);
-            }
-            AddFormationBehaviour(D, B::Dash_To_Ball, P, t, -1);
-            ReserveFormationBehaviour(D, B::Stop_Dash_To_Ball, P, s);
-        }
+// The owner of `base` dashes toward the catch as far as he gets by the catch's move end, and
+// stops five metres short of it when he would get there.
+void DFieldFormationManager::DashNearestInfielder(float t, MBaseType base, Vector3 catchPos) {
+    if (base == MBaseType::None || !FP::HitCatchSetUp()) return;
+    DPlayer* dasher = GetBaseOwner(base, false);
+    const Behav kind = KindOf(GetFormationBehaviour(dasher));
+    if (!dasher || (kind != Behav::None && kind != Behav::Look_Hit_Ball)) return;
+    const float moveEnd = FP::HitCatch()->MoveEndTime;
+    const Vector3 foot = Foot(dasher);
+    const Vector3 dir = (catchPos - foot).Normalized();
+    Vector3 dashEnd = foot + dir * (dasher->Safe_Speed_By_Time(moveEnd) * moveEnd);
+    const float d = Vector3::Distance(foot, catchPos);
+    float stopAt = moveEnd;
+    if (d < Vector3::Distance(foot, dashEnd) + 5.0f) {
+        const float shortDist = d - 5.0f >= 0.0f ? d - 5.0f : d;
+        dashEnd = foot + dir * shortDist;
+        stopAt = shortDist / dasher->Safe_Speed_By_Dist(shortDist);
     }
+    AddFormationBehaviour(dasher, Behav::Dash_To_Ball, dashEnd, t, -1);
+    ReserveFormationBehaviour(dasher, Behav::Stop_Dash_To_Ball, dashEnd, stopAt);
+}
 
-    // The outfielders who do not field the ball.
+// The outfielders who do not field the ball hustle toward it.
+void DFieldFormationManager::DashOutfielders(float t, DPlayer* catchFielder, Vector3 catchPos) {
     const DefenseManager* defense = dManager;
     const BallPhysics* ball = defense ? defense->Ball() : nullptr;
     const HITBALL_CATCH_TYPE type = CatchType();
     for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF}) {
         DPlayer* outfielder = Fielder(role);
         if (!outfielder || outfielder == catchFielder) continue;
-        AddFormationBehaviour(outfielder, B::Dash_To_Ball,
-                              DFieldFormationFunction::CalcOutfielderHustlePos(outfielder, ball, FP::HitCatch()), t, -1);
+        AddFormationBehaviour(outfielder, Behav::Dash_To_Ball,
+                              DFieldFormationFunction::CalcOutfielderHustlePos(outfielder, ball, FP::HitCatch()), t,
+                              -1);
         if (type == HITBALL_CATCH_TYPE::HomeRun || type == HITBALL_CATCH_TYPE::None) {
-            ReserveFormationBehaviour(outfielder, B::Stop_Dash_To_Ball, Foot(outfielder), t + 2.0f);
+            ReserveFormationBehaviour(outfielder, Behav::Stop_Dash_To_Ball, Foot(outfielder), t + 2.0f);
         } else if (FP::HitCatchSetUp()) {
             const DFieldFormationBehaviour* dash = GetFormationBehaviour(outfielder);
-            ReserveFormationBehaviour(outfielder, B::Stop_Dash_To_Ball, catchPos, dash ? dash->endTime : t);
+            ReserveFormationBehaviour(outfielder, Behav::Stop_Dash_To_Ball, catchPos, dash ? dash->endTime : t);
         }
     }
+}
 
-    // First-base backup.
+// First base is backed up by the right fielder with runners ahead, else by the catcher.
+void DFieldFormationManager::BackUpFirstAtHit(float t, DPlayer* catchFielder, bool infieldCatch) {
     const bool tough1 = NeedToughBaseCover.Contains(MBaseType::Base1);
     if (RunnerOnSecondOrThird()) {
         if (infieldCatch && tough1)
-            AddFormationBehaviour(Fielder(Role::ePP_RF), B::Base_BackUp_1B, Utility::GetBaseBackupPos(MBaseType::Base1),
-                                  t, -1);
+            AddFormationBehaviour(Fielder(Role::ePP_RF), Behav::Base_BackUp_1B,
+                                  Utility::GetBaseBackupPos(MBaseType::Base1), t, -1);
     } else if (tough1) {
         DPlayer* catcher = Fielder(Role::ePP_C);
         if (catcher && catcher != catchFielder)
-            AddFormationBehaviour(catcher, B::Base_BackUp_1B, Utility::GetBaseBackupPos(MBaseType::Base1), t + 1.0f, -1);
+            AddFormationBehaviour(catcher, Behav::Base_BackUp_1B, Utility::GetBaseBackupPos(MBaseType::Base1), t + 1.0f,
+                                  -1);
     }
 }
 
@@ -796,54 +866,54 @@ void DFieldFormationManager::OnHitBallExpectDone(float t) {
     DPlayer* pitcher = Fielder(Role::ePP_P);
     DPlayer* catchFielder = FP::HitCatchPlayer();
     if (pitcher && pitcher != catchFielder && !GetFormationBehaviour(pitcher))
-        AddFormationBehaviour(pitcher, B::Look_Hit_Ball, Foot(pitcher), t, -1);
+        AddFormationBehaviour(pitcher, Behav::Look_Hit_Ball, Foot(pitcher), t, -1);
     const HITBALL_CATCH_TYPE type = CatchType();
     DPlayer* relay = GetBaseOwner(MBaseType::Relay, false);
-    const bool relayWatching = relay && KindOf(GetFormationBehaviour(relay)) == B::Look_Hit_Ball;
+    const bool relayWatching = relay && KindOf(GetFormationBehaviour(relay)) == Behav::Look_Hit_Ball;
     if (IsOutfieldFlyOrHit(type)) {
-        if (relayWatching) AddFormationBehaviour(relay, B::Move_To_Relay, Foot(relay), t, -1);
+        if (relayWatching) AddFormationBehaviour(relay, Behav::Move_To_Relay, Foot(relay), t, -1);
     } else if (type == HITBALL_CATCH_TYPE::HomeRun && relayWatching) {
         const BallPhysics* ball = dManager ? dManager->Ball() : nullptr;
         const float T = ball ? ball->GetOverFenseTime() : 0.0f;
         if (T > 0.0f)
-            AddFormationBehaviour(
-                relay, B::Move_To_Relay,
-                DFieldFormationFunction::CalcRelayPos(relay, DDefine::Default_Base_Cover_Delay, T, ball->GetPosition(T)), t,
-                -1);
+            AddFormationBehaviour(relay, Behav::Move_To_Relay,
+                                  DFieldFormationFunction::CalcRelayPos(relay, DDefine::Default_Base_Cover_Delay, T,
+                                                                        ball->GetPosition(T)),
+                                  t, -1);
     }
     if (!IsOutfieldFlyOrHit(type)) return;
     for (MBaseType base : kBasesHomeFirst) {
         DPlayer* owner = GetBaseOwner(base, false);
-        if (owner && KindOf(GetFormationBehaviour(owner)) == B::Look_Hit_Ball)
-            AddFormationBehaviour(owner, B::Jog_Near_Base, Utility::GetBaseNearPos(base), t, -1);
+        if (owner && KindOf(GetFormationBehaviour(owner)) == Behav::Look_Hit_Ball)
+            AddFormationBehaviour(owner, Behav::Jog_Near_Base, Utility::GetBaseNearPos(base), t, -1);
     }
     if (RunnerOnSecondOrThird())
-        AddFormationBehaviour(pitcher, B::Base_BackUp_HB, Utility::GetBaseBackupPos(MBaseType::BaseH), t, -1);
+        AddFormationBehaviour(pitcher, Behav::Base_BackUp_HB, Utility::GetBaseBackupPos(MBaseType::BaseH), t, -1);
 }
 
 void DFieldFormationManager::OnThrowDecision(float t) {
-    AddFormationBehaviour(FP::Thrower(), B::None, Vector3(), t, -1);
+    AddFormationBehaviour(FP::Thrower(), Behav::None, Vector3(), t, -1);
     DPlayer* R = FP::Receiver();
     const MBaseType base = FP::ThrowCatchBase();
     const DFieldFormationBehaviour* b = GetFormationBehaviour(R);
-    const B kind = KindOf(b);
+    const Behav kind = KindOf(b);
     const float bEnd = b ? b->endTime : 0.0f;
     bool flag = true;
     if (b) {
-        if (kind == B::Relay_Ready || kind == B::Base_Ready) {
-            AddFormationBehaviour(R, B::Base_Ready_Throw, Utility::GetBasePos(base), t, -1);
+        if (kind == Behav::Relay_Ready || kind == Behav::Base_Ready) {
+            AddFormationBehaviour(R, Behav::Base_Ready_Throw, Utility::GetBasePos(base), t, -1);
             flag = false;
-        } else if (kind == B::Approching_Base) {
-            ReserveFormationBehaviour(R, B::Base_Ready_Throw, Utility::GetBasePos(base), bEnd);
+        } else if (kind == Behav::Approching_Base) {
+            ReserveFormationBehaviour(R, Behav::Base_Ready_Throw, Utility::GetBasePos(base), bEnd);
             flag = false;
-        } else if (kind == B::Base_Hold_Ready) {
+        } else if (kind == Behav::Base_Hold_Ready) {
             flag = false;
         }
     }
     if (base >= MBaseType::Relay && b) {
-        if (kind != B::Relay_Ready) AddFormationBehaviour(R, B::Relay_Ready, Foot(R), t, -1);
+        if (kind != Behav::Relay_Ready) AddFormationBehaviour(R, Behav::Relay_Ready, Foot(R), t, -1);
     } else if (flag && IsBase(base)) {
-        AddFormationBehaviour(R, B::Cover_To_Base_Full_Speed, Utility::GetBasePos(base), t, -1);
+        AddFormationBehaviour(R, Behav::Cover_To_Base_Full_Speed, Utility::GetBasePos(base), t, -1);
     }
 }
 
@@ -863,15 +933,15 @@ void DFieldFormationManager::OnThrowBallStart(float t) {
         if (candidate != MBaseType::None) {
             const Level v = GetBaseCoverLevel(candidate);
             DPlayer* O = GetBaseOwner(candidate, false);
-            AddFormationBehaviour(O, B::Idle_Stand, Foot(O), t, -1);
+            AddFormationBehaviour(O, Behav::Idle_Stand, Foot(O), t, -1);
             SetBaseOwner(candidate, T);
             SetSecondaryBaseOwner(candidate, O);
             if (v == Level::Fast || v == Level::On)
-                AddFormationBehaviour(T, B::Cover_To_Base, Utility::GetBasePos(candidate), t + 1.0f, -1);
+                AddFormationBehaviour(T, Behav::Cover_To_Base, Utility::GetBasePos(candidate), t + 1.0f, -1);
             else if (v == Level::Near)
-                AddFormationBehaviour(T, B::Cover_Near_Base, Utility::GetBaseNearPos(candidate), t + 1.0f, -1);
+                AddFormationBehaviour(T, Behav::Cover_Near_Base, Utility::GetBaseNearPos(candidate), t + 1.0f, -1);
         } else {
-            ReserveFormationBehaviour(T, B::Idle_Stand, Foot(T), FP::ThrowDelayEndTime() + 1.0f);
+            ReserveFormationBehaviour(T, Behav::Idle_Stand, Foot(T), FP::ThrowDelayEndTime() + 1.0f);
         }
     }
     if (const DThrowCatchManager* tc = FP::ThrowCatch(); tc && tc->SetupDone && FP::Receiver())
@@ -882,8 +952,8 @@ void DFieldFormationManager::BackupStep(float t) {
     for (Role role : {Role::ePP_C, Role::ePP_RF}) {
         DPlayer* player = Fielder(role);
         const DFieldFormationBehaviour* behav = GetFormationBehaviour(player);
-        if (KindOf(behav) == B::Base_BackUp_1B)
-            AddFormationBehaviour(player, B::Base_BackUp_1B_Ready, behav->endPos, t, -1);
+        if (KindOf(behav) == Behav::Base_BackUp_1B)
+            AddFormationBehaviour(player, Behav::Base_BackUp_1B_Ready, behav->endPos, t, -1);
     }
 }
 
@@ -892,7 +962,7 @@ void DFieldFormationManager::OnThrowCatchMiss(float t) {
     if (!R) return;
     const MBaseType b = GetOwnBase(R);
     if (R != FP::LoseBallPlayer()) {
-        AddFormationBehaviour(R, B::Near_Base_Ready, Utility::GetBasePos(b), t + 2.0f, -1);
+        AddFormationBehaviour(R, Behav::Near_Base_Ready, Utility::GetBasePos(b), t + 2.0f, -1);
         return;
     }
     if (b == MBaseType::None) return;
@@ -911,7 +981,7 @@ void DFieldFormationManager::OnThrowCatchMiss(float t) {
     if (!nearest) return;
     RemoveFromSecondBase(nearest);
     SetBaseOwner(b, nearest);
-    AddFormationBehaviour(nearest, B::Cover_Near_Base, Utility::GetBaseNearPos(b), t, -1);
+    AddFormationBehaviour(nearest, Behav::Cover_Near_Base, Utility::GetBaseNearPos(b), t, -1);
 }
 
 void DFieldFormationManager::OnDefenderRunToBase(float t) {
@@ -920,10 +990,10 @@ void DFieldFormationManager::OnDefenderRunToBase(float t) {
     DPlayer* O = GetBaseOwner(base, false);
     if (O != R) {
         switch (GetBaseCoverLevel(base)) {
-        case Level::Fast: AddFormationBehaviour(O, B::Jog_Near_Base, Utility::GetBaseClearPos(base), t, -1); break;
+        case Level::Fast: AddFormationBehaviour(O, Behav::Jog_Near_Base, Utility::GetBaseClearPos(base), t, -1); break;
         case Level::On:
-        case Level::Near: AddFormationBehaviour(O, B::Walk_Near_Base, Utility::GetBaseClearPos(base), t, -1); break;
-        default: AddFormationBehaviour(O, B::Idle_Stand, Foot(O), t, -1); break;
+        case Level::Near: AddFormationBehaviour(O, Behav::Walk_Near_Base, Utility::GetBaseClearPos(base), t, -1); break;
+        default: AddFormationBehaviour(O, Behav::Idle_Stand, Foot(O), t, -1); break;
         }
         SetBaseOwner(base, R);
         SetSecondaryBaseOwner(base, O);
@@ -945,16 +1015,16 @@ void DFieldFormationManager::OnInningEnd(float t) {
             const float k = engine::Random::Range(0.0f, 1.0f);
             target = Vector3::Lerp(Vector3(25.0f * s, 0.0f, 5.0f), Vector3(30.0f * s, 0.0f, 10.0f), k);
         }
-        float start = player->goDugoutTime;
+        float start = player->GetGoDugoutTime();
         if (start < 0.0f) {
             start = t + 0.5f;
             if (role == Role::ePP_P && info && info->hitResult == Match::HitResult::StrikeOut) start = t + 2.0f;
-            if (player->State == DEFENSE_STATE_TYPE::HitCatch)
+            if (player->GetState() == DEFENSE_STATE_TYPE::HitCatch)
                 start = t + (hit && hit->IsToEndMotion() ? 1.5f : 1.0f);
             if (player == tagger && FP::HoldsBall(player)) start = t + 2.5f;
         }
-        if (player->EndMotionTime > start) start = player->EndMotionTime;
-        AddFormationBehaviour(player, B::Go_Dugout, target, start, -1);
+        if (player->GetEndMotionTime() > start) start = player->GetEndMotionTime();
+        AddFormationBehaviour(player, Behav::Go_Dugout, target, start, -1);
     }
 }
 
@@ -972,7 +1042,7 @@ void DFieldFormationManager::OnOutfielderDivingMiss(float t) {
         const float m = std::max(pickUpTime - 0.5f, s + 0.1f);
         const float v = player->Safe_Speed_By_Time(m - s);
         const Vector3 foot = Foot(player);
-        ReserveFormationBehaviour(player, B::Backup_OutField_Catch_Fail_Ball,
+        ReserveFormationBehaviour(player, Behav::Backup_OutField_Catch_Fail_Ball,
                                   foot + (pickUp - foot).Normalized() * ((m - s) * v), s);
     }
 }
@@ -981,12 +1051,12 @@ void DFieldFormationManager::OnEventPlayer(FIELD_FORMATION_EVENT eType, DPlayer*
     if (!p) return;
     const float t = Now();
     if (eType == Ev::BackupStop) {
-        AddLocalBeahviour(p, B::Stop_Dash_To_Ball, Foot(p), t);
+        AddLocalBeahviour(p, Behav::Stop_Dash_To_Ball, Foot(p), t);
         return;
     }
     if (eType == Ev::Catch_Miss_CatchPlayer) {
         const DLoseBallCatchManager* loose = FP::LoseBall();
-        AddFormationBehaviour(p, B::LoseBall_CatchAct, loose ? loose->CatchPos() : Vector3(), t + startDelay, -1);
+        AddFormationBehaviour(p, Behav::LoseBall_CatchAct, loose ? loose->CatchPos() : Vector3(), t + startDelay, -1);
         return;
     }
     if (!DFieldFormationFunction::IsEndMotionPlay(p)) return;
@@ -1000,11 +1070,16 @@ void DFieldFormationManager::OnEventPlayer(FIELD_FORMATION_EVENT eType, DPlayer*
     };
     switch (eType) {
     case Ev::Hit_Catch_End_Act:
-        AddLocalBeahviour(p, B::Hit_Catch_End_Act, p->isInfielder() ? infieldFacing() : Vector3(), p->EndMotionTime);
+        AddLocalBeahviour(p, Behav::Hit_Catch_End_Act, p->isInfielder() ? infieldFacing() : Vector3(),
+                          p->GetEndMotionTime());
         break;
-    case Ev::Throw_Catch_End_Act: AddLocalBeahviour(p, B::Throw_Catch_End_Act, infieldFacing(), p->EndMotionTime); break;
-    case Ev::Tag_End_Act: AddLocalBeahviour(p, B::Tag_End_Act, kMound, p->EndMotionTime); break;
-    case Ev::LoseBall_Catch_End_Act: AddLocalBeahviour(p, B::LoseBall_Catch_End_Act, kMound, p->EndMotionTime); break;
+    case Ev::Throw_Catch_End_Act:
+        AddLocalBeahviour(p, Behav::Throw_Catch_End_Act, infieldFacing(), p->GetEndMotionTime());
+        break;
+    case Ev::Tag_End_Act: AddLocalBeahviour(p, Behav::Tag_End_Act, kMound, p->GetEndMotionTime()); break;
+    case Ev::LoseBall_Catch_End_Act:
+        AddLocalBeahviour(p, Behav::LoseBall_Catch_End_Act, kMound, p->GetEndMotionTime());
+        break;
     default: break;
     }
 }
@@ -1012,7 +1087,7 @@ void DFieldFormationManager::OnEventPlayer(FIELD_FORMATION_EVENT eType, DPlayer*
 void DFieldFormationManager::CheckPitcherHustleAtion(bool isRewind) {
     DPlayer* pitcher = Fielder(Role::ePP_P);
     if (!pitcher || pitcher == FP::HitCatchPlayer()) return;
-    if (KindOf(GetFormationBehaviour(pitcher)) == B::Cover_To_Base) return;
+    if (KindOf(GetFormationBehaviour(pitcher)) == Behav::Cover_To_Base) return;
     const float t = Now();
     const BallPhysics* ball = dManager ? dManager->Ball() : nullptr;
     const bool catchSetUp = FP::HitCatchSetUp();
@@ -1027,16 +1102,16 @@ void DFieldFormationManager::CheckPitcherHustleAtion(bool isRewind) {
     }
     const InfoContainer* info = Info();
     if (info && !info->isFoul && info->LRValue > 30.0f && info->LHValue < 20.0f) {
-        AddFormationBehaviour(pitcher, B::Pitcher_1B_Cover_Try, Utility::GetBaseNearPos(MBaseType::Base1), t, -1);
+        AddFormationBehaviour(pitcher, Behav::Pitcher_1B_Cover_Try, Utility::GetBaseNearPos(MBaseType::Base1), t, -1);
         return;
     }
     if (!isRewind) {
         Vector3 hustlePos;
         float ballTime = 0.0f;
         if (DFieldFormationFunction::CalcPitcherLinedriveHustle(pitcher, hustlePos, ballTime))
-            AddFormationBehaviour(pitcher, B::Hustle_LineDrive_Pitcher, hustlePos, t, -1);
+            AddFormationBehaviour(pitcher, Behav::Hustle_LineDrive_Pitcher, hustlePos, t, -1);
         else
-            AddFormationBehaviour(pitcher, B::Look_Hit_Ball_Pitcher, target, t, parameter);
+            AddFormationBehaviour(pitcher, Behav::Look_Hit_Ball_Pitcher, target, t, parameter);
         const Behaviour* made = PlayerBehaviour.Get(RoleOf(pitcher));
         PitcherRecordedAction = made ? *made : nullptr;
         return;
@@ -1045,7 +1120,7 @@ void DFieldFormationManager::CheckPitcherHustleAtion(bool isRewind) {
         const DFieldFormationBehaviour recorded = *PitcherRecordedAction;
         AddFormationBehaviour(pitcher, recorded.actionType, recorded.endPos, recorded.startTime, recorded.parameter);
     } else {
-        AddFormationBehaviour(pitcher, B::Look_Hit_Ball_Pitcher, target, t, parameter);
+        AddFormationBehaviour(pitcher, Behav::Look_Hit_Ball_Pitcher, target, t, parameter);
     }
 }
 
@@ -1056,13 +1131,13 @@ void DFieldFormationManager::CheckHustleAction(DPlayer* player) {
     float ballTime = 0.0f;
     bool texas = false;
     if (!DFieldFormationFunction::CalcInfielderHustle(player, hustlePos, runPos, ballTime, texas)) {
-        AddFormationBehaviour(player, B::Look_Hit_Ball, Foot(player), t, -1);
+        AddFormationBehaviour(player, Behav::Look_Hit_Ball, Foot(player), t, -1);
     } else if (texas) {
-        AddFormationBehaviour(player, B::Hustle_To_Texas_Fly_Ball, hustlePos, ballTime, -1);
+        AddFormationBehaviour(player, Behav::Hustle_To_Texas_Fly_Ball, hustlePos, ballTime, -1);
     } else if (t > std::max(ballTime - DDefine::Hustle_Motion_Time, 0.0f)) {
-        AddFormationBehaviour(player, B::Hustle_To_Ball_Action, runPos, t, -1);
+        AddFormationBehaviour(player, Behav::Hustle_To_Ball_Action, runPos, t, -1);
     } else {
-        AddFormationBehaviour(player, B::Hustle_To_Ball, runPos, ballTime, -1);
+        AddFormationBehaviour(player, Behav::Hustle_To_Ball, runPos, ballTime, -1);
     }
 }
 
@@ -1075,7 +1150,7 @@ void DFieldFormationManager::SetClearBase(MBaseType Base) {
     if ((FP::Pending(FP::Throw()) && FP::Thrower() == O) || (FP::Pending(FP::ThrowCatch()) && FP::Receiver() == O) ||
         (FP::Pending(FP::RunToBase()) && FP::RunToBasePlayer() == O) || (FP::Pending(FP::Tag()) && FP::Tagger() == O))
         return;
-    AddFormationBehaviour(O, B::Walk_Near_Base, Utility::GetBaseClearPos(Base), Now() + 2.0f, -1);
+    AddFormationBehaviour(O, Behav::Walk_Near_Base, Utility::GetBaseClearPos(Base), Now() + 2.0f, -1);
 }
 
 bool DFieldFormationManager::SetCoverNextBase(MBaseType P, DPlayer* player) {
@@ -1086,21 +1161,21 @@ bool DFieldFormationManager::SetCoverNextBase(MBaseType P, DPlayer* player) {
     float start = t;
     const DFieldFormationBehaviour* behav = GetFormationBehaviour(player);
     switch (KindOf(behav)) {
-    case B::None:
-    case B::Look_Hit_Ball:
-    case B::Idle_Stand:
-    case B::Base_BackUp_1B:
-    case B::Base_BackUp_1B_Ready:
-    case B::Base_BackUp_HB:
-    case B::Base_BackUp_HB_Ready:
-    case B::Pitcher_1B_Cover_Try: break;
-    case B::Look_Hit_Ball_Pitcher:
-    case B::Dash_To_Ball:
-    case B::Stop_Dash_To_Ball:
-    case B::Hustle_To_Ball:
-    case B::Hustle_To_Ball_Action:
-    case B::Hustle_LineDrive_Pitcher:
-    case B::Hustle_To_Texas_Fly_Ball: start = behav->endTime; break;
+    case Behav::None:
+    case Behav::Look_Hit_Ball:
+    case Behav::Idle_Stand:
+    case Behav::Base_BackUp_1B:
+    case Behav::Base_BackUp_1B_Ready:
+    case Behav::Base_BackUp_HB:
+    case Behav::Base_BackUp_HB_Ready:
+    case Behav::Pitcher_1B_Cover_Try: break;
+    case Behav::Look_Hit_Ball_Pitcher:
+    case Behav::Dash_To_Ball:
+    case Behav::Stop_Dash_To_Ball:
+    case Behav::Hustle_To_Ball:
+    case Behav::Hustle_To_Ball_Action:
+    case Behav::Hustle_LineDrive_Pitcher:
+    case Behav::Hustle_To_Texas_Fly_Ball: start = behav->endTime; break;
     default: return false;
     }
     if (!IsBase(P) || FP::HoldsBall(player)) return false;
@@ -1112,7 +1187,7 @@ bool DFieldFormationManager::SetCoverNextBase(MBaseType P, DPlayer* player) {
         return false;
     const DLoseBallCatchManager* loose = FP::LoseBall();
     if (loose && FP::LoseBallPlayer() == player && (FP::Pending(loose) || loose->OnJuggle)) return false;
-    AddFormationBehaviour(player, B::Cover_Near_Base, Utility::GetBaseNearPos(P), start, -1);
+    AddFormationBehaviour(player, Behav::Cover_Near_Base, Utility::GetBaseNearPos(P), start, -1);
     return true;
 }
 

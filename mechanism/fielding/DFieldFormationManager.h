@@ -4,6 +4,7 @@
 // the defence's base ownership: who covers which base, who stands in second line, how far the
 // cover has got. Behaviours are current (played as soon as made), reserved (promoted when due)
 // or local (end-of-act motions, never sent). Tables walk in insertion order on both clients.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/EventFormationBehav.h"
@@ -104,16 +105,18 @@ public:
     // Plays every current behaviour not yet played (sending it first when the host decides).
     void PlayAct();
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     RoleOrderedMap<MBaseType, bool> NeedToughBaseCover;
     RoleOrderedMap<MBaseType, DEFENSE_BASE_COVER_LEVEL> BaseCoverLevel;
-    RoleOrderedMap<MBaseType, DPlayer*> CurBaseOwner;
+    RoleOrderedMap<MBaseType, engine::Ref<DPlayer>> CurBaseOwner;
     RoleOrderedMap<MBaseType, float> OnBaseTime;
-    RoleOrderedMap<MBaseType, DPlayer*> SecondaryBaseOwner;
+    RoleOrderedMap<MBaseType, engine::Ref<DPlayer>> SecondaryBaseOwner;
     RoleOrderedMap<E_PLAYER_POSITION, Behaviour> PlayerBehaviour;
     RoleOrderedMap<E_PLAYER_POSITION, Behaviour> LocalPlayerBehaviour;
     RoleOrderedMap<E_PLAYER_POSITION, Behaviour> ReservePlayerBehaviour;
     MBaseType ParameterBase = MBaseType::None;
+    // A row of the formation table, which owns it.
     const FormationData* CurFormationShiftData = nullptr;
     FIELD_FORMATION_EVENT CurEvent = FIELD_FORMATION_EVENT::None;
     // The pitcher's reaction at the hit, made again after a rewind.
@@ -133,8 +136,34 @@ private:
     void RecheckBaseOwner(const DFieldFormationBehaviour& behav);
     void HandToActBuilder(DFieldFormationBehaviour& behav);
 
+    // Follow-up rules, by kind of behaviour.
+    void SetupCoverFollowUp(const DFieldFormationBehaviour& behav, MBaseType own);
+    void SetupPlayFollowUp(DFieldFormationBehaviour& behav);
+    void ReserveRelayMove(DPlayer* player, float t);
+    void ReserveIdle(const DFieldFormationBehaviour& behav, float t);
+    void ReserveDashStop(const DFieldFormationBehaviour& behav);
+
+    // Event steps: the base owners, then the behaviours.
+    void AssignEventOwners(FIELD_FORMATION_EVENT eType);
+    void AssignPitchOwners();
+    void AssignHitOwners();
+    void PlayEventBehaviours(FIELD_FORMATION_EVENT eType, float t);
+    void CoverToughBases(float t, const DPlayer* busy, FIELD_FORMATION_BEHAVIOUR cover,
+                         engine::Vector3 (*coverPos)(MBaseType));
+
     // Event bodies.
+    void OnPitcherHold(float t);
+    void OnPitcherThrowReady();
+    void OnPitcherThrowMotionStart(float t);
+    void OnRunnerSteal(float t);
+    void OnHitBallCatch(float t);
+    void OnThrowBallAfter(float t);
+    void OnRunnerStartToBase();
     void OnBatterHit();
+    MBaseType ReactInfielders(float t, float LR, DPlayer* catchFielder, engine::Vector3 catchPos);
+    void DashNearestInfielder(float t, MBaseType base, engine::Vector3 catchPos);
+    void DashOutfielders(float t, DPlayer* catchFielder, engine::Vector3 catchPos);
+    void BackUpFirstAtHit(float t, DPlayer* catchFielder, bool infieldCatch);
     void OnThrowDecision(float t);
     void OnThrowBallStart(float t);
     void BackupStep(float t);

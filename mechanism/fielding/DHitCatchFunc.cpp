@@ -78,87 +78,111 @@ std::unique_ptr<DHitCatchInfo> DHitCatchFunc::Calc_Best_Reach_Time(const BallPhy
     return info;
 }
 
+namespace {
+
+// What one way of meeting the ball found: a catch, a refusal that ends the search, or nothing.
+enum class BoundCheck { Caught, Refused, NotHere };
+
+// An infielder other than the catcher near the ball's line takes a line drive, by a chance that
+// grows with the ball's time to him.
+BoundCheck CheckLineDriveCatch(const BallPhysics& ball, DPlayer* player, const DHitCatchParseBoundBall& bound,
+                               HIT_CATCH_SPEED_TYPE speedType, DHitCatchInfo& info) {
+    if (!Utility::IsInFielder(player->DefenseRole()) || IsCatcher(player)) return BoundCheck::NotHere;
+    const bool pitcher = IsPitcher(player);
+    const float range = pitcher ? DDefine::PitcherLineDriveDist : DDefine::LineDriveDist;
+    Vector3 point;
+    if (!DHitCatchFunc::CheckLineDriveRange(bound.vStart, bound.vEnd, player->GetFootStepPos(), range, point))
+        return BoundCheck::NotHere;
+    const float t = ball.GetZPosTime(point.Magnitude());
+    if (!(DDefine::LineDriveMinTime <= t && t <= DDefine::EasyLineDriveMaxTime)) return BoundCheck::NotHere;
+    bool lineDrive = false;
+    if (Flag(Option::Flag::Always_Line_Drive_Catch)) {
+        lineDrive = true;
+    } else if (Flag(Option::Flag::Disable_Line_Drive_Catch)) {
+        info.IsLinedrive = false;
+        return BoundCheck::Refused;
+    } else {
+        const float ratio =
+            std::sin((t - DDefine::LineDriveMinTime) / (DDefine::LineDriveMaxTime - DDefine::LineDriveMinTime) *
+                     std::numbers::pi_v<float> / 2.0f);
+        lineDrive = t > DDefine::LineDriveMaxTime || player->CheckLineDriveChance(ratio);
+        if (!lineDrive && pitcher) return BoundCheck::Refused;
+    }
+    if (!lineDrive) return BoundCheck::NotHere;
+    info.IsLinedrive = true;
+    info.CatchSpeedType = speedType;
+    info.Setup(player, bound.BoundIdx == 0, point, t, ball.GetPosition(t).y * CentimetresPerMetre);
+    info.CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
+    return BoundCheck::Caught;
+}
+
+// One-bound stop: an outfielder who cannot meet the first bounce stops it at its apex.
+bool CheckOneBoundStop(const BallPhysics& ball, DPlayer* player, const DHitCatchParseBoundBall& bound,
+                       HIT_CATCH_SPEED_TYPE speedType, DHitCatchInfo& info) {
+    if (speedType != HIT_CATCH_SPEED_TYPE::SafeSpeed || info.IsFencePlay || player->isInfielder() ||
+        bound.BoundIdx != 1 ||
+        DHitCatchFunc::ArriveTimeCheck(player, bound.vStart, bound.Start, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed))
+        return false;
+    const BallBounceItem* arc = ball.GetBallBounceItem(1);
+    if (!arc || bound.LineType != BOUNDBALL_LINE_TYPE::BOUNDBALL_LINE_TYPE_FULL || !(arc->GetMaxY() > 1.0f))
+        return false;
+    const Vector3 foot = player->GetFootStepPos();
+    const float apexTime = arc->GetStartTime() + std::fabs(arc->GetMaxTime());
+    const Vector3 apex = Ground(ball.GetPosition(apexTime));
+    float angle = 0.0f;
+    DPlayerFunc::CalcDirection_WideSide((Vector3() - foot).Normalized(), player->isLeftHand(), apex - foot, angle);
+    if (!(std::fabs(angle) <= 60.0f) ||
+        !DHitCatchFunc::ArriveTimeCheck(player, apex, apexTime, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed))
+        return false;
+    info.IsOneBoundStopCatch = true;
+    info.CatchSpeedType = HIT_CATCH_SPEED_TYPE::SafeSpeed;
+    info.Setup(player, false, apex, apexTime, ball.GetPosition(apexTime).y * CentimetresPerMetre);
+    info.CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
+    return true;
+}
+
+// The first of the evenly spaced points along the bound that the fielder reaches in time; the
+// pitcher leaves the early ones and the deep ones away from him.
+bool CheckAlongBound(const BallPhysics& ball, DPlayer* player, const DHitCatchParseBoundBall& bound,
+                     HIT_CATCH_SPEED_TYPE speedType, DHitCatchInfo& info) {
+    const Vector3 foot = player->GetFootStepPos();
+    const bool pitcher = IsPitcher(player);
+    const int count = static_cast<int>(DDefine::BoundCatchCalcCount);
+    for (int k = 0; k <= count; ++k) {
+        const float f = static_cast<float>(k) / static_cast<float>(count);
+        const Vector3 point = Vector3::LerpUnclamped(bound.vStart, bound.vEnd, f);
+        const float t = bound.Start + (bound.End - bound.Start) * f;
+        if (pitcher) {
+            if (t < DDefine::Pitcher_CatchTime_Min) continue;
+            if (bound.BoundIdx != 0 && point.Magnitude() > DDefine::Pitcher_Defense_Max_Dist &&
+                Vector3::Distance(point, foot) > DDefine::Pitcher_Defense_Min_Dist)
+                continue;
+        }
+        if (!DHitCatchFunc::ArriveTimeCheck(player, point, t, ball, info.IsFencePlay, speedType)) continue;
+        info.CatchSpeedType = speedType;
+        info.Setup(player, bound.BoundIdx == 0, point, t, ball.GetPosition(t).y * CentimetresPerMetre);
+        info.CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool DHitCatchFunc::CheckCatchableBoundBall(const BallPhysics& ball, DPlayer* player,
                                             const DHitCatchParseBoundBall& bound, HIT_CATCH_SPEED_TYPE speedType,
                                             std::unique_ptr<DHitCatchInfo>& info) {
     info = NewRecord();
     if (!player) return false;
-    const Vector3 foot = player->GetFootStepPos();
-    const E_PLAYER_POSITION role = player->DefenseRole();
-    const bool pitcher = IsPitcher(player);
-
-    if (Utility::IsInFielder(role) && !IsCatcher(player)) {
-        const float range = pitcher ? DDefine::PitcherLineDriveDist : DDefine::LineDriveDist;
-        Vector3 L;
-        if (CheckLineDriveRange(bound.vStart, bound.vEnd, foot, range, L)) {
-            const float t = ball.GetZPosTime(L.Magnitude());
-            if (DDefine::LineDriveMinTime <= t && t <= DDefine::EasyLineDriveMaxTime) {
-                bool lineDrive = false;
-                if (Flag(Option::Flag::Always_Line_Drive_Catch)) {
-                    lineDrive = true;
-                } else if (Flag(Option::Flag::Disable_Line_Drive_Catch)) {
-                    info->IsLinedrive = false;
-                    return false;
-                } else {
-                    const float ratio = std::sin((t - DDefine::LineDriveMinTime) /
-                                                 (DDefine::LineDriveMaxTime - DDefine::LineDriveMinTime) *
-                                                 std::numbers::pi_v<float> / 2.0f);
-                    lineDrive = t > DDefine::LineDriveMaxTime || player->CheckLineDriveChance(ratio);
-                    if (!lineDrive && pitcher) return false;
-                }
-                if (lineDrive) {
-                    info->IsLinedrive = true;
-                    info->CatchSpeedType = speedType;
-                    info->Setup(player, bound.BoundIdx == 0, L, t, ball.GetPosition(t).y * CentimetresPerMetre);
-                    info->CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
-                    return true;
-                }
-            }
-        }
+    switch (CheckLineDriveCatch(ball, player, bound, speedType, *info)) {
+    case BoundCheck::Caught: return true;
+    case BoundCheck::Refused: return false;
+    case BoundCheck::NotHere: break;
     }
-
     const float fenceTime = ball.GetFenceImpactTime();
     info->IsFencePlay = 0.0f < fenceTime && fenceTime < bound.End;
-
-    // One-bound stop: an outfielder who cannot meet the first bounce stops it at its apex.
-    if (speedType == HIT_CATCH_SPEED_TYPE::SafeSpeed && !info->IsFencePlay && !player->isInfielder() &&
-        bound.BoundIdx == 1 &&
-        !ArriveTimeCheck(player, bound.vStart, bound.Start, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed)) {
-        const BallBounceItem* arc = ball.GetBallBounceItem(1);
-        if (arc && bound.LineType == BOUNDBALL_LINE_TYPE::BOUNDBALL_LINE_TYPE_FULL && arc->GetMaxY() > 1.0f) {
-            const float tA = arc->GetStartTime() + std::fabs(arc->GetMaxTime());
-            const Vector3 P = Ground(ball.GetPosition(tA));
-            float angle = 0.0f;
-            DPlayerFunc::CalcDirection_WideSide((Vector3() - foot).Normalized(), player->isLeftHand(), P - foot, angle);
-            if (std::fabs(angle) <= 60.0f &&
-                ArriveTimeCheck(player, P, tA, ball, false, HIT_CATCH_SPEED_TYPE::SafeSpeed)) {
-                info->IsOneBoundStopCatch = true;
-                info->CatchSpeedType = HIT_CATCH_SPEED_TYPE::SafeSpeed;
-                info->Setup(player, false, P, tA, ball.GetPosition(tA).y * CentimetresPerMetre);
-                info->CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
-                return true;
-            }
-        }
-    }
-
-    const int count = static_cast<int>(DDefine::BoundCatchCalcCount);
-    for (int k = 0; k <= count; ++k) {
-        const float f = static_cast<float>(k) / static_cast<float>(count);
-        const Vector3 Q = Vector3::LerpUnclamped(bound.vStart, bound.vEnd, f);
-        const float t = bound.Start + (bound.End - bound.Start) * f;
-        if (pitcher) {
-            if (t < DDefine::Pitcher_CatchTime_Min) continue;
-            if (bound.BoundIdx != 0 && Q.Magnitude() > DDefine::Pitcher_Defense_Max_Dist &&
-                Vector3::Distance(Q, foot) > DDefine::Pitcher_Defense_Min_Dist)
-                continue;
-        }
-        if (!ArriveTimeCheck(player, Q, t, ball, info->IsFencePlay, speedType)) continue;
-        info->CatchSpeedType = speedType;
-        info->Setup(player, bound.BoundIdx == 0, Q, t, ball.GetPosition(t).y * CentimetresPerMetre);
-        info->CalcBallSpeed(bound.vStart, bound.vEnd, bound.End - bound.Start);
-        return true;
-    }
-    return false;
+    if (CheckOneBoundStop(ball, player, bound, speedType, *info)) return true;
+    return CheckAlongBound(ball, player, bound, speedType, *info);
 }
 
 bool DHitCatchFunc::CheckLineDriveRange(Vector3 A, Vector3 B, Vector3 P, float range, Vector3& point) {
@@ -273,7 +297,7 @@ std::unique_ptr<DHitCatchInfo> DHitCatchFunc::SafeCatchCheck(std::unique_ptr<DHi
     if (info->CatchSpeedType == HIT_CATCH_SPEED_TYPE::SafeSpeed) return info;
 
     std::unique_ptr<DHitCatchInfo> safe =
-        Calc_Best_Reach_Time(ball, info->Player, list, HIT_CATCH_SPEED_TYPE::SafeSpeed);
+        Calc_Best_Reach_Time(ball, info->Player.Get(), list, HIT_CATCH_SPEED_TYPE::SafeSpeed);
     if (!safe || info->IsFly != safe->IsFly) return info;
     // A safe fly caught below a metre is a shoestring catch, no safer than the chosen one.
     if (info->IsFly && safe->Height < 1.0f * CentimetresPerMetre) return info;
@@ -293,7 +317,7 @@ std::unique_ptr<DHitCatchInfo> DHitCatchFunc::SafeCatchCheck(std::unique_ptr<DHi
 std::unique_ptr<DHitCatchInfo> DHitCatchFunc::WaitCatchCheck(std::unique_ptr<DHitCatchInfo> info,
                                                              const BallPhysics& ball) {
     if (!info || !info->Player || info->IsLinedrive || info->IsFencePlay || info->IsFly) return info;
-    DPlayer* player = info->Player;
+    DPlayer* player = info->Player.Get();
     if (!player->isInfielder() || IsCatcher(player)) return info;
 
     float limit = DDefine::WaitCatchCheckMaxTime;
@@ -328,7 +352,7 @@ HitCatchMotionType DHitCatchFunc::DecideMotionType(const DHitCatchInfo& info) {
     if (info.IsAfterFence) return HitCatchMotionType::FENCE_PLAY_LINEAR;
     if (!info.Player) return HitCatchMotionType::None;
 
-    const DPlayer* player = info.Player;
+    const DPlayer* player = info.Player.Get();
     const float d = Vector3::Distance(info.Position, player->GetFootStepPos());
     const bool safeClass = info.CatchSpeedType == HIT_CATCH_SPEED_TYPE::SafeSpeed && !player->OnDelay();
     const bool dynamic = info.CatchSpeedType == HIT_CATCH_SPEED_TYPE::DynamicSpeed ||
@@ -354,50 +378,48 @@ const DHitCatchMotionInfo* DHitCatchFunc::SelectMotion(const DHitCatchInfo* info
     moveType = HIT_CATCH_MOVE_TYPE::None;
     if (!info || !info->Player) return nullptr;
     motionType = DecideMotionType(*info);
-    using M = HitCatchMotionType;
-    using V = HIT_CATCH_MOVE_TYPE;
+    using Motion = HitCatchMotionType;
+    using Move = HIT_CATCH_MOVE_TYPE;
     switch (motionType) {
-    case M::EASY_HIGH_FLY: {
-        moveType = V::FLY_ARRIVE_AND_WAIT;
+    case Motion::EASY_HIGH_FLY: {
+        moveType = Move::FLY_ARRIVE_AND_WAIT;
         const DHitCatchMotionInfo* motion = CheckCondition(DHitCatchMotion_Easy_High_FlyTBL::GetData(), info, true, true);
         return motion ? motion : DHitCatchMotionInfoTBL::GetData(4001);
     }
-    case M::SAFE_BUT_FAST_GROUND_HIGH:
-        moveType = V::AT_BALL_REACH_TIME_2STEP;
+    case Motion::SAFE_BUT_FAST_GROUND_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME_2STEP;
         return CheckCondition(DHitCatchMotion_SafeFast_GroundTBL::GetData(), info, false, false);
-    case M::SAFE_BUT_FAST_WAIST_HIGH:
-        moveType = V::AT_BALL_REACH_TIME_2STEP;
+    case Motion::SAFE_BUT_FAST_WAIST_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME_2STEP;
         return CheckCondition(DHitCatchMotion_SafeFast_WaistTBL::GetData(), info, false, false);
-    case M::SAFE_BUT_FAST_HEIGHT_HIGH:
-        moveType = V::AT_BALL_REACH_TIME_2STEP;
+    case Motion::SAFE_BUT_FAST_HEIGHT_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME_2STEP;
         return CheckCondition(DHitCatchMotion_SafeFast_HeightTBL::GetData(), info, false, false);
-    case M::TOUGH_GROUND_HIGH:
-        moveType = V::AT_BALL_REACH_TIME;
+    case Motion::TOUGH_GROUND_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME;
         return CheckCondition(DHitCatchMotion_Tough_GroundTBL::GetData(), info, false, false);
-    case M::TOUGH_WAIST_HIGH:
-        moveType = V::AT_BALL_REACH_TIME;
+    case Motion::TOUGH_WAIST_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME;
         return CheckCondition(DHitCatchMotion_Tough_WaistTBL::GetData(), info, false, false);
-    case M::TOUGH_HEIGHT_HIGH:
-        moveType = V::AT_BALL_REACH_TIME_2STEP;
+    case Motion::TOUGH_HEIGHT_HIGH:
+        moveType = Move::AT_BALL_REACH_TIME_2STEP;
         return CheckCondition(DHitCatchMotion_Tough_HeightTBL::GetData(), info, false, false);
-    case M::DYNAMIC_GROUND_HIGH: {
-        moveType = V::AT_BALL_REACH_TIME;
+    case Motion::DYNAMIC_GROUND_HIGH: {
+        moveType = Move::AT_BALL_REACH_TIME;
         const DHitCatchMotionInfo* motion =
             CheckCondition(DHitCatchMotion_Dynamic_GroundTBL::GetData(), info, false, false);
         return motion ? motion : CheckCondition(DHitCatchMotion_Tough_GroundTBL::GetData(), info, false, false);
     }
-    case M::LINE_DRIVE:
-        moveType = V::NO_MOVE;
+    case Motion::LINE_DRIVE:
+        moveType = Move::NO_MOVE;
         return CheckCondition(DHitCatchMotion_Line_DriveTBL::GetData(), info, false, false);
-    case M::FENCE_PLAY:
-        moveType = V::FENCE_PLAY_MOVE;
+    case Motion::FENCE_PLAY:
+        moveType = Move::FENCE_PLAY_MOVE;
         return CheckCondition(DHitCatchMotion_Fence_PlayTBL::GetData(), info, false, false);
-    case M::FENCE_PLAY_LINEAR:
-        moveType = V::FENCE_PLAY_ARRIVE_AND_WAIT;
+    case Motion::FENCE_PLAY_LINEAR:
+        moveType = Move::FENCE_PLAY_ARRIVE_AND_WAIT;
         return CheckCondition(DHitCatchMotion_Fence_PlayTBL::GetData(), info, false, false);
-    default:
-        moveType = V::AT_BALL_REACH_TIME;
-        return DHitCatchMotionInfoTBL::GetData(1);
+    default: moveType = Move::AT_BALL_REACH_TIME; return DHitCatchMotionInfoTBL::GetData(1);
     }
 }
 
@@ -405,7 +427,7 @@ namespace {
 
 // One condition of a row; p == 1 asks for the property, any other value for its absence.
 bool Passes(Cond type, int p, const DHitCatchInfo& info, int r) {
-    const DPlayer* player = info.Player;
+    const DPlayer* player = info.Player.Get();
     const bool yes = p == 1;
     const Vector3 foot = player->GetFootStepPos();
     const bool left = player->isLeftHand();
@@ -452,7 +474,7 @@ const DHitCatchMotionInfo* DHitCatchFunc::CheckCondition(const std::vector<DHitC
                                                          const DHitCatchInfo* info, bool randomise, bool flyCheck) {
     if (!info || !info->Player || rows.empty()) return nullptr;
     const int r = engine::Random::Range(0, 100);
-    const DPlayer* player = info->Player;
+    const DPlayer* player = info->Player.Get();
     const Vector3 foot = player->GetFootStepPos();
     std::vector<const DHitCatchMotionInfo*> found;
     for (const DHitCatchCondition& row : rows) {

@@ -64,9 +64,9 @@ void DHitCatchInfo::SetupDetail(const BallPhysics& ball) {
     }
 
     const bool infielder = Player->isInfielder();
-    if (infielder && Type == DEFENSE_HIT_CATCH_TYPE::Ground_Easy && DPlayerFunc::IsFumble(Player)) IsFumble = true;
+    if (infielder && Type == DEFENSE_HIT_CATCH_TYPE::Ground_Easy && DPlayerFunc::IsFumble(Player.Get())) IsFumble = true;
     if (!infielder && (Type == DEFENSE_HIT_CATCH_TYPE::Fly_Tough || Type == DEFENSE_HIT_CATCH_TYPE::Fly_Dynamic) &&
-        DPlayerFunc::IsOutfielderDivingFail(Player))
+        DPlayerFunc::IsOutfielderDivingFail(Player.Get()))
         IsOutFielderDivingFail = true;
     if (IsFumble) Type = static_cast<DEFENSE_HIT_CATCH_TYPE>(static_cast<int>(Type) + 100);
 
@@ -97,7 +97,7 @@ void DHitCatchInfo::SetupDetail(const BallPhysics& ball) {
         }
     }
 
-    Player->IsHitCatchState = true;
+    Player->SetHitCatchState(true);
 }
 
 } // namespace Vark::Mechanism

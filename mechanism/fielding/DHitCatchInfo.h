@@ -2,6 +2,7 @@
 // Vark::Mechanism::DHitCatchInfo: the record of one planned catch of a batted ball: who fields it,
 // where and when, how high and fast the ball comes, how the fielder moves and which motion he
 // plays. The reach computations fill the bare facts; SetupDetail completes the chosen record.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/behaviours/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DEFENSE_HIT_CATCH_TYPE.h"
@@ -31,7 +32,7 @@ public:
     // Classifies the catch, rolls the mishaps, measures direction and speeds, picks the motion.
     void SetupDetail(const BallPhysics& ball);
 
-    DPlayer* Player = nullptr;
+    engine::Ref<DPlayer> Player;
     DEFENSE_HIT_CATCH_TYPE Type = DEFENSE_HIT_CATCH_TYPE::None;
     HIT_CATCH_SPEED_TYPE CatchSpeedType = HIT_CATCH_SPEED_TYPE::SafeSpeed;
     engine::Vector3 StartPos;
@@ -58,7 +59,7 @@ public:
     // m/s to the point.
     float AverageSpeedOfPlayer = 0.0f;
     float RemainTimeWithBestSpeed = 0.0f;
-    // A row of the catch motion table; none until chosen.
+    // A row of the catch motion table, which owns it; none until chosen.
     const DHitCatchMotionInfo* MotionInfo = nullptr;
     HitCatchMotionType MotionType = HitCatchMotionType::None;
     HIT_CATCH_MOVE_TYPE MoveType = HIT_CATCH_MOVE_TYPE::None;

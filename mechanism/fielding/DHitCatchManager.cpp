@@ -23,7 +23,7 @@
 namespace Vark::Mechanism {
 
 using engine::Vector3;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 namespace {
 
@@ -34,7 +34,7 @@ bool Flag(Option::Flag flag) {
 
 const InfoContainer* State() { return Instance::INFO_CONTAINER; }
 
-DHitCatchInfo* CandidateOf(const std::vector<DHitCatchInfo*>& candidates, P role) {
+DHitCatchInfo* CandidateOf(const std::vector<DHitCatchInfo*>& candidates, Role role) {
     for (DHitCatchInfo* info : candidates)
         if (info && info->Player && info->Player->DefenseRole() == role) return info;
     return nullptr;
@@ -62,18 +62,18 @@ void DHitCatchManager::Reset() {
 
 HIT_CATCH_SPEED_TYPE DHitCatchManager::SpeedTypeOf(DPlayer* player) {
     player->SetToughDynamicCatchChance();
-    if (Flag(Option::Flag::Always_Dynamic_Catch)) player->DynamicCatch = true;
-    else if (Flag(Option::Flag::Disable_Dynamic_Catch)) player->DynamicCatch = false;
-    if (Flag(Option::Flag::Always_Tough_Catch)) player->ToughCatch = true;
-    else if (Flag(Option::Flag::Disable_Tough_Catch)) player->ToughCatch = false;
-    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Dynamic_Catch)) player->ToughCatch = true;
-    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Tough_Catch)) player->DynamicCatch = true;
+    if (Flag(Option::Flag::Always_Dynamic_Catch)) player->SetDynamicCatch(true);
+    else if (Flag(Option::Flag::Disable_Dynamic_Catch)) player->SetDynamicCatch(false);
+    if (Flag(Option::Flag::Always_Tough_Catch)) player->SetToughCatch(true);
+    else if (Flag(Option::Flag::Disable_Tough_Catch)) player->SetToughCatch(false);
+    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Dynamic_Catch)) player->SetToughCatch(true);
+    if (Flag(Option::Flag::Disable_Safe_Catch) && Flag(Option::Flag::Disable_Tough_Catch)) player->SetDynamicCatch(true);
     if (Flag(Option::Flag::Always_Safe_Catch)) {
-        player->ToughCatch = false;
-        player->DynamicCatch = false;
+        player->SetToughCatch(false);
+        player->SetDynamicCatch(false);
     }
-    if (player->DynamicCatch) return HIT_CATCH_SPEED_TYPE::DynamicSpeed;
-    if (player->ToughCatch) return HIT_CATCH_SPEED_TYPE::ToughSpeed;
+    if (player->IsDynamicCatch()) return HIT_CATCH_SPEED_TYPE::DynamicSpeed;
+    if (player->IsToughCatch()) return HIT_CATCH_SPEED_TYPE::ToughSpeed;
     return HIT_CATCH_SPEED_TYPE::SafeSpeed;
 }
 
@@ -82,13 +82,13 @@ void DHitCatchManager::OnHit(const BallPhysics& ball) {
     if (!dManager) return;
     Parse_Ball_Catchable_Range(ball);
 
-    DHitCatchFunc::Calc_Hustle(ball, dManager->GetDPlayer(P::ePP_1B), dManager->GetDPlayer(P::ePP_2B),
-                               dManager->GetDPlayer(P::ePP_3B), dManager->GetDPlayer(P::ePP_SS));
+    DHitCatchFunc::Calc_Hustle(ball, dManager->GetDPlayer(Role::ePP_1B), dManager->GetDPlayer(Role::ePP_2B),
+                               dManager->GetDPlayer(Role::ePP_3B), dManager->GetDPlayer(Role::ePP_SS));
 
     std::vector<std::unique_ptr<DHitCatchInfo>> owned;
     std::vector<DHitCatchInfo*> candidates;
     for (int role = 1; role <= 9; ++role) {
-        DPlayer* player = dManager->GetDPlayer(static_cast<P>(role));
+        DPlayer* player = dManager->GetDPlayer(static_cast<Role>(role));
         if (!player) continue;
         const HIT_CATCH_SPEED_TYPE speedType = SpeedTypeOf(player);
         std::unique_ptr<DHitCatchInfo> info =
@@ -128,7 +128,7 @@ DHitCatchInfo* DHitCatchManager::Decide_Catch(const std::vector<DHitCatchInfo*>&
     DHitCatchInfo* flyChoice = nullptr;
     float bestDist = std::numeric_limits<float>::max();
     for (DHitCatchInfo* info : flies) {
-        if (flies.size() > 1 && info->Player->DefenseRole() == P::ePP_P) continue;
+        if (flies.size() > 1 && info->Player->DefenseRole() == Role::ePP_P) continue;
         const float dist = Vector3::Distance(info->Player->GetFootStepPos(), info->Position);
         const bool overDeepInfielder = flyChoice && IsFarInfieldPoint(*flyChoice) &&
                                        !Utility::IsInFielder(info->Player->DefenseRole());
@@ -142,12 +142,12 @@ DHitCatchInfo* DHitCatchManager::Decide_Catch(const std::vector<DHitCatchInfo*>&
 
     const InfoContainer* state = State();
     const float lr = state ? state->LRValue : 0.0f;
-    const P role = best->Player->DefenseRole();
-    if (role == P::ePP_1B && ((state && state->outCount >= 2) || AIFunc::GetRunnerCount(RunnerCountType::alive) == 0 ||
-                              std::fabs(lr) < 30.0f)) {
+    const Role role = best->Player->DefenseRole();
+    if (role == Role::ePP_1B && ((state && state->outCount >= 2) ||
+                                 AIFunc::GetRunnerCount(RunnerCountType::alive) == 0 || std::fabs(lr) < 30.0f)) {
         DHitCatchInfo* yield = nullptr;
-        DHitCatchInfo* second = CandidateOf(candidates, P::ePP_2B);
-        DHitCatchInfo* pitcher = CandidateOf(candidates, P::ePP_P);
+        DHitCatchInfo* second = CandidateOf(candidates, Role::ePP_2B);
+        DHitCatchInfo* pitcher = CandidateOf(candidates, Role::ePP_P);
         if (second && (second->Time < DDefine::Yield1BTo2BTime || lr < 15.0f)) yield = second;
         if (pitcher && (pitcher->Time < DDefine::Yield1BToPTime || lr < 15.0f) && (!yield || pitcher->Time < yield->Time))
             yield = pitcher;
@@ -156,11 +156,11 @@ DHitCatchInfo* DHitCatchManager::Decide_Catch(const std::vector<DHitCatchInfo*>&
             return yield;
         }
     }
-    if (role == P::ePP_3B) {
+    if (role == Role::ePP_3B) {
         const OffenseManager* offense = Instance::OFFENSE_MANAGER;
         const bool runnerAhead =
-            offense && (offense->GetRunner(P::ePP_RUNNER_2B) || offense->GetRunner(P::ePP_RUNNER_3B));
-        DHitCatchInfo* shortstop = CandidateOf(candidates, P::ePP_SS);
+            offense && (offense->GetRunner(Role::ePP_RUNNER_2B) || offense->GetRunner(Role::ePP_RUNNER_3B));
+        DHitCatchInfo* shortstop = CandidateOf(candidates, Role::ePP_SS);
         if (runnerAhead && shortstop && shortstop->Time < best->Time + 0.5f) {
             best->Player->SetNoHustle(true);
             return shortstop;
@@ -215,7 +215,7 @@ void DHitCatchManager::Setup_By_Network(int8_t hitBallCatchType, int8_t defenseR
                            time);
         return;
     }
-    DPlayer* player = dManager->GetDPlayer(static_cast<P>(defenseRole));
+    DPlayer* player = dManager->GetDPlayer(static_cast<Role>(defenseRole));
     if (!player) return;
     if (InfoContainer* state = Instance::INFO_CONTAINER)
         state->SetHitBallCatchType(static_cast<HITBALL_CATCH_TYPE>(hitBallCatchType), HITBALL_CATCH_TYPE::None);
@@ -241,10 +241,10 @@ void DHitCatchManager::Setup_By_Network(int8_t hitBallCatchType, int8_t defenseR
         Info->MotionInfo = DHitCatchMotionInfoTBL::GetData(1);
     }
 
-    player->State = DEFENSE_STATE_TYPE::HitCatch;
+    player->SetState(DEFENSE_STATE_TYPE::HitCatch);
     if (const DHitCatchMotionInfo* motion = Info->MotionInfo) {
-        player->CatchDelayEndTime = time + motion->DelayTime;
-        player->EndMotionTime = time + motion->CommonEndMotionTime;
+        player->SetCatchDelayEndTime(time + motion->DelayTime);
+        player->SetEndMotionTime(time + motion->CommonEndMotionTime);
         const auto motionMove = static_cast<HIT_CATCH_MOVE_TYPE>(motion->MoveType);
         if (motionMove == HIT_CATCH_MOVE_TYPE::LINEDRIVE_MOVE || motionMove == HIT_CATCH_MOVE_TYPE::LINEDRIVE_NO_MOVE)
             Info->IsLinedrive = true;
@@ -285,10 +285,10 @@ Vector3 DHitCatchManager::CatchPos() const { return Info ? Info->Position : Vect
 Vector3 DHitCatchManager::StartPos() const { return Info ? Info->StartPos : Vector3(); }
 float DHitCatchManager::Time() const { return Info ? Info->Time : std::numeric_limits<float>::max(); }
 const DHitCatchMotionInfo* DHitCatchManager::MotionData() const { return Info ? Info->MotionInfo : nullptr; }
-DPlayer* DHitCatchManager::CatchPlayer() const { return Info ? Info->Player : nullptr; }
+DPlayer* DHitCatchManager::CatchPlayer() const { return Info ? Info->Player.Get() : nullptr; }
 
 E_PLAYER_POSITION DHitCatchManager::CatchPlayerRole() const {
-    return Info && Info->Player ? Info->Player->DefenseRole() : P::ePP_NONE;
+    return Info && Info->Player ? Info->Player->DefenseRole() : Role::ePP_NONE;
 }
 
 DEFENSE_HIT_CATCH_TYPE DHitCatchManager::CatchType() const {
@@ -303,8 +303,8 @@ bool DHitCatchManager::IsToEndMotion() const { return Info && Info->IsToEndMotio
 
 bool DHitCatchManager::InfieldCatch() const {
     if (!Info) return false;
-    const P role = Info->Player ? Info->Player->DefenseRole() : P::ePP_NONE;
-    return role != P::ePP_LF && role != P::ePP_CF && role != P::ePP_RF;
+    const Role role = Info->Player ? Info->Player->DefenseRole() : Role::ePP_NONE;
+    return role != Role::ePP_LF && role != Role::ePP_CF && role != Role::ePP_RF;
 }
 
 } // namespace Vark::Mechanism

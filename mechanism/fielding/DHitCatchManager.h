@@ -57,6 +57,7 @@ public:
 
     bool SetupDone = false;
     bool PlayDone = false;
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     std::unique_ptr<DHitCatchInfo> Info;
     // End of the catcher's move on the play clock.

@@ -40,6 +40,7 @@ public:
 private:
     DInvokeManager() = default;
 
+    // Not owned: the hub owns the defence manager.
     static inline DefenseManager* dManager = nullptr;
     static inline std::vector<DInvoke> InvokeList;
     // Bumped by Reset so a pass started before it stops.

@@ -2,12 +2,15 @@
 
 #include "app/Log.h"
 #include "ball/BallPhysics.h"
+#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DLoseBallCatchFunc.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 
 namespace Vark::Mechanism {
+
+DPlayer* DLoseBallCatchManager::CatchPlayer() const { return Info.Player.Get(); }
 
 using engine::Vector3;
 

@@ -28,12 +28,13 @@ public:
     void SetJuggled(bool flag) { OnJuggle = flag; }
     void Update() {}
 
-    DPlayer* CatchPlayer() const { return Info.Player; }
+    DPlayer* CatchPlayer() const;
     float Time() const { return Info.Time; }
     engine::Vector3 CatchPos() const { return Info.Position; }
     const DHitCatchMotionInfo* MotionData() const { return Info.MotionInfo; }
     HIT_CATCH_MOVE_TYPE MoveType() const { return Info.MoveType; }
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;

@@ -7,10 +7,12 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DRunToBaseManager::Player() const { return Info.Player.Get(); }
+
 void DRunToBaseManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float) {
     Reset();
     if (!DefenseInfo || !DefenseInfo->Player) return;
-    const DPlayer* player = DefenseInfo->Player;
+    const DPlayer* player = DefenseInfo->Player.Get();
     Setup_Detail(player->DefenseRole(), DefenseInfo->Base, DefenseInfo->StartTime,
                  DefenseInfo->StartTime + DefenseInfo->ReachTime, player->GetFootStepPos(),
                  Utility::GetBasePos(DefenseInfo->Base), DefenseInfo->RunForTag ? 1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 // Vark::Mechanism::DRunToBaseManager: the current run of a ball holder to a base.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
@@ -16,7 +17,7 @@ public:
 
     float StartTime = -1.0f;
     float Time = -1.0f;
-    DPlayer* Player = nullptr;
+    engine::Ref<DPlayer> Player;
     engine::Vector3 Start_Pos;
     engine::Vector3 End_Pos;
     MBaseType Base = MBaseType::None;
@@ -39,9 +40,10 @@ public:
     void Update() {}
 
     float Time() const { return Info.Time; }
-    DPlayer* Player() const { return Info.Player; }
+    DPlayer* Player() const;
     MBaseType Base() const { return Info.Base; }
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;

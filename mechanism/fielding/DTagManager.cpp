@@ -18,12 +18,14 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DTagManager::Player() const { return Info.Player.Get(); }
+
 namespace {
 
 using engine::Vector3;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -34,7 +36,7 @@ bool DirCondition(TAG_TYPE dir, TAG_TYPE want, int p) { return p == 1 ? dir == w
 
 const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo* tagInfo) {
     if (!tagInfo || !tagInfo->Player) return nullptr;
-    using T = TAG_CAST_CONDITION_TYPE;
+    using Condition = TAG_CAST_CONDITION_TYPE;
     for (const DTagCastMotionCondition& row : DTagCastMotionConditionTBL::GetData()) {
         bool pass = true;
         const size_t n = std::min({static_cast<size_t>(std::max(row.Count, 0)), row.ConditionType.size(),
@@ -42,11 +44,11 @@ const DTagCastMotionInfo* DTagFunc::SelectMotion(const DTagInfo* tagInfo) {
         for (size_t i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[i];
             switch (row.ConditionType[i]) {
-            case T::ForeHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::ForeHandTag, p); break;
-            case T::Front: pass = DirCondition(tagInfo->Dir, TAG_TYPE::FrontTag, p); break;
-            case T::BackHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::BackHandTag, p); break;
-            case T::HeightMin: pass = !(tagInfo->Height < static_cast<float>(p)); break;
-            case T::HeightMax: pass = !(tagInfo->Height > static_cast<float>(p)); break;
+            case Condition::ForeHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::ForeHandTag, p); break;
+            case Condition::Front: pass = DirCondition(tagInfo->Dir, TAG_TYPE::FrontTag, p); break;
+            case Condition::BackHand: pass = DirCondition(tagInfo->Dir, TAG_TYPE::BackHandTag, p); break;
+            case Condition::HeightMin: pass = !(tagInfo->Height < static_cast<float>(p)); break;
+            case Condition::HeightMax: pass = !(tagInfo->Height > static_cast<float>(p)); break;
             default: break;
             }
         }
@@ -101,7 +103,7 @@ void DTagManager::Setup_By_Network(DPlayer* player, MBaseType targetBase, E_PLAY
 
 void DTagManager::SetDetail() {
     if (!Info.Player || !Info.TargetRunner) return;
-    Vector3 f = Facing(Info.Player);
+    Vector3 f = Facing(Info.Player.Get());
     f.y = 0.0f;
     Vector3 r = Info.TargetRunner->FootPos() - Utility::GetBasePos(Info.Base);
     r.y = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 // Vark::Mechanism::DTagManager: the current tag play: the fielder with the ball goes to a base and
 // tags a runner who is not forced there.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Enum.h"
 #include "mechanism/BASE_TAG_TYPE.h"
@@ -23,7 +24,7 @@ class DTagInfo {
 public:
     float StartTime = -1.0f;
     float Time = -1.0f;
-    DPlayer* Player = nullptr;
+    engine::Ref<DPlayer> Player;
     engine::Vector3 Start_Pos;
     engine::Vector3 End_Pos;
     engine::Vector3 tagLookPos;
@@ -31,7 +32,9 @@ public:
     TAG_TYPE Dir = TAG_TYPE::NONE;
     // Centimetres.
     float Height = 0.0f;
+    // Not owned: the runner's actor owns his runner logic.
     RunnerAI* TargetRunner = nullptr;
+    // A row of the tag motion table, which owns it.
     const DTagCastMotionInfo* motionInfo = nullptr;
     bool NeedRotate = false;
     bool TagOut = false;
@@ -73,16 +76,18 @@ public:
 
     bool TagOut() const { return Info.TagOut; }
     float Time() const { return Info.Time; }
-    DPlayer* Player() const { return Info.Player; }
+    DPlayer* Player() const;
     MBaseType Base() const { return Info.Base; }
     RunnerAI* TargetRunner() const { return Info.TargetRunner; }
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;
     DTagInfo Info;
 
 private:
+    // Not owned: the runner's actor owns his runner logic.
     const RunnerAI* taggedRunner = nullptr;
     MBaseType taggedBase = MBaseType::None;
 };

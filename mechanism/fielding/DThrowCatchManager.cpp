@@ -20,12 +20,14 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DThrowCatchManager::Player() const { return Info.Player.Get(); }
+
 namespace {
 
 using engine::Vector3;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -41,38 +43,38 @@ bool IsWideFront(DEFENSE_DIRECTION d) {
 }
 
 bool ConditionPasses(const DThrowCatchInfo& c, THROW_CATCH_CONDITION_TYPE type, int p) {
-    using T = THROW_CATCH_CONDITION_TYPE;
-    const DPlayer* receiver = c.Player;
+    using Condition = THROW_CATCH_CONDITION_TYPE;
+    const DPlayer* receiver = c.Player.Get();
     switch (type) {
-    case T::Front: return DirIs(c.Dir, DEFENSE_DIRECTION::Front, p);
-    case T::Back: return DirIs(c.Dir, DEFENSE_DIRECTION::Back, p);
-    case T::ForeHand: return DirIs(c.Dir, DEFENSE_DIRECTION::ForeHand, p);
-    case T::BackHand: return DirIs(c.Dir, DEFENSE_DIRECTION::BackHand, p);
-    case T::MinCatchTime: return c.ActionTime - c.CatchAnimationStartTime >= static_cast<float>(p) / 1000.0f;
-    case T::OnBaseCatch: return FlagCondition(p, c.OnBaseCatch);
-    case T::RunCatch: return FlagCondition(p, c.RunCatch);
-    case T::TossCatch: return FlagCondition(p, c.tossCatch);
-    case T::RunnerReachRemainTimeMax: return c.TimeDiffWithRunner <= static_cast<float>(p) / 1000.0f;
-    case T::HeightMin: return c.Height >= static_cast<float>(p);
-    case T::HeightMax: return c.Height <= static_cast<float>(p);
-    case T::Relay: return FlagCondition(p, c.TargetBase == MBaseType::Relay);
-    case T::TagReadyCatch:
+    case Condition::Front: return DirIs(c.Dir, DEFENSE_DIRECTION::Front, p);
+    case Condition::Back: return DirIs(c.Dir, DEFENSE_DIRECTION::Back, p);
+    case Condition::ForeHand: return DirIs(c.Dir, DEFENSE_DIRECTION::ForeHand, p);
+    case Condition::BackHand: return DirIs(c.Dir, DEFENSE_DIRECTION::BackHand, p);
+    case Condition::MinCatchTime: return c.ActionTime - c.CatchAnimationStartTime >= static_cast<float>(p) / 1000.0f;
+    case Condition::OnBaseCatch: return FlagCondition(p, c.OnBaseCatch);
+    case Condition::RunCatch: return FlagCondition(p, c.RunCatch);
+    case Condition::TossCatch: return FlagCondition(p, c.tossCatch);
+    case Condition::RunnerReachRemainTimeMax: return c.TimeDiffWithRunner <= static_cast<float>(p) / 1000.0f;
+    case Condition::HeightMin: return c.Height >= static_cast<float>(p);
+    case Condition::HeightMax: return c.Height <= static_cast<float>(p);
+    case Condition::Relay: return FlagCondition(p, c.TargetBase == MBaseType::Relay);
+    case Condition::TagReadyCatch:
         if (c.RunCatch) return false;
         return p == 1 ? c.tagNeed : (p == 0 ? !c.tagNeed : true);
-    case T::DoublePlay2B: return p != 1 || c.TargetBase == MBaseType::Base2;
-    case T::Base1Front:
-    case T::Base1Back: {
+    case Condition::DoublePlay2B: return p != 1 || c.TargetBase == MBaseType::Base2;
+    case Condition::Base1Front:
+    case Condition::Base1Back: {
         if (p != 1) return true;
         float angle = 0.0f;
         const DEFENSE_DIRECTION d = DPlayerFunc::CalcDirection_Narrow_Side(
             Facing(receiver), receiver->isLeftHand(), Utility::GetBasePos(MBaseType::Base1) - Utility::GetBasePos(MBaseType::Base2), angle);
-        if (type == T::Base1Front) return d == DEFENSE_DIRECTION::Front || d == DEFENSE_DIRECTION::BackHand;
+        if (type == Condition::Base1Front) return d == DEFENSE_DIRECTION::Front || d == DEFENSE_DIRECTION::BackHand;
         return d == DEFENSE_DIRECTION::Back || d == DEFENSE_DIRECTION::ForeHand;
     }
-    case T::Base: return p < 1 || p > 4 || c.TargetBase == static_cast<MBaseType>(p);
-    case T::OriginalFeetBackCatch: return FlagCondition(p, receiver->OriginalFeetBaseCover);
-    case T::WideFront: return p == 1 ? IsWideFront(c.DetailDir) : !IsWideFront(c.DetailDir);
-    case T::BackBackHand:
+    case Condition::Base: return p < 1 || p > 4 || c.TargetBase == static_cast<MBaseType>(p);
+    case Condition::OriginalFeetBackCatch: return FlagCondition(p, receiver->IsOriginalFeetBaseCover());
+    case Condition::WideFront: return p == 1 ? IsWideFront(c.DetailDir) : !IsWideFront(c.DetailDir);
+    case Condition::BackBackHand:
         return p == 1 ? c.DetailDir == DEFENSE_DIRECTION::Back_BackHand : c.DetailDir != DEFENSE_DIRECTION::Back_BackHand;
     default: return true;
     }
@@ -128,8 +130,8 @@ void DThrowCatchManager::Setup(const DBaseDefenseTimeInfo* DefenseInfo, float Cu
                                bool throwWide, bool toEndMotion, bool tossCatch) {
     Reset();
     if (!DefenseInfo || !DefenseInfo->Player || !DefenseInfo->Target) return;
-    DPlayer* receiver = DefenseInfo->Target;
-    DPlayer* thrower = DefenseInfo->Player;
+    DPlayer* receiver = DefenseInfo->Target.Get();
+    DPlayer* thrower = DefenseInfo->Player.Get();
     Info.Player = receiver;
     Info.ThrowPlayer = thrower;
     Info.CatchAnimationStartTime = DefenseInfo->ActionStartTime;
@@ -217,16 +219,16 @@ void DThrowCatchManager::Setup_By_Network(const EventDefenderThrow& eThrow) {
 void DThrowCatchManager::SelectMotion() { Info.MotionInfo = DThrowCatchFunc::SelectMotion(&Info); }
 
 void DThrowCatchManager::SetupMotion() {
-    DPlayer* receiver = Info.Player;
+    DPlayer* receiver = Info.Player.Get();
     if (!receiver) return;
     int v = 0;
     if (const DThrowCatchMotionInfo* m = Info.MotionInfo) {
         v = m->ParameterValue;
-        receiver->IsThrowCatchState = true;
-        receiver->StateParameter = v;
-        receiver->CatchDelayEndTime = Info.ActionTime + m->DelayTime;
-        receiver->EndMotionTime = Info.ActionTime + m->EndMotionTime;
-        receiver->ThrowCatchToThrowMotionEndTime = Info.ActionTime + DDefine::Throw_Catch_Delay;
+        receiver->SetThrowCatchState(true);
+        receiver->SetStateParameter(v);
+        receiver->SetCatchDelayEndTime(Info.ActionTime + m->DelayTime);
+        receiver->SetEndMotionTime(Info.ActionTime + m->EndMotionTime);
+        receiver->SetThrowCatchToThrowMotionEndTime(Info.ActionTime + DDefine::Throw_Catch_Delay);
         Info.AttachType = m->AttachToHand ? BallAttachType::Hand : BallAttachType::Glove;
     }
     receiver->SetParameter("ThrowCatchType", v);

@@ -1,6 +1,7 @@
 #pragma once
 // Vark::Mechanism::DThrowCatchManager: the receiving end of the current throw: who catches it,
 // from whom, where and when, how (on the base, on the run, a toss), and with which motion.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/behaviours/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/BallAttachType.h"
@@ -26,8 +27,8 @@ public:
     float ActionTime = -1.0f;
     float ReachTime = -1.0f;
     float CatchAnimationStartTime = 0.0f;
-    DPlayer* Player = nullptr;
-    DPlayer* ThrowPlayer = nullptr;
+    engine::Ref<DPlayer> Player;
+    engine::Ref<DPlayer> ThrowPlayer;
     MBaseType TargetBase = MBaseType::None;
     bool OnBaseCatch = false;
     bool RunCatch = false;
@@ -38,6 +39,7 @@ public:
     DEFENSE_DIRECTION DetailDir = DEFENSE_DIRECTION::None;
     // Centimetres.
     float Height = 0.0f;
+    // A row of the throw-catch motion table, which owns it.
     const DThrowCatchMotionInfo* MotionInfo = nullptr;
     bool catchMiss = false;
     BallAttachType AttachType = BallAttachType::None;
@@ -67,10 +69,11 @@ public:
     void Update() {}
 
     float Time() const { return Info.ReachTime; }
-    DPlayer* Player() const { return Info.Player; }
+    DPlayer* Player() const;
     MBaseType Base() const { return Info.TargetBase; }
     BallAttachType AttachType() const { return Info.AttachType; }
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;

@@ -28,7 +28,7 @@ constexpr float kMaxFloat = std::numeric_limits<float>::max();
 constexpr float kRad2Deg = 57.29578f;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -62,7 +62,7 @@ bool ThrowTypePasses(const DThrowInfo& info, const DPlayer* thrower, int p) {
     }
 }
 
-bool StateParameterIs(const DPlayer* p, bool state, int value) { return state && p->StateParameter == value; }
+bool StateParameterIs(const DPlayer* p, bool state, int value) { return state && p->GetStateParameter() == value; }
 
 bool BaseConditionPasses(int p, MBaseType target, MBaseType base) { return p != 1 || target == base; }
 
@@ -76,22 +76,22 @@ float DThrowFunc::ThrowDeceleration() {
 // fielders' table defaults.
 float DThrowFunc::CalcSpeed(const DPlayer* thrower, DEFENSE_DIRECTION dir, float) {
     if (!thrower) return 0.0f;
-    const bool own = thrower->Base_Throw_Speed > 1.0f;
+    const bool own = thrower->GetBase_Throw_Speed() > 1.0f;
     const auto stat = [own](float value, DefaultDefenderData row) {
         return own ? value : DefaultDefenderTBL::GetData(row);
     };
-    const float deviation = stat(thrower->Throw_Speed_Deviation, DefaultDefenderData::ThrowSpeedDeviationRate);
+    const float deviation = stat(thrower->GetThrow_Speed_Deviation(), DefaultDefenderData::ThrowSpeedDeviationRate);
     const float e = engine::Random::Range(-deviation, deviation);
-    const float v = own ? thrower->Base_Throw_Speed : DefaultDefenderTBL::GetData(DefaultDefenderData::ThrowSpeed) / 3.6f;
+    const float v = own ? thrower->GetBase_Throw_Speed() : DefaultDefenderTBL::GetData(DefaultDefenderData::ThrowSpeed) / 3.6f;
     switch (dir) {
     case DEFENSE_DIRECTION::Front:
-        return v * stat(thrower->Throw_Front_Speed_Rate, DefaultDefenderData::ThrowSpeedFrontRate) / 100.0f;
+        return v * stat(thrower->GetThrow_Front_Speed_Rate(), DefaultDefenderData::ThrowSpeedFrontRate) / 100.0f;
     case DEFENSE_DIRECTION::Back:
-        return v * stat(thrower->Throw_Back_Speed_Rate, DefaultDefenderData::ThrowSpeedBackRate) / 100.0f;
+        return v * stat(thrower->GetThrow_Back_Speed_Rate(), DefaultDefenderData::ThrowSpeedBackRate) / 100.0f;
     case DEFENSE_DIRECTION::ForeHand:
-        return v * stat(thrower->Throw_ForeHand_Speed_Rate, DefaultDefenderData::ThrowSpeedForehandRate) / 100.0f;
+        return v * stat(thrower->GetThrow_ForeHand_Speed_Rate(), DefaultDefenderData::ThrowSpeedForehandRate) / 100.0f;
     case DEFENSE_DIRECTION::BackHand:
-        return v * stat(thrower->Throw_BackHand_Speed_Rate, DefaultDefenderData::ThrowSpeedBackhandRate) / 100.0f;
+        return v * stat(thrower->GetThrow_BackHand_Speed_Rate(), DefaultDefenderData::ThrowSpeedBackhandRate) / 100.0f;
     default: return v * (100.0f + e) / 100.0f;
     }
 }
@@ -151,48 +151,48 @@ float DThrowFunc::CalcYSpeed_WithHandHeight(float t, float startHeight, float ta
 }
 
 const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, bool waitToThrow) {
-    const DPlayer* thrower = info.Player;
+    const DPlayer* thrower = info.Player.Get();
     const DThrowMotionInfo* fallback = DThrowMotionInfoTBL::GetData(1);
     if (!thrower) return fallback;
     const int r = engine::Random::Range(0, 100);
     const float dist = Vector3::Distance(thrower->GetFootStepPos(), info.TargetPos);
-    using T = THROW_CONDITION_TYPE;
+    using Condition = THROW_CONDITION_TYPE;
     for (const DThrowCondition& row : DThrowMotionConditionTBL::GetData()) {
         bool pass = true;
         const int n = std::min<int>(row.Count, static_cast<int>(std::min(row.ConditionType.size(), row.ConditionParam.size())));
         for (int i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[static_cast<size_t>(i)];
             switch (row.ConditionType[static_cast<size_t>(i)]) {
-            case T::Front: pass = (info.Dir == DEFENSE_DIRECTION::Front) == (p == 1); break;
-            case T::Back: pass = (info.Dir == DEFENSE_DIRECTION::Back) == (p == 1); break;
-            case T::ForeHand: pass = (info.Dir == DEFENSE_DIRECTION::ForeHand) == (p == 1); break;
-            case T::BackHand: pass = (info.Dir == DEFENSE_DIRECTION::BackHand) == (p == 1); break;
-            case T::InFielder: pass = thrower->isInfielder() == (p == 1); break;
-            case T::DistMin: pass = dist >= static_cast<float>(p); break;
-            case T::DistMax: pass = dist <= static_cast<float>(p); break;
-            case T::ThrowType: pass = ThrowTypePasses(info, thrower, p); break;
-            case T::CatchRun: pass = (p == 1) == info.AfterRunningCatch; break;
-            case T::Base1: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base1); break;
-            case T::Base2: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base2); break;
-            case T::Base3: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base3); break;
-            case T::BaseH: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::BaseH); break;
-            case T::Random: pass = r <= p; break;
-            case T::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
-            case T::HitCatchType: pass = StateParameterIs(thrower, thrower->IsHitCatchState, p); break;
-            case T::MinAngle: pass = info.LRAngle >= static_cast<float>(p); break;
-            case T::MaxAngle: pass = info.LRAngle <= static_cast<float>(p); break;
-            case T::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
-            case T::RunnerRemainTime: pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p); break;
+            case Condition::Front: pass = (info.Dir == DEFENSE_DIRECTION::Front) == (p == 1); break;
+            case Condition::Back: pass = (info.Dir == DEFENSE_DIRECTION::Back) == (p == 1); break;
+            case Condition::ForeHand: pass = (info.Dir == DEFENSE_DIRECTION::ForeHand) == (p == 1); break;
+            case Condition::BackHand: pass = (info.Dir == DEFENSE_DIRECTION::BackHand) == (p == 1); break;
+            case Condition::InFielder: pass = thrower->isInfielder() == (p == 1); break;
+            case Condition::DistMin: pass = dist >= static_cast<float>(p); break;
+            case Condition::DistMax: pass = dist <= static_cast<float>(p); break;
+            case Condition::ThrowType: pass = ThrowTypePasses(info, thrower, p); break;
+            case Condition::CatchRun: pass = (p == 1) == info.AfterRunningCatch; break;
+            case Condition::Base1: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base1); break;
+            case Condition::Base2: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base2); break;
+            case Condition::Base3: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::Base3); break;
+            case Condition::BaseH: pass = BaseConditionPasses(p, info.TargetBase, MBaseType::BaseH); break;
+            case Condition::Random: pass = r <= p; break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->InThrowCatchState(), p); break;
+            case Condition::HitCatchType: pass = StateParameterIs(thrower, thrower->InHitCatchState(), p); break;
+            case Condition::MinAngle: pass = info.LRAngle >= static_cast<float>(p); break;
+            case Condition::MaxAngle: pass = info.LRAngle <= static_cast<float>(p); break;
+            case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
+            case Condition::RunnerRemainTime: pass = AIFunc::GetRunnerRemainTime(info.TargetBase) <= static_cast<float>(p); break;
             default: break;
             }
         }
         if (!pass) continue;
         int param = row.Result;
-        const bool holding = thrower->State == DEFENSE_STATE_TYPE::PitcherHold ||
-                             thrower->State == DEFENSE_STATE_TYPE::CatcherCatch || waitToThrow;
+        const bool holding = thrower->GetState() == DEFENSE_STATE_TYPE::PitcherHold ||
+                             thrower->GetState() == DEFENSE_STATE_TYPE::CatcherCatch || waitToThrow;
         if (holding) {
             if (dist > 50.0f) param = row.DoubleStepID;
-        } else if (thrower->Throw_TwoStep_Motion_Probability > static_cast<float>(engine::Random::Range(0, 100))) {
+        } else if (thrower->GetThrow_TwoStep_Motion_Probability() > static_cast<float>(engine::Random::Range(0, 100))) {
             param = row.DoubleStepID;
         }
         const DThrowMotionInfo* motion = DThrowMotionInfoTBL::GetData(param);
@@ -204,20 +204,20 @@ const DThrowMotionInfo* DThrowFunc::SelectMotion(const DThrowInfo& info, float, 
 const DThrowMotionInfo* DThrowFunc::SelectSpecialThrowMotion(const DPlayer* thrower, float angle, int specialType) {
     if (!thrower) return nullptr;
     const int r = engine::Random::Range(0, 100);
-    using T = THROW_CONDITION_TYPE;
+    using Condition = THROW_CONDITION_TYPE;
     for (const DThrowCondition& row : DThrowMotionConditionTBL::GetData()) {
         bool pass = true;
         const int n = std::min<int>(row.Count, static_cast<int>(std::min(row.ConditionType.size(), row.ConditionParam.size())));
         for (int i = 0; i < n && pass; ++i) {
             const int p = row.ConditionParam[static_cast<size_t>(i)];
             switch (row.ConditionType[static_cast<size_t>(i)]) {
-            case T::ThrowType: pass = p == specialType; break;
-            case T::CatchRun: pass = p == 1; break;
-            case T::Random: pass = r <= p; break;
-            case T::ThrowCatchType: pass = StateParameterIs(thrower, thrower->IsThrowCatchState, p); break;
-            case T::MinAngle: pass = angle >= static_cast<float>(p); break;
-            case T::MaxAngle: pass = angle <= static_cast<float>(p); break;
-            case T::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
+            case Condition::ThrowType: pass = p == specialType; break;
+            case Condition::CatchRun: pass = p == 1; break;
+            case Condition::Random: pass = r <= p; break;
+            case Condition::ThrowCatchType: pass = StateParameterIs(thrower, thrower->InThrowCatchState(), p); break;
+            case Condition::MinAngle: pass = angle >= static_cast<float>(p); break;
+            case Condition::MaxAngle: pass = angle <= static_cast<float>(p); break;
+            case Condition::IsLeftHand: pass = (p != 0) == thrower->isLeftHand(); break;
             default: break;
             }
         }

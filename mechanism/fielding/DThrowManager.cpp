@@ -17,13 +17,15 @@
 
 namespace Vark::Mechanism {
 
+DPlayer* DThrowManager::Player() const { return Info.Player.Get(); }
+
 namespace {
 
 using engine::Vector3;
 constexpr float kRad2Deg = 57.29578f;
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -49,7 +51,7 @@ bool DThrowManager::isGloveThrow() const { return !Info.MotionInfo || Info.Motio
 void DThrowManager::Setup(const DBaseDefenseTimeInfo* plan, float CurTime, bool onBaseCatch) {
     Reset();
     if (!plan || !plan->Player || !plan->Target) return;
-    DPlayer* thrower = plan->Player;
+    DPlayer* thrower = plan->Player.Get();
     Info.TargetPos = plan->Target->GetFootStepPos();
     if (onBaseCatch && IsBase(plan->Base)) Info.TargetPos = Utility::GetBasePos(plan->Base);
     Info.TargetBase = plan->Base;
@@ -110,7 +112,7 @@ void DThrowManager::Setup_By_Network(const EventDefenderThrow& record) {
     Info.Speed = record.fThrowSpeed;
     Info.throwWide = record.bThrowWide;
     Info.throwBound = record.bThrowBound;
-    Info.Hold = thrower->State == DEFENSE_STATE_TYPE::PitcherHold;
+    Info.Hold = thrower->GetState() == DEFENSE_STATE_TYPE::PitcherHold;
     Info.MotionInfo = DThrowMotionInfoTBL::GetData(record.motionParameter);
     if (!Info.MotionInfo) Info.MotionInfo = DThrowMotionInfoTBL::GetData(1);
     Info.isRounding = false;
@@ -140,11 +142,11 @@ void DThrowManager::Setup_Rounding(DPlayer* thrower, DPlayer* receiver, float st
     Info.TargetPos = receiver->GetFootStepPos();
     Info.Dir = DPlayerFunc::CalcDirection_WideForeHand(Facing(thrower), thrower->isLeftHand(),
                                                        Info.TargetPos - thrower->GetFootStepPos());
-    if (thrower->RoundingType == ROUNDING_TYPE::Outfielder_Running && thrower->isInfielder())
-        thrower->RoundingType = ROUNDING_TYPE::Normal;
+    if (thrower->GetRoundingType() == ROUNDING_TYPE::Outfielder_Running && thrower->isInfielder())
+        thrower->SetRoundingType(ROUNDING_TYPE::Normal);
     const DEFENSE_DIRECTION dir = Info.Dir;
     int param = 50105;
-    switch (thrower->RoundingType) {
+    switch (thrower->GetRoundingType()) {
     case ROUNDING_TYPE::None:
     case ROUNDING_TYPE::Normal: {
         const float r = engine::Random::Range(0.0f, 3.0f);

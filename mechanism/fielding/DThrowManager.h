@@ -2,6 +2,7 @@
 // Vark::Mechanism::DThrowManager: the one throw of the current play (to a base or the relay man,
 // a toss, a ball-round throw after an out, or a juggled ball popping out of the glove): thrower,
 // receiver, target, timing, launch speed and angle, and the throw motion.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/behaviours/DEFENSE_DIRECTION.h"
 #include "mechanism/running/MBaseType.h"
@@ -26,8 +27,8 @@ public:
     float RealReachTime = 0.0f;
     float WaitTime = 0.0f;
     float DelayEndTime = 0.0f;
-    DPlayer* Player = nullptr;
-    DPlayer* TargetPlayer = nullptr;
+    engine::Ref<DPlayer> Player;
+    engine::Ref<DPlayer> TargetPlayer;
     MBaseType TargetBase = MBaseType::None;
     engine::Vector3 TargetPos;
     engine::Vector3 vDir;
@@ -50,6 +51,7 @@ public:
     bool easyTo1B_SS_3B = false;
     bool easyTo1B_P = false;
     bool easyTo1B_Common = false;
+    // A row of the throw motion table, which owns it.
     const DThrowMotionInfo* MotionInfo = nullptr;
 };
 
@@ -77,7 +79,7 @@ public:
     void Update() {}
 
     float Time() const { return Info.Time; }
-    DPlayer* Player() const { return Info.Player; }
+    DPlayer* Player() const;
     engine::Vector3 TargetPos() const { return Info.TargetPos; }
     float LH() const { return Info.LHAngle; }
     float SPEED() const { return Info.Speed; }
@@ -86,6 +88,7 @@ public:
     bool isAttachBall() const;
     bool isGloveThrow() const;
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     bool SetupDone = false;
     bool PlayDone = false;

@@ -29,7 +29,7 @@ namespace Vark::Mechanism {
 namespace {
 
 using engine::Vector3;
-using S = DEFENSE_STATE_TYPE;
+using DefState = DEFENSE_STATE_TYPE;
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
 
 bool OptionFlag(Option::Flag flag) {
@@ -58,7 +58,7 @@ float Remain(MBaseType base) { return AIFunc::GetRunnerRemainTime(base); }
 
 bool IsBase(MBaseType b) { return b >= MBaseType::Base1 && b <= MBaseType::BaseH; }
 bool HolderInfielder(const DBaseDefenseTimeInfo* plan) { return plan && plan->Player && plan->Player->isInfielder(); }
-bool IsEmpty(const DBaseDefenseTimeInfo* plan) { return !plan || plan->Type == S::None; }
+bool IsEmpty(const DBaseDefenseTimeInfo* plan) { return !plan || plan->Type == DefState::None; }
 
 } // namespace
 
@@ -70,23 +70,33 @@ void DTimeExpectFunc::CalcPlayerDefenseStartTime(const DPlayer* player, float Cu
     const DHitCatchManager* hit = dm ? dm->HIT_CATCH_MANAGER() : nullptr;
     const DLoseBallCatchManager* loose = dm ? dm->LOSE_BALL_CATCH_MANAGER() : nullptr;
     const DThrowCatchManager* throwCatch = dm ? dm->THROW_CATCH_MANAGER() : nullptr;
-    switch (player->State) {
-    case S::PitcherHold: startTime = CurTime + DDefine::Hold_Throw_ReadyTime; break;
-    case S::CatcherCatch:
-    case S::HitCatch:
-    case S::RunToBase:
-    case S::HaveBall: startTime = std::max(startTime, player->CatchDelayEndTime); break;
-    case S::LoseBallCatch: if (loose) startTime = loose->Time() + DDefine::Minimum_Catch_Delay; break;
-    case S::ThrowCatch: if (throwCatch) startTime = throwCatch->Time() + DDefine::Throw_Catch_Delay; break;
+    switch (player->GetState()) {
+    case DefState::PitcherHold: startTime = CurTime + DDefine::Hold_Throw_ReadyTime; break;
+    case DefState::CatcherCatch:
+    case DefState::HitCatch:
+    case DefState::RunToBase:
+    case DefState::HaveBall: startTime = std::max(startTime, player->GetCatchDelayEndTime()); break;
+    case DefState::LoseBallCatch:
+        if (loose) startTime = loose->Time() + DDefine::Minimum_Catch_Delay;
+        break;
+    case DefState::ThrowCatch:
+        if (throwCatch) startTime = throwCatch->Time() + DDefine::Throw_Catch_Delay;
+        break;
     default: break;
     }
-    switch (player->State) {
-    case S::PitcherHold:
-    case S::CatcherCatch:
-    case S::HaveBall: startTimeNoDelay = startTime; break;
-    case S::HitCatch: if (hit) startTimeNoDelay = hit->Time(); break;
-    case S::LoseBallCatch: if (loose) startTimeNoDelay = loose->Time(); break;
-    case S::ThrowCatch: if (throwCatch) startTimeNoDelay = throwCatch->Time(); break;
+    switch (player->GetState()) {
+    case DefState::PitcherHold:
+    case DefState::CatcherCatch:
+    case DefState::HaveBall: startTimeNoDelay = startTime; break;
+    case DefState::HitCatch:
+        if (hit) startTimeNoDelay = hit->Time();
+        break;
+    case DefState::LoseBallCatch:
+        if (loose) startTimeNoDelay = loose->Time();
+        break;
+    case DefState::ThrowCatch:
+        if (throwCatch) startTimeNoDelay = throwCatch->Time();
+        break;
     default: startTimeNoDelay = CurTime; break;
     }
     startTime = std::max(startTime, CurTime);
@@ -97,11 +107,11 @@ Vector3 DTimeExpectFunc::CalcPlayerDefenseStartPos(const DPlayer* player) {
     if (!player) return Vector3();
     const DefenseManager* dm = Instance::DEFENSE_MANAGER;
     if (dm) {
-        if (player->State == S::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
-        if (player->State == S::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
+        if (player->GetState() == DefState::ThrowCatch && dm->THROW_MANAGER()) return dm->THROW_MANAGER()->TargetPos();
+        if (player->GetState() == DefState::LoseBallCatch && dm->LOSE_BALL_CATCH_MANAGER())
             return dm->LOSE_BALL_CATCH_MANAGER()->CatchPos();
         const DHitCatchManager* hit = dm->HIT_CATCH_MANAGER();
-        if (player->State == S::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
+        if (player->GetState() == DefState::HitCatch && hit && dm->CurTime < hit->Time()) return hit->CatchPos();
     }
     return player->GetFootStepPos();
 }
@@ -172,8 +182,8 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
     const RunnerAI* runner = Ahead(base);
     plan.tagNeed = runner && !runner->isForce() && !runner->isOut() && !runner->isScore() && !runner->isBaseReach();
     plan.Player = player;
-    plan.Hold = player->State == S::PitcherHold;
-    plan.CatcherStealThrow = player->State == S::CatcherCatch;
+    plan.Hold = player->GetState() == DefState::PitcherHold;
+    plan.CatcherStealThrow = player->GetState() == DefState::CatcherCatch;
     if (const DHitCatchManager* hit = dManager->HIT_CATCH_MANAGER()) {
         plan.PlayerOnRunningCatch = hit->IsOnRunningCatch();
         plan.RunCatchMoveVector = hit->GetMoveVector();
@@ -208,28 +218,28 @@ void DTimeExpectManager::ExpectTime_PerBase(DBaseDefenseTimeInfo& plan, DPlayer*
 }
 
 bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseType base, float startTime) {
-    DPlayer* holder = plan.Player;
+    DPlayer* holder = plan.Player.Get();
     const auto tagPlan = [&] {
         plan.Base = base;
         plan.StartTime = plan.ActionStartTime = startTime;
         plan.ReachTime = DDefine::Default_Tag_Ready_Time;
-        plan.Type = S::Tag;
+        plan.Type = DefState::Tag;
         return true;
     };
-    switch (holder->State) {
-    case S::CatcherCatch:
-    case S::HaveBall:
+    switch (holder->GetState()) {
+    case DefState::CatcherCatch:
+    case DefState::HaveBall:
         if (plan.tagNeed && Vector3::Distance(holder->GetFootStepPos(), Utility::GetBasePos(base)) > DDefine::Default_Tag_Dist) {
             plan.Target = holder;
             plan.Base = base;
             plan.StartTime = plan.ActionStartTime = startTime;
             plan.ReachTime = DFieldFormationFunction::Calc_WalkBaseCover(holder->GetFootStepPos(), Utility::GetBasePos(base));
             plan.RunForTag = true;
-            plan.Type = S::RunToBase;
+            plan.Type = DefState::RunToBase;
             return true;
         }
         return tagPlan();
-    case S::RunToBase: {
+    case DefState::RunToBase: {
         // He is already running the ball to a base: to this one the plan holds that run's arrival;
         // any other base stays unplanned.
         const DRunToBaseManager* run = dManager ? dManager->RUN_TO_BASE_MANAGER() : nullptr;
@@ -239,11 +249,11 @@ bool DTimeExpectManager::ExpectTime_BaseOwner(DBaseDefenseTimeInfo& plan, MBaseT
             plan.StartTime = plan.ActionStartTime = run->Info.StartTime;
             plan.ReachTime = run->Info.Time - run->Info.StartTime;
             plan.RunForTag = plan.tagNeed;
-            plan.Type = S::RunToBase;
+            plan.Type = DefState::RunToBase;
         }
         return true;
     }
-    case S::ThrowCatch: {
+    case DefState::ThrowCatch: {
         const DThrowCatchManager* tc = dManager ? dManager->THROW_CATCH_MANAGER() : nullptr;
         if (tc && IsBase(tc->Base()) && tc->Info.OnBaseCatch) return tagPlan();
         return false;
@@ -265,106 +275,149 @@ void DTimeExpectManager::Setup_ExpectTime_Toss(DBaseDefenseTimeInfo& plan, Vecto
         plan.ReachTime = ownerTime - plan.StartTime;
         plan.ThrowTargetRunCatch = true;
     }
-    plan.Type = S::Throw;
+    plan.Type = DefState::Throw;
     plan.Toss = true;
     plan.CancelDelay = true;
     if (plan.PlayerOnDivingCatch) {
         float angle = 0.0f;
-        DThrowFunc::ThrowAngle(plan.Player, plan.RunCatchMoveVector, target, angle);
+        DThrowFunc::ThrowAngle(plan.Player.Get(), plan.RunCatchMoveVector, target, angle);
         plan.throwLRAngle = angle;
-        if (!DThrowFunc::DivingTossPossible(plan.Player, plan.RunCatchMoveVector, startPos, target, angle))
+        if (!DThrowFunc::DivingTossPossible(plan.Player.Get(), plan.RunCatchMoveVector, startPos, target, angle))
             plan.CancelDelay = false;
     }
 }
 
+namespace {
+
+// A throw's plan in seconds on the defence clock: the start, the throw motion's length, the
+// arrival at the target and the flight.
+struct ThrowTiming {
+    float start;
+    float motion;
+    float reach;
+    float flight;
+};
+
+// A running or diving catch may throw at once: the throw angle, and no catch delay when the
+// throw is possible from that motion.
+void SetupSpecialThrow(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target) {
+    DPlayer* thrower = plan.Player.Get();
+    float angle = 0.0f;
+    if (plan.PlayerOnRunningCatch) {
+        DThrowFunc::ThrowAngle(thrower, plan.RunCatchMoveVector, target, angle);
+        plan.throwLRAngle = angle;
+        if (DThrowFunc::RunningThrowPossible(thrower, plan.RunCatchMoveVector, startPos, target, angle))
+            plan.CancelDelay = true;
+    } else if (plan.PlayerOnDivingCatch) {
+        DThrowFunc::ThrowAngle(thrower, plan.RunCatchMoveVector, target, angle);
+        plan.throwLRAngle = angle;
+        if (DThrowFunc::DivingThrowPossible(thrower, plan.RunCatchMoveVector, startPos, target, angle))
+            plan.CancelDelay = true;
+    }
+}
+
+// A long outfield throw may go off target, an infielder's may be wild; a throw that is neither
+// may bounce once.
+void SetupThrowError(DBaseDefenseTimeInfo& plan, bool infielder, float dist) {
+    DPlayer* thrower = plan.Player.Get();
+    const auto oneBound = [&] {
+        if (DDefine::OneBound_Probability > static_cast<float>(engine::Random::Range(0, 100))) plan.ThrowBound = true;
+    };
+    if (!infielder && dist > DDefine::Outfielder_Throw_NotPerfect_Dist) {
+        if (DPlayerFunc::IsOutfielderThrow_OffTarget(thrower))
+            plan.ThrowError = true;
+        else
+            oneBound();
+    } else if (infielder && !plan.Hold) {
+        if (DPlayerFunc::IsThrowError(thrower)) {
+            plan.ThrowError = true;
+            plan.CancelDelay = false;
+        } else {
+            oneBound();
+        }
+    }
+}
+
+// An easy throw to first: a shorter motion for the pitcher, the third baseman and the shortstop,
+// else the common one, when it makes the play.
+void SetupEasyThrowToFirst(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target, float now,
+                           ThrowTiming& timing) {
+    DPlayer* thrower = plan.Player.Get();
+    const E_PLAYER_POSITION role = thrower->DefenseRole();
+    float throwTime = 0.0f;
+    float total = 0.0f;
+    const auto check = [&](float motion, bool& flag) {
+        if (DTimeExpectFunc::EasyThrowCheck(thrower, plan.Base, now, timing.start, motion, startPos, target, throwTime,
+                                            total)) {
+            flag = true;
+            timing.motion = motion;
+            timing.reach = total + now;
+        }
+    };
+    if (role == E_PLAYER_POSITION::ePP_P)
+        check(DDefine::Easy_To_1B_P_MotionTime, plan.easyTo1B_P);
+    else if (role == E_PLAYER_POSITION::ePP_3B || role == E_PLAYER_POSITION::ePP_SS)
+        check(DDefine::Easy_To_1B_3B_SS_MotionTime, plan.easyTo1B_SS_3B);
+    if (!plan.easyTo1B_P && !plan.easyTo1B_SS_3B) check(DDefine::Easy_To_1B_Common_MotionTime, plan.easyTo1B_Common);
+}
+
+// The receiver gets to the target after the throw would: no error, and the throw waits for him
+// or he runs onto it. False when a toss serves instead.
+bool SetupLateReceiver(DBaseDefenseTimeInfo& plan, float startTime, float dist, float ownerTime, ThrowTiming& timing) {
+    plan.ThrowError = false;
+    plan.ThrowBound = false;
+    const float spare = ownerTime - timing.start - timing.motion;
+    if (spare > 1.0f) {
+        plan.CancelDelay = false;
+        plan.ThrowTargetRunCatch = true;
+        if (spare > 2.0f) timing.start = ownerTime - (timing.motion + 2.0f);
+        timing.reach = ownerTime;
+    } else if (dist < DDefine::Toss_Distance_Max_BasePlayerLate) {
+        return false;
+    } else {
+        plan.CancelDelay = false;
+        plan.ThrowTargetRunCatch = false;
+        timing.reach = ownerTime + DDefine::Throw_Catch_Motion_Time;
+        timing.start = timing.reach - (timing.motion + timing.flight);
+    }
+    plan.FrontDelay = timing.start - startTime;
+    if (plan.Hold || OptionFlag(Option::Flag::Disable_RunCatch)) {
+        plan.ThrowTargetRunCatch = false;
+        timing.reach = ownerTime + DDefine::Throw_Catch_Motion_Time;
+        timing.start = timing.reach - (timing.motion + timing.flight);
+        plan.FrontDelay = timing.start - startTime;
+    }
+    return true;
+}
+
+} // namespace
+
 bool DTimeExpectManager::Setup_ExpectTime_Throw(DBaseDefenseTimeInfo& plan, Vector3 startPos, Vector3 target,
                                                 float startTime, float startTimeNoDelay, float ownerTime) {
-    DPlayer* thrower = plan.Player;
+    DPlayer* thrower = plan.Player.Get();
     const bool infielder = thrower->isInfielder();
     const float dist = Vector3::Distance(startPos, target);
     if (!infielder && IsBase(plan.Base) && dist > DDefine::Throw_Tough_Max_Dist) return false;
-    float tF = 0.0f;
-    if (!DThrowFunc::CalcThrowTime(thrower, startPos, target, plan.Base, tF)) return false;
-    if (!OptionFlag(Option::Flag::Disable_SpecialThrow)) {
-        float angle = 0.0f;
-        if (plan.PlayerOnRunningCatch) {
-            DThrowFunc::ThrowAngle(thrower, plan.RunCatchMoveVector, target, angle);
-            plan.throwLRAngle = angle;
-            if (DThrowFunc::RunningThrowPossible(thrower, plan.RunCatchMoveVector, startPos, target, angle))
-                plan.CancelDelay = true;
-        } else if (plan.PlayerOnDivingCatch) {
-            DThrowFunc::ThrowAngle(thrower, plan.RunCatchMoveVector, target, angle);
-            plan.throwLRAngle = angle;
-            if (DThrowFunc::DivingThrowPossible(thrower, plan.RunCatchMoveVector, startPos, target, angle))
-                plan.CancelDelay = true;
-        }
+    float flight = 0.0f;
+    if (!DThrowFunc::CalcThrowTime(thrower, startPos, target, plan.Base, flight)) return false;
+    if (!OptionFlag(Option::Flag::Disable_SpecialThrow)) SetupSpecialThrow(plan, startPos, target);
+    if (!OptionFlag(Option::Flag::Disable_ThrowError)) SetupThrowError(plan, infielder, dist);
+
+    ThrowTiming timing{};
+    timing.start = plan.CancelDelay ? std::min(startTime, startTimeNoDelay + DDefine::Minimum_Catch_Delay) : startTime;
+    timing.motion = infielder ? DDefine::General_Throw_Time_Infield : DDefine::General_Throw_Time;
+    timing.reach = timing.start + timing.motion + flight;
+    timing.flight = flight;
+    if (plan.Base == MBaseType::Base1 && dManager)
+        SetupEasyThrowToFirst(plan, startPos, target, dManager->CurTime, timing);
+    if (ownerTime > timing.reach && !SetupLateReceiver(plan, startTime, dist, ownerTime, timing)) {
+        Setup_ExpectTime_Toss(plan, startPos, target, startTime, dist, ownerTime);
+        return true;
     }
-    if (!OptionFlag(Option::Flag::Disable_ThrowError)) {
-        const auto oneBound = [&] {
-            if (DDefine::OneBound_Probability > static_cast<float>(engine::Random::Range(0, 100))) plan.ThrowBound = true;
-        };
-        if (!infielder && dist > DDefine::Outfielder_Throw_NotPerfect_Dist) {
-            if (DPlayerFunc::IsOutfielderThrow_OffTarget(thrower)) plan.ThrowError = true;
-            else oneBound();
-        } else if (infielder && !plan.Hold) {
-            if (DPlayerFunc::IsThrowError(thrower)) {
-                plan.ThrowError = true;
-                plan.CancelDelay = false;
-            } else {
-                oneBound();
-            }
-        }
-    }
-    float b = plan.CancelDelay ? std::min(startTime, startTimeNoDelay + DDefine::Minimum_Catch_Delay) : startTime;
-    float m = infielder ? DDefine::General_Throw_Time_Infield : DDefine::General_Throw_Time;
-    float T = b + m + tF;
-    if (plan.Base == MBaseType::Base1 && dManager) {
-        const float now = dManager->CurTime;
-        const E_PLAYER_POSITION role = thrower->DefenseRole();
-        float throwTime = 0.0f;
-        float total = 0.0f;
-        const auto check = [&](float motion, bool& flag) {
-            if (DTimeExpectFunc::EasyThrowCheck(thrower, plan.Base, now, b, motion, startPos, target, throwTime, total)) {
-                flag = true;
-                m = motion;
-                T = total + now;
-            }
-        };
-        if (role == E_PLAYER_POSITION::ePP_P) check(DDefine::Easy_To_1B_P_MotionTime, plan.easyTo1B_P);
-        else if (role == E_PLAYER_POSITION::ePP_3B || role == E_PLAYER_POSITION::ePP_SS)
-            check(DDefine::Easy_To_1B_3B_SS_MotionTime, plan.easyTo1B_SS_3B);
-        if (!plan.easyTo1B_P && !plan.easyTo1B_SS_3B) check(DDefine::Easy_To_1B_Common_MotionTime, plan.easyTo1B_Common);
-    }
-    if (ownerTime > T) {
-        plan.ThrowError = false;
-        plan.ThrowBound = false;
-        const float h = ownerTime - b - m;
-        if (h > 1.0f) {
-            plan.CancelDelay = false;
-            plan.ThrowTargetRunCatch = true;
-            if (h > 2.0f) b = ownerTime - (m + 2.0f);
-            T = ownerTime;
-        } else if (dist < DDefine::Toss_Distance_Max_BasePlayerLate) {
-            Setup_ExpectTime_Toss(plan, startPos, target, startTime, dist, ownerTime);
-            return true;
-        } else {
-            plan.CancelDelay = false;
-            plan.ThrowTargetRunCatch = false;
-            T = ownerTime + DDefine::Throw_Catch_Motion_Time;
-            b = T - (m + tF);
-        }
-        plan.FrontDelay = b - startTime;
-        if (plan.Hold || OptionFlag(Option::Flag::Disable_RunCatch)) {
-            plan.ThrowTargetRunCatch = false;
-            T = ownerTime + DDefine::Throw_Catch_Motion_Time;
-            b = T - (m + tF);
-            plan.FrontDelay = b - startTime;
-        }
-    }
-    plan.StartTime = b;
-    plan.ActionStartTime = b + m;
-    plan.ReachTime = T - b;
-    plan.Type = S::Throw;
+    plan.StartTime = timing.start;
+    plan.ActionStartTime = timing.start + timing.motion;
+    plan.ReachTime = timing.reach - timing.start;
+    plan.Type = DefState::Throw;
     if (!plan.Hold && !plan.CatcherStealThrow && !OptionFlag(Option::Flag::Disable_Juggle) &&
         DPlayerFunc::IsJuggle(thrower))
         plan.Base = MBaseType::Juggle;
@@ -375,14 +428,14 @@ bool DTimeExpectManager::Setup_ExpectTime_Throw_ToRelay(DBaseDefenseTimeInfo& pl
                                                         MBaseType targetBase, Vector3 target) {
     if (!plan.Player || plan.Player->isInfielder() || !relay.Target || &plan == &relay) return false;
     plan.Base = MBaseType::Relay;
-    plan.Type = S::ThrowToRelay;
+    plan.Type = DefState::ThrowToRelay;
     plan.StartTime = relay.StartTime;
     plan.ActionStartTime = relay.ActionStartTime;
     plan.FrontDelay = relay.FrontDelay;
     plan.ReachTime = relay.ReachTime;
     plan.Target = relay.Target;
     float t = 0.0f;
-    if (DThrowFunc::CalcThrowTime(relay.Target, relay.Target->GetFootStepPos(), target, targetBase, t))
+    if (DThrowFunc::CalcThrowTime(relay.Target.Get(), relay.Target->GetFootStepPos(), target, targetBase, t))
         plan.RelayExpectTime = plan.StartTime + plan.ReachTime + t + DDefine::General_Throw_Time_Infield +
                                DDefine::Minimum_Catch_Delay;
     else
@@ -395,7 +448,7 @@ void DTimeExpectManager::Setup_ExpectTime_RuntoBase(DBaseDefenseTimeInfo& plan, 
     plan.ActionStartTime = plan.StartTime;
     plan.ReachTime = arrival - plan.StartTime;
     plan.RunForTag = plan.tagNeed;
-    plan.Type = S::RunToBase;
+    plan.Type = DefState::RunToBase;
 }
 
 DBaseDefenseTimeInfo* DTimeExpectManager::GetExpectDefense(MBaseType base) {
@@ -424,7 +477,7 @@ float DTimeExpectManager::GetExpectTimeFromNow(MBaseType base, bool runnerForce)
     const DHitCatchManager* hit = dManager->HIT_CATCH_MANAGER();
     if (hit && hit->SetupDone && !hit->PlayDone && hit->GetCatchInfo() && hit->GetCatchInfo()->IsFly)
         now = std::max(now, hit->Time());
-    if (plan->Type == S::ThrowToRelay) return plan->GetRelayExpectTimeFromNow(now, runnerForce);
+    if (plan->Type == DefState::ThrowToRelay) return plan->GetRelayExpectTimeFromNow(now, runnerForce);
     return plan->GetReachTimeFromNow(now, runnerForce);
 }
 
@@ -434,77 +487,105 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
     BestDefense = MBaseType::None;
     if (OutCount() >= 3 || !dManager) return nullptr;
     const float now = dManager->CurTime;
-    const auto fromNow = [&](MBaseType b, bool forced) {
-        const DBaseDefenseTimeInfo* plan = GetExpectDefense(b);
-        return IsEmpty(plan) ? kMaxFloat : plan->GetReachTimeFromNow(now, forced);
-    };
-    // The user's tag.
-    if (userControl && IsBase(userBase)) {
-        const RunnerAI* r = Ahead(userBase);
-        DBaseDefenseTimeInfo* plan = GetExpectDefense(userBase);
-        if (r && !r->isOut() && !r->isScore() && !r->isBaseReach() && !r->isForce() && plan && plan->Type == S::Tag &&
-            Remain(userBase) > fromNow(userBase, false) - tightTargetMargin) {
-            BestDefense = userBase;
-            return plan;
-        }
-    }
+    if (userControl && IsBase(userBase))
+        if (DBaseDefenseTimeInfo* plan = SelectUserTag(userBase, now)) return plan;
     const bool stealPlay = StealOrHoldOrWildPitch();
     if (stealPlay && errorCheck) return SelectBestDefense_General();
-    DBaseDefenseTimeInfo* first = GetExpectDefense(MBaseType::Base1);
-    const RunnerAI* r1 = Ahead(MBaseType::Base1);
     if (!stealPlay) {
-        if (OutCount() == 2 && LiveToFirst(r1) && HolderInfielder(first) && !IsEmpty(first) &&
-            Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce())) {
-            BestDefense = MBaseType::Base1;
-            return first;
-        }
-        if (SetupDouble && first && SetupDoubleThrower == first->Player) {
-            SetupDouble = false;
-            SetupDoubleThrower = nullptr;
-            if (LiveToFirst(r1) && !IsEmpty(first) && Remain(MBaseType::Base1) > fromNow(MBaseType::Base1, r1->isForce())) {
-                BestDefense = MBaseType::Base1;
-                return first;
-            }
-        }
-        b21Double = b41Double = false;
-        double21Total = double41Total = kMaxFloat;
-        const bool firstForcedLive = r1 && r1->isForce() && LiveToFirst(r1);
-        const auto findDouble = [&](MBaseType lead, float& total) {
-            const RunnerAI* r = Ahead(lead);
-            const DBaseDefenseTimeInfo* plan = GetExpectDefense(lead);
-            if (!firstForcedLive || !LiveNotArrived(r) || !r->isForce() || IsEmpty(plan) || !plan->Target) return false;
-            const float leg1 = fromNow(lead, true);
-            if (!(leg1 < Remain(lead))) return false;
-            float t = 0.0f;
-            if (!DThrowFunc::CalcThrowTime(plan->Target, Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
-                                           MBaseType::Base1, t, true))
-                return false;
-            total = leg1 + 0.25f + DDefine::General_Throw_Time + t;
-            return total < Remain(MBaseType::Base1);
-        };
-        b21Double = findDouble(MBaseType::Base2, double21Total);
-        b41Double = findDouble(MBaseType::BaseH, double41Total);
-        MBaseType chosen = MBaseType::None;
-        if (OutCount() >= 1) {
-            chosen = b21Double ? MBaseType::Base2 : (b41Double ? MBaseType::BaseH : MBaseType::None);
-        } else {
-            if (b41Double && (!b21Double || double41Total < double21Total)) chosen = MBaseType::BaseH;
-            else if (b21Double) chosen = MBaseType::Base2;
-        }
-        if (chosen != MBaseType::None) {
-            DBaseDefenseTimeInfo* plan = GetExpectDefense(chosen);
-            SetupDouble = true;
-            SetupDoubleThrower = plan->Target;
-            BestDefense = chosen;
-            return plan;
-        }
+        if (DBaseDefenseTimeInfo* plan = SelectOutAtFirst(now)) return plan;
+        if (DBaseDefenseTimeInfo* plan = SelectDoublePlay(now)) return plan;
         if (errorCheck) return SelectBestDefense_General();
         if (CheckWaitForFakeRunning()) return nullptr;
     }
+    if (DBaseDefenseTimeInfo* plan = SelectLastRunnerPlay(now)) return plan;
+    return SelectBestDefense_General();
+}
+
+float DTimeExpectManager::PlanFromNow(MBaseType base, bool runnerForce, float now) const {
+    const DBaseDefenseTimeInfo* plan = GetExpectDefense(base);
+    return IsEmpty(plan) ? kMaxFloat : plan->GetReachTimeFromNow(now, runnerForce);
+}
+
+// The user's base, when its plan is a tag in time on a live runner who is not forced.
+DBaseDefenseTimeInfo* DTimeExpectManager::SelectUserTag(MBaseType userBase, float now) {
+    const RunnerAI* r = Ahead(userBase);
+    DBaseDefenseTimeInfo* plan = GetExpectDefense(userBase);
+    if (r && !r->isOut() && !r->isScore() && !r->isBaseReach() && !r->isForce() && plan && plan->Type == DefState::Tag &&
+        Remain(userBase) > PlanFromNow(userBase, false, now) - tightTargetMargin) {
+        BestDefense = userBase;
+        return plan;
+    }
+    return nullptr;
+}
+
+// The third out at first by an infielder, or the second leg of a double play set up before.
+DBaseDefenseTimeInfo* DTimeExpectManager::SelectOutAtFirst(float now) {
+    DBaseDefenseTimeInfo* first = GetExpectDefense(MBaseType::Base1);
+    const RunnerAI* r1 = Ahead(MBaseType::Base1);
+    if (OutCount() == 2 && LiveToFirst(r1) && HolderInfielder(first) && !IsEmpty(first) &&
+        Remain(MBaseType::Base1) > PlanFromNow(MBaseType::Base1, r1->isForce(), now)) {
+        BestDefense = MBaseType::Base1;
+        return first;
+    }
+    if (SetupDouble && first && SetupDoubleThrower == first->Player) {
+        SetupDouble = false;
+        SetupDoubleThrower = nullptr;
+        if (LiveToFirst(r1) && !IsEmpty(first) &&
+            Remain(MBaseType::Base1) > PlanFromNow(MBaseType::Base1, r1->isForce(), now)) {
+            BestDefense = MBaseType::Base1;
+            return first;
+        }
+    }
+    return nullptr;
+}
+
+// A double play through `lead` and then first: both forced runners live, the first out in time
+// and the relay to first in time. `total` gets the seconds until the second out.
+bool DTimeExpectManager::FindDoublePlay(MBaseType lead, float now, float& total) const {
+    const RunnerAI* r1 = Ahead(MBaseType::Base1);
+    const bool firstForcedLive = r1 && r1->isForce() && LiveToFirst(r1);
+    const RunnerAI* r = Ahead(lead);
+    const DBaseDefenseTimeInfo* plan = GetExpectDefense(lead);
+    if (!firstForcedLive || !LiveNotArrived(r) || !r->isForce() || IsEmpty(plan) || !plan->Target) return false;
+    const float leg1 = PlanFromNow(lead, true, now);
+    if (!(leg1 < Remain(lead))) return false;
+    float t = 0.0f;
+    if (!DThrowFunc::CalcThrowTime(plan->Target.Get(), Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
+                                   MBaseType::Base1, t, true))
+        return false;
+    total = leg1 + 0.25f + DDefine::General_Throw_Time + t;
+    return total < Remain(MBaseType::Base1);
+}
+
+// The first leg of a double play: second to first with an out, else the quicker of the two.
+DBaseDefenseTimeInfo* DTimeExpectManager::SelectDoublePlay(float now) {
+    b21Double = b41Double = false;
+    double21Total = double41Total = kMaxFloat;
+    b21Double = FindDoublePlay(MBaseType::Base2, now, double21Total);
+    b41Double = FindDoublePlay(MBaseType::BaseH, now, double41Total);
+    MBaseType chosen = MBaseType::None;
+    if (OutCount() >= 1) {
+        chosen = b21Double ? MBaseType::Base2 : (b41Double ? MBaseType::BaseH : MBaseType::None);
+    } else {
+        if (b41Double && (!b21Double || double41Total < double21Total))
+            chosen = MBaseType::BaseH;
+        else if (b21Double)
+            chosen = MBaseType::Base2;
+    }
+    if (chosen == MBaseType::None) return nullptr;
+    DBaseDefenseTimeInfo* plan = GetExpectDefense(chosen);
+    SetupDouble = true;
+    SetupDoubleThrower = plan->Target;
+    BestDefense = chosen;
+    return plan;
+}
+
+// The only runner left: the throw home by an infielder in time, or an infielder's tag.
+DBaseDefenseTimeInfo* DTimeExpectManager::SelectLastRunnerPlay(float now) {
     if (CheckOnlyRunnerToHomeThrow()) {
         DBaseDefenseTimeInfo* home = GetExpectDefense(MBaseType::BaseH);
         if (HolderInfielder(home) &&
-            fromNow(MBaseType::BaseH, false) < Remain(MBaseType::BaseH) + DDefine::Defense_Tight_Margin_Home) {
+            PlanFromNow(MBaseType::BaseH, false, now) < Remain(MBaseType::BaseH) + DDefine::Defense_Tight_Margin_Home) {
             BestDefense = MBaseType::BaseH;
             return home;
         }
@@ -514,7 +595,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_Situation(bool userC
         BestDefense = tagBase;
         return GetExpectDefense(tagBase);
     }
-    return SelectBestDefense_General();
+    return nullptr;
 }
 
 bool DTimeExpectManager::CheckWaitForFakeRunning() const {
@@ -545,7 +626,7 @@ bool DTimeExpectManager::CheckWaitForFakeRunning() const {
 bool DTimeExpectManager::CheckOnlyRunnerToHomeThrow() const {
     const DBaseDefenseTimeInfo* home = GetExpectDefense(MBaseType::BaseH);
     const RunnerAI* r = Ahead(MBaseType::BaseH);
-    return !IsEmpty(home) && LiveNotArrived(r) && home->Type == S::Throw && home->Player && !r->isForce() &&
+    return !IsEmpty(home) && LiveNotArrived(r) && home->Type == DefState::Throw && home->Player && !r->isForce() &&
            r->runState() == runDirection::RunToH;
 }
 
@@ -555,8 +636,8 @@ bool DTimeExpectManager::CheckOnlyRunnerTag(MBaseType& base) const {
     bool pendingTag = false;
     const auto catchingTag = [&](MBaseType b, const RunnerAI* r) {
         const DBaseDefenseTimeInfo* plan = GetExpectDefense(b);
-        return plan && plan->Type == S::Tag && plan->Player && plan->Player->State == S::ThrowCatch && r &&
-               !r->isBaseCatchOutState();
+        return plan && plan->Type == DefState::Tag && plan->Player && plan->Player->GetState() == DefState::ThrowCatch &&
+               r && !r->isBaseCatchOutState();
     };
     if (LiveNotArrived(Ahead(MBaseType::Base1))) ++count;
     for (MBaseType b : {MBaseType::Base2, MBaseType::Base3, MBaseType::BaseH}) {
@@ -598,7 +679,7 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectBestDefense_General() {
     }
     if (BestDefense == MBaseType::None) {
         const DBaseDefenseTimeInfo* relay = GetExpectDefense(MBaseType::Relay);
-        const DPlayer* holder = relay ? relay->Player : nullptr;
+        const DPlayer* holder = relay ? relay->Player.Get() : nullptr;
         if (!holder && dManager) holder = dManager->GetDPlayer(dManager->BallHavePlayer);
         const DHitCatchManager* hit = dManager ? dManager->HIT_CATCH_MANAGER() : nullptr;
         if (holder && !holder->isInfielder()) {

@@ -2,6 +2,7 @@
 // Vark::Mechanism::DTimeExpectManager: for the fielder who holds the ball or is about to, how and
 // when the defence can get the ball to each target (first, second, third base, home plate and the
 // relay man), and which target to play.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/running/MBaseType.h"
@@ -59,6 +60,7 @@ public:
     void Setup_ExpectTime_RuntoBase(DBaseDefenseTimeInfo& plan, float arrival);
     void Update(float) {}
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     std::array<DBaseDefenseTimeInfo, 6> TimeExpectPerBase;
     MBaseType BestDefense = MBaseType::None;
@@ -66,11 +68,21 @@ public:
     bool b21Double = false;
     bool b41Double = false;
     bool SetupDouble = false;
-    DPlayer* SetupDoubleThrower = nullptr;
+    engine::Ref<DPlayer> SetupDoubleThrower;
     float tightTargetMargin = 0.0f;
     // Totals of the two double plays found by the last situation choice (seconds from now).
     float double21Total = std::numeric_limits<float>::max();
     float double41Total = std::numeric_limits<float>::max();
+
+private:
+    // Seconds from now until the plan of the base has the ball there; the largest float without one.
+    float PlanFromNow(MBaseType base, bool runnerForce, float now) const;
+    // The steps of the situation choice, in their order; each sets BestDefense when it chooses.
+    DBaseDefenseTimeInfo* SelectUserTag(MBaseType userBase, float now);
+    DBaseDefenseTimeInfo* SelectOutAtFirst(float now);
+    DBaseDefenseTimeInfo* SelectDoublePlay(float now);
+    bool FindDoublePlay(MBaseType lead, float now, float& total) const;
+    DBaseDefenseTimeInfo* SelectLastRunnerPlay(float now);
 };
 
 } // namespace Vark::Mechanism

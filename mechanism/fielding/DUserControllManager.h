@@ -15,6 +15,7 @@ public:
     bool OnBaseButton(MBaseType Base);
     void Reset() { ReservedBase = MBaseType::None; }
 
+    // Not owned: the hub owns the defence manager.
     DefenseManager* dManager = nullptr;
     MBaseType ReservedBase = MBaseType::None;
 };

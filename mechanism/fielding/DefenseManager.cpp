@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
@@ -77,7 +78,7 @@ int OutCount() {
     return info ? info->outCount : 0;
 }
 
-bool HasFigure(const DPlayer* player) { return player && player->actor && player->actor->model; }
+bool HasFigure(const DPlayer* player) { return player && player->GetActor() && player->GetActor()->model; }
 
 int CatchEndTypeOf(const DHitCatchMotionInfo* motion) { return motion ? motion->CatchEndType : 0; }
 
@@ -105,17 +106,28 @@ void DefenseManager::Initialize() {
 }
 
 void DefenseManager::SetupDefensePlayer() {
-    for (int idx = 0; idx < 9; ++idx) SetPlayer(idx, Instance::GetDPlayer(idx));
+    for (int idx = 0; idx < 9; ++idx) SetPlayer(idx, GetDPlayer(idx));
 }
 
 void DefenseManager::SetPlayer(int idx, DPlayer* player) {
     if (idx < 0 || idx > 8) return;
+    SetDPlayer(idx, player);
+    if (player) player->SetBallOrCatcherPos([this] { return BallPos(); });
+}
+
+void DefenseManager::SetDPlayer(int idx, DPlayer* player) {
+    if (idx < 0 || idx > 8) return;
     DefensePlayer[static_cast<size_t>(idx)] = player;
-    if (player) player->ballOrCatcherPos = [this] { return BallPos(); };
+}
+
+std::array<DPlayer*, 9> DefenseManager::DefensePlayers() const {
+    std::array<DPlayer*, 9> players{};
+    for (size_t idx = 0; idx < players.size(); ++idx) players[idx] = DefensePlayer[idx].Get();
+    return players;
 }
 
 DPlayer* DefenseManager::GetDPlayer(int idx) const {
-    return idx >= 0 && idx <= 8 ? DefensePlayer[static_cast<size_t>(idx)] : nullptr;
+    return idx >= 0 && idx <= 8 ? DefensePlayer[static_cast<size_t>(idx)].Get() : nullptr;
 }
 
 DPlayer* DefenseManager::GetDPlayer(E_PLAYER_POSITION player) const { return GetDPlayer(static_cast<int>(player) - 1); }
@@ -210,7 +222,7 @@ void DefenseManager::AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType
     if (!player) return;
     CurrentBallAttachPlayer = playerPosition;
     BallManager* ball = BALL_MANAGER();
-    const ActorObject* model = player->actor ? player->actor->model.get() : nullptr;
+    const ActorObject* model = player->GetActor() ? player->GetActor()->model.get() : nullptr;
     if (!ball || !model || !model->sceneObject) return;
     engine::Ref<engine::Object> holder;
     if (type == BallAttachType::Hand) holder = model->throwHand();
@@ -221,7 +233,7 @@ void DefenseManager::AttachBall(E_PLAYER_POSITION playerPosition, BallAttachType
 
 void DefenseManager::Reset() {
     isAfterRewind = false;
-    for (DPlayer* player : DefensePlayer) {
+    for (DPlayer* player : DefensePlayers()) {
         if (!player) continue;
         player->Reset(true);
         player->RenewPlayKey();
@@ -261,7 +273,7 @@ void DefenseManager::DUpdate(bool bFixed) {
         OnThrowBallStart();
     }
     BallPhysics* ball = Ball();
-    for (DPlayer* player : DefensePlayer)
+    for (DPlayer* player : DefensePlayers())
         if (player) player->Update(CurTime, ball);
     if (catchIdleManager->SetupDone && catchIdleManager->Update()) {
         BaseDefense(MBaseType::None, MBaseType::None);
@@ -281,7 +293,7 @@ void DefenseManager::OnHit() {
     if (DPlayer* pitcher = GetDPlayer(E_PLAYER_POSITION::ePP_P)) pitcher->RecordThrowNormalizedTime();
     if (DPlayer* catcher = GetDPlayer(E_PLAYER_POSITION::ePP_C))
         catcher->SetReady(info ? info->LRValue : 0.0f, info ? info->LHValue : 0.0f, -1, false);
-    for (DPlayer* player : DefensePlayer) {
+    for (DPlayer* player : DefensePlayers()) {
         if (!player) continue;
         player->ReCalcCurTime(CurTime);
         player->RecordPosition(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
@@ -291,7 +303,10 @@ void DefenseManager::OnHit() {
 
 void DefenseManager::OnHitDefenseSetup() {
     InfoContainer* info = Instance::INFO_CONTAINER;
-    if (!info) return;
+    if (!info) {
+        engine::Log::ErrorOnce("OnHitDefenseSetup: the hub has no InfoContainer");
+        return;
+    }
     if (info->DefenseControlType == MControlType::Replay_Playing &&
         info->OffenseControlType == MControlType::Replay_Playing)
         return;
@@ -322,7 +337,7 @@ void DefenseManager::OnHitDefenseSetup() {
         }
         info->SetHitResult(Match::HitResult::GroundBall);
     }
-    catcher->BallHaveTime = hitCatchManager->Time();
+    catcher->SetBallHaveTime(hitCatchManager->Time());
     OnHitActionStart(false);
     fieldFormationManager->OnEvent(Ev::Batter_Hit);
     timeExpectManager->ExpectTime_Simple(catcher);
@@ -354,10 +369,10 @@ void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING timing) {
     const float lr = info ? info->LRValue : 0.0f;
     const float lh = info ? info->LHValue : 0.0f;
     constexpr auto hit = DEFENSE_REWIND_TIMING::Timing_Ball_Hit;
-    for (DPlayer* player : DefensePlayer)
+    for (DPlayer* player : DefensePlayers())
         if (player) player->ClearNotStartAct(D_ACT_TYPE::None, CurTime);
     for (int idx = 1; idx < 9; ++idx) {
-        DPlayer* player = DefensePlayer[static_cast<size_t>(idx)];
+        DPlayer* player = DefensePlayer[static_cast<size_t>(idx)].Get();
         if (!player) continue;
         Instance::ResetTrigger_Defense(player->DefenseRole());
         player->SetParameterBool("ShouldRotate_OnExit", false);
@@ -366,7 +381,7 @@ void DefenseManager::OnRewind(DEFENSE_REWIND_TIMING timing) {
         player->SetRotation(player->GetRecordRotation(hit));
         player->SetParameterBool("PRewind", !noRewind);
     }
-    if (DPlayer* pitcher = DefensePlayer[0]; pitcher && !noRewind) {
+    if (DPlayer* pitcher = DefensePlayer[0].Get(); pitcher && !noRewind) {
         pitcher->PlayAnimation("DEFENDER.DEFENSE.READY.Infielder_Defense_Wait1", 0, 0.0f);
         pitcher->SetPosition_Force(pitcher->GetRecordPosition(hit));
         pitcher->SetRotation(pitcher->GetRecordRotation(hit));
@@ -391,7 +406,7 @@ void DefenseManager::OnHitActionStart(bool InvokeCatchFunction) {
     const DHitCatchInfo* info = hitCatchManager->GetCatchInfo();
     if (!player || !info) return;
     hitCatchManager->MoveEndTime = actManager->CatchAct(player, CurTime, Ball(), info);
-    player->State = DEFENSE_STATE_TYPE::HitCatch;
+    player->SetState(DEFENSE_STATE_TYPE::HitCatch);
     const float catchTime = hitCatchManager->Time();
     if (!InvokeCatchFunction) {
         DInvokeManager::Invoke("OnTempCatch", [this] { OnBeforeRewindCatch(); }, catchTime - CurTime);
@@ -405,7 +420,7 @@ void DefenseManager::OnHitActionStart(bool InvokeCatchFunction) {
         DInvokeManager::Invoke("OnHitCatchDivingFail", [this] { OnHitCatchDivingFail(); }, catchTime - CurTime);
     } else {
         DInvokeManager::Invoke("OnHitCatch", [this] { OnHitCatch(); }, catchTime - CurTime);
-        DInvokeManager::Invoke("OnHitCatchEnd", [this] { OnHitCatchEnd(); }, player->CatchDelayEndTime - CurTime);
+        DInvokeManager::Invoke("OnHitCatchEnd", [this] { OnHitCatchEnd(); }, player->GetCatchDelayEndTime() - CurTime);
     }
     DInvokeManager::Invoke("OnCatchMoveDone", [this] { OnCatchMoveDone(); }, hitCatchManager->MoveEndTime - CurTime);
 }
@@ -483,7 +498,7 @@ void DefenseManager::LoseBallCatchActionSequence() {
     DPlayer* player = loseBallCatchManager->CatchPlayer();
     if (!player) return;
     actManager->CatchAct(player, CurTime, Ball(), &loseBallCatchManager->Info);
-    player->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+    player->SetState(DEFENSE_STATE_TYPE::LoseBallCatch);
     if (InfoContainer* info = Instance::INFO_CONTAINER)
         info->SetHitBallCatchType(player->isInfielder() ? HITBALL_CATCH_TYPE::HardInfieldGround
                                                         : HITBALL_CATCH_TYPE::OutfieldHit_Long,
@@ -541,7 +556,7 @@ void DefenseManager::OnLoseBallCatch_Action() {
     DPlayer* player = loseBallCatchManager->CatchPlayer();
     if (!player) return;
     actManager->CatchAct(player, CurTime, Ball(), &loseBallCatchManager->Info);
-    player->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+    player->SetState(DEFENSE_STATE_TYPE::LoseBallCatch);
     timeExpectManager->ExpectTime_Simple(player);
     DInvokeManager::Invoke("OnLoseBallCatch", [this] { OnLoseBallCatch(); },
                            std::max(0.0f, loseBallCatchManager->Time() - CurTime));

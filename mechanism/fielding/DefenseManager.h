@@ -2,6 +2,7 @@
 // Vark::Mechanism::DefenseManager: the defensive side of every play: the nine fielder slots, the
 // play clock, the ball holder and the sub-managers of the catch, the throws, the tag, the run to
 // a base, the loose ball and the formation. The event hub drives it.
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/EventDefenderRunToBase.h"
@@ -44,11 +45,16 @@ public:
     DefenseManager& operator=(const DefenseManager&) = delete;
 
     void Initialize();
-    // Takes the hub's nine fielders.
+    // The nine fielder slots (slot i holds role i + 1) are the match's only copy; the hub fills
+    // them through SetDPlayer. SetPlayer also points the fielder's look target at the ball.
     void SetupDefensePlayer();
     void SetPlayer(int idx, DPlayer* player);
+    void SetDPlayer(int idx, DPlayer* player);
+    // Null for an empty slot, an index outside 0..8 or a destroyed fielder.
     DPlayer* GetDPlayer(int idx) const;
     DPlayer* GetDPlayer(E_PLAYER_POSITION player) const;
+    // The nine slots' fielders, in slot order.
+    std::array<DPlayer*, 9> DefensePlayers() const;
 
     DTimeExpectManager* TIME_EXPECT_MANAGER() const { return timeExpectManager.get(); }
     DActManager* ACT_MANAGER() const { return actManager.get(); }
@@ -176,7 +182,7 @@ public:
     void PlayReserve();
     void ClearReserve() { reservePlay.clear(); }
 
-    std::array<DPlayer*, 9> DefensePlayer{};
+    std::array<engine::Ref<DPlayer>, 9> DefensePlayer{};
     bool Play = false;
     float CurTime = 0.0f;
     bool isAfterRewind = false;

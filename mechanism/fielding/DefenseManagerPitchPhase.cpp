@@ -2,6 +2,8 @@
 
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorObject.h"
@@ -33,15 +35,22 @@ namespace {
 // 2 with the bases empty, 1 with a runner on.
 std::string PitcherStateSuffix() { return AIFunc::GetRunnerCount(RunnerCountType::normal) < 1 ? "2" : "1"; }
 
-bool HasActor(const DPlayer* player) { return player && player->actor; }
+bool HasActor(const DPlayer* player) { return player && player->GetActor(); }
 
 } // namespace
 
 void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunFormation) {
     const InfoContainer* info = Instance::INFO_CONTAINER;
-    const FormationData* data =
-        info ? DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID) : nullptr;
-    if (!data) return;
+    if (!info) {
+        engine::Log::ErrorOnce("SetFormationShift: the hub has no InfoContainer");
+        return;
+    }
+    const FormationData* data = DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID);
+    if (!data) {
+        engine::Log::ErrorOnce(engine::Format("SetFormationShift: DefenseFormationTBL has no group {0} for stadium {1}",
+                                              formationGroupTID, info->stadiumTID));
+        return;
+    }
     CurrentFormationID = formationGroupTID;
     fieldFormationManager->Reset(false, false);
     fieldFormationManager->OnFormationShift(data, bHomerunFormation, Instance::GetRunner(E_PLAYER_POSITION::ePP_RUNNER_1B),
@@ -59,11 +68,11 @@ void DefenseManager::OnEnterThrowWait() {
         if (HasActor(pitcher)) pitcher->PlayAnimation("DEFENDER.PITCHER.P_WAIT.P_wait_" + PitcherStateSuffix(), 0, 0.0f);
     }
     for (size_t idx = 1; idx < DefensePlayer.size(); ++idx)
-        if (DPlayer* player = DefensePlayer[idx]) player->SetParameterBool("PRewind", false);
+        if (DPlayer* player = DefensePlayer[idx].Get()) player->SetParameterBool("PRewind", false);
 }
 
 void DefenseManager::OnEnterThrowStart(Vector3 pitchIndicatorPos) {
-    for (DPlayer* player : DefensePlayer) {
+    for (DPlayer* player : DefensePlayers()) {
         if (!player) continue;
         player->ClearNotStartAct(D_ACT_TYPE::None, -1.0f);
         AniParamFunc::ClearTriggers(player->GetActor());
@@ -145,7 +154,7 @@ void DefenseManager::OnSteal() {
     if (DPlayer* pitcher = GetDPlayer(E_PLAYER_POSITION::ePP_P)) pitcher->SetMoundCheckException(false);
     if (InfoContainer* info = Instance::INFO_CONTAINER) info->SetStealOrHoldOrWildPitch(true);
     fieldFormationManager->ReCalcCurTime(CurTime);
-    for (DPlayer* player : DefensePlayer)
+    for (DPlayer* player : DefensePlayers())
         if (player) player->ReCalcCurTime(CurTime);
     CurTime = 0.0f;
     fieldFormationManager->SetFieldFormation_ByHost(true);
@@ -154,10 +163,10 @@ void DefenseManager::OnSteal() {
     AttachBall(E_PLAYER_POSITION::ePP_C, BallAttachType::Glove);
     DPlayer* holder = GetDPlayer(BallHavePlayer);
     if (HasActor(holder)) {
-        holder->State = DEFENSE_STATE_TYPE::CatcherCatch;
-        holder->CatchDelayEndTime = CurTime + holder->Catcher_Steal_Throw_Delay;
-        if (holder->Catcher_Steal_Throw_Delay > 0.0f) holder->State = DEFENSE_STATE_TYPE::HaveBall;
-        holder->EndMotionTime = CurTime + 0.15f;
+        holder->SetState(DEFENSE_STATE_TYPE::CatcherCatch);
+        holder->SetCatchDelayEndTime(CurTime + holder->GetCatcher_Steal_Throw_Delay());
+        if (holder->GetCatcher_Steal_Throw_Delay() > 0.0f) holder->SetState(DEFENSE_STATE_TYPE::HaveBall);
+        holder->SetEndMotionTime(CurTime + 0.15f);
         holder->SetParameter("CatchEndType", 102);
         fieldFormationManager->OnEventPlayer(Ev::Throw_Catch_End_Act, holder, MBaseType::None, 0.0f);
         BaseDefense(MBaseType::None, MBaseType::None);
@@ -187,7 +196,7 @@ void DefenseManager::OnWildPitch() {
     fieldFormationManager->OnEvent(Ev::Wild_Pitch);
     fieldFormationManager->OnEventPlayer(Ev::Catch_Miss_CatchPlayer, catcher, MBaseType::None, 0.0f);
     if (DPlayer* chaser = loseBallCatchManager->CatchPlayer()) {
-        chaser->State = DEFENSE_STATE_TYPE::LoseBallCatch;
+        chaser->SetState(DEFENSE_STATE_TYPE::LoseBallCatch);
         timeExpectManager->ExpectTime_Simple(chaser);
     }
 }
@@ -197,7 +206,7 @@ void DefenseManager::OnHold_Event() {
     if (InfoContainer* info = Instance::INFO_CONTAINER) info->SetStealOrHoldOrWildPitch(true);
     CurTime = 0.0f;
     SetBallHavePlayer(E_PLAYER_POSITION::ePP_P);
-    if (DPlayer* pitcher = GetDPlayer(E_PLAYER_POSITION::ePP_P)) pitcher->State = DEFENSE_STATE_TYPE::PitcherHold;
+    if (DPlayer* pitcher = GetDPlayer(E_PLAYER_POSITION::ePP_P)) pitcher->SetState(DEFENSE_STATE_TYPE::PitcherHold);
     fieldFormationManager->OnEvent(Ev::Pitcher_Hold);
     SetPlay(true);
 }
@@ -218,7 +227,7 @@ void DefenseManager::OnStrikeOut() {
 
 void DefenseManager::OnHomeRun() {
     SetFormationShift(static_cast<int>(AIDefenseConstTBL::GetData(AIDefenseConstantsType::HomeRun_Formation_ID)), true);
-    for (DPlayer* player : DefensePlayer) {
+    for (DPlayer* player : DefensePlayers()) {
         if (!player) continue;
         player->Reset(true);
         player->SetTrigger("Idle");

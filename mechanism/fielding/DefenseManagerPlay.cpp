@@ -50,7 +50,7 @@ namespace {
 using engine::Vector3;
 using Ev = FIELD_FORMATION_EVENT;
 using Behav = FIELD_FORMATION_BEHAVIOUR;
-using S = DEFENSE_STATE_TYPE;
+using DefState = DEFENSE_STATE_TYPE;
 using Commentary = CallBackManager::SoundPlayAction::Mechanism_Commentary;
 using EffectSound = CallBackManager::SoundPlayAction::Mechanism_Effect_Sound;
 constexpr float kRad2Deg = 57.295776f;
@@ -103,7 +103,7 @@ bool LastRunnerHeadingFor(MBaseType base) {
 }
 
 Vector3 Facing(const DPlayer* player) {
-    const Actor* actor = player->actor;
+    const Actor* actor = player->GetActor();
     if (actor && actor->model && actor->model->sceneObject) return actor->model->sceneObject->transform()->Forward();
     return (Vector3() - player->GetFootStepPos()).Normalized();
 }
@@ -133,13 +133,13 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
     }
     if (EndSituationOneMoreThrow && !automatic) {
         DBaseDefenseTimeInfo* entry = timeExpectManager->GetExpectDefense(UserControl);
-        if (entry && entry->Type == S::Throw && entry->Player && UserControl != MBaseType::Relay &&
+        if (entry && entry->Type == DefState::Throw && entry->Player && UserControl != MBaseType::Relay &&
             entry->Player->isInfielder())
             Play_Throw(entry);
         return;
     }
     DBaseDefenseTimeInfo* entry = timeExpectManager->SelectBestDefense_Situation(IsPlayerControl(), arriveBase, false);
-    if (entry && entry->Type == S::Tag) {
+    if (entry && entry->Type == DefState::Tag) {
         if (BaseTagDefense(entry)) return;
         entry = nullptr;
     }
@@ -148,26 +148,26 @@ void DefenseManager::BaseDefense(MBaseType UserControl, MBaseType arriveBase) {
         choice = userControlManager->ReservedBase;
         userControlManager->ReservedBase = MBaseType::None;
         if (choice == MBaseType::None) {
-            if (holder) holder->State = S::HaveBall;
+            if (holder) holder->SetState(DefState::HaveBall);
             return;
         }
     }
     if (choice != MBaseType::None) {
         if (choice == MBaseType::Relay && InfielderRole(BallHavePlayer)) return;
         entry = timeExpectManager->GetExpectDefense(choice);
-        if (entry && entry->Type == S::None) entry = nullptr;
+        if (entry && entry->Type == DefState::None) entry = nullptr;
     }
     if (!entry) {
         if (holder) {
-            holder->State = S::HaveBall;
+            holder->SetState(DefState::HaveBall);
             catchIdleManager->Setup(holder);
         }
         return;
     }
     switch (entry->Type) {
-    case S::Throw:
-    case S::ThrowToRelay: Play_Throw(entry); break;
-    case S::RunToBase:
+    case DefState::Throw:
+    case DefState::ThrowToRelay: Play_Throw(entry); break;
+    case DefState::RunToBase:
         runToBaseManager->Setup(entry, CurTime);
         RunToBase_Action();
         fieldFormationManager->OnEvent(Ev::Defender_Run_To_Base);
@@ -193,7 +193,7 @@ void DefenseManager::BaseDefenseBeforeCatchDelay() {
     } else {
         entry = timeExpectManager->SelectBestDefense_Situation(false, MBaseType::None, false);
     }
-    if (!entry || entry->Type != S::Throw || !entry->CancelDelay) return;
+    if (!entry || entry->Type != DefState::Throw || !entry->CancelDelay) return;
     userControlManager->ReservedBase = MBaseType::None;
     hitCatchManager->PlayDone = true;
     DInvokeManager::RemoveInvoke("OnHitCatchEnd");
@@ -253,110 +253,169 @@ void DefenseManager::ThrowSound() { PlayEffectSound(EffectSound::DefenseThrow); 
 
 void DefenseManager::OnAfterThrow() { fieldFormationManager->OnEvent(Ev::Throw_Ball_After); }
 
-void DefenseManager::OnThrowBallStart() {
-    BallManager* ballManager = BALL_MANAGER();
-    if (!ballManager || !throwManager->SetupDone) return;
-    DThrowInfo& info = throwManager->Info;
-    DThrowCatchInfo& catchInfo = throwCatchManager->Info;
-    DPlayer* thrower = info.Player;
-    if (info.Hold) {
-        if (InfoContainer* container = Instance::INFO_CONTAINER) container->RunnerHoldDelay = 0.0f;
-        if (EventManager* events = Instance::EVENT_MANAGER) events->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 1);
-        AIFunc::OnHold_RunnerRun();
-    }
-    if (info.throwWide && thrower && thrower->isInfielder()) {
-        info.throwWide = false;
-        info.throwBound = true;
-        catchInfo.catchMiss = true;
-    }
+namespace {
+
+// A throw on its way: from where, along which ground direction, how long it flies and when the
+// receiver gets it.
+struct ThrowRelease {
     Vector3 start;
-    if (thrower) start = throwManager->isGloveThrow() ? thrower->GlovePos() : thrower->ThrowHandPos();
-    DPlayer* receiver = throwCatchManager->Player();
+    Vector3 dir;
+    float flight = 0.0f;
+    float catchDelay = 0.0f;
     bool airResist = true;
-    const float flight = throwManager->Calc_RealReachTime(CurTime);
+};
+
+// A throw out of a hold: the runners go.
+void ReleaseHoldRunners() {
+    if (InfoContainer* container = Instance::INFO_CONTAINER) container->RunnerHoldDelay = 0.0f;
+    if (EventManager* events = Instance::EVENT_MANAGER)
+        events->OnEvent_Offense(OFFENSE_EVENT_TYPE::PitcherThrowMotionStart, 1);
+    AIFunc::OnHold_RunnerRun();
+}
+
+// The throw's speed and height: an even-speed lob for a rounding throw, a toss or a run catch,
+// else a flight with air resistance to the receiver's base point.
+void PlanThrowFlight(DefenseManager& defense, ThrowRelease& release) {
+    DThrowManager& thrower = *defense.THROW_MANAGER();
+    DThrowInfo& info = thrower.Info;
+    const DThrowCatchInfo& catchInfo = defense.THROW_CATCH_MANAGER()->Info;
+    DPlayer* receiver = defense.THROW_CATCH_MANAGER()->Player();
     if (info.isRounding || info.Toss || catchInfo.RunCatch) {
-        throwManager->CalcDetailEvenSpeed(flight, start, info.TargetPos, DDefine::Waist_Hight_Catch_Height / 100.0f);
-        airResist = false;
-    } else {
-        if (info.OnBaseCatch && receiver) {
-            const DFieldFormationBehaviour* behav = fieldFormationManager->GetFormationBehaviour(receiver);
-            if (behav && (behav->actionType == Behav::Approching_Base || behav->actionType == Behav::Base_Ready_Throw ||
-                          behav->actionType == Behav::Base_Hold_Ready))
-                info.TargetPos = behav->endPos;
-        }
-        const bool onBase = info.OnBaseCatch;
-        // The end point is the behaviour's; CalcDetail must not move it back to the base.
-        if (onBase && receiver && info.TargetPos != Utility::GetBasePos(info.TargetBase)) info.OnBaseCatch = false;
-        throwManager->CalcDetail(flight, start, -1.0f, -1.0f);
-        info.OnBaseCatch = onBase;
+        thrower.CalcDetailEvenSpeed(release.flight, release.start, info.TargetPos,
+                                    DDefine::Waist_Hight_Catch_Height / 100.0f);
+        release.airResist = false;
+        return;
     }
-    Vector3 d = Ground(info.TargetPos) - Ground(start);
-    ballManager->MakeThrowBall(start, d.Normalized(), info.LHAngle, info.Speed * 0.145f, airResist);
-    const BallPhysics* ball = Ball();
-    const auto catchDelay = [&](float reach) {
-        if (engine::Time::TimeScale() > DDefine::Too_Fast_Timescale_Standard) return throwCatchManager->Time() - CurTime;
-        const float z = ball ? ball->GetZPosTime(reach) : -1.0f;
-        return z > 0.0f ? z : std::max(0.0f, flight);
-    };
-    float t = catchDelay(d.Magnitude() - DDefine::ArmStretchLength);
-    DInvokeManager::Invoke("OnThrowCatch", [this] { OnThrowCatch(); }, t);
-    Vector3 p = ball ? ball->GetPosition(t) : info.TargetPos;
+    if (info.OnBaseCatch && receiver) {
+        const DFieldFormationBehaviour* behav = defense.FIELD_FORMATION_MANAGER()->GetFormationBehaviour(receiver);
+        if (behav && (behav->actionType == Behav::Approching_Base || behav->actionType == Behav::Base_Ready_Throw ||
+                      behav->actionType == Behav::Base_Hold_Ready))
+            info.TargetPos = behav->endPos;
+    }
+    const bool onBase = info.OnBaseCatch;
+    // The end point is the behaviour's; CalcDetail must not move it back to the base.
+    if (onBase && receiver && info.TargetPos != Utility::GetBasePos(info.TargetBase)) info.OnBaseCatch = false;
+    thrower.CalcDetail(release.flight, release.start, -1.0f, -1.0f);
+    info.OnBaseCatch = onBase;
+}
+
+// Seconds until the throw is `reach` metres out: along the ball path, or the flight time when
+// the path never gets there; the planned catch time when the game runs too fast to follow it.
+float ThrowCatchDelay(const DefenseManager& defense, const ThrowRelease& release, float reach) {
+    if (engine::Time::TimeScale() > DDefine::Too_Fast_Timescale_Standard)
+        return defense.THROW_CATCH_MANAGER()->Time() - defense.CurTime;
+    const BallPhysics* ball = defense.Ball();
+    const float z = ball ? ball->GetZPosTime(reach) : -1.0f;
+    return z > 0.0f ? z : std::max(0.0f, release.flight);
+}
+
+void MakeThrowBall(DefenseManager& defense, const ThrowRelease& release, bool airResist) {
+    const DThrowInfo& info = defense.THROW_MANAGER()->Info;
+    defense.BALL_MANAGER()->MakeThrowBall(release.start, release.dir.Normalized(), info.LHAngle, info.Speed * 0.145f,
+                                          airResist);
+}
+
+// The receiver's catch, or his miss, `delay` seconds ahead; a wide or missed throw is not
+// caught on the base.
+void ScheduleThrowCatch(DefenseManager& defense, float delay) {
+    DefenseManager* self = &defense;
+    const DThrowInfo& info = defense.THROW_MANAGER()->Info;
+    DThrowCatchInfo& catchInfo = defense.THROW_CATCH_MANAGER()->Info;
+    DInvokeManager::Invoke(
+        "OnThrowCatch", [self] { self->OnThrowCatch(); }, delay);
     catchInfo.throwWide = info.throwWide;
     if (info.throwWide) catchInfo.OnBaseCatch = false;
     if (catchInfo.catchMiss) {
         catchInfo.throwWide = false;
         catchInfo.OnBaseCatch = false;
         DInvokeManager::RemoveInvoke("OnThrowCatch");
-        DInvokeManager::Invoke("OnThrowCatchMiss", [this] { OnThrowCatchMiss(); }, t);
+        DInvokeManager::Invoke(
+            "OnThrowCatchMiss", [self] { self->OnThrowCatchMiss(); }, delay);
     }
+}
+
+// The receiver's catch motion moves the catch point: the throw is made again toward it.
+void AdjustThrowToCatchMotion(DefenseManager& defense, ThrowRelease& release, const DThrowCatchMotionInfo& motion) {
+    DThrowManager& thrower = *defense.THROW_MANAGER();
+    DThrowCatchManager& catcher = *defense.THROW_CATCH_MANAGER();
+    DThrowInfo& info = thrower.Info;
+    const DPlayer* receiver = catcher.Player();
+    const float x = receiver->isLeftHand() ? -motion.XAdjust : motion.XAdjust;
+    Vector3 target = CalculateUtility::CalcAdjustXZPosition(release.dir, info.TargetPos, x, 0.0f);
+    release.dir = Ground(target) - Ground(release.start);
+    const float reachFlight = catcher.Time() - defense.CurTime;
+    switch (motion.AdjustCalcType) {
+    case 1: {
+        info.TargetPos = target;
+        const bool onBase = info.OnBaseCatch;
+        info.OnBaseCatch = false;
+        thrower.CalcDetail(reachFlight, release.start, motion.YAdjust, motion.ZAdjust);
+        info.OnBaseCatch = onBase;
+        MakeThrowBall(defense, release, release.airResist);
+        if (!catcher.Info.catchMiss) {
+            DInvokeManager::RemoveInvoke("OnThrowCatch");
+            release.catchDelay = ThrowCatchDelay(defense, release, release.dir.Magnitude() - motion.ZAdjust);
+            DefenseManager* self = &defense;
+            DInvokeManager::Invoke(
+                "OnThrowCatch", [self] { self->OnThrowCatch(); }, release.catchDelay);
+        }
+        break;
+    }
+    case 2:
+        thrower.CalcDetailEvenSpeed(reachFlight, release.start, target, motion.YAdjust);
+        MakeThrowBall(defense, release, false);
+        break;
+    case 3: {
+        const Vector3 foot = receiver->GetFootStepPos();
+        target = CalculateUtility::CalcAdjustXZPosition(release.dir, foot, x, 0.0f);
+        release.dir = Ground(target) - Ground(release.start);
+        thrower.CalcDetailEvenSpeed(reachFlight, release.start, target, motion.YAdjust);
+        MakeThrowBall(defense, release, false);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void DefenseManager::OnThrowBallStart() {
+    BallManager* ballManager = BALL_MANAGER();
+    if (!ballManager || !throwManager->SetupDone) return;
+    DThrowInfo& info = throwManager->Info;
+    DThrowCatchInfo& catchInfo = throwCatchManager->Info;
+    DPlayer* thrower = info.Player.Get();
+    if (info.Hold) ReleaseHoldRunners();
+    if (info.throwWide && thrower && thrower->isInfielder()) {
+        // An infielder's wide throw bounces instead, and the receiver misses it.
+        info.throwWide = false;
+        info.throwBound = true;
+        catchInfo.catchMiss = true;
+    }
+    ThrowRelease release;
+    if (thrower) release.start = throwManager->isGloveThrow() ? thrower->GlovePos() : thrower->ThrowHandPos();
+    DPlayer* receiver = throwCatchManager->Player();
+    release.flight = throwManager->Calc_RealReachTime(CurTime);
+    PlanThrowFlight(*this, release);
+    release.dir = Ground(info.TargetPos) - Ground(release.start);
+    MakeThrowBall(*this, release, release.airResist);
+    release.catchDelay = ThrowCatchDelay(*this, release, release.dir.Magnitude() - DDefine::ArmStretchLength);
+    ScheduleThrowCatch(*this, release.catchDelay);
+    const BallPhysics* ball = Ball();
+    const Vector3 catchPos = ball ? ball->GetPosition(release.catchDelay) : info.TargetPos;
     if (!catchInfo.RunCatch) {
-        catchInfo.Height = p.y * 100.0f;
+        catchInfo.Height = catchPos.y * 100.0f;
         throwCatchManager->SelectMotion();
         throwCatchManager->SetupMotion();
     }
-    throwCatchManager->SetActionTime(CurTime + t);
+    throwCatchManager->SetActionTime(CurTime + release.catchDelay);
     if (throwCatchManager->SetupDone && receiver) {
         if (info.throwWide) fieldFormationManager->RemoveReserveFormationBehaviour(receiver, CurTime, true);
-        actManager->ThrowCatchAct(&catchInfo, p);
+        actManager->ThrowCatchAct(&catchInfo, catchPos);
         const DThrowCatchMotionInfo* motion = catchInfo.MotionInfo;
-        if (motion && motion->CatchPosAdjust) {
-            const float x = receiver->isLeftHand() ? -motion->XAdjust : motion->XAdjust;
-            Vector3 target = CalculateUtility::CalcAdjustXZPosition(d, info.TargetPos, x, 0.0f);
-            d = Ground(target) - Ground(start);
-            const float reachFlight = throwCatchManager->Time() - CurTime;
-            switch (motion->AdjustCalcType) {
-            case 1: {
-                info.TargetPos = target;
-                const bool onBase = info.OnBaseCatch;
-                info.OnBaseCatch = false;
-                throwManager->CalcDetail(reachFlight, start, motion->YAdjust, motion->ZAdjust);
-                info.OnBaseCatch = onBase;
-                ballManager->MakeThrowBall(start, d.Normalized(), info.LHAngle, info.Speed * 0.145f, airResist);
-                ball = Ball();
-                if (!catchInfo.catchMiss) {
-                    DInvokeManager::RemoveInvoke("OnThrowCatch");
-                    t = catchDelay(d.Magnitude() - motion->ZAdjust);
-                    DInvokeManager::Invoke("OnThrowCatch", [this] { OnThrowCatch(); }, t);
-                }
-                break;
-            }
-            case 2:
-                throwManager->CalcDetailEvenSpeed(reachFlight, start, target, motion->YAdjust);
-                ballManager->MakeThrowBall(start, d.Normalized(), info.LHAngle, info.Speed * 0.145f, false);
-                break;
-            case 3: {
-                const Vector3 foot = receiver->GetFootStepPos();
-                target = CalculateUtility::CalcAdjustXZPosition(d, foot, x, 0.0f);
-                d = Ground(target) - Ground(start);
-                throwManager->CalcDetailEvenSpeed(reachFlight, start, target, motion->YAdjust);
-                ballManager->MakeThrowBall(start, d.Normalized(), info.LHAngle, info.Speed * 0.145f, false);
-                break;
-            }
-            default: break;
-            }
-        }
+        if (motion && motion->CatchPosAdjust) AdjustThrowToCatchMotion(*this, release, *motion);
     }
-    throwCatchManager->BallDir = Vector3(d.x, 0.0f, d.z);
+    throwCatchManager->BallDir = Vector3(release.dir.x, 0.0f, release.dir.z);
     throwManager->PlayDone = true;
     SetBallHavePlayer(E_PLAYER_POSITION::ePP_NONE);
     AIFunc::SetRunnerReachMotion(catchInfo.TargetBase);
@@ -364,7 +423,7 @@ void DefenseManager::OnThrowBallStart() {
     DInvokeManager::Invoke("OnAfterThrow", [this] { OnAfterThrow(); }, 1.0f);
     if (thrower && !thrower->isInfielder())
         if (CallBackManager* callback = Instance::CALLBACK_MANAGER) {
-            callback->SetupThrowToInfieldCam(t);
+            callback->SetupThrowToInfieldCam(release.catchDelay);
             callback->OnSetCamTarget(ballManager->ballObject);
         }
 }
@@ -471,11 +530,11 @@ void DefenseManager::OnBaseTag() {
     }
     DPlayer* holder = GetDPlayer(BallHavePlayer);
     if (!holder) return;
-    holder->State = S::HaveBall;
+    holder->SetState(DefState::HaveBall);
     bool rounding = false;
     actManager->OnTagEndAct(holder, rounding);
     if (rounding) {
-        holder->CatchDelayEndTime = CurTime + DDefine::Default_Rounding_Start_Delay;
+        holder->SetCatchDelayEndTime(CurTime + DDefine::Default_Rounding_Start_Delay);
         Play_Rounding(holder, CurTime + DDefine::Default_Rounding_Start_Delay);
     } else {
         BaseDefense(MBaseType::None, MBaseType::None);
@@ -492,8 +551,8 @@ void DefenseManager::CancelTag(bool checkNextDefense) {
     tagManager->PlayDone = true;
     DPlayer* tagger = tagManager->Player();
     if (tagger && GetDPlayer(BallHavePlayer) == tagger) {
-        tagger->State = S::HaveBall;
-        tagger->CatchDelayEndTime = CurTime;
+        tagger->SetState(DefState::HaveBall);
+        tagger->SetCatchDelayEndTime(CurTime);
         tagger->SetParameter("CatchEndType", 3);
         fieldFormationManager->OnEventPlayer(Ev::Tag_End_Act, tagger, MBaseType::None, 0.0f);
     }
@@ -520,7 +579,7 @@ void DefenseManager::OnBaseReach() {
     FirstDefenseAfterCatchDone = true;
     if (IsBase(runToBaseManager->Base()))
         JudgeReport(AI_REPORT::eAR_DEFENDER_BASE_CATCH, player->DefenseRole(), runToBaseManager->Base());
-    player->State = S::HaveBall;
+    player->SetState(DefState::HaveBall);
     runToBaseManager->PlayDone = true;
 }
 
@@ -586,7 +645,7 @@ void DefenseManager::OnThrowCatchMiss() {
 
 void DefenseManager::Play_Throw_Juggle(DBaseDefenseTimeInfo* SelectedBaseDefense) {
     if (!SelectedBaseDefense) return;
-    throwManager->Setup_Juggle(SelectedBaseDefense->Player, SelectedBaseDefense->Target, SelectedBaseDefense->StartTime);
+    throwManager->Setup_Juggle(SelectedBaseDefense->Player.Get(), SelectedBaseDefense->Target.Get(), SelectedBaseDefense->StartTime);
     Juggle_Action();
     if (CallBackManager* callback = Instance::CALLBACK_MANAGER)
         callback->OnSend_N_MATCH_DEFENDER_THROW(throwManager->Info, throwCatchManager->Info);
@@ -597,7 +656,7 @@ void DefenseManager::Juggle_Action() {
     DInvokeManager::RemoveInvoke("OnThrowBallStart");
     DPlayer* juggler = throwManager->Player();
     if (!throwManager->SetupDone || !juggler) return;
-    juggler->State = S::Juggle;
+    juggler->SetState(DefState::Juggle);
     loseBallCatchManager->SetJuggled(true);
     fieldFormationManager->RemoveReserveFormationBehaviour(juggler, throwManager->Info.Time, false);
     SetBallHavePlayer(juggler->DefenseRole());
@@ -637,43 +696,43 @@ void DefenseManager::OnJuggle_Catch() {
 
 void DefenseManager::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
     if (OptionFlag(Option::Flag::Disable_Rounding) || !IsMyClientControl() || OutCount() > 2 || !roundingPlayer) return;
-    if (roundingPlayer->roundingStartTime > 0.0f) StartTime = roundingPlayer->roundingStartTime;
+    if (roundingPlayer->GetRoundingStartTime() > 0.0f) StartTime = roundingPlayer->GetRoundingStartTime();
     const bool alreadyRounding =
         throwCatchManager->SetupDone && throwCatchManager->PlayDone && throwCatchManager->Info.isRounding;
-    using P = E_PLAYER_POSITION;
+    using Role = E_PLAYER_POSITION;
     DPlayer* first = nullptr;
     DPlayer* alternative = nullptr;
-    const auto at = [this](P role) { return GetDPlayer(role); };
+    const auto at = [this](Role role) { return GetDPlayer(role); };
     switch (roundingPlayer->DefenseRole()) {
-    case P::ePP_P:
-        first = alreadyRounding ? nullptr : at(P::ePP_2B);
-        alternative = at(P::ePP_SS);
+    case Role::ePP_P:
+        first = alreadyRounding ? nullptr : at(Role::ePP_2B);
+        alternative = at(Role::ePP_SS);
         break;
-    case P::ePP_C:
-        first = at(P::ePP_P);
-        alternative = at(P::ePP_3B);
+    case Role::ePP_C:
+        first = at(Role::ePP_P);
+        alternative = at(Role::ePP_3B);
         break;
-    case P::ePP_1B:
-        first = alreadyRounding ? at(P::ePP_P) : at(P::ePP_2B);
-        alternative = at(P::ePP_SS);
+    case Role::ePP_1B:
+        first = alreadyRounding ? at(Role::ePP_P) : at(Role::ePP_2B);
+        alternative = at(Role::ePP_SS);
         break;
-    case P::ePP_2B:
-        first = alreadyRounding ? at(P::ePP_P) : at(P::ePP_SS);
-        alternative = at(P::ePP_3B);
+    case Role::ePP_2B:
+        first = alreadyRounding ? at(Role::ePP_P) : at(Role::ePP_SS);
+        alternative = at(Role::ePP_3B);
         break;
-    case P::ePP_3B:
-        first = alreadyRounding ? at(P::ePP_P) : at(P::ePP_SS);
-        alternative = at(P::ePP_2B);
+    case Role::ePP_3B:
+        first = alreadyRounding ? at(Role::ePP_P) : at(Role::ePP_SS);
+        alternative = at(Role::ePP_2B);
         break;
-    case P::ePP_SS:
-        first = alreadyRounding ? at(P::ePP_P) : at(P::ePP_3B);
-        alternative = at(P::ePP_2B);
+    case Role::ePP_SS:
+        first = alreadyRounding ? at(Role::ePP_P) : at(Role::ePP_3B);
+        alternative = at(Role::ePP_2B);
         break;
-    case P::ePP_LF:
-    case P::ePP_CF:
-    case P::ePP_RF: {
-        DPlayer* ss = at(P::ePP_SS);
-        DPlayer* second = at(P::ePP_2B);
+    case Role::ePP_LF:
+    case Role::ePP_CF:
+    case Role::ePP_RF: {
+        DPlayer* ss = at(Role::ePP_SS);
+        DPlayer* second = at(Role::ePP_2B);
         const Vector3 foot = roundingPlayer->GetFootStepPos();
         const bool ssNearer = ss && (!second || Vector3::Distance(foot, ss->GetFootStepPos()) <
                                                     Vector3::Distance(foot, second->GetFootStepPos()));
@@ -683,12 +742,12 @@ void DefenseManager::Play_Rounding(DPlayer* roundingPlayer, float StartTime) {
     }
     default: return;
     }
-    if (StealOrHoldOrWildPitch()) first = at(P::ePP_P);
+    if (StealOrHoldOrWildPitch()) first = at(Role::ePP_P);
     if (!first || first == roundingPlayer) return;
     const Vector3 foot = roundingPlayer->GetFootStepPos();
     const auto tooClose = [&](const DPlayer* p) { return Vector3::Distance(p->GetFootStepPos(), foot) < 10.0f; };
     DPlayer* receiver = first;
-    if (first->EndMotionTime > StartTime || tooClose(first)) {
+    if (first->GetEndMotionTime() > StartTime || tooClose(first)) {
         receiver = nullptr;
         if (alternative && alternative != roundingPlayer && !tooClose(alternative)) receiver = alternative;
     }

@@ -147,7 +147,7 @@ bool AIFunc::CalcWildPitchCatcherBlock() {
     if (Instance::OPTION && Instance::OPTION->GetFlag(Option::Flag::Disable_WildPitch)) return true;
     const DPlayer* catcher = Instance::GetDPlayer(E_PLAYER_POSITION::ePP_C);
     if (!catcher) return false;
-    return engine::Random::Range(0.0f, 1.0f) < catcher->Catcher_Block_Probability;
+    return engine::Random::Range(0.0f, 1.0f) < catcher->GetCatcher_Block_Probability();
 }
 
 float AIFunc::GetRunStartRotateDelay(E_PLAYER_POSITION role, int runType) {

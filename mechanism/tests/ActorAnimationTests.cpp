@@ -145,7 +145,7 @@ TEST_F(ActorAnimationTest, APitchersIdleDependsOnRunnersOnBase) {
     EXPECT_EQ(AniParamFunc::GetInt(&pitcher, "SituationType"), 0);
     EXPECT_FALSE(AniParamFunc::GetBool(&pitcher, "bHit"));
     EXPECT_TRUE(AniParamFunc::GetBool(&pitcher, "PitcherWait"));
-    EXPECT_TRUE(pitcher.dPlayer->ActList.empty()) << "the defender's play is reset";
+    EXPECT_TRUE(pitcher.dPlayer->GetActList().empty()) << "the defender's play is reset";
 
     Make(Role::ePP_RUNNER_2B, 12);
     pitcher.Reset();

@@ -131,7 +131,7 @@ TEST_F(ActorTest, AnActorIsReusedByKeyWithItsModelAndDefender) {
     Instance::SetupAI(first.get());
     const engine::Ref<DPlayer> defender = first->dPlayer;
     ASSERT_TRUE(defender);
-    defender->ErrorCount = 2;
+    defender->SetErrorCount(2);
 
     auto again = Instance::CreateActor(true, 7, testing_support::FieldFigure("Other"), Role::ePP_CF, true,
                                        PlayerPitcherHand::L_Over, nullptr, 0, 7, 0);
@@ -139,7 +139,7 @@ TEST_F(ActorTest, AnActorIsReusedByKeyWithItsModelAndDefender) {
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->model->sceneObject, figure);
     EXPECT_EQ(again->dPlayer, defender) << "the component on the model is reused unchanged";
-    EXPECT_EQ(defender->ErrorCount, 2);
+    EXPECT_EQ(defender->GetErrorCount(), 2);
     EXPECT_EQ(defender->DefenseRole(), Role::ePP_CF);
     EXPECT_EQ(figure->GetComponents<DPlayer>().size(), 1u);
     auto otherTeam = Instance::CreateActor(false, 7, engine::Ref<engine::Object>(), Role::ePP_LF, true,

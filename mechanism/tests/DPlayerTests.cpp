@@ -133,7 +133,7 @@ TEST_F(DefenderTest, AFencePlayTooLateToStopShortStopsOnTheWayThreeTenthsBeforeT
     reach = cf.FencePlay_Reach_Time(2.3f, 4.0f, fence, target, stop, stopTime, delay);
     EXPECT_FLOAT_EQ(stopTime, 2.0f);
     EXPECT_NEAR(stop.z, 70.0f + 2.0f * cf.Tough_Speed_By_Time(2.0f), 1e-4f);
-    EXPECT_FLOAT_EQ(delay, cf.Fence_Play_Delay);
+    EXPECT_FLOAT_EQ(delay, cf.GetFence_Play_Delay());
     EXPECT_GT(reach, 2.3f);
 }
 
@@ -149,40 +149,40 @@ TEST_F(DefenderTest, ChancesRollAgainstPercentagesAndThePitcherNeverDives) {
     };
     for (const auto& c : cases) {
         DPlayer& p = Fielder(c.role, Vector3(), true);
-        p.Tough_Zone_Chance = c.tough;
-        p.Dynamic_Zone_Chance = c.dynamic;
+        p.SetTough_Zone_Chance(c.tough);
+        p.SetDynamic_Zone_Chance(c.dynamic);
         for (int i = 0; i < 20; ++i) {
             p.SetToughDynamicCatchChance();
-            EXPECT_EQ(p.ToughCatch, c.toughCatch) << engine::EnumName(c.role);
-            EXPECT_EQ(p.DynamicCatch, c.dynamicCatch) << engine::EnumName(c.role);
+            EXPECT_EQ(p.IsToughCatch(), c.toughCatch) << engine::EnumName(c.role);
+            EXPECT_EQ(p.IsDynamicCatch(), c.dynamicCatch) << engine::EnumName(c.role);
         }
     }
     EXPECT_TRUE(LogContains("ePP_P 선수의 이번 타구 터프 캐치(확률100%) : True, 다이나믹 캐치(확률100%) : False"));
     DPlayer& p = Fielder(Role::ePP_2B, Vector3(), true);
-    p.Linedrive_Chance = 50.0f;
+    p.SetLinedrive_Chance(50.0f);
     EXPECT_FALSE(p.CheckLineDriveChance(0.0f));
-    p.Linedrive_Chance = 100.0f;
+    p.SetLinedrive_Chance(100.0f);
     EXPECT_TRUE(p.CheckLineDriveChance(1.0f));
 }
 
 TEST_F(DefenderTest, ANewPlayKeyIsNeverTheOldOne) {
     DPlayer& p = Fielder(Role::ePP_SS, Vector3(), true);
     for (int i = 0; i < 200; ++i) {
-        const int before = p.playKey;
+        const int before = p.GetPlayKey();
         p.RenewPlayKey();
-        EXPECT_NE(p.playKey, before);
-        EXPECT_GE(p.playKey, 0);
+        EXPECT_NE(p.GetPlayKey(), before);
+        EXPECT_GE(p.GetPlayKey(), 0);
     }
 }
 
 TEST_F(DefenderTest, PlacementKeepsThePitchersHeightAndPutsEveryoneElseOnTheGround) {
     DPlayer& pitcher = Fielder(Role::ePP_P, Vector3(0.0f, 0.0f, 10.0f));
-    pitcher.MoundCheckException = true;
+    pitcher.SetMoundCheckExceptionFlag(true);
     pitcher.SetMoundCheckHeightModify(0.25f);
     pitcher.SetPosition(Vector3(1.0f, 0.1f, 10.0f));
     EXPECT_FLOAT_EQ(pitcher.FootStepPosY().y, 0.35f);
     DPlayer& second = Fielder(Role::ePP_2B);
-    second.MoundCheckYModify = 0.25f;
+    second.SetMoundCheckHeightModify(0.25f);
     second.SetPosition(Vector3(5.0f, 2.0f, 30.0f));
     EXPECT_TRUE(second.FootStepPos() == Vector3(5.0f, 0.0f, 30.0f));
     EXPECT_NEAR(second.FootStepPosY().y, 0.0001f, 1e-6f);
@@ -191,13 +191,13 @@ TEST_F(DefenderTest, PlacementKeepsThePitchersHeightAndPutsEveryoneElseOnTheGrou
     // leaving it again turns it off.
     pitcher.SetMoundCheckException(false);
     pitcher.Update(0.02f, nullptr);
-    EXPECT_FALSE(pitcher.ActivateMoundCheck);
+    EXPECT_FALSE(pitcher.IsMoundCheckActive());
     pitcher.SetPosition_Force(Vector3(0.0f, 0.0f, 17.0f));
     pitcher.Update(0.04f, nullptr);
-    EXPECT_TRUE(pitcher.ActivateMoundCheck);
+    EXPECT_TRUE(pitcher.IsMoundCheckActive());
     pitcher.SetPosition_Force(Vector3(0.0f, 0.0f, 25.0f));
     pitcher.Update(0.06f, nullptr);
-    EXPECT_FALSE(pitcher.ActivateMoundCheck);
+    EXPECT_FALSE(pitcher.IsMoundCheckActive());
     EXPECT_FLOAT_EQ(pitcher.FootStepPosY().y, 0.0001f);
 }
 
@@ -222,12 +222,12 @@ TEST_F(DefenderTest, ClearingEndsOnlyActsThatAreNotUnderWay) {
                     {"turn done", false},
                     {"turn due later", true},
                     {"stand turn", true}};
-    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(p.ActList[i]->End, expected[i].ended) << expected[i].name;
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(p.GetActList()[i]->End, expected[i].ended) << expected[i].name;
 
     // Moves end where the fielder stands.
     const Vector3 at = p.FootStepPos();
     p.ClearMovemet();
-    EXPECT_TRUE(p.ActList[0]->End);
+    EXPECT_TRUE(p.GetActList()[0]->End);
     p.Update(2.0f, nullptr);
     EXPECT_TRUE(p.FootStepPos() == at);
 }
@@ -243,7 +243,7 @@ TEST_F(DefenderTest, TriggerFollowUpsClearPlayAndSound) {
     p.SetParameter("HitCatchType", 2002);
     p.AddActAnimation(0.0f, "HitCatch");
     p.Update(0.02f, nullptr);
-    EXPECT_TRUE(p.CheckOutSide);
+    EXPECT_TRUE(p.IsCheckOutSide());
     EXPECT_TRUE(DInvokeManager::IsInvoking("DeactiveCheckOutSide"));
     EXPECT_TRUE(AniParamFunc::GetBool(p.GetActor(), "ShouldRotate_OnExit"));
     EXPECT_EQ(sounds.played.size(), 1u);
@@ -258,13 +258,13 @@ TEST_F(DefenderTest, TriggerFollowUpsClearPlayAndSound) {
     p.AddActAnimation(5.0f, "CatchEnd");
     p.AddActMove(0.0f, 4.0f, p.FootStepPos(), Vector3(0.0f, 0.0f, 80.0f), false);
     p.Update(0.04f, nullptr);
-    EXPECT_TRUE(p.ActList[1]->End);
-    EXPECT_FALSE(p.ActList[2]->End);
+    EXPECT_TRUE(p.GetActList()[1]->End);
+    EXPECT_FALSE(p.GetActList()[2]->End);
     p.AddActAnimation(0.0f, "RoundingReady");
     p.AddActAnimation(6.0f, "Throw");
     p.Update(0.06f, nullptr);
-    EXPECT_TRUE(p.ActList[2]->End) << "the move is stopped";
-    EXPECT_TRUE(p.ActList[4]->End);
+    EXPECT_TRUE(p.GetActList()[2]->End) << "the move is stopped";
+    EXPECT_TRUE(p.GetActList()[4]->End);
 
     // A run stop of the stopping kinds 1101..1108 keeps the exit rotation.
     const struct {
@@ -282,33 +282,33 @@ TEST_F(DefenderTest, TriggerFollowUpsClearPlayAndSound) {
 
 TEST_F(DefenderTest, AFullResetClearsThePlayAndADugoutChoiceReadsNotChosen) {
     DPlayer& p = Fielder(Role::ePP_3B);
-    p.CurTime = 2.0f;
-    p.State = DEFENSE_STATE_TYPE::HaveBall;
+    p.SetCurTime(2.0f);
+    p.SetState(DEFENSE_STATE_TYPE::HaveBall);
     p.SetupGoDugoutType(2, 1.5f);
     p.SetupRoundingStartTime(0.5f, ROUNDING_TYPE::Normal);
     p.RenewBestHustle(1.0f);
     p.RenewBestBackup(2.0f);
     p.SetFumbled(true);
-    p.ActivateMoundCheck = true;
+    p.SetActivateMoundCheck(true);
     p.AddActAnimation(9.0f, "Idle");
     EXPECT_TRUE(p.IsBallHaveState());
-    EXPECT_FLOAT_EQ(p.goDugoutTime, 3.5f);
-    EXPECT_FLOAT_EQ(p.roundingStartTime, 2.5f);
+    EXPECT_FLOAT_EQ(p.GetGoDugoutTime(), 3.5f);
+    EXPECT_FLOAT_EQ(p.GetRoundingStartTime(), 2.5f);
 
     p.Reset(false);
-    EXPECT_EQ(p.State, DEFENSE_STATE_TYPE::None);
-    EXPECT_TRUE(p.ActList.empty());
+    EXPECT_EQ(p.GetState(), DEFENSE_STATE_TYPE::None);
+    EXPECT_TRUE(p.GetActList().empty());
     EXPECT_EQ(p.GetBestHustleTime(), std::numeric_limits<float>::max());
-    EXPECT_EQ(p.goDugoutType, 2) << "a partial reset keeps the play's mishaps and plans";
-    EXPECT_TRUE(p.Fumbled);
+    EXPECT_EQ(p.GetGoDugoutType(), 2) << "a partial reset keeps the play's mishaps and plans";
+    EXPECT_TRUE(p.IsFumbled());
 
     p.Reset(true);
-    EXPECT_EQ(p.goDugoutType, -1);
-    EXPECT_EQ(p.goDugoutTime, -1.0f);
-    EXPECT_EQ(p.roundingStartTime, -1.0f);
-    EXPECT_EQ(p.RoundingType, ROUNDING_TYPE::None);
-    EXPECT_FALSE(p.Fumbled);
-    EXPECT_FALSE(p.ActivateMoundCheck);
+    EXPECT_EQ(p.GetGoDugoutType(), -1);
+    EXPECT_EQ(p.GetGoDugoutTime(), -1.0f);
+    EXPECT_EQ(p.GetRoundingStartTime(), -1.0f);
+    EXPECT_EQ(p.GetRoundingType(), ROUNDING_TYPE::None);
+    EXPECT_FALSE(p.IsFumbled());
+    EXPECT_FALSE(p.IsMoundCheckActive());
     EXPECT_EQ(p.GetActor()->IKStateMachineHash, -1);
 }
 
@@ -321,12 +321,12 @@ TEST_F(DefenderTest, TheReadyStanceOfEachRole) {
                  {Role::ePP_RF, 0, 23}, {Role::ePP_1B, 100, 100}};
     for (const auto& c : cases) {
         DPlayer& p = Fielder(c.role);
-        p.CheckOutSide = true;
+        p.SetCheckOutSide(true);
         p.SetReady(0.0f, 0.0f, c.forceID, false);
         EXPECT_EQ(p.GetParameter("DefenseReadyType"), c.type) << engine::EnumName(c.role);
         EXPECT_TRUE(p.GetParameterBool("DefenseReady"));
         EXPECT_EQ(p.GetParameterBool("Infielder"), static_cast<int>(c.role) <= 6);
-        EXPECT_FALSE(p.CheckOutSide);
+        EXPECT_FALSE(p.IsCheckOutSide());
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(DefenderTest, RewindRecordsNeedAModel) {
     EXPECT_TRUE(p.GetRecordRotation(DEFENSE_REWIND_TIMING::Timing_Pitcher_Throw) == engine::Quaternion::identity);
     DPlayer& headless = Fielder(Role::ePP_2B, Vector3(1.0f, 0.0f, 1.0f), true);
     headless.RecordPosition(DEFENSE_REWIND_TIMING::Timing_Ball_Hit);
-    EXPECT_TRUE(headless.RecordedPosition.empty());
+    EXPECT_TRUE(headless.GetRecordedPositions().empty());
 }
 
 TEST_F(DefenderTest, ChangedAttributesAreTakenOverOnce) {
@@ -348,18 +348,18 @@ TEST_F(DefenderTest, ChangedAttributesAreTakenOverOnce) {
     actor.actorAttrib->SetPositionStat(Type::Tough_Zone_Speed, 8.2f);
     actor.actorAttrib->SetPositionStat(Type::Base_Throw_Speed, 36.0f);
     actor.SetDefenseAI();
-    EXPECT_FLOAT_EQ(actor.dPlayer->Tough_Zone_Speed, 8.0f) << "a table without a safe speed is not filled yet";
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetTough_Zone_Speed(), 8.0f) << "a table without a safe speed is not filled yet";
     actor.actorAttrib->SetPositionStat(Type::Safe_Zone_Speed, 6.9f);
     actor.dPlayer->SetPlayer(&actor);
-    EXPECT_FLOAT_EQ(actor.dPlayer->Safe_Zone_Speed, 6.9f);
-    EXPECT_FLOAT_EQ(actor.dPlayer->Tough_Zone_Speed, 8.2f);
-    EXPECT_FLOAT_EQ(actor.dPlayer->Base_Throw_Speed, 36.0f);
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetSafe_Zone_Speed(), 6.9f);
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetTough_Zone_Speed(), 8.2f);
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetBase_Throw_Speed(), 36.0f);
     actor.actorAttrib->SetPositionStat(Type::Tough_Zone_Speed, 7.7f);
     actor.dPlayer->CheckStatRefresh();
-    EXPECT_FLOAT_EQ(actor.dPlayer->Tough_Zone_Speed, 8.2f) << "no refresh asked";
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetTough_Zone_Speed(), 8.2f) << "no refresh asked";
     actor.actorAttrib->SetIsDefenseRefresh(true);
     actor.dPlayer->Update(0.02f, nullptr);
-    EXPECT_FLOAT_EQ(actor.dPlayer->Tough_Zone_Speed, 7.7f) << "taken over in the step of a defender without figure";
+    EXPECT_FLOAT_EQ(actor.dPlayer->GetTough_Zone_Speed(), 7.7f) << "taken over in the step of a defender without figure";
     EXPECT_FALSE(actor.actorAttrib->IsDefenseRefresh);
 }
 
@@ -406,21 +406,21 @@ TEST_F(ShippedFielderTest, OutfieldersRunAndThrowLikeRealOnes) {
         actor->SetDefenseAI();
         const DPlayer& p = *actor->dPlayer;
         SCOPED_TRACE("card " + std::to_string(cardTID));
-        EXPECT_GE(p.Tough_Zone_Speed, 7.0f);
-        EXPECT_LE(p.Dynamic_Zone_Speed, 9.0f);
-        EXPECT_LE(p.Tough_Zone_Speed, p.Dynamic_Zone_Speed);
-        const float toTop = p.Full_Speed_Reach_Dist / p.Tough_Zone_Speed;
+        EXPECT_GE(p.GetTough_Zone_Speed(), 7.0f);
+        EXPECT_LE(p.GetDynamic_Zone_Speed(), 9.0f);
+        EXPECT_LE(p.GetTough_Zone_Speed(), p.GetDynamic_Zone_Speed());
+        const float toTop = p.GetFull_Speed_Reach_Dist() / p.GetTough_Zone_Speed();
         EXPECT_GE(toTop, 1.5f);
         EXPECT_LE(toTop, 2.0f);
-        EXPECT_GE(p.Safe_Zone_Speed, 6.0f);
-        EXPECT_LE(p.Safe_Zone_Speed, 8.0f);
-        EXPECT_GE(p.Base_Throw_Speed_KPH, 100.0f);
-        EXPECT_LE(p.Base_Throw_Speed_KPH, 150.0f);
-        EXPECT_NEAR(p.Base_Throw_Speed, p.Base_Throw_Speed_KPH / 3.6f, 1e-3f);
-        for (float chance : {p.Tough_Zone_Chance, p.Dynamic_Zone_Chance, p.EasyCatch_Fumble_Probability,
-                             p.Outfielder_Diving_Fail_Probability, p.Throw_Wide_Probability})
+        EXPECT_GE(p.GetSafe_Zone_Speed(), 6.0f);
+        EXPECT_LE(p.GetSafe_Zone_Speed(), 8.0f);
+        EXPECT_GE(p.GetBase_Throw_Speed_KPH(), 100.0f);
+        EXPECT_LE(p.GetBase_Throw_Speed_KPH(), 150.0f);
+        EXPECT_NEAR(p.GetBase_Throw_Speed(), p.GetBase_Throw_Speed_KPH() / 3.6f, 1e-3f);
+        for (float chance : {p.GetTough_Zone_Chance(), p.GetDynamic_Zone_Chance(), p.GetEasyCatch_Fumble_Probability(),
+                             p.GetOutfielder_Diving_Fail_Probability(), p.GetThrow_Wide_Probability()})
             EXPECT_TRUE(chance >= 0.0f && chance <= 100.0f) << chance;
-        EXPECT_LE(p.EasyCatch_Fumble_Probability, 5.0f) << "an easy fly is dropped rarely";
+        EXPECT_LE(p.GetEasyCatch_Fumble_Probability(), 5.0f) << "an easy fly is dropped rarely";
         if (HasFailure()) return;
         ++count;
     }

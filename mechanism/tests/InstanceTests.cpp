@@ -91,7 +91,7 @@ TEST_F(HubInstanceTest, RolesAreFoundThroughTheRunnerSlotsAndTheDefenderSlots) {
     DPlayer* firstBaseman = Instance::GetDPlayer(2);
     Instance::SetDPlayer(2, nullptr);
     Instance::SetDPlayer(6, firstBaseman);
-    EXPECT_EQ(Instance::GetActor(Role::ePP_1B), firstBaseman->actor);
+    EXPECT_EQ(Instance::GetActor(Role::ePP_1B), firstBaseman->GetActor());
     EXPECT_EQ(Instance::GetDPlayer(Role::ePP_1B), firstBaseman);
     EXPECT_EQ(Instance::GetActor(Role::ePP_LF), nullptr);
 

@@ -69,7 +69,7 @@ void PlayerPitcherStateThrow::OnStateMove(engine::Animator& animator, const engi
     if (m_bAdjustPosition || !figure->sceneObject) return;
     figure->sceneObject->transform()->SetPositionAndRotation(animator.rootPosition(), animator.rootRotation());
     DPlayer* fielder = dPlayer();
-    if (fielder && fielder->MoundCheckException) fielder->SetMoundCheckHeightModify(figure->GetPosition().y);
+    if (fielder && fielder->GetMoundCheckException()) fielder->SetMoundCheckHeightModify(figure->GetPosition().y);
 }
 
 } // namespace Vark::Mechanism

@@ -41,16 +41,16 @@ void PlayerDefenderFeetCalibrate::OnStateEnter(engine::Animator& animator, const
     if (!fielder) return;
     if (_actor->IKStateMachineHash != stateInfo.shortNameHash) _actor->IKStateMachineHash = stateInfo.shortNameHash;
     if (!newSetup || animator.GetBool("PRewind")) {
-        yDiff = fielder->MoundCheckYModify;
+        yDiff = fielder->GetMoundCheckYModify();
         return;
     }
-    if (fielder->MoundCheckYModify == 0.0f) {
+    if (fielder->GetMoundCheckYModify() == 0.0f) {
         yDiff = 0;
         return;
     }
     engine::Ref<engine::Transform> own = animator.transform();
     if (!own) return;
-    yDiff = fielder->MoundCheckYModify - FloorHeight(own->position());
+    yDiff = fielder->GetMoundCheckYModify() - FloorHeight(own->position());
     fTime = 0;
     fielder->SetMoundCheckException(false);
     fielder->SetMoundCheckHeightModify(yDiff);

@@ -18,14 +18,14 @@ void PlayerDefenderStateAttachBall2Hand::OnStateEnter(engine::Animator&, const e
     DPlayer* fielder = dPlayer();
     if (!fielder) return;
     m_Timer.SetActive(true);
-    CurrentPlayID = fielder->playKey;
+    CurrentPlayID = fielder->GetPlayKey();
 }
 
 void PlayerDefenderStateAttachBall2Hand::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
     DPlayer* fielder = dPlayer();
     if (!fielder) return;
     if (engine::Time::TimeScale() > DDefine::Too_Fast_Timescale_Standard) return;
-    if (fielder->playKey != CurrentPlayID) return;
+    if (fielder->GetPlayKey() != CurrentPlayID) return;
     m_Timer.AddDeltaTime();
     if (m_Timer.Active() && m_Timer.Time() > AttachTime) {
         ActorAnimation::AnimEvent()->OnEvent(AnimatorEvent::Type::AttachBall2Hand);

@@ -20,8 +20,8 @@ void PlayerDefenderStateRunWatchBack::OnStateEnter(engine::Animator& animator, c
 
 void PlayerDefenderStateRunWatchBack::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     DPlayer* fielder = dPlayer();
-    if (!fielder || !fielder->ballOrCatcherPos) return;
-    const engine::Vector3 ball = fielder->ballOrCatcherPos();
+    if (!fielder || !fielder->GetBallOrCatcherPos()) return;
+    const engine::Vector3 ball = fielder->GetBallOrCatcherPos()();
     const float ballDist = std::sqrt(ball.x * ball.x + ball.z * ball.z);
     if (ballDist > fielder->FootStepPos().Magnitude()) animator.SetBool(kRunWatchFront, true);
 }

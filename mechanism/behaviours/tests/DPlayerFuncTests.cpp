@@ -133,7 +133,7 @@ protected:
         actor.SetPlayerPosition(role);
         actor.isLeftHand = left;
         actor.SetDefenseAI();
-        actor.dPlayer->scenePosition = at;
+        actor.dPlayer->SetScenePosition(at);
         return *actor.dPlayer;
     }
     Actor actor;
@@ -194,18 +194,18 @@ TEST_F(DPlayerFuncFieldTest, MishapRollsFollowTheirChancesOverSeeds) {
     const struct {
         const char* name;
         Roll roll;
-        float DPlayer::*chance;
-    } rolls[] = {{"fumble", &DPlayerFunc::IsFumble, &DPlayer::EasyCatch_Fumble_Probability},
-                 {"dive", &DPlayerFunc::IsOutfielderDivingFail, &DPlayer::Outfielder_Diving_Fail_Probability},
-                 {"juggle", &DPlayerFunc::IsJuggle, &DPlayer::Throw_Juggle_Probability},
-                 {"wide", &DPlayerFunc::IsThrowError, &DPlayer::Throw_Wide_Probability},
+        void (DPlayer::*setChance)(float);
+    } rolls[] = {{"fumble", &DPlayerFunc::IsFumble, &DPlayer::SetEasyCatch_Fumble_Probability},
+                 {"dive", &DPlayerFunc::IsOutfielderDivingFail, &DPlayer::SetOutfielder_Diving_Fail_Probability},
+                 {"juggle", &DPlayerFunc::IsJuggle, &DPlayer::SetThrow_Juggle_Probability},
+                 {"wide", &DPlayerFunc::IsThrowError, &DPlayer::SetThrow_Wide_Probability},
                  {"off target", &DPlayerFunc::IsOutfielderThrow_OffTarget,
-                  &DPlayer::Outfielder_Throw_OffTarget_Probability}};
+                  &DPlayer::SetOutfielder_Throw_OffTarget_Probability}};
     DPlayer& fielder = Fielder(E_PLAYER_POSITION::ePP_RF, Vector3(60, 0, 70));
     for (const auto& r : rolls) {
         for (const auto& [chance, low, high] : {std::tuple{0.0f, 0.0, 0.0}, std::tuple{100.0f, 1.0, 1.0},
                                                 std::tuple{13.0f, 0.11, 0.15}, std::tuple{50.0f, 0.47, 0.53}}) {
-            fielder.*r.chance = chance;
+            (fielder.*r.setChance)(chance);
             int hits = 0;
             for (uint64_t seed = 1; seed <= 5000; ++seed) {
                 engine::Random::InitState(seed);
@@ -218,10 +218,10 @@ TEST_F(DPlayerFuncFieldTest, MishapRollsFollowTheirChancesOverSeeds) {
     }
     // A fresh fielder throws wide 13 times and off target 10 times in 100.
     const DPlayer fresh;
-    EXPECT_EQ(fresh.Throw_Wide_Probability, 13.0f);
-    EXPECT_EQ(fresh.Outfielder_Throw_OffTarget_Probability, 10.0f);
+    EXPECT_EQ(fresh.GetThrow_Wide_Probability(), 13.0f);
+    EXPECT_EQ(fresh.GetOutfielder_Throw_OffTarget_Probability(), 10.0f);
 
-    fielder.Throw_Juggle_Probability = 100.0f;
+    fielder.SetThrow_Juggle_Probability(100.0f);
     fielder.SetJuggled(true);
     EXPECT_FALSE(DPlayerFunc::IsJuggle(&fielder));
     fielder.SetJuggled(false);

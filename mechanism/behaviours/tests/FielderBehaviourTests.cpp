@@ -67,13 +67,13 @@ protected:
 
 TEST_F(FielderBehaviourTest, FeetOnTheMoundSinkByTheOffsetEasedInOverTheDuration) {
     fielder.transform()->SetPosition(engine::Vector3(0, 0, 18.8f));
-    player->MoundCheckYModify = 0.3f;
+    player->SetMoundCheckHeightModify(0.3f);
     auto feet = Make<PlayerDefenderFeetCalibrate>({{"DurationTime", 0.2}});
     feet->OnStateEnter(*fielder.animator, Current(), 0);
     // No floor under him: the whole offset, and the fielder keeps it with the exception cleared.
     EXPECT_FLOAT_EQ(feet->YDiff(), 0.3f);
-    EXPECT_FLOAT_EQ(player->MoundCheckYModify, 0.3f);
-    EXPECT_FALSE(player->MoundCheckException);
+    EXPECT_FLOAT_EQ(player->GetMoundCheckYModify(), 0.3f);
+    EXPECT_FALSE(player->GetMoundCheckException());
     EXPECT_EQ(fielder.actor->IKStateMachineHash, Current().shortNameHash);
     std::vector<float> lowered;
     for (int i = 0; i < 18; ++i) {
@@ -93,7 +93,7 @@ TEST_F(FielderBehaviourTest, FeetOnAFloorAsHighAsTheOffsetAreNotLowered) {
     mound->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(6, 0.25f, 6));
     engine::Engine::Frame();
     fielder.transform()->SetPosition(engine::Vector3(0.5f, 0.25f, 18.6f));
-    player->MoundCheckYModify = 0.25f;
+    player->SetMoundCheckHeightModify(0.25f);
     auto feet = Make<PlayerDefenderFeetCalibrate>();
     feet->OnStateEnter(*fielder.animator, Current(), 0);
     EXPECT_NEAR(feet->YDiff(), 0, 1e-5f);
@@ -112,18 +112,18 @@ TEST_F(FielderBehaviourTest, FeetKeepTheOffsetTheyFindWhenNotSetUpAnewOrRewindin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fielder.animator->SetBool("PRewind", c.rewind);
-        player->MoundCheckYModify = c.offset;
-        player->MoundCheckException = true;
+        player->SetMoundCheckHeightModify(c.offset);
+        player->SetMoundCheckExceptionFlag(true);
         auto feet = Make<PlayerDefenderFeetCalibrate>({{"newSetup", c.newSetup}});
         feet->OnStateEnter(*fielder.animator, Current(), 0);
         EXPECT_FLOAT_EQ(feet->YDiff(), c.yDiff);
-        EXPECT_TRUE(player->MoundCheckException) << "only a new set-up clears it";
+        EXPECT_TRUE(player->GetMoundCheckException()) << "only a new set-up clears it";
     }
     fielder.animator->SetBool("PRewind", false);
 }
 
 TEST_F(FielderBehaviourTest, TheBounceBackEasesTheOffsetOutAndHandsItToTheFielder) {
-    player->MoundCheckYModify = 0.4f;
+    player->SetMoundCheckHeightModify(0.4f);
     auto feet = Make<PlayerDefenderFeetCalibrate>(
         {{"DurationTime", 0.0}, {"bounceBackOption", true}, {"bounceBackStartTime", 0.1}, {"bounceBackTime", 0.2}});
     feet->OnStateEnter(*fielder.animator, Current(), 0);
@@ -131,7 +131,7 @@ TEST_F(FielderBehaviourTest, TheBounceBackEasesTheOffsetOutAndHandsItToTheFielde
     for (int i = 0; i < 24; ++i) {
         engine::Engine::Frame();
         lowered.push_back(Lowered(*feet));
-        offset.push_back(player->MoundCheckYModify);
+        offset.push_back(player->GetMoundCheckYModify());
     }
     EXPECT_NEAR(lowered[2], 0.4f, 1e-5f);                 // before the bounce
     EXPECT_NEAR(lowered[11], 0.2f, 1e-3f);                // halfway: 0.2 s
@@ -197,11 +197,11 @@ TEST_F(FielderBehaviourTest, AClipThatHasPlayedSendsTheFielderBackToIdle) {
     auto lean = Make<PlayerDefenderBodyCalibrate>();
     fielder.animator->Play(kIdle, 0, 1.1f);
     fielder.animator->Update(0.001f);
-    const size_t before = player->ActList.size();
+    const size_t before = player->GetActList().size();
     lean->OnStateMove(*fielder.animator, Current(), 0);
     lean->OnStateMove(*fielder.animator, Current(), 0);
-    ASSERT_EQ(player->ActList.size(), before + 2);
-    const auto* act = dynamic_cast<const DActAnimation*>(player->ActList.back().get());
+    ASSERT_EQ(player->GetActList().size(), before + 2);
+    const auto* act = dynamic_cast<const DActAnimation*>(player->GetActList().back().get());
     ASSERT_TRUE(act);
     EXPECT_EQ(act->Trigger, "Idle");
     EXPECT_FLOAT_EQ(act->StartTime, 1.25f);
@@ -223,10 +223,10 @@ TEST_F(FielderBehaviourTest, TheBallReachesTheHandOnceAtItsTimeAndOnlyInThePlayT
         SCOPED_TRACE(c.what);
         FiredEvents().clear();
         engine::Time::SetTimeScale(c.timeScale);
-        player->playKey = 41;
+        player->SetPlayKey(41);
         auto attach = Make<PlayerDefenderStateAttachBall2Hand>({{"AttachTime", 0.3}});
         attach->OnStateEnter(*fielder.animator, Current(), 0);
-        if (c.newPlay) player->playKey = 42;
+        if (c.newPlay) player->SetPlayKey(42);
         const double start = engine::Time::GameTime();
         for (int i = 0; i < 60; ++i) {
             engine::Engine::Frame();
@@ -283,7 +283,7 @@ TEST_F(FielderBehaviourTest, ATurnOnLeavingHappensOnlyWhenAskedForOrForced) {
 TEST_F(FielderBehaviourTest, ARunningFielderLooksFrontOnceTheBallIsFartherOutThanHe) {
     fielder.transform()->SetPosition(engine::Vector3(0, 0, 60));
     engine::Vector3 ball(0, 3, 40);
-    player->ballOrCatcherPos = [&ball] { return ball; };
+    player->SetBallOrCatcherPos([&ball] { return ball; });
     auto watch = Make<PlayerDefenderStateRunWatchBack>();
     fielder.animator->SetBool("RunWatchFront", true);
     watch->OnStateEnter(*fielder.animator, Current(), 0);
@@ -293,7 +293,7 @@ TEST_F(FielderBehaviourTest, ARunningFielderLooksFrontOnceTheBallIsFartherOutTha
     ball = engine::Vector3(30, 10, 55);
     watch->OnStateUpdate(*fielder.animator, Current(), 0);
     EXPECT_TRUE(fielder.animator->GetBool("RunWatchFront"));
-    player->ballOrCatcherPos = nullptr;
+    player->SetBallOrCatcherPos(nullptr);
 }
 
 TEST_F(FielderBehaviourTest, TheRoundingStartGoesOnlyToTheFieldersItNames) {
@@ -318,23 +318,23 @@ TEST_F(FielderBehaviourTest, TheRoundingStartGoesOnlyToTheFieldersItNames) {
         Figure f = MakeFigure(c.role, ++id, kDefense);
         PlayNow(f, kIdle);
         DPlayer* p = f.actor->dPlayer.Get();
-        p->CurTime = 2.0f;
-        p->RoundingType = ROUNDING_TYPE::None;
-        p->roundingStartTime = 0;
+        p->SetCurTime(2.0f);
+        p->SetRoundingType(ROUNDING_TYPE::None);
+        p->SetRoundingStartTime(0);
         f.animator->SetInteger("HitCatchType", c.hitCatchType);
         auto start = std::make_unique<PlayerDefenderRoundingStartTime>();
         start->ReadFields({{"Time", 0.4}, {"ForceRoundingType", 4}, {"hitCatchParam", c.hitCatchParam},
                            {"isOnlyOutfielder", c.onlyOutfielder}, {"isOnlyInfielder", c.onlyInfielder}});
         start->Initialize(f.actor);
         start->OnStateEnter(*f.animator, f.animator->GetCurrentStateInfo(0), 0);
-        EXPECT_EQ(p->RoundingType, c.set ? ROUNDING_TYPE::After_Fly_Catch : ROUNDING_TYPE::None);
-        EXPECT_FLOAT_EQ(p->roundingStartTime, c.set ? 2.4f : 0.0f);
+        EXPECT_EQ(p->GetRoundingType(), c.set ? ROUNDING_TYPE::After_Fly_Catch : ROUNDING_TYPE::None);
+        EXPECT_FLOAT_EQ(p->GetRoundingStartTime(), c.set ? 2.4f : 0.0f);
     }
-    player->CurTime = 5.0f;
+    player->SetCurTime(5.0f);
     auto dugout = Make<PlayerDefenderSetGoDugOutType>({{"Type", 2}, {"Time", 1.5}});
     dugout->OnStateEnter(*fielder.animator, Current(), 0);
-    EXPECT_EQ(player->goDugoutType, 2);
-    EXPECT_FLOAT_EQ(player->goDugoutTime, 6.5f);
+    EXPECT_EQ(player->GetGoDugoutType(), 2);
+    EXPECT_FLOAT_EQ(player->GetGoDugoutTime(), 6.5f);
 }
 
 TEST_F(FielderBehaviourTest, AFieldOfTheWrongKindKeepsItsDefaultAndIsReported) {

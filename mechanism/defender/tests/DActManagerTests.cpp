@@ -18,8 +18,8 @@ using Vark::Mechanism::DActManager;
 using Vark::Mechanism::DActMove;
 using Vark::Mechanism::DActRotation;
 using Vark::Mechanism::DHitCatchInfo;
-using V = Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
-using P = E_PLAYER_POSITION;
+using Move = Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
+using Role = E_PLAYER_POSITION;
 
 class CatchActTest : public FieldingFixture {
 protected:
@@ -31,7 +31,7 @@ protected:
     template <class A>
     static std::vector<const A*> Queue(const DPlayer* player) {
         std::vector<const A*> found;
-        for (const auto& act : player->ActList)
+        for (const auto& act : player->GetActList())
             if (const A* a = dynamic_cast<const A*>(act.get())) found.push_back(a);
         return found;
     }
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(CatchActTest, UnderAFlyTheFielderRunsThenSettlesOverTheLastTwoMetres) {
-    DPlayer* center = Fielder(P::ePP_CF);
+    DPlayer* center = Fielder(Role::ePP_CF);
     const Vector3 foot = center->GetFootStepPos();
     struct Case {
         float dist;
@@ -63,7 +63,7 @@ TEST_F(CatchActTest, UnderAFlyTheFielderRunsThenSettlesOverTheLastTwoMetres) {
     for (const Case& c : {Case{4.9f, 1}, Case{5.0f, 2}, Case{20.0f, 2}}) {
         center->Reset(false);
         const float end = Acts().SetupCatchMove(center, &Ball(), 0.0f, 6.0f, foot + Vector3(c.dist, 0, 0), nullptr,
-                                                0.4f, false, false, V::FLY_ARRIVE_AND_WAIT);
+                                                0.4f, false, false, Move::FLY_ARRIVE_AND_WAIT);
         const auto moves = Queue<DActMove>(center);
         ASSERT_EQ(moves.size(), c.moves) << c.dist;
         EXPECT_FLOAT_EQ(moves.back()->m_EndTime, end);
@@ -78,19 +78,19 @@ TEST_F(CatchActTest, UnderAFlyTheFielderRunsThenSettlesOverTheLastTwoMetres) {
     // With more than three seconds to wait after the stop, one call for the ball two seconds later.
     center->Reset(false);
     const float arrive = Acts().SetupCatchMove(center, &Ball(), 0.0f, 9.0f, foot + Vector3(8, 0, 0), nullptr, 0.4f,
-                                               false, false, V::FLY_ARRIVE_AND_WAIT);
+                                               false, false, Move::FLY_ARRIVE_AND_WAIT);
     const auto calls = Animations(center, "CallPlay");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FLOAT_EQ(calls[0]->StartTime, arrive - 1.0f + 2.0f);
 }
 
 TEST_F(CatchActTest, ApproachesEndWhenTheBallArrivesOrEarlier) {
-    DPlayer* shortstop = Fielder(P::ePP_SS);
+    DPlayer* shortstop = Fielder(Role::ePP_SS);
     const Vector3 foot = shortstop->GetFootStepPos();
 
     // A ground ball he cannot reach before the catch animation starts is met at that start.
     float end = Acts().SetupCatchMove(shortstop, &Ball(), 0.0f, 1.0f, foot + Vector3(0, 0, -15), nullptr, 0.4f,
-                                      false, false, V::GROUND_ARRIVE_AND_WAIT);
+                                      false, false, Move::GROUND_ARRIVE_AND_WAIT);
     EXPECT_FLOAT_EQ(end, 0.6f);
     EXPECT_FLOAT_EQ(Queue<DActMove>(shortstop).back()->m_EndTime, 0.6f);
 
@@ -98,7 +98,7 @@ TEST_F(CatchActTest, ApproachesEndWhenTheBallArrivesOrEarlier) {
     shortstop->Reset(false);
     const DHitCatchMotionInfo stroll = Motion(0.1f, 0.0f);
     end = Acts().SetupCatchMove(shortstop, &Ball(), 0.0f, 2.0f, foot + Vector3(0, 0, -3), &stroll, 0.9f, false, false,
-                                V::AT_BALL_REACH_TIME_2STEP);
+                                Move::AT_BALL_REACH_TIME_2STEP);
     EXPECT_FLOAT_EQ(end, 2.0f);
     auto moves = Queue<DActMove>(shortstop);
     ASSERT_EQ(moves.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(CatchActTest, ApproachesEndWhenTheBallArrivesOrEarlier) {
     shortstop->Reset(false);
     const DHitCatchMotionInfo step = Motion(3.0f, 0.5f);
     end = Acts().SetupCatchMove(shortstop, &Ball(), 0.0f, 2.0f, foot + Vector3(0, 0, -6), &step, 0.9f, false, false,
-                                V::AT_BALL_REACH_TIME_2STEP);
+                                Move::AT_BALL_REACH_TIME_2STEP);
     EXPECT_FLOAT_EQ(end, 1.1f);
     moves = Queue<DActMove>(shortstop);
     ASSERT_EQ(moves.size(), 2u);
@@ -119,12 +119,12 @@ TEST_F(CatchActTest, ApproachesEndWhenTheBallArrivesOrEarlier) {
 }
 
 TEST_F(CatchActTest, ALateStartSlidesToThePointExceptOnALineDrive) {
-    DPlayer* third = Fielder(P::ePP_3B);
+    DPlayer* third = Fielder(Role::ePP_3B);
     const Vector3 point = third->GetFootStepPos() + Vector3(1, 0, 0);
     for (bool lineDrive : {false, true}) {
         third->Reset(false);
         const float end =
-            Acts().SetupCatchMove(third, &Ball(), 0.5f, 0.6f, point, nullptr, 0.4f, lineDrive, false, V::None);
+            Acts().SetupCatchMove(third, &Ball(), 0.5f, 0.6f, point, nullptr, 0.4f, lineDrive, false, Move::None);
         EXPECT_FLOAT_EQ(end, 0.6f);
         bool lateTurn = false;
         for (const DActRotation* turn : Queue<DActRotation>(third))
@@ -137,12 +137,12 @@ TEST_F(CatchActTest, ALateStartSlidesToThePointExceptOnALineDrive) {
 
 TEST_F(CatchActTest, TheCatchAnimationStartsItsMotionTimeBeforeTheCatch) {
     struct Case {
-        P role;
+        Role role;
         bool lineDrive;
         float expectedStart;
     };
     // The motion row 101 takes 0.7 s; the catch is at 1.5 s.
-    const Case cases[] = {{P::ePP_SS, false, 0.8f}, {P::ePP_SS, true, 0.0f}, {P::ePP_P, true, 0.8f}};
+    const Case cases[] = {{Role::ePP_SS, false, 0.8f}, {Role::ePP_SS, true, 0.0f}, {Role::ePP_P, true, 0.8f}};
     for (const Case& c : cases) {
         DPlayer* player = Fielder(c.role);
         DHitCatchInfo info;
@@ -154,12 +154,12 @@ TEST_F(CatchActTest, TheCatchAnimationStartsItsMotionTimeBeforeTheCatch) {
         const auto catches = Animations(player, "HitCatch");
         ASSERT_EQ(catches.size(), 1u) << engine::EnumName(c.role);
         EXPECT_FLOAT_EQ(catches[0]->StartTime, c.expectedStart) << engine::EnumName(c.role) << " " << c.lineDrive;
-        EXPECT_FLOAT_EQ(player->CatchDelayEndTime, 1.5f + info.MotionInfo->DelayTime);
-        EXPECT_EQ(player->StateParameter, 101);
+        EXPECT_FLOAT_EQ(player->GetCatchDelayEndTime(), 1.5f + info.MotionInfo->DelayTime);
+        EXPECT_EQ(player->GetStateParameter(), 101);
     }
     // Without a record nothing is built.
-    EXPECT_FLOAT_EQ(Acts().CatchAct(Fielder(P::ePP_2B), 0.0f, &Ball(), nullptr), 0.0f);
-    EXPECT_TRUE(Fielder(P::ePP_2B)->ActList.empty());
+    EXPECT_FLOAT_EQ(Acts().CatchAct(Fielder(Role::ePP_2B), 0.0f, &Ball(), nullptr), 0.0f);
+    EXPECT_TRUE(Fielder(Role::ePP_2B)->GetActList().empty());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(TimedActTest, MovesFollowTheirProfileOnTheDefenceClockAtEveryTimeScale) {
                 EXPECT_TRUE(found) << "no step at " << p.at;
             }
             EXPECT_FLOAT_EQ(Position().z, to.z) << "the move ends on its end point";
-            EXPECT_TRUE(player->ActList.back()->End);
+            EXPECT_TRUE(player->GetActList().back()->End);
         }
 }
 
@@ -184,19 +184,19 @@ TEST_F(TimedActTest, AZeroLengthTurnFacesItsTargetAtOnceAndANegativeOneNeverBegi
     player->AddActRotation(0.0f, -1.0f, Position(), Position() + Vector3(0.0f, 0.0f, -5.0f), false, false, false);
     for (float t : {0.02f, 0.5f, 2.0f}) player->Update(t, nullptr);
     EXPECT_NEAR(FacingYaw(), -90.0f, 0.01f);
-    EXPECT_FALSE(player->ActList.back()->Start);
+    EXPECT_FALSE(player->GetActList().back()->Start);
 }
 
 TEST_F(TimedActTest, AStandTurnTurnsTowardABallBehindHisShoulderAndThenWaits) {
     Vector3 ball(10.0f, 0.0f, 0.0f);
-    player->ballOrCatcherPos = [&ball] { return ball; };
+    player->SetBallOrCatcherPos([&ball] { return ball; });
     player->AddActStandAndTurn(true, 0.1f);
     player->Update(0.12f, nullptr);
     EXPECT_TRUE(AniParamFunc::GetBool(actor.get(), "Turn"));
     EXPECT_NEAR(std::fabs(AniParamFunc::GetFloat(actor.get(), "TurnAngle")), 90.0f, 0.01f);
-    ASSERT_EQ(player->ActList.size(), 2u) << "the turn act is appended";
-    EXPECT_EQ(player->ActList.back()->type, D_ACT_TYPE::Rotation);
-    EXPECT_FALSE(player->ActList.back()->Start) << "it starts 0.1 s later";
+    ASSERT_EQ(player->GetActList().size(), 2u) << "the turn act is appended";
+    EXPECT_EQ(player->GetActList().back()->type, D_ACT_TYPE::Rotation);
+    EXPECT_FALSE(player->GetActList().back()->Start) << "it starts 0.1 s later";
     for (float t = 0.14f; t < 0.8f; t += 0.02f) player->Update(t, nullptr);
     EXPECT_NEAR(FacingYaw(), 90.0f, 0.01f);
 
@@ -246,12 +246,12 @@ TEST_F(TimedActTest, OneAnimationActFiresPerStepInQueueOrder) {
     player->AddActAnimation(0.1f, "DefenseReady", "RunType", 7);
     player->AddActAnimation(0.1f, "Idle");
     player->Update(0.12f, nullptr);
-    EXPECT_TRUE(player->ActList[0]->Start);
-    EXPECT_FALSE(player->ActList[1]->Start);
+    EXPECT_TRUE(player->GetActList()[0]->Start);
+    EXPECT_FALSE(player->GetActList()[1]->Start);
     EXPECT_EQ(AniParamFunc::GetInt(actor.get(), "RunType"), 7) << "set just before its trigger";
     EXPECT_TRUE(AniParamFunc::GetBool(actor.get(), "DefenseReady"));
     player->Update(0.14f, nullptr);
-    EXPECT_TRUE(player->ActList[1]->Start);
+    EXPECT_TRUE(player->GetActList()[1]->Start);
     EXPECT_TRUE(AniParamFunc::GetBool(actor.get(), "Idle"));
 }
 
@@ -261,12 +261,12 @@ TEST_F(TimedActTest, AMoveBeginsOneStepBeforeItTravelsAndEndsStandTurns) {
     // Start and end inside one step: reported as begun, then put on its end point.
     player->AddActMove(0.101f, 0.109f, from, from + Vector3(3.0f, 0.0f, 0.0f), false);
     player->Update(0.12f, nullptr);
-    EXPECT_TRUE(player->ActList[1]->Start);
-    EXPECT_TRUE(player->ActList[0]->End) << "the stand turn ends when a move begins";
+    EXPECT_TRUE(player->GetActList()[1]->Start);
+    EXPECT_TRUE(player->GetActList()[0]->End) << "the stand turn ends when a move begins";
     EXPECT_FLOAT_EQ(Position().x, from.x);
     player->Update(0.14f, nullptr);
     EXPECT_FLOAT_EQ(Position().x, from.x + 3.0f);
-    EXPECT_TRUE(player->ActList[1]->End);
+    EXPECT_TRUE(player->GetActList()[1]->End);
 }
 
 TEST_F(TimedActTest, AMoveFromWhereTheFielderStandsTakesHisPlaceWhenItBegins) {
@@ -284,11 +284,11 @@ TEST_F(TimedActTest, AClockRestartMovesTheTimesOfUnfinishedActs) {
     player->AddActAnimation(2.5f, "Idle");
     player->AddActRotation(2.0f, 0.5f, Vector3(), Vector3(1.0f, 0.0f, 0.0f), false, false, false);
     player->ReCalcCurTime(1.5f);
-    const auto* move = static_cast<DActMove*>(player->ActList[0].get());
+    const auto* move = static_cast<DActMove*>(player->GetActList()[0].get());
     EXPECT_FLOAT_EQ(move->m_StartTime, 0.5f);
     EXPECT_FLOAT_EQ(move->m_EndTime, 1.5f);
-    EXPECT_FLOAT_EQ(static_cast<DActAnimation*>(player->ActList[1].get())->StartTime, 1.0f);
-    EXPECT_FLOAT_EQ(static_cast<DActRotation*>(player->ActList[2].get())->StartTime, 0.5f);
+    EXPECT_FLOAT_EQ(static_cast<DActAnimation*>(player->GetActList()[1].get())->StartTime, 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<DActRotation*>(player->GetActList()[2].get())->StartTime, 0.5f);
 }
 
 } // namespace

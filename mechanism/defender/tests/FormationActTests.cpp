@@ -16,8 +16,8 @@ namespace fielding_test {
 namespace {
 
 using namespace Vark::Mechanism;
-using P = E_PLAYER_POSITION;
-using K = FIELD_FORMATION_BEHAVIOUR;
+using Role = E_PLAYER_POSITION;
+using Behav = FIELD_FORMATION_BEHAVIOUR;
 
 struct Anim {
     std::string trigger;
@@ -32,7 +32,8 @@ protected:
         FieldingFixture::SetUp();
         Field(kStadiums[0]);
     }
-    static DFieldFormationBehaviour Behaviour(P role, K kind, float s, float e, Vector3 end, int parameter = -1) {
+    static DFieldFormationBehaviour Behaviour(Role role, Behav kind, float s, float e, Vector3 end,
+                                              int parameter = -1) {
         DFieldFormationBehaviour b;
         b.Player = Fielder(role);
         b.actionType = kind;
@@ -42,27 +43,27 @@ protected:
         b.parameter = parameter;
         return b;
     }
-    static std::vector<Anim> Animations(P role) {
+    static std::vector<Anim> Animations(Role role) {
         std::vector<Anim> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Animation) continue;
             const auto* a = static_cast<const DActAnimation*>(act.get());
             out.push_back({a->Trigger, a->StartTime, a->Parameter.empty() ? -1 : a->Parameter[0].second});
         }
         return out;
     }
-    static std::vector<std::pair<float, float>> Moves(P role) {
+    static std::vector<std::pair<float, float>> Moves(Role role) {
         std::vector<std::pair<float, float>> out;
-        for (const auto& act : Fielder(role)->ActList) {
+        for (const auto& act : Fielder(role)->GetActList()) {
             if (act->End || act->type != D_ACT_TYPE::Move) continue;
             const auto* m = static_cast<const DActMove*>(act.get());
             out.emplace_back(m->m_StartTime, m->m_EndTime);
         }
         return out;
     }
-    static size_t Live(P role, D_ACT_TYPE type) {
+    static size_t Live(Role role, D_ACT_TYPE type) {
         size_t n = 0;
-        for (const auto& act : Fielder(role)->ActList) n += !act->End && act->type == type;
+        for (const auto& act : Fielder(role)->GetActList()) n += !act->End && act->type == type;
         return n;
     }
     static void Act(DFieldFormationBehaviour b) { Defense().ACT_MANAGER()->FieldFormationAct(&b); }
@@ -71,8 +72,8 @@ protected:
 TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
     struct Case {
         const char* name;
-        P role;
-        K kind;
+        Role role;
+        Behav kind;
         float s, e;
         Vector3 end;
         int parameter;
@@ -81,28 +82,30 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
     };
     const Vector3 bag = Utility::GetBasePos(MBaseType::Base2);
     const Case cases[] = {
-        {"a cover too late to run adds nothing", P::ePP_SS, K::Cover_To_Base, 1.0f, 1.0f, bag, -1, {}, {}},
-        {"a cover runs fast straight at the bag", P::ePP_SS, K::Cover_To_Base, 0.2f, 2.0f, bag, -1,
+        {"a cover too late to run adds nothing", Role::ePP_SS, Behav::Cover_To_Base, 1.0f, 1.0f, bag, -1, {}, {}},
+        {"a cover runs fast straight at the bag", Role::ePP_SS, Behav::Cover_To_Base, 0.2f, 2.0f, bag, -1,
          {{"Run", 0.2f, 33}}, {{0.2f, 2.0f}}},
-        {"a hustle starts its run at clock 0", P::ePP_3B, K::Hustle_To_Ball, 1.2f, 1.6f, Vector3(-15, 0, 25), 112,
+        {"a hustle starts its run at clock 0", Role::ePP_3B, Behav::Hustle_To_Ball, 1.2f, 1.6f, Vector3(-15, 0, 25),
+         112,
          {{"Run", 0.0f, 33}, {"HitCatch", 1.6f - DDefine::Hustle_Motion_Time, -1}}, {{0.0f, 1.6f}}},
-        {"a hustle given up stops short", P::ePP_3B, K::Hustle_To_Ball, 1.2f, 1.6f, Vector3(-15, 0, 25), -1,
+        {"a hustle given up stops short", Role::ePP_3B, Behav::Hustle_To_Ball, 1.2f, 1.6f, Vector3(-15, 0, 25), -1,
          {{"Run", 0.0f, 33}, {"RunStop", 1.6f - DDefine::Hustle_Motion_Time, 1}}, {{0.0f, 1.6f}}},
-        {"a walk shorter than a second only stops", P::ePP_2B, K::Walk_Near_Base, 1.0f, 1.5f, bag, -1,
+        {"a walk shorter than a second only stops", Role::ePP_2B, Behav::Walk_Near_Base, 1.0f, 1.5f, bag, -1,
          {{"StopWalk", 1.0f, -1}}, {{1.0f, 1.5f}}},
-        {"a longer walk starts and stops", P::ePP_2B, K::Walk_Near_Base, 1.0f, 4.0f, bag, -1,
+        {"a longer walk starts and stops", Role::ePP_2B, Behav::Walk_Near_Base, 1.0f, 4.0f, bag, -1,
          {{"StartWalk", 1.0f, -1}, {"StopWalk", 3.0f, -1}}, {{1.0f, 4.0f}}},
-        {"a jog runs slowly", P::ePP_2B, K::Jog_Near_Base, 0.5f, 3.0f, bag, -1, {{"Run", 0.5f, 10}}, {{0.5f, 3.0f}}},
-        {"a full-speed cover runs fast", P::ePP_SS, K::Cover_To_Base_Full_Speed, 0.0f, 2.0f, bag, -1,
+        {"a jog runs slowly", Role::ePP_2B, Behav::Jog_Near_Base, 0.5f, 3.0f, bag, -1, {{"Run", 0.5f, 10}},
+         {{0.5f, 3.0f}}},
+        {"a full-speed cover runs fast", Role::ePP_SS, Behav::Cover_To_Base_Full_Speed, 0.0f, 2.0f, bag, -1,
          {{"Run", 0.0f, 30}}, {{0.0f, 2.0f}}},
-        {"an end act plays the catch end", P::ePP_SS, K::Throw_Catch_End_Act, 2.0f, 0.0f, bag, -1,
+        {"an end act plays the catch end", Role::ePP_SS, Behav::Throw_Catch_End_Act, 2.0f, 0.0f, bag, -1,
          {{"CatchEnd", 2.0f, -1}}, {}},
-        {"the first baseman goes back to his spot", P::ePP_1B, K::To_Defense_Position_1B, 0.3f, 0.0f, bag, -1,
+        {"the first baseman goes back to his spot", Role::ePP_1B, Behav::To_Defense_Position_1B, 0.3f, 0.0f, bag, -1,
          {{"DefenseReady", 0.3f, 101}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fielder(c.role)->ActList.clear();
+        Fielder(c.role)->GetActList().clear();
         Act(Behaviour(c.role, c.kind, c.s, c.e, c.end, c.parameter));
         EXPECT_EQ(Animations(c.role), c.animations);
         EXPECT_EQ(Moves(c.role), c.moves);
@@ -110,9 +113,9 @@ TEST_F(FormationActTest, EachBehaviourQueuesItsAnimationsAndMoves) {
 }
 
 TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
-    Act(Behaviour(P::ePP_2B, K::Walk_Near_Base, 1.0f, 1.5f, Utility::GetBasePos(MBaseType::Base2)));
+    Act(Behaviour(Role::ePP_2B, Behav::Walk_Near_Base, 1.0f, 1.5f, Utility::GetBasePos(MBaseType::Base2)));
     bool found = false;
-    for (const auto& act : Fielder(P::ePP_2B)->ActList)
+    for (const auto& act : Fielder(Role::ePP_2B)->GetActList())
         if (act->type == D_ACT_TYPE::StandTurn && !act->End) {
             found = true;
             EXPECT_FLOAT_EQ(static_cast<const DActStandTurn*>(act.get())->StartTime, 2.0f);
@@ -122,23 +125,23 @@ TEST_F(FormationActTest, AShortWalkArmsTheStandTurnASecondAfterItsStop) {
 
 TEST_F(FormationActTest, TheWayToTheDugoutTurnsFirstWhenItLiesBehindAndThePitcherWalksHisOwnWay) {
     // The shortstop faces home; his dugout target lies behind him.
-    DPlayer* ss = Fielder(P::ePP_SS);
-    ss->goDugoutType = -1;
-    Act(Behaviour(P::ePP_SS, K::Go_Dugout, 1.0f, 0.0f, ss->GetFootStepPos() + Vector3(0, 0, 20)));
-    ASSERT_FALSE(Animations(P::ePP_SS).empty());
-    EXPECT_EQ(Animations(P::ePP_SS).back(), (Anim{"GoDugOut", 1.0f, 4}));
-    Fielder(P::ePP_P)->goDugoutType = 1;
-    Act(Behaviour(P::ePP_P, K::Go_Dugout, 1.0f, 0.0f, Vector3(-25, 0, 5)));
-    ASSERT_FALSE(Animations(P::ePP_P).empty());
-    EXPECT_EQ(Animations(P::ePP_P).back(), (Anim{"GoDugOut", 1.0f, 5}));
+    DPlayer* ss = Fielder(Role::ePP_SS);
+    ss->SetGoDugoutType(-1);
+    Act(Behaviour(Role::ePP_SS, Behav::Go_Dugout, 1.0f, 0.0f, ss->GetFootStepPos() + Vector3(0, 0, 20)));
+    ASSERT_FALSE(Animations(Role::ePP_SS).empty());
+    EXPECT_EQ(Animations(Role::ePP_SS).back(), (Anim{"GoDugOut", 1.0f, 4}));
+    Fielder(Role::ePP_P)->SetGoDugoutType(1);
+    Act(Behaviour(Role::ePP_P, Behav::Go_Dugout, 1.0f, 0.0f, Vector3(-25, 0, 5)));
+    ASSERT_FALSE(Animations(Role::ePP_P).empty());
+    EXPECT_EQ(Animations(Role::ePP_P).back(), (Anim{"GoDugOut", 1.0f, 5}));
 }
 
 TEST_F(FormationActTest, ABehaviourWithoutFielderOrFigureMakesNoActs) {
     DFieldFormationBehaviour none;
-    none.actionType = K::Cover_To_Base;
+    none.actionType = Behav::Cover_To_Base;
     Defense().ACT_MANAGER()->FieldFormationAct(&none);
     Defense().ACT_MANAGER()->FieldFormationAct(nullptr);
-    for (int role = 1; role <= 9; ++role) EXPECT_EQ(Live(static_cast<P>(role), D_ACT_TYPE::Move), 0u);
+    for (int role = 1; role <= 9; ++role) EXPECT_EQ(Live(static_cast<Role>(role), D_ACT_TYPE::Move), 0u);
 }
 
 } // namespace

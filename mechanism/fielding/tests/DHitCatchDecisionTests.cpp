@@ -14,7 +14,7 @@ namespace fielding_test {
 namespace {
 
 using Vark::Mechanism::DHitCatchInfo;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 using Vark::Mechanism::Option;
 
 class CatchDecisionTest : public FieldingFixture {
@@ -24,47 +24,50 @@ protected:
         Field(kStadiums[0]);
     }
     // A candidate of the fielder: catch point, time and fly flag.
-    DHitCatchInfo* Candidate(P role, Vector3 pos, float time, bool fly) {
+    DHitCatchInfo* Candidate(Role role, Vector3 pos, float time, bool fly) {
         auto info = std::make_unique<DHitCatchInfo>();
         info->Setup(Fielder(role), fly, pos, time, fly ? 150.0f : 0.0f);
         records_.push_back(std::move(info));
         return records_.back().get();
     }
     DHitCatchInfo* Decide(std::vector<DHitCatchInfo*> candidates) { return Catch().Decide_Catch(candidates); }
-    static P RoleOf(const DHitCatchInfo* info) { return info && info->Player ? info->Player->DefenseRole() : P::ePP_NONE; }
+    static Role RoleOf(const DHitCatchInfo* info) {
+        return info && info->Player ? info->Player->DefenseRole() : Role::ePP_NONE;
+    }
 
     std::vector<std::unique_ptr<DHitCatchInfo>> records_;
 };
 
 TEST_F(CatchDecisionTest, GroundBallsGoToTheEarliestEligibleFielder) {
     // Equal times: the lower role wins.
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_2B, Vector3(5, 0, 33), 1.2f, false),
-                             Candidate(P::ePP_SS, Vector3(-4, 0, 33), 1.2f, false)})),
-              P::ePP_2B);
+    EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_2B, Vector3(5, 0, 33), 1.2f, false),
+                             Candidate(Role::ePP_SS, Vector3(-4, 0, 33), 1.2f, false)})),
+              Role::ePP_2B);
     // An infielder's ground point 55 m out never counts; the outfielder's does.
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_SS, Vector3(-10, 0, 54), 2.0f, false),
-                             Candidate(P::ePP_LF, Vector3(-12, 0, 58), 3.5f, false)})),
-              P::ePP_LF);
-    EXPECT_EQ(Decide({Candidate(P::ePP_SS, Vector3(-10, 0, 54), 2.0f, false)}), nullptr);
+    EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_SS, Vector3(-10, 0, 54), 2.0f, false),
+                             Candidate(Role::ePP_LF, Vector3(-12, 0, 58), 3.5f, false)})),
+              Role::ePP_LF);
+    EXPECT_EQ(Decide({Candidate(Role::ePP_SS, Vector3(-10, 0, 54), 2.0f, false)}), nullptr);
 }
 
 TEST_F(CatchDecisionTest, FliesGoToTheNearestEligibleFielder) {
-    const Vector3 mound = Fielder(P::ePP_P)->GetFootStepPos();
-    const Vector3 plate = Fielder(P::ePP_C)->GetFootStepPos();
+    const Vector3 mound = Fielder(Role::ePP_P)->GetFootStepPos();
+    const Vector3 plate = Fielder(Role::ePP_C)->GetFootStepPos();
     // The pitcher is nearer, but with another fly candidate he is skipped.
     const Vector3 popUp = mound + Vector3(0, 0, -3);
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_P, popUp, 3.0f, true), Candidate(P::ePP_C, popUp, 3.0f, true)})),
-              P::ePP_C);
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_P, popUp, 3.0f, true)})), P::ePP_P);
+    EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_P, popUp, 3.0f, true), Candidate(Role::ePP_C, popUp, 3.0f, true)})),
+              Role::ePP_C);
+    EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_P, popUp, 3.0f, true)})), Role::ePP_P);
     (void)plate;
     // An infielder going out 55 m yields to an outfielder who is farther away.
     const Vector3 shallow(-14, 0, 53);
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_SS, shallow, 3.2f, true), Candidate(P::ePP_LF, shallow, 3.2f, true)})),
-              P::ePP_LF);
+    EXPECT_EQ(
+        RoleOf(Decide({Candidate(Role::ePP_SS, shallow, 3.2f, true), Candidate(Role::ePP_LF, shallow, 3.2f, true)})),
+        Role::ePP_LF);
     // A fly beats an earlier ground answer of another fielder.
-    EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_2B, Vector3(6, 0, 40), 1.0f, false),
-                             Candidate(P::ePP_CF, Vector3(2, 0, 85), 4.0f, true)})),
-              P::ePP_CF);
+    EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_2B, Vector3(6, 0, 40), 1.0f, false),
+                             Candidate(Role::ePP_CF, Vector3(2, 0, 85), 4.0f, true)})),
+              Role::ePP_CF);
 }
 
 TEST_F(CatchDecisionTest, TheFirstBasemanYieldsTheSlowRoller) {
@@ -74,27 +77,27 @@ TEST_F(CatchDecisionTest, TheFirstBasemanYieldsTheSlowRoller) {
         float lr;
         float secondTime;
         float pitcherTime;
-        P expected;
+        Role expected;
     };
     const Case cases[] = {
-        {"20 degrees, second baseman within 3.0 s", 20, 2.9f, 2.0f, P::ePP_P},
-        {"20 degrees, second baseman in time, pitcher late", 20, 2.9f, 2.6f, P::ePP_2B},
-        {"20 degrees, both late", 20, 3.1f, 2.6f, P::ePP_1B},
-        {"10 degrees, the faster whatever the times", 10, 3.6f, 3.4f, P::ePP_P},
-        {"10 degrees, second baseman faster", 10, 3.2f, 3.4f, P::ePP_2B},
-        {"40 degrees, no yield", 40, 1.0f, 1.0f, P::ePP_1B},
+        {"20 degrees, second baseman within 3.0 s", 20, 2.9f, 2.0f, Role::ePP_P},
+        {"20 degrees, second baseman in time, pitcher late", 20, 2.9f, 2.6f, Role::ePP_2B},
+        {"20 degrees, both late", 20, 3.1f, 2.6f, Role::ePP_1B},
+        {"10 degrees, the faster whatever the times", 10, 3.6f, 3.4f, Role::ePP_P},
+        {"10 degrees, second baseman faster", 10, 3.2f, 3.4f, Role::ePP_2B},
+        {"40 degrees, no yield", 40, 1.0f, 1.0f, Role::ePP_1B},
     };
-    AddRunner(P::ePP_RUNNER_1B);
+    AddRunner(Role::ePP_RUNNER_1B);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Info().LRValue = c.lr;
         Info().SetOutCount(0);
-        Fielder(P::ePP_1B)->SetNoHustle(false);
-        const DHitCatchInfo* choice = Decide({Candidate(P::ePP_P, roller, c.pitcherTime, false),
-                                              Candidate(P::ePP_1B, roller, 0.9f, false),
-                                              Candidate(P::ePP_2B, roller, c.secondTime, false)});
+        Fielder(Role::ePP_1B)->SetNoHustle(false);
+        const DHitCatchInfo* choice = Decide({Candidate(Role::ePP_P, roller, c.pitcherTime, false),
+                                              Candidate(Role::ePP_1B, roller, 0.9f, false),
+                                              Candidate(Role::ePP_2B, roller, c.secondTime, false)});
         EXPECT_EQ(RoleOf(choice), c.expected);
-        EXPECT_EQ(Fielder(P::ePP_1B)->NoHustleFlag, c.expected != P::ePP_1B);
+        EXPECT_EQ(Fielder(Role::ePP_1B)->GetNoHustleFlag(), c.expected != Role::ePP_1B);
     }
 }
 
@@ -103,15 +106,15 @@ TEST_F(CatchDecisionTest, TheThirdBasemanYieldsToTheShortstopWithARunnerAhead) {
     struct Case {
         float shortstopTime;
         bool runnerOnSecond;
-        P expected;
+        Role expected;
     };
-    const Case cases[] = {{1.4f, true, P::ePP_SS}, {1.5f, true, P::ePP_3B}, {1.1f, false, P::ePP_3B}};
+    const Case cases[] = {{1.4f, true, Role::ePP_SS}, {1.5f, true, Role::ePP_3B}, {1.1f, false, Role::ePP_3B}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortstopTime);
-        if (c.runnerOnSecond) AddRunner(P::ePP_RUNNER_2B);
-        else Instance::OFFENSE_MANAGER->DestroyRunner(P::ePP_RUNNER_2B);
-        EXPECT_EQ(RoleOf(Decide({Candidate(P::ePP_3B, grounder, 1.0f, false),
-                                 Candidate(P::ePP_SS, grounder, c.shortstopTime, false)})),
+        if (c.runnerOnSecond) AddRunner(Role::ePP_RUNNER_2B);
+        else Instance::OFFENSE_MANAGER->DestroyRunner(Role::ePP_RUNNER_2B);
+        EXPECT_EQ(RoleOf(Decide({Candidate(Role::ePP_3B, grounder, 1.0f, false),
+                                 Candidate(Role::ePP_SS, grounder, c.shortstopTime, false)})),
                   c.expected);
     }
 }
@@ -131,7 +134,7 @@ TEST_F(CatchDecisionTest, TheLineDriveRuleFollowsItsSwitches) {
         ASSERT_TRUE(Catch().SetupDone) << engine::EnumName(c.flag);
         EXPECT_EQ(Catch().GetCatchInfo()->IsLinedrive, c.lineDrive) << engine::EnumName(c.flag);
         if (c.lineDrive) {
-            EXPECT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
+            EXPECT_EQ(Catch().CatchPlayerRole(), Role::ePP_SS);
             EXPECT_EQ(Catch().CatchType(), Vark::Mechanism::DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive);
         }
     }
@@ -140,7 +143,7 @@ TEST_F(CatchDecisionTest, TheLineDriveRuleFollowsItsSwitches) {
 TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
     using Vark::Mechanism::DEFENSE_HIT_CATCH_TYPE;
     using Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
-    AddRunner(P::ePP_RUNNER_1B);
+    AddRunner(Role::ePP_RUNNER_1B);
     struct Case {
         const char* name;
         int8_t role;
@@ -182,7 +185,7 @@ TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
         EXPECT_EQ(info.MoveType, c.move);
         EXPECT_EQ(info.Position, Vector3(4, 0, 85));
         EXPECT_FLOAT_EQ(Catch().MoveEndTime, c.time);
-        EXPECT_EQ(Fielder(P::ePP_CF)->State, Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
+        EXPECT_EQ(Fielder(Role::ePP_CF)->GetState(), Vark::Mechanism::DEFENSE_STATE_TYPE::HitCatch);
     }
 }
 
@@ -194,13 +197,13 @@ TEST_F(CatchDecisionTest, TheSafeReCheckSlowsARoutineCatchDown) {
         const char* name;
         float speed, lh, lr;
         bool disableSafe;
-        P role;
+        Role role;
         HIT_CATCH_SPEED_TYPE expected;
     };
     const Case cases[] = {
-        {"routine fly to centre", 34, 35, 5, false, P::ePP_CF, HIT_CATCH_SPEED_TYPE::SafeSpeed},
-        {"routine fly with safe catches off", 34, 35, 5, true, P::ePP_CF, HIT_CATCH_SPEED_TYPE::ToughSpeed},
-        {"line drive at the shortstop", 38, 8, -14, false, P::ePP_SS, HIT_CATCH_SPEED_TYPE::ToughSpeed},
+        {"routine fly to centre", 34, 35, 5, false, Role::ePP_CF, HIT_CATCH_SPEED_TYPE::SafeSpeed},
+        {"routine fly with safe catches off", 34, 35, 5, true, Role::ePP_CF, HIT_CATCH_SPEED_TYPE::ToughSpeed},
+        {"line drive at the shortstop", 38, 8, -14, false, Role::ePP_SS, HIT_CATCH_SPEED_TYPE::ToughSpeed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +214,8 @@ TEST_F(CatchDecisionTest, TheSafeReCheckSlowsARoutineCatchDown) {
         Catch().OnHit(Ball());
         ASSERT_TRUE(Catch().SetupDone);
         EXPECT_EQ(Catch().CatchPlayerRole(), c.role);
-        EXPECT_EQ(Catch().GetCatchInfo()->CatchSpeedType, c.expected) << engine::EnumName(Catch().GetCatchInfo()->CatchSpeedType);
+        EXPECT_EQ(Catch().GetCatchInfo()->CatchSpeedType, c.expected)
+            << engine::EnumName(Catch().GetCatchInfo()->CatchSpeedType);
     }
 }
 

@@ -15,7 +15,7 @@ using Vark::Mechanism::DHitCatchInfo;
 using Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
 using Vark::Mechanism::HIT_CATCH_SPEED_TYPE;
 using Vark::Mechanism::HitCatchMotionType;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 class CatchMotionTest : public FieldingFixture {
 protected:
@@ -24,7 +24,7 @@ protected:
         Field(kStadiums[0]);
     }
     // A record of the fielder at an offset from his feet.
-    static DHitCatchInfo Record(P role, Vector3 offset, float time, float heightCm, bool fly,
+    static DHitCatchInfo Record(Role role, Vector3 offset, float time, float heightCm, bool fly,
                                 HIT_CATCH_SPEED_TYPE speed = HIT_CATCH_SPEED_TYPE::SafeSpeed) {
         DHitCatchInfo info;
         DPlayer* player = Fielder(role);
@@ -36,10 +36,10 @@ protected:
 
 TEST_F(CatchMotionTest, MotionClassFollowsKindSpeedAndHeight) {
     // A fielder whose tough speed over 6 m is 5 m/s.
-    DPlayer* second = Fielder(P::ePP_2B);
-    second->Tough_Zone_Start_Speed = 2.0f;
-    second->Tough_Zone_Speed = 7.0f;
-    second->Full_Speed_Reach_Dist = 10.0f;
+    DPlayer* second = Fielder(Role::ePP_2B);
+    second->SetTough_Zone_Start_Speed(2.0f);
+    second->SetTough_Zone_Speed(7.0f);
+    second->SetFull_Speed_Reach_Dist(10.0f);
     struct Case {
         const char* name;
         DHitCatchInfo info;
@@ -51,36 +51,35 @@ TEST_F(CatchMotionTest, MotionClassFollowsKindSpeedAndHeight) {
     };
     const Vector3 near(0, 0, -1);
     const Case cases[] = {
-        {"line drive", with(Record(P::ePP_SS, near, 0.8f, 120, true), [](auto& i) { i.IsLinedrive = true; }),
+        {"line drive", with(Record(Role::ePP_SS, near, 0.8f, 120, true), [](auto& i) { i.IsLinedrive = true; }),
          HitCatchMotionType::LINE_DRIVE},
-        {"high fly with time to spare", with(Record(P::ePP_CF, near, 4, 180, true), [](auto& i) {
-             i.RemainTimeWithBestSpeed = 1.0f;
-         }),
+        {"high fly with time to spare",
+         with(Record(Role::ePP_CF, near, 4, 180, true), [](auto& i) { i.RemainTimeWithBestSpeed = 1.0f; }),
          HitCatchMotionType::EASY_HIGH_FLY},
         // The catch height is compared in metres: a fly taken at 1.2 m is no high fly.
-        {"low fly with time to spare", with(Record(P::ePP_CF, near, 4, 120, true), [](auto& i) {
-             i.RemainTimeWithBestSpeed = 1.0f;
-         }),
+        {"low fly with time to spare",
+         with(Record(Role::ePP_CF, near, 4, 120, true), [](auto& i) { i.RemainTimeWithBestSpeed = 1.0f; }),
          HitCatchMotionType::SAFE_BUT_FAST_WAIST_HIGH},
-        {"high fly without time", with(Record(P::ePP_CF, near, 4, 180, true), [](auto& i) {
-             i.RemainTimeWithBestSpeed = 0.5f;
-         }),
+        {"high fly without time",
+         with(Record(Role::ePP_CF, near, 4, 180, true), [](auto& i) { i.RemainTimeWithBestSpeed = 0.5f; }),
          HitCatchMotionType::SAFE_BUT_FAST_HEIGHT_HIGH},
-        {"fence play", with(Record(P::ePP_LF, near, 5, 100, false), [](auto& i) { i.IsFencePlay = true; }),
+        {"fence play", with(Record(Role::ePP_LF, near, 5, 100, false), [](auto& i) { i.IsFencePlay = true; }),
          HitCatchMotionType::FENCE_PLAY},
-        {"after the fence", with(Record(P::ePP_LF, near, 5, 100, false), [](auto& i) { i.IsAfterFence = true; }),
+        {"after the fence", with(Record(Role::ePP_LF, near, 5, 100, false), [](auto& i) { i.IsAfterFence = true; }),
          HitCatchMotionType::FENCE_PLAY_LINEAR},
-        {"safe grounder at the waist", Record(P::ePP_SS, near, 1.2f, 100, false),
+        {"safe grounder at the waist", Record(Role::ePP_SS, near, 1.2f, 100, false),
          HitCatchMotionType::SAFE_BUT_FAST_WAIST_HIGH},
-        {"safe grounder low", Record(P::ePP_SS, near, 1.2f, 40, false), HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH},
-        {"the pitcher never plays the safe class", Record(P::ePP_P, near, 1.2f, 100, false),
+        {"safe grounder low", Record(Role::ePP_SS, near, 1.2f, 40, false),
+         HitCatchMotionType::SAFE_BUT_FAST_GROUND_HIGH},
+        {"the pitcher never plays the safe class", Record(Role::ePP_P, near, 1.2f, 100, false),
          HitCatchMotionType::TOUGH_WAIST_HIGH},
         {"faster than his tough speed: dynamic",
-         Record(P::ePP_2B, Vector3(6, 0, 0), 1.0f, 60, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
+         Record(Role::ePP_2B, Vector3(6, 0, 0), 1.0f, 60, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
          HitCatchMotionType::DYNAMIC_GROUND_HIGH},
-        {"dynamic but high", Record(P::ePP_2B, Vector3(6, 0, 0), 1.0f, 160, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
+        {"dynamic but high", Record(Role::ePP_2B, Vector3(6, 0, 0), 1.0f, 160, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
          HitCatchMotionType::TOUGH_HEIGHT_HIGH},
-        {"tough within his speed", Record(P::ePP_2B, Vector3(4, 0, 0), 1.0f, 60, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
+        {"tough within his speed",
+         Record(Role::ePP_2B, Vector3(4, 0, 0), 1.0f, 60, false, HIT_CATCH_SPEED_TYPE::ToughSpeed),
          HitCatchMotionType::TOUGH_GROUND_HIGH},
     };
     for (const Case& c : cases) EXPECT_EQ(DHitCatchFunc::DecideMotionType(c.info), c.expected) << c.name;
@@ -88,26 +87,27 @@ TEST_F(CatchMotionTest, MotionClassFollowsKindSpeedAndHeight) {
 
 TEST_F(CatchMotionTest, CompletingARecordSetsTypeMishapsAndMotion) {
     // A line drive caught on the fly by the second baseman at safe speed.
-    DHitCatchInfo liner = Record(P::ePP_2B, Vector3(1, 0, -2), 0.7f, 120, true);
+    DHitCatchInfo liner = Record(Role::ePP_2B, Vector3(1, 0, -2), 0.7f, 120, true);
     liner.IsLinedrive = true;
     liner.SetupDetail(Ball());
     EXPECT_EQ(liner.Type, DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive);
     EXPECT_EQ(liner.MotionType, HitCatchMotionType::LINE_DRIVE);
     EXPECT_EQ(liner.MoveType, HIT_CATCH_MOVE_TYPE::NO_MOVE);
     ASSERT_NE(liner.MotionInfo, nullptr);
-    EXPECT_TRUE(Fielder(P::ePP_2B)->IsHitCatchState);
+    EXPECT_TRUE(Fielder(Role::ePP_2B)->InHitCatchState());
 
     // A sure fumbler on an easy grounder.
-    Fielder(P::ePP_SS)->EasyCatch_Fumble_Probability = 100.0f;
-    DHitCatchInfo grounder = Record(P::ePP_SS, Vector3(0, 0, -3), 1.5f, 20, false);
+    Fielder(Role::ePP_SS)->SetEasyCatch_Fumble_Probability(100.0f);
+    DHitCatchInfo grounder = Record(Role::ePP_SS, Vector3(0, 0, -3), 1.5f, 20, false);
     grounder.SetupDetail(Ball());
     EXPECT_TRUE(grounder.IsFumble);
     EXPECT_EQ(grounder.Type, DEFENSE_HIT_CATCH_TYPE::Ground_Easy_Fumble);
 
     // A sure failed dive of the centre fielder, by the side of the catch point.
-    Fielder(P::ePP_CF)->Outfielder_Diving_Fail_Probability = 100.0f;
+    Fielder(Role::ePP_CF)->SetOutfielder_Diving_Fail_Probability(100.0f);
     for (float side : {-6.0f, 6.0f}) {
-        DHitCatchInfo dive = Record(P::ePP_CF, Vector3(side, 0, 0), 2.0f, 50, true, HIT_CATCH_SPEED_TYPE::ToughSpeed);
+        DHitCatchInfo dive =
+            Record(Role::ePP_CF, Vector3(side, 0, 0), 2.0f, 50, true, HIT_CATCH_SPEED_TYPE::ToughSpeed);
         dive.SetupDetail(Ball());
         ASSERT_TRUE(dive.IsOutFielderDivingFail);
         ASSERT_TRUE(dive.Dir == DEFENSE_DIRECTION::ForeHand || dive.Dir == DEFENSE_DIRECTION::BackHand);
@@ -119,9 +119,9 @@ TEST_F(CatchMotionTest, CompletingARecordSetsTypeMishapsAndMotion) {
     }
 
     // The pitcher's reaction (0.55 s) is longer than the time: his dynamic speed is his average.
-    DHitCatchInfo comebacker = Record(P::ePP_P, Vector3(0, 0, -2), 0.3f, 50, false);
+    DHitCatchInfo comebacker = Record(Role::ePP_P, Vector3(0, 0, -2), 0.3f, 50, false);
     comebacker.SetupDetail(Ball());
-    EXPECT_FLOAT_EQ(comebacker.AverageSpeedOfPlayer, Fielder(P::ePP_P)->Dynamic_Speed_By_Dist(2.0f));
+    EXPECT_FLOAT_EQ(comebacker.AverageSpeedOfPlayer, Fielder(Role::ePP_P)->Dynamic_Speed_By_Dist(2.0f));
 }
 
 TEST_F(CatchMotionTest, ConditionRowsSelectTheFirstPassingMotion) {
@@ -140,13 +140,13 @@ TEST_F(CatchMotionTest, ConditionRowsSelectTheFirstPassingMotion) {
         int expected;
     };
     for (const Case& c : {Case{1.4f, true, 4002}, Case{1.6f, true, 4005}, Case{1.4f, false, 4005}}) {
-        const DHitCatchInfo info = Record(P::ePP_SS, Vector3(0, 0, -1), c.time, 150, c.fly);
+        const DHitCatchInfo info = Record(Role::ePP_SS, Vector3(0, 0, -1), c.time, 150, c.fly);
         const DHitCatchMotionInfo* motion = DHitCatchFunc::CheckCondition(rows, &info, false, false);
         ASSERT_NE(motion, nullptr);
         EXPECT_EQ(motion->ParameterValue, c.expected) << c.time << (c.fly ? " fly" : " ground");
     }
     // No rows, or a row naming a missing motion, gives none.
-    const DHitCatchInfo info = Record(P::ePP_SS, Vector3(0, 0, -1), 1.0f, 150, true);
+    const DHitCatchInfo info = Record(Role::ePP_SS, Vector3(0, 0, -1), 1.0f, 150, true);
     EXPECT_EQ(DHitCatchFunc::CheckCondition({}, &info, false, false), nullptr);
     DHitCatchCondition missing;
     missing.Result = 777777;

@@ -10,7 +10,7 @@ namespace {
 
 using Vark::Mechanism::DHitCatchFunc;
 using Vark::Mechanism::DHitCatchInfo;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 class CatchReachTest : public FieldingFixture {
 protected:
@@ -19,13 +19,14 @@ protected:
         Field(kStadiums[0]);
     }
     // Moves the fielder's figure.
-    static void Stand(P role, Vector3 pos) { Fielder(role)->actor->model->SetPosition(pos, true); }
+    static void Stand(Role role, Vector3 pos) { Fielder(role)->GetActor()->model->SetPosition(pos, true); }
     // Every fielder far from the point but the one named.
     static void ClearAround(Vector3 point, float dist) {
         for (int role = 1; role <= 9; ++role) {
-            const Vector3 foot = Fielder(static_cast<P>(role))->GetFootStepPos();
+            const Vector3 foot = Fielder(static_cast<Role>(role))->GetFootStepPos();
             const Vector3 away = foot - point;
-            if (away.Magnitude() < dist) Stand(static_cast<P>(role), point + away.Normalized() * dist + Vector3(0.01f, 0, 0));
+            if (away.Magnitude() < dist)
+                Stand(static_cast<Role>(role), point + away.Normalized() * dist + Vector3(0.01f, 0, 0));
         }
     }
     // The launch speed at which a ball hit at lh degrees straight away stays up for the seconds.
@@ -68,12 +69,12 @@ TEST_F(CatchReachTest, AnOutfielderRunsDownARoutineFly) {
     const float speed = SpeedForHang(45, 4.0f);
     Hit(speed, 45, 0);
     const Vector3 landing = Ball().GetImpactPosition(0);
-    Stand(P::ePP_CF, landing + Vector3(25, 0, 0));
+    Stand(Role::ePP_CF, landing + Vector3(25, 0, 0));
     ClearAround(landing, 30);
-    Stand(P::ePP_CF, landing + Vector3(25, 0, 0));
+    Stand(Role::ePP_CF, landing + Vector3(25, 0, 0));
     Catch().OnHit(Ball());
     ASSERT_TRUE(Catch().SetupDone);
-    EXPECT_EQ(Catch().CatchPlayerRole(), P::ePP_CF);
+    EXPECT_EQ(Catch().CatchPlayerRole(), Role::ePP_CF);
     EXPECT_TRUE(Catch().GetCatchInfo()->IsFly);
     EXPECT_LE(Catch().Time(), 4.0f);
 }
@@ -100,8 +101,9 @@ TEST_F(CatchReachTest, AnInfielderReachesAGroundBallByItsSpeed) {
         Hit(c.speed, -8, -27);
         Catch().OnHit(Ball());
         ASSERT_TRUE(Catch().SetupDone) << c.speed;
-        const P role = Catch().CatchPlayerRole();
-        EXPECT_EQ(Vark::Mechanism::Utility::IsInFielder(role), c.infield) << c.speed << " m/s, " << engine::EnumName(role);
+        const Role role = Catch().CatchPlayerRole();
+        EXPECT_EQ(Vark::Mechanism::Utility::IsInFielder(role), c.infield)
+            << c.speed << " m/s, " << engine::EnumName(role);
         EXPECT_FALSE(Catch().GetCatchInfo()->IsFly) << c.speed;
     }
 }

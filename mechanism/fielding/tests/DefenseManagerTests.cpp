@@ -19,7 +19,7 @@ using Vark::Mechanism::EventDefenderThrow;
 using Vark::Mechanism::FIELD_FORMATION_EVENT;
 using Vark::Mechanism::Instance;
 using Vark::Mechanism::MBaseType;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 class DefenseManagerTest : public mechanism_test::HubFixture {
 protected:
@@ -64,13 +64,13 @@ TEST_F(DefenseManagerTest, ALateThrowReleaseIsTakenOverByTheUpdate) {
 TEST_F(DefenseManagerTest, DuringAPickOffAttemptTheWatchedPointIsTheMound) {
     struct Case {
         FIELD_FORMATION_EVENT event;
-        P holder;
+        Role holder;
         engine::Vector3 expected;
     };
     const Case cases[] = {
-        {FIELD_FORMATION_EVENT::Pitcher_Hold, P::ePP_P, engine::Vector3(0, 0, 18.8f)},
-        {FIELD_FORMATION_EVENT::Pitcher_Hold, P::ePP_C, engine::Vector3()},
-        {FIELD_FORMATION_EVENT::Runner_Steal, P::ePP_P, engine::Vector3(0, 0, 18.8f)},
+        {FIELD_FORMATION_EVENT::Pitcher_Hold, Role::ePP_P, engine::Vector3(0, 0, 18.8f)},
+        {FIELD_FORMATION_EVENT::Pitcher_Hold, Role::ePP_C, engine::Vector3()},
+        {FIELD_FORMATION_EVENT::Runner_Steal, Role::ePP_P, engine::Vector3(0, 0, 18.8f)},
     };
     for (const Case& c : cases) {
         // The rule reads the event being handled; a hold itself ends as a new pitch's wait.
@@ -111,18 +111,18 @@ TEST_F(DefenseManagerTest, APlayIsDoneWhenEverySetUpPartIsPlayedOut) {
 
 TEST_F(DefenseManagerTest, ReceivedPlaysWaitForTheirFielderAndReplayOnePerCatch) {
     EventDefenderThrow first;
-    first.throwPlayerRole = P::ePP_SS;
+    first.throwPlayerRole = Role::ePP_SS;
     first.targetBase = MBaseType::Base1;
     EventDefenderThrow second = first;
     second.targetBase = MBaseType::Base2;
     EventDefenderRunToBase run;
-    run.playerRole = P::ePP_CF;
+    run.playerRole = Role::ePP_CF;
     Defense().ReserveDefensePacket(first);
     Defense().ReserveDefensePacket(run);
     Defense().ReserveDefensePacket(second);
     ASSERT_EQ(Defense().reservePlay.size(), 3u);
 
-    Defense().SetBallHavePlayer(P::ePP_SS);
+    Defense().SetBallHavePlayer(Role::ePP_SS);
     Defense().PlayReserve();
     EXPECT_TRUE(Defense().reservePlay[0].playDone);
     EXPECT_FALSE(Defense().reservePlay[2].playDone);

@@ -18,7 +18,7 @@ using Vark::Mechanism::DEFENSE_REWIND_TIMING;
 using Vark::Mechanism::DInvokeManager;
 using Vark::Mechanism::MBaseType;
 using Vark::Mechanism::Option;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 // Records the judgements the defence sends to the match.
 class JudgeRecorder : public CallBackManager::Action {
@@ -55,11 +55,11 @@ protected:
 TEST_F(DefenseSequenceTest, ACleanFlyCatchEndsWithTheBallInTheGlove) {
     Play(36, 40, 5);
     ASSERT_TRUE(Catch().SetupDone);
-    const P catcher = Catch().CatchPlayerRole();
+    const Role catcher = Catch().CatchPlayerRole();
     ASSERT_TRUE(Vark::Mechanism::Utility::IsOutFielder(catcher)) << engine::EnumName(catcher);
     EXPECT_EQ(Info().hitResult, Match::HitResult::FlyOut);
     const float catchTime = Catch().Time();
-    ASSERT_TRUE(StepUntil([] { return Defense().BallHavePlayer != P::ePP_NONE; }, 10));
+    ASSERT_TRUE(StepUntil([] { return Defense().BallHavePlayer != Role::ePP_NONE; }, 10));
     EXPECT_EQ(Defense().BallHavePlayer, catcher);
     EXPECT_NEAR(Defense().CurTime, catchTime, 0.03f);
     ASSERT_EQ(judge.reports.size(), 1u);
@@ -70,26 +70,27 @@ TEST_F(DefenseSequenceTest, ACleanFlyCatchEndsWithTheBallInTheGlove) {
 }
 
 TEST_F(DefenseSequenceTest, AFumbledGrounderIsPickedUpByTheSameFielder) {
-    DPlayer* shortstop = Fielder(P::ePP_SS);
-    shortstop->EasyCatch_Fumble_Probability = 100.0f;
+    DPlayer* shortstop = Fielder(Role::ePP_SS);
+    shortstop->SetEasyCatch_Fumble_Probability(100.0f);
     Instance::OPTION->SetFlag(Option::Flag::Always_Safe_Catch);
     const Vector3 foot = shortstop->GetFootStepPos();
     Play(22, -6, std::atan2(foot.x, foot.z) * 57.29578f);
-    ASSERT_EQ(Catch().CatchPlayerRole(), P::ePP_SS);
+    ASSERT_EQ(Catch().CatchPlayerRole(), Role::ePP_SS);
     ASSERT_TRUE(Catch().GetCatchInfo()->IsFumble);
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(StepUntil([&] { return lose.SetupDone; }, 6));
     EXPECT_TRUE(Catch().PlayDone);
-    EXPECT_TRUE(shortstop->Fumbled);
+    EXPECT_TRUE(shortstop->IsFumbled());
     EXPECT_EQ(lose.CatchPlayer(), shortstop);
-    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_NONE);
+    EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_NONE);
     ASSERT_TRUE(StepUntil([&] { return lose.PlayDone; }, 6));
-    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_SS);
+    EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_SS);
     EXPECT_TRUE(judge.reports.empty());
 }
 
 TEST_F(DefenseSequenceTest, AFailedDiveLeavesTheBallToAnOutfielder) {
-    for (P role : {P::ePP_LF, P::ePP_CF, P::ePP_RF}) Fielder(role)->Outfielder_Diving_Fail_Probability = 100.0f;
+    for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF})
+        Fielder(role)->SetOutfielder_Diving_Fail_Probability(100.0f);
     Instance::OPTION->SetFlag(Option::Flag::Always_Tough_Catch);
     Instance::OPTION->SetFlag(Option::Flag::Disable_Safe_Catch);
     Play(36, 40, 5);
@@ -98,7 +99,7 @@ TEST_F(DefenseSequenceTest, AFailedDiveLeavesTheBallToAnOutfielder) {
     DPlayer* diver = Catch().CatchPlayer();
     auto& lose = *Defense().LOSE_BALL_CATCH_MANAGER();
     ASSERT_TRUE(StepUntil([&] { return lose.SetupDone; }, 8));
-    EXPECT_EQ(diver->ErrorCount, 1);
+    EXPECT_EQ(diver->GetErrorCount(), 1);
     EXPECT_EQ(Info().hitBallCatchType, Vark::Mechanism::HITBALL_CATCH_TYPE::OutfieldHit_Long);
     ASSERT_TRUE(StepUntil([&] { return lose.PlayDone; }, 15));
     EXPECT_TRUE(Vark::Mechanism::Utility::IsOutFielder(Defense().BallHavePlayer));

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Vark::Mechanism;
 using engine::Vector3;
-using B = MBaseType;
+using Base = MBaseType;
 using Role = E_PLAYER_POSITION;
 
 class FieldingCompanionTest : public RunnerFixture {
@@ -40,7 +40,7 @@ public:
     static DTimeExpectManager& Expect() { return *Defense().TIME_EXPECT_MANAGER(); }
     static DPlayer* Fielder(Role role) { return Instance::GetDPlayer(role); }
     // The defence can throw the ball to the base this many seconds from now, by the fielder.
-    static void Plan(B base, Role thrower, float seconds, Role receiver = Role::ePP_NONE) {
+    static void Plan(Base base, Role thrower, float seconds, Role receiver = Role::ePP_NONE) {
         DBaseDefenseTimeInfo& plan = Expect().TimeExpectPerBase[static_cast<size_t>(base)];
         plan.Init();
         plan.Type = DEFENSE_STATE_TYPE::Throw;
@@ -50,13 +50,13 @@ public:
         plan.StartTime = 0.0f;
         plan.ReachTime = seconds;
     }
-    static void NoPlan(B base) { Expect().TimeExpectPerBase[static_cast<size_t>(base)].Init(); }
+    static void NoPlan(Base base) { Expect().TimeExpectPerBase[static_cast<size_t>(base)].Init(); }
     // A runner standing on the base he began on; the batter in his box.
     RunnerAI* Standing(Role role) {
         RunnerAI* runner = MakeRunner(role);
         const int start = static_cast<int>(role) - 10;
-        runner->SetCurrentBase(static_cast<B>(start));
-        runner->SetTargetBase(static_cast<B>(start), true);
+        runner->SetCurrentBase(static_cast<Base>(start));
+        runner->SetTargetBase(static_cast<Base>(start), true);
         runner->SetRunDirection(start == 0 ? runDirection::OnBatterBox : static_cast<runDirection>(start + 8));
         runner->SetEnableRun(true);
         return runner;
@@ -78,8 +78,8 @@ TEST_F(CatchIdleTest, NothingRecordedUntilARunnerStartsForABase) {
     Clock(0.5f);
     EXPECT_FALSE(idle.Update());
 
-    Offense().SetBaseRun(first, B::Base2, runner_reach::none, false);
-    ASSERT_EQ(AIFunc::GetBaseAheadRunner(B::Base2, false), first);
+    Offense().SetBaseRun(first, Base::Base2, runner_reach::none, false);
+    ASSERT_EQ(AIFunc::GetBaseAheadRunner(Base::Base2, false), first);
     Clock(0.55f);
     EXPECT_FALSE(idle.Update()) << "within 0.1 s of the last check";
     Clock(0.61f);
@@ -96,7 +96,7 @@ TEST_F(CatchIdleTest, ARecordedRunnerChangesThePictureOnceWhenHisPlayIsSettled) 
         const char* name;
         std::function<void(RunnerAI*)> settle;
     } cases[] = {
-        {"he reached the base", [](RunnerAI* r) { r->SetCurrentBase(B::Base2); }},
+        {"he reached the base", [](RunnerAI* r) { r->SetCurrentBase(Base::Base2); }},
         {"he is out", [](RunnerAI* r) { r->SetOut(true); }},
         {"he turned back", [](RunnerAI* r) { r->SetRunDirection(runDirection::Return1B); }},
     };
@@ -106,7 +106,7 @@ TEST_F(CatchIdleTest, ARecordedRunnerChangesThePictureOnceWhenHisPlayIsSettled) 
         SetUp();
         DCatchIdleManager& idle = *Defense().CATCH_IDLE_MANAGER();
         RunnerAI* first = Standing(Role::ePP_RUNNER_1B);
-        Offense().SetBaseRun(first, B::Base2, runner_reach::none, false);
+        Offense().SetBaseRun(first, Base::Base2, runner_reach::none, false);
         idle.Setup(Fielder(Role::ePP_CF));
         ASSERT_EQ(idle.baseAheadRunner.size(), 1u);
         Clock(0.2f);
@@ -150,11 +150,11 @@ TEST_F(ErrorJudgeTest, AFumbleIsAnErrorOnlyWhenItCostThePlay) {
         {"the play is still at first", [](ErrorJudgeTest&) {}, 0},
         {"the play moved to second",
          [](ErrorJudgeTest& t) {
-             Offense().SetBaseRun(t.Standing(Role::ePP_RUNNER_1B), B::Base2, runner_reach::none, false);
-             Plan(B::Base2, Role::ePP_SS, 0.5f);
+             Offense().SetBaseRun(t.Standing(Role::ePP_RUNNER_1B), Base::Base2, runner_reach::none, false);
+             Plan(Base::Base2, Role::ePP_SS, 0.5f);
          },
          1},
-        {"no play is left", [](ErrorJudgeTest&) { NoPlan(B::Base1); }, 1},
+        {"no play is left", [](ErrorJudgeTest&) { NoPlan(Base::Base1); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,12 +163,12 @@ TEST_F(ErrorJudgeTest, AFumbleIsAnErrorOnlyWhenItCostThePlay) {
         DPlayer* shortstop = Fielder(Role::ePP_SS);
         Standing(Role::ePP_BATTER);
         AIFunc::RefreshForcePlayer();
-        Plan(B::Base1, Role::ePP_SS, 1.0f);
+        Plan(Base::Base1, Role::ePP_SS, 1.0f);
         Judge().RecordBeforeError(shortstop);
-        ASSERT_EQ(Judge().targetBase, B::Base1);
+        ASSERT_EQ(Judge().targetBase, Base::Base1);
         c.after(*this);
         Judge().Judge(shortstop);
-        EXPECT_EQ(shortstop->ErrorCount, c.errors);
+        EXPECT_EQ(shortstop->GetErrorCount(), c.errors);
     }
 }
 
@@ -177,20 +177,20 @@ TEST_F(ErrorJudgeTest, ALostDoublePlayIsAnError) {
     RunnerAI* batter = Standing(Role::ePP_BATTER);
     RunnerAI* first = Standing(Role::ePP_RUNNER_1B);
     AIFunc::RefreshForcePlayer();
-    Offense().SetBaseRun(first, B::Base2, runner_reach::none, false);
+    Offense().SetBaseRun(first, Base::Base2, runner_reach::none, false);
     ASSERT_TRUE(first->isForce());
-    Plan(B::Base1, Role::ePP_SS, 1.5f);
-    Plan(B::Base2, Role::ePP_SS, 0.4f, Role::ePP_2B);
+    Plan(Base::Base1, Role::ePP_SS, 1.5f);
+    Plan(Base::Base2, Role::ePP_SS, 0.4f, Role::ePP_2B);
     Judge().RecordBeforeError(shortstop);
     ASSERT_TRUE(Judge().b21DoublePossible) << "second to first beats the batter-runner";
-    ASSERT_EQ(Judge().targetBase, B::Base2);
+    ASSERT_EQ(Judge().targetBase, Base::Base2);
 
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0) << "nothing lost";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0) << "nothing lost";
     // The batter-runner is now nearly at first: only the play at second is left.
-    batter->model()->SetPosition(Utility::GetBasePos(B::Base1) - Vector3(1.5f, 0, 1.5f));
+    batter->model()->SetPosition(Utility::GetBasePos(Base::Base1) - Vector3(1.5f, 0, 1.5f));
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 1) << "a second pick-up is judged against the same record";
+    EXPECT_EQ(shortstop->GetErrorCount(), 1) << "a second pick-up is judged against the same record";
 }
 
 TEST_F(ErrorJudgeTest, OnlyTheRecordedFielderAndOnlyWithARecordedPlay) {
@@ -198,40 +198,40 @@ TEST_F(ErrorJudgeTest, OnlyTheRecordedFielderAndOnlyWithARecordedPlay) {
     DPlayer* second = Fielder(Role::ePP_2B);
     Standing(Role::ePP_BATTER);
     AIFunc::RefreshForcePlayer();
-    Plan(B::Base1, Role::ePP_SS, 1.0f);
+    Plan(Base::Base1, Role::ePP_SS, 1.0f);
     Judge().RecordBeforeError(shortstop);
-    NoPlan(B::Base1);
+    NoPlan(Base::Base1);
     Judge().Judge(second);
-    EXPECT_EQ(second->ErrorCount, 0) << "another fielder picked it up";
-    EXPECT_EQ(shortstop->ErrorCount, 0);
+    EXPECT_EQ(second->GetErrorCount(), 0) << "another fielder picked it up";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0);
 
     Judge().Reset();
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0) << "nothing recorded";
+    EXPECT_EQ(shortstop->GetErrorCount(), 0) << "nothing recorded";
 
     Judge().RecordBeforeError(shortstop);
     EXPECT_TRUE(Judge().SetupDone);
-    EXPECT_EQ(Judge().targetBase, B::None) << "no best play before the fumble";
-    Plan(B::Base1, Role::ePP_SS, 1.0f);
+    EXPECT_EQ(Judge().targetBase, Base::None) << "no best play before the fumble";
+    Plan(Base::Base1, Role::ePP_SS, 1.0f);
     Judge().Judge(shortstop);
-    EXPECT_EQ(shortstop->ErrorCount, 0);
+    EXPECT_EQ(shortstop->GetErrorCount(), 0);
     Judge().RecordBeforeError(nullptr);
-    EXPECT_EQ(Judge().targetPlayer, shortstop) << "no fielder, no record";
+    EXPECT_EQ(Judge().targetPlayer.Get(), shortstop) << "no fielder, no record";
 }
 
 TEST_F(ErrorJudgeTest, AMissedThrowIsTheThrowersErrorWhenARunnerIsBoundForThatBase) {
     DPlayer* thrower = Fielder(Role::ePP_3B);
     RunnerAI* first = Standing(Role::ePP_RUNNER_1B);
     struct Case {
-        B base;
+        Base base;
         int errors;
-    } cases[] = {{B::Base3, 0}, {B::Relay, 0}, {B::Base2, 1}, {B::Base2, 1}};
-    Offense().SetAheadBaseRunner(first->playerRole(), B::Base2, false, false);
+    } cases[] = {{Base::Base3, 0}, {Base::Relay, 0}, {Base::Base2, 1}, {Base::Base2, 1}};
+    Offense().SetAheadBaseRunner(first->playerRole(), Base::Base2, false, false);
     for (const Case& c : cases) {
         Judge().ThrowErrorJudge(thrower, c.base);
-        EXPECT_EQ(thrower->ErrorCount, c.errors) << engine::EnumName(c.base);
+        EXPECT_EQ(thrower->GetErrorCount(), c.errors) << engine::EnumName(c.base);
     }
-    Judge().ThrowErrorJudge(nullptr, B::Base2);
+    Judge().ThrowErrorJudge(nullptr, Base::Base2);
 }
 
 } // namespace

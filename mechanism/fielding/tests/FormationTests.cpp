@@ -13,18 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace fielding_test {
 namespace {
 
 using namespace Vark::Mechanism;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 using Base = MBaseType;
-using K = FIELD_FORMATION_BEHAVIOUR;
+using Behav = FIELD_FORMATION_BEHAVIOUR;
 using Ev = FIELD_FORMATION_EVENT;
 
 class FormationTest : public FieldingFixture {
@@ -34,17 +36,17 @@ protected:
         Field(kStadiums[0]);
     }
     static DFieldFormationManager& Formation() { return *Defense().FIELD_FORMATION_MANAGER(); }
-    static K KindOf(P role) {
+    static Behav KindOf(Role role) {
         const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(role));
-        return b ? b->actionType : K::None;
+        return b ? b->actionType : Behav::None;
     }
-    static K ReservedOf(P role) {
+    static Behav ReservedOf(Role role) {
         const DFieldFormationBehaviour* b = Formation().GetReserveFormationBehaviour(Fielder(role));
-        return b ? b->actionType : K::None;
+        return b ? b->actionType : Behav::None;
     }
-    static P Owner(Base base, bool second = false) {
+    static Role Owner(Base base, bool second = false) {
         const DPlayer* p = Formation().GetBaseOwner(base, second);
-        return p ? p->DefenseRole() : P::ePP_NONE;
+        return p ? p->DefenseRole() : Role::ePP_NONE;
     }
     // Contact and the catch decision; the formation answers the hit.
     void Hit(float speed, float lh, float lr) {
@@ -56,7 +58,7 @@ protected:
         Defense().OnHitDefenseSetup();
     }
     // The foot of the role aimed along LR from the plate.
-    static float LRTo(P role) {
+    static float LRTo(Role role) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
         return std::atan2(foot.x, foot.z) * 57.29578f;
     }
@@ -66,15 +68,15 @@ protected:
 
 TEST_F(FormationTest, EachPitchStartsWithTheStandardOwners) {
     Defense().OnEnterThrowWait();
-    const std::map<Base, std::pair<P, P>> expected = {{Base::Base1, {P::ePP_1B, P::ePP_P}},
-                                                      {Base::Base2, {P::ePP_2B, P::ePP_SS}},
-                                                      {Base::Base3, {P::ePP_3B, P::ePP_SS}},
-                                                      {Base::BaseH, {P::ePP_C, P::ePP_P}}};
+    const std::map<Base, std::pair<Role, Role>> expected = {{Base::Base1, {Role::ePP_1B, Role::ePP_P}},
+                                                      {Base::Base2, {Role::ePP_2B, Role::ePP_SS}},
+                                                      {Base::Base3, {Role::ePP_3B, Role::ePP_SS}},
+                                                      {Base::BaseH, {Role::ePP_C, Role::ePP_P}}};
     for (const auto& [base, owners] : expected) {
         EXPECT_EQ(Owner(base), owners.first) << engine::EnumName(base);
         EXPECT_EQ(Owner(base, true), owners.second) << engine::EnumName(base);
     }
-    EXPECT_EQ(Owner(Base::Relay), P::ePP_NONE);
+    EXPECT_EQ(Owner(Base::Relay), Role::ePP_NONE);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::PitcherThrow_Ready);
 }
 
@@ -83,44 +85,46 @@ TEST_F(FormationTest, EachPitchStartsWithTheStandardOwners) {
 TEST_F(FormationTest, GroundersSendTheForcedBasesCoversAndTheFirstBaseBackup) {
     struct Case {
         const char* name;
-        std::vector<P> runners;
-        P fielded;  // the infielder the ball is hit at
-        std::map<P, K> kinds;
-        std::map<Base, P> owners;
+        std::vector<Role> runners;
+        Role fielded;  // the infielder the ball is hit at
+        std::map<Role, Behav> kinds;
+        std::map<Base, Role> owners;
     };
     const Case cases[] = {
         {"bases empty, to short",
          {},
-         P::ePP_SS,
-         {{P::ePP_1B, K::Cover_To_Base}, {P::ePP_C, K::Base_BackUp_1B}},
-         {{Base::BaseH, P::ePP_P}, {Base::Base2, P::ePP_2B}}},
+         Role::ePP_SS,
+         {{Role::ePP_1B, Behav::Cover_To_Base}, {Role::ePP_C, Behav::Base_BackUp_1B}},
+         {{Base::BaseH, Role::ePP_P}, {Base::Base2, Role::ePP_2B}}},
         {"runner on first, to third",
-         {P::ePP_RUNNER_1B},
-         P::ePP_3B,
-         {{P::ePP_1B, K::Cover_To_Base}, {P::ePP_2B, K::Cover_To_Base}, {P::ePP_C, K::Base_BackUp_1B}},
-         {{Base::BaseH, P::ePP_P}, {Base::Base2, P::ePP_2B}}},
+         {Role::ePP_RUNNER_1B},
+         Role::ePP_3B,
+         {{Role::ePP_1B, Behav::Cover_To_Base},
+          {Role::ePP_2B, Behav::Cover_To_Base},
+          {Role::ePP_C, Behav::Base_BackUp_1B}},
+         {{Base::BaseH, Role::ePP_P}, {Base::Base2, Role::ePP_2B}}},
         {"runners on first and second, to short",
-         {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B},
-         P::ePP_SS,
-         {{P::ePP_1B, K::Cover_To_Base},
-          {P::ePP_2B, K::Cover_To_Base},
-          {P::ePP_3B, K::Cover_To_Base},
-          {P::ePP_RF, K::Base_BackUp_1B}},
-         {{Base::BaseH, P::ePP_C}, {Base::Base3, P::ePP_3B}, {Base::Base2, P::ePP_2B}}},
+         {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B},
+         Role::ePP_SS,
+         {{Role::ePP_1B, Behav::Cover_To_Base},
+          {Role::ePP_2B, Behav::Cover_To_Base},
+          {Role::ePP_3B, Behav::Cover_To_Base},
+          {Role::ePP_RF, Behav::Base_BackUp_1B}},
+         {{Base::BaseH, Role::ePP_C}, {Base::Base3, Role::ePP_3B}, {Base::Base2, Role::ePP_2B}}},
         {"bases loaded, to second",
-         {P::ePP_RUNNER_1B, P::ePP_RUNNER_2B, P::ePP_RUNNER_3B},
-         P::ePP_2B,
-         {{P::ePP_1B, K::Cover_To_Base},
-          {P::ePP_SS, K::Cover_To_Base},
-          {P::ePP_3B, K::Cover_To_Base},
-          {P::ePP_C, K::Cover_To_Base},
-          {P::ePP_RF, K::Base_BackUp_1B}},
-         {{Base::BaseH, P::ePP_C}, {Base::Relay, P::ePP_2B}, {Base::Base2, P::ePP_SS}}},
+         {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+         Role::ePP_2B,
+         {{Role::ePP_1B, Behav::Cover_To_Base},
+          {Role::ePP_SS, Behav::Cover_To_Base},
+          {Role::ePP_3B, Behav::Cover_To_Base},
+          {Role::ePP_C, Behav::Cover_To_Base},
+          {Role::ePP_RF, Behav::Base_BackUp_1B}},
+         {{Base::BaseH, Role::ePP_C}, {Base::Relay, Role::ePP_2B}, {Base::Base2, Role::ePP_SS}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Field(kStadiums[0]);
-        for (P runner : c.runners)
+        for (Role runner : c.runners)
             if (!Instance::GetRunner(runner)) AddRunner(runner);
         Hit(24, -8, LRTo(c.fielded));
         ASSERT_TRUE(Catch().SetupDone);
@@ -136,37 +140,37 @@ TEST_F(FormationTest, GroundersSendTheForcedBasesCoversAndTheFirstBaseBackup) {
             }
         }
         // Every outfielder who does not field the ball dashes toward it.
-        for (P role : {P::ePP_LF, P::ePP_CF, P::ePP_RF}) {
+        for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF}) {
             if (!c.kinds.count(role)) {
-                EXPECT_EQ(KindOf(role), K::Dash_To_Ball) << engine::EnumName(role);
+                EXPECT_EQ(KindOf(role), Behav::Dash_To_Ball) << engine::EnumName(role);
             }
         }
     }
 }
 
 TEST_F(FormationTest, AnOutfieldBallSendsTheRelayManOutAndThePitcherBehindHome) {
-    AddRunner(P::ePP_RUNNER_2B);
+    AddRunner(Role::ePP_RUNNER_2B);
     Hit(40, 22, 25);
     ASSERT_TRUE(Catch().SetupDone);
     ASSERT_FALSE(Catch().CatchPlayer()->isInfielder());
     // LR > 0: the second baseman is the relay man, the shortstop takes second.
-    EXPECT_EQ(Owner(Base::Relay), P::ePP_2B);
-    EXPECT_EQ(Owner(Base::Base2), P::ePP_SS);
+    EXPECT_EQ(Owner(Base::Relay), Role::ePP_2B);
+    EXPECT_EQ(Owner(Base::Base2), Role::ePP_SS);
     Info().SetHitBallCatchType(HITBALL_CATCH_TYPE::OutfieldHit_Long, HITBALL_CATCH_TYPE::OutfieldHit_Long);
     // The infielders watch the ball first.
-    for (P role : {P::ePP_2B, P::ePP_SS, P::ePP_3B})
-        Formation().AddFormationBehaviour(Fielder(role), K::Look_Hit_Ball, Fielder(role)->GetFootStepPos(), 0, -1);
+    for (Role role : {Role::ePP_2B, Role::ePP_SS, Role::ePP_3B})
+        Formation().AddFormationBehaviour(Fielder(role), Behav::Look_Hit_Ball, Fielder(role)->GetFootStepPos(), 0, -1);
     Formation().OnEvent(Ev::Hit_Ball_Expect_Done);
-    EXPECT_EQ(KindOf(P::ePP_2B), K::Move_To_Relay);
-    EXPECT_EQ(KindOf(P::ePP_SS), K::Jog_Near_Base);
-    EXPECT_EQ(KindOf(P::ePP_3B), K::Jog_Near_Base);
-    EXPECT_EQ(KindOf(P::ePP_P), K::Base_BackUp_HB);
+    EXPECT_EQ(KindOf(Role::ePP_2B), Behav::Move_To_Relay);
+    EXPECT_EQ(KindOf(Role::ePP_SS), Behav::Jog_Near_Base);
+    EXPECT_EQ(KindOf(Role::ePP_3B), Behav::Jog_Near_Base);
+    EXPECT_EQ(KindOf(Role::ePP_P), Behav::Base_BackUp_HB);
     EXPECT_EQ(Formation().GetBaseCoverLevel(Base::Relay), DEFENSE_BASE_COVER_LEVEL::Fast);
     EXPECT_EQ(Formation().GetBaseCoverLevel(Base::Base2), DEFENSE_BASE_COVER_LEVEL::Slow);
 }
 
 TEST_F(FormationTest, AWildPitchSendsTheNextManNearHomeWhileTheCatcherChases) {
-    AddRunner(P::ePP_RUNNER_1B);
+    AddRunner(Role::ePP_RUNNER_1B);
     Defense().OnEnterThrowWait();
     Info().wildPitchStartPos = Vector3(0.3f, 0.2f, 0.5f);
     Info().wildPitchLHDegeree = 10.0f;
@@ -176,105 +180,105 @@ TEST_F(FormationTest, AWildPitchSendsTheNextManNearHomeWhileTheCatcherChases) {
     Defense().OnWildPitch();
     EXPECT_TRUE(Formation().Set_Behaviour_ByHost);
     // Home belonged to the catcher, who chases the ball: the pitcher takes it.
-    EXPECT_EQ(Owner(Base::BaseH), P::ePP_P);
-    EXPECT_EQ(Owner(Base::BaseH, true), P::ePP_NONE);
-    EXPECT_EQ(KindOf(P::ePP_P), K::Cover_Near_Base);
-    EXPECT_EQ(KindOf(P::ePP_2B), K::Cover_Near_Base);
-    EXPECT_EQ(KindOf(P::ePP_C), K::LoseBall_CatchAct);
-    EXPECT_EQ(KindOf(P::ePP_3B), K::None);
+    EXPECT_EQ(Owner(Base::BaseH), Role::ePP_P);
+    EXPECT_EQ(Owner(Base::BaseH, true), Role::ePP_NONE);
+    EXPECT_EQ(KindOf(Role::ePP_P), Behav::Cover_Near_Base);
+    EXPECT_EQ(KindOf(Role::ePP_2B), Behav::Cover_Near_Base);
+    EXPECT_EQ(KindOf(Role::ePP_C), Behav::LoseBall_CatchAct);
+    EXPECT_EQ(KindOf(Role::ePP_3B), Behav::None);
 }
 
 TEST_F(FormationTest, AStealSendsTheOwnerOfTheStolenBaseToCoverIt) {
-    RunnerAI* runner = Instance::GetRunner(P::ePP_RUNNER_1B);
+    RunnerAI* runner = Instance::GetRunner(Role::ePP_RUNNER_1B);
     if (!runner) {
-        AddRunner(P::ePP_RUNNER_1B);
-        runner = Instance::GetRunner(P::ePP_RUNNER_1B);
+        AddRunner(Role::ePP_RUNNER_1B);
+        runner = Instance::GetRunner(Role::ePP_RUNNER_1B);
     }
     ASSERT_TRUE(runner);
     runner->SetTargetBase(Base::Base2, false);
     runner->SetIsSteal(true);
-    Instance::OFFENSE_MANAGER->aheadBaseRunner[2] = P::ePP_RUNNER_1B;
+    Instance::OFFENSE_MANAGER->aheadBaseRunner[2] = Role::ePP_RUNNER_1B;
     Defense().OnEnterThrowWait();
     Formation().OnEvent(Ev::Runner_Steal);
-    EXPECT_EQ(KindOf(P::ePP_2B), K::Cover_To_Base);
-    EXPECT_EQ(KindOf(P::ePP_3B), K::None);
-    EXPECT_EQ(ReservedOf(P::ePP_2B), K::Approching_Base);
+    EXPECT_EQ(KindOf(Role::ePP_2B), Behav::Cover_To_Base);
+    EXPECT_EQ(KindOf(Role::ePP_3B), Behav::None);
+    EXPECT_EQ(ReservedOf(Role::ePP_2B), Behav::Approching_Base);
     EXPECT_EQ(Formation().GetBaseCoverLevel(Base::Base2), DEFENSE_BASE_COVER_LEVEL::Fast);
 }
 
 TEST_F(FormationTest, AFirstBaseBackupStopsAndWaitsWhenTheThrowIsAway) {
-    Formation().AddFormationBehaviour(Fielder(P::ePP_C), K::Base_BackUp_1B, Utility::GetBaseBackupPos(Base::Base1), 0,
-                                      -1);
-    EXPECT_EQ(ReservedOf(P::ePP_C), K::Base_BackUp_1B_Ready);
-    Formation().AddFormationBehaviour(Fielder(P::ePP_RF), K::Dash_To_Ball, Vector3(30, 0, 60), 0, -1);
+    Formation().AddFormationBehaviour(Fielder(Role::ePP_C), Behav::Base_BackUp_1B,
+                                      Utility::GetBaseBackupPos(Base::Base1), 0, -1);
+    EXPECT_EQ(ReservedOf(Role::ePP_C), Behav::Base_BackUp_1B_Ready);
+    Formation().AddFormationBehaviour(Fielder(Role::ePP_RF), Behav::Dash_To_Ball, Vector3(30, 0, 60), 0, -1);
     Formation().OnEvent(Ev::Throw_Ball_After);
-    EXPECT_EQ(KindOf(P::ePP_C), K::Base_BackUp_1B_Ready);
-    EXPECT_EQ(KindOf(P::ePP_RF), K::Dash_To_Ball);
+    EXPECT_EQ(KindOf(Role::ePP_C), Behav::Base_BackUp_1B_Ready);
+    EXPECT_EQ(KindOf(Role::ePP_RF), Behav::Dash_To_Ball);
 }
 
 TEST_F(FormationTest, TheInningEndSendsEveryFielderToHisDugoutNotBeforeHisEndMotion) {
-    Fielder(P::ePP_SS)->EndMotionTime = 3.0f;
-    for (int role = 1; role <= 9; ++role) Fielder(static_cast<P>(role))->goDugoutTime = -1.0f;
+    Fielder(Role::ePP_SS)->SetEndMotionTime(3.0f);
+    for (int role = 1; role <= 9; ++role) Fielder(static_cast<Role>(role))->SetGoDugoutTime(-1.0f);
     Formation().OnEvent(Ev::Inning_End);
     for (int role = 1; role <= 9; ++role) {
-        const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(static_cast<P>(role)));
+        const DFieldFormationBehaviour* b = Formation().GetFormationBehaviour(Fielder(static_cast<Role>(role)));
         ASSERT_TRUE(b) << role;
-        EXPECT_EQ(b->actionType, K::Go_Dugout);
+        EXPECT_EQ(b->actionType, Behav::Go_Dugout);
         // The away side's dugout is on one side of the field for everybody.
         EXPECT_GT(std::fabs(b->endPos.x), 17.0f) << role;
     }
-    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_SS))->startTime, 3.0f);
-    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(P::ePP_LF))->startTime, 0.5f);
+    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(Role::ePP_SS))->startTime, 3.0f);
+    EXPECT_FLOAT_EQ(Formation().GetFormationBehaviour(Fielder(Role::ePP_LF))->startTime, 0.5f);
 }
 
 // ---- tables and scheduling ----
 
 TEST_F(FormationTest, ANewCurrentBehaviourDropsTheReservedOne) {
     Defense().OnEnterThrowWait();
-    DPlayer* p = Fielder(P::ePP_2B);
-    Formation().AddFormationBehaviour(p, K::Cover_To_Base, Utility::GetBasePos(Base::Base2), 0, -1);
-    ASSERT_EQ(ReservedOf(P::ePP_2B), K::Approching_Base);
-    Formation().AddFormationBehaviour(p, K::Look_Hit_Ball, p->GetFootStepPos(), 0, -1);
-    EXPECT_EQ(ReservedOf(P::ePP_2B), K::None);
-    Formation().AddFormationBehaviour(p, K::None, Vector3(), 0, -1);
-    EXPECT_EQ(KindOf(P::ePP_2B), K::None);
+    DPlayer* p = Fielder(Role::ePP_2B);
+    Formation().AddFormationBehaviour(p, Behav::Cover_To_Base, Utility::GetBasePos(Base::Base2), 0, -1);
+    ASSERT_EQ(ReservedOf(Role::ePP_2B), Behav::Approching_Base);
+    Formation().AddFormationBehaviour(p, Behav::Look_Hit_Ball, p->GetFootStepPos(), 0, -1);
+    EXPECT_EQ(ReservedOf(Role::ePP_2B), Behav::None);
+    Formation().AddFormationBehaviour(p, Behav::None, Vector3(), 0, -1);
+    EXPECT_EQ(KindOf(Role::ePP_2B), Behav::None);
 }
 
 TEST_F(FormationTest, DueReservationsArePromotedUnlessRetiredFirst) {
-    DPlayer* p = Fielder(P::ePP_3B);
+    DPlayer* p = Fielder(Role::ePP_3B);
     struct Case {
         float neverPlayAfter;
-        K promoted;
+        Behav promoted;
     };
-    for (const Case& c : {Case{std::numeric_limits<float>::max(), K::Idle_Stand}, Case{0.5f, K::None}}) {
+    for (const Case& c : {Case{std::numeric_limits<float>::max(), Behav::Idle_Stand}, Case{0.5f, Behav::None}}) {
         Formation().Reset(true, true);
-        Formation().ReserveFormationBehaviour(p, K::Idle_Stand, p->GetFootStepPos(), 1.0f);
+        Formation().ReserveFormationBehaviour(p, Behav::Idle_Stand, p->GetFootStepPos(), 1.0f);
         Formation().GetReserveFormationBehaviour(p)->NeverPlayAfter = c.neverPlayAfter;
         Formation().Update(0.9f);
-        EXPECT_EQ(KindOf(P::ePP_3B), K::None);
+        EXPECT_EQ(KindOf(Role::ePP_3B), Behav::None);
         Formation().Update(1.1f);
-        EXPECT_EQ(KindOf(P::ePP_3B), c.promoted);
-        EXPECT_EQ(ReservedOf(P::ePP_3B), K::None);
+        EXPECT_EQ(KindOf(Role::ePP_3B), c.promoted);
+        EXPECT_EQ(ReservedOf(Role::ePP_3B), Behav::None);
     }
     // Retiring before the start removes it at once; after it, a due one is promoted first.
-    Formation().ReserveFormationBehaviour(p, K::Idle_Stand, p->GetFootStepPos(), 2.0f);
+    Formation().ReserveFormationBehaviour(p, Behav::Idle_Stand, p->GetFootStepPos(), 2.0f);
     Formation().RemoveReserveFormationBehaviour(p, 1.5f, true);
-    EXPECT_EQ(ReservedOf(P::ePP_3B), K::None);
+    EXPECT_EQ(ReservedOf(Role::ePP_3B), Behav::None);
 }
 
 TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOnesOnePerRoleAndStep) {
     Info().SetDefenseControlType(MControlType::None);
     Formation().SetFieldFormation_ByHost(true);
     Info().SetStealOrHoldOrWildPitch(true);
-    DPlayer* p = Fielder(P::ePP_2B);
-    Formation().AddFormationBehaviour(p, K::Cover_To_Base, Utility::GetBasePos(Base::Base2), 0, -1);
-    Formation().ReserveFormationBehaviour(p, K::Idle_Stand, p->GetFootStepPos(), 0);
-    EXPECT_EQ(KindOf(P::ePP_2B), K::None);
-    EXPECT_EQ(ReservedOf(P::ePP_2B), K::None);
-    Formation().AddLocalBeahviour(p, K::Stop_Dash_To_Ball, p->GetFootStepPos(), 0);
+    DPlayer* p = Fielder(Role::ePP_2B);
+    Formation().AddFormationBehaviour(p, Behav::Cover_To_Base, Utility::GetBasePos(Base::Base2), 0, -1);
+    Formation().ReserveFormationBehaviour(p, Behav::Idle_Stand, p->GetFootStepPos(), 0);
+    EXPECT_EQ(KindOf(Role::ePP_2B), Behav::None);
+    EXPECT_EQ(ReservedOf(Role::ePP_2B), Behav::None);
+    Formation().AddLocalBeahviour(p, Behav::Stop_Dash_To_Ball, p->GetFootStepPos(), 0);
     EXPECT_TRUE(Formation().GetLocalFormationBehaviour(p));
 
-    auto record = [](uint8_t role, K kind, float start, float x, float z) {
+    auto record = [](uint8_t role, Behav kind, float start, float x, float z) {
         EventFormationBehav e;
         e.defenseRole = role;
         e.actionType = static_cast<uint8_t>(kind);
@@ -284,10 +288,10 @@ TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOn
         e.posZ = z;
         return e;
     };
-    Formation().RecieveFormationBehaviour(record(4, K::Cover_To_Base, 0.0f, 0.0f, 38.5f));
-    Formation().RecieveFormationBehaviour(record(4, K::Approching_Base, 0.0f, 0.0f, 38.5f));
-    Formation().RecieveFormationBehaviour(record(6, K::Hustle_To_Ball, 5.0f, -5.0f, 20.0f));
-    Formation().RecieveFormationBehaviour(record(5, K::Cover_To_Base, 5.0f, -19.1f, 19.4f));
+    Formation().RecieveFormationBehaviour(record(4, Behav::Cover_To_Base, 0.0f, 0.0f, 38.5f));
+    Formation().RecieveFormationBehaviour(record(4, Behav::Approching_Base, 0.0f, 0.0f, 38.5f));
+    Formation().RecieveFormationBehaviour(record(6, Behav::Hustle_To_Ball, 5.0f, -5.0f, 20.0f));
+    Formation().RecieveFormationBehaviour(record(5, Behav::Cover_To_Base, 5.0f, -19.1f, 19.4f));
     Formation().Update(0.02f);
     const auto played = [] {
         std::vector<bool> out;
@@ -296,7 +300,7 @@ TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOn
     };
     EXPECT_EQ(played(), (std::vector<bool>{true, false, true, false}));
     // A received cover takes the nearest base.
-    EXPECT_EQ(Owner(Base::Base2), P::ePP_2B);
+    EXPECT_EQ(Owner(Base::Base2), Role::ePP_2B);
     Formation().Update(0.04f);
     EXPECT_EQ(played(), (std::vector<bool>{true, true, true, false}));
     Formation().Update(5.02f);
@@ -304,22 +308,22 @@ TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOn
 }
 
 TEST_F(FormationTest, BaseOwnershipKeepsOneTargetPerFielderAndItsOrder) {
-    DPlayer* second = Fielder(P::ePP_2B);
+    DPlayer* second = Fielder(Role::ePP_2B);
     Formation().SetBaseOwner(Base::Relay, second);
     Formation().SetBaseOwner(Base::Base2, second);
-    EXPECT_EQ(Owner(Base::Relay), P::ePP_NONE);
+    EXPECT_EQ(Owner(Base::Relay), Role::ePP_NONE);
     EXPECT_EQ(Formation().GetOwnBase(second), Base::Base2);
     // A fielder owning two bases answers the one given first.
-    Formation().SetBaseOwner(Base::Base3, Fielder(P::ePP_SS));
-    Formation().SetBaseOwner(Base::Base1, Fielder(P::ePP_SS));
-    EXPECT_EQ(Formation().GetOwnBase(Fielder(P::ePP_SS)), Base::Base3);
+    Formation().SetBaseOwner(Base::Base3, Fielder(Role::ePP_SS));
+    Formation().SetBaseOwner(Base::Base1, Fielder(Role::ePP_SS));
+    EXPECT_EQ(Formation().GetOwnBase(Fielder(Role::ePP_SS)), Base::Base3);
     EXPECT_EQ(Formation().GetBaseCoverLevel(Base::None), DEFENSE_BASE_COVER_LEVEL::None);
     EXPECT_EQ(Formation().GetOnBaseTime(Base::Base1), std::numeric_limits<float>::max());
 }
 
 TEST_F(FormationTest, AClockRestartShiftsStartsButNotReservedEnds) {
-    DPlayer* p = Fielder(P::ePP_SS);
-    Formation().AddFormationBehaviour(p, K::Cover_To_Base_Full_Speed, Utility::GetBasePos(Base::Base2), 2.0f, -1);
+    DPlayer* p = Fielder(Role::ePP_SS);
+    Formation().AddFormationBehaviour(p, Behav::Cover_To_Base_Full_Speed, Utility::GetBasePos(Base::Base2), 2.0f, -1);
     const DFieldFormationBehaviour current = *Formation().GetFormationBehaviour(p);
     const DFieldFormationBehaviour reserved = *Formation().GetReserveFormationBehaviour(p);
     Formation().ReCalcCurTime(1.5f);
@@ -332,44 +336,44 @@ TEST_F(FormationTest, AClockRestartShiftsStartsButNotReservedEnds) {
 // ---- behaviour set-up ----
 
 TEST_F(FormationTest, BehavioursSetUpTheirEndPointTimeAndParameter) {
-    DPlayer* ss = Fielder(P::ePP_SS);
+    DPlayer* ss = Fielder(Role::ePP_SS);
     const Vector3 foot = ss->GetFootStepPos();
     // Already within 1 m of the target: he stays.
-    DFieldFormationBehaviour near(ss, K::Cover_To_Base, foot + Vector3(0.5f, 0, 0), 1.0f, -1);
+    DFieldFormationBehaviour near(ss, Behav::Cover_To_Base, foot + Vector3(0.5f, 0, 0), 1.0f, -1);
     EXPECT_EQ(near.endPos, foot);
     EXPECT_FLOAT_EQ(near.endTime, near.startTime);
     // Farther: 1 m short of the target.
     const Vector3 bag = Utility::GetBasePos(Base::Base2);
-    DFieldFormationBehaviour cover(ss, K::Cover_To_Base, bag, 0.0f, -1);
+    DFieldFormationBehaviour cover(ss, Behav::Cover_To_Base, bag, 0.0f, -1);
     EXPECT_FLOAT_EQ(cover.startTime, DDefine::Default_Base_Cover_Delay);
     EXPECT_NEAR(Vector3::Distance(cover.endPos, bag), 1.0f, 1e-3f);
     EXPECT_GT(cover.endTime, cover.startTime);
-    DFieldFormationBehaviour full(ss, K::Cover_To_Base_Full_Speed, bag, 0.0f, -1);
+    DFieldFormationBehaviour full(ss, Behav::Cover_To_Base_Full_Speed, bag, 0.0f, -1);
     EXPECT_FLOAT_EQ(full.startTime, 0.0f);
     EXPECT_NEAR(full.endTime, Vector3::Distance(foot, bag) / DDefine::Base_Cover_Speed_Best, 1e-4f);
-    DFieldFormationBehaviour look(ss, K::Look_Hit_Ball, foot, 0.0f, -1);
+    DFieldFormationBehaviour look(ss, Behav::Look_Hit_Ball, foot, 0.0f, -1);
     EXPECT_FLOAT_EQ(look.startTime, 0.1f);
     // The pitcher watching a ball behind the plate, with no ball in flight.
-    DFieldFormationBehaviour pitcher(Fielder(P::ePP_P), K::Look_Hit_Ball_Pitcher, Vector3(2, 0, -5), 0.0f, 0);
+    DFieldFormationBehaviour pitcher(Fielder(Role::ePP_P), Behav::Look_Hit_Ball_Pitcher, Vector3(2, 0, -5), 0.0f, 0);
     EXPECT_EQ(pitcher.parameter, 2020);
     EXPECT_FLOAT_EQ(pitcher.endTime, pitcher.motionActivateTime + 2.5f);
     // A Texas fly run never goes beyond 20 m.
-    DFieldFormationBehaviour texas(ss, K::Hustle_To_Texas_Fly_Ball, Vector3(-60, 0, 90), 20.0f, -1);
+    DFieldFormationBehaviour texas(ss, Behav::Hustle_To_Texas_Fly_Ball, Vector3(-60, 0, 90), 20.0f, -1);
     EXPECT_FLOAT_EQ(texas.startTime, 0.0f);
     EXPECT_LE(Vector3::Distance(texas.endPos, foot), 20.0f + 1e-3f);
 }
 
 TEST_F(FormationTest, AHustleAtABallTooHighGivesUp) {
-    Hit(30, 60, LRTo(P::ePP_SS));
+    Hit(30, 60, LRTo(Role::ePP_SS));
     const float high = 1.5f;
     ASSERT_GT(Ball().GetPosition(high).y, DDefine::Hustle_Ball_Height_Max);
-    DFieldFormationBehaviour hustle(Fielder(P::ePP_3B), K::Hustle_To_Ball, Fielder(P::ePP_3B)->GetFootStepPos(), high,
-                                    -1);
+    DFieldFormationBehaviour hustle(Fielder(Role::ePP_3B), Behav::Hustle_To_Ball,
+                                    Fielder(Role::ePP_3B)->GetFootStepPos(), high, -1);
     EXPECT_EQ(hustle.parameter, -1);
 }
 
 TEST_F(FormationTest, MovementFunctionsRelayPointAndTimes) {
-    DPlayer* ss = Fielder(P::ePP_SS);
+    DPlayer* ss = Fielder(Role::ePP_SS);
     const Vector3 foot = ss->GetFootStepPos();
     EXPECT_EQ(DFieldFormationFunction::CalcRelayPos(ss, 1.0f, 1.5f, Vector3(0, 0, 80)), foot);
     const Vector3 mound(0, 0, DDefine::Mound_Dist);
@@ -393,11 +397,11 @@ TEST_F(FormationTest, MovementFunctionsRelayPointAndTimes) {
 TEST_F(FormationTest, ThePitchPhaseSetsTheClockTheBallHolderAndTheFormationEvent) {
     Defense().OnEnterThrowWait();
     EXPECT_FALSE(Defense().Play);
-    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_P);
+    EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_P);
     Defense().OnEnterThrowStart(Vector3(0, 0.8f, 0));
     EXPECT_TRUE(Defense().Play);
     EXPECT_EQ(Defense().CurTime, 0.0f);
-    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_NONE);
+    EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_NONE);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::Pitcher_ThrowMotion_Start);
     // The catcher's catch comes at the pitch's reach less his catch motion, the framing after it.
     Info().SetPitchBallReachTime(0.6f);
@@ -436,18 +440,18 @@ TEST_F(FormationTest, AStealHandsTheBallToTheCatcherWhoThrowsAfterHisDelay) {
         Defense().Reset();
         Defense().OnEnterThrowWait();
         Defense().CurTime = 2.0f;
-        DPlayer* catcher = Fielder(P::ePP_C);
-        catcher->Catcher_Steal_Throw_Delay = c.delay;
+        DPlayer* catcher = Fielder(Role::ePP_C);
+        catcher->SetCatcher_Steal_Throw_Delay(c.delay);
         Defense().OnSteal();
-        EXPECT_EQ(Defense().BallHavePlayer, P::ePP_C);
+        EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_C);
         EXPECT_TRUE(Defense().Play);
         EXPECT_TRUE(Formation().Set_Behaviour_ByHost);
-        EXPECT_FLOAT_EQ(catcher->CatchDelayEndTime, c.delay);
-        EXPECT_FLOAT_EQ(catcher->EndMotionTime, 0.15f);
+        EXPECT_FLOAT_EQ(catcher->GetCatchDelayEndTime(), c.delay);
+        EXPECT_FLOAT_EQ(catcher->GetEndMotionTime(), 0.15f);
         if (c.delay > 0.0f) {
-            EXPECT_EQ(catcher->State, c.state);
+            EXPECT_EQ(catcher->GetState(), c.state);
         }
-        EXPECT_EQ(KindOf(P::ePP_P), K::Idle_Stand);
+        EXPECT_EQ(KindOf(Role::ePP_P), Behav::Idle_Stand);
     }
 }
 
@@ -464,11 +468,12 @@ TEST_F(FormationTest, AWildPitchWithTheBasesEmptyStartsNoChase) {
 
 TEST_F(FormationTest, APickOffResetsTheFormationAndCoversTheBases) {
     Defense().OnHold_Event();
-    EXPECT_EQ(Defense().BallHavePlayer, P::ePP_P);
-    EXPECT_EQ(Fielder(P::ePP_P)->State, DEFENSE_STATE_TYPE::PitcherHold);
+    EXPECT_EQ(Defense().BallHavePlayer, Role::ePP_P);
+    EXPECT_EQ(Fielder(Role::ePP_P)->GetState(), DEFENSE_STATE_TYPE::PitcherHold);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::PitcherThrow_Ready);
-    EXPECT_TRUE(Fielder(P::ePP_P)->MoundCheckException);
-    for (P role : {P::ePP_1B, P::ePP_2B, P::ePP_3B}) EXPECT_EQ(KindOf(role), K::Cover_To_Base) << engine::EnumName(role);
+    EXPECT_TRUE(Fielder(Role::ePP_P)->GetMoundCheckException());
+    for (Role role : {Role::ePP_1B, Role::ePP_2B, Role::ePP_3B})
+        EXPECT_EQ(KindOf(role), Behav::Cover_To_Base) << engine::EnumName(role);
     // The other client sets the base and the expectation but throws nothing.
     Info().SetDefenseControlType(MControlType::None);
     Defense().OnHold_Throw(Base::Base1);
@@ -479,31 +484,63 @@ TEST_F(FormationTest, APickOffResetsTheFormationAndCoversTheBases) {
 TEST_F(FormationTest, TheThirdStrikeOutEndsTheInningAndAHomeRunShiftsOnlyTheInfield) {
     Info().SetOutCount(2);
     Defense().OnStrikeOut();
-    EXPECT_EQ(KindOf(P::ePP_CF), K::None);
+    EXPECT_EQ(KindOf(Role::ePP_CF), Behav::None);
     Info().SetOutCount(3);
     Defense().OnStrikeOut();
-    EXPECT_EQ(KindOf(P::ePP_CF), K::Go_Dugout);
+    EXPECT_EQ(KindOf(Role::ePP_CF), Behav::Go_Dugout);
 
-    const Vector3 lf = Fielder(P::ePP_LF)->GetFootStepPos();
-    Fielder(P::ePP_SS)->SetPosition(Vector3(-3, 0, 60));
+    const Vector3 lf = Fielder(Role::ePP_LF)->GetFootStepPos();
+    Fielder(Role::ePP_SS)->SetPosition(Vector3(-3, 0, 60));
     Defense().OnHomeRun();
-    EXPECT_EQ(Fielder(P::ePP_LF)->GetFootStepPos(), lf);
-    EXPECT_GT(Vector3::Distance(Fielder(P::ePP_SS)->GetFootStepPos(), Vector3(-3, 0, 60)), 5.0f);
+    EXPECT_EQ(Fielder(Role::ePP_LF)->GetFootStepPos(), lf);
+    EXPECT_GT(Vector3::Distance(Fielder(Role::ePP_SS)->GetFootStepPos(), Vector3(-3, 0, 60)), 5.0f);
 
     const int before = Defense().CurrentFormationID;
     Defense().SetFormationShift(987654, false);
     EXPECT_EQ(Defense().CurrentFormationID, before);
 }
 
+TEST_F(FormationTest, AFormationTheTableLacksIsRefusedWithOneLineNamingIt) {
+    const int stadium = Info().stadiumTID;
+    struct Case {
+        const char* name;
+        int stadium;
+        int group;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a group the stadium does not have", stadium, 987654,
+         "SetFormationShift: DefenseFormationTBL has no group 987654 for stadium " + std::to_string(stadium)},
+        {"a stadium without formations", 999999, 1,
+         "SetFormationShift: DefenseFormationTBL has no group 1 for stadium 999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Info().SetStadiumTID(c.stadium);
+        const int before = Defense().CurrentFormationID;
+        Defense().SetFormationShift(c.group, false);
+        Defense().SetFormationShift(c.group, false);
+        EXPECT_EQ(Defense().CurrentFormationID, before);
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.line), 1);
+    }
+    // A formation the table has says nothing.
+    Info().SetStadiumTID(stadium);
+    const size_t lineCount = LogLines().size();
+    Defense().SetFormationShift(1, false);
+    EXPECT_EQ(Defense().CurrentFormationID, 1);
+    EXPECT_EQ(LogLines().size(), lineCount);
+}
+
 TEST_F(FormationTest, AFormationShiftHoldsTheRunnerOnFirst) {
-    AddRunner(P::ePP_RUNNER_1B);
+    AddRunner(Role::ePP_RUNNER_1B);
     Defense().SetFormationShift(1, false);
     EXPECT_TRUE(Formation().Formation1BOnBase);
     EXPECT_FALSE(Formation().Formation3BOnBase);
     Defense().OnEnterThrowWait();
-    EXPECT_EQ(KindOf(P::ePP_1B), K::Base_Hold_Ready);
+    EXPECT_EQ(KindOf(Role::ePP_1B), Behav::Base_Hold_Ready);
     Defense().OnEnterThrowStart(Vector3(0, 0.8f, 0));
-    EXPECT_EQ(KindOf(P::ePP_1B), K::To_Defense_Position_1B);
+    EXPECT_EQ(KindOf(Role::ePP_1B), Behav::To_Defense_Position_1B);
     // A runner starting for first raises nothing.
     Defense().OnRunnerRun(Base::Base1);
     EXPECT_EQ(Formation().GetCurEvent(), Ev::Pitcher_ThrowMotion_Start);

@@ -25,7 +25,7 @@ namespace fielding_test {
 namespace {
 
 using namespace Vark::Mechanism;
-using P = E_PLAYER_POSITION;
+using Role = E_PLAYER_POSITION;
 
 struct Body {
     int step;
@@ -58,13 +58,13 @@ public:
 
     int step = -1;
     std::vector<Body> sent;
-    std::vector<std::tuple<AI_REPORT, P, MBaseType>> reports;
+    std::vector<std::tuple<AI_REPORT, Role, MBaseType>> reports;
 };
 
 struct Outcome {
     std::vector<Vector3> positions;
-    std::vector<std::tuple<AI_REPORT, P, MBaseType>> reports;
-    P holder = P::ePP_NONE;
+    std::vector<std::tuple<AI_REPORT, Role, MBaseType>> reports;
+    Role holder = Role::ePP_NONE;
     std::vector<Body> sent;
 };
 
@@ -88,8 +88,8 @@ protected:
     Outcome Play(MControlType defence, const std::vector<Body>& inbox) {
         // The last client's figures go with its hub.
         std::vector<engine::Ref<engine::Object>> figures;
-        for (E_PLAYER_POSITION role : {P::ePP_P, P::ePP_C, P::ePP_1B, P::ePP_2B, P::ePP_3B, P::ePP_SS, P::ePP_LF,
-                                       P::ePP_CF, P::ePP_RF, P::ePP_BATTER})
+        for (E_PLAYER_POSITION role : {Role::ePP_P, Role::ePP_C, Role::ePP_1B, Role::ePP_2B, Role::ePP_3B, Role::ePP_SS,
+                                       Role::ePP_LF, Role::ePP_CF, Role::ePP_RF, Role::ePP_BATTER})
             if (Actor* actor = Instance::GetActor(role); actor && actor->model && actor->model->sceneObject)
                 figures.push_back(actor->model->sceneObject);
         for (const auto& figure : figures) engine::Object::DestroyImmediate(figure);
@@ -110,7 +110,7 @@ protected:
         Defense().OnEnterThrowWait();
         Defense().OnEnterThrowStart(Vector3(0, 0.8f, 0));
 
-        const Vector3 ss = Fielder(P::ePP_SS)->GetFootStepPos();
+        const Vector3 ss = Fielder(Role::ePP_SS)->GetFootStepPos();
         Contact(Match::HitResult::GroundBall, 24.0f, -6.0f, std::atan2(ss.x, ss.z) * 57.29578f);
         const auto deliver = [&](int step) {
             for (const Body& body : inbox) {
@@ -127,7 +127,8 @@ protected:
             deliver(step);
         }
         Outcome out;
-        for (int role = 1; role <= 9; ++role) out.positions.push_back(Fielder(static_cast<P>(role))->GetFootStepPos());
+        for (int role = 1; role <= 9; ++role)
+            out.positions.push_back(Fielder(static_cast<Role>(role))->GetFootStepPos());
         out.reports = link.reports;
         out.holder = Defense().BallHavePlayer;
         out.sent = link.sent;
@@ -149,7 +150,7 @@ TEST_F(TwoClientTest, ThePeerFedTheHostsBodiesEndsThePlayInTheSameState) {
     EXPECT_GT(throws, 0u);
     // The batter-runner is out at first: the catch at the base is judged.
     ASSERT_FALSE(host.reports.empty());
-    EXPECT_EQ(host.holder, P::ePP_1B);
+    EXPECT_EQ(host.holder, Role::ePP_1B);
 
     const Outcome peer = Play(MControlType::None, host.sent);
     EXPECT_TRUE(peer.sent.empty());

@@ -24,8 +24,8 @@ namespace fielding_test {
 namespace {
 
 using namespace Vark::Mechanism;
-using P = E_PLAYER_POSITION;
-using B = MBaseType;
+using Role = E_PLAYER_POSITION;
+using Base = MBaseType;
 
 class ThrowTest : public FieldingFixture {
 protected:
@@ -39,16 +39,19 @@ protected:
         FieldingFixture::TearDown();
     }
     static std::vector<ITable*> ThrowTables() {
-        return {&DThrowMotionInfoTBL::Inst(),      &DThrowMotionConditionTBL::Inst(), &DThrowCatchMotionInfoTBL::Inst(),
-                &DThrowCatchMotionConditionTBL::Inst(), &DTagCastMotionInfoTBL::Inst(), &DTagCastMotionConditionTBL::Inst()};
+        return {&DThrowMotionInfoTBL::Inst(),      &DThrowMotionConditionTBL::Inst(),
+                &DThrowCatchMotionInfoTBL::Inst(), &DThrowCatchMotionConditionTBL::Inst(),
+                &DTagCastMotionInfoTBL::Inst(),    &DTagCastMotionConditionTBL::Inst()};
     }
     // An arm of speed m/s in every direction, without deviation.
-    static DPlayer* Arm(P role, float speed) {
+    static DPlayer* Arm(Role role, float speed) {
         DPlayer* p = Fielder(role);
-        p->Base_Throw_Speed = speed;
-        p->Throw_Speed_Deviation = 0.0f;
-        p->Throw_Front_Speed_Rate = p->Throw_Back_Speed_Rate = 100.0f;
-        p->Throw_ForeHand_Speed_Rate = p->Throw_BackHand_Speed_Rate = 100.0f;
+        p->SetBase_Throw_Speed(speed);
+        p->SetThrow_Speed_Deviation(0.0f);
+        p->SetThrow_Back_Speed_Rate(100.0f);
+        p->SetThrow_Front_Speed_Rate(100.0f);
+        p->SetThrow_BackHand_Speed_Rate(100.0f);
+        p->SetThrow_ForeHand_Speed_Rate(100.0f);
         return p;
     }
 };
@@ -59,22 +62,23 @@ protected:
 TEST_F(ThrowTest, FlightTimeAndElevationComeFromTheArm) {
     struct Case {
         const char* name;
-        P role;
+        Role role;
         float distance, arm;
-        B base;
+        Base base;
         bool accepted;
         float lo, hi;
     };
     const Case cases[] = {
-        {"centre fielder 70 m, weak arm", P::ePP_CF, 70, 30, B::Base3, true, 2.0f, 3.0f},
-        {"centre fielder 70 m, average arm", P::ePP_CF, 70, 35, B::Base3, true, 2.0f, 3.0f},
-        {"centre fielder 70 m, strong arm", P::ePP_CF, 70, 40, B::Base3, true, 1.8f, 3.0f},
-        {"shortstop to first, 28 m/s", P::ePP_SS, 35, 28, B::Base1, true, 1.0f, 1.5f},
-        {"shortstop to first, 34 m/s", P::ePP_SS, 35, 34, B::Base1, true, 1.0f, 1.5f},
-        {"outfielder home from 90 m: too steep", P::ePP_CF, 90, 25, B::BaseH, false, 0, 0},
-        {"the same throw to the relay man", P::ePP_CF, 90, 25, B::Relay, true, 4.0f, 6.0f},
-        {"outfielder whose ball stops short", P::ePP_LF, 90, 20, B::Relay, false, 0, 0},
-        {"infielder whose ball stops short: taken at the launch speed", P::ePP_3B, 90, 20, B::Base1, true, 4.4f, 4.6f},
+        {"centre fielder 70 m, weak arm", Role::ePP_CF, 70, 30, Base::Base3, true, 2.0f, 3.0f},
+        {"centre fielder 70 m, average arm", Role::ePP_CF, 70, 35, Base::Base3, true, 2.0f, 3.0f},
+        {"centre fielder 70 m, strong arm", Role::ePP_CF, 70, 40, Base::Base3, true, 1.8f, 3.0f},
+        {"shortstop to first, 28 m/s", Role::ePP_SS, 35, 28, Base::Base1, true, 1.0f, 1.5f},
+        {"shortstop to first, 34 m/s", Role::ePP_SS, 35, 34, Base::Base1, true, 1.0f, 1.5f},
+        {"outfielder home from 90 m: too steep", Role::ePP_CF, 90, 25, Base::BaseH, false, 0, 0},
+        {"the same throw to the relay man", Role::ePP_CF, 90, 25, Base::Relay, true, 4.0f, 6.0f},
+        {"outfielder whose ball stops short", Role::ePP_LF, 90, 20, Base::Relay, false, 0, 0},
+        {"infielder whose ball stops short: taken at the launch speed", Role::ePP_3B, 90, 20, Base::Base1, true, 4.4f,
+         4.6f},
     };
     for (const Case& c : cases) {
         DPlayer* p = Arm(c.role, c.arm);
@@ -89,17 +93,17 @@ TEST_F(ThrowTest, FlightTimeAndElevationComeFromTheArm) {
         }
         EXPECT_GE(t, c.lo) << c.name;
         EXPECT_LE(t, c.hi) << c.name;
-        if (c.base != B::Relay && !p->isInfielder()) {
+        if (c.base != Base::Relay && !p->isInfielder()) {
             EXPECT_LE(std::atan(2.4525f * t / c.arm) * 57.29578f, 20.0f) << c.name;
         }
     }
 }
 
 TEST_F(ThrowTest, DirectionRatesApplyWithoutDeviationAndTheBaseSpeedVaries) {
-    DPlayer* p = Arm(P::ePP_SS, 30);
-    p->Throw_ForeHand_Speed_Rate = 90.0f;
-    p->Throw_Back_Speed_Rate = 70.0f;
-    p->Throw_Speed_Deviation = 10.0f;
+    DPlayer* p = Arm(Role::ePP_SS, 30);
+    p->SetThrow_ForeHand_Speed_Rate(90.0f);
+    p->SetThrow_Back_Speed_Rate(70.0f);
+    p->SetThrow_Speed_Deviation(10.0f);
     for (int i = 0; i < 20; ++i) {
         EXPECT_FLOAT_EQ(DThrowFunc::CalcSpeed(p, DEFENSE_DIRECTION::ForeHand), 27.0f);
         EXPECT_FLOAT_EQ(DThrowFunc::CalcSpeed(p, DEFENSE_DIRECTION::Back), 21.0f);
@@ -114,14 +118,14 @@ TEST_F(ThrowTest, DirectionRatesApplyWithoutDeviationAndTheBaseSpeedVaries) {
 TEST_F(ThrowTest, LaunchValuesArriveOnTheBallPathAtTheFlightTime) {
     struct Case {
         const char* name;
-        P thrower;
-        B base;
+        Role thrower;
+        Base base;
         float flight;
     };
     const Case cases[] = {
-        {"shortstop to first", P::ePP_SS, B::Base1, 1.2f},
-        {"centre fielder to second", P::ePP_CF, B::Base2, 2.3f},
-        {"third baseman to first, slow", P::ePP_3B, B::Base1, 1.8f},
+        {"shortstop to first", Role::ePP_SS, Base::Base1, 1.2f},
+        {"centre fielder to second", Role::ePP_CF, Base::Base2, 2.3f},
+        {"third baseman to first, slow", Role::ePP_3B, Base::Base1, 1.8f},
     };
     for (const Case& c : cases) {
         DThrowManager throwing(&Defense());
@@ -157,16 +161,16 @@ TEST_F(ThrowTest, AOneBoundThrowOf40MetresBouncesTwoToSixMetresShort) {
 TEST_F(ThrowTest, TheThrowFollowsItsPlan) {
     DBaseDefenseTimeInfo plan;
     plan.Type = DEFENSE_STATE_TYPE::Throw;
-    plan.Player = Arm(P::ePP_SS, 30);
-    plan.Target = Fielder(P::ePP_1B);
-    plan.Base = B::Base1;
+    plan.Player = Arm(Role::ePP_SS, 30);
+    plan.Target = Fielder(Role::ePP_1B);
+    plan.Base = Base::Base1;
     plan.StartTime = 1.0f;
     plan.ActionStartTime = 1.4f;
     plan.ReachTime = 2.9f;
     DThrowManager& throwing = *Defense().THROW_MANAGER();
     throwing.Setup(&plan, 0.5f, true);
     ASSERT_TRUE(throwing.SetupDone);
-    EXPECT_EQ(throwing.TargetPos(), Utility::GetBasePos(B::Base1));
+    EXPECT_EQ(throwing.TargetPos(), Utility::GetBasePos(Base::Base1));
     // The flight is never shorter than the plan's: 2.9 - (1.4 - 1.0).
     EXPECT_NEAR(throwing.Info.RealReachTime, 2.5f, 1e-4f);
     const DThrowMotionInfo* motion = throwing.Info.MotionInfo;
@@ -175,7 +179,7 @@ TEST_F(ThrowTest, TheThrowFollowsItsPlan) {
     EXPECT_NEAR(throwing.Info.BallStartTime, throwing.Info.Time + motion->MotionTime, 1e-5f);
     EXPECT_NEAR(throwing.Info.DelayEndTime, throwing.Info.BallStartTime + motion->DelayTime, 1e-5f);
     // A pitcher holding a runner keeps his follow-through a second longer.
-    plan.Player = Fielder(P::ePP_P);
+    plan.Player = Fielder(Role::ePP_P);
     plan.Hold = true;
     throwing.Setup(&plan, 0.5f, true);
     ASSERT_NE(throwing.Info.MotionInfo, nullptr);
@@ -192,8 +196,8 @@ TEST_F(ThrowTest, ABallRoundThrowTakesItsDistanceOverTwentyAndAtLeastASecond) {
         float apart, expected;
     };
     for (const Case c : {Case{30, 1.5f}, Case{10, 1.0f}, Case{50, 2.5f}}) {
-        DPlayer* thrower = Fielder(P::ePP_SS);
-        DPlayer* receiver = Fielder(P::ePP_P);
+        DPlayer* thrower = Fielder(Role::ePP_SS);
+        DPlayer* receiver = Fielder(Role::ePP_P);
         receiver->SetPosition_Force(thrower->GetFootStepPos() + Vector3(c.apart, 0, 0));
         DThrowManager& throwing = *Defense().THROW_MANAGER();
         throwing.Setup_Rounding(thrower, receiver, 2.0f, false);
@@ -210,17 +214,17 @@ TEST_F(ThrowTest, ABallRoundThrowTakesItsDistanceOverTwentyAndAtLeastASecond) {
 
 TEST_F(ThrowTest, TheCatchMotionComesFromFixedRowsThenThePriorityRows) {
     DThrowCatchInfo info;
-    info.Player = Fielder(P::ePP_1B);
-    info.ThrowPlayer = Fielder(P::ePP_SS);
+    info.Player = Fielder(Role::ePP_1B);
+    info.ThrowPlayer = Fielder(Role::ePP_SS);
     struct Case {
         const char* name;
         bool miss;
-        B base;
+        Base base;
         int expected;
     };
-    const Case fixed[] = {{"miss at first", true, B::Base1, 2002},
-                          {"miss at second", true, B::Base2, 2001},
-                          {"miss at home", true, B::BaseH, 2001}};
+    const Case fixed[] = {{"miss at first", true, Base::Base1, 2002},
+                          {"miss at second", true, Base::Base2, 2001},
+                          {"miss at home", true, Base::BaseH, 2001}};
     for (const Case& c : fixed) {
         info.catchMiss = c.miss;
         info.TargetBase = c.base;
@@ -231,7 +235,7 @@ TEST_F(ThrowTest, TheCatchMotionComesFromFixedRowsThenThePriorityRows) {
     info.catchMiss = false;
     // A running catch never qualifies a tag-ready row, whatever its value: the row that asks for
     // a tag-ready catch picks motion 41 only for a standing catch.
-    info.TargetBase = B::Base3;
+    info.TargetBase = Base::Base3;
     info.tagNeed = true;
     info.RunCatch = false;
     const DThrowCatchMotionInfo* standing = DThrowCatchFunc::SelectMotion(&info);
@@ -256,9 +260,9 @@ TEST_F(ThrowTest, ANewThrowCatchForgetsTheEarlierRunningDirection) {
     EXPECT_EQ(catching.Info.DetailDir, DEFENSE_DIRECTION::None);
     EXPECT_EQ(catching.Info.Height, 120.0f);
     EventDefenderThrow record;
-    record.throwPlayerRole = P::ePP_SS;
-    record.throwTargetRole = P::ePP_1B;
-    record.targetBase = B::Base1;
+    record.throwPlayerRole = Role::ePP_SS;
+    record.throwTargetRole = Role::ePP_1B;
+    record.targetBase = Base::Base1;
     record.catchMotionParameter = 987654;
     catching.Setup_By_Network(record);
     ASSERT_TRUE(catching.SetupDone);
@@ -267,7 +271,7 @@ TEST_F(ThrowTest, ANewThrowCatchForgetsTheEarlierRunningDirection) {
     ASSERT_NE(catching.Info.MotionInfo, nullptr);
     EXPECT_EQ(catching.Info.MotionInfo->ParameterValue, 1);
     // A record naming a role that is no fielder sets nothing up.
-    record.throwTargetRole = P::ePP_BATTER;
+    record.throwTargetRole = Role::ePP_BATTER;
     catching.Setup_By_Network(record);
     EXPECT_FALSE(catching.SetupDone);
 }
@@ -287,9 +291,9 @@ TEST_F(ThrowTest, TheTagStanceComesFromTheAngleAndTheHand) {
         {30, true, TAG_TYPE::BackHandTag, false},   {-50, true, TAG_TYPE::ForeHandTag, false},
     };
     for (const Case& c : cases) {
-        Vark::Mechanism::Actor* actor = Fielder(P::ePP_SS)->actor;
+        Vark::Mechanism::Actor* actor = Fielder(Role::ePP_SS)->GetActor();
         actor->isLeftHand = c.left;
-        tag.Info.Player = Fielder(P::ePP_SS);
+        tag.Info.Player = Fielder(Role::ePP_SS);
         bool rotate = false;
         tag.SetTagType(c.angle, rotate);
         EXPECT_EQ(tag.Info.Dir, c.dir) << c.angle << " left " << c.left;
@@ -300,7 +304,7 @@ TEST_F(ThrowTest, TheTagStanceComesFromTheAngleAndTheHand) {
 
 TEST_F(ThrowTest, TheTagMotionIsTheFirstRowThatPassesElseRowOne) {
     DTagInfo info;
-    info.Player = Fielder(P::ePP_SS);
+    info.Player = Fielder(Role::ePP_SS);
     struct Case {
         TAG_TYPE dir;
         float height;

@@ -951,16 +951,16 @@ TEST_F(CatchTypeTest, TheCatcherBlocksByHisChanceUnlessWildPitchesAreOff) {
     DPlayer* catcher = Instance::GetDPlayer(Role::ePP_C);
     ASSERT_NE(catcher, nullptr);
     engine::Random::InitState(7);
-    catcher->Catcher_Block_Probability = 0.0f;
+    catcher->SetCatcher_Block_Probability(0.0f);
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(AIFunc::CalcWildPitchCatcherBlock());
-    catcher->Catcher_Block_Probability = 1.0f;
+    catcher->SetCatcher_Block_Probability(1.0f);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(AIFunc::CalcWildPitchCatcherBlock());
-    catcher->Catcher_Block_Probability = 0.5f;
+    catcher->SetCatcher_Block_Probability(0.5f);
     int blocks = 0;
     for (int i = 0; i < 400; ++i) blocks += AIFunc::CalcWildPitchCatcherBlock() ? 1 : 0;
     EXPECT_GT(blocks, 140);
     EXPECT_LT(blocks, 260);
-    catcher->Catcher_Block_Probability = 0.0f;
+    catcher->SetCatcher_Block_Probability(0.0f);
     Instance::OPTION->SetFlag(Option::Flag::Disable_WildPitch);
     EXPECT_TRUE(AIFunc::CalcWildPitchCatcherBlock());
 }

@@ -256,7 +256,7 @@ TEST_P(FlyTest, AnOutfieldFlyWithFewerThanTwoOuts) {
         if (c.dropped) {
             // A diving catch that fails: the only way an outfielder drops a fly.
             for (Role role : {Role::ePP_LF, Role::ePP_CF, Role::ePP_RF})
-                Fielder(role)->Outfielder_Diving_Fail_Probability = 100.0f;
+                Fielder(role)->SetOutfielder_Diving_Fail_Probability(100.0f);
             Instance::OPTION->SetFlag(Option::Flag::Always_Tough_Catch);
             Instance::OPTION->SetFlag(Option::Flag::Disable_Safe_Catch);
         } else {
