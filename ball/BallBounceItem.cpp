@@ -3,7 +3,7 @@
 #include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
 #include "engine/physics/Physics.h"
-#include "match/MatchUtility.h"
+#include "match/game/MatchUtility.h"
 #include "mechanism/fielding/DDefine.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 

@@ -3,7 +3,7 @@
 #include "app/Log.h"
 #include "ball/BallUtility.h"
 #include "engine/core/Transform.h"
-#include "match/MatchUtility.h"
+#include "match/game/MatchUtility.h"
 #include "mechanism/Utility.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"

@@ -2,7 +2,7 @@
 
 #include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
-#include "match/MatchUtility.h"
+#include "match/game/MatchUtility.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::AutoPlayUI: the automatic-play panel of the basic mode, active while the
 // simulator resolves the plate appearances.
-#include "match/IGameStateUI.h"
+#include "match/game/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::Basic_PlayerCompareUI: the player comparison of the basic mode; a touch
 // goes on to the pitch.
-#include "match/IGameStateUI.h"
+#include "match/game/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::ChangePitcherUI_AI: the pitcher-change offer at the end of an inning
 // change while the user's side defends.
-#include "match/IGameStateUI.h"
+#include "match/game/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,9 +1,9 @@
 #include "gameplay/GamePlayScene.h"
 
 #include "app/GameGlobal.h"
-#include "ball/GameLoadScene.h"
 #include "engine/core/Time.h"
-#include "match/Instance.h"
+#include "gameplay/GameLoadScene.h"
+#include "match/game/Instance.h"
 
 void GamePlayScene::FixedUpdate() { Match::Instance::FixedUpdate(); }
 

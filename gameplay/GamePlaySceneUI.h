@@ -1,6 +1,6 @@
 #pragma once
 // GamePlaySceneUI: the match scene's UI; it supplies the module UIs of the play modules.
-#include "match/ModuleUI.h"
+#include "match/modules/ModuleUI.h"
 
 #include <memory>
 

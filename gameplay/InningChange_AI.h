@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::InningChange_AI: the inning change before a half the user's side fields
 // (the top half's end when the user's side is away); the simulator plays it.
-#include "match/IGameStateUI.h"
+#include "match/game/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::ModuleUIBase: a module UI that passes its state steps on to its panels.
-#include "match/GameStateUI.h"
-#include "match/ModuleUI.h"
+#include "match/game/GameStateUI.h"
+#include "match/modules/ModuleUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The running match as the basic mode's panels see it.
-#include "match/Instance.h"
+#include "match/game/Instance.h"
 
 namespace Vark::Orv3::GamePlay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Orv3::GamePlay::SelectPlayUI_AI: the manual or automatic choice at the inning change before
 // the user's batting half (the bottom half's end when the user's side is away).
-#include "match/IGameStateUI.h"
+#include "match/game/IGameStateUI.h"
 
 namespace Vark::Orv3::GamePlay {
 

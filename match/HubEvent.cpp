@@ -1,7 +1,7 @@
 #include "match/HubEvent.h"
 
-#include "mechanism/EventManager.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Instance.h"
 
 namespace Match {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The match's one way to raise the mechanics hub's events toward fielding and base running;
 // while the hub has no event manager nothing is raised.
-#include "mechanism/DEFENSE_EVENT_TYPE.h"
-#include "mechanism/OFFENSE_EVENT_TYPE.h"
+#include "mechanism/types/DEFENSE_EVENT_TYPE.h"
+#include "mechanism/types/OFFENSE_EVENT_TYPE.h"
 
 namespace Match {
 

@@ -7,9 +7,9 @@
 #include "mechanism/ActorAttribute.h"
 #include "mechanism/ActorGraphic.h"
 #include "mechanism/ActorObject.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/running/RunnerAI.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 #include "tables/PlayerHand.h"
 
 #include <memory>

@@ -4,11 +4,11 @@
 #include "engine/anim/AnimatorController.h"
 #include "mechanism/Actor.h"
 #include "mechanism/AniParamFunc.h"
-#include "mechanism/EventManager.h"
-#include "mechanism/Instance.h"
-#include "mechanism/OFFENSE_EVENT_TYPE.h"
 #include "mechanism/behaviours/PlayerStateMachineBase.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
+#include "mechanism/types/OFFENSE_EVENT_TYPE.h"
 
 namespace Vark::Mechanism {
 

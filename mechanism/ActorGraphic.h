@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Mechanism::ActorGraphic: the figure of an actor as the play mechanics see it; the match
 // player's figure implements it.
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 namespace Vark::Mechanism {
 

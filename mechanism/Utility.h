@@ -5,8 +5,8 @@
 // Field frame: home plate at the origin, y up, z toward centre field, x toward first base.
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/PitchUseRate.h"
 
-#include "match/Player.h"
+#include "match/team/Player.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
-#include "match/Instance.h"
-#include "match/Player.h"
-#include "match/Team.h"
+#include "match/game/Instance.h"
+#include "match/team/Player.h"
+#include "match/team/Team.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/RealRecord.h"

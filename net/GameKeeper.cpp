@@ -1,7 +1,7 @@
 #include "net/GameKeeper.h"
 
-#include "match/GameManager.h"
-#include "match/GameSituation.h"
+#include "match/game/GameManager.h"
+#include "match/live/GameSituation.h"
 
 #include <algorithm>
 

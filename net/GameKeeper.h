@@ -3,8 +3,8 @@
 // progress the server keeps. Record reports arrive as current values per side, card and counter;
 // the keeper holds the latest value of each.
 #include "common/Memo.h"
-#include "match/ChangeData.h"
-#include "match/FieldType.h"
+#include "match/changes/ChangeData.h"
+#include "match/game/FieldType.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"

@@ -1,10 +1,10 @@
 #include "net/MatchProtocol.h"
 
 #include "app/Log.h"
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/GameSituation.h"
-#include "match/Team.h"
+#include "match/game/GameManager.h"
+#include "match/live/GameInfo.h"
+#include "match/live/GameSituation.h"
+#include "match/team/Team.h"
 
 namespace Match {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Match::MatchProtocol: the match-server messages of one match. Each sender checks who computes
 // the side it reports and records the message it hands to the network layer.
-#include "match/ChangeData.h"
-#include "match/FieldType.h"
-#include "match/MatchPlayerStatus.h"
-#include "match/MatchStatus.h"
-#include "mechanism/CallBackManager.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "match/GameStateType.h"
+#include "match/changes/ChangeData.h"
+#include "match/game/FieldType.h"
+#include "match/game/GameStateType.h"
+#include "match/game/MatchPlayerStatus.h"
+#include "match/game/MatchStatus.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 #include "net/PacketRead.h"
 #include "net/Result.h"
 

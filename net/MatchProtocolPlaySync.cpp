@@ -1,16 +1,16 @@
 // The play-sync messages of a network match: the bodies this client sends for the side it
 // decides, and the peer's bodies handed to the mechanics.
 #include "app/Log.h"
-#include "match/GameManager.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/Instance.h"
-#include "mechanism/MECHANISM_PACKET_TYPE.h"
-#include "mechanism/PacketHandler.h"
-#include "mechanism/PlaySyncBody.h"
+#include "match/game/GameManager.h"
 #include "mechanism/fielding/DFieldFormationBehaviour.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DRunToBaseManager.h"
 #include "mechanism/fielding/DTagManager.h"
+#include "mechanism/hub/Instance.h"
+#include "mechanism/hub/PacketHandler.h"
+#include "mechanism/hub/PlaySyncBody.h"
 #include "mechanism/running/RunnerAI.h"
+#include "mechanism/types/MECHANISM_PACKET_TYPE.h"
 #include "net/MatchProtocol.h"
 
 namespace Match {

@@ -1,9 +1,9 @@
 // The match server's events of a network match, applied to the running match.
 #include "app/Log.h"
-#include "match/GameAct.h"
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/Team.h"
+#include "match/acts/GameAct.h"
+#include "match/game/GameManager.h"
+#include "match/live/GameInfo.h"
+#include "match/team/Team.h"
 #include "net/MatchProtocol.h"
 
 namespace Match {

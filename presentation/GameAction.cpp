@@ -1,7 +1,7 @@
 #include "presentation/GameAction.h"
 
 #include "app/Log.h"
-#include "match/ActState.h"
+#include "match/acts/ActState.h"
 #include "presentation/GameCamera.h"
 
 namespace Match {

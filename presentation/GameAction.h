@@ -1,7 +1,7 @@
 #pragma once
 // Match::GameAction: the mechanics' receiver of judgements, camera requests and bat-hand switches,
 // bound to the running match.
-#include "mechanism/CallBackManager.h"
+#include "mechanism/hub/CallBackManager.h"
 
 namespace Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Match::GameDirection: the match's cut-scene directions: the running one's length and play time
 // and the one queued after it.
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionType.h"
 
 namespace Match {

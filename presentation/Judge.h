@@ -2,8 +2,8 @@
 // Match::Judge: one umpire: its animator and its calls.
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
-#include "match/TurnResult.h"
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "match/live/TurnResult.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 namespace Match {
 

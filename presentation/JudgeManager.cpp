@@ -1,8 +1,8 @@
 #include "presentation/JudgeManager.h"
 
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/RescLoader.h"
+#include "match/game/GameManager.h"
+#include "match/live/GameInfo.h"
+#include "match/loading/RescLoader.h"
 
 void JudgeManager::Initialize(bool simulator) {
     for (size_t i = 0; i < judges.size(); ++i)

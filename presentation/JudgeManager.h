@@ -1,6 +1,6 @@
 #pragma once
 // JudgeManager: the four umpires of a match (roles 14 to 17).
-#include "match/MatchUtility.h"
+#include "match/game/MatchUtility.h"
 #include "presentation/Judge.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "presentation/StadiumManager.h"
 
-#include "match/DataManager.h"
-#include "match/Instance.h"
-#include "match/SetInfo.h"
+#include "match/game/Instance.h"
+#include "match/loading/DataManager.h"
+#include "match/loading/SetInfo.h"
 #include "tables/StadiumTBL.h"
 
 StadiumManager::StadiumManager(ResourceCacheManager* cache) : rescCache(cache) {

@@ -1,7 +1,7 @@
 #pragma once
 // RankingBattleMatchManager: the current ranking-battle match and its match set-up.
 #include "common/Singleton.h"
-#include "match/DataManager.h"
+#include "match/loading/DataManager.h"
 
 #include <memory>
 

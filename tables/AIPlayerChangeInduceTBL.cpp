@@ -1,7 +1,7 @@
 #include "tables/AIPlayerChangeInduceTBL.h"
 
 #include "engine/core/Log.h"
-#include "match/Player.h"
+#include "match/team/Player.h"
 #include "model/PitcherRecord.h"
 #include "tables/TableLoad.h"
 

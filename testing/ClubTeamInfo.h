@@ -1,8 +1,8 @@
 #pragma once
 // A side made of a club's shipped lineup: one new card per lineup row, with its batting and
 // pitching places.
-#include "match/FieldType.h"
-#include "match/TeamInfo.h"
+#include "match/game/FieldType.h"
+#include "match/team/TeamInfo.h"
 #include "model/PlayerFactory.h"
 #include "tables/TeamCreateLineupTBL.h"
 

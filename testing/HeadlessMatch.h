@@ -4,10 +4,10 @@
 // engine's frame loop to the game end, and its figures gone with it. The tests' fixtures and the
 // benchmarks play their matches through it.
 #include "engine/core/Object.h"
-#include "match/DataManager.h"
-#include "match/GameManager.h"
-#include "match/ModuleUI.h"
-#include "match/PlayModuleType.h"
+#include "match/game/GameManager.h"
+#include "match/loading/DataManager.h"
+#include "match/modules/ModuleUI.h"
+#include "match/modules/PlayModuleType.h"
 
 #include <functional>
 #include <memory>

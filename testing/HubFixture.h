@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorGraphic.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "testing/TableFixture.h"
 
 #include <memory>

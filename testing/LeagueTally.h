@@ -1,9 +1,9 @@
 #pragma once
 // The batting line of a run of matches, summed over the sides' batter records and the matches'
 // situation logs, with the league rates a season is judged by.
-#include "match/GameSituation.h"
-#include "match/PlayerRecorder.h"
-#include "match/TeamRecorder.h"
+#include "match/live/GameSituation.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/records/TeamRecorder.h"
 #include "model/BatterRecord.h"
 
 namespace testing_support {

@@ -2,8 +2,8 @@
 // Whole plays against the defence on a stadium: runners with figures on the shipped offence
 // controller, the tables such plays read, the bases a play begins with, the pitch as the match
 // raises it (the formation's standard owner at every base) and the batted ball put in play.
-#include "mechanism/EventManager.h"
-#include "mechanism/Option.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Option.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"

@@ -1,12 +1,12 @@
 #pragma once
 // Totals over a side's player records and counts over the play-by-play log, for box-score checks.
-#include "match/BaseRecord.h"
-#include "match/GameRecorder.h"
-#include "match/GameScoreboard.h"
-#include "match/GameSituation.h"
-#include "match/PlayerRecorder.h"
-#include "match/ScoreInfo.h"
-#include "match/TeamRecorder.h"
+#include "match/live/BaseRecord.h"
+#include "match/live/GameScoreboard.h"
+#include "match/live/GameSituation.h"
+#include "match/live/ScoreInfo.h"
+#include "match/records/GameRecorder.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/records/TeamRecorder.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 

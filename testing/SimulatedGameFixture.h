@@ -2,11 +2,11 @@
 // Matches between two shipped clubs run by the statistical simulator on the whole shipped table
 // set: the away side is the user's (code 11), the home side the computer's (code 22).
 #include "engine/core/Random.h"
-#include "match/GameManager.h"
-#include "match/Instance.h"
-#include "match/Simulator.h"
-#include "match/TeamInfo.h"
-#include "mechanism/Instance.h"
+#include "match/game/GameManager.h"
+#include "match/game/Instance.h"
+#include "match/simulator/Simulator.h"
+#include "match/team/TeamInfo.h"
+#include "mechanism/hub/Instance.h"
 #include "model/PlayerFactory.h"
 #include "tables/TableManager.h"
 #include "tables/TeamCreateLineupTBL.h"

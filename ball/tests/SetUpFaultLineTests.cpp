@@ -1,10 +1,10 @@
 // A figure step that finds its set-up missing (no match behind the player manager, no material
 // rows for a part) says what was missing in one error line, however often it is reached.
-#include "ball/PlayerManager.h"
-#include "ball/ResourceBuilder.h"
-#include "ball/ResourceCacheManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "figure/PlayerManager.h"
+#include "figure/ResourceBuilder.h"
+#include "figure/ResourceCacheManager.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // plate appearance is resolved at once by the basic-mode simulator and shown with the auto-play
 // camera.
 #include "gameplay/BasicMode/BasicPlaySimulator.h"
-#include "match/SinglePlayModule.h"
+#include "match/modules/SinglePlayModule.h"
 #include "tables/CameraType.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "gameplay/BasicMode/BasicPlaySimulator.h"
 
-#include "match/GameManager.h"
-#include "match/GameRecorder.h"
-#include "match/Team.h"
+#include "match/game/GameManager.h"
+#include "match/records/GameRecorder.h"
+#include "match/team/Team.h"
 #include "model/PitcherRecord.h"
 
 namespace Vark::Orv3::GamePlay::BasicMode {

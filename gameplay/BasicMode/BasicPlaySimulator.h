@@ -2,7 +2,7 @@
 // Vark::Orv3::GamePlay::BasicMode::BasicPlaySimulator: the simulator of the basic mode. The play
 // module runs the inning changes and the game end through the match's states, and only the
 // computer's side is substituted.
-#include "match/Simulator.h"
+#include "match/simulator/Simulator.h"
 
 namespace Vark::Orv3::GamePlay::BasicMode {
 

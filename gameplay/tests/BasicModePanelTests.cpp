@@ -8,11 +8,11 @@
 #include "gameplay/InningChange_AI.h"
 #include "gameplay/NetPlayModuleUI.h"
 #include "gameplay/SelectPlayUI_AI.h"
-#include "match/GameScoreboard.h"
-#include "match/GameState.h"
-#include "match/Instance.h"
-#include "match/SetInfo.h"
-#include "match/TeamInfo.h"
+#include "match/game/GameState.h"
+#include "match/game/Instance.h"
+#include "match/live/GameScoreboard.h"
+#include "match/loading/SetInfo.h"
+#include "match/team/TeamInfo.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>

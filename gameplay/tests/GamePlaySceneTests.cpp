@@ -4,9 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/GamePlayScene.h"
-#include "match/DataManager.h"
-#include "match/GameState.h"
-#include "match/Instance.h"
+#include "match/game/GameState.h"
+#include "match/game/Instance.h"
+#include "match/loading/DataManager.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The callback table of the game interface and the payload every named callback carries.
-#include "match/GameInterface.h"
+#include "match/game/GameInterface.h"
 
 #include <gtest/gtest.h>
 

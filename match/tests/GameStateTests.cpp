@@ -1,11 +1,11 @@
 // The state machine: requests, forced changes, re-entered states, module UI swaps and the panel
 // fan-out.
 #include "engine/core/Log.h"
-#include "match/GameManager.h"
-#include "match/GameModule.h"
-#include "match/GameModuleUI.h"
-#include "match/GameState.h"
-#include "match/GameStateUI.h"
+#include "match/game/GameManager.h"
+#include "match/game/GameState.h"
+#include "match/game/GameStateUI.h"
+#include "match/modules/GameModule.h"
+#include "match/modules/GameModuleUI.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The home-run derby bracket: rounds per level, winners by home runs, promotion, totals and combos.
-#include "match/GameManager.h"
-#include "match/HRDerby.h"
+#include "match/game/GameManager.h"
+#include "match/missions/HRDerby.h"
 #include "match/tests/MatchTestTables.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The live state's count rules, its mirroring into the shared play state, the scoreboard's
 // game-end rule and the called-game rule.
-#include "match/GameInfo.h"
-#include "mechanism/Instance.h"
+#include "match/live/GameInfo.h"
+#include "mechanism/hub/Instance.h"
 
 #include <gtest/gtest.h>
 

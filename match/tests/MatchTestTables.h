@@ -5,10 +5,10 @@
 //   stamina 100 with penalty areas 50, 40, 30, 20, 10 (Con 21..25, Stuff 1..5, Move 11..15);
 //   correction percentages equal to the difference + 100, over -100..100.
 #include "engine/core/Format.h"
-#include "match/Player.h"
-#include "match/PlayerRecorder.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/team/Player.h"
 #include "mechanism/Actor.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/Instance.h"
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "testing/ClubTeamInfo.h"

@@ -1,13 +1,13 @@
 // In-match missions: the result rule of every kind of term, the mission states and the list, and
 // the counting of the user's side's plays in a recorded match.
 #include "engine/core/Prefs.h"
-#include "match/DataManager.h"
-#include "match/GameMission.h"
-#include "match/GameModule.h"
-#include "match/InGameMission.h"
-#include "match/Instance.h"
+#include "match/game/Instance.h"
+#include "match/loading/DataManager.h"
+#include "match/missions/GameMission.h"
+#include "match/missions/InGameMission.h"
+#include "match/modules/GameModule.h"
 #include "match/tests/RecordedGameFixture.h"
-#include "mechanism/InfoContainer.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/MissionGamePlayTBL.h"
 

@@ -4,7 +4,7 @@
 // holds the league line to the ranges of a real season. Built optimised, outside the sanitizer
 // suite: see the README for how to run it.
 #include "engine/core/Format.h"
-#include "match/GameSituation.h"
+#include "match/live/GameSituation.h"
 #include "testing/LeagueTally.h"
 #include "testing/PhysicalMatchFixture.h"
 

@@ -9,8 +9,8 @@
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
-#include "ball/PlayerManager.h"
-#include "match/Player.h"
+#include "figure/PlayerManager.h"
+#include "match/team/Player.h"
 #include "match/tests/WholeMatchScriptedUser.h"
 #include "testing/PhysicalMatchFixture.h"
 

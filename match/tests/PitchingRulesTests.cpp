@@ -1,11 +1,11 @@
 #include "engine/core/Random.h"
-#include "match/GameAct.h"
-#include "match/Player.h"
-#include "match/PlayerAttribute.h"
+#include "match/acts/GameAct.h"
+#include "match/team/Player.h"
+#include "match/team/PlayerAttribute.h"
 #include "match/tests/RulesTestMatch.h"
 #include "mechanism/Actor.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/Instance.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/hub/Instance.h"
 #include "tables/DefaultPitcherTBL.h"
 
 #include <gtest/gtest.h>

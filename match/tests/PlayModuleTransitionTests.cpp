@@ -2,10 +2,10 @@
 // time each timed state lasts on the fixed step, and the time scale each state asks for.
 #include "app/GameSetting.h"
 #include "engine/core/Enum.h"
-#include "match/SinglePlayModule.h"
-#include "match/SingleViewModule.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
+#include "match/modules/SinglePlayModule.h"
+#include "match/modules/SingleViewModule.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 // A match of two shipped clubs with its recorder started: the away side is the user's (code 11),
 // the home side the computer's (code 22); the save rule allows three charged runs.
-#include "match/GameManager.h"
-#include "match/GameRecorder.h"
-#include "match/InningType.h"
+#include "match/game/GameManager.h"
+#include "match/live/InningType.h"
+#include "match/records/GameRecorder.h"
 #include "match/tests/MatchTestTables.h"
 #include "tables/IngameCommonTBL.h"
 

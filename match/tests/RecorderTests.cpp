@@ -1,7 +1,7 @@
 // The recorders' per-event rules and the pitchers of record in the cases the scripted games do not
 // reach: charged runs, errors, streak reports, pinch runners and the lead walks of the recorder.
 #include "engine/core/Log.h"
-#include "match/GameSituation.h"
+#include "match/live/GameSituation.h"
 #include "match/tests/RecordedGameFixture.h"
 
 namespace {

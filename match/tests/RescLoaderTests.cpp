@@ -1,8 +1,8 @@
 // The match loaders: all steps at once, one step per frame with retries, progress and abort.
 #include "engine/core/Engine.h"
-#include "match/GameResc.h"
-#include "match/Instance.h"
-#include "match/RescAsyncLoader.h"
+#include "match/game/Instance.h"
+#include "match/loading/GameResc.h"
+#include "match/loading/RescAsyncLoader.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The hand-back of a match: the result's derived values and the reward's collections.
-#include "match/GameResult.h"
-#include "match/GameReward.h"
+#include "match/records/GameResult.h"
+#include "match/records/GameReward.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "match/tests/RulesTestMatch.h"
 
-#include "match/Player.h"
+#include "match/team/Player.h"
 #include "model/PlayerBase.h"
 #include "model/StatUnit.h"
 

@@ -3,12 +3,12 @@
 // shipped, club 1 batting (away) against club 2 in the top of an inning, the home fielders and
 // the away batter on headless actors, and a fresh strike zone.
 #include "engine/core/Random.h"
-#include "match/GameAct.h"
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/Instance.h"
-#include "match/MatchUtility.h"
-#include "match/Team.h"
+#include "match/acts/GameAct.h"
+#include "match/game/GameManager.h"
+#include "match/game/Instance.h"
+#include "match/game/MatchUtility.h"
+#include "match/live/GameInfo.h"
+#include "match/team/Team.h"
 #include "match/tests/MatchTestTables.h"
 #include "model/Utility.h"
 

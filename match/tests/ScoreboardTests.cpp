@@ -1,6 +1,6 @@
 // The scoreboard's inning lists and lines, and the situation log's numbering and queries.
-#include "match/GameScoreboard.h"
-#include "match/GameSituation.h"
+#include "match/live/GameScoreboard.h"
+#include "match/live/GameSituation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whole games driven through the recorder and the live state the way the match states call them,
 // each from a script of plate-appearance outcomes, checked against the box-score rules.
-#include "match/GameManager.h"
-#include "match/GameResult.h"
+#include "match/game/GameManager.h"
+#include "match/records/GameResult.h"
 #include "match/tests/RecordedGameFixture.h"
 #include "tables/IngameCommonTBL.h"
 #include "testing/RecordSums.h"

@@ -1,9 +1,9 @@
 // Whole matches run by the statistical simulator, checked against the box-score rules: the runs
 // of the scoreboard, the recorders and the situation log agree, every run and run batted in is
 // counted once, the outs and pitchers of record add up, and no runner goes missing.
-#include "match/GameSituation.h"
-#include "match/PlayerRecorder.h"
-#include "match/TeamRecorder.h"
+#include "match/live/GameSituation.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/records/TeamRecorder.h"
 #include "testing/RecordSums.h"
 #include "testing/SimulatedGameFixture.h"
 

@@ -1,8 +1,8 @@
 // The fielders' averages the simulator reads for a ball in play: an out in play reads one
 // average alone, a hit reads the whole set. Both ways give the same value for every defence.
-#include "match/Player.h"
-#include "match/PlayerAttribute.h"
-#include "match/Team.h"
+#include "match/team/Player.h"
+#include "match/team/PlayerAttribute.h"
+#include "match/team/Team.h"
 #include "model/PlayerBase.h"
 #include "tables/Condition.h"
 #include "testing/SimulatedGameFixture.h"

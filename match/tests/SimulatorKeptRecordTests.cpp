@@ -1,8 +1,8 @@
 // What the match keeper holds after whole simulated matches: each card and counter of a side once,
 // with the value the player's recorder has at the end.
-#include "match/GameRecorder.h"
-#include "match/PlayerRecorder.h"
-#include "match/TeamRecorder.h"
+#include "match/records/GameRecorder.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/records/TeamRecorder.h"
 #include "net/GameKeeper.h"
 #include "testing/SimulatedGameFixture.h"
 

@@ -1,7 +1,7 @@
 // A season of simulated matches between the shipped clubs, measured against the ranges of a real
 // major league, and the strongest club against the weakest.
-#include "match/GameSituation.h"
-#include "match/PlayerRecorder.h"
+#include "match/live/GameSituation.h"
+#include "match/records/PlayerRecorder.h"
 #include "model/Utility.h"
 #include "testing/LeagueTally.h"
 #include "testing/SimulatedGameFixture.h"

@@ -1,12 +1,12 @@
 // The statistical simulator's outcome handlers with their rolls forced through the tuning table:
 // where each runner is sent, what the turn scores, the situation it logs and what it records;
 // the displayed count and pitches of a plate appearance; the turn cycle of steals and innings.
-#include "match/GameSituation.h"
-#include "match/PlayerRecorder.h"
-#include "match/TeamRecorder.h"
+#include "match/live/GameSituation.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/records/TeamRecorder.h"
 #include "mechanism/Actor.h"
-#include "mechanism/EventManager.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "model/PlayerBase.h"

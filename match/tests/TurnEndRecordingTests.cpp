@@ -1,11 +1,11 @@
 // What the turn end records from the runners of a play, and the runs the score step counts:
 // home runs once with the runs of the play, stolen bases and caught stealing, fielder's choice,
 // sacrifices, and no runs batted in on wild pitches, steals of home or double plays.
-#include "ball/PlayerManager.h"
-#include "match/GameRecorder.h"
-#include "match/GameSituation.h"
-#include "match/GameSituationInfo.h"
-#include "match/SinglePlayModule.h"
+#include "figure/PlayerManager.h"
+#include "match/live/GameSituation.h"
+#include "match/live/GameSituationInfo.h"
+#include "match/modules/SinglePlayModule.h"
+#include "match/records/GameRecorder.h"
 #include "mechanism/running/RunnerAI.h"
 #include "testing/PlayModuleFixture.h"
 

@@ -4,12 +4,12 @@
 #include "ball/BallManager.h"
 #include "ball/Spline.h"
 #include "engine/core/Random.h"
-#include "match/ChangeData.h"
-#include "match/GameInfo.h"
-#include "match/GameInterface.h"
-#include "match/GameManager.h"
-#include "match/GameStateType.h"
-#include "match/Team.h"
+#include "match/changes/ChangeData.h"
+#include "match/game/GameInterface.h"
+#include "match/game/GameManager.h"
+#include "match/game/GameStateType.h"
+#include "match/live/GameInfo.h"
+#include "match/team/Team.h"
 #include "tables/DefaultCommonTBL.h"
 
 namespace flow_test {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
-#include "mechanism/behaviours/CalculateUtility.h"
+#include "mechanism/fielding/CalculateUtility.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // flags that shape the throw.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/defender/DEFENSE_STATE_TYPE.h"
+#include "mechanism/fielding/defender/DEFENSE_STATE_TYPE.h"
 #include "mechanism/running/MBaseType.h"
 
 namespace Vark::Mechanism {

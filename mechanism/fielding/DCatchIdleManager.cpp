@@ -1,7 +1,7 @@
 #include "mechanism/fielding/DCatchIdleManager.h"
 
-#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"

@@ -1,12 +1,12 @@
 #include "mechanism/fielding/DErrorJudgeManager.h"
 
-#include "mechanism/DPlayer.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/Instance.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/OffenseManager.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 namespace Vark::Mechanism {
 

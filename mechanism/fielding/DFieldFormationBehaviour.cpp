@@ -4,17 +4,17 @@
 #include "ball/BallPhysics.h"
 #include "engine/core/Random.h"
 #include "mechanism/AniParamFunc.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
 #include "mechanism/Utility.h"
-#include "mechanism/behaviours/DPlayerFunc.h"
-#include "mechanism/defender/DActManager.h"
-#include "tables/DHitCatchMotionInfoTBL.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DFieldFormationFunction.h"
 #include "mechanism/fielding/DHitCatchManager.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/fielding/DPlayerFunc.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/fielding/defender/DActManager.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
+#include "tables/DHitCatchMotionInfoTBL.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,13 +4,13 @@
 #include "ball/BallPhysics.h"
 #include "ball/ObjectLayer.h"
 #include "engine/physics/Physics.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/InfoContainer.h"
 #include "mechanism/Utility.h"
-#include "mechanism/behaviours/CalculateUtility.h"
+#include "mechanism/fielding/CalculateUtility.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DFormationPlayState.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 
 #include <algorithm>

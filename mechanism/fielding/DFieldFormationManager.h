@@ -6,13 +6,13 @@
 // or local (end-of-act motions, never sent). Tables walk in insertion order on both clients.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/EventFormationBehav.h"
 #include "mechanism/fielding/DEFENSE_BASE_COVER_LEVEL.h"
 #include "mechanism/fielding/DFieldFormationBehaviour.h"
 #include "mechanism/fielding/FIELD_FORMATION_EVENT.h"
 #include "mechanism/fielding/RoleOrderedMap.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
+#include "mechanism/types/EventFormationBehav.h"
 
 #include <memory>
 #include <vector>

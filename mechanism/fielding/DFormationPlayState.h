@@ -2,9 +2,7 @@
 // The defence's sub-plays as the formation reads them: who throws, catches the throw, runs to a
 // base, tags or picks up a loose ball, and whether each is set up and played out. Every query is
 // neutral (false, none, 0) without a defence manager.
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/Instance.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DRunToBaseManager.h"
@@ -12,7 +10,9 @@
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 namespace Vark::Mechanism::FormationPlay {
 

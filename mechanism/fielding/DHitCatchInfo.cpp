@@ -1,12 +1,12 @@
 #include "mechanism/fielding/DHitCatchInfo.h"
 
 #include "ball/BallPhysics.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
-#include "mechanism/behaviours/DPlayerFunc.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DHitCatchFunc.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/fielding/DPlayerFunc.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 

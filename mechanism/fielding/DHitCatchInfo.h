@@ -4,7 +4,7 @@
 // plays. The reach computations fill the bare facts; SetupDetail completes the chosen record.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DEFENSE_HIT_CATCH_TYPE.h"
 #include "mechanism/fielding/HIT_CATCH_MOVE_TYPE.h"
 #include "mechanism/fielding/HIT_CATCH_SPEED_TYPE.h"

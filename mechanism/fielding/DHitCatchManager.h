@@ -2,11 +2,11 @@
 // Vark::Mechanism::DHitCatchManager: who fields the batted ball, where, when and how, decided
 // once the ball's whole path is known and kept for the rest of the play.
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/HITBALL_CATCH_TYPE.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
 #include "mechanism/fielding/DHitCatchParseBoundBall.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
+#include "mechanism/types/HITBALL_CATCH_TYPE.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "mechanism/fielding/DLoseBallCatchFunc.h"
 
 #include "ball/BallPhysics.h"
-#include "mechanism/DPlayer.h"
+#include "mechanism/fielding/DPlayer.h"
 
 namespace Vark::Mechanism {
 

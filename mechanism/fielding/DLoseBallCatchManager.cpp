@@ -2,9 +2,9 @@
 
 #include "app/Log.h"
 #include "ball/BallPhysics.h"
-#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DLoseBallCatchFunc.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "tables/DHitCatchMotionInfoTBL.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Vark::Mechanism::DPlayReserveInfo: a play received from the other client that waits until its
 // fielder holds the ball.
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/EventDefenderRunToBase.h"
-#include "mechanism/EventDefenderThrow.h"
 #include "mechanism/fielding/DEFENSE_PLAY_RESERVE_TYPE.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
+#include "mechanism/types/EventDefenderRunToBase.h"
+#include "mechanism/types/EventDefenderThrow.h"
 
 namespace Vark::Mechanism {
 

@@ -1,8 +1,8 @@
 #include "mechanism/fielding/DRunToBaseManager.h"
 
-#include "mechanism/DPlayer.h"
 #include "mechanism/Utility.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DefenseManager.h"
 
 namespace Vark::Mechanism {

@@ -2,8 +2,8 @@
 // Vark::Mechanism::DRunToBaseManager: the current run of a ball holder to a base.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 namespace Vark::Mechanism {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Vark::Mechanism::DTagManager: the current tag play: the fielder with the ball goes to a base and
 // tags a runner who is not forced there.
+#include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/Enum.h"
-#include "mechanism/BASE_TAG_TYPE.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/BASE_TAG_TYPE.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 class DTagCastMotionInfo;
 

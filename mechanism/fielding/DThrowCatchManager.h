@@ -3,8 +3,8 @@
 // from whom, where and when, how (on the base, on the run, a toss), and with which motion.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/BallAttachType.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/running/MBaseType.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 // Vark::Mechanism::DThrowFunc: throw physics and the throw motion choice, for the throw manager,
 // the time expectation and the match engine's steal decision.
 #include "engine/core/Vector3.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/running/MBaseType.h"
 
 class DThrowMotionInfo;

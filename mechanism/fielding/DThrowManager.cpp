@@ -3,14 +3,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/EventDefenderThrow.h"
 #include "mechanism/Utility.h"
-#include "mechanism/behaviours/DPlayerFunc.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/fielding/DPlayerFunc.h"
 #include "mechanism/fielding/DThrowFunc.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/types/EventDefenderThrow.h"
 #include "tables/DThrowMotionInfoTBL.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // receiver, target, timing, launch speed and angle, and the throw motion.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/behaviours/DEFENSE_DIRECTION.h"
+#include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/running/MBaseType.h"
 
 class DThrowMotionInfo;

@@ -1,7 +1,7 @@
 #pragma once
 // Vark::Mechanism::DThrowRoundingInfo: one ball-round throw after an out, as the controlling
 // client sends it to the other.
-#include "mechanism/E_PLAYER_POSITION.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 #include <cstdint>
 

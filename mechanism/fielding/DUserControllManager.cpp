@@ -1,14 +1,14 @@
 #include "mechanism/fielding/DUserControllManager.h"
 
-#include "mechanism/DPlayer.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DRunToBaseManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/OffenseManager.h"
 
 namespace Vark::Mechanism {

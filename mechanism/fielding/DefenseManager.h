@@ -4,14 +4,14 @@
 // a base, the loose ball and the formation. The event hub drives it.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/EventDefenderRunToBase.h"
-#include "mechanism/EventDefenderThrow.h"
 #include "mechanism/fielding/BallAttachType.h"
 #include "mechanism/fielding/DEFENSE_REWIND_TIMING.h"
 #include "mechanism/fielding/DPlayReserveInfo.h"
 #include "mechanism/fielding/HIT_CATCH_SPEED_TYPE.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
+#include "mechanism/types/EventDefenderRunToBase.h"
+#include "mechanism/types/EventDefenderThrow.h"
 
 #include <array>
 #include <memory>

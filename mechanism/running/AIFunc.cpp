@@ -2,19 +2,19 @@
 #include "mechanism/running/AIFunc.h"
 
 #include "engine/core/Quaternion.h"
-#include "mechanism/AI_REPORT.h"
 #include "mechanism/Actor.h"
 #include "mechanism/ActorAttribute.h"
-#include "mechanism/CallBackManager.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
 #include "mechanism/Utility.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "mechanism/running/move/RunnerAIRunPath.h"
+#include "mechanism/types/AI_REPORT.h"
 #include "tables/DefaultRunnerConstTBL.h"
 
 #include <algorithm>

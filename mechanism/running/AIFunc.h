@@ -4,9 +4,6 @@
 // fielding.
 #include "engine/core/Enum.h"
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
-#include "mechanism/HITBALL_CATCH_TYPE.h"
-#include "mechanism/batter_swing.h"
 #include "mechanism/running/BaseRunnerState.h"
 #include "mechanism/running/EnableRunCheck.h"
 #include "mechanism/running/MBaseType.h"
@@ -14,7 +11,10 @@
 #include "mechanism/running/batter_hitstep.h"
 #include "mechanism/running/runDirection.h"
 #include "mechanism/running/runner_runstep.h"
-#include "mechanism/strikezoneArea.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
+#include "mechanism/types/HITBALL_CATCH_TYPE.h"
+#include "mechanism/types/batter_swing.h"
+#include "mechanism/types/strikezoneArea.h"
 
 namespace Vark::Mechanism {
 

@@ -2,13 +2,13 @@
 // hit-by-pitch, ground doubles, home runs, the ends of a turn and of a half-inning, and the batter's
 // steps and box clearing.
 #include "mechanism/Actor.h"
-#include "mechanism/AniParamFunc.h"
 #include "mechanism/ActorAttribute.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
-#include "mechanism/Option.h"
+#include "mechanism/AniParamFunc.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
+#include "mechanism/hub/Option.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"

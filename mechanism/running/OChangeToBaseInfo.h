@@ -2,8 +2,8 @@
 // Vark::Mechanism::OChangeToBaseInfo: one run order of a runner, as the controlling client sends
 // it to the other.
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/runDirection.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 #include <cstdint>
 

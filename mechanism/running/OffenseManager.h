@@ -4,13 +4,13 @@
 // and judge-wait tables, the offence clock and the one pending timed runner decision. The
 // runners belong to their actors; the slots only refer to them.
 #include "engine/core/Vector3.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/MBaseType.h"
 #include "mechanism/running/RunnerDecisionType.h"
-#include "mechanism/running/runner_reach.h"
 #include "mechanism/running/runDirection.h"
 #include "mechanism/running/runnerIndex.h"
 #include "mechanism/running/runnerState.h"
+#include "mechanism/running/runner_reach.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 
 #include <array>
 

@@ -6,14 +6,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "mechanism/ActorAttribute.h"
-#include "mechanism/E_PLAYER_POSITION.h"
 #include "mechanism/running/EnableRunCheck.h"
 #include "mechanism/running/MBaseType.h"
-#include "mechanism/running/runDirection.h"
 #include "mechanism/running/move/MoveEndType.h"
 #include "mechanism/running/move/runnerMoveType.h"
+#include "mechanism/running/runDirection.h"
 #include "mechanism/running/runnerState.h"
 #include "mechanism/running/runner_lead_return.h"
+#include "mechanism/types/E_PLAYER_POSITION.h"
 #include "tables/RunPathTBL.h"
 
 #include <memory>

@@ -3,16 +3,16 @@
 // arrival motions and the distance before the base at which they start, leads, runner events,
 // hit steps and swings, box clearing and the halfway look.
 #include "engine/core/Vector3.h"
-#include "mechanism/batter_swing.h"
-#include "mechanism/running/batter_hitstep.h"
 #include "mechanism/running/Batter_ClearBox.h"
 #include "mechanism/running/HomeIn_Ceremony.h"
 #include "mechanism/running/RunCastType.h"
+#include "mechanism/running/batter_hitstep.h"
 #include "mechanism/running/runner_event.h"
 #include "mechanism/running/runner_reach.h"
 #include "mechanism/running/runner_ref.h"
 #include "mechanism/running/runner_runstep.h"
-#include "mechanism/strikezoneArea.h"
+#include "mechanism/types/batter_swing.h"
+#include "mechanism/types/strikezoneArea.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/PitchRelease.h"
+#include "match/live/PitchRelease.h"
 #include "model/PlayerFactory.h"
 #include "model/RosterType.h"
 #include "model/ShopCategoryType.h"

@@ -1,8 +1,8 @@
 // The keeper's record lists: the first entry of a card and counter takes each reported value, a
 // card and counter not yet held is added last, whether a report comes with a remembered place
 // or without, and whatever else changed the lists in between.
-#include "match/GameManager.h"
-#include "match/Team.h"
+#include "match/game/GameManager.h"
+#include "match/team/Team.h"
 #include "net/GameKeeper.h"
 #include "testing/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 // lighting steps, the umpires' slots and calls, and the mechanics' camera requests.
 #include "app/GameSetting.h"
 #include "engine/core/Prefs.h"
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
+#include "match/game/GameManager.h"
+#include "match/live/GameInfo.h"
 #include "presentation/GameAction.h"
 #include "presentation/GameCamera.h"
 #include "presentation/GameSound.h"

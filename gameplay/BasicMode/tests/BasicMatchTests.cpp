@@ -5,10 +5,10 @@
 #include "engine/core/Format.h"
 #include "gameplay/BasicPlayModuleUI.h"
 #include "gameplay/GamePlaySceneUI.h"
-#include "match/GameLoader.h"
-#include "match/GameModuleUI.h"
-#include "match/GameSituation.h"
-#include "match/GameSituationInfo.h"
+#include "match/live/GameSituation.h"
+#include "match/live/GameSituationInfo.h"
+#include "match/loading/GameLoader.h"
+#include "match/modules/GameModuleUI.h"
 #include "testing/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The basic-mode play module's own state steps for plate appearances the simulator resolves: the
 // user's club is at home and fields in the top half.
 #include "gameplay/BasicMode/BasicPlayModule.h"
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/GameModule.h"
-#include "match/GameState.h"
-#include "match/PlayerRecorder.h"
+#include "match/game/GameManager.h"
+#include "match/game/GameState.h"
+#include "match/live/GameInfo.h"
+#include "match/modules/GameModule.h"
+#include "match/records/PlayerRecorder.h"
 #include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the play module; and the auto-play camera of the stadiums.
 #include "gameplay/BasicMode/BasicPlayModule.h"
 #include "gameplay/BasicMode/BasicPlaySimulator.h"
-#include "match/GameRecorder.h"
+#include "match/records/GameRecorder.h"
 #include "model/PitcherRecord.h"
 #include "tables/AIPlayerChangeConstTBL.h"
 #include "testing/SimulatedGameFixture.h"

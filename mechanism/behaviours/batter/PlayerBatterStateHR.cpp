@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "mechanism/ActorObject.h"
-#include "mechanism/CallBackManager.h"
-#include "mechanism/Instance.h"
 #include "mechanism/Utility.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/Instance.h"
 
 namespace Vark::Mechanism {
 

@@ -2,9 +2,9 @@
 // Vark::Mechanism::PlayerBatterStateHR ("ATTACKER.EVENT.HR"): the home-run trot. Its segments
 // (to first, second, third base and home plate) place the figure on the base they start from and
 // ask for their home-run camera when their machine is entered.
-#include "mechanism/MCameraType.h"
 #include "mechanism/behaviours/PlayerStateMachineBase.h"
 #include "mechanism/running/MBaseType.h"
+#include "mechanism/types/MCameraType.h"
 
 namespace Vark::Mechanism {
 

@@ -1,7 +1,7 @@
 #include "mechanism/behaviours/batter/PlayerBatterState_BatOtherHand.h"
 
-#include "mechanism/CallBackManager.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/Instance.h"
 
 namespace Vark::Mechanism {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "mechanism/Actor.h"
-#include "mechanism/Instance.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
 
 namespace Vark::Mechanism {
 

@@ -1,6 +1,6 @@
 #include "mechanism/behaviours/fielder/PlayerDefenderRoundingStartTime.h"
 
-#include "mechanism/DPlayer.h"
+#include "mechanism/fielding/DPlayer.h"
 
 namespace Vark::Mechanism {
 

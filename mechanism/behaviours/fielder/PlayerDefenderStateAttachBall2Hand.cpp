@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "mechanism/ActorAnimation.h"
 #include "mechanism/behaviours/AnimatorEvent.h"
-#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DPlayer.h"
 
 namespace Vark::Mechanism {
 

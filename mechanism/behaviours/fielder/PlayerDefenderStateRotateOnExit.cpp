@@ -1,6 +1,6 @@
 #include "mechanism/behaviours/fielder/PlayerDefenderStateRotateOnExit.h"
 
-#include "mechanism/DPlayer.h"
+#include "mechanism/fielding/DPlayer.h"
 
 namespace Vark::Mechanism {
 

@@ -1,6 +1,6 @@
 #include "mechanism/behaviours/fielder/PlayerDefenderStateRunWatchBack.h"
 
-#include "mechanism/DPlayer.h"
+#include "mechanism/fielding/DPlayer.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "mechanism/ActorObject.h"
-#include "mechanism/InfoContainer.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/RunnerAI.h"
 
 namespace Vark::Mechanism {

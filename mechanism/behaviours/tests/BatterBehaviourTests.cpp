@@ -1,7 +1,6 @@
 // The batter's behaviours on the shipped offence controller: the swing states that drag the
 // figure, the names of the entrance, walk, hit-by-pitch and strike-out states, the walk's root
 // motion, the home-run trot's placement and cameras, and the bat in the other hand.
-#include "mechanism/CallBackManager.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/batter/AnimatorBatter.h"
 #include "mechanism/behaviours/batter/PlayerBatterStateAdmission.h"
@@ -9,6 +8,7 @@
 #include "mechanism/behaviours/batter/PlayerBatterStateHBP.h"
 #include "mechanism/behaviours/batter/PlayerBatterStateSO.h"
 #include "mechanism/behaviours/tests/BehaviourFixture.h"
+#include "mechanism/hub/CallBackManager.h"
 
 #include <gtest/gtest.h>
 

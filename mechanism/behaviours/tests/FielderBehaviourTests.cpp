@@ -4,10 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
-#include "mechanism/DPlayer.h"
-#include "mechanism/Instance.h"
-#include "mechanism/defender/DActAnimation.h"
-#include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/behaviours/fielder/PlayerDefenderBodyCalibrate.h"
 #include "mechanism/behaviours/fielder/PlayerDefenderFeetCalibrate.h"
 #include "mechanism/behaviours/fielder/PlayerDefenderRoundingStartTime.h"
@@ -18,6 +14,10 @@
 #include "mechanism/behaviours/fielder/PlayerDefenderStateRotateOnExit.h"
 #include "mechanism/behaviours/fielder/PlayerDefenderStateRunWatchBack.h"
 #include "mechanism/behaviours/tests/BehaviourFixture.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/fielding/defender/DActAnimation.h"
+#include "mechanism/hub/Instance.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // calibrated run end and the body placement after a turn.
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "mechanism/InfoContainer.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/runner/AnimatorRunner_RunEnd.h"
 #include "mechanism/behaviours/runner/PlayerObjectSetBodyTransform.h"
@@ -13,6 +12,7 @@
 #include "mechanism/behaviours/runner/PlayerRunnerStateLeadReturn.h"
 #include "mechanism/behaviours/runner/PlayerRunnerStateLeadWait.h"
 #include "mechanism/behaviours/tests/BehaviourFixture.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
 

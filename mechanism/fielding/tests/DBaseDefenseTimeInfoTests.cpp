@@ -1,8 +1,8 @@
 // The defence's per-base time record and the fielding constants.
-#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
-#include "testing/EngineFixture.h"
 #include "mechanism/fielding/DDefine.h"
+#include "mechanism/fielding/DPlayer.h"
+#include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

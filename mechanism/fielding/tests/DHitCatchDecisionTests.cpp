@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
-#include "mechanism/Option.h"
 #include "mechanism/fielding/DHitCatchFunc.h"
+#include "mechanism/hub/Option.h"
 #include "mechanism/running/OffenseManager.h"
 #include "testing/FieldingFixture.h"
 

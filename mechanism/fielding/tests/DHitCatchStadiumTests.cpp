@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
-#include "mechanism/Option.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
+#include "mechanism/hub/Option.h"
 #include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "mechanism/fielding/DInvokeManager.h"
 
-#include "mechanism/Instance.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/Instance.h"
 #include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>

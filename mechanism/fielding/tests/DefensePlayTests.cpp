@@ -3,9 +3,6 @@
 // ball-round throws. Each play is checked by the judgements the defence sends and by who holds
 // the ball, in order.
 #include "engine/core/Random.h"
-#include "mechanism/CallBackManager.h"
-#include "mechanism/EventManager.h"
-#include "mechanism/Option.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DInvokeManager.h"
@@ -16,10 +13,13 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DUserControllManager.h"
-#include "testing/PlayFixture.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Option.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "testing/PlayFixture.h"
 
 #include <gtest/gtest.h>
 

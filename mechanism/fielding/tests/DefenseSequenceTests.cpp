@@ -1,7 +1,7 @@
-#include "mechanism/CallBackManager.h"
-#include "mechanism/Option.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/Option.h"
 #include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>

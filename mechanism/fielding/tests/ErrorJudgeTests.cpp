@@ -1,10 +1,10 @@
 // The idle-catch watch (the defence decides again when the runners' picture changes, at most every
 // 0.1 s of its clock) and the error judge (fumbles and juggles against the best play before them,
 // missed throws to a base a runner is bound for).
-#include "mechanism/DPlayer.h"
 #include "mechanism/fielding/DCatchIdleManager.h"
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DErrorJudgeManager.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"

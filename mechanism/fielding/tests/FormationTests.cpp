@@ -1,12 +1,12 @@
 // The formation: who covers which base and who backs up in each play event, the behaviour
 // tables and their scheduling on the defence clock, the behaviours' set-up, and the defence in
 // the pitch phase.
-#include "mechanism/CallBackManager.h"
 #include "mechanism/fielding/DFieldFormationFunction.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "mechanism/hub/CallBackManager.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "testing/FieldingFixture.h"

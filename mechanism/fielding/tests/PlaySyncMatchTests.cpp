@@ -3,12 +3,12 @@
 // play-sync bodies; the other client, fed those bodies at the same steps, ends the play in the
 // same state.
 #include "engine/core/Random.h"
-#include "mechanism/CallBackManager.h"
-#include "mechanism/EventManager.h"
-#include "mechanism/Option.h"
-#include "mechanism/PacketHandler.h"
-#include "mechanism/PlaySyncBody.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Option.h"
+#include "mechanism/hub/PacketHandler.h"
+#include "mechanism/hub/PlaySyncBody.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"

@@ -1,12 +1,12 @@
 // Throw physics and set-ups: flight time and elevation from the arm, launch values that land on
 // the ball's real path, the throw catch's motion choice and the tag's stance.
 #include "engine/core/Random.h"
-#include "mechanism/EventDefenderThrow.h"
 #include "mechanism/fielding/DBaseDefenseTimeInfo.h"
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowFunc.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "mechanism/types/EventDefenderThrow.h"
 #include "tables/DTagCastMotionConditionTBL.h"
 #include "tables/DTagCastMotionInfoTBL.h"
 #include "tables/DThrowCatchMotionConditionTBL.h"

@@ -1,17 +1,17 @@
 // Base reach and scoring: runs held while the batter-runner is unjudged, runs that never count,
 // the runner queries; and the run and reach states: whether an arrival counts, the overrun check
 // near a base, the run-through, the way back of a runner who must return, and the push-back.
-#include "match/GameInfo.h"
-#include "match/GameManager.h"
-#include "match/GameScoreboard.h"
-#include "match/Instance.h"
-#include "mechanism/AI_REPORT.h"
-#include "mechanism/CallBackManager.h"
+#include "match/game/GameManager.h"
+#include "match/game/Instance.h"
+#include "match/live/GameInfo.h"
+#include "match/live/GameScoreboard.h"
 #include "mechanism/Utility.h"
+#include "mechanism/hub/CallBackManager.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
+#include "mechanism/types/AI_REPORT.h"
 #include "testing/RunnerFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The runners' play events need the hub's info container and offense manager: reached without a
 // hub they do nothing and say what was missing in one error line, however often they are reached.
 #include "engine/core/Log.h"
-#include "mechanism/Instance.h"
+#include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "testing/EngineFixture.h"
 

@@ -1,10 +1,10 @@
 // The offence manager: the offence event table, the timed decision, resets, run orders, the base
 // tables and lead-runner queries, out settlement and the role refresh at the end of a play.
-#include "mechanism/CallBackManager.h"
-#include "mechanism/EventManager.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/EventManager.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"

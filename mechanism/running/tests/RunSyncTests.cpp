@@ -2,8 +2,8 @@
 // played into a second client through an in-memory link, and its runners must end their runs
 // when the sender's did; a received record is checked before it touches a runner; the catch-up
 // factor and the forced arrival of a received order.
-#include "mechanism/CallBackManager.h"
 #include "mechanism/Utility.h"
+#include "mechanism/hub/CallBackManager.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"

@@ -1,6 +1,6 @@
 // The runner motions: arrival motions and their start distances, the choosers for walks, home
 // runs and plain runs, the home-in celebration, run steps and their sounds, the swing choice.
-#include "mechanism/CallBackManager.h"
+#include "mechanism/hub/CallBackManager.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "testing/RunnerFixture.h"
 

@@ -6,15 +6,15 @@
 // expectation computes for the fielder with the ball. The pitch names a cover man at every base,
 // so it has a plan at first, second, third and home: a runner goes only when his time less his
 // bonus is strictly below the defence's time at his target base; an equal time keeps him.
-#include "mechanism/CallBackManager.h"
-#include "mechanism/EventManager.h"
-#include "mechanism/Option.h"
 #include "mechanism/Utility.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DTimeExpectManager.h"
+#include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/EventManager.h"
+#include "mechanism/hub/Option.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/ODefine.h"
 #include "mechanism/running/OffenseManager.h"

@@ -3,7 +3,7 @@
 // paths and times; and the times the shipped cards run, against real players' times.
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "match/Player.h"
+#include "match/team/Player.h"
 #include "mechanism/Utility.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAIMotion.h"

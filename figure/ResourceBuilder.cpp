@@ -1,0 +1,208 @@
+#include "figure/ResourceBuilder.h"
+
+#include "app/Log.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "figure/ResourceCacheManager.h"
+#include "presentation/Graphics.h"
+#include "tables/PartsColorTBL.h"
+#include "tables/PartsItemTBL.h"
+#include "tables/PartsMaterialTBL.h"
+#include "tables/PlayerSkinResourceTBL.h"
+#include "tables/ShaderPropertyTBL.h"
+#include "tables/TeamPartsTBL.h"
+#include "tables/partsType.h"
+
+namespace {
+
+constexpr const char* kTag = "[PLAYER][BUILD]";
+
+bool IsGlove(int kind) { return (kind >= 301 && kind <= 308) || kind == 403 || kind == 404; }
+
+} // namespace
+
+engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheManager& cache,
+                                                            const engine::Ref<engine::Object>& figure, int partID,
+                                                            int skin, int backNumber, const std::string& backName,
+                                                            const TeamPartsData* gear) {
+    std::vector<PartsMaterialData>* rows = nullptr;
+    if (!PartsMaterialTBL::GetData(partID, rows) || !rows || rows->empty()) {
+        engine::Log::ErrorOnce(engine::Format("[PARTS] PartsMaterialTBL has no row for part {0}", partID));
+        return {};
+    }
+    engine::Ref<engine::Template> mesh = cache.FindMesh(rows->front().mesh);
+    if (!mesh) return {};
+    engine::Ref<engine::Object> clone = engine::Instantiate(mesh);
+    if (!clone) return {};
+    engine::Ref<engine::SkinnedMeshRenderer> renderer = clone->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    if (!renderer) {
+        engine::Object::DestroyImmediate(clone);
+        return {};
+    }
+    // The rows' materials go to their slots; the part then takes copies of them to set up.
+    std::vector<engine::Ref<engine::Material>> slots = renderer->sharedMaterials();
+    std::vector<const PartsMaterialData*> rowOfSlot(slots.size(), nullptr);
+    for (const PartsMaterialData& row : *rows) {
+        const int index = row.materialIndex - 1;
+        if (index < 0 || index >= static_cast<int>(slots.size())) {
+            Vark::Log::Warning(kTag, "material index out of the mesh : {0}/{1} ({2})", row.TID, row.name, row.materialIndex);
+            continue;
+        }
+        auto found = cache.materials.find(row.material);
+        slots[static_cast<size_t>(index)] = found == cache.materials.end() ? engine::Ref<engine::Material>() : found->second;
+        rowOfSlot[static_cast<size_t>(index)] = &row;
+    }
+    renderer->SetSharedMaterials(slots);
+    engine::Ref<engine::Object> part = AttachPlayerBone(figure, renderer->gameObject());
+    engine::Object::DestroyImmediate(clone);
+    if (!part) return {};
+    engine::Ref<engine::SkinnedMeshRenderer> built = part->GetComponent<engine::SkinnedMeshRenderer>();
+    std::vector<engine::Ref<engine::Material>> own = built->materials();
+    for (size_t i = 0; i < own.size() && i < rowOfSlot.size(); ++i) {
+        const PartsMaterialData* row = rowOfSlot[i];
+        if (!row || !own[i] || row->material.find("Shadow") != std::string::npos) continue;
+        std::vector<std::string> textures = row->textures;
+        const std::string skinTexture = CheckRaceSkinParts(partID, row->materialIndex, skin);
+        if (!skinTexture.empty()) {
+            if (textures.empty()) textures.resize(1);
+            textures[0] = skinTexture;
+        }
+        SetupMaterial(cache, *own[i], row->material, row->shader, textures, row->colors, row->values, backNumber, backName, gear);
+    }
+    return part;
+}
+
+std::string ResourceBuilder::CheckRaceSkinParts(int partID, int materialIndex, int skin) {
+    const PartsItemData* item = PartsItemTBL::GetDicData().Find(partID);
+    if (!item || !IsGlove(item->type) || materialIndex != 2) return "";
+    const PlayerSkinResourceData* row = PlayerSkinResourceTBL::GetData(skin);
+    return row ? row->resource : "";
+}
+
+bool ResourceBuilder::IsNameTexture(int slot, const std::string& material) {
+    return slot == 3 && material.find("Uniform") != std::string::npos;
+}
+
+bool ResourceBuilder::IsNumberTexture(int slot, const std::string& material) {
+    return slot == 2 && (material.find("Uniform") != std::string::npos || material.find("Pants") != std::string::npos);
+}
+
+std::unique_ptr<engine::Material> ResourceBuilder::BuildMateiral(const ResourceCacheManager& cache,
+                                                                 const std::string& material, const std::string& shader,
+                                                                 const std::vector<std::string>& textures,
+                                                                 const std::vector<int>& colors,
+                                                                 const std::vector<float>& values, int backNumber,
+                                                                 const std::string& backName, const TeamPartsData* gear) {
+    std::unique_ptr<engine::Material> copy = cache.FindMaterial(material);
+    if (!copy) return nullptr;
+    if (material.find("Shadow") != std::string::npos) return copy;
+    if (!SetupMaterial(cache, *copy, material, shader, textures, colors, values, backNumber, backName, gear)) return nullptr;
+    return copy;
+}
+
+bool ResourceBuilder::SetupMaterial(const ResourceCacheManager& cache, engine::Material& material,
+                                    const std::string& materialName, const std::string& shader,
+                                    const std::vector<std::string>& textures, const std::vector<int>& colors,
+                                    const std::vector<float>& values, int backNumber, const std::string& backName,
+                                    const TeamPartsData* gear) {
+    const ShaderProperty* property = ShaderPropertyTBL::GetData(ShaderPropertyTBL::ShaderNameOf(shader));
+    if (!property) return false;
+    Vark::Models::Graphics::ShaderMaterial& record = stShaderMtrl;
+    const std::string& name = materialName;
+    for (size_t i = 0; i < record.textures.size(); ++i) {
+        std::string& slot = record.textures[i];
+        slot.clear();
+        if (i >= property->textures.size() || !property->textures[i]) continue;
+        const int index = static_cast<int>(i);
+        if (!backName.empty() && IsNameTexture(index, name))
+            slot = backName + (gear ? gear->nameFont : "");
+        else if (backNumber >= 0 && IsNumberTexture(index, name))
+            slot = std::to_string(backNumber) + (gear ? gear->backNumberFont : "");
+        else if (i < textures.size())
+            slot = textures[i];
+    }
+    for (size_t i = 0; i < record.colors.size(); ++i) {
+        engine::Color32 color;
+        record.colors[i] = i < colors.size() && PartsColorTBL::GetColor(colors[i], color) ? engine::Color(color) : engine::Color();
+    }
+    for (size_t i = 0; i < record.values.size(); ++i) record.values[i] = i < values.size() ? values[i] : 0.0f;
+    return Vark::Models::Graphics::SetMaterial(material, property, record,
+                                               [&cache](const std::string& key) { return cache.FindTexture(key); });
+}
+
+engine::Ref<engine::Object> ResourceBuilder::AttachPlayerBone(const engine::Ref<engine::Object>& figure,
+                                                              const engine::Ref<engine::Object>& source) {
+    if (!source) return {};
+    engine::Ref<engine::SkinnedMeshRenderer> from = source->GetComponent<engine::SkinnedMeshRenderer>();
+    if (!from) return {};
+    engine::Ref<engine::Object> part = engine::Object::Create(source->Name());
+    engine::Ref<engine::SkinnedMeshRenderer> to = part->AddComponent<engine::SkinnedMeshRenderer>();
+    std::vector<engine::Ref<engine::Transform>> bones;
+    for (const engine::Ref<engine::Transform>& bone : from->bones()) {
+        engine::Ref<engine::Object> found = bone ? FindChildByName(bone->gameObject()->Name(), figure) : engine::Ref<engine::Object>();
+        bones.push_back(found ? found->transform() : engine::Ref<engine::Transform>());
+    }
+    to->SetBones(std::move(bones));
+    to->sharedMesh = from->sharedMesh;
+    to->SetSharedMaterials(from->sharedMaterials());
+    to->materials();
+    to->updateWhenOffscreen = true;
+    to->quality = from->quality;
+    return part;
+}
+
+engine::Ref<engine::Object> ResourceBuilder::FindChildByName(const std::string& name, const engine::Ref<engine::Object>& placement) {
+    if (!placement) return {};
+    if (placement->Name() == name) return placement;
+    for (int i = 0; i < placement->ChildCount(); ++i)
+        if (engine::Ref<engine::Object> found = FindChildByName(name, placement->Child(i))) return found;
+    return {};
+}
+
+std::vector<engine::Ref<engine::Object>> ResourceBuilder::BuildShadow(const ResourceCacheManager& cache,
+                                                                      const engine::Ref<engine::Object>& figure) {
+    engine::Ref<engine::Template> model = cache.FindSrcModel(res_model::shadow);
+    if (!model) return {};
+    engine::Ref<engine::Object> clone = engine::Instantiate(model);
+    if (!clone) return {};
+    std::vector<engine::Ref<engine::Object>> list;
+    auto material = cache.materials.find("M_ShadowMesh");
+    for (int i = 0; i < clone->ChildCount(); ++i) {
+        engine::Ref<engine::Object> child = clone->Child(i);
+        if (!child || child->Name().find("Root_Dummy") != std::string::npos) continue;
+        engine::Ref<engine::Object> mesh = AttachPlayerBone(figure, child);
+        if (!mesh) continue;
+        engine::Ref<engine::SkinnedMeshRenderer> renderer = mesh->GetComponent<engine::SkinnedMeshRenderer>();
+        if (material != cache.materials.end() && material->second) renderer->SetSharedMaterials({material->second});
+        renderer->materials();
+        renderer->updateWhenOffscreen = true;
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+        renderer->receiveShadows = false;
+        renderer->lightProbeUsage = engine::LightProbeUsage::Off;
+        renderer->reflectionProbeUsage = engine::ReflectionProbeUsage::Off;
+        mesh->SetName("shadow_" + child->Name());
+        mesh->SetParent(figure, false);
+        mesh->SetActive(true);
+        list.push_back(mesh);
+    }
+    engine::Object::DestroyImmediate(clone);
+    return list;
+}
+
+void ResourceBuilder::BuildStadium_Team(const ResourceCacheManager& cache, const std::string& objectName,
+                                        const std::map<std::string, engine::Ref<engine::Object>>& objects,
+                                        const std::string& texture) {
+    auto found = objects.find(objectName);
+    if (found == objects.end() || !found->second) return;
+    engine::Ref<engine::MeshRenderer> renderer = found->second->GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->sharedMaterial()) return;
+    engine::Ref<engine::Asset> image = cache.FindTexture(texture);
+    if (!image) return;
+    std::vector<engine::Ref<engine::Material>> materials = renderer->materials();
+    materials[0]->SetMainTexture(image);
+    renderer->SetMaterials(materials);
+}

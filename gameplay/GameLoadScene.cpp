@@ -1,0 +1,209 @@
+#include "gameplay/GameLoadScene.h"
+
+#include "app/AssetManager.h"
+#include "app/GameData.h"
+#include "app/GameSetting.h"
+#include "app/Log.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "figure/ResourceCacheManager.h"
+#include "gameplay/GamePlaySceneUI.h"
+#include "match/game/GameManager.h"
+#include "match/game/Instance.h"
+#include "match/loading/DataManager.h"
+#include "match/loading/GameResc.h"
+#include "match/loading/RescAsyncLoader.h"
+#include "match/loading/SetInfo.h"
+#include "match/team/TeamInfo.h"
+#include "match/team/TeamManager.h"
+#include "model/PlayerBase.h"
+#include "presentation/Graphics.h"
+#include "presentation/RenderTextureBuilder.h"
+#include "tables/StadiumTBL.h"
+#include "tables/TeamPartsTBL.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+constexpr const char* kTag = "[GameLoadScene]";
+constexpr const char* kFontFolder = "Font/ImageFont";
+
+ResourceCacheManager* Cache() {
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    return gm ? gm->resourceCacheMgr.get() : nullptr;
+}
+
+int UniformOf(const Match::TeamInfo& team) {
+    return team.fieldType == FieldType::Home ? team.homeUniformTID : team.awayUniformTID;
+}
+
+// The font of that name in the font cache, loaded when missing; none for an empty name.
+engine::Ref<engine::Font> LoadFont(ResourceCacheManager& cache, const std::string& name) {
+    if (name.empty()) return {};
+    auto it = cache.fonts.find(name);
+    if (it != cache.fonts.end() && it->second) return it->second;
+    engine::Ref<engine::Font> font = AssetManager::Inst().LoadAsset<engine::Font>(kFontFolder, name);
+    if (!font) return {};
+    if (font->Name() != name) font->SetName(name);
+    cache.fonts[name] = font;
+    return font;
+}
+
+// Renders each text of the side's cards once under its key into the texture cache.
+template <class TextOf>
+void RenderTextures(const Match::TeamInfo& team, const engine::Ref<engine::Component>& renderer, const std::string& fontName,
+                    TextOf textOf) {
+    ResourceCacheManager* cache = Cache();
+    auto builder = engine::Ref<Vark::RenderTextureBuilder>::Cast(renderer);
+    if (!cache || !builder) return;
+    engine::Ref<engine::Font> font = LoadFont(*cache, fontName);
+    for (const auto& card : team.players) {
+        if (!card || !card->playerData) continue;
+        std::string text;
+        std::string key;
+        float scale = 1.0f;
+        if (!textOf(*card->playerData, text, key, scale)) continue;
+        key += fontName;
+        if (cache->FindTexture(key)) continue;
+        if (engine::Ref<engine::RenderTexture> texture = builder->Build(text, scale, font)) cache->AddTexture(key, texture);
+    }
+}
+
+} // namespace
+
+Match::DataManager* GameLoadScene::dataMgr() const { return Match::Instance::dataMgr; }
+
+Match::RescLoader* GameLoadScene::loader() const { return Match::Instance::rescLoader.get(); }
+
+int GameLoadScene::ShaderQualityOf(int quality) {
+    if (quality <= 0) return 100;
+    return quality == 1 ? 200 : 250;
+}
+
+int GameLoadScene::LightQualityOf(int quality) {
+    if (quality <= 0) return 2;
+    return quality == 1 ? 1 : 0;
+}
+
+void GameLoadScene::Enter() {
+    Vark::Log::Output(kTag, ">>> game load scene enter.................................................");
+    Vark::Models::Graphics::SetShaderQuality(ShaderQualityOf(GameSetting::quality));
+    if (!GameData::matchDataMgr) {
+        isFailed = true;
+        Vark::Log::Error(kTag, "no match set-up handed over: the match cannot be loaded");
+        return;
+    }
+    if (!ApplyMatch()) {
+        isFailed = true;
+        Vark::Log::Error(kTag, "the match could not be built from its set-up");
+        return;
+    }
+    if (loader() && updateProgress) updateProgress(loader()->loadRatio());
+}
+
+bool GameLoadScene::ApplyMatch() {
+    auto stepped = std::make_shared<Match::RescAsyncLoader>(scene);
+    stepped->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Stadium, [this] { return LoadStadium(); }));
+    if (!Match::Instance::Initialize(GameData::matchDataMgr.get(), stepped, false)) return false;
+    stepped->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Match, [this] { return LoadMatch01(); }));
+    stepped->AddResc(std::make_shared<Match::GameResc>(Match::RescType::Match, [this] { return LoadMatch02(); }));
+    return Match::Instance::Loading();
+}
+
+void GameLoadScene::Execute() {
+    if (isDone || isFailed) return;
+    Match::RescLoader* steps = loader();
+    if (steps && updateProgress) updateProgress(steps->loadRatio());
+    if (steps && steps->isDone) Exit();
+}
+
+void GameLoadScene::Exit() {
+    if (isDone) return;
+    isDone = true;
+    Vark::Log::Output(kTag, "<<< game load scene exit..................................................");
+    if (onLoadComplete) onLoadComplete();
+}
+
+void GameLoadScene::Break() {
+    if (Match::RescLoader* steps = loader()) steps->Break();
+    Exit();
+}
+
+// ---- load steps ----
+
+bool GameLoadScene::LoadStadium() {
+    Match::DataManager* data = dataMgr();
+    const StadiumData* row = data && data->setInfo ? StadiumTBL::GetData(data->setInfo->stadiumTID) : nullptr;
+    const std::string name = row ? row->resource : "";
+    if (!ao) {
+        ao = engine::Scenes::LoadAsync(name, engine::LoadSceneMode::Additive);
+        if (!ao) {
+            Vark::Log::Error(kTag, "stadium scene not found : {0}", name);
+            return true;
+        }
+    }
+    if (!ao->IsDone()) return false;
+    for (const engine::Ref<engine::Object>& root : engine::Scenes::GetSceneByName(name).RootObjects())
+        if (root && root->Name().find("CAMERA") != std::string::npos) root->SetActive(false);
+    return true;
+}
+
+bool GameLoadScene::LoadMatch01() {
+    Match::DataManager* data = dataMgr();
+    std::shared_ptr<Match::TeamInfo> away = data && data->teamMgr ? data->teamMgr->awayTeam() : nullptr;
+    std::shared_ptr<Match::TeamInfo> home = data && data->teamMgr ? data->teamMgr->homeTeam() : nullptr;
+    for (const auto& team : {away, home})
+        if (team) SetTeamNameTexture(*team);
+    for (const auto& team : {away, home})
+        if (team) SetTeamNumTexture(*team);
+    SetPostProcessing();
+    SetModelLooks();
+    return true;
+}
+
+bool GameLoadScene::LoadMatch02() {
+    Match::Instance::LoadMatch01([](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type); });
+    return true;
+}
+
+void GameLoadScene::SetTeamNameTexture(const Match::TeamInfo& team) {
+    ResourceCacheManager* cache = Cache();
+    const TeamPartsData* gear = TeamPartsTBL::GetData(UniformOf(team));
+    if (!cache || !gear) return;
+    RenderTextures(team, cache->renderTexMgr, gear->nameFont,
+                   [](const PlayerData& card, std::string& text, std::string& key, float& scale) {
+                       key = card.uniformBackName();
+                       if (key.empty()) return false;
+                       text = UIUtil::ConvertName(key);
+                       scale = text.size() >= 7 ? 0.8f : 1.0f;
+                       return true;
+                   });
+}
+
+void GameLoadScene::SetTeamNumTexture(const Match::TeamInfo& team) {
+    ResourceCacheManager* cache = Cache();
+    const TeamPartsData* gear = TeamPartsTBL::GetData(UniformOf(team));
+    if (!cache || !gear) return;
+    RenderTextures(team, cache->numberTexMgr, gear->backNumberFont,
+                   [](const PlayerData& card, std::string& text, std::string& key, float& scale) {
+                       text = key = std::to_string(card.backNO);
+                       scale = 1.0f;
+                       return true;
+                   });
+}
+
+void GameLoadScene::SetPostProcessing() {
+    for (const engine::Ref<engine::PostProcessVolume>& volume : engine::Object::FindAllOfType<engine::PostProcessVolume>()) {
+        if (!volume || !volume->profile) continue;
+        if (auto bloom = volume->profile->GetSetting<engine::Bloom>()) bloom->active = GameSetting::isBLOOM;
+        if (auto grading = volume->profile->GetSetting<engine::ColorGrading>()) grading->active = GameSetting::isLUT;
+        if (auto dof = volume->profile->GetSetting<engine::DepthOfField>()) dof->active = GameSetting::isDOF;
+    }
+}
+
+void GameLoadScene::SetModelLooks() {
+    Vark::Models::Graphics::SetQuality(LightQualityOf(GameSetting::quality));
+    Vark::Models::Graphics::SetWeather(0);
+    Vark::Models::Graphics::Change(0, 0.0f, true);
+    if (Match::GameManager* gm = Match::Instance::gameMgr) gm->RefreshPlayerShadow();
+}

@@ -1,7 +1,0 @@
-#include "match/SetInfo.h"
-
-namespace Match {
-
-void SetInfo::Reset() { *this = SetInfo(); }
-
-} // namespace Match
