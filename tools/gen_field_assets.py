@@ -1761,11 +1761,11 @@ def named():
             n.append((kind, owner, name, part))
 
     for path in [OFFENSE, DEFENSE, JUDGE, JUDGE_CH, DIRECTING]:
-        add("controller", path, [""], "ball")
+        add("controller", path, [""], "figure")
     for name in PITCHER_MOTIONS:
-        add("controller", "%s/Common/%s" % (SPECIAL_FOLDER, name), [""], "ball")
+        add("controller", "%s/Common/%s" % (SPECIAL_FOLDER, name), [""], "figure")
     for folder, name in special_motions():
-        add("controller", "%s/%s/%s" % (SPECIAL_FOLDER, folder, name), [""], "ball (PlayerParts)")
+        add("controller", "%s/%s/%s" % (SPECIAL_FOLDER, folder, name), [""], "figure (PlayerParts)")
 
     # Batter, runners, parameters, slots.
     o = OFFENSE
@@ -1815,7 +1815,7 @@ def named():
     add("parameter", o, ["ClearBatterBoxSafe:Bool", "ClearBatterBoxWait:Bool"], "mechanism")
     add("parameter", o, ["Directing:Trigger"], "presentation")
     add("clip", o, ["Batter_%s_Batting_%s" % (w, s) for w in ("Left", "Right") for s in ("Wait", "Ready")] +
-        ["Batter_Left_BattingZone5_Hit", "Batter_Right_BattingZone5_Hit", "Directing_Motion"], "ball")
+        ["Batter_Left_BattingZone5_Hit", "Batter_Right_BattingZone5_Hit", "Directing_Motion"], "figure")
     batter_machines = [("AnimatorBatter", "BATTER"), ("PlayerBatterStateAdmission", "EVENT.ADMISSION"),
                        ("PlayerBatterStateBB", "EVENT.BB"), ("PlayerBatterStateHBP", "EVENT.HBP"),
                        ("PlayerBatterStateSO", "EVENT.SO"), ("PlayerBatterStateHR", "EVENT.HR"),
@@ -1884,7 +1884,7 @@ def named():
                          "CatcherFramingY:Float", "CatcherCatchEndMotionSpeed:Float", "bPitcherThrow:Bool",
                          "CatcherCatchReadyTrigger:Trigger", "CatcherCatchTrigger:Trigger"], "fielding")
     add("parameter", d, ["Directing:Trigger"], "presentation")
-    add("clip", d, list(pitcher_slots().values()) + ["Directing_Motion"], "ball")
+    add("clip", d, list(pitcher_slots().values()) + ["Directing_Motion"], "figure")
     for kind, path in (("PlayerPitcherStateWait", "P_WAIT"), ("PlayerPitcherStateThrow", "P_THROW"),
                        ("PlayerPitcherStateHold", "P_HOLD"), ("PlayerPitcherStateReturn", "P_RETURN"),
                        ("PlayerPitcherStateDefense", "P_DEFENCE"), ("PlayerPitcherStateSituation", "P_SITUATION")):
@@ -1918,33 +1918,33 @@ def named():
             ["%s:Bool" % b for b in ("bMoveComplete", "bThrow", "bLeft")], "presentation")
     add("clip", DIRECTING, [m for m, _ in direction_motions()], "presentation (IngameDirectionCondition)")
     for name in PITCHER_MOTIONS:
-        add("clip", "%s/Common/%s" % (SPECIAL_FOLDER, name), pitcher_clip_names(name), "ball")
+        add("clip", "%s/Common/%s" % (SPECIAL_FOLDER, name), pitcher_clip_names(name), "figure")
 
     # Figures, umpires, shadow model, effects and the ball.
     player = MODEL_FOLDER + "/PlayerCommon"
-    add("template", player, [""], "ball")
+    add("template", player, [""], "figure")
     add("object", player, ["Root_Dummy"] + [bone_path(b) for b in ("Bip001 Pelvis", "Bip001 Neck", "L_Hand_throw",
                                                                   "R_Hand_throw", "L_Hand_catch", "R_Hand_catch")],
         "mechanism")
     add("object", player, ["ShadowPlane", "SHProjector", "NameCard", "Error_Group", "Error_Group/bad_pitch",
-                           "Error_Group/hit_pitch", "Error_Group/wild_pitch"], "ball")
+                           "Error_Group/hit_pitch", "Error_Group/wild_pitch"], "figure")
     add("component", player, [":Animator", ":HeadLook"], "mechanism")
     for name in ("Judgment_A_01_H", "Judgment_B_01_H"):
         path = MODEL_FOLDER + "/" + name
-        add("template", path, [""], "ball")
+        add("template", path, [""], "figure")
         add("object", path, ["Root_Dummy", bone_path("Bip001 Pelvis"), "ShadowPlane"], "presentation")
         add("component", path, [":Animator"], "presentation")
     shadow = MODEL_FOLDER + "/PlayerShadow"
-    add("template", shadow, [""], "ball")
-    add("object", shadow, ["Root_Dummy", "B_Bat_Default_L", "B_Bat_Default_R", "D_GLV_Pit_L", "D_GLV_Pit_R"], "ball")
+    add("template", shadow, [""], "figure")
+    add("object", shadow, ["Root_Dummy", "B_Bat_Default_L", "B_Bat_Default_R", "D_GLV_Pit_L", "D_GLV_Pit_R"], "figure")
     for name in ("Eff_BallPowder_Batter", "Eff_BallPowder_Pitcher"):
-        add("template", MODEL_FOLDER + "/" + name, [""], "ball")
+        add("template", MODEL_FOLDER + "/" + name, [""], "figure")
     add("template", BALL_TEMPLATE, [""], "ball")
     add("object", BALL_TEMPLATE, ["Eff_Trail_1", "SHProjector", "BallPos"], "ball")
     add("component", BALL_TEMPLATE, ["Eff_Trail_1:TrailRenderer", "SHProjector:Projector", "BallPos:Projector",
                                      ":ClipAnimation"], "ball")
     for path, _, _ in part_models():
-        add("template", path, [""], "ball (PartsMaterial)")
+        add("template", path, [""], "figure (PartsMaterial)")
     return [e for e in n if e[1]]
 
 
