@@ -5,6 +5,7 @@
 #include "mechanism/fielding/DEFENSE_DIRECTION.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DRunToBaseManager.h"
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
