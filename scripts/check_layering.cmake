@@ -12,8 +12,7 @@
 #   match         the match engine
 #   presentation  cameras, directions, sounds, umpires and the stadium
 #   net           the network client and its protocols
-#   figure        the player figures and the match's loading scene (figure/, and the files of
-#                 ball/ that are not the ball's flight)
+#   figure        the player figures
 #   ui            the panel frame and widget kit
 #   gameplay      the match scene and its panels
 #   scenes        the menu scenes
@@ -31,8 +30,6 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(layers
     common tables app model ball mechanism mechanism/running mechanism/fielding match presentation net figure
     ui gameplay scenes program testing)
-# The files of ball/ that make the ball's flight; the rest of ball/ are the player figures.
-set(flight "^ball/(Attribute|Ball|MeshAttribute|ObjectLayer|ObjectReportType|Spline)[^/]*$")
 
 set(allowed
     # the table reader and the ball data tables load their files through the asset manager
@@ -171,7 +168,10 @@ set(allowed
     "mechanism/running/AIFuncPitch.cpp|mechanism/fielding/DInvokeManager.h"
     "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/DDefine.h"
     "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/HIT_CATCH_SPEED_TYPE.h"
-    # the match makes, places and dresses the player figures and its scene jumper
+    "mechanism/running/AIFuncFielding.cpp|mechanism/fielding/DPlayer.h"
+    # the runner's turn at a base is worked out with the fielding's geometry helpers
+    "mechanism/running/RunnerAIMotion.cpp|mechanism/fielding/CalculateUtility.h"
+    # the match makes, places and dresses the player figures
     "match/acts/ActState.cpp|figure/PlayerManager.h"
     "match/modules/BasePlayModule.cpp|figure/PlayerManager.h"
     "match/acts/GameActChange.cpp|figure/PlayerManager.h"
@@ -185,8 +185,6 @@ set(allowed
     "match/team/Player.cpp|figure/PlayerObject.h"
     "match/team/Player.cpp|figure/PlayerAnimation.h"
     "match/game/GameManager.cpp|figure/ResourceCacheManager.h"
-    "match/modules/BasePlayModule.cpp|match/game/GameJumper.h"
-    "match/game/GameManager.cpp|match/game/GameJumper.h"
     # the match drives its cameras, directions, sounds, umpires, stadium and lighting
     "match/acts/ActState.cpp|presentation/GameCamera.h"
     "match/modules/BasePlayModule.cpp|presentation/GameCamera.h"
@@ -198,6 +196,7 @@ set(allowed
     "match/modules/SinglePlayModule.cpp|presentation/GameCamera.h"
     "match/modules/SingleViewModule.cpp|presentation/GameCamera.h"
     "match/acts/ActState.cpp|presentation/GameDirection.h"
+    "match/game/GameJumper.cpp|presentation/GameDirection.h"
     "match/modules/BasePlayModule.cpp|presentation/GameDirection.h"
     "match/game/GameManager.cpp|presentation/GameDirection.h"
     "match/acts/ActState.cpp|presentation/GameSound.h"
@@ -223,6 +222,7 @@ set(allowed
     "match/game/GameInterface.cpp|net/MatchProtocol.h"
     "match/game/GameManager.cpp|net/MatchProtocol.h"
     "match/game/GameManagerMechanism.cpp|net/MatchProtocol.h"
+    "match/game/GameJumper.cpp|net/MatchProtocol.h"
     "match/game/Instance.cpp|net/MatchProtocol.h"
     "match/game/Instance.h|net/MatchProtocol.h"
     "match/modules/NetPlayModule.cpp|net/MatchProtocol.h"
@@ -244,9 +244,6 @@ set(allowed
     "match/game/GameUtil.cpp|ui/UIManager.h"
     # the module factory makes the basic-mode play module
     "match/modules/GameModule.cpp|gameplay/BasicMode/BasicPlayModule.h"
-    # the loading scene loads the match with the match scene's module UIs and writes its texts
-    "gameplay/GameLoadScene.cpp|gameplay/GamePlaySceneUI.h"
-    "gameplay/GameLoadScene.cpp|ui/UIUtil.h"
     # the main UI root makes the top bar and the notification icons among its global panels
     "ui/MainUI.cpp|scenes/MainTopUI.h"
     "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h")
@@ -257,8 +254,6 @@ function(layer_of path out)
   set(found "")
   if(top STREQUAL "mechanism" AND path MATCHES "^mechanism/(running|fielding)/")
     set(found "mechanism/${CMAKE_MATCH_1}")
-  elseif(top STREQUAL "ball" AND NOT path MATCHES "${flight}" AND NOT path MATCHES "^ball/tests/")
-    set(found "figure")
   elseif(top IN_LIST layers)
     set(found "${top}")
   endif()

@@ -36,8 +36,7 @@ if(NOT rc EQUAL 0)
   fail("the copy of the tree fails the check: ${out}")
 endif()
 
-# probe file | the include it adds: one upward include in each folder, the sub-folders and the
-# flight's files of ball/ among them
+# probe file | the include it adds: one upward include in each folder, the sub-folders among them
 set(upward
     "common/LayeringProbe.h|tables/ItemTBL.h"
     "tables/LayeringProbe.cpp|app/AssetManager.h"
@@ -54,7 +53,6 @@ set(upward
     "net/LayeringProbe.cpp|figure/PlayerManager.h"
     "net/LayeringProbe.h|figure/PlayerManager.h"
     "figure/LayeringProbe.cpp|ui/UIUtil.h"
-    "ball/PlayerLayeringProbe.cpp|ui/UIUtil.h"
     "ui/LayeringProbe.cpp|gameplay/GamePlaySceneUI.h"
     "gameplay/LayeringProbe.cpp|scenes/MainTopUI.h"
     "scenes/LayeringProbe.cpp|program/Main.h"
@@ -67,7 +65,6 @@ set(downward
     "mechanism/LayeringProbe.cpp|mechanism/fielding/DefenseManager.h"
     "mechanism/fielding/LayeringProbe.cpp|mechanism/running/OffenseManager.h"
     "figure/LayeringProbe.cpp|match/game/GameManager.h"
-    "ball/PlayerLayeringProbe.cpp|net/MatchProtocol.h"
     "testing/LayeringProbe.cpp|scenes/MainTopUI.h")
 
 function(write_probes cases)
