@@ -331,30 +331,30 @@ std::shared_ptr<Player> GameAct::GetPitcherChange(GameManager* gm) {
     if (rules.rules.empty()) return nullptr;
 
     // Only the values some rule of the list compares are read.
-    using V = PitcherRuleSet::Value;
-    const auto reads = [&rules](V value) { return (rules.reads & (1u << value)) != 0; };
+    using Value = PitcherRuleSet::Value;
+    const auto reads = [&rules](Value value) { return (rules.reads & (1u << value)) != 0; };
     std::array<int, PitcherRuleSet::kValues> values{};
-    values[V::Inning] = info.inning();
-    values[V::Outs] = info.outCount;
-    values[V::Strikes] = info.strikeCount;
-    values[V::Balls] = info.ballCount;
-    if (reads(V::Lead) || reads(V::AbsLead)) {
+    values[Value::Inning] = info.inning();
+    values[Value::Outs] = info.outCount;
+    values[Value::Strikes] = info.strikeCount;
+    values[Value::Balls] = info.ballCount;
+    if (reads(Value::Lead) || reads(Value::AbsLead)) {
         const int lead = TeamScore(*gm, defense) - TeamScore(*gm, attack);
-        values[V::Lead] = lead;
-        values[V::AbsLead] = std::abs(lead);
+        values[Value::Lead] = lead;
+        values[Value::AbsLead] = std::abs(lead);
     }
     using Type = PitcherRecord::Type;
-    if (reads(V::Hits) || reads(V::Homeruns) || reads(V::BSD) || reads(V::InningRuns)) {
+    if (reads(Value::Hits) || reads(Value::Homeruns) || reads(Value::BSD) || reads(Value::InningRuns)) {
         const PitcherRecord& inningRecord = GameRecorder::InningPitcherRecord();
-        values[V::Hits] = inningRecord.GetRecord(Type::PHit);
-        values[V::Homeruns] = inningRecord.GetRecord(Type::PHomerun);
-        values[V::BSD] = inningRecord.BSD();
-        values[V::InningRuns] = inningRecord.GetRecord(Type::ER);
+        values[Value::Hits] = inningRecord.GetRecord(Type::PHit);
+        values[Value::Homeruns] = inningRecord.GetRecord(Type::PHomerun);
+        values[Value::BSD] = inningRecord.BSD();
+        values[Value::InningRuns] = inningRecord.GetRecord(Type::ER);
     }
-    if (reads(V::Runs) || reads(V::MatchOuts))
+    if (reads(Value::Runs) || reads(Value::MatchOuts))
         if (const PitcherRecord* matchRecord = pitcher->pitcherRec()) {
-            values[V::Runs] = matchRecord->GetRecord(Type::ER);
-            values[V::MatchOuts] = matchRecord->GetRecord(Type::Outs);
+            values[Value::Runs] = matchRecord->GetRecord(Type::ER);
+            values[Value::MatchOuts] = matchRecord->GetRecord(Type::Outs);
         }
     c.usedStamina = pitcher->useStaminaTotal;
 

@@ -193,22 +193,22 @@ void Player::IncPitchCount(int count) {
     if (const PitchCost* kept = pitchCost.Find(key)) {
         bounds = *kept;
     } else {
-        using A = AddPitcherData;
+        using Row = AddPitcherData;
         // Each bound lies between its row at the lowest and at the highest stat, by the one
         // ratio of the physical stat.
         const float ratio = MatchUtility::Ratio_Stat(phys);
-        auto lerp = [ratio](A atMin, A atMax) {
+        auto lerp = [ratio](Row atMin, Row atMax) {
             const float from = AddPitcherTBL::GetData(atMin);
             return from + (AddPitcherTBL::GetData(atMax) - from) * ratio;
         };
-        bounds.hi = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX,
-                                   A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX)
-                            : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
-                                   A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX);
-        bounds.lo = starter ? lerp(A::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN,
-                                   A::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN)
-                            : lerp(A::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
-                                   A::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN);
+        bounds.hi = starter ? lerp(Row::Add_SP_Stamina_Min_Stamina_minus_Velocity_MAX,
+                                   Row::Add_SP_Stamina_Max_Stamina_minus_Velocity_MAX)
+                            : lerp(Row::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MAX,
+                                   Row::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MAX);
+        bounds.lo = starter ? lerp(Row::Add_SP_Stamina_Min_Stamina_minus_Velocity_MIN,
+                                   Row::Add_SP_Stamina_Max_Stamina_minus_Velocity_MIN)
+                            : lerp(Row::Add_Relief_Stamina_Min_Stamina_minus_Velocity_MIN,
+                                   Row::Add_Relief_Stamina_Max_Stamina_minus_Velocity_MIN);
         // A miss line of a table is written at every look-up, so a table short of its rows is
         // never kept.
         const int limitRows = std::max(static_cast<int>(DefaultCommonData::Stat_Min), static_cast<int>(DefaultCommonData::Stat_Max)) + 1;

@@ -123,10 +123,10 @@ float PlayerAttribute::GetPitchStat(int pitchTID, PitchStatType type) const {
 
 float PlayerAttribute::GetReduceStatByStamina(PitchStatType type) const {
     if (!player || player->actorPosition() != E_PLAYER_POSITION::ePP_P) return 0.0f;
-    using D = DefaultPitcherData;
-    const float remain = DefaultPitcherTBL::GetData(D::Stamina_MAX_Value) - player->useStaminaTotal;
+    using Row = DefaultPitcherData;
+    const float remain = DefaultPitcherTBL::GetData(Row::Stamina_MAX_Value) - player->useStaminaTotal;
     auto area = [](int band) {
-        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area) + band - 1) * 100.0f;
+        return DefaultPitcherTBL::GetData(static_cast<int>(Row::Stamina_Panelty_1_Area) + band - 1) * 100.0f;
     };
     if (remain > area(1)) return 0.0f;
     int band = 5;
@@ -138,11 +138,11 @@ float PlayerAttribute::GetReduceStatByStamina(PitchStatType type) const {
     }
     switch (type) {
     case PitchStatType::Control:
-        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Con) + band - 1);
+        return DefaultPitcherTBL::GetData(static_cast<int>(Row::Stamina_Panelty_1_Area_Con) + band - 1);
     case PitchStatType::Stuff:
-        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Stuff) + band - 1);
+        return DefaultPitcherTBL::GetData(static_cast<int>(Row::Stamina_Panelty_1_Area_Stuff) + band - 1);
     case PitchStatType::Movement:
-        return DefaultPitcherTBL::GetData(static_cast<int>(D::Stamina_Panelty_1_Area_Move) + band - 1);
+        return DefaultPitcherTBL::GetData(static_cast<int>(Row::Stamina_Panelty_1_Area_Move) + band - 1);
     default: return 0.0f;
     }
 }
