@@ -2,7 +2,6 @@
 
 #include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
@@ -47,8 +46,9 @@ void DefenseManager::SetFormationShift(int formationGroupTID, bool bHomerunForma
     }
     const FormationData* data = DefenseFormationTBL::GetFormationData_ByGroupTID(info->stadiumTID, formationGroupTID);
     if (!data) {
-        engine::Log::ErrorOnce(engine::Format("SetFormationShift: DefenseFormationTBL has no group {0} for stadium {1}",
-                                              formationGroupTID, info->stadiumTID));
+        // Plain concatenation: the simulator, which sets no stadium, comes here on every shift.
+        engine::Log::ErrorOnce("SetFormationShift: DefenseFormationTBL has no group " + std::to_string(formationGroupTID) +
+                               " for stadium " + std::to_string(info->stadiumTID));
         return;
     }
     CurrentFormationID = formationGroupTID;
