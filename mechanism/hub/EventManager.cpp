@@ -42,8 +42,9 @@ MControlType ControlType(bool control, bool ai, bool autoPlay) {
 } // namespace
 
 void EventManager::OnEvent_Offense(OFFENSE_EVENT_TYPE eventType, int param) {
-    if (OnOffense_Pitch(eventType, param) || OnOffense_Play(eventType, param)) return;
-    OnOffense_Flow(eventType, param);
+    // The flow group holds the per-step events, the most frequent: it is asked first.
+    if (OnOffense_Flow(eventType, param) || OnOffense_Pitch(eventType, param)) return;
+    OnOffense_Play(eventType, param);
 }
 
 // Reset, the pitch and its motions, the bunt and the batter's steps before the ball is hit.
@@ -167,8 +168,9 @@ void EventManager::OnHit_Offense() {
 }
 
 void EventManager::OnEvent_Defense(DEFENSE_EVENT_TYPE eventType, int param) {
-    if (OnDefense_Setup(eventType, param) || OnDefense_Pitch(eventType, param)) return;
-    OnDefense_Play(eventType, param);
+    // The play group holds the per-step events, the most frequent: it is asked first.
+    if (OnDefense_Play(eventType, param) || OnDefense_Setup(eventType, param)) return;
+    OnDefense_Pitch(eventType, param);
 }
 
 // The fielders' set-up, clearing and reset, the formation and the catcher's camera parts.
