@@ -2,6 +2,7 @@
 
 #include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
 #include "match/game/MatchUtility.h"
 #include "mechanism/fielding/DDefine.h"
@@ -15,6 +16,7 @@
 #include <limits>
 #include <span>
 
+using engine::Math;
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -109,7 +111,7 @@ Vector3 BallBounceItem::Calc_WithAir(float t) const {
     if (!(AirResistDecreaseThrowBall > 0)) return DragOffset(t, DragFactor(AirResistDecreasePer10ThousandSec, t));
     const float h0 = m_fVelocity * m_fCosLH;
     const float y = m_fVelocity * m_fSinLH * t - 0.5f * m_fGravity * t * t;
-    return Vector3(0.0f, y, (h0 + std::fmax(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t);
+    return Vector3(0.0f, y, (h0 + Math::MaxNum(h0 - AirResistDecreaseThrowBall * t, 0.0f)) * 0.5f * t);
 }
 
 Vector3 BallBounceItem::DragOffset(float t, float factor) const {
@@ -268,14 +270,14 @@ void BallBounceItem::FillSweepPath(SweepPath& path) const {
         const float t = path.step * static_cast<float>(i);
         local[static_cast<size_t>(i)] = LocalOffset(t);
         path.at[static_cast<size_t>(i)] = Place(t, local[static_cast<size_t>(i)]);
-        forward = std::fmax(forward, std::fabs(local[static_cast<size_t>(i)].z));
+        forward = Math::MaxNum(forward, std::fabs(local[static_cast<size_t>(i)].z));
     }
     // Rounding room as for the whole motion's bounds.
     const float T = path.end;
     const Vector3 s = m_v3StartPos;
     const float terms = std::fabs(m_fVelocity * m_fSinLH * T) + std::fabs(0.5f * m_fGravity * T * T) + forward +
                         std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z);
-    const float turn = std::fmax(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
+    const float turn = Math::MaxNum(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
     const float room = 1e-5f * terms * turn + 1e-5f;
     for (int i = 0; i < kSweepSteps; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -284,10 +286,10 @@ void BallBounceItem::FillSweepPath(SweepPath& path) const {
         if (!path.stepBounded[k]) continue;
         // The step's own ends, as computed, are inside whatever the rounding.
         for (const Vector3& p : {path.at[k], path.at[k + 1]}) {
-            path.stepLo[k] = Vector3(std::fmin(path.stepLo[k].x, p.x), std::fmin(path.stepLo[k].y, p.y),
-                                     std::fmin(path.stepLo[k].z, p.z));
-            path.stepHi[k] = Vector3(std::fmax(path.stepHi[k].x, p.x), std::fmax(path.stepHi[k].y, p.y),
-                                     std::fmax(path.stepHi[k].z, p.z));
+            path.stepLo[k] = Vector3(Math::MinNum(path.stepLo[k].x, p.x), Math::MinNum(path.stepLo[k].y, p.y),
+                                     Math::MinNum(path.stepLo[k].z, p.z));
+            path.stepHi[k] = Vector3(Math::MaxNum(path.stepHi[k].x, p.x), Math::MaxNum(path.stepHi[k].y, p.y),
+                                     Math::MaxNum(path.stepHi[k].z, p.z));
         }
     }
 }
@@ -314,18 +316,18 @@ bool BallBounceItem::SliceDegrees(float t, float& degrees) const {
 bool BallBounceItem::StepBounds(float t0, float t1, Vector3 l0, Vector3 l1, float room, Vector3& lo, Vector3& hi) const {
     if (!(t0 <= t1) || !Finite(l0) || !Finite(l1) || !std::isfinite(room)) return false;
     const float climb = m_fVelocity * m_fSinLH;
-    float low = std::fmin(l0.y, l1.y), high = std::fmax(l0.y, l1.y);
+    float low = Math::MinNum(l0.y, l1.y), high = Math::MaxNum(l0.y, l1.y);
     if (m_fGravity != 0) {
         const float t = std::clamp(climb / m_fGravity, t0, t1);
         const float top = climb * t - 0.5f * m_fGravity * t * t;
-        low = std::fmin(low, top);
-        high = std::fmax(high, top);
+        low = Math::MinNum(low, top);
+        high = Math::MaxNum(high, top);
     }
-    const float nearest = std::fmin(l0.z, l1.z), farthest = std::fmax(l0.z, l1.z);
+    const float nearest = Math::MinNum(l0.z, l1.z), farthest = Math::MaxNum(l0.z, l1.z);
     bool any = false;
     auto take = [&](Vector3 p) {
-        lo = any ? Vector3(std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)) : p;
-        hi = any ? Vector3(std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)) : p;
+        lo = any ? Vector3(Math::MinNum(lo.x, p.x), Math::MinNum(lo.y, p.y), Math::MinNum(lo.z, p.z)) : p;
+        hi = any ? Vector3(Math::MaxNum(hi.x, p.x), Math::MaxNum(hi.y, p.y), Math::MaxNum(hi.z, p.z)) : p;
         any = true;
     };
     float first = 0, last = 0;
@@ -338,7 +340,7 @@ bool BallBounceItem::StepBounds(float t0, float t1, Vector3 l0, Vector3 l1, floa
     if (slicedAtEnd) {
         // From the slice's first angle when it starts within the step.
         if (!slicedAtStart) first = m_fLRDegree;
-        const float from = std::fmin(first, last), to = std::fmax(first, last);
+        const float from = Math::MinNum(first, last), to = Math::MaxNum(first, last);
         if (!(to - from <= 360.0f)) return false;
         // The turn of the forward distance by an angle: the ends of the angles and every quarter
         // turn between them bound it.
@@ -353,7 +355,7 @@ bool BallBounceItem::StepBounds(float t0, float t1, Vector3 l0, Vector3 l1, floa
     }
     lo = lo + m_v3StartPos;
     hi = hi + m_v3StartPos;
-    if (!(t1 <= m_fMaxTime)) hi.y = std::fmax(hi.y, m_v3ImpactPos.y);
+    if (!(t1 <= m_fMaxTime)) hi.y = Math::MaxNum(hi.y, m_v3ImpactPos.y);
     lo = lo - Vector3(room, room, room);
     hi = hi + Vector3(room, room, room);
     return Finite(lo) && Finite(hi);
@@ -369,31 +371,31 @@ bool BallBounceItem::PathBounds(float T, Vector3& lo, Vector3& hi) const {
     if (NEW_AIR_RESIST && !(AirResistDecreaseThrowBall > 0) && !(AirResistDecreasePer10ThousandSec >= 0)) return false;
     const float climb = m_fVelocity * m_fSinLH;
     auto height = [&](float t) { return climb * t - 0.5f * m_fGravity * t * t; };
-    float low = std::fmin(0.0f, height(T)), high = std::fmax(0.0f, height(T));
+    float low = Math::MinNum(0.0f, height(T)), high = Math::MaxNum(0.0f, height(T));
     if (m_fGravity != 0) {
         const float top = height(std::clamp(climb / m_fGravity, 0.0f, T));
-        low = std::fmin(low, top);
-        high = std::fmax(high, top);
+        low = Math::MinNum(low, top);
+        high = Math::MaxNum(high, top);
     }
     const float forward = LocalOffset(T).z;
-    const float nearest = std::fmin(0.0f, forward), farthest = std::fmax(0.0f, forward);
+    const float nearest = Math::MinNum(0.0f, forward), farthest = Math::MaxNum(0.0f, forward);
     const Vector3 corners[] = {m_Rotate * Vector3(0, low, nearest), m_Rotate * Vector3(0, low, farthest),
                                m_Rotate * Vector3(0, high, nearest), m_Rotate * Vector3(0, high, farthest)};
     lo = hi = corners[0];
     for (const Vector3& c : corners) {
-        lo = Vector3(std::fmin(lo.x, c.x), std::fmin(lo.y, c.y), std::fmin(lo.z, c.z));
-        hi = Vector3(std::fmax(hi.x, c.x), std::fmax(hi.y, c.y), std::fmax(hi.z, c.z));
+        lo = Vector3(Math::MinNum(lo.x, c.x), Math::MinNum(lo.y, c.y), Math::MinNum(lo.z, c.z));
+        hi = Vector3(Math::MaxNum(hi.x, c.x), Math::MaxNum(hi.y, c.y), Math::MaxNum(hi.z, c.z));
     }
     lo = lo + m_v3StartPos;
     hi = hi + m_v3StartPos;
-    lo.y = std::fmin(lo.y, m_v3ImpactPos.y);
-    hi.y = std::fmax(hi.y, m_v3ImpactPos.y);
+    lo.y = Math::MinNum(lo.y, m_v3ImpactPos.y);
+    hi.y = Math::MaxNum(hi.y, m_v3ImpactPos.y);
     // Rounding stays within a few parts in ten million of the terms summed (the height's two
     // terms, the distance, the start): forty times that is left.
     const Vector3 s = m_v3StartPos;
     const float terms = std::fabs(climb * T) + std::fabs(0.5f * m_fGravity * T * T) + std::fabs(forward) +
                         std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z);
-    const float turn = std::fmax(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
+    const float turn = Math::MaxNum(1.0f, Quaternion::Dot(m_Rotate, m_Rotate));
     const float room = 1e-5f * terms * turn + 1e-5f;
     lo = lo - Vector3(room, room, room);
     hi = hi + Vector3(room, room, room);
@@ -439,7 +441,7 @@ bool BallBounceItem::Sweep(SweepPath& path, int Mask, float detailTimeDepth, flo
         const float t1 = step * static_cast<float>(i);
         const Vector3 stepStart = path.at[k];
         const float span = t1 - t0;
-        const float sub = std::fmin(detailTimeDepth, span / 10.0f);
+        const float sub = Math::MinNum(detailTimeDepth, span / 10.0f);
         if (!(sub > 0)) continue;
         // The sub-steps, a batch at a time: their ends, which of them are near, then casts in order.
         const int count = static_cast<int>(span / sub + 1e-4f);
@@ -540,7 +542,7 @@ void BallBounceItem::CalcReflectDir(Vector3 v3Direction, Vector3, Vector3 v3Norm
                                                              : BallPhysicsConstantsType::BallAfterFirstBounce_XAngle_Correction);
         const float m = DDefine::Ball_Bounce_Correction_Max;
         const float corrected = h * c < m ? h * c : (h >= m ? h : m);
-        v = std::sqrt(std::fmax(0.0f, 1.0f - corrected * corrected));
+        v = std::sqrt(Math::MaxNum(0.0f, 1.0f - corrected * corrected));
         h = corrected;
     } else if (!NEW_BOUND && bGroundReflect && !bIsThrowBall) {
         h *= DDefine::Ground_Bound_Angle_Correction_X;
@@ -639,8 +641,8 @@ bool BallBounceItem::GetYPosTime(float fStartY, float fTargetY, float& fTime1, f
     const float root = std::sqrt(disc);
     const float a = (vy - root) / m_fGravity;
     const float b = (vy + root) / m_fGravity;
-    fTime1 = std::fmin(a, b);
-    fTime2 = std::fmax(a, b);
+    fTime1 = Math::MinNum(a, b);
+    fTime2 = Math::MaxNum(a, b);
     if (std::isnan(a) || std::isnan(b)) return false;
     return fTime1 >= 0 && fTime2 >= 0;
 }
@@ -658,7 +660,7 @@ bool BallBounceItem::GetYPosTime(float yPos, float& fTime1, float& fTime2) const
     }
     bool first = false, second = false;
     for (int i = 1; i <= 999; ++i) {
-        const float t = std::fmin(0.05f * static_cast<float>(i), apexTime);
+        const float t = Math::MinNum(0.05f * static_cast<float>(i), apexTime);
         if (CalcPosition(t).y > yPos) {
             fTime1 = t;
             first = true;
@@ -667,7 +669,7 @@ bool BallBounceItem::GetYPosTime(float yPos, float& fTime1, float& fTime2) const
         if (t >= apexTime) break;
     }
     for (int i = 1; i <= 999; ++i) {
-        const float t = std::fmin(apexTime + 0.05f * static_cast<float>(i), m_fImpactTime);
+        const float t = Math::MinNum(apexTime + 0.05f * static_cast<float>(i), m_fImpactTime);
         if (CalcPosition(t).y < yPos) {
             fTime2 = t;
             second = true;

@@ -27,6 +27,11 @@ struct Math {
     }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
+    // std::fmin / std::fmax, inlined: the number when the other is NaN; of equal values (+0 and
+    // -0) the second.
+    static float MinNum(float a, float b) { return a < b ? a : (b == b ? b : a); }
+    static float MaxNum(float a, float b) { return a > b ? a : (b == b ? b : a); }
+
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // 0 when a == b.

@@ -1005,7 +1005,8 @@ bool PhysicsWorld::AnyBoxNear(Vector3 lo, Vector3 hi, float radius, uint32_t lay
     const Vector3 grownLow = low - slack, grownHigh = high + slack;
     const btVector3 blo = Bt(grownLow), bhi = Bt(grownHigh);
     for (const State::Box& box : s.boxes) {
-        if (!InMask(*box.entry, layerMask) || !TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi)) continue;
+        // The boxes side by side first; the layer is behind three pointers.
+        if (!TestAabbAgainstAabb2(blo, bhi, box.lo, box.hi) || !InMask(*box.entry, layerMask)) continue;
         if (box.entry->kind != ShapeKind::Mesh) return true;
         if (faces ? BoxReaches(*box.entry, low, high, grow) : GridReaches(*box.entry, grownLow, grownHigh)) return true;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -94,6 +96,23 @@ TEST(MathScalars, ApproximatelyAndConstants) {
     EXPECT_FLOAT_EQ(Math::PI, 3.14159265f);
     EXPECT_FLOAT_EQ(90.0f * Math::Deg2Rad, Math::PI / 2.0f);
     EXPECT_FLOAT_EQ(Math::PI * Math::Rad2Deg, 180.0f);
+}
+
+// Bit for bit what the library's fmin and fmax give, NaN and signed zeros among them.
+TEST(MathScalars, MinNumAndMaxNumAreTheLibrarysFminAndFmax) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 2.5f, inf, -inf, nan, Math::Epsilon, -1e30f};
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (float a : values)
+        for (float b : values) {
+            const float mn = Math::MinNum(a, b), mx = Math::MaxNum(a, b);
+            const float libMin = std::fmin(a, b), libMax = std::fmax(a, b);
+            if (std::isnan(libMin)) EXPECT_TRUE(std::isnan(mn)) << a << " " << b;
+            else EXPECT_EQ(bits(mn), bits(libMin)) << a << " " << b;
+            if (std::isnan(libMax)) EXPECT_TRUE(std::isnan(mx)) << a << " " << b;
+            else EXPECT_EQ(bits(mx), bits(libMax)) << a << " " << b;
+        }
 }
 
 TEST(MathRounding, HalfEvenAndHalfAwayToIntegral) {
