@@ -39,17 +39,19 @@
 
 namespace flow_test {
 
-class PhysicalMatch : public PlayModuleMatch {
+class PhysicalMatch : public testing_support::TableFixture, protected BuiltMatch {
 public:
     // Every shipped table, as the application loads them: the figures, the stadium, the fielders'
     // and runners' tables all take part in a physical match. The load replaces the fixture's own set.
     void SetUp() override {
-        PlayModuleMatch::SetUp();
+        TableFixture::SetUp();
+        SetUpMatch();
         ASSERT_TRUE(AppTables::Initialize());
         ASSERT_TRUE(TableManager::Inst().Failed().empty());
     }
     void TearDown() override {
-        PlayModuleMatch::TearDown();
+        TearDownMatch();
+        TableFixture::TearDown();
         Match::Instance::rescLoader.reset();
         AppTables::Destroy();
     }

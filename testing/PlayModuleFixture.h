@@ -40,10 +40,11 @@ namespace flow_test {
 using Match::GameStateType;
 using Match::PlayModuleType;
 
-class PlayModuleMatch : public testing_support::TableFixture {
-protected:
-    void SetUp() override {
-        TableFixture::SetUp();
+// The match itself: its tables and set-up, its start and its steps; for the fixtures over the
+// table fixture that play it.
+struct BuiltMatch {
+    // For a fixture's SetUp, after the table fixture's.
+    void SetUpMatch() {
         for (ITable* table : AllTables()) {
             table->Destroy();
             ASSERT_TRUE(table->Initialize()) << table->ToString();
@@ -58,7 +59,8 @@ protected:
         Match::GameKeeper::UnbindHooks();
         Match::GameKeeper::UnPauseInningChange();
     }
-    void TearDown() override {
+    // For a fixture's TearDown, before the table fixture's.
+    void TearDownMatch() {
         if (gm) gm->Destroy();
         Match::Instance::gameMgr = nullptr;
         gm.reset();
@@ -67,7 +69,6 @@ protected:
         Match::GameKeeper::UnPauseInningChange();
         engine::Time::SetTimeScale(1.0f);
         for (ITable* table : AllTables()) table->Destroy();
-        TableFixture::TearDown();
     }
 
     static std::vector<ITable*> AllTables() { return match_test::PlayTables(); }
@@ -118,6 +119,18 @@ protected:
 
     std::unique_ptr<Match::DataManager> data;
     std::unique_ptr<Match::GameManager> gm;
+};
+
+class PlayModuleMatch : public testing_support::TableFixture, protected BuiltMatch {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        SetUpMatch();
+    }
+    void TearDown() override {
+        TearDownMatch();
+        TableFixture::TearDown();
+    }
 };
 
 } // namespace flow_test

@@ -1,8 +1,10 @@
 #pragma once
 // A live mechanics hub with the runner tables, and runners whose figures play the shipped offence
 // controller without stepping it: the tests drive the offence clock one fixed step at a time and
-// read the animator parameters the runners write.
+// read the animator parameters the runners write, or the runner's path, sampled every step.
 #include "engine/anim/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +25,7 @@
 #include "testing/HubFixture.h"
 #include "testing/RunnerFigure.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,35 @@ protected:
         for (int i = 0; i < steps; ++i) Offense().OUpdate(true);
     }
     static void StepFor(float seconds) { Step(static_cast<int>(seconds / engine::Time::FixedDeltaTime() + 0.5f)); }
+
+    // Where the runner stood, that many seconds after the order.
+    struct Sample {
+        float time;
+        engine::Vector3 pos;
+    };
+    // Steps until the runner stands on the base, logging his position every step; the seconds
+    // taken from the order.
+    std::vector<Sample> RunUntilOn(RunnerAI* runner, Vark::Mechanism::MBaseType base, float limit = 15.0f) {
+        std::vector<Sample> samples;
+        const float start = Offense().curTime;
+        while (Offense().curTime - start < limit) {
+            Step();
+            samples.push_back({Offense().curTime - start, Pos(runner)});
+            engine::Log::Info(engine::Format("[Run] {0} t={1:f2} ({2:f2}, {3:f2})", engine::EnumName(runner->playerRole()),
+                                             samples.back().time, samples.back().pos.x, samples.back().pos.z));
+            if (On(runner, base)) break;
+        }
+        return samples;
+    }
+    // The longest move from one sample to the next, from the start.
+    static float MaxStep(const std::vector<Sample>& samples, engine::Vector3 from) {
+        float most = 0.0f;
+        for (const Sample& s : samples) {
+            most = std::max(most, (s.pos - from).Magnitude());
+            from = s.pos;
+        }
+        return most;
+    }
 
     static engine::Vector3 Pos(const RunnerAI* runner) { return runner->model()->GetPosition(); }
     static int Int(const RunnerAI* runner, const std::string& name) { return runner->animator()->GetInteger(name); }

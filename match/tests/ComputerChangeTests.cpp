@@ -78,10 +78,11 @@ std::string PitcherRule(const std::map<int, int>& set, const std::string& candid
 // computer's, home). Club A's order: 0 DH, 1 FB, 2 RF, 3 TB, 4 CF, 5 C, 6 LF, 7 SB, 8 SS; its
 // bench (slots 9-13) has main positions C, RF, DH, SS, LF. Starters have entered the match; the
 // bench and the bullpen have not.
-class ComputerChangeTest : public match_test::MatchTablesTest {
+class ComputerChangeTest : public testing_support::TableFixture, protected match_test::MatchTestData {
 public:
     void SetUp() override {
-        MatchTablesTest::SetUp();
+        TableFixture::SetUp();
+        SetUpMatchTables();
         // Situation 1 is any situation, 2 a runner on first only, 3 the batting side ahead.
         PutTable("AISituation", "1,0,-1,-1,-1,-1,-1,-99,99\n2,0,1,-1,-1,-1,-1,-99,99\n3,0,-1,-1,-1,-1,1,-99,99\n");
         PutTable("AIPlayerChangeConst", "");
@@ -122,7 +123,8 @@ public:
         Match::GameRecorder::InningPitcherRecord().Reset();
         Match::Instance::gameMgr = nullptr;
         for (ITable* table : RuleTables()) table->Destroy();
-        MatchTablesTest::TearDown();
+        TearDownMatchTables();
+        TableFixture::TearDown();
     }
 
     static std::vector<ITable*> RuleTables() {
@@ -166,7 +168,7 @@ public:
 
     // A runner of the batting side with that card in the role.
     void PutRunner(Role role, int cardTID) {
-        auto actor = MatchTablesTest::Actor(role);
+        auto actor = MatchTestData::Actor(role);
         actor->cardTID = cardTID;
         actor->aiRunner = std::make_unique<Vark::Mechanism::RunnerAI>();
         actor->aiRunner->Initialize(actor.get());

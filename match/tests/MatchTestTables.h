@@ -34,13 +34,17 @@ inline std::string Values(const std::map<int, float>& set, int count) {
     return text;
 }
 
-class MatchTablesTest : public testing_support::TableFixture {
-protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        PutTable("DefaultCommon", Values({{0, 100}, {1, 0}, {2, 18.44f}, {3, 0.6f}, {4, 0.9f}, {5, 0.5f},
-                                          {31, -4}, {32, -2}, {33, 1}, {34, 2}, {35, 4}},
-                                         36));
+// The match tests' tables and helpers for their cards and actors: for the fixtures over the table
+// fixture that play with these tables.
+struct MatchTestData {
+    // The small tables above in place of the shipped ones, every match table loaded afresh, then
+    // the hub; for a fixture's SetUp, after the table fixture's.
+    static void SetUpMatchTables() {
+        // The file "TBL/<file>" in place of the shipped one, as the table fixture's PutTable puts it.
+        const auto put = [](const std::string& file, const std::string& text) { engine::AddText("TBL/" + file, text); };
+        put("DefaultCommon", Values({{0, 100}, {1, 0}, {2, 18.44f}, {3, 0.6f}, {4, 0.9f}, {5, 0.5f},
+                                     {31, -4}, {32, -2}, {33, 1}, {34, 2}, {35, 4}},
+                                    36));
         std::map<int, float> pitcher{{4, 0.1f}, {5, 0.2f}, {6, 0.3f}, {7, 0.4f}, {8, 0.5f}, {9, 1}, {10, 2}, {11, 3},
                                      {92, 100}};
         const float areas[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
@@ -50,16 +54,16 @@ protected:
             pitcher[81 + band] = 11.0f + band; // Move
             pitcher[86 + band] = 21.0f + band; // Con
         }
-        PutTable("DefaultPitcher", Values(pitcher, 93));
+        put("DefaultPitcher", Values(pitcher, 93));
         // Stamina per pitch: starter 2..1 at top speed and 1..0.5 at the slowest over physical
         // 0..100; reliever 3..2 and 2..1. Control direction add 1..0.5, in a crisis 2..1.
-        PutTable("AddPitcher", Values({{4, 0.5f}, {5, 1}, {6, 1}, {7, 2}, {48, 2}, {49, 1}, {50, 1}, {51, 0.5f},
-                                       {52, 3}, {53, 2}, {54, 2}, {55, 1}},
-                                      56));
-        PutTable("CorrectionStatValue", Values({{0, -100}, {1, 100}, {5, 10}, {8, 20}}, 13));
+        put("AddPitcher", Values({{4, 0.5f}, {5, 1}, {6, 1}, {7, 2}, {48, 2}, {49, 1}, {50, 1}, {51, 0.5f},
+                                  {52, 3}, {53, 2}, {54, 2}, {55, 1}},
+                                 56));
+        put("CorrectionStatValue", Values({{0, -100}, {1, 100}, {5, 10}, {8, 20}}, 13));
         std::string vs;
         for (int i = 0; i <= 200; ++i) vs += engine::Format("{0}\n", i);
-        PutTable("CorrectionStatVs", vs);
+        put("CorrectionStatVs", vs);
 
         for (ITable* table : Tables()) {
             table->Destroy(); // whatever an earlier test left
@@ -67,10 +71,9 @@ protected:
         }
         Vark::Mechanism::Instance::Initialize();
     }
-    void TearDown() override {
+    static void TearDownMatchTables() {
         Vark::Mechanism::Instance::Destroy();
         for (ITable* table : Tables()) table->Destroy();
-        TableFixture::TearDown();
     }
 
     static std::vector<ITable*> Tables() { return MatchTables(); }
@@ -85,6 +88,18 @@ protected:
         auto actor = std::make_shared<Vark::Mechanism::Actor>();
         actor->SetPlayerPosition(role);
         return actor;
+    }
+};
+
+class MatchTablesTest : public testing_support::TableFixture, protected MatchTestData {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        SetUpMatchTables();
+    }
+    void TearDown() override {
+        TearDownMatchTables();
+        TableFixture::TearDown();
     }
 };
 

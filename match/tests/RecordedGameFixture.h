@@ -12,10 +12,11 @@
 
 namespace match_test {
 
-class RecordedGameTest : public MatchTablesTest {
+class RecordedGameTest : public testing_support::TableFixture, protected MatchTestData {
 protected:
     void SetUp() override {
-        MatchTablesTest::SetUp();
+        TableFixture::SetUp();
+        SetUpMatchTables();
         // Inn3_SaveCondition: 3 charged runs at most.
         PutTable("IngameCommon", Values({{9, 3}}, 17));
         IngameCommonTBL::Inst().Destroy();
@@ -23,7 +24,8 @@ protected:
     }
     void TearDown() override {
         IngameCommonTBL::Inst().Destroy();
-        MatchTablesTest::TearDown();
+        TearDownMatchTables();
+        TableFixture::TearDown();
     }
 
     // Both sides at the start of a nine-inning match with extras to the 12th.

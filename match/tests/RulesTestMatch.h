@@ -19,7 +19,7 @@
 
 namespace rules_test {
 
-class RulesMatch : public match_test::MatchTablesTest {
+class RulesMatch : public testing_support::TableFixture, protected match_test::MatchTestData {
 protected:
     void SetUp() override {
         TableFixture::SetUp();

@@ -125,6 +125,27 @@ protected:
     static std::shared_ptr<PlayerBase> Lineup(int uid, int tid, int slot, P position) {
         return roster().BuildToLineup(uid, tid, slot, position);
     }
+
+    // The swap tests' roster (SwapRulesTest). Starters: LF 0, RF 1, SS 2, C 3, DH-main at DH 4,
+    // SS-main at DH 5. Bench: CF 10, C 11. Pitchers: SP 0, RP 5. Inventory: RF 30, SS 31, SP 32,
+    // CF 33.
+    static void SwapRoster() {
+        Lineup(20, LF, 0, P::LF);
+        Lineup(21, RF, 1, P::RF);
+        Lineup(22, SS, 2, P::SS);
+        Lineup(23, C, 3, P::C);
+        Lineup(24, DH, 4, P::DH);
+        Lineup(25, SS, 5, P::DH);
+        Lineup(26, CF, 10, P::Max);
+        Lineup(27, C, 11, P::Max);
+        Lineup(28, SP, 0, P::SP);
+        Lineup(29, RP, 5, P::RP);
+        roster().BuildToInven(30, RF);
+        roster().BuildToInven(31, SS);
+        roster().BuildToInven(32, SP);
+        roster().BuildToInven(33, CF);
+    }
+    static const PlayerBase& At(int uid) { return *roster().FindCard(uid); }
 };
 
 // ---- growth costs ----
@@ -303,31 +324,10 @@ TEST_F(GrowthRulesTest, TradeRewardMultipliesRankOverallAndKindWeights) {
 
 // ---- swap rules ----
 
-class SwapRulesTest : public GrowthRulesTest {
-protected:
-    void SetUp() override {
-        GrowthRulesTest::SetUp();
-        // Starters: LF 0, RF 1, SS 2, C 3, DH-main at DH 4, SS-main at DH 5. Bench: CF 10, C 11.
-        // Pitchers: SP 0, RP 5. Inventory: RF 30, SS 31, SP 32, CF 33.
-        Lineup(20, LF, 0, P::LF);
-        Lineup(21, RF, 1, P::RF);
-        Lineup(22, SS, 2, P::SS);
-        Lineup(23, C, 3, P::C);
-        Lineup(24, DH, 4, P::DH);
-        Lineup(25, SS, 5, P::DH);
-        Lineup(26, CF, 10, P::Max);
-        Lineup(27, C, 11, P::Max);
-        Lineup(28, SP, 0, P::SP);
-        Lineup(29, RP, 5, P::RP);
-        roster().BuildToInven(30, RF);
-        roster().BuildToInven(31, SS);
-        roster().BuildToInven(32, SP);
-        roster().BuildToInven(33, CF);
-    }
-    static const PlayerBase& At(int uid) { return *roster().FindCard(uid); }
-};
+using SwapRulesTest = GrowthRulesTest;
 
 TEST_F(SwapRulesTest, PlayerSwapKeepsKindsAndPositionsApart) {
+    SwapRoster();
     auto stranger = Card(99, SS);
     struct Case {
         const char* name;
@@ -361,6 +361,7 @@ TEST_F(SwapRulesTest, PlayerSwapKeepsKindsAndPositionsApart) {
 }
 
 TEST_F(SwapRulesTest, SlotSwapKeepsToTheLineupAndItsPositions) {
+    SwapRoster();
     struct Case {
         const char* name;
         int src, dest;
@@ -382,6 +383,7 @@ TEST_F(SwapRulesTest, SlotSwapKeepsToTheLineupAndItsPositions) {
 }
 
 TEST_F(SwapRulesTest, SwapCandidatesListTheInventoryByOverallThenTheLineupBySlot) {
+    SwapRoster();
     // The left fielder: inventory outfielders (RF 30 overall 70 before CF 33 overall 60), then
     // the lineup's right fielder and bench center fielder.
     auto leftFielder = roster().FindCard(20);
@@ -393,6 +395,7 @@ TEST_F(SwapRulesTest, SwapCandidatesListTheInventoryByOverallThenTheLineupBySlot
 }
 
 TEST_F(SwapRulesTest, RosterQueriesReadTheLineup) {
+    SwapRoster();
     EXPECT_EQ(U::GetLineupPlayerUIDs(), (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     EXPECT_TRUE(U::IsExistPlayerinRoster(roster().FindCard(22)->playerTID()));
     EXPECT_FALSE(U::IsExistPlayerinRoster(Ovr60));

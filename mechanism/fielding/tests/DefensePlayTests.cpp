@@ -19,7 +19,7 @@
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
-#include "testing/PlayFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +88,10 @@ private:
     int sent = 0;
 };
 
-class DefensePlayTest : public PlayFixture {
+class DefensePlayTest : public FieldingFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        FieldingFixture::SetUp();
         for (ITable* table : PlayTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
         engine::Random::InitState(11);
@@ -120,7 +120,7 @@ protected:
         Instance::CALLBACK_MANAGER->SetAction(nullptr);
         Instance::CALLBACK_MANAGER->SetSender(nullptr);
         for (ITable* table : PlayTables()) table->Destroy();
-        PlayFixture::TearDown();
+        FieldingFixture::TearDown();
     }
 
     // The runner on his way to base, as the offence records him.
@@ -208,6 +208,22 @@ protected:
         for (const Report& r : rec.reports)
             if (r == Report(report, role, base)) return true;
         return false;
+    }
+
+    // The double play the defence picks on a bases-loaded comeback grounder (DoublePlayTest).
+    void Check(int outs, Base expected);
+
+    // The defence's time expectation, a base's owner and the fielder holding the ball
+    // (TimeExpectTest).
+    DTimeExpectManager& Expect() { return *Defense().TIME_EXPECT_MANAGER(); }
+    void Own(Base base, Role role) { Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(base, Fielder(role)); }
+    DPlayer* Holder(Role role, Vector3 at) {
+        DPlayer* p = Fielder(role);
+        p->SetPosition_Force(at);
+        p->SetState(DEFENSE_STATE_TYPE::HaveBall);
+        p->SetCatchDelayEndTime(0.0f);
+        Defense().SetBallHavePlayer(role);
+        return p;
     }
 
     Recorder rec;
@@ -422,15 +438,12 @@ TEST_F(DefensePlayTest, AJuggledBallIsPickedUpAndThrown) {
 // With the bases loaded and everybody forced, the pitcher fields a comeback grounder near the
 // plate: with none out the faster double play (home then first) is chosen; with one out second
 // then first whenever it is possible.
-class DoublePlayTest : public DefensePlayTest {
-protected:
-    void Check(int outs, Base expected);
-};
+using DoublePlayTest = DefensePlayTest;
 
 TEST_F(DoublePlayTest, WithNoneOutTheFasterOneHomeThenFirst) { Check(0, Base::BaseH); }
 TEST_F(DoublePlayTest, WithOneOutSecondThenFirst) { Check(1, Base::Base2); }
 
-void DoublePlayTest::Check(int outs, Base expected) {
+void DefensePlayTest::Check(int outs, Base expected) {
     const struct {
         int outs;
         Base expected;
@@ -471,19 +484,7 @@ void DoublePlayTest::Check(int outs, Base expected) {
     }
 }
 
-class TimeExpectTest : public DefensePlayTest {
-protected:
-    DTimeExpectManager& Expect() { return *Defense().TIME_EXPECT_MANAGER(); }
-    void Own(Base base, Role role) { Defense().FIELD_FORMATION_MANAGER()->SetBaseOwner(base, Fielder(role)); }
-    DPlayer* Holder(Role role, Vector3 at) {
-        DPlayer* p = Fielder(role);
-        p->SetPosition_Force(at);
-        p->SetState(DEFENSE_STATE_TYPE::HaveBall);
-        p->SetCatchDelayEndTime(0.0f);
-        Defense().SetBallHavePlayer(role);
-        return p;
-    }
-};
+using TimeExpectTest = DefensePlayTest;
 
 // An infielder 7 m from first whose first baseman is at the base sooner than he could run there:
 // a toss.

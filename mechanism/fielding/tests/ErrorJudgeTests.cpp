@@ -62,6 +62,7 @@ public:
         return runner;
     }
     static void Clock(float seconds) { Defense().CurTime = seconds; }
+    static DErrorJudgeManager& Judge() { return *Defense().ERROR_JUDGE_MANAGER(); }
 };
 
 // Idle watch.
@@ -136,10 +137,7 @@ TEST_F(CatchIdleTest, SetupWithoutAFielderAndResetStopTheWatch) {
 
 // Error judge.
 
-class ErrorJudgeTest : public FieldingCompanionTest {
-protected:
-    static DErrorJudgeManager& Judge() { return *Defense().ERROR_JUDGE_MANAGER(); }
-};
+using ErrorJudgeTest = FieldingCompanionTest;
 
 TEST_F(ErrorJudgeTest, AFumbleIsAnErrorOnlyWhenItCostThePlay) {
     struct Case {

@@ -13,7 +13,7 @@
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "net/PacketRead.h"
-#include "testing/PlayFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +68,10 @@ struct Outcome {
     std::vector<Body> sent;
 };
 
-class TwoClientTest : public PlayFixture {
+class TwoClientTest : public FieldingFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        FieldingFixture::SetUp();
         for (ITable* table : PlayTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
     }
@@ -81,7 +81,7 @@ protected:
             Instance::CALLBACK_MANAGER->SetSender(nullptr);
         }
         for (ITable* table : PlayTables()) table->Destroy();
-        PlayFixture::TearDown();
+        FieldingFixture::TearDown();
     }
     // One client's play of a grounder to short: contact, the catch decision and the rewind, then
     // the fixed steps; the peer gets the host's bodies after the step in which they were sent.

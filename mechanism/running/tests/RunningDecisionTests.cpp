@@ -38,24 +38,29 @@ using Role = E_PLAYER_POSITION;
 
 constexpr float kNever = std::numeric_limits<float>::max();
 
+DefenseManager& Defense() { return *Instance::DEFENSE_MANAGER; }
+// The defence can make a tag play at the base this many seconds from now.
+void SetDefenceTime(B base, float seconds) {
+    DBaseDefenseTimeInfo& plan = Defense().TIME_EXPECT_MANAGER()->TimeExpectPerBase[static_cast<size_t>(base)];
+    plan.Init();
+    plan.Type = DEFENSE_STATE_TYPE::Tag;
+    plan.Base = base;
+    plan.StartTime = 0.0f;
+    plan.ReachTime = seconds;
+}
+// The defence's clock at 0 and no tag play it can make at any base; for a fixture's SetUp.
+void NoDefenceTimes() {
+    for (int base = 0; base < 6; ++base) SetDefenceTime(static_cast<B>(base), kNever);
+    Defense().CurTime = 0.0f;
+}
+
 class DecisionTest : public RunnerFixture {
 public:
     using RunnerFixture::Info;
 
     void SetUp() override {
         RunnerFixture::SetUp();
-        for (int base = 0; base < 6; ++base) SetDefenceTime(static_cast<B>(base), kNever);
-        Defense().CurTime = 0.0f;
-    }
-    static DefenseManager& Defense() { return *Instance::DEFENSE_MANAGER; }
-    // The defence can make a tag play at the base this many seconds from now.
-    static void SetDefenceTime(B base, float seconds) {
-        DBaseDefenseTimeInfo& plan = Defense().TIME_EXPECT_MANAGER()->TimeExpectPerBase[static_cast<size_t>(base)];
-        plan.Init();
-        plan.Type = DEFENSE_STATE_TYPE::Tag;
-        plan.Base = base;
-        plan.StartTime = 0.0f;
-        plan.ReachTime = seconds;
+        NoDefenceTimes();
     }
     static void SetAttrib(RunnerAI* runner, ActorAttributeType type, float value) {
         runner->GetActor()->actorAttrib->SetPositionStat(type, value);
@@ -885,10 +890,11 @@ TEST_F(DecisionTest, TheBatterClearsTheBoxWithASignForTheRunnerFromThird) {
 
 // Catch types and the catcher.
 
-class CatchTypeTest : public DecisionTest {
+class CatchTypeTest : public RunnerFixture {
 protected:
     void SetUp() override {
-        DecisionTest::SetUp();
+        RunnerFixture::SetUp();
+        NoDefenceTimes();
         for (int role = 1; role <= 9; ++role) Make(static_cast<Role>(role), role, true);
     }
     static void Decide(Role fielder, DEFENSE_HIT_CATCH_TYPE type, Vector3 at) {

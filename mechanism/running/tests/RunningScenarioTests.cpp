@@ -21,7 +21,7 @@
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "tables/DefaultPitcherTBL.h"
-#include "testing/PlayFixture.h"
+#include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +48,52 @@ using Role = E_PLAYER_POSITION;
 using O = OFFENSE_EVENT_TYPE;
 using R = Match::HitResult;
 
-class ScenarioTest : public fielding_test::PlayFixture {
+// Counts the defence's tags and runs to a base made at one instant of its clock; past a bound the
+// defence is rescheduling itself without end, so the pending calls are dropped to end the step.
+class ReplayGuard : public CallBackManager::Sender {
+public:
+    static constexpr int kMaxPerInstant = 20;
+    void OnSend_N_MATCH_TAG(DTagInfo&, BASE_TAG_TYPE) override { Count(); }
+    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo&) override { Count(); }
+    bool looped = false;
+
+private:
+    void Count() {
+        const float now = Instance::DEFENSE_MANAGER->CurTime;
+        if (now != at) {
+            at = now;
+            sent = 0;
+        }
+        if (++sent <= kMaxPerInstant) return;
+        looped = true;
+        DInvokeManager::Reset();
+    }
+    float at = -1.0f;
+    int sent = 0;
+};
+
+class ScenarioTest : public fielding_test::FieldingFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        FieldingFixture::SetUp();
         for (ITable* table : RunnerTables()) ASSERT_TRUE(table->Initialize());
         RegisterStateBehaviourTypes();
         Field(fielding_test::kStadiums[0]);
     }
     void TearDown() override {
+        if (guarded) {
+            Instance::CALLBACK_MANAGER->SetSender(nullptr);
+            DefaultPitcherTBL::Inst().Destroy();
+        }
         for (ITable* table : RunnerTables()) table->Destroy();
-        PlayFixture::TearDown();
+        FieldingFixture::TearDown();
+    }
+    // For a ball past the catcher (BackstopTest): the pitchers' rows and the guard on the defence's
+    // replays, until TearDown.
+    void GuardReplays() {
+        guarded = true;
+        ASSERT_TRUE(DefaultPitcherTBL::Inst().Initialize());
+        Instance::CALLBACK_MANAGER->SetSender(&guard);
     }
     static void Event(O type, int param = -1) { Instance::EVENT_MANAGER->OnEvent_Offense(type, param); }
 
@@ -98,6 +133,9 @@ protected:
     static float DefenceAt(B base, bool force) { return Utility::GetDefenseExpectTimeFromNow(base, force); }
     // What the defence answers for a base it has no plan for.
     static constexpr float kNoPlan = std::numeric_limits<float>::max();
+
+    ReplayGuard guard;
+    bool guarded = false;
 };
 
 // A single to the outfield with a runner on first: the runner rounding a base goes on exactly when
@@ -462,45 +500,10 @@ struct BackstopCase {
     int outs;
     float angleShare; // 0 the rows' left edge, 1 their right edge
 };
-// Counts the defence's tags and runs to a base made at one instant of its clock; past a bound the
-// defence is rescheduling itself without end, so the pending calls are dropped to end the step.
-class ReplayGuard : public CallBackManager::Sender {
-public:
-    static constexpr int kMaxPerInstant = 20;
-    void OnSend_N_MATCH_TAG(DTagInfo&, BASE_TAG_TYPE) override { Count(); }
-    void OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(DRunToBaseInfo&) override { Count(); }
-    bool looped = false;
-
-private:
-    void Count() {
-        const float now = Instance::DEFENSE_MANAGER->CurTime;
-        if (now != at) {
-            at = now;
-            sent = 0;
-        }
-        if (++sent <= kMaxPerInstant) return;
-        looped = true;
-        DInvokeManager::Reset();
-    }
-    float at = -1.0f;
-    int sent = 0;
-};
-class BackstopTest : public ScenarioTest, public testing::WithParamInterface<BackstopCase> {
-protected:
-    void SetUp() override {
-        ScenarioTest::SetUp();
-        ASSERT_TRUE(DefaultPitcherTBL::Inst().Initialize());
-        Instance::CALLBACK_MANAGER->SetSender(&guard);
-    }
-    void TearDown() override {
-        Instance::CALLBACK_MANAGER->SetSender(nullptr);
-        DefaultPitcherTBL::Inst().Destroy();
-        ScenarioTest::TearDown();
-    }
-    ReplayGuard guard;
-};
+class BackstopTest : public ScenarioTest, public testing::WithParamInterface<BackstopCase> {};
 
 TEST_P(BackstopTest, AWildPitchAsTheRowsSendItGetsByTheCatcherAndTheRunnersTakeABase) {
+    GuardReplays();
     using P = DefaultPitcherData;
     const BackstopCase& c = GetParam();
     SCOPED_TRACE(c.name);

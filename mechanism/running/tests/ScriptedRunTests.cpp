@@ -39,13 +39,7 @@ namespace {
 using namespace Vark::Mechanism;
 using engine::Vector3;
 using B = MBaseType;
-using S = runnerState;
 using Role = E_PLAYER_POSITION;
-
-struct Sample {
-    float time;
-    Vector3 pos;
-};
 
 // Distance of p from the line through a and b, positive on the side away from the diamond's
 // centre (0, 0, 19.25).
@@ -56,31 +50,7 @@ float OutsideOf(Vector3 a, Vector3 b, Vector3 p) {
     return side(Vector3(0, 0, 19.25f)) > 0 ? -s : s;
 }
 
-class ScriptedRunTest : public RunnerFixture {
-protected:
-    // Steps until the runner stands on the base, logging his position every step; the seconds
-    // taken from the order.
-    std::vector<Sample> RunUntilOn(RunnerAI* runner, B base, float limit = 15.0f) {
-        std::vector<Sample> samples;
-        const float start = Offense().curTime;
-        while (Offense().curTime - start < limit) {
-            Step();
-            samples.push_back({Offense().curTime - start, Pos(runner)});
-            engine::Log::Info(engine::Format("[Run] {0} t={1:f2} ({2:f2}, {3:f2})", engine::EnumName(runner->playerRole()),
-                                             samples.back().time, samples.back().pos.x, samples.back().pos.z));
-            if (runner->currState() == S::reach && runner->currentBase() == base && runner->targetBase() == base) break;
-        }
-        return samples;
-    }
-    static float MaxStep(const std::vector<Sample>& samples, Vector3 from) {
-        float most = 0.0f;
-        for (const Sample& s : samples) {
-            most = std::max(most, (s.pos - from).Magnitude());
-            from = s.pos;
-        }
-        return most;
-    }
-};
+using ScriptedRunTest = RunnerFixture;
 
 TEST_F(ScriptedRunTest, BatterRunsToFirstAcceleratingThenStraight) {
     const float v = 7.5f;
@@ -162,7 +132,7 @@ TEST_F(ScriptedRunTest, RunnerFromFirstToThirdRoundsSecondOnACurve) {
     EXPECT_LE(samples.back().time, 7.5f);
 }
 
-class ShippedRunnerTest : public ScriptedRunTest {
+class ShippedRunnerTest : public RunnerFixture {
 protected:
     static std::vector<ITable*> CardTables() {
         return {&DefaultPitcherTBL::Inst(), &AddPitcherTBL::Inst(), &CorrectionStatValueTBL::Inst(),
@@ -172,12 +142,12 @@ protected:
                 &TeamListTBL::Inst(), &UniformListTBL::Inst()};
     }
     void SetUp() override {
-        ScriptedRunTest::SetUp();
+        RunnerFixture::SetUp();
         mechanism_test::LoadTables(CardTables());
     }
     void TearDown() override {
         mechanism_test::DropTables(CardTables());
-        ScriptedRunTest::TearDown();
+        RunnerFixture::TearDown();
     }
     // The run speeds of the shipped position players, from their cards, slowest first.
     static std::vector<float> CardSpeeds() {
