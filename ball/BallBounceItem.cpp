@@ -1,5 +1,6 @@
 #include "ball/BallBounceItem.h"
 
+#include "app/Log.h"
 #include "ball/Attribute.h"
 #include "ball/BallPhysicsUtil.h"
 #include "engine/core/Math.h"
@@ -209,6 +210,7 @@ bool BallBounceItem::AddForce(float fForce, bool bConverted, bool bIsThrowBall, 
     }
 
     ParseZPos();
+    if (!SampledFlightTime(m_fImpactTime)) return false;
     m_fGroundImpactTime = m_fImpactTime;
     m_bFenceCollision = false;
     SweepPath groundPath;
@@ -587,9 +589,15 @@ void BallBounceItem::HomeRunWallCheck(SweepPath& groundPath) {
 
 float BallBounceItem::HorizontalDistance(float t) const { return TriangleXDist(m_v3StartPos, CalcPosition(t)); }
 
+bool BallBounceItem::SampledFlightTime(float time) { return time >= 0 && time <= kMaxFlightTime; }
+
 void BallBounceItem::ParseZPos() {
     ZPosList.clear();
     ZPosTimeList.clear();
+    if (!SampledFlightTime(m_fImpactTime)) {
+        Vark::Log::Error("[BALL]", "ParseZPos : flight time {0} refused", m_fImpactTime);
+        return;
+    }
     if (!NEW_AIR_RESIST) return;
     const int count = static_cast<int>(std::ceil(m_fImpactTime / 0.1f));
     // Flights longer than any batted ball's are sampled without the kept factors.

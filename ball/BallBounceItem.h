@@ -47,7 +47,12 @@ public:
                         bool bIsThrowBall, float& fLHDegree, float& fLRDegree, engine::Vector3& ImpactOutVector,
                         bool bGroundReflect, MeshAttribute attribute) const;
     void HomeRunWallCheck();
+    // The distance table; a flight time that is not a number, negative or longer than any flight
+    // is refused with an error line and gets none.
     void ParseZPos();
+    // Not a number, negative or longer than any flight: no table is made of it, no arc ends on it.
+    static bool SampledFlightTime(float time);
+    static constexpr float kMaxFlightTime = 3600.0f;
     // Local time at which the arc has covered a horizontal distance.
     float GetZPosTime(float fZPos) const;
     // Forward distance of the motion model at the arc's end.

@@ -165,21 +165,10 @@ private:
     int outs = 0, depth = -1;
 };
 
-// Touches the comparison panel a second after it shows and counts the pitches and the plays'
-// runners of the match it watches, after the match's own ticks. The panel is touched within the
-// frame's update; the fixtures touch it after the frame, which times the next batter differently.
+// Counts the pitches and the plays' runners of the match it watches, after the match's own ticks.
 class MatchWatch {
 public:
     MatchWatch(Match::GameManager& gm, PitchCounts& pitches, RunCounts& runs) : gm(gm), pitches(pitches), runs(runs) {}
-    void AfterUpdate() {
-        if (gm.GetGameState() != Match::GameStateType::PlayerCompare) {
-            compareSince = -1;
-        } else if (compareSince < 0) {
-            compareSince = engine::TimeControl::GameTimeDouble();
-        } else if (engine::TimeControl::GameTimeDouble() - compareSince > 1.0) {
-            gm.SetGameState(Match::GameStateType::Ready2Hit, false);
-        }
-    }
     void AfterLateUpdate() {
         const Match::GameStateType now = gm.GetGameState();
         if (last == Match::GameStateType::Throw && now != last) CountPitch(now);
@@ -231,7 +220,6 @@ private:
     RunCounts& runs;
     RunWatch watch;
     Match::GameStateType last = Match::GameStateType::None;
-    double compareSince = -1;
 };
 
 struct Totals {
@@ -262,21 +250,15 @@ struct Digest {
     }
 };
 
-// The match's log lines (level, frame, text) from `firstEntry` on.
-void DigestLog(Digest& digest, size_t firstEntry) {
-    const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
-    for (size_t i = firstEntry; i < entries.size(); ++i) {
-        digest.Int(static_cast<int>(entries[i].level));
-        digest.Int(entries[i].frame);
-        digest.Int(entries[i].suppressed ? 1 : 0);
-        digest.Text(entries[i].text);
-    }
+// The match's log lines from `firstEntry` on, their frames counted from the match's first.
+void DigestLog(Digest& digest, size_t firstEntry, int firstFrame) {
+    digest.Text(testing_support::HeadlessMatch::LogFrom(firstEntry, firstFrame));
 }
 
-// The random source's state, the frame count and where every figure stands at the end.
-void DigestEnd(Digest& digest, const Match::GameManager& gm) {
+// The random source's state, the match's frames and where every figure stands at the end.
+void DigestEnd(Digest& digest, const Match::GameManager& gm, int firstFrame) {
     for (const uint32_t word : engine::Random::State().words) digest.Int(word);
-    digest.Int(engine::Time::FrameCount());
+    digest.Int(engine::Time::FrameCount() - firstFrame);
     if (!gm.playerMgr) return;
     for (const auto* list : {&gm.playerMgr->listHomePlayer, &gm.playerMgr->listAwayPlayer})
         for (const PlayerHash& entry : *list) {
@@ -319,29 +301,27 @@ void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
     }
 }
 
-// One watched match of two clubs, run frame by frame to its exit or four hours of match time.
-void PlayMatch(int away, int home, Totals& totals) {
+// One watched match of two clubs under the seed, started and played as the league plays it, run
+// frame by frame to its exit or four hours of match time.
+void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
     using testing_support::HeadlessMatch;
     Match::GameKeeper::UnbindHooks();
-    // The match scene's objects (the ball among them) go with the match that ends; each match
-    // places them anew, as the match scene does when it loads.
-    if (!HeadlessMatch::PlaceSceneObjects()) {
-        std::fprintf(stderr, "cannot build the match scene's ball\n");
-        return;
-    }
+    const size_t firstEntry = engine::Log::Entries().size();
+    const int firstFrame = engine::Time::FrameCount();
     std::unique_ptr<Match::DataManager> data = HeadlessMatch::NewData(away, home);
     HeadlessMatch::SetTheField(*data);
     std::unique_ptr<Match::GameManager> gm;
-    HeadlessMatch::Start(gm, *data, Match::PlayModuleType::SingleView, true);
+    // The match scene's objects (the ball among them) go with the match that ends; each match
+    // places them anew, as the match scene does when it loads.
+    if (!HeadlessMatch::Begin(gm, *data, seed, Match::PlayModuleType::SingleView))
+        std::fprintf(stderr, "match %d at %d did not initialise\n", away, home);
     PitchCounts matchPitches;
     RunCounts matchRuns;
     MatchWatch watch(*gm, matchPitches, matchRuns);
 
-    const size_t firstEntry = engine::Log::Entries().size();
     const double gameStart = engine::TimeControl::GameTimeDouble();
     const auto start = std::chrono::steady_clock::now();
     HeadlessMatch::Play(*gm, 4 * 3600 * 60, nullptr, [&watch](testing_support::MatchTicks& ticks) {
-        ticks.afterUpdate = [&watch] { watch.AfterUpdate(); };
         ticks.afterLateUpdate = [&watch] { watch.AfterLateUpdate(); };
     });
     const bool ended = gm->GetGameState() == Match::GameStateType::GameExit;
@@ -352,9 +332,9 @@ void PlayMatch(int away, int home, Totals& totals) {
     else std::printf("match %d at %d stopped in %s, inning %d\n", away, home,
                      engine::EnumName(gm->GetGameState()).c_str(), gm->gameInfo->inning());
     Digest digest;
-    DigestLog(digest, firstEntry);
+    DigestLog(digest, firstEntry, firstFrame);
     DigestBoxScore(digest, *gm);
-    DigestEnd(digest, *gm);
+    DigestEnd(digest, *gm, firstFrame);
     std::printf("match %d at %d: %d-%d, %zu log lines, digest %016llx\n", away, home, gm->gameInfo->awayScore(),
                 gm->gameInfo->homeScore(), engine::Log::Entries().size() - firstEntry,
                 static_cast<unsigned long long>(digest.value));
@@ -379,8 +359,6 @@ void PlayMatch(int away, int home, Totals& totals) {
                 if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
             }
     }
-    // The ticking host goes in one more frame before the match ends.
-    engine::Engine::Frame();
     HeadlessMatch::End(gm);
     Match::Instance::rescLoader.reset();
     Match::Instance::dataMgr = nullptr;
@@ -454,10 +432,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     Vark::Mechanism::RegisterStateBehaviourTypes();
-    if (!testing_support::HeadlessMatch::PlaceSceneObjects()) {
-        std::fprintf(stderr, "cannot build the match scene's ball\n");
-        return 1;
-    }
     const char* stadium = "Stadium_Harborview";
     if (!testing_support::HeadlessMatch::LoadStadium(stadium)) {
         std::fprintf(stderr, "cannot load %s\n", stadium);
@@ -465,9 +439,8 @@ int main(int argc, char** argv) {
     }
     Totals totals;
     for (int n = 0; n < matches; ++n) {
-        engine::Random::InitState(firstSeed + static_cast<uint64_t>(n));
         const testing_support::LeaguePair clubs = testing_support::LeaguePairing(firstMatch + n);
-        PlayMatch(clubs.away, clubs.home, totals);
+        PlayMatch(firstSeed + static_cast<uint64_t>(n), clubs.away, clubs.home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
                 totals.finished, totals.gameSeconds, totals.wallSeconds);

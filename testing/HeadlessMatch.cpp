@@ -3,8 +3,12 @@
 #include "app/GameScenes.h"
 #include "ball/Attribute.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectData.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "figure/PlayerManager.h"
 #include "match/game/Instance.h"
 #include "match/live/GameInfo.h"
@@ -15,13 +19,49 @@
 #include "match/team/TeamManager.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/hub/Instance.h"
+#include "net/GameKeeper.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace testing_support {
+
+namespace {
+
+// The text from `at` on starts with the pattern, '9' standing for any digit.
+bool StartsWithDigits(std::string_view text, size_t at, std::string_view pattern) {
+    if (text.size() - at < pattern.size()) return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = text[at + i];
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(c)) : c != pattern[i]) return false;
+    }
+    return true;
+}
+
+// The line without its clock stamps: the game log's running time ("[V][12.34567]") and the
+// loaders' wall-clock time ("[LOAD.N] 00:01.234").
+std::string WithoutClockStamps(const std::string& line) {
+    std::string text = line;
+    if (text.rfind("[V][", 0) == 0) {
+        const size_t close = text.find(']', 4);
+        if (close != std::string::npos &&
+            text.find_first_not_of("-0123456789.", 4) == close)
+            text.erase(3, close - 2);
+    }
+    for (const char* loader : {"[LOAD.N] ", "[LOAD.A] "}) {
+        const size_t at = text.find(loader);
+        const size_t stamp = at == std::string::npos ? at : at + std::string_view(loader).size();
+        if (stamp != std::string::npos && StartsWithDigits(text, stamp, "99:99.999 "))
+            text.erase(stamp, std::string_view("99:99.999 ").size());
+    }
+    return text;
+}
+
+} // namespace
 
 void MatchTicks::FixedUpdate() {
     if (gm) gm->FixedUpdate();
@@ -92,15 +132,32 @@ bool HeadlessMatch::Start(std::unique_ptr<Match::GameManager>& gm, Match::DataMa
     return initialized;
 }
 
+bool HeadlessMatch::Begin(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, uint64_t seed,
+                          Match::PlayModuleType type) {
+    // Nothing of an earlier match's keeper reaches this one.
+    Match::GameKeeper::UnbindHooks();
+    engine::Random::InitState(seed);
+    const bool placed = PlaceSceneObjects();
+    return Start(gm, data, type, true) && placed;
+}
+
 long HeadlessMatch::Play(Match::GameManager& gm, long maxFrames, const std::function<bool(long)>& afterFrame,
                          const std::function<void(MatchTicks&)>& hooks) {
     engine::Ref<engine::Object> host = engine::Object::Create("MatchTicks");
     engine::Ref<MatchTicks> ticks = host->AddComponent<MatchTicks>();
     ticks->gm = &gm;
     if (hooks) hooks(*ticks);
+    engine::Engine::ResetStepPhase();
+    Match::GameStateType last = Match::GameStateType::None;
+    float inState = 0.0f;
     long frames = 0;
     for (; frames < maxFrames && gm.GetGameState() != Match::GameStateType::GameExit; ++frames) {
         engine::Engine::Frame();
+        const Match::GameStateType now = gm.GetGameState();
+        inState = now == last ? inState + engine::Time::DeltaTime() : 0.0f;
+        last = now;
+        if (now == Match::GameStateType::PlayerCompare && inState > 1.0f)
+            gm.SetGameState(Match::GameStateType::Ready2Hit, false);
         if (afterFrame && !afterFrame(frames)) break;
     }
     engine::Object::Destroy(host);
@@ -119,6 +176,15 @@ void HeadlessMatch::End(std::unique_ptr<Match::GameManager>& gm) {
     gm.reset();
     for (const engine::Ref<engine::Object>& figure : figures)
         if (figure) engine::Object::DestroyImmediate(figure);
+}
+
+std::string HeadlessMatch::LogFrom(size_t firstEntry, int firstFrame) {
+    std::string log;
+    const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
+    for (size_t i = firstEntry; i < entries.size(); ++i)
+        log += engine::Format("{0} {1}{2} {3}\n", entries[i].frame - firstFrame, static_cast<int>(entries[i].level),
+                              entries[i].suppressed ? " suppressed" : "", WithoutClockStamps(entries[i].text));
+    return log;
 }
 
 } // namespace testing_support

@@ -9,6 +9,8 @@
 #include "match/modules/ModuleUI.h"
 #include "match/modules/PlayModuleType.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,14 +50,27 @@ struct HeadlessMatch {
     static bool Start(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, Match::PlayModuleType type,
                       bool loaded, Match::dgOnGetModuleUI moduleUI = nullptr);
 
-    // Plays the started match in the engine's frame loop until GameExit, at most maxFrames;
-    // afterFrame (given the frame's number from 0) runs after every frame and stops the run by
-    // answering false. The ticks' hooks are set before the first frame. Gives the frames run.
+    // The match under the module after the load scene's steps, its play drawn from the seed: the
+    // league and the match benchmark start their matches so, the set-up made and the field set.
+    static bool Begin(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, uint64_t seed,
+                      Match::PlayModuleType type);
+
+    // Plays the started match in the engine's frame loop until GameExit, at most maxFrames, from a
+    // clean step phase: the match steps alike whatever frames ran before it. After every frame the
+    // comparison panel is touched once it has shown for a second (timed on the frames' own
+    // deltas, as the user's touch between frames), then afterFrame (given the frame's number
+    // from 0) runs and stops the run by answering false. The ticks' hooks are set before the
+    // first frame. Gives the frames run.
     static long Play(Match::GameManager& gm, long maxFrames, const std::function<bool(long frame)>& afterFrame = nullptr,
                      const std::function<void(MatchTicks&)>& hooks = nullptr);
 
     // The match ends and its figures go with it, as they do when the match scene unloads.
     static void End(std::unique_ptr<Match::GameManager>& gm);
+
+    // The log lines from the entry on, one a line, each with the frame it was written in counted
+    // from the frame given and without the clock stamps the lines carry (the program's running
+    // time, the wall clock): what a match wrote, whenever in the process it ran.
+    static std::string LogFrom(size_t firstEntry, int firstFrame);
 };
 
 } // namespace testing_support

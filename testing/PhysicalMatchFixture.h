@@ -66,10 +66,7 @@ public:
         Begin(type, seed, awayClub, homeClub);
         Run run;
         run.onState = onState;
-        run.driver = [this, &driver](GameStateType now, float inState) {
-            if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
-            if (driver) driver(now, inState);
-        };
+        run.driver = driver;
         frames = RunPhysical(run);
         return LogSince(logFrom) + SituationLog() + BatterRecords();
     }
@@ -86,9 +83,17 @@ public:
     void Begin(PlayModuleType type, uint64_t seed, int awayClub, int homeClub) {
         data = testing_support::HeadlessMatch::NewData(awayClub, homeClub);
         SetTheField();
-        engine::Random::InitState(seed);
-        StartLoaded(type);
+        matchLogFrom = engine::Log::Entries().size();
+        matchFrameFrom = engine::Time::FrameCount();
+        EXPECT_TRUE(testing_support::HeadlessMatch::Begin(gm, *data, seed, type));
         current = gm.get();
+    }
+
+    // What the match wrote from its start on, the same wherever in the process it ran: its log
+    // (frames counted from its start, without clock stamps), situation log and batter records.
+    std::string MatchText() const {
+        return testing_support::HeadlessMatch::LogFrom(matchLogFrom, matchFrameFrom) + SituationLog() +
+               BatterRecords();
     }
 
     // The match set-up's home stadium, loaded, and the clubs in their own uniforms.
@@ -167,6 +172,8 @@ public:
 
     long frames = 0;
     Match::GameManager* current = nullptr;
+    size_t matchLogFrom = 0;
+    int matchFrameFrom = 0;
 
 protected:
     struct Run {
@@ -191,14 +198,10 @@ protected:
     long RunPhysical(const Run& run) {
         GameStateType last = GameStateType::None;
         float inState = 0.0f;
-        double before = engine::TimeControl::GameTimeDouble();
         return testing_support::HeadlessMatch::Play(*gm, 8L * 3600 * 60, [&](long frame) {
-            const double after = engine::TimeControl::GameTimeDouble();
-            const float dt = static_cast<float>(after - before);
-            before = after;
             const GameStateType now = state();
             if (now != last && run.onState) run.onState(last, now);
-            inState = now == last ? inState + dt : 0.0f;
+            inState = now == last ? inState + engine::Time::DeltaTime() : 0.0f;
             last = now;
             if (run.driver) run.driver(now, inState);
             if (inState > 120.0f) {

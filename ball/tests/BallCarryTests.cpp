@@ -3,6 +3,7 @@
 // time and distance answers.
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "testing/BallFlightFixture.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -167,6 +169,44 @@ TEST_F(BallCarryTest, AnArcsDistanceTableAnswersTimesOfDistances) {
         EXPECT_GT(reached, d);
         EXPECT_LT(reached, d + 1.0f);
     }
+}
+
+// A launch whose flight time is not a number or longer than any flight (a force that is not a
+// number, infinite, or far beyond a bat's) is refused with one line: the arc gets no distance
+// table and does not end, in either drag model.
+TEST_F(BallCarryTest, AnArcRefusesAFlightTimeItCannotSample) {
+    struct Case {
+        const char* what;
+        float force;
+    };
+    const Case cases[] = {
+        {"a force that is not a number", std::nanf("")},
+        {"an infinite force", INFINITY},
+        {"a force whose speed overflows", 1e30f},
+        {"a force far beyond a bat's, a flight of 1e17 s", 1e17f},
+    };
+    for (const bool drag : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (drag ? ", with drag" : ", without drag"));
+            BallBounceItem arc;
+            arc.Initialize();
+            arc.NEW_AIR_RESIST = drag;
+            arc.SetMass(kMass);
+            arc.SetLHDegree(40);
+            arc.SetStartPos(Vector3(0, 1, 0));
+            const size_t before = engine::Log::Entries().size();
+            EXPECT_FALSE(arc.AddForce(c.force, true, false, 0));
+            int refused = 0;
+            for (size_t i = before; i < engine::Log::Entries().size(); ++i) {
+                const engine::LogEntry& entry = engine::Log::Entries()[i];
+                refused += entry.level == engine::LogLevel::Error &&
+                           entry.text.find("ParseZPos : flight time") != std::string::npos &&
+                           entry.text.find("refused") != std::string::npos;
+            }
+            EXPECT_EQ(refused, 1);
+            EXPECT_TRUE(arc.ZPosList.empty());
+            EXPECT_TRUE(arc.ZPosTimeList.empty());
+        }
 }
 
 TEST_F(BallCarryTest, ASlicedArcBendsAwayFromCentreFromItsStartPoint) {

@@ -112,6 +112,7 @@ void Engine::RequestKill() { S().killRequested = true; }
 bool Engine::QuitRequested() { return S().quitRequested; }
 bool Engine::Finished() { return S().finished; }
 int Engine::FixedStepsLastFrame() { return S().fixedStepsLastFrame; }
+void Engine::ResetStepPhase() { S().accumulator = 0; }
 
 void Engine::Frame() {
     EngineState& s = S();

@@ -75,6 +75,9 @@ public:
 
     // Fixed steps run in the last frame (tests read it back).
     static int FixedStepsLastFrame();
+    // The fixed steps start again from an empty accumulator, as on the first frame: a run begun
+    // here steps alike whatever frames ran before it.
+    static void ResetStepPhase();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "match/loading/RescAsyncLoader.h"
 
+#include "engine/core/Engine.h"
+
 namespace Match {
 
 namespace {
@@ -31,6 +33,8 @@ engine::Routine RescAsyncLoader::Run() {
     }
     LOG("[LOAD.A] {0} : game resc({1:00}) load complete." + kRule, Now(), rescCount());
     co_await engine::NextFrame();
+    // The match ticks from the next frame on, from a clean step phase whatever frames ran before.
+    engine::Engine::ResetStepPhase();
     isDone = true;
     routine = {};
 }

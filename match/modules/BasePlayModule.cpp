@@ -4,6 +4,7 @@
 #include "app/GameGlobal.h"
 #include "app/GameSetting.h"
 #include "ball/BallManager.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "figure/PlayerManager.h"
@@ -531,7 +532,15 @@ void BasePlayModule::OnUpdateThrow() {
         ball && ball->splineBall && ball->pitchRatio < 1.0f && ball->GetBallPos().z >= -1.0f;
     if (flying) {
         if (timer.Time() < 0.05f) timer.SetTime(0.05f);
-        ball->UpdateBallLocation(timer.Time(), info->ballReachTime());
+        const float reach = info->ballReachTime();
+        if (reach > 0.0f && std::isfinite(reach)) {
+            ball->UpdateBallLocation(timer.Time(), reach);
+        } else {
+            // No flight to time by it: the ball goes to its path's end, as a pitch come to the plate.
+            engine::Log::ErrorOnce(engine::Format("OnUpdateThrow : reach time {0} of pitch {1} refused", reach,
+                                                  info->pitchTID()));
+            ball->UpdateBallLocation(1.0f, 1.0f);
+        }
     } else if (!info->isHit()) {
         if (ball && ball->ballType == BallType::PitchBall) {
             GameCamera* camera = gameCamera();

@@ -250,7 +250,6 @@ TEST_F(PhysicalMatch, PitchesFlyToThePlateBeforeThePitchEnds) {
         before = after;
         const GameStateType now = state();
         inState = now == last ? inState + dt : 0.0f;
-        if (now == GameStateType::PlayerCompare && inState > 1.0f) gm->SetGameState(GameStateType::Ready2Hit, false);
         const BallManager* ball = gm->ballMgr;
         if (now == GameStateType::Throw && ball) {
             const engine::Vector3 at = ball->GetBallPos();

@@ -1,7 +1,12 @@
 // The single-player modules through their states: the transitions of the state table, the play
 // time each timed state lasts on the fixed step, and the time scale each state asks for.
 #include "app/GameSetting.h"
+#include "ball/BallManager.h"
+#include "ball/Spline.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "match/live/PitchInfo.h"
+#include "tables/BallData.h"
 #include "match/modules/SinglePlayModule.h"
 #include "match/modules/SingleViewModule.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -10,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -265,6 +271,47 @@ TEST_F(PlayModuleTransitions, StrikeOutWaitDependsOnTheOuts) {
     EXPECT_FLOAT_EQ(m->GetPlayTime(GameStateType::Hit), 0.7f);
     EXPECT_FLOAT_EQ(m->GetPlayTime(GameStateType::Wait), 10.0f);
     EXPECT_FLOAT_EQ(m->GetPlayTime(GameStateType::ControlEnd), 0.0f);
+}
+
+// A pitch flies for its reach time; one that is 0, negative or not a number is refused with one
+// line, never divided by: the ball goes to its path's end, as a pitch come to the plate.
+TEST_F(PlayModuleTransitions, APitchRefusesAReachTimeItCannotFlyBy) {
+    BallData path;
+    path.count = 5;
+    for (int i = 0; i < 5; ++i) {
+        const float f = static_cast<float>(i);
+        path.SPMin.emplace_back(0.0f, -0.04f * f * f, 4.3f * f);
+        path.SPMax.emplace_back(0.0f, -0.02f * f * f, 4.3f * f);
+    }
+    for (const float reach : {0.0f, -0.4f, std::nanf(""), INFINITY}) {
+        SCOPED_TRACE(testing::Message() << "reach time " << reach);
+        Start(PlayModuleType::SingleView);
+        Step();
+        BallManager* ball = gm->ballMgr;
+        ASSERT_NE(ball, nullptr);
+        const Spline* spline =
+            ball->BuildSplinePoint(path, 0.5f, engine::Vector3(0, 1.8f, 17.5f), engine::Vector3(0, 0.8f, 0), false);
+        ASSERT_NE(spline, nullptr);
+        Match::PitchInfo pitch;
+        pitch.Reset();
+        pitch.pitchTID = 7;
+        pitch.ballReachTime = reach;
+        info().SetPitchInfo(pitch);
+        Enter(GameStateType::Throw);
+        const size_t before = engine::Log::Entries().size();
+        Step();
+        EXPECT_FLOAT_EQ(ball->pitchRatio, 1.0f);
+        EXPECT_LT(engine::Vector3::Distance(ball->GetBallPos(), spline->FindPosition(1.0f)), 1e-4f);
+        // The pitch then ends as one that came to the plate.
+        for (int i = 0; i < 5; ++i) Step();
+        EXPECT_NE(state(), GameStateType::Throw);
+        int refused = 0;
+        for (size_t i = before; i < engine::Log::Entries().size(); ++i)
+            refused += engine::Log::Entries()[i].text.find("OnUpdateThrow : reach time") != std::string::npos;
+        EXPECT_EQ(refused, 1);
+        gm->Destroy();
+        gm.reset();
+    }
 }
 
 } // namespace

@@ -114,6 +114,27 @@ TEST_F(RescLoaderTest, SteppedRunRetriesAStepEveryFrameUntilItCompletes) {
     EXPECT_EQ(calls, 3);
 }
 
+// The match ticks from the frame after the stepped run is done: its fixed steps start there as
+// on the engine's first frames, whatever frames the load took and ran before it.
+TEST_F(RescLoaderTest, MatchAfterASteppedRunStepsFromACleanPhase) {
+    for (const int framesBefore : {0, 1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << framesBefore << " frames before the load");
+        engine::Engine::RunFrames(framesBefore);
+        Match::RescAsyncLoader loader(owner);
+        int calls = 0;
+        loader.AddResc(StepAfter(RescType::Stadium, 2, calls));
+        loader.Loading();
+        for (int i = 0; i < 20 && !loader.isDone; ++i) engine::Engine::Frame();
+        ASSERT_TRUE(loader.isDone);
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            engine::Engine::Frame();
+            steps.push_back(engine::Engine::FixedStepsLastFrame());
+        }
+        EXPECT_EQ(steps, (std::vector<int>{0, 1, 1, 1, 1, 1}));
+    }
+}
+
 TEST_F(RescLoaderTest, StepAddedDuringASteppedRunIsStillRun) {
     Match::RescAsyncLoader loader(owner);
     int first = 0, late = 0;

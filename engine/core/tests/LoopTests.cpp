@@ -98,6 +98,21 @@ TEST_F(LoopTest, SixFramesGiveFiveStepsAtScaleOneEverySixFrames) {
     EXPECT_EQ(total, 500);
 }
 
+// After any number of frames, a reset step phase steps as the engine's first frames do.
+TEST_F(LoopTest, ResetStepPhaseStepsAsTheFirstFramesDo) {
+    for (int before = 0; before < 6; ++before) {
+        Engine::Start(EngineConfig{});
+        Engine::RunFrames(before);
+        Engine::ResetStepPhase();
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            Engine::Frame();
+            steps.push_back(Engine::FixedStepsLastFrame());
+        }
+        EXPECT_EQ(steps, (std::vector<int>{0, 1, 1, 1, 1, 1})) << before << " frames before";
+    }
+}
+
 TEST_F(LoopTest, ClocksInsideAndOutsideFixedSteps) {
     struct ClockProbe : Cloneable<ClockProbe> {
         float fixedDelta = -1, fixedGameTime = -1;
