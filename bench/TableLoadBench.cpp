@@ -1,6 +1,7 @@
 // The table registry loading the whole shipped TBL set: milliseconds per load (the first, cold
-// load beside the average of all) and peak memory.
-// Target: under 30 ms for the cold load, under 64 MiB for the full set.
+// load, which also reads the files, beside the average of all), the cold load's processor time
+// (the wall time also counts the time other processes held the core) and peak memory.
+// Target: under 15 ms for the cold load, under 64 MiB for the full set.
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -37,13 +40,24 @@ int main() {
     }
     const long before = PeakKiB();
     const int runs = 10;
-    double total = 0, worst = 0, cold = 0;
+    double total = 0, worst = 0, cold = 0, coldCpu = 0;
+    long coldFaults = 0;
     size_t tables = 0, failed = 0;
     for (int i = 0; i < runs; ++i) {
         engine::Log::Clear();
+        timespec cpuStart{}, cpuEnd{};
+        rusage usageStart{}, usageEnd{};
+        getrusage(RUSAGE_SELF, &usageStart);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
         auto start = std::chrono::steady_clock::now();
         AppTables::Initialize();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
+        getrusage(RUSAGE_SELF, &usageEnd);
+        if (i == 0) coldFaults = usageEnd.ru_minflt - usageStart.ru_minflt;
+        if (i == 0)
+            coldCpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 +
+                      static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
         tables = TableManager::Inst().Tables().size();
         failed = TableManager::Inst().Failed().size();
         AppTables::Destroy();
@@ -66,6 +80,7 @@ int main() {
     std::printf("tables loaded: %zu (%zu failed)\n", tables, failed);
     std::printf("full load: %.2f ms cold, %.2f ms average, %.2f ms worst over %d runs\n", cold, total / runs, worst,
                 runs);
+    std::printf("cold load by processor time: %.2f ms (target 15), %ld page faults\n", coldCpu, coldFaults);
     std::printf("peak memory: %.1f MiB (%.1f MiB before loading)\n", peak / 1024.0, before / 1024.0);
     for (size_t i = 0; i < each.size() && i < 5; ++i) std::printf("  %8.2f ms  %s\n", each[i].first, each[i].second.c_str());
     engine::Engine::Shutdown();

@@ -132,7 +132,7 @@ void ResourceCacheManager::AnalyseSide(Match::Team* team, int side) {
     const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(info.teamGroupTID);
     // The list row's uniform value names the group in older data; the club's own group otherwise.
     const TeamGroupData* group = club ? TeamGroupTBL::GetData().Find(club->teamUniform) : nullptr;
-    if (!group && club) group = club->teamGroupData;
+    if (!group && club) group = club->teamGroupData();
     if (!group) return;
     useTeamStringTID[static_cast<size_t>(side)] = group->teamNameShortNo;
 

@@ -6,6 +6,8 @@
 #include "tables/TablePoint.h"
 #include "tables/TableRow.h"
 
+#include <string_view>
+
 namespace {
 
 CameraData ReadShot(const TableRow& row) {
@@ -74,7 +76,7 @@ bool CameraDataTBL::LoadData(const std::string& path, const std::string& file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     ReadVersion(reader, "CAM");
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) lstData.push_back(ReadShot(TableRow(reader, cells)));
     reader.Close();
     return true;
@@ -84,7 +86,7 @@ bool CameraDataTBL::LoadData_DOF(const std::string& path, const std::string& fil
     TableReader reader;
     if (!reader.Open(path, file)) return false;
     ReadVersion(reader, "DOF");
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         int no = row.Int(0);

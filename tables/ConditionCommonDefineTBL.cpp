@@ -6,6 +6,7 @@
 #include "tables/TableRow.h"
 
 #include <vector>
+#include <string_view>
 
 int ConditionCommonDefineTBL::GetData(ConditionCommonDefineData ruleValue) {
     const ConditionCommonDefineTBL& table = Inst();
@@ -28,7 +29,7 @@ std::string ConditionCommonDefineTBL::ToString() const {
 bool ConditionCommonDefineTBL::LoadData(const std::string& path, const std::string& file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     if (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         for (int k = 0; k < row.Count(); ++k) {

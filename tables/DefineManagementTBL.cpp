@@ -7,6 +7,7 @@
 #include "tables/TableRow.h"
 
 #include <vector>
+#include <string_view>
 
 int DefineManagementTBL::GetData(DefineManagementData index) {
     const DefineManagementTBL& table = Inst();
@@ -30,7 +31,7 @@ std::string DefineManagementTBL::ToString() const {
 bool DefineManagementTBL::LoadData(const std::string& path, const std::string& file) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     if (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         for (int i = 0; i < row.Count(); ++i)

@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include <string_view>
 
 template <engine::NamedEnum E, int N>
 class DifficultyTable : public ITable {
@@ -38,7 +39,7 @@ public:
         if (!reader.Open(path, file)) return false;
         // One to five columns; kept local so every index below is known to stay in the array.
         const int columns = std::clamp(fileColumns_, 1, kLevelCount);
-        std::vector<std::string> cells;
+        std::vector<std::string_view> cells;
         for (int n = 0; reader.ReadLine(cells); ++n) {
             TableRow row(reader, cells);
             std::array<float, kLevelCount> values{};

@@ -20,6 +20,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include <string_view>
 
 enum class FixedVectorLayout { FirstLine, OneValuePerLine };
 
@@ -38,7 +39,7 @@ public:
     bool LoadData(const std::string& path, const std::string& file) {
         TableReader reader;
         if (!reader.Open(path, file)) return false;
-        std::vector<std::string> cells;
+        std::vector<std::string_view> cells;
         if (layout_ == FixedVectorLayout::FirstLine) {
             if (reader.ReadLine(cells)) {
                 TableRow row(reader, cells);

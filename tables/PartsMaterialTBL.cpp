@@ -3,6 +3,8 @@
 #include "presentation/ShaderConvert.h"
 #include "tables/TableLoad.h"
 
+#include <string_view>
+
 using Vark::Models::Graphics::GetShaderConvert;
 using Vark::Models::Graphics::IShaderConvert;
 
@@ -28,7 +30,7 @@ bool PartsMaterialTBL::LoadData(const std::string& path, const std::string& file
     std::vector<std::string> textures(static_cast<size_t>(textureCount));
     std::vector<int> colors(static_cast<size_t>(colorCount));
     std::vector<float> values(static_cast<size_t>(valueCount));
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         PartsMaterialData data;

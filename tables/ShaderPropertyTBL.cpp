@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <string_view>
 
 namespace {
 
@@ -66,7 +67,7 @@ bool ShaderPropertyTBL::LoadData(const std::string& path, const std::string& fil
     std::vector<bool> textures(static_cast<size_t>(convert->shaderTextureCount()));
     std::vector<bool> colors(static_cast<size_t>(convert->shaderColorCount()));
     std::vector<bool> values(static_cast<size_t>(convert->shaderValueCount()));
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         ShaderProperty data;

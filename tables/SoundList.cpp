@@ -6,6 +6,8 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <string_view>
+
 std::string SoundList::ToString() const { return engine::Format("{0}({1})", tblName, Count()); }
 
 bool SoundList::Load(const std::string& path) {
@@ -21,7 +23,7 @@ bool SoundList::Load(const std::string& path, const std::string& file) {
 }
 
 bool SoundList::LoadData(TableReader& reader) {
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         SoundData data;

@@ -6,6 +6,8 @@
 #include "tables/TableReader.h"
 #include "tables/TableRow.h"
 
+#include <string_view>
+
 std::string StringList::ToString() const { return engine::Format("{0}({1})", tblName, Count()); }
 
 bool StringList::Load(const std::string& path) {
@@ -21,7 +23,7 @@ bool StringList::Load(const std::string& path, const std::string& file) {
 }
 
 bool StringList::LoadData(TableReader& reader) {
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         StringData data;

@@ -14,6 +14,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ template <class OnRow>
 bool EachRow(const std::string& path, const std::string& file, OnRow&& onRow) {
     TableReader reader;
     if (!reader.Open(path, file)) return false;
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadLine(cells)) {
         TableRow row(reader, cells);
         onRow(row);

@@ -89,7 +89,7 @@ bool TableReader::Open(const std::string& path, const std::string& file) {
         engine::Log::Error(engine::Format("Table open falied! >> file : {0}/{1}", path, file));
         return false;
     }
-    return Adopt(asset->Bytes(), path + "/" + file);
+    return Adopt(asset, path + "/" + file);
 }
 
 bool TableReader::Open(const std::string& path) {
@@ -99,7 +99,7 @@ bool TableReader::Open(const std::string& path) {
         engine::Log::Error(engine::Format("Table open falied! >> file : {0}", path));
         return false;
     }
-    return Adopt(asset->Bytes(), path);
+    return Adopt(asset, path);
 }
 
 bool TableReader::Open(std::unique_ptr<TextReader> reader, const std::string& key) {
@@ -114,8 +114,8 @@ bool TableReader::Open(std::unique_ptr<TextReader> reader, const std::string& ke
     return engine::Contains(line, key);
 }
 
-bool TableReader::Adopt(const std::vector<uint8_t>& bytes, std::string source) {
-    ms_ = bytes;
+bool TableReader::Adopt(engine::Ref<engine::TextAsset> asset, std::string source) {
+    ms_ = std::move(asset);
     sr_ = OverBytes();
     source_ = std::move(source);
     lineNumber_ = 0;
@@ -123,7 +123,9 @@ bool TableReader::Adopt(const std::vector<uint8_t>& bytes, std::string source) {
 }
 
 std::unique_ptr<TableReader::TextReader> TableReader::OverBytes() const {
-    return TextReader::Over(std::string_view(reinterpret_cast<const char*>(ms_->data()), ms_->size()));
+    if (!ms_) return nullptr;
+    const std::vector<uint8_t>& bytes = ms_->Bytes();
+    return TextReader::Over(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool TableReader::NextLine(std::string_view& line) {
@@ -131,6 +133,39 @@ bool TableReader::NextLine(std::string_view& line) {
     if (!sr_ || !sr_->ReadLine(line)) return false;
     ++lineNumber_;
     return !line.empty();
+}
+
+bool TableReader::ReadLine(std::vector<std::string_view>& cells) {
+    std::string_view line;
+    cells.clear();
+    if (!NextLine(line)) return false;
+    const char* const data = line.data();
+    const size_t size = line.size();
+    size_t start = 0, at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time, every comma of a word at once: the high bit of each byte that
+        // is a comma, exactly (no borrow runs into the next byte).
+        constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+        constexpr uint64_t kCommas = 0x0101010101010101ull * static_cast<uint64_t>(',');
+        for (; size - at >= 8; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, data + at, sizeof word);
+            const uint64_t x = word ^ kCommas;
+            uint64_t commas = ~(((x & kLows) + kLows) | x | kLows);
+            for (; commas != 0; commas &= commas - 1) {
+                const size_t comma = at + static_cast<size_t>(std::countr_zero(commas) >> 3);
+                cells.emplace_back(data + start, comma - start);
+                start = comma + 1;
+            }
+        }
+    }
+    for (; at < size; ++at)
+        if (data[at] == ',') {
+            cells.emplace_back(data + start, at - start);
+            start = at + 1;
+        }
+    cells.emplace_back(data + start, size - start);
+    return true;
 }
 
 bool TableReader::ReadLine(std::vector<std::string>& cells) {
@@ -188,5 +223,5 @@ bool TableReader::ReadVersion(int& version) {
 
 void TableReader::Close() {
     sr_.reset();
-    ms_.reset();
+    ms_ = nullptr;
 }

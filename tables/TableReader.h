@@ -6,15 +6,16 @@
 //
 //   TableReader reader;
 //   if (!reader.Open("TBL", "StringTip")) return false;
-//   std::vector<std::string> cells;
+//   std::vector<std::string_view> cells;
 //   while (reader.ReadLine(cells)) {
 //       TableRow row(reader, cells);
 //       ... row.Int(0), row.Text(1) ...
 //   }
 //   reader.Close();
+#include "engine/core/Asset.h"
+
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,9 @@ public:
     bool Open(std::unique_ptr<TextReader> reader, const std::string& key);
 
     // The next row cut at commas; false (cells empty) with no reader, at the end, or at the
-    // first empty line. The strings of `cells` are reused from row to row.
+    // first empty line. The views point into the reader's text: valid until it closes.
+    bool ReadLine(std::vector<std::string_view>& cells);
+    // The same cut into strings, reused from row to row.
     bool ReadLine(std::vector<std::string>& cells);
     // The raw next line; false with no reader, at the end, or when the line is empty.
     bool ReadLine(std::string& line);
@@ -86,14 +89,18 @@ public:
     int lineNumber() const { return lineNumber_; }
 
 private:
-    bool Adopt(const std::vector<uint8_t>& bytes, std::string source);
+    friend class TableRow;
+    // Reads the asset's bytes in place: they stay with the asset, which no table load drops.
+    bool Adopt(engine::Ref<engine::TextAsset> asset, std::string source);
     // The next line as a view; false with no reader, at the end, or when the line is empty.
     bool NextLine(std::string_view& line);
-    // A text reader over the kept bytes, from their start.
+    // A text reader over the asset's bytes, from their start; none once the asset is gone.
     std::unique_ptr<TextReader> OverBytes() const;
 
-    std::optional<std::vector<uint8_t>> ms_;
+    engine::Ref<engine::TextAsset> ms_;
     std::unique_ptr<TextReader> sr_;
     std::string source_;
     int lineNumber_ = 0;
+    // The text cells the rows copied out of their views, one slot per column.
+    mutable std::vector<std::string> texts_;
 };

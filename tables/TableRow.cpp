@@ -3,17 +3,33 @@
 #include "engine/core/Parse.h"
 #include "tables/TableReader.h"
 
-TableRow::TableRow(const TableReader& reader, const std::vector<std::string>& cells)
+TableRow::TableRow(const TableReader& reader, const std::vector<std::string_view>& cells)
     : reader_(&reader), line_(reader.lineNumber()), cells_(cells) {}
 
+TableRow::TableRow(const TableReader& reader, const std::vector<std::string>& cells)
+    : reader_(&reader), line_(reader.lineNumber()), ownCells_(cells.begin(), cells.end()), cells_(ownCells_),
+      strings_(&cells) {}
+
 TableRow::TableRow(std::string source, int line, const std::vector<std::string>& cells)
-    : ownSource_(std::move(source)), line_(line), cells_(cells) {}
+    : ownSource_(std::move(source)), line_(line), ownCells_(cells.begin(), cells.end()), cells_(ownCells_),
+      strings_(&cells) {}
 
 const std::string& TableRow::source() const { return reader_ ? reader_->source() : ownSource_; }
 
-template <class Parse>
-auto TableRow::ParseCell(int column, Parse parse, const std::source_location& site) const {
-    const std::string& cell = Text(column, site);
+std::string_view TableRow::Cell(int column, const std::source_location& site) const {
+    if (column < 0 || column >= Count())
+        Fail(column, engine::Format("the row has {0} cells", Count()), site);
+    return cells_[static_cast<size_t>(column)];
+}
+
+// A cell that parses takes the quiet parse alone; any other runs the throwing parse, whose
+// failure (or the missing column) names the row.
+template <class T>
+T TableRow::Number(int column, bool (*tryParse)(std::string_view, T&), T (*parse)(std::string_view),
+                   const std::source_location& site) const {
+    T value{};
+    if (column >= 0 && column < Count() && tryParse(cells_[static_cast<size_t>(column)], value)) return value;
+    const std::string_view cell = Cell(column, site);
     try {
         return parse(cell);
     } catch (const engine::Exception& failure) {
@@ -21,44 +37,36 @@ auto TableRow::ParseCell(int column, Parse parse, const std::source_location& si
     }
 }
 
-// A cell that parses takes the quiet parse alone; any other runs the throwing parse, whose
-// failure (or the missing column) names the row.
-template <class T, class Parse>
-T TableRow::Number(int column, bool (*tryParse)(std::string_view, T&), Parse parse,
-                   const std::source_location& site) const {
-    T value{};
-    if (column >= 0 && column < Count() && tryParse(cells_[static_cast<size_t>(column)], value)) return value;
-    return ParseCell(column, parse, site);
-}
-
-int32_t TableRow::Int(int column, std::source_location site) const {
-    return Number(column, engine::TryParseInt32, [](const std::string& c) { return engine::ParseInt32(c); }, site);
-}
-
 int64_t TableRow::Long(int column, std::source_location site) const {
-    return Number(column, engine::TryParseInt64, [](const std::string& c) { return engine::ParseInt64(c); }, site);
+    return Number(column, engine::TryParseInt64, &engine::ParseInt64, site);
 }
 
 uint8_t TableRow::Byte(int column, std::source_location site) const {
-    return Number(column, engine::TryParseByte, [](const std::string& c) { return engine::ParseByte(c); }, site);
+    return Number(column, engine::TryParseByte, &engine::ParseByte, site);
 }
 
 int16_t TableRow::Short(int column, std::source_location site) const {
-    return Number(column, engine::TryParseInt16, [](const std::string& c) { return engine::ParseInt16(c); }, site);
-}
-
-float TableRow::Float(int column, std::source_location site) const {
-    return Number(column, engine::TryParseFloat, [](const std::string& c) { return engine::ParseFloat(c); }, site);
+    return Number(column, engine::TryParseInt16, &engine::ParseInt16, site);
 }
 
 bool TableRow::Bool(int column, std::source_location site) const {
-    return Number(column, engine::TryParseBool, [](const std::string& c) { return engine::ParseBool(c); }, site);
+    return Number(column, engine::TryParseBool, &engine::ParseBool, site);
 }
 
+template int32_t TableRow::Number(int, bool (*)(std::string_view, int32_t&), int32_t (*)(std::string_view),
+                                  const std::source_location&) const;
+template float TableRow::Number(int, bool (*)(std::string_view, float&), float (*)(std::string_view),
+                                const std::source_location&) const;
+
 const std::string& TableRow::Text(int column, std::source_location site) const {
-    if (column < 0 || column >= Count())
-        Fail(column, engine::Format("the row has {0} cells", Count()), site);
-    return cells_[static_cast<size_t>(column)];
+    const std::string_view cell = Cell(column, site);
+    if (strings_) return (*strings_)[static_cast<size_t>(column)];
+    // A view row always has its reader, whose slots are reused from row to row.
+    std::vector<std::string>& texts = reader_->texts_;
+    if (texts.size() < cells_.size()) texts.resize(cells_.size());
+    std::string& text = texts[static_cast<size_t>(column)];
+    text.assign(cell);
+    return text;
 }
 
 void TableRow::Fail(const std::string& reason, std::source_location site) const {

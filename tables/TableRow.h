@@ -5,10 +5,12 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
+#include "engine/core/Parse.h"
 #include "tables/TableException.h"
 
 #include <cstdint>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,47 +19,64 @@ class TableReader;
 
 class TableRow {
 public:
+    // Cells that are views into the reader's text (TableReader::ReadLine): the reader must
+    // outlive the row, and a text cell is copied out only when asked for.
+    TableRow(const TableReader& reader, const std::vector<std::string_view>& cells);
     // The row refers to the reader for its source name: the reader must outlive it.
     TableRow(const TableReader& reader, const std::vector<std::string>& cells);
     // Without a reader (tests, texts already split).
     TableRow(std::string source, int line, const std::vector<std::string>& cells);
     // The row refers to the cells: they must outlive it.
+    TableRow(const TableReader&, std::vector<std::string_view>&&) = delete;
     TableRow(const TableReader&, std::vector<std::string>&&) = delete;
     TableRow(std::string, int, std::vector<std::string>&&) = delete;
+    TableRow(const TableRow&) = delete;
+    TableRow& operator=(const TableRow&) = delete;
 
     int Count() const { return static_cast<int>(cells_.size()); }
-    const std::vector<std::string>& cells() const { return cells_; }
 
     // Optional white space, optional sign, digits: anything else (an empty cell too) is a
     // format error, out of range an overflow error.
-    int32_t Int(int column, std::source_location site = std::source_location::current()) const;
+    int32_t Int(int column, std::source_location site = std::source_location::current()) const {
+        int32_t value;
+        if (static_cast<size_t>(column) < cells_.size() && engine::TryParseInt32(cells_[static_cast<size_t>(column)], value))
+            return value;
+        return Number(column, engine::TryParseInt32, &engine::ParseInt32, site);
+    }
     int64_t Long(int column, std::source_location site = std::source_location::current()) const;
     uint8_t Byte(int column, std::source_location site = std::source_location::current()) const;
     int16_t Short(int column, std::source_location site = std::source_location::current()) const;
-    float Float(int column, std::source_location site = std::source_location::current()) const;
+    float Float(int column, std::source_location site = std::source_location::current()) const {
+        float value;
+        if (static_cast<size_t>(column) < cells_.size() && engine::TryParseFloat(cells_[static_cast<size_t>(column)], value))
+            return value;
+        return Number(column, engine::TryParseFloat, &engine::ParseFloat, site);
+    }
     // "True" or "False" in any letter case.
     bool Bool(int column, std::source_location site = std::source_location::current()) const;
-    // The cell as it stands.
+    // The cell as it stands, valid until the reader's next row.
     const std::string& Text(int column, std::source_location site = std::source_location::current()) const;
 
     // The member's name exactly as spelled, or its number.
     template <engine::NamedEnum E>
     E Enum(int column, std::source_location site = std::source_location::current()) const {
-        const std::string& cell = Text(column, site);
+        const std::string_view cell = Cell(column, site);
         if (auto value = engine::EnumParse<E>(cell)) return *value;
-        Fail(column, engine::Format("'{0}' is not a member", cell), site);
+        Fail(column, engine::Format("'{0}' is not a member", std::string(cell)), site);
     }
 
     // Throws TableException for this row (duplicate keys and other table checks).
     [[noreturn]] void Fail(const std::string& reason, std::source_location site = std::source_location::current()) const;
 
 private:
+    // The cell, or the failure of a column past the row's end.
+    std::string_view Cell(int column, const std::source_location& site) const;
     [[noreturn]] void Fail(int column, const std::string& reason, const std::source_location& site) const;
     [[noreturn]] void Fail(int column, const engine::Exception& inner, const std::source_location& site) const;
-    template <class Parse>
-    auto ParseCell(int column, Parse parse, const std::source_location& site) const;
-    template <class T, class Parse>
-    T Number(int column, bool (*tryParse)(std::string_view, T&), Parse parse, const std::source_location& site) const;
+    // The parse of a cell, its failure named by the row: the quiet parse first.
+    template <class T>
+    T Number(int column, bool (*tryParse)(std::string_view, T&), T (*parse)(std::string_view),
+             const std::source_location& site) const;
 
     const std::string& source() const;
 
@@ -65,5 +84,8 @@ private:
     const TableReader* reader_ = nullptr;
     std::string ownSource_;
     int line_;
-    const std::vector<std::string>& cells_;
+    // The cells; over the strings below when the row was made from strings.
+    std::vector<std::string_view> ownCells_;
+    std::span<const std::string_view> cells_;
+    const std::vector<std::string>* strings_ = nullptr;
 };

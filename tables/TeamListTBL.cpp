@@ -5,6 +5,12 @@
 #include "tables/TeamGroupTBL.h"
 #include "tables/TeamResourceTBL.h"
 
+const TeamGroupData* TeamListData::teamGroupData() const {
+    return teamGroupTID < 1 ? nullptr : TeamGroupTBL::Inst().dicData.Find(teamGroupTID);
+}
+
+const TeamResourceData* TeamListData::teamResourceData() const { return TeamResourceTBL::Inst().dicData.Find(teamTID); }
+
 const TeamListData* TeamListTBL::GetData(int teamTID) {
     const TeamListTBL& table = Inst();
     if (const auto* data = table.dicData.Find(teamTID)) return data->get();
@@ -49,8 +55,9 @@ bool TeamListTBL::LoadData(const std::string& path, const std::string& file) {
         data->teamGround = row.Int(5);
         data->stadiumName = row.Int(6);
         data->stadiumLocation = row.Int(7);
-        data->teamGroupData = TeamGroupTBL::GetData(data->teamGroupTID);
-        data->teamResourceData = TeamResourceTBL::GetData(data->teamTID);
+        // Checked here for the miss lines; read by id later.
+        TeamGroupTBL::GetData(data->teamGroupTID);
+        TeamResourceTBL::GetData(data->teamTID);
         std::shared_ptr<const TeamListData> stored = data;
         TableLoad::AddUnique(dicData, data->teamTID, stored, row);
         // Per club the latest season, kept at the club's first place.

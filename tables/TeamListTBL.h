@@ -1,6 +1,6 @@
 #pragma once
 // TeamListTBL: one row per club and season (file "TeamList"; team id = season year x 100 + club
-// id), linked at load to its club and emblem rows; and per club the row of its latest season.
+// id), with its club and emblem rows by id; and per club the row of its latest season.
 #include "common/Singleton.h"
 #include "engine/core/OrderedMap.h"
 #include "tables/ITable.h"
@@ -21,9 +21,10 @@ public:
     int teamGround = 0;
     int stadiumName = 0;
     int stadiumLocation = 0;
-    // Rows of the club and emblem tables, or none.
-    const TeamGroupData* teamGroupData = nullptr;
-    const TeamResourceData* teamResourceData = nullptr;
+    // The club's and emblem's rows as their tables hold them now, or none: looked up by id on
+    // each call, so a reload of either table (or a failed reload of this one) leaves none stale.
+    const TeamGroupData* teamGroupData() const;
+    const TeamResourceData* teamResourceData() const;
 };
 
 class TeamListTBL : public Singleton<TeamListTBL>, public ITable {

@@ -119,17 +119,20 @@ std::vector<uint8_t> Fs::ReadAllBytes(const std::string& path) {
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) Fail("Could not read file", path, errno);
     if (S_ISDIR(info.st_mode)) Fail("Could not read file", path, EISDIR);
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
+    // Read in place at the size the file has, growing only for a file that grew meanwhile.
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0) + 1);
+    size_t size = 0;
     for (;;) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail("Could not read file", path, errno);
         }
         if (got == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
+        size += static_cast<size_t>(got);
     }
+    bytes.resize(size);
     return bytes;
 }
 

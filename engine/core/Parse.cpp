@@ -1,5 +1,7 @@
 #include "engine/core/Parse.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,24 +38,86 @@ bool TakeSign(std::string_view& text) {
 
 template <class T>
 ParseResult ParseInteger(std::string_view text, T& value) {
+    // The common cell: digits alone, few enough that the type cannot overflow.
+    if (text.size() < static_cast<size_t>(std::numeric_limits<T>::digits10) && !text.empty()) {
+        uint64_t magnitude = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+            if (digit > 9) break;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (i == text.size()) {
+            value = static_cast<T>(magnitude);
+            return ParseResult::Ok;
+        }
+    }
     text = TrimSpaces(text);
     bool negative = TakeSign(text);
     if (text.empty()) return ParseResult::Malformed;
+    // Nineteen digits cannot overflow the magnitude; only a longer run is checked digit by digit.
     uint64_t magnitude = 0;
     bool overflow = false;
-    for (char c : text) {
-        if (!IsDigitChar(c)) return ParseResult::Malformed;
-        uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+    const size_t unchecked = std::min<size_t>(text.size(), 19);
+    for (size_t i = 0; i < unchecked; ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (digit > 9) return ParseResult::Malformed;
+        magnitude = magnitude * 10 + digit;
+    }
+    for (size_t i = unchecked; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (digit > 9) return ParseResult::Malformed;
+        uint64_t next = 0;
+        if (__builtin_mul_overflow(magnitude, uint64_t{10}, &next) || __builtin_add_overflow(next, uint64_t{digit}, &next))
             overflow = true;
         else
-            magnitude = magnitude * 10 + digit;
+            magnitude = next;
     }
     const uint64_t maxPositive = static_cast<uint64_t>(std::numeric_limits<T>::max());
     const uint64_t maxNegative = std::is_signed_v<T> ? maxPositive + 1 : 0;
     if (overflow || magnitude > (negative ? maxNegative : maxPositive)) return ParseResult::Overflow;
     value = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
     return ParseResult::Ok;
+}
+
+// The powers of ten a float (to 1e10) or a double (to 1e22) holds exactly.
+template <class T>
+constexpr int kExactPowers = std::is_same_v<T, float> ? 10 : 22;
+template <class T>
+constexpr uint64_t kExactMantissa = uint64_t{1} << std::numeric_limits<T>::digits;
+template <class T>
+constexpr std::array<T, 23> kPowersOfTen = [] {
+    std::array<T, 23> powers{};
+    T power = 1;
+    for (T& p : powers) p = power, power *= 10;
+    return powers;
+}();
+
+// digits [. digits] whose digits make an integer the type holds exactly, with no more fraction
+// digits than it holds powers of ten exactly: the quotient of two exact values, which IEEE
+// division rounds correctly, so it equals the full conversion. False for any other text.
+template <class T>
+bool ParseSimpleDecimal(std::string_view text, T& value) {
+    uint64_t mantissa = 0;
+    size_t i = 0, digits = 0, fraction = 0;
+    for (; i < text.size(); ++i, ++digits) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (digit > 9) break;
+        mantissa = mantissa * 10 + digit;
+        if (digits > 18) return false;
+    }
+    if (digits == 0) return false;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size()) return false;
+        for (++i; i < text.size(); ++i, ++digits, ++fraction) {
+            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+            if (digit > 9 || digits > 18) return false;
+            mantissa = mantissa * 10 + digit;
+        }
+    }
+    if (mantissa > kExactMantissa<T> || fraction > static_cast<size_t>(kExactPowers<T>)) return false;
+    value = static_cast<T>(mantissa) / kPowersOfTen<T>[fraction];
+    return true;
 }
 
 // digits [. digits] [e [sign] digits], at least one mantissa digit. Gives the decimal order of
@@ -92,6 +156,7 @@ bool CheckFloatSyntax(std::string_view text, int64_t& order) {
 
 template <class T>
 ParseResult ParseFloating(std::string_view text, T& value) {
+    if (ParseSimpleDecimal(text, value)) return ParseResult::Ok;
     text = TrimSpaces(text);
     if (text == "NaN") {
         value = std::numeric_limits<T>::quiet_NaN();
@@ -102,7 +167,7 @@ ParseResult ParseFloating(std::string_view text, T& value) {
     int64_t order = 0;
     if (text == "Infinity") {
         result = std::numeric_limits<T>::infinity();
-    } else {
+    } else if (!ParseSimpleDecimal(text, result)) {
         if (!CheckFloatSyntax(text, order)) return ParseResult::Malformed;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
         if (error == std::errc::result_out_of_range) {

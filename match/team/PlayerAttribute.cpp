@@ -51,14 +51,25 @@ void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
     actorAttrib_ = attrib;
     if (!player) {
         reportPitcher_ = nullptr;
+        reportGeneration_.reset();
         return;
     }
+    FindReport();
+}
+
+void PlayerAttribute::FindReport() const {
     const ReportKey key{player->playerBase ? player->playerBase->cardTID() : 0, PlayerReportPitcherTBL::Generation()};
+    reportGeneration_ = key.generation;
     if (const auto* kept = report.Find(key); kept && *kept) {
         reportPitcher_ = *kept;
         return;
     }
     reportPitcher_ = report.Keep(key) = PlayerReportPitcherTBL::GetData(key.card);
+}
+
+const PlayerReportPitcherData* PlayerAttribute::reportPitcher() const {
+    if (reportGeneration_ && *reportGeneration_ != PlayerReportPitcherTBL::Generation()) FindReport();
+    return reportPitcher_;
 }
 
 PlayerAttribute::StatsKey PlayerAttribute::StatsKeyOf(const PlayerBase& card) {
@@ -188,17 +199,19 @@ const PlayerPitchStat* PlayerAttribute::GetPitch(PitchType type) const {
 // ---- weighted draws ----
 
 int PlayerAttribute::GetRandomPitchTID() const {
-    int slot = WeightedDraw(5, [this](int i) {
+    const PlayerReportPitcherData* row = reportPitcher();
+    int slot = WeightedDraw(5, [this, row](int i) {
         if (pitchValue[static_cast<size_t>(i)].pitchTID <= 0) return 0;
-        return reportPitcher_ ? reportPitcher_->pitchWeight[static_cast<size_t>(i)] : 0;
+        return row ? row->pitchWeight[static_cast<size_t>(i)] : 0;
     });
     return slot < 0 ? GetFirstPitchTID() : pitchValue[static_cast<size_t>(slot)].pitchTID;
 }
 
 int PlayerAttribute::GetRandomPitchCourse() const {
     // Entries 1 to 9 of the course list are the nine courses.
-    int course = WeightedDraw(9, [this](int i) {
-        return reportPitcher_ ? reportPitcher_->courseWeight[static_cast<size_t>(i + 1)] : 0;
+    const PlayerReportPitcherData* row = reportPitcher();
+    int course = WeightedDraw(9, [row](int i) {
+        return row ? row->courseWeight[static_cast<size_t>(i + 1)] : 0;
     });
     return course < 0 ? 4 : course;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class PlayerBase;
 class PlayerReportPitcherData;
@@ -85,7 +86,9 @@ public:
         Slots<1024> defender;
     };
 
-    const PlayerReportPitcherData* reportPitcher() const { return reportPitcher_; }
+    // The card's scouting row as Initialize found it, found again once the table has been
+    // loaded or dropped since (a kept pointer would outlive the row); none before Initialize.
+    const PlayerReportPitcherData* reportPitcher() const;
     // The actor's table; not owned.
     Vark::Mechanism::ActorAttribute* actorAttrib() const { return actorAttrib_; }
 
@@ -163,7 +166,10 @@ private:
 
     Player* player = nullptr;
     std::array<PlayerPitchStat, 5> pitchValue{};
-    const PlayerReportPitcherData* reportPitcher_ = nullptr;
+    // The scouting row and the table's generation it was found in; unset before Initialize.
+    void FindReport() const;
+    mutable const PlayerReportPitcherData* reportPitcher_ = nullptr;
+    mutable std::optional<uint64_t> reportGeneration_;
     Vark::Mechanism::ActorAttribute* actorAttrib_ = nullptr;
 
     mutable Memo<StatsKey, std::array<float, 10>> stats;
@@ -175,7 +181,7 @@ private:
     Memo<Copied> copied;
     Memo<PitchKey> pitchSlots;
     // A found row only; a missing one is looked up (and logged) every time.
-    Memo<ReportKey, const PlayerReportPitcherData*> report;
+    mutable Memo<ReportKey, const PlayerReportPitcherData*> report;
 };
 
 } // namespace Match

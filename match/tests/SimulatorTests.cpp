@@ -15,6 +15,10 @@
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/PlayerReportPitcherTBL.h"
+#include "tables/TableManager.h"
+#include "tables/TeamGroupTBL.h"
+#include "tables/TeamListTBL.h"
+#include "tables/TeamResourceTBL.h"
 #include "testing/SimulatedGameFixture.h"
 
 #include <array>
@@ -1010,6 +1014,54 @@ TEST_F(SimulatorActorTest, ASetUpAfterTheScoutingTableLoadedAgainFindsTheNewRow)
     ASSERT_NE(after, before);
     attribute.Initialize(pitcher->actor->actorAttrib.get());
     EXPECT_EQ(attribute.reportPitcher(), after);
+}
+
+// The tables loaded again in mid-half-inning, once from the shipped files and once with the
+// scouting and club-season files malformed (those two keep their rows while the club and emblem
+// tables load anew): the match plays on, and the pitchers' scouting rows and the club-season rows'
+// links are the rows the tables hold now.
+TEST_F(SimulatorActorTest, AMatchPlaysOnOverAReloadAndAFailedReloadOfItsTables) {
+    auto turns = [this](int n) {
+        for (int turn = 0; turn < n && !info().IsGameEnd(); ++turn) Turn();
+    };
+    auto expectCurrentRows = [this] {
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
+            const PlayerPtr pitcher = team->pitcher();
+            ASSERT_TRUE(pitcher && pitcher->playerAttribute);
+            const PlayerReportPitcherData* row = pitcher->playerAttribute->reportPitcher();
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row, PlayerReportPitcherTBL::GetData(pitcher->cardTID()));
+            EXPECT_EQ(row->reportPitcherTID, pitcher->cardTID());
+        }
+        for (int club : {3, 4}) {
+            const TeamListData* season = TeamListTBL::GetDataByTeamGroupTID(club);
+            ASSERT_NE(season, nullptr);
+            ASSERT_NE(season->teamGroupData(), nullptr);
+            EXPECT_EQ(season->teamGroupData(), TeamGroupTBL::GetData(club));
+            EXPECT_EQ(season->teamGroupData()->teamGroupNo, club);
+            ASSERT_NE(season->teamResourceData(), nullptr);
+            EXPECT_EQ(season->teamResourceData(), TeamResourceTBL::GetData(season->teamTID));
+        }
+    };
+    // Into a half inning with one out, so the same pitcher throws on after the load.
+    turns(5);
+    for (int turn = 0; turn < 40 && info().outCount != 1; ++turn) Turn();
+    ASSERT_EQ(info().outCount, 1);
+    ASSERT_TRUE(AppTables::Initialize());
+    EXPECT_TRUE(TableManager::Inst().Failed().empty());
+    turns(3);
+    expectCurrentRows();
+
+    for (int turn = 0; turn < 40 && info().outCount != 1; ++turn) Turn();
+    ASSERT_EQ(info().outCount, 1);
+    PutTable("PlayerReportPitcher", "x\n");
+    PutTable("TeamList", "x\n");
+    ASSERT_TRUE(AppTables::Initialize());
+    EXPECT_EQ(TableManager::Inst().Failed().size(), 2u);
+    turns(3);
+    expectCurrentRows();
+    turns(2000);
+    EXPECT_TRUE(info().IsGameEnd());
 }
 
 TEST_F(SimulatorActorTest, EveryActorOfAWholeMatchEqualsAFreshOne) {

@@ -201,8 +201,8 @@ TEST_F(ShippedCardDataTest, TeamsHaveTheirClubStadiumUniformAndKits) {
     ASSERT_EQ(TeamListTBL::Count(), 60);
     for (const auto& [teamTID, team] : TeamListTBL::GetDicData(false)) {
         SCOPED_TRACE(teamTID);
-        EXPECT_NE(team->teamGroupData, nullptr);
-        EXPECT_NE(team->teamResourceData, nullptr);
+        EXPECT_NE(team->teamGroupData(), nullptr);
+        EXPECT_NE(team->teamResourceData(), nullptr);
         EXPECT_EQ(teamTID % 100, team->teamGroupTID);
         EXPECT_NE(StadiumTBL::GetData(team->teamGround), nullptr);
         EXPECT_TRUE(HasText(team->stadiumName));

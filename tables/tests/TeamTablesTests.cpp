@@ -62,9 +62,9 @@ TEST_F(TeamTablesTest, SeasonsLinkTheirClubAndKeepEachClubsLatest) {
     EXPECT_EQ(TeamListTBL::Inst().ToString(), "TeamListTBL(3,2)");
     EXPECT_EQ(TeamListTBL::GetDataByTeamGroupTID(7)->teamTID, 202007);
     EXPECT_EQ(TeamListTBL::GetDataByYear(7, 2019)->teamTID, 201907);
-    EXPECT_EQ(TeamListTBL::GetData(202007)->teamGroupData, TeamGroupTBL::GetData(7));
-    EXPECT_EQ(TeamListTBL::GetData(202007)->teamResourceData, TeamResourceTBL::GetData(202007));
-    EXPECT_EQ(TeamListTBL::GetData(201908)->teamGroupData, nullptr);
+    EXPECT_EQ(TeamListTBL::GetData(202007)->teamGroupData(), TeamGroupTBL::GetData(7));
+    EXPECT_EQ(TeamListTBL::GetData(202007)->teamResourceData(), TeamResourceTBL::GetData(202007));
+    EXPECT_EQ(TeamListTBL::GetData(201908)->teamGroupData(), nullptr);
     engine::Log::Clear();
     EXPECT_EQ(TeamListTBL::GetDataByYear(7, 2018), nullptr);
     EXPECT_EQ(TeamListTBL::GetDataByTeamGroupTID(9), nullptr);
