@@ -9,6 +9,7 @@
 //     "curves": [ {"path": "Child/Name", "property": "localPosition.y", "keys": [[0, 0], [0.5, 1]]} ],
 //     "wrapMode": "Once" | "Loop" | "PingPong" | "ClampForever" }
 //
+// Numbers must be finite as floats and "int" an int; "wrapMode" is a member name.
 // "length" (> 0) is required; "name" defaults to the resource's name, "loop" to false,
 // "wrapMode" to Loop for a looping clip and Once otherwise. Event times lie in [0, length];
 // key times do not decrease (two keys at one time make a step). Curve properties:
