@@ -297,10 +297,17 @@ TEST_F(PhysicsTest, GeometryBeyondAFloatIsRefused) {
         EXPECT_TRUE(LogContains(c.logged)) << c.what;
         EXPECT_TRUE(mesh.vertices()[2] == Vector3(1, 0, 0)) << c.what << ": the old data stays";
     }
+    // Two upright triangles at x -1 and 1: scaled along x, each stays finite while the span
+    // between them does not.
+    auto pair = std::make_unique<Mesh>("Pair");
+    ASSERT_TRUE(pair->SetData({{-1, 0, 0}, {-1, 0, 1}, {-1, 1, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}}, {0, 1, 2, 3, 4, 5}));
     Log::Clear();
+    MeshObject("Pair", 0, Resources::Register("Test/Pair", std::move(pair)), Vector3(0, 0, 0), Vector3(), Vector3(2e38f, 1, 1));
+    // One quad whose own edges overflow once scaled.
     MeshObject("Wide", 0, Quad(), Vector3(0, 0, 0), Vector3(), Vector3(3e38f, 1, 1));
     MeshObject("Floor", 0, Quad(), Vector3(0, -1, 0), Vector3(), Vector3(10, 1, 10));
     EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), 100)), "Floor");
+    EXPECT_TRUE(LogContains("mesh collider of 'Pair' reaches beyond what a float holds"));
     EXPECT_TRUE(LogContains("mesh collider of 'Wide' reaches beyond what a float holds"));
 }
 
