@@ -93,6 +93,8 @@ public:
     // time from the start of playback), in the order it passes them: loops repeat the clip,
     // ping-pong plays it forth and back, other modes play it once. The interval is open at
     // `from` unless includeFrom; times within a ten-thousandth of the length count as reached.
+    // One call passes at most 1,001 cycles (more means a runaway time step or a clip too short
+    // for its cycles to be told apart).
     std::vector<AnimationEvent> EventsPassed(double from, double to, bool includeFrom, WrapMode mode) const;
 
     // Null and an error line naming `source` when the JSON does not describe a clip.
