@@ -7,7 +7,7 @@ void Attribute::RegisterReader() {
         "Attribute", [](const engine::Ref<engine::Object>& object, const nlohmann::json& fields,
                         const engine::ObjectDataContext& context) {
             const std::string name = context.ReadString(fields, "attribute", engine::EnumName(MeshAttribute::NN_Normal));
-            std::optional<MeshAttribute> kind = engine::EnumParse<MeshAttribute>(name);
+            std::optional<MeshAttribute> kind = engine::EnumFromName<MeshAttribute>(name);
             if (!kind) {
                 context.Error("unknown surface attribute '" + name + "'");
                 return false;

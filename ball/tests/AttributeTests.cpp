@@ -16,12 +16,13 @@ protected:
     }
 };
 
-TEST_F(AttributeTest, TheReaderTakesTheSurfaceByNameAndRefusesAnUnknownOne) {
+TEST_F(AttributeTest, TheReaderTakesTheSurfaceByNameAndRefusesAnUnknownOneOrANumber) {
     Attribute::RegisterReader();
     engine::Resources::Register("Scenes/Park", std::make_unique<engine::TextAsset>("Park", R"({"objects": [
         {"name": "Fence", "components": [{"type": "Attribute", "attribute": "FS_Fence", "targetID": 7}]},
         {"name": "Plain", "components": [{"type": "Attribute"}]},
-        {"name": "Odd", "components": [{"type": "Attribute", "attribute": "XX_Nothing"}]}]})"));
+        {"name": "Odd", "components": [{"type": "Attribute", "attribute": "XX_Nothing"}]},
+        {"name": "Numbered", "components": [{"type": "Attribute", "attribute": "99"}]}]})"));
     engine::Scenes::LoadNow("Park", engine::LoadSceneMode::Single);
     engine::Ref<Attribute> fence = engine::Object::Find("Fence")->GetComponent<Attribute>();
     ASSERT_TRUE(fence);
@@ -33,6 +34,9 @@ TEST_F(AttributeTest, TheReaderTakesTheSurfaceByNameAndRefusesAnUnknownOne) {
     EXPECT_EQ(plain->targetID, 0);
     EXPECT_FALSE(engine::Object::Find("Odd")->GetComponent<Attribute>());
     EXPECT_TRUE(LogContains("unknown surface attribute 'XX_Nothing'"));
+    // A number is no surface, in the enum or not.
+    EXPECT_FALSE(engine::Object::Find("Numbered")->GetComponent<Attribute>());
+    EXPECT_TRUE(LogContains("unknown surface attribute '99'"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -47,17 +48,16 @@ constexpr PropertyName PropertyNames[] = {
     {"color.a", CurveProperty::ColorA},
 };
 
-bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
-
-// Reads an optional finite number; false (with `error` set) when present but not one.
+// Reads an optional number a float holds; false (with `error` set) when present but not one.
 bool ReadNumber(const Json& data, const char* key, float& out, std::string& error) {
     auto it = data.find(key);
     if (it == data.end()) return true;
-    if (!IsFiniteNumber(*it)) {
+    auto value = JsonFloat(*it);
+    if (!value) {
         error = Format("\"{0}\" is not a finite number", key);
         return false;
     }
-    out = it->get<float>();
+    out = *value;
     return true;
 }
 
@@ -79,11 +79,12 @@ bool ReadEvent(const Json& data, float length, AnimationEvent& event, std::strin
         return false;
     }
     if (auto i = data.find("int"); i != data.end()) {
-        if (!i->is_number_integer() || i->get<int64_t>() < INT32_MIN || i->get<int64_t>() > INT32_MAX) {
+        auto value = JsonInt(*i);
+        if (!value) {
             error = Format("event '{0}': \"int\" is not an integer", event.functionName);
             return false;
         }
-        event.intParameter = i->get<int>();
+        event.intParameter = *value;
     }
     if (auto s = data.find("string"); s != data.end()) {
         if (!s->is_string()) {
@@ -121,11 +122,13 @@ bool ReadCurve(const Json& data, ClipCurve& curve, std::string& error) {
         return false;
     }
     for (const Json& key : *keys) {
-        if (!key.is_array() || key.size() != 2 || !IsFiniteNumber(key[0]) || !IsFiniteNumber(key[1])) {
+        auto time = key.is_array() && key.size() == 2 ? JsonFloat(key[0]) : std::nullopt;
+        auto value = key.is_array() && key.size() == 2 ? JsonFloat(key[1]) : std::nullopt;
+        if (!time || !value) {
             error = Format("curve '{0}' of '{1}': a key is not [time, value]", property, curve.path);
             return false;
         }
-        Keyframe frame{key[0].get<float>(), key[1].get<float>()};
+        Keyframe frame{*time, *value};
         if (!curve.keys.empty() && frame.time < curve.keys.back().time) {
             error = Format("curve '{0}' of '{1}': key times go back", property, curve.path);
             return false;
@@ -153,7 +156,8 @@ std::unique_ptr<AnimationClip> ReadClip(const Json& data, const std::string& fal
         return nullptr;
     }
     auto length = data.find("length");
-    if (length == data.end() || !IsFiniteNumber(*length) || length->get<float>() <= 0) {
+    std::optional<float> seconds = length == data.end() ? std::nullopt : JsonFloat(*length);
+    if (!seconds || *seconds <= 0) {
         error = Format("clip '{0}' needs a \"length\" above 0", name);
         return nullptr;
     }
@@ -165,19 +169,22 @@ std::unique_ptr<AnimationClip> ReadClip(const Json& data, const std::string& fal
         }
         loop = l->get<bool>();
     }
-    auto clip = std::make_unique<AnimationClip>(name, length->get<float>(), loop);
+    auto clip = std::make_unique<AnimationClip>(name, *seconds, loop);
     if (auto v = data.find("velocity"); v != data.end()) {
-        if (!v->is_array() || v->size() != 3 || !IsFiniteNumber((*v)[0]) || !IsFiniteNumber((*v)[1]) || !IsFiniteNumber((*v)[2])) {
+        const bool three = v->is_array() && v->size() == 3;
+        auto x = three ? JsonFloat((*v)[0]) : std::nullopt, y = three ? JsonFloat((*v)[1]) : std::nullopt,
+             z = three ? JsonFloat((*v)[2]) : std::nullopt;
+        if (!x || !y || !z) {
             error = Format("clip '{0}': \"velocity\" is not three numbers", name);
             return nullptr;
         }
-        clip->velocity = Vector3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
+        clip->velocity = Vector3(*x, *y, *z);
     }
     if (!ReadNumber(data, "yawRate", clip->yawRate, error)) return nullptr;
     if (auto w = data.find("wrapMode"); w != data.end()) {
-        auto mode = w->is_string() ? EnumParse<WrapMode>(w->get<std::string>()) : std::nullopt;
-        if (!mode || !w->is_string() || std::isdigit(static_cast<unsigned char>(w->get<std::string>().front()))) {
-            error = Format("clip '{0}': unknown \"wrapMode\" {1}", name, w->dump());
+        auto mode = w->is_string() ? EnumFromName<WrapMode>(w->get<std::string>()) : std::nullopt;
+        if (!mode) {
+            error = Format("clip '{0}': unknown \"wrapMode\" {1}", name, JsonExcerpt(*w));
             return nullptr;
         }
         clip->wrapMode = *mode;
@@ -266,10 +273,12 @@ std::vector<AnimationEvent> AnimationClip::EventsPassed(double from, double to, 
         return passed;
     }
     const double period = mode == WrapMode::PingPong ? 2 * length : length;
-    double first = std::floor(std::max(lo, 0.0) / period);
-    double last = std::min(std::floor(hi / period), first + MaxCyclesPerStep);
-    for (double cycle = first; cycle <= last; ++cycle) {
-        const double start = cycle * period;
+    const double first = std::floor(std::max(lo, 0.0) / period);
+    // Counted apart from the cycle number: far out, adding one to it changes nothing.
+    const double cycles = std::min(std::floor(hi / period) - first, MaxCyclesPerStep);
+    if (!(cycles >= 0)) return passed;
+    for (int n = 0; n <= static_cast<int>(cycles); ++n) {
+        const double start = (first + n) * period;
         for (const AnimationEvent& event : events_) take(start + event.time, event);
         if (mode != WrapMode::PingPong) continue;
         // Back again: the ends are passed once, at the turn and at the next cycle's start.

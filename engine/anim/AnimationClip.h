@@ -9,6 +9,7 @@
 //     "curves": [ {"path": "Child/Name", "property": "localPosition.y", "keys": [[0, 0], [0.5, 1]]} ],
 //     "wrapMode": "Once" | "Loop" | "PingPong" | "ClampForever" }
 //
+// Numbers must be finite as floats and "int" an int; "wrapMode" is a member name.
 // "length" (> 0) is required; "name" defaults to the resource's name, "loop" to false,
 // "wrapMode" to Loop for a looping clip and Once otherwise. Event times lie in [0, length];
 // key times do not decrease (two keys at one time make a step). Curve properties:
@@ -92,6 +93,8 @@ public:
     // time from the start of playback), in the order it passes them: loops repeat the clip,
     // ping-pong plays it forth and back, other modes play it once. The interval is open at
     // `from` unless includeFrom; times within a ten-thousandth of the length count as reached.
+    // One call passes at most 1,001 cycles (more means a runaway time step or a clip too short
+    // for its cycles to be told apart).
     std::vector<AnimationEvent> EventsPassed(double from, double to, bool includeFrom, WrapMode mode) const;
 
     // Null and an error line naming `source` when the JSON does not describe a clip.

@@ -7,6 +7,7 @@
 #include "engine/core/Bundle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
@@ -48,7 +49,7 @@ bool ReadClipAnimation(const Ref<Object>& object, const Json& fields, const Obje
         for (const Json& path : clips->is_array() ? *clips : Json::array()) {
             auto clip = path.is_string() ? Resources::Load<AnimationClip>(path.get<std::string>()) : Ref<AnimationClip>();
             if (!clip) {
-                context.Error(Format("no animation clip {0}", path.dump()));
+                context.Error(Format("no animation clip {0}", JsonExcerpt(path)));
                 continue;
             }
             animation->AddClip(clip, clip->Name());

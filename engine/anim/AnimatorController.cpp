@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ struct ReadError {
 
 [[noreturn]] void Refuse(std::string message) { throw ReadError{std::move(message)}; }
 
-bool IsFinite(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
+// Reading walks a machine level per call and copies behaviour fields, which also recurses.
+constexpr int MaxMachineDepth = 32;
+constexpr int MaxFieldsDepth = 32;
 
 std::string ReadName(const Json& data, const std::string& what) {
     auto name = data.find("name");
@@ -36,8 +39,9 @@ std::string ReadName(const Json& data, const std::string& what) {
 float ReadFloat(const Json& data, const char* key, float fallback, const std::string& owner) {
     auto it = data.find(key);
     if (it == data.end()) return fallback;
-    if (!IsFinite(*it)) Refuse(Format("{0}: \"{1}\" is not a finite number", owner, key));
-    return it->get<float>();
+    auto value = JsonFloat(*it);
+    if (!value) Refuse(Format("{0}: \"{1}\" is not a finite number", owner, key));
+    return *value;
 }
 
 bool ReadBool(const Json& data, const char* key, bool fallback, const std::string& owner) {
@@ -100,17 +104,16 @@ private:
         p.name = ReadName(data, "a parameter");
         std::string owner = Format("parameter '{0}'", p.name);
         auto type = data.contains("type") && data["type"].is_string()
-                        ? EnumParse<AnimatorControllerParameterType>(data["type"].get<std::string>())
+                        ? EnumFromName<AnimatorControllerParameterType>(data["type"].get<std::string>())
                         : std::nullopt;
-        if (!type || std::isdigit(static_cast<unsigned char>(data["type"].get<std::string>().front())))
-            Refuse(owner + " has no known \"type\"");
+        if (!type) Refuse(owner + " has no known \"type\"");
         p.type = *type;
         if (auto d = data.find("default"); d != data.end()) {
             if (d->is_boolean()) {
                 p.defaultBool = d->get<bool>();
                 p.defaultFloat = p.defaultBool ? 1.0f : 0.0f;
-            } else if (IsFinite(*d)) {
-                p.defaultFloat = d->get<float>();
+            } else if (auto number = JsonFloat(*d)) {
+                p.defaultFloat = *number;
                 p.defaultBool = p.defaultFloat != 0;
             } else {
                 Refuse(owner + ": \"default\" is not a number or true/false");
@@ -145,7 +148,7 @@ private:
         if (machine == data.end() || !machine->is_object()) Refuse(owner + " has no \"machine\"");
         const int index = static_cast<int>(c_.layers_.size());
         c_.layers_.push_back(layer);
-        c_.layers_[index].rootMachine = ReadMachine(*machine, index, -1, layer.name);
+        c_.layers_[index].rootMachine = ReadMachine(*machine, index, -1, layer.name, 1);
         ResolveDefaults(c_.layers_[index].rootMachine);
         if (auto any = machine->find("anyState"); any != machine->end()) {
             if (!any->is_array()) Refuse(owner + ": \"anyState\" is not a list");
@@ -163,6 +166,8 @@ private:
             entry.fields = Json::object();
             if (auto fields = b.find("fields"); fields != b.end()) {
                 if (!fields->is_object()) Refuse(Format("{0}: \"fields\" of behaviour '{1}' is not an object", owner, entry.type));
+                if (JsonNestsDeeperThan(*fields, MaxFieldsDepth))
+                    Refuse(Format("{0}: \"fields\" of behaviour '{1}' nest deeper than {2} levels", owner, entry.type, MaxFieldsDepth));
                 entry.fields = *fields;
             }
             entries.push_back(static_cast<int>(c_.behaviourEntries_.size()));
@@ -171,20 +176,24 @@ private:
         return entries;
     }
 
-    // Reads a machine and everything below it; gives its index.
-    int ReadMachine(const Json& data, int layer, int parent, const std::string& name) {
+    // Reads a machine and everything below it, `depth` machines from the layer's root down; gives
+    // its index. Nothing of a level is held on the stack while the levels below it are read.
+    int ReadMachine(const Json& data, int layer, int parent, const std::string& name, int depth) {
         const int index = static_cast<int>(c_.machines_.size());
-        AnimatorStateMachine machine;
-        machine.name = name;
-        machine.path = parent < 0 ? name : c_.machines_[static_cast<size_t>(parent)].path + "." + name;
-        machine.pathHash = Animator::StringToHash(machine.path);
-        machine.layer = layer;
-        machine.parent = parent;
-        if (parent >= 0) machine.machines = c_.machines_[static_cast<size_t>(parent)].machines;
-        machine.machines.push_back(index);
-        c_.machines_.push_back(machine);
+        {
+            AnimatorStateMachine machine;
+            machine.name = name;
+            machine.path = parent < 0 ? name : c_.machines_[static_cast<size_t>(parent)].path + "." + name;
+            if (depth > MaxMachineDepth) Refuse(Format("machine '{0}' nests deeper than {1} levels", machine.path, MaxMachineDepth));
+            machine.pathHash = Animator::StringToHash(machine.path);
+            machine.layer = layer;
+            machine.parent = parent;
+            if (parent >= 0) machine.machines = c_.machines_[static_cast<size_t>(parent)].machines;
+            machine.machines.push_back(index);
+            c_.machines_.push_back(std::move(machine));
+        }
         children_.emplace_back();
-        const std::string owner = Format("machine '{0}'", machine.path);
+        const std::string owner = Format("machine '{0}'", c_.machines_[static_cast<size_t>(index)].path);
         if (parent >= 0 && data.contains("anyState")) Log::Warning(Format("{0}: \"anyState\" outside a layer's root machine is ignored", owner));
         c_.machines_[static_cast<size_t>(index)].behaviours = ReadBehaviours(data, owner);
         for (const Json& state : ReadList(data, "states", owner)) ReadState(state, index);
@@ -193,7 +202,7 @@ private:
             std::string subName = ReadName(sub, "a machine");
             if (children_[static_cast<size_t>(index)].count(subName)) Refuse(Format("{0}: two children named '{1}'", owner, subName));
             children_[static_cast<size_t>(index)].emplace(subName, Child{false, static_cast<int>(c_.machines_.size())});
-            ReadMachine(sub, layer, index, subName);
+            ReadMachine(sub, layer, index, subName, depth + 1);
         }
         if (children_[static_cast<size_t>(index)].empty()) Refuse(owner + " has no states");
         defaults_.resize(c_.machines_.size());
@@ -357,10 +366,9 @@ private:
         AnimatorCondition condition;
         condition.parameter = c_.FindParameter(name);
         if (condition.parameter < 0) Refuse(Format("{0}: no parameter '{1}'", owner, name));
-        auto mode = data.contains("mode") && data["mode"].is_string() ? EnumParse<AnimatorConditionMode>(data["mode"].get<std::string>())
+        auto mode = data.contains("mode") && data["mode"].is_string() ? EnumFromName<AnimatorConditionMode>(data["mode"].get<std::string>())
                                                                       : std::nullopt;
-        if (!mode || std::isdigit(static_cast<unsigned char>(data["mode"].get<std::string>().front())))
-            Refuse(Format("{0}: condition on '{1}' has no known \"mode\"", owner, name));
+        if (!mode) Refuse(Format("{0}: condition on '{1}' has no known \"mode\"", owner, name));
         condition.mode = *mode;
         condition.threshold = ReadFloat(data, "threshold", 0, owner);
         using Type = AnimatorControllerParameterType;

@@ -34,6 +34,9 @@
 // every state below the machine and the machine callbacks of the machine and of every machine
 // below it; each callback goes to the outermost machine's behaviours first, the state's own last.
 //
+// Types and modes are member names (never numbers); numbers must be finite as floats. Machines
+// nest at most 32 deep from the layer's root, a behaviour's "fields" at most 32 deep.
+//
 // A malformed file, a missing clip, state, machine or parameter, a duplicate name or a wrong
 // condition is refused as a whole with one error line; an unregistered behaviour type is a
 // warning and the state works without it.

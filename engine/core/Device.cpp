@@ -76,7 +76,7 @@ void Device::Reset(const EngineConfig& config) {
     s.deviceModel = config.deviceModel;
     s.productName = config.productName;
     s.region = config.region;
-    if (auto language = EnumParse<engine::SystemLanguage>(config.systemLanguage)) {
+    if (auto language = EnumFromName<engine::SystemLanguage>(config.systemLanguage)) {
         s.language = *language;
     } else {
         Log::Warning("unknown system language '" + config.systemLanguage + "'");

@@ -1,6 +1,6 @@
 #pragma once
 // Enums with member names: ENGINE_ENUM declares an `enum class` plus a name table that EnumName,
-// EnumParse, EnumValues, EnumCount and Format find through argument-dependent lookup.
+// EnumParse, EnumFromName, EnumValues, EnumCount and Format find through argument-dependent lookup.
 //
 //   namespace Match { ENGINE_ENUM(GameLevel, (VeryEasy, 0), (Easy, 1), (Normal, 2)) }
 //   ENGINE_ENUM_T(Flag, uint8_t, (Off, 0), (On, 1))
@@ -70,6 +70,15 @@ std::optional<E> EnumParse(std::string_view text) {
     auto value = EnumTableOf<E>().Parse(text, min, max);
     if (!value) return std::nullopt;
     return static_cast<E>(static_cast<U>(*value));
+}
+
+// Only a member's exact name, never a number: how resource files and settings name members,
+// so no value outside the enum comes in ("-7" is no wrap mode).
+template <NamedEnum E>
+std::optional<E> EnumFromName(std::string_view name) {
+    auto value = EnumTableOf<E>().ValueOf(name);
+    if (!value) return std::nullopt;
+    return static_cast<E>(static_cast<std::underlying_type_t<E>>(*value));
 }
 
 // Every member in ascending value.

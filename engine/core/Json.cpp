@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -22,6 +23,47 @@ double JsonFields::ShortestDouble(float value) {
     double shortest = static_cast<double>(value);
     std::from_chars(buffer, written.ptr, shortest);
     return shortest;
+}
+
+std::optional<float> JsonFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double v = value.get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(v);
+}
+
+std::optional<int64_t> JsonInteger(const nlohmann::json& value, int64_t min, int64_t max) {
+    if (value.is_number_unsigned()) {
+        const uint64_t v = value.get<uint64_t>();
+        if (max < 0 || v > static_cast<uint64_t>(max) || static_cast<int64_t>(v) < min) return std::nullopt;
+        return static_cast<int64_t>(v);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const int64_t v = value.get<int64_t>();
+    if (v < min || v > max) return std::nullopt;
+    return v;
+}
+
+std::optional<int> JsonInt(const nlohmann::json& value) {
+    auto v = JsonInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+bool JsonNestsDeeperThan(const nlohmann::json& value, int levels) {
+    if (!value.is_structured()) return false;
+    if (levels <= 0) return true;
+    for (const nlohmann::json& item : value)
+        if (JsonNestsDeeperThan(item, levels - 1)) return true;
+    return false;
+}
+
+std::string JsonExcerpt(const nlohmann::json& value) {
+    constexpr size_t longest = 60;
+    if (JsonNestsDeeperThan(value, 4)) return value.is_array() ? "[...]" : "{...}";
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > longest) text = text.substr(0, longest) + "...";
+    return text;
 }
 
 } // namespace engine

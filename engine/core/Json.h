@@ -17,10 +17,15 @@
 // Writing lists the fields in declaration order. Malformed text throws JsonException.
 // Field types: bool, integers, float, double, std::string, std::vector of those, and structs
 // that declare JSON_FIELDS.
+//
+// Resource readers take single values through JsonFloat, JsonInteger and JsonInt, which refuse
+// what would change on conversion: 1e39 is finite as a double but infinite as a float, and
+// 2^64 - 1 (stored unsigned) reads as -1 through int64_t.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -63,6 +68,18 @@ private:
     // "0.10000000149011612").
     static double ShortestDouble(float value);
 };
+
+// A number that a float holds as a finite value.
+std::optional<float> JsonFloat(const nlohmann::json& value);
+// An integer in [min, max], stored signed or unsigned; a fraction is none.
+std::optional<int64_t> JsonInteger(const nlohmann::json& value, int64_t min, int64_t max);
+// An integer an int holds.
+std::optional<int> JsonInt(const nlohmann::json& value);
+// Whether arrays and objects nest more than `levels` deep (a number or text is 0 deep, [] is 1);
+// looks no deeper than levels + 1, so a file of any depth is safe to ask about.
+bool JsonNestsDeeperThan(const nlohmann::json& value, int levels);
+// The value for an error line: JSON text, a list or object cut short.
+std::string JsonExcerpt(const nlohmann::json& value);
 
 namespace detail {
 template <class T>

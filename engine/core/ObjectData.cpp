@@ -1,6 +1,7 @@
 #include "engine/core/ObjectData.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -16,16 +17,36 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper object trees are refused before anything is built: building walks a level per call.
+constexpr int MaxObjectDepth = 64;
+
 std::map<std::string, ObjectData::ComponentReader>& Readers() {
     static std::map<std::string, ObjectData::ComponentReader> readers;
     return readers;
 }
 
-bool IsVector3(const Json& value) {
-    if (!value.is_array() || value.size() != 3) return false;
-    for (const Json& v : value)
-        if (!v.is_number()) return false;
-    return true;
+std::optional<Vector3> JsonVector3(const Json& value) {
+    if (!value.is_array() || value.size() != 3) return std::nullopt;
+    auto x = JsonFloat(value[0]), y = JsonFloat(value[1]), z = JsonFloat(value[2]);
+    if (!x || !y || !z) return std::nullopt;
+    return Vector3(*x, *y, *z);
+}
+
+// Whether the object's chain of "children" runs more than `levels` objects deep (the object is
+// the first).
+bool TreeDeeperThan(const Json& object, int levels) {
+    if (levels <= 0) return true;
+    auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) return false;
+    for (const Json& child : *children)
+        if (child.is_object() && TreeDeeperThan(child, levels - 1)) return true;
+    return false;
+}
+
+bool CheckDepth(const std::string& path, const Json& object) {
+    if (!TreeDeeperThan(object, MaxObjectDepth)) return true;
+    Log::Error(Format("object data '{0}': objects nest deeper than {1} levels", path, MaxObjectDepth));
+    return false;
 }
 
 // The parsed file, or null with an error line.
@@ -43,6 +64,7 @@ std::unique_ptr<Json> ReadFile(const std::string& path) {
     return std::make_unique<Json>(std::move(json));
 }
 
+// Every mesh of the file, registered only when all of them read.
 bool ReadMeshes(const std::string& path, const Json& file) {
     auto meshes = file.find("meshes");
     if (meshes == file.end()) return true;
@@ -50,6 +72,7 @@ bool ReadMeshes(const std::string& path, const Json& file) {
         Log::Error(Format("object data '{0}': \"meshes\" is not an object", path));
         return false;
     }
+    std::vector<std::unique_ptr<Mesh>> made;
     for (const auto& [name, data] : meshes->items()) {
         // Built once per file: a second tree from the same file shares its meshes.
         if (Resources::Load<Mesh>(path + "/" + name)) continue;
@@ -62,25 +85,31 @@ bool ReadMeshes(const std::string& path, const Json& file) {
         std::vector<Vector3> points;
         points.reserve(vertices->size() / 3);
         for (size_t i = 0; i + 2 < vertices->size(); i += 3) {
-            const Json &x = (*vertices)[i], &y = (*vertices)[i + 1], &z = (*vertices)[i + 2];
-            if (!x.is_number() || !y.is_number() || !z.is_number()) {
-                Log::Error(Format("object data '{0}': mesh '{1}' has a vertex that is not numbers", path, name));
+            auto x = JsonFloat((*vertices)[i]), y = JsonFloat((*vertices)[i + 1]), z = JsonFloat((*vertices)[i + 2]);
+            if (!x || !y || !z) {
+                Log::Error(Format("object data '{0}': mesh '{1}' has a vertex that is not finite numbers", path, name));
                 return false;
             }
-            points.emplace_back(x.get<float>(), y.get<float>(), z.get<float>());
+            points.emplace_back(*x, *y, *z);
         }
         std::vector<int> indices;
         indices.reserve(triangles->size());
         for (const Json& index : *triangles) {
-            if (!index.is_number_integer()) {
-                Log::Error(Format("object data '{0}': mesh '{1}' has an index that is not an integer", path, name));
+            auto value = JsonInt(index);
+            if (!value) {
+                Log::Error(Format("object data '{0}': mesh '{1}' has an index {2} that is not an integer of a vertex",
+                                  path, name, JsonExcerpt(index)));
                 return false;
             }
-            indices.push_back(index.get<int>());
+            indices.push_back(*value);
         }
         auto mesh = std::make_unique<Mesh>(name);
         if (!mesh->SetData(std::move(points), std::move(indices))) return false;
-        Resources::Register(path + "/" + name, std::move(mesh));
+        made.push_back(std::move(mesh));
+    }
+    for (std::unique_ptr<Mesh>& mesh : made) {
+        const std::string meshPath = path + "/" + mesh->Name();
+        Resources::Register(meshPath, std::move(mesh));
     }
     return true;
 }
@@ -106,16 +135,16 @@ void BuildChildren(const std::string& path, const Json& data, const Ref<Object>&
 }
 
 void ApplyLayer(const ObjectDataContext& context, const Json& layer, const Ref<Object>& object) {
-    int value = -1;
+    int64_t value = -1;
     if (layer.is_string())
         value = Layers::NameToLayer(layer.get<std::string>());
-    else if (layer.is_number_integer())
-        value = layer.get<int>();
+    else
+        value = JsonInteger(layer, 0, 31).value_or(-1);
     if (value < 0 || value > 31) {
-        context.Error(Format("unknown layer {0}", layer.dump()));
+        context.Error(Format("unknown layer {0}", JsonExcerpt(layer)));
         return;
     }
-    object->layer = value;
+    object->layer = static_cast<int>(value);
 }
 
 void AddComponents(const ObjectDataContext& context, const Json& components, const Ref<Object>& object) {
@@ -162,31 +191,34 @@ void ObjectDataContext::Error(const std::string& text) const {
 Vector3 ObjectDataContext::ReadVector3(const Json& fields, const char* key, Vector3 fallback) const {
     auto it = fields.find(key);
     if (it == fields.end()) return fallback;
-    if (!IsVector3(*it)) {
+    auto value = JsonVector3(*it);
+    if (!value) {
         Error(Format("\"{0}\" is not three numbers", key));
         return fallback;
     }
-    return Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+    return *value;
 }
 
 float ObjectDataContext::ReadFloat(const Json& fields, const char* key, float fallback) const {
     auto it = fields.find(key);
     if (it == fields.end()) return fallback;
-    if (!it->is_number()) {
-        Error(Format("\"{0}\" is not a number", key));
+    auto value = JsonFloat(*it);
+    if (!value) {
+        Error(Format("\"{0}\" is not a finite number", key));
         return fallback;
     }
-    return it->get<float>();
+    return *value;
 }
 
 int ObjectDataContext::ReadInt(const Json& fields, const char* key, int fallback) const {
     auto it = fields.find(key);
     if (it == fields.end()) return fallback;
-    if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX) {
+    auto value = JsonInt(*it);
+    if (!value) {
         Error(Format("\"{0}\" is not an integer", key));
         return fallback;
     }
-    return it->get<int>();
+    return *value;
 }
 
 bool ObjectDataContext::ReadBool(const Json& fields, const char* key, bool fallback) const {
@@ -219,12 +251,15 @@ bool ObjectData::HasComponentType(const std::string& type) {
 
 bool ObjectData::BuildScene(const std::string& path) {
     std::unique_ptr<Json> file = ReadFile(path);
-    if (!file || !ReadMeshes(path, *file)) return false;
+    if (!file) return false;
     auto objects = file->find("objects");
     if (objects == file->end() || !objects->is_array()) {
         Log::Error(Format("object data '{0}' has no \"objects\" list", path));
         return false;
     }
+    for (const Json& data : *objects)
+        if (data.is_object() && !CheckDepth(path, data)) return false;
+    if (!ReadMeshes(path, *file)) return false;
     for (const Json& data : *objects) {
         if (!data.is_object() || !data.contains("name") || !data["name"].is_string()) {
             Log::Error(Format("object data '{0}': a root object has no name", path));
@@ -238,12 +273,13 @@ bool ObjectData::BuildScene(const std::string& path) {
 
 bool ObjectData::BuildTree(const std::string& path, const Ref<Object>& root) {
     std::unique_ptr<Json> file = ReadFile(path);
-    if (!file || !ReadMeshes(path, *file)) return false;
+    if (!file) return false;
     auto data = file->find("root");
     if (data == file->end() || !data->is_object()) {
         Log::Error(Format("object data '{0}' has no \"root\" object", path));
         return false;
     }
+    if (!CheckDepth(path, *data) || !ReadMeshes(path, *file)) return false;
     ApplyObject(path, *data, root, root->Name());
     return true;
 }

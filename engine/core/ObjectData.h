@@ -13,7 +13,9 @@
 // meshes are registered once as resources at "<file path>/<mesh name>" and shared by every tree
 // built from the file. A malformed file, an
 // unknown layer or component type, or a reader's refusal gives an error line naming the file
-// and the object; a malformed file builds nothing.
+// and the object; a malformed file builds nothing, not even its meshes. Numbers must fit their
+// field: a float finite as a float, an integer within its range (a layer 0 to 31); objects
+// nest at most 64 deep.
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Template.h"
@@ -40,8 +42,9 @@ public:
     // An error line naming the file and object.
     void Error(const std::string& text) const;
 
-    // Field readers: a missing key gives the default; a value of the wrong shape gives the
-    // default with an error line.
+    // Field readers: a missing key gives the default; a value of the wrong shape, or one the
+    // field's type cannot hold (1e39 for a float, 2^32 for an int), gives the default with an
+    // error line.
     Vector3 ReadVector3(const nlohmann::json& fields, const char* key, Vector3 fallback) const;
     float ReadFloat(const nlohmann::json& fields, const char* key, float fallback) const;
     int ReadInt(const nlohmann::json& fields, const char* key, int fallback) const;

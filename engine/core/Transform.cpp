@@ -62,6 +62,9 @@ void Transform::MarkWorldDirty() {
 
 bool Transform::Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Finite components whose squared length does not overflow, so normalising gives a unit rotation.
+bool Transform::Finite(const Quaternion& q) { return std::isfinite(Quaternion::Dot(q, q)); }
+
 Transform* Transform::ParentTransform() const {
     Object* owner = Owner();
     return owner && owner->ParentRaw() ? owner->ParentRaw()->TransformRaw() : nullptr;
@@ -78,6 +81,10 @@ void Transform::SetLocalPosition(const Vector3& v) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
+    if (!Finite(q)) {
+        Log::Error("transform rotation of '" + Name() + "' refused: not finite");
+        return;
+    }
     localRotation_ = q.Normalized();
     MarkWorldDirty();
     ++poseChanges;
@@ -105,6 +112,10 @@ void Transform::SetPosition(const Vector3& v) {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
+    if (!Finite(q)) {
+        Log::Error("transform rotation of '" + Name() + "' refused: not finite");
+        return;
+    }
     Transform* parent = ParentTransform();
     localRotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
     MarkWorldDirty();

@@ -3,7 +3,8 @@
 // local-to-world matrix, rotation and lossy scale) are cached: a local change or a reparenting
 // marks the transform and its descendants dirty, and the next read recomputes from the nearest
 // clean ancestor down. A dirty transform's descendants are always dirty too, so marking stops
-// at the first one already dirty.
+// at the first one already dirty. Setters refuse a value that is not finite (a rotation whose
+// squared length overflows too) with an error line and keep the old one.
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -84,6 +85,7 @@ public:
 protected:
     Transform* ParentTransform() const;
     static bool Finite(const Vector3& v);
+    static bool Finite(const Quaternion& q);
 
 private:
     struct WorldState {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionGeometry.h"
@@ -271,14 +272,16 @@ bool Extent(const Vector3* p, int n, float& low, float& high, float& left, float
     return true;
 }
 
-void BuildGrid(ColliderEntry& e) {
+// False when the mesh's geometry in the world is beyond what a float holds (its triangles'
+// bounds or their extent overflow), which leaves it without a grid.
+bool BuildGrid(ColliderEntry& e) {
     e.cellHeights.clear();
     e.blockHeights.clear();
     e.cellStart.clear();
     e.cellTriangles.clear();
     e.faces.clear();
     e.cellsX = e.cellsZ = e.blocksX = e.blocksZ = 0;
-    if (e.kind != ShapeKind::Mesh || !e.mesh) return;
+    if (e.kind != ShapeKind::Mesh || !e.mesh) return true;
     struct Piece {
         Vector3 corners[3];
         Vector3 lo, hi;
@@ -308,8 +311,16 @@ void BuildGrid(ColliderEntry& e) {
         hi = i == 0 ? piece.hi : Max(hi, piece.hi);
         face.lo = piece.lo;
         face.hi = piece.hi;
+        if (!CollisionGeometry::Finite(piece.lo) || !CollisionGeometry::Finite(piece.hi)) {
+            e.faces.clear();
+            return false;
+        }
     }
-    if (triangles == 0 || !CollisionGeometry::Finite(lo) || !CollisionGeometry::Finite(hi)) return;
+    if (triangles == 0) return true;
+    if (!CollisionGeometry::Finite(hi - lo)) {
+        e.faces.clear();
+        return false;
+    }
     e.gridMin = lo;
     e.cellSize = std::max({(hi.x - lo.x) / kGridCells, (hi.z - lo.z) / kGridCells, 1.0f});
     e.cellsX = static_cast<int>((hi.x - lo.x) / e.cellSize) + 1;
@@ -372,6 +383,7 @@ void BuildGrid(ColliderEntry& e) {
             block.first = std::min(block.first, cell.first);
             block.second = std::max(block.second, cell.second);
         }
+    return true;
 }
 
 // Whether a cell of the mesh whose heights overlap the box's passes the test (called with the
@@ -434,8 +446,11 @@ bool Refresh(ColliderEntry& e) {
     e.meshId = meshId;
     e.meshVersion = meshVersion;
     const btCollisionShape* before = e.object.getCollisionShape();
-    const bool usable = Build(e);
-    BuildGrid(e);
+    bool usable = Build(e);
+    if (!BuildGrid(e) && usable) {
+        Log::ErrorOnce("mesh collider of '" + e.collider->Owner()->Path() + "' reaches beyond what a float holds; it takes no part");
+        usable = false;
+    }
     // A shape swapped under an object in the world needs a new broadphase entry.
     if (!usable || e.object.getCollisionShape() != before) Leave(e);
     if (!usable) return true;

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Cubemap.h"
@@ -36,8 +37,9 @@ std::optional<std::vector<float>> Numbers(const Json& value, size_t minCount, si
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return std::nullopt;
     std::vector<float> numbers;
     for (const Json& v : value) {
-        if (!v.is_number()) return std::nullopt;
-        numbers.push_back(v.get<float>());
+        auto number = JsonFloat(v);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
     }
     return numbers;
 }
@@ -136,8 +138,9 @@ std::unique_ptr<Material> Material::FromJson(const std::string& text, const std:
         material->SetColor(*value);
     }
     if (!ReadBlock(file, "floats", [&](const std::string& key, const Json& value) {
-            if (!value.is_number()) return false;
-            material->SetFloat(key, value.get<float>());
+            auto number = JsonFloat(value);
+            if (!number) return false;
+            material->SetFloat(key, *number);
             return true;
         }))
         return fail("\"floats\" is not an object of numbers");

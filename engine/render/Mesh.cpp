@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -21,6 +23,23 @@ bool Mesh::SetData(std::vector<Vector3> vertices, std::vector<int> triangles) {
     for (int index : triangles) {
         if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
             Log::Error(Format("mesh '{0}': triangle index {1} outside {2} vertices", Name(), index, vertices.size()));
+            return false;
+        }
+    }
+    if (!vertices.empty()) {
+        Vector3 lo = vertices[0], hi = vertices[0];
+        for (const Vector3& v : vertices) {
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+                Log::Error(Format("mesh '{0}': a vertex is not finite", Name()));
+                return false;
+            }
+            lo = Vector3(std::fmin(lo.x, v.x), std::fmin(lo.y, v.y), std::fmin(lo.z, v.z));
+            hi = Vector3(std::fmax(hi.x, v.x), std::fmax(hi.y, v.y), std::fmax(hi.z, v.z));
+        }
+        // Every size derived from the mesh (its bounds, a collider's grid) comes from its extent.
+        const Vector3 extent = hi - lo;
+        if (!std::isfinite(extent.x) || !std::isfinite(extent.y) || !std::isfinite(extent.z)) {
+            Log::Error(Format("mesh '{0}': the vertices spread wider than a float holds", Name()));
             return false;
         }
     }

@@ -19,8 +19,9 @@ public:
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
-    // False (and an error line) when an index is out of range or the count is not a multiple
-    // of three; the mesh keeps its previous data.
+    // False (and an error line) when an index is out of range, the count is not a multiple of
+    // three, a vertex is not finite or the vertices spread wider than a float holds; the mesh
+    // keeps its previous data.
     bool SetData(std::vector<Vector3> vertices, std::vector<int> triangles);
     int TriangleCount() const { return static_cast<int>(triangles_.size() / 3); }
     // Face normal of triangle i (unit; zero for a degenerate triangle).

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -29,14 +30,18 @@ using Json = nlohmann::json;
 Color ReadColor(const ObjectDataContext& context, const Json& fields, const char* key, Color fallback) {
     auto it = fields.find(key);
     if (it == fields.end()) return fallback;
-    bool numbers = it->is_array() && (it->size() == 3 || it->size() == 4) &&
-                   std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); });
+    float c[4] = {0, 0, 0, 1};
+    bool numbers = it->is_array() && (it->size() == 3 || it->size() == 4);
+    for (size_t i = 0; numbers && i < it->size(); ++i) {
+        auto value = JsonFloat((*it)[i]);
+        numbers = value.has_value();
+        if (numbers) c[i] = *value;
+    }
     if (!numbers) {
         context.Error(Format("\"{0}\" is not a colour (3 or 4 numbers)", key));
         return fallback;
     }
-    const Json& c = *it;
-    return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+    return Color(c[0], c[1], c[2], c[3]);
 }
 
 // A member name of the enum.
@@ -44,12 +49,12 @@ template <NamedEnum E>
 E ReadEnum(const ObjectDataContext& context, const Json& fields, const char* key, E fallback) {
     std::string name = context.ReadString(fields, key, "");
     if (name.empty()) return fallback;
-    std::optional<int64_t> value = EnumTableOf<E>().ValueOf(name);
+    std::optional<E> value = EnumFromName<E>(name);
     if (!value) {
         context.Error(Format("\"{0}\" has no member '{1}'", key, name));
         return fallback;
     }
-    return static_cast<E>(*value);
+    return *value;
 }
 
 std::vector<std::string> ReadStrings(const ObjectDataContext& context, const Json& fields, const char* key) {

@@ -82,6 +82,40 @@ TEST_F(AnimatorControllerTest, BadControllersAreRefusedWithOneErrorLine) {
         {"a speed parameter that is not a float",
          R"({"parameters": [{"name": "p", "type": "Int"}], "layers": [{"name": "L", "machine": {"states": [{"name": "A", "speedParameter": "p"}]}}]})",
          "\"speedParameter\" 'p' is not a Float parameter"},
+        // Enum fields take member names only.
+        {"a wrap mode of -7", R"({"clips": [{"name": "run", "length": 1, "wrapMode": "-7"}], "layers": []})",
+         "clip 'run': unknown \"wrapMode\" \"-7\""},
+        {"a wrap mode by number", R"({"clips": [{"name": "run", "length": 1, "wrapMode": " 3"}], "layers": []})",
+         "clip 'run': unknown \"wrapMode\" \" 3\""},
+        {"a parameter type of -1", R"({"parameters": [{"name": "p", "type": "-1"}], "layers": []})",
+         "parameter 'p' has no known \"type\""},
+        {"an empty parameter type", R"({"parameters": [{"name": "p", "type": ""}], "layers": []})",
+         "parameter 'p' has no known \"type\""},
+        {"a condition mode of -1",
+         R"({"parameters": [{"name": "n", "type": "Int"}],
+             "layers": [{"name": "L", "machine": {"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "n", "mode": "-1"}]}]}]}}]})",
+         "condition on 'n' has no known \"mode\""},
+        // Numbers a float cannot hold, integers an int cannot.
+        {"a state speed of 1e39", R"({"layers": [{"name": "L", "machine": {"states": [{"name": "A", "speed": 1e39}]}}]})",
+         "state 'L.A': \"speed\" is not a finite number"},
+        {"a clip length of 1e300", R"({"clips": [{"name": "run", "length": 1e300}], "layers": []})",
+         "clip 'run' needs a \"length\" above 0"},
+        {"a clip velocity of 1e39", R"({"clips": [{"name": "run", "length": 1, "velocity": [0, 0, 1e39]}], "layers": []})",
+         "clip 'run': \"velocity\" is not three numbers"},
+        {"a key value of -1e39",
+         R"({"clips": [{"name": "run", "length": 1, "curves": [{"property": "alpha", "keys": [[0, -1e39]]}]}], "layers": []})",
+         "a key is not [time, value]"},
+        {"a parameter default of 1e39", R"({"parameters": [{"name": "p", "type": "Float", "default": 1e39}], "layers": []})",
+         "parameter 'p': \"default\" is not a number or true/false"},
+        {"a transition duration of 1e39",
+         R"({"layers": [{"name": "L", "machine": {"states": [{"name": "A", "transitions": [{"to": "A", "exitTime": 1, "duration": 1e39}]}]}}]})",
+         "\"duration\" is not a finite number"},
+        {"an event int of 2^64 - 1",
+         R"({"clips": [{"name": "run", "length": 1, "events": [{"time": 0, "function": "F", "int": 18446744073709551615}]}], "layers": []})",
+         "event 'F': \"int\" is not an integer"},
+        {"an event int of 2^31",
+         R"({"clips": [{"name": "run", "length": 1, "events": [{"time": 0, "function": "F", "int": 2147483648}]}], "layers": []})",
+         "event 'F': \"int\" is not an integer"},
     };
     for (const Case& c : cases) {
         Log::Clear();
@@ -92,6 +126,51 @@ TEST_F(AnimatorControllerTest, BadControllersAreRefusedWithOneErrorLine) {
         EXPECT_TRUE(LogContains(c.error)) << c.what << ": " << (Log::Lines().empty() ? "" : Log::Lines().back());
         EXPECT_FALSE(Resources::Load<RuntimeAnimatorController>(path)) << c.what;
         EXPECT_EQ(ErrorCount(), 1) << c.what << " (the refusal is kept)";
+    }
+}
+
+// Machines `levels` deep from the layer's root, each holding one state; the innermost carries a
+// behaviour whose fields nest `fieldLevels` objects deep.
+std::string NestedController(int levels, int fieldLevels) {
+    std::string fields;
+    for (int i = 0; i < fieldLevels; ++i) fields += R"({"a": )";
+    fields += "1";
+    for (int i = 0; i < fieldLevels; ++i) fields += "}";
+    std::string text = R"({"layers": [{"name": "L", "machine": )";
+    for (int i = 1; i < levels; ++i) text += R"({"name": "M", "states": [{"name": "S"}], "machines": [)";
+    text += R"({"name": "M", "states": [{"name": "S", "behaviours": [{"type": "B", "fields": )" + fields + "}]}]}";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text + "}]}";
+}
+
+// Reading walks a level per call: deeper files are refused with one line, whatever their depth.
+TEST_F(AnimatorControllerTest, NestingBeyondTheBoundIsRefused) {
+    struct Case {
+        const char* what;
+        int levels, fieldLevels;
+        const char* error;  // nullptr: loads
+    };
+    const Case cases[] = {
+        {"machines 32 deep, fields 32 deep", 32, 32, nullptr},
+        {"machines 33 deep", 33, 1, "nests deeper than 32 levels"},
+        {"machines 3000 deep", 3000, 1, "nests deeper than 32 levels"},
+        {"fields 33 deep", 1, 33, "\"fields\" of behaviour 'B' nest deeper than 32 levels"},
+        {"fields 100000 deep", 1, 100000, "\"fields\" of behaviour 'B' nest deeper than 32 levels"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        const std::string path = std::string("Deep/") + std::to_string(&c - cases);
+        auto controller = LoadController(path, NestedController(c.levels, c.fieldLevels));
+        if (!c.error) {
+            ASSERT_TRUE(controller) << c.what;
+            auto definition = Ref<AnimatorController>::Cast(controller);
+            EXPECT_EQ(definition->Machines().size(), static_cast<size_t>(c.levels)) << c.what;
+            EXPECT_EQ(definition->States().back().machines.size(), static_cast<size_t>(c.levels)) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(controller) << c.what;
+        EXPECT_EQ(ErrorCount(), 1) << c.what;
+        EXPECT_TRUE(LogContains(c.error)) << c.what << ": " << (Log::Lines().empty() ? "" : Log::Lines().back());
     }
 }
 

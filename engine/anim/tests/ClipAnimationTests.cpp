@@ -128,6 +128,21 @@ TEST_F(ClipAnimationTest, EventsFireWhenPlaybackPassesThem) {
     }
 }
 
+// Cycles far beyond what a double counts one by one: an update passes at most a thousand and one
+// of them and ends.
+TEST_F(ClipAnimationTest, ALoopTooShortToCountStillEndsEachUpdate) {
+    AnimationClip* clip = MakeClip(R"({"name": "blink", "length": 1e-30, "loop": true, "events": [{"time": 0, "function": "Mid"}]})");
+    auto animation = MakePanel(clip);
+    auto listener = animation->gameObject()->AddComponent<Listener>();
+    animation->Play("blink");
+    Engine::RunFrames(3);
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_FALSE(listener->heard.empty());
+    EXPECT_LE(listener->heard.size(), 3u * 1001u);
+    for (WrapMode mode : {WrapMode::Loop, WrapMode::PingPong})
+        EXPECT_LE(clip->EventsPassed(1e10, 2e10, true, mode).size(), 1001u) << EnumName(mode);
+}
+
 TEST_F(ClipAnimationTest, AnEventAddedOnlyWhenMissingAndOneWithoutReceiver) {
     AnimationClip* clip = MakeClip(R"({"name": "open", "length": 0.2})");
     AnimationEvent event;

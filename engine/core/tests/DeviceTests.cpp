@@ -68,6 +68,10 @@ TEST_F(DeviceTest, SystemLanguageComesFromTheConfig) {
         {"Korean", SystemLanguage::Korean, false},
         {"Japanese", SystemLanguage::Japanese, false},
         {"Klingon", SystemLanguage::Unknown, true},
+        // Names only: no number, in the enum or beyond it.
+        {"99", SystemLanguage::Unknown, true},
+        {"-1", SystemLanguage::Unknown, true},
+        {"11", SystemLanguage::Unknown, true},
     };
     for (const Case& c : cases) {
         EngineConfig config;

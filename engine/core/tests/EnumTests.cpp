@@ -14,6 +14,7 @@ ENGINE_ENUM(GameLevel, (VeryEasy, 0), (Easy, 1), (Normal, 2), (Hard, 3), (VeryHa
 namespace {
 
 using engine::EnumCount;
+using engine::EnumFromName;
 using engine::EnumName;
 using engine::EnumParse;
 using engine::EnumValues;
@@ -105,6 +106,15 @@ TEST(EnumTest, ParseTakesExactNamesOrNumbersThatFit) {
     EXPECT_FALSE(EnumParse<Small>("256").has_value());
     EXPECT_FALSE(EnumParse<Small>("-1").has_value());
     EXPECT_FALSE(EnumParse<Match::GameLevel>("2147483648").has_value());
+}
+
+TEST(EnumTest, FromNameTakesExactMemberNamesOnly) {
+    EXPECT_EQ(EnumFromName<Match::GameLevel>("Hard"), Match::GameLevel::Hard);
+    EXPECT_EQ(EnumFromName<Odd>("Alias"), Odd::Twin);
+    EXPECT_EQ(EnumFromName<Small>("High"), Small::High);
+    for (const char* bad : {"3", "77", "-7", " 3", "-1", " Hard", "hard", "", "Hard,Easy"})
+        EXPECT_FALSE(EnumFromName<Match::GameLevel>(bad).has_value()) << bad;
+    EXPECT_FALSE(EnumFromName<Odd>("-4").has_value());
 }
 
 TEST(EnumTest, ValuesAscendAndCountHoldsEveryMember) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -137,6 +141,59 @@ TEST(JsonFieldsTest, MalformedTextThrowsJsonException) {
         EXPECT_THROW(JsonFields::FromJson(text, c), JsonException);
         EXPECT_EQ(c, Config());
     }
+}
+
+TEST(JsonValueTest, FloatsAreNumbersAFloatHoldsFinitely) {
+    struct Case {
+        const char* json;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f}, {"-2", -2.0f}, {"3.4e38", 3.4e38f}, {"1e-50", 0.0f}, {"1e39", std::nullopt},
+        {"-1e39", std::nullopt}, {"1e300", std::nullopt}, {"18446744073709551615", 1.8446744e19f},
+        {"\"1\"", std::nullopt}, {"true", std::nullopt}, {"[1]", std::nullopt}, {"null", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonFloat(nlohmann::json::parse(c.json)), c.value) << c.json;
+}
+
+TEST(JsonValueTest, IntegersKeepTheirValueOrAreRefused) {
+    struct Case {
+        const char* json;
+        int64_t min, max;
+        std::optional<int64_t> value;
+    };
+    constexpr int64_t lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {"13", 0, 31, 13},
+        {"4294967309", 0, 31, std::nullopt},
+        {"18446744073709551615", lo, hi, std::nullopt},
+        {"9223372036854775807", lo, hi, hi},
+        {"9223372036854775808", lo, hi, std::nullopt},
+        {"-9223372036854775808", lo, hi, lo},
+        {"-1", 0, 31, std::nullopt},
+        {"5", -10, -1, std::nullopt},
+        {"1.0", lo, hi, std::nullopt},
+        {"\"7\"", lo, hi, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonInteger(nlohmann::json::parse(c.json), c.min, c.max), c.value) << c.json;
+    EXPECT_EQ(JsonInt(nlohmann::json::parse("-2147483648")), std::numeric_limits<int>::min());
+    for (const char* json : {"2147483648", "4294967296", "18446744073709551615", "-2147483649"})
+        EXPECT_FALSE(JsonInt(nlohmann::json::parse(json)).has_value()) << json;
+}
+
+TEST(JsonValueTest, NestingIsMeasuredOnlyAsFarAsAsked) {
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "[";
+    for (int i = 0; i < 200000; ++i) deep += "]";
+    const nlohmann::json value = nlohmann::json::parse(deep);
+    EXPECT_TRUE(JsonNestsDeeperThan(value, 32));
+    EXPECT_EQ(JsonExcerpt(value), "[...]");
+    const nlohmann::json three = nlohmann::json::parse(R"({"a": [1, {"b": []}]})");
+    EXPECT_FALSE(JsonNestsDeeperThan(three, 4));
+    EXPECT_TRUE(JsonNestsDeeperThan(three, 3));
+    EXPECT_FALSE(JsonNestsDeeperThan(nlohmann::json(5), 0));
+    EXPECT_EQ(JsonExcerpt(three), R"({"a":[1,{"b":[]}]})");
+    EXPECT_EQ(JsonExcerpt(nlohmann::json(std::string(100, 'x'))), "\"" + std::string(59, 'x') + "...");
 }
 
 } // namespace

@@ -116,6 +116,109 @@ INSTANTIATE_TEST_SUITE_P(Files, ObjectDataBadInput, testing::Values(
     BadFile{"MissingMesh", R"({"objects": [{"name": "A", "components": [{"type": "Marker", "mesh": "Gone"}]}]})", "no mesh 'Gone'"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Objects nested `levels` deep, the innermost named "Bottom".
+std::string Chain(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "L", "children": [)";
+    text += R"({"name": "Bottom"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+// Files refused as a whole: one line, no object and no mesh of the file built.
+TEST_F(ObjectDataTest, FilesBeyondWhatTheyCanHoldBuildNothing) {
+    const std::string good = R"("Good": {"vertices": [0,0,0, 0,0,1, 1,0,0], "triangles": [0,1,2]})";
+    struct Case {
+        const char* what;
+        std::string meshes;
+        std::string root;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a vertex a float cannot hold", R"("M": {"vertices": [0,0,0, 0,0,1, 1e39,0,0], "triangles": [0,1,2]})", R"({"name": "A"})",
+         "mesh 'M' has a vertex that is not finite numbers"},
+        {"vertices spreading wider than a float", R"("M": {"vertices": [-3e38,0,0, 0,0,1, 3e38,0,0], "triangles": [0,1,2]})",
+         R"({"name": "A"})", "mesh 'M': the vertices spread wider than a float holds"},
+        {"an index of 2^32", R"("M": {"vertices": [0,0,0, 0,0,1, 1,0,0], "triangles": [4294967296,1,2]})", R"({"name": "A"})",
+         "mesh 'M' has an index 4294967296 that is not an integer of a vertex"},
+        {"an index of 2^64 - 1", R"("M": {"vertices": [0,0,0, 0,0,1, 1,0,0], "triangles": [18446744073709551615,1,2]})",
+         R"({"name": "A"})", "mesh 'M' has an index 18446744073709551615 that is not an integer of a vertex"},
+        {"objects nested 65 deep", "", Chain(65), "objects nest deeper than 64 levels"},
+        {"objects nested 5000 deep", "", Chain(5000), "objects nest deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        for (bool scene : {true, false}) {
+            Log::Clear();
+            const std::string path = std::string("Bad/") + std::to_string(&c - cases) + (scene ? "S" : "T");
+            const std::string meshes = R"("meshes": {)" + good + (c.meshes.empty() ? "" : ", " + c.meshes) + "}";
+            AddText(path, "{" + meshes + (scene ? R"(, "objects": [)" + c.root + "]}" : R"(, "root": )" + c.root + "}"));
+            Ref<Object> root = Object::Create("Root");
+            EXPECT_FALSE(scene ? ObjectData::BuildScene(path) : ObjectData::BuildTree(path, root)) << c.what;
+            EXPECT_EQ(Log::Lines().size(), 1u) << c.what;
+            EXPECT_TRUE(LogContains(c.logged)) << c.what << ": " << (Log::Lines().empty() ? "" : Log::Lines().back());
+            EXPECT_FALSE(Object::Find("A")) << c.what;
+            EXPECT_FALSE(Object::Find("Bottom")) << c.what;
+            EXPECT_FALSE(Object::Find("L")) << c.what;
+            EXPECT_EQ(root->ChildCount(), 0) << c.what;
+            EXPECT_FALSE(Resources::Load<Mesh>(path + "/Good")) << c.what;
+            Object::DestroyImmediate(root);
+        }
+    }
+    // At the bound the tree builds.
+    AddText("Deep/Ok", R"({"objects": [)" + Chain(64) + "]}");
+    EXPECT_TRUE(ObjectData::BuildScene("Deep/Ok"));
+    EXPECT_TRUE(Object::Find("Bottom"));
+}
+
+// A field a float or the field's range cannot hold is refused with a line and the field keeps
+// its default; the rest of the object is built.
+TEST_F(ObjectDataTest, FieldsOutOfRangeKeepTheirDefaults) {
+    struct Case {
+        const char* what;
+        const char* object;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a layer of 2^32 + 13", R"({"name": "A", "layer": 4294967309})", "unknown layer 4294967309"},
+        {"a layer of 2^64 - 1", R"({"name": "A", "layer": 18446744073709551615})", "unknown layer 18446744073709551615"},
+        {"a layer of -1", R"({"name": "A", "layer": -1})", "unknown layer -1"},
+        {"a layer deep in lists", R"({"name": "A", "layer": [[[[[[[[1]]]]]]]]})", "unknown layer [...]"},
+        {"a position of 1e39", R"({"name": "A", "position": [1e39, 0, 0]})", "\"position\" is not three numbers"},
+        {"a scale of -1e39", R"({"name": "A", "scale": [1, -1e39, 1]})", "\"scale\" is not three numbers"},
+        {"a rotation of 1e39", R"({"name": "A", "rotation": [0, 0, 1e39]})", "\"rotation\" is not three numbers"},
+        {"a float of 1e39", R"({"name": "A", "components": [{"type": "Marker", "weight": 1e39}]})", "\"weight\" is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        const std::string path = std::string("Fields/") + std::to_string(&c - cases);
+        AddText(path, std::string(R"({"objects": [)") + c.object + "]}");
+        EXPECT_TRUE(ObjectData::BuildScene(path)) << c.what;
+        EXPECT_TRUE(LogContains(c.logged)) << c.what << ": " << (Log::Lines().empty() ? "" : Log::Lines().back());
+        Ref<Object> a = Object::Find("A");
+        ASSERT_TRUE(a) << c.what;
+        EXPECT_EQ(a->layer, 0) << c.what;
+        EXPECT_EQ(a->transform()->localPosition(), Vector3(0, 0, 0)) << c.what;
+        EXPECT_EQ(a->transform()->localScale(), Vector3(1, 1, 1)) << c.what;
+        EXPECT_TRUE(Quaternion::ExactlyEqual(a->transform()->localRotation(), Quaternion::identity)) << c.what;
+        if (auto marker = a->GetComponent<Marker>()) {
+            EXPECT_EQ(marker->weight, 0) << c.what;
+        }
+        Object::DestroyImmediate(a);
+    }
+}
+
+TEST_F(ObjectDataTest, IntegersOutsideAnIntAreRefused) {
+    const ObjectDataContext context("File", "Object");
+    const nlohmann::json fields = nlohmann::json::parse(
+        R"({"small": -7, "big": 2147483648, "wrapped": 18446744073709551615, "low": -2147483649, "fraction": 1.5})");
+    EXPECT_EQ(context.ReadInt(fields, "small", 0), -7);
+    for (const char* key : {"big", "wrapped", "low", "fraction"}) {
+        Log::Clear();
+        EXPECT_EQ(context.ReadInt(fields, key, 3), 3) << key;
+        EXPECT_TRUE(LogContains(std::string("\"") + key + "\" is not an integer")) << key;
+    }
+}
+
 TEST(LayerMaskTest, NamesAndBits) {
     EXPECT_EQ(Layers::NameToLayer("Floor_Mound"), 16);
     EXPECT_EQ(Layers::NameToLayer("Lava"), -1);

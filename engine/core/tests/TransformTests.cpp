@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,40 @@ TEST_F(TransformTest, CopiesComputeTheirWorldInTheirOwnTree) {
     parent->transform()->SetPosition(Vector3(0, 20, 0));
     EXPECT_EQ(copy->FindChild("child")->transform()->position(), Vector3(6, 20, 0));
     EXPECT_EQ(child->transform()->position(), Vector3(6, 0, 0));
+}
+
+// Every setter refuses what is not finite with a line and keeps the value it had.
+TEST_F(TransformTest, ValuesThatAreNotFiniteAreRefused) {
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    const Quaternion turned = Quaternion::Euler(0, 90, 0);
+    struct Case {
+        const char* what;
+        void (*set)(Transform&, float bad);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"local position", [](Transform& t, float bad) { t.SetLocalPosition(Vector3(bad, 0, 0)); }, "position of 'T' refused"},
+        {"position", [](Transform& t, float bad) { t.SetPosition(Vector3(0, bad, 0)); }, "position of 'T' refused"},
+        {"local scale", [](Transform& t, float bad) { t.SetLocalScale(Vector3(1, 1, bad)); }, "scale of 'T' refused"},
+        {"local rotation", [](Transform& t, float bad) { t.SetLocalRotation(Quaternion(bad, 0, 0, 1)); }, "rotation of 'T' refused"},
+        {"rotation", [](Transform& t, float bad) { t.SetRotation(Quaternion(0, 0, bad, 1)); }, "rotation of 'T' refused"},
+        {"local Euler angles", [](Transform& t, float bad) { t.SetLocalEulerAngles(Vector3(0, bad, 0)); }, "rotation of 'T' refused"},
+        {"a rotation whose length overflows", [](Transform& t, float) { t.SetLocalRotation(Quaternion(1e30f, 0, 0, 1e30f)); },
+         "rotation of 'T' refused"},
+    };
+    for (const Case& c : cases)
+        for (float bad : {nan, inf, -inf}) {
+            Log::Clear();
+            auto object = Object::Create("T");
+            Transform& t = *object->transform();
+            t.SetLocalPosition(Vector3(1, 2, 3));
+            t.SetLocalRotation(turned);
+            t.SetLocalScale(Vector3(2, 2, 2));
+            c.set(t, bad);
+            EXPECT_TRUE(LogContains(c.logged)) << c.what << " " << bad;
+            EXPECT_EQ(t.localPosition(), Vector3(1, 2, 3)) << c.what << " " << bad;
+            EXPECT_TRUE(Quaternion::ExactlyEqual(t.localRotation(), turned.Normalized())) << c.what << " " << bad;
+            EXPECT_EQ(t.localScale(), Vector3(2, 2, 2)) << c.what << " " << bad;
+            ExpectWorld(&t, c.what);
+        }
 }

@@ -9,11 +9,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace engine;
 
@@ -269,6 +272,43 @@ TEST_F(PhysicsTest, MeshCollidersFollowTheirMeshAndItsEdits) {
     Resources::Reset();
     EXPECT_FLOAT_EQ(height(0), -1);
     EXPECT_FLOAT_EQ(height(5), -1);
+}
+
+// A mesh takes no vertex that is not finite nor vertices spreading wider than a float holds; a
+// collider whose mesh, scaled into the world, spreads that wide takes no part (its lookup grid
+// would count NaN cells).
+TEST_F(PhysicsTest, GeometryBeyondAFloatIsRefused) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<Vector3> vertices;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an infinite vertex", {{0, 0, 0}, {0, 0, 1}, {inf, 0, 0}}, "a vertex is not finite"},
+        {"a vertex that is not a number", {{0, 0, 0}, {0, std::nanf(""), 1}, {1, 0, 0}}, "a vertex is not finite"},
+        {"an extent past the largest float", {{-3e38f, 0, 0}, {0, 0, 1}, {3e38f, 0, 0}}, "the vertices spread wider than a float holds"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        Mesh mesh("Bad");
+        ASSERT_TRUE(mesh.SetData({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}));
+        EXPECT_FALSE(mesh.SetData(c.vertices, {0, 1, 2})) << c.what;
+        EXPECT_TRUE(LogContains(c.logged)) << c.what;
+        EXPECT_TRUE(mesh.vertices()[2] == Vector3(1, 0, 0)) << c.what << ": the old data stays";
+    }
+    // Two upright triangles at x -1 and 1: scaled along x, each stays finite while the span
+    // between them does not.
+    auto pair = std::make_unique<Mesh>("Pair");
+    ASSERT_TRUE(pair->SetData({{-1, 0, 0}, {-1, 0, 1}, {-1, 1, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}}, {0, 1, 2, 3, 4, 5}));
+    Log::Clear();
+    MeshObject("Pair", 0, Resources::Register("Test/Pair", std::move(pair)), Vector3(0, 0, 0), Vector3(), Vector3(2e38f, 1, 1));
+    // One quad whose own edges overflow once scaled.
+    MeshObject("Wide", 0, Quad(), Vector3(0, 0, 0), Vector3(), Vector3(3e38f, 1, 1));
+    MeshObject("Floor", 0, Quad(), Vector3(0, -1, 0), Vector3(), Vector3(10, 1, 10));
+    EXPECT_EQ(NameOf(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), 100)), "Floor");
+    EXPECT_TRUE(LogContains("mesh collider of 'Pair' reaches beyond what a float holds"));
+    EXPECT_TRUE(LogContains("mesh collider of 'Wide' reaches beyond what a float holds"));
 }
 
 // Short rays that just reach a turned, scaled mesh hit it where a long ray does, also after the

@@ -103,6 +103,10 @@ TEST_F(MaterialTest, MalformedMaterialFileGivesAnErrorLineAndNoMaterial) {
         {"colour of text", R"({"shader": "S", "colors": {"_Tint": ["red"]}})", "\"colors\" is not an object"},
         {"three-number vector", R"({"shader": "S", "vectors": {"_Tiling": [1, 1, 1]}})", "\"vectors\" is not an object"},
         {"texture as number", R"({"shader": "S", "textures": {"_MainTex": 3}})", "\"textures\" is not an object"},
+        // Numbers a float holds only as infinity.
+        {"a colour of 1e39", R"({"shader": "S", "color": [1e39, 0, 0]})", "\"color\" is not 3 or 4 numbers"},
+        {"a float of -1e39", R"({"shader": "S", "floats": {"_Blend": -1e39}})", "\"floats\" is not an object"},
+        {"a vector of 1e300", R"({"shader": "S", "vectors": {"_Tiling": [1, 1, 1e300, 0]}})", "\"vectors\" is not an object"},
     };
     for (const Case& c : cases) {
         Log::Clear();

@@ -98,7 +98,8 @@ TEST_F(RenderingDataTest, SceneBuildsCamerasLightsAndProbesAndReportsBadValues) 
          "cullingMask": 1024}]},
       {"name": "Sun", "components": [{"type": "Light", "lightType": "Directional", "color": [1, 0.9, 0.8, 1],
          "intensity": 1.2, "shadowStrength": 0.6, "shadows": "Soft"}]},
-      {"name": "Lamp", "components": [{"type": "Light", "lightType": "Sun", "shadows": 2}]},
+      {"name": "Lamp", "components": [{"type": "Light", "lightType": "Sun", "shadows": 2, "color": [1e39, 0, 0],
+         "intensity": 1e39}]},
       {"name": "Probe", "components": [{"type": "ReflectionProbe", "intensity": 0.4}]},
       {"name": "Skin", "components": [{"type": "SkinnedMeshRenderer", "quality": 3, "bones": ["Nowhere"]}]}
     ]})");
@@ -128,6 +129,11 @@ TEST_F(RenderingDataTest, SceneBuildsCamerasLightsAndProbesAndReportsBadValues) 
     EXPECT_EQ(lamp->shadows, LightShadows::None);
     EXPECT_TRUE(LogContains("object 'Lamp': \"lightType\" has no member 'Sun'"));
     EXPECT_TRUE(LogContains("object 'Lamp': \"shadows\" is not a text"));
+    // Numbers a float holds only as infinity keep the defaults too.
+    EXPECT_TRUE(lamp->color == Color::white);
+    EXPECT_FLOAT_EQ(lamp->intensity, 1.0f);
+    EXPECT_TRUE(LogContains("object 'Lamp': \"color\" is not a colour (3 or 4 numbers)"));
+    EXPECT_TRUE(LogContains("object 'Lamp': \"intensity\" is not a finite number"));
     EXPECT_FLOAT_EQ(Object::Find("Probe")->GetComponent<ReflectionProbe>()->intensity, 0.4f);
 
     auto skin = Object::Find("Skin")->GetComponent<SkinnedMeshRenderer>();
