@@ -21,6 +21,7 @@
 #include "tables/StadiumTBL.h"
 #include "testing/HeadlessMatch.h"
 #include "testing/PhysicalMatchFixture.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -705,3 +706,20 @@ TEST_F(MatchStallTest, AMatchWithNoOutAndNoRunEndsWithAnError) {
 }
 
 } // namespace stall_test
+
+namespace simulator_stadium_test {
+
+class SimulatorStadiumTest : public match_test::SimulatedGameTest {};
+
+// The simulator's match, built without a stadium, plays at the home club's, where the fielders'
+// formations are found.
+TEST_F(SimulatorStadiumTest, TheSimulatorsMatchPlaysAtTheHomeClubsStadium) {
+    StartGame(match_test::kClubA, match_test::kClubB, 11);
+    EXPECT_EQ(Vark::Mechanism::Instance::INFO_CONTAINER->stadiumTID, Match::SetUpCheck::HomeStadiumOf(match_test::kClubB));
+    EXPECT_EQ(Vark::Mechanism::Instance::INFO_CONTAINER->stadiumTID, 1002);
+    PlayGame();
+    EXPECT_TRUE(info().IsGameEnd());
+    EXPECT_FALSE(LogContains("SetFormationShift"));
+}
+
+} // namespace simulator_stadium_test
