@@ -2,6 +2,7 @@
 
 #include "app/AssetManager.h"
 #include "app/Log.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 #include "match/game/GameManager.h"
 #include "match/loading/RescLoader.h"
@@ -19,11 +20,18 @@
 #include "tables/UniformListTBL.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace {
 
 constexpr const char* kCacheTag = "[M.RESC][CACHE]";
 constexpr const char* kModelFolder = "Player/Model";
+// The figure templates every drawn match builds its figures from.
+constexpr std::pair<res_model, const char*> kPlayerModels[] = {{res_model::player, "PlayerCommon"},
+                                                               {res_model::judge_ch, "Judgment_A_01_H"},
+                                                               {res_model::judge, "Judgment_B_01_H"},
+                                                               {res_model::shadow, "PlayerShadow"}};
 constexpr const char* kRenderTextureName = "Nam01RTTX256";
 constexpr const char* kRenderTextureNumber = "Num01RTTX256";
 
@@ -91,6 +99,7 @@ void ResourceCacheManager::Initialize(bool bTool) {
     }
     LoadPlayerModel();
 
+    Match::RescLoader::ADD(Match::RescType::Player, [this] { return CheckPlayerModel(); });
     Match::RescLoader::ADD(Match::RescType::Player, [this] { return Initialize_RenderTexture(); });
     Match::RescLoader::ADD(Match::RescType::Player, [this] { return Initialize_NumberTexture(); });
     Match::RescLoader::ADD(Match::RescType::Player, [this] { return LoadPlayerForce(); });
@@ -222,11 +231,28 @@ engine::Ref<T> ResourceCacheManager::LoadCached(std::map<std::string, engine::Re
 }
 
 void ResourceCacheManager::LoadPlayerModel() {
-    const std::pair<res_model, const char*> files[] = {{res_model::player, "PlayerCommon"},
-                                                       {res_model::judge_ch, "Judgment_A_01_H"},
-                                                       {res_model::judge, "Judgment_B_01_H"},
-                                                       {res_model::shadow, "PlayerShadow"}};
-    for (const auto& [key, file] : files) LoadCached(models, engine::EnumName(key), kModelFolder, file, true);
+    modelFaults.clear();
+    for (const auto& [key, file] : kPlayerModels) {
+        try {
+            LoadCached(models, engine::EnumName(key), kModelFolder, file, false);
+        } catch (const std::exception& error) {
+            const engine::Failure failure = engine::FailureOf(error);
+            modelFaults[engine::EnumName(key)] =
+                failure.site.empty() ? failure.message : failure.message + " (in " + failure.site + ")";
+        }
+    }
+}
+
+bool ResourceCacheManager::CheckPlayerModel() const {
+    for (const auto& [key, file] : kPlayerModels) {
+        if (FindSrcModel(key)) continue;
+        const auto fault = modelFaults.find(engine::EnumName(key));
+        const std::string reason = fault == modelFaults.end() ? "not found" : fault->second;
+        Match::RescLoader::Fail(
+            engine::Format("{0} figure template cannot be loaded: {1}/{2}: {3}", kCacheTag, kModelFolder, file, reason));
+        return false;
+    }
+    return true;
 }
 
 bool ResourceCacheManager::LoadPlayerForce() {

@@ -86,6 +86,9 @@ public:
     static std::string GetPath_Texture(partsType kind, int slot);
 
     // Load steps; each is done at its first call.
+    // The load step that stops the load, naming the file, when a figure template is missing or
+    // could not be read.
+    bool CheckPlayerModel() const;
     bool Initialize_RenderTexture();
     bool Initialize_NumberTexture();
     bool LoadPlayerForce();
@@ -145,4 +148,6 @@ private:
     bool LoadRenderTexture(const std::string& name, bool isName);
 
     std::vector<int> useItems;
+    // Why a figure template could not be read, by model key.
+    std::map<std::string, std::string> modelFaults;
 };

@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "app/GameSetting.h"
 #include "app/Log.h"
+#include "engine/core/Format.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "figure/ResourceCacheManager.h"
@@ -13,6 +14,7 @@
 #include "match/loading/DataManager.h"
 #include "match/loading/GameResc.h"
 #include "match/loading/RescAsyncLoader.h"
+#include "match/loading/RescLoader.h"
 #include "match/loading/SetInfo.h"
 #include "match/team/TeamInfo.h"
 #include "match/team/TeamManager.h"
@@ -71,6 +73,12 @@ void RenderTextures(const Match::TeamInfo& team, const engine::Ref<engine::Compo
 
 } // namespace
 
+bool GameLoadScene::IsBuiltScene(const std::string& name) {
+    for (int index = 0; index < engine::Scenes::BuildListCount(); ++index)
+        if (engine::Scenes::NameOfBuildIndex(index) == name) return true;
+    return false;
+}
+
 Match::DataManager* GameLoadScene::dataMgr() const { return Match::Instance::dataMgr; }
 
 Match::RescLoader* GameLoadScene::loader() const { return Match::Instance::rescLoader.get(); }
@@ -93,9 +101,9 @@ void GameLoadScene::Enter() {
         Vark::Log::Error(kTag, "no match set-up handed over: the match cannot be loaded");
         return;
     }
+    // A refused set-up or a failed load step has logged its own line.
     if (!ApplyMatch()) {
         isFailed = true;
-        Vark::Log::Error(kTag, "the match could not be built from its set-up");
         return;
     }
     if (loader() && updateProgress) updateProgress(loader()->loadRatio());
@@ -113,6 +121,10 @@ bool GameLoadScene::ApplyMatch() {
 void GameLoadScene::Execute() {
     if (isDone || isFailed) return;
     Match::RescLoader* steps = loader();
+    if (steps && steps->isFailed) {
+        isFailed = true;
+        return;
+    }
     if (steps && updateProgress) updateProgress(steps->loadRatio());
     if (steps && steps->isDone) Exit();
 }
@@ -133,17 +145,28 @@ void GameLoadScene::Break() {
 
 bool GameLoadScene::LoadStadium() {
     Match::DataManager* data = dataMgr();
-    const StadiumData* row = data && data->setInfo ? StadiumTBL::GetData(data->setInfo->stadiumTID) : nullptr;
+    const int stadiumTID = data && data->setInfo ? data->setInfo->stadiumTID : 0;
+    const StadiumData* row = StadiumTBL::GetDicData().Find(stadiumTID);
     const std::string name = row ? row->resource : "";
+    // The match is not played on an empty field.
     if (!ao) {
-        ao = engine::Scenes::LoadAsync(name, engine::LoadSceneMode::Additive);
-        if (!ao) {
-            Vark::Log::Error(kTag, "stadium scene not found : {0}", name);
-            return true;
+        if (!row) {
+            Match::RescLoader::Fail(engine::Format("{0} stadium({1}) has no scene to load", kTag, stadiumTID));
+            return false;
         }
+        if (!IsBuiltScene(name)) {
+            Match::RescLoader::Fail(engine::Format("{0} stadium scene cannot be loaded: {1}", kTag, name));
+            return false;
+        }
+        ao = engine::Scenes::LoadAsync(name, engine::LoadSceneMode::Additive);
     }
-    if (!ao->IsDone()) return false;
-    for (const engine::Ref<engine::Object>& root : engine::Scenes::GetSceneByName(name).RootObjects())
+    if (!ao || !ao->IsDone()) return false;
+    const engine::Scene stadium = engine::Scenes::GetSceneByName(name);
+    if (!stadium.IsLoaded() || stadium.RootCount() == 0) {
+        Match::RescLoader::Fail(engine::Format("{0} stadium scene cannot be read: {1}", kTag, name));
+        return false;
+    }
+    for (const engine::Ref<engine::Object>& root : stadium.RootObjects())
         if (root && root->Name().find("CAMERA") != std::string::npos) root->SetActive(false);
     return true;
 }

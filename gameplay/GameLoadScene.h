@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Match {
 class DataManager;
@@ -37,6 +38,8 @@ public:
     void SetPostProcessing();
     void SetModelLooks();
 
+    // The scene is in the engine's build list.
+    static bool IsBuiltScene(const std::string& name);
     // 100, 200, 250 for the quality settings low, medium, high.
     static int ShaderQualityOf(int quality);
     // 2, 1, 0 for the quality settings low, medium, high.
@@ -52,7 +55,8 @@ public:
     std::shared_ptr<engine::SceneLoadOp> ao;
     // Loading ended (Exit ran).
     bool isDone = false;
-    // No match set-up, or the match could not be built: nothing loads.
+    // No match set-up, a refused set-up or a failed load step (the stadium, the figures): the
+    // match does not start.
     bool isFailed = false;
 
 private:

@@ -89,7 +89,10 @@ bool HeadlessMatch::LoadStadium(const std::string& scene) {
     Attribute::RegisterReader();
     engine::ObjectData::RegisterScene(scene, std::string("Scenes/") + scene);
     auto load = engine::Scenes::LoadAsync(scene, engine::LoadSceneMode::Additive);
-    return load && engine::Engine::RunUntil([&] { return load->IsDone(); }, 10);
+    if (!load || !engine::Engine::RunUntil([&] { return load->IsDone(); }, 10)) return false;
+    if (engine::Scenes::GetSceneByName(scene).RootCount() > 0) return true;
+    engine::Log::Error("stadium scene cannot be read: Scenes/" + scene);
+    return false;
 }
 
 std::unique_ptr<Match::DataManager> HeadlessMatch::NewData(int awayClub, int homeClub) {
@@ -122,14 +125,16 @@ bool HeadlessMatch::Start(std::unique_ptr<Match::GameManager>& gm, Match::DataMa
     }
     gm = std::make_unique<Match::GameManager>();
     Match::Instance::gameMgr = gm.get();
-    const bool initialized = gm->Initialize(&data, false);
+    // A refused set-up starts nothing.
+    if (!gm->Initialize(&data, false)) return false;
     // The match ball is the mechanics hub's.
     if (!gm->ballMgr) gm->ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
-    if (loaded) Match::Instance::rescLoader->Loading();
+    // A stadium or figures that cannot be built start nothing (the failed step has logged its line).
+    if (loaded && (!Match::Instance::rescLoader->Loading() || Match::Instance::rescLoader->isFailed)) return false;
     if (moduleUI && gm->gameModuleUI) gm->gameModuleUI->onGetModuleUI = std::move(moduleUI);
     gm->ChangeModule(type, true);
     gm->gameInfo->SetMainClient(gm->isLocalGame());
-    return initialized;
+    return true;
 }
 
 bool HeadlessMatch::Begin(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, uint64_t seed,

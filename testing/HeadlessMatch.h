@@ -34,7 +34,8 @@ struct HeadlessMatch {
     // The match scene's objects (the ball among them), made as the scene's builder makes them
     // unless they are in place; false when they cannot be.
     static bool PlaceSceneObjects();
-    // The stadium's own scene with its fences and collision set, loaded as the match scene loads it.
+    // The stadium's own scene with its fences and collision set, loaded as the match scene loads it;
+    // false, with a line naming the file, when it cannot be read.
     static bool LoadStadium(const std::string& scene);
 
     // A match set-up of two shipped clubs, nine innings and extras to the 12th: the away side the
@@ -45,8 +46,8 @@ struct HeadlessMatch {
 
     // The match under the module, as the match facade starts it in the match scene; when loaded,
     // after the load scene's steps (figures, controllers, parts, the stadium). The module-UI
-    // factory is the match's when one is given. False when the match did not initialise (it is
-    // started all the same).
+    // factory is the match's when one is given. False, with nothing started, when the match
+    // refused its set-up or a load step failed.
     static bool Start(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, Match::PlayModuleType type,
                       bool loaded, Match::dgOnGetModuleUI moduleUI = nullptr);
 

@@ -109,7 +109,8 @@ TEST_F(PlayerDressing, EachUsedItemIsPreloadedOnceInItsOwnStep) {
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), items.size());
     int playerSteps = 0;
     for (const auto& step : Match::Instance::rescLoader->rescList) playerSteps += step->type() == Match::RescType::Player;
-    EXPECT_EQ(playerSteps, 3 + static_cast<int>(items.size()));
+    // The figure templates' check, the name and number textures, the forced resources, an item each.
+    EXPECT_EQ(playerSteps, 4 + static_cast<int>(items.size()));
     ASSERT_TRUE(Match::Instance::rescLoader->Loading());
     EXPECT_EQ(cache().loadIndex, static_cast<int>(items.size()));
     // The shared models, controllers and effects are cached under their keys.

@@ -2,14 +2,24 @@
 // progress and its end, and a load without a match set-up that ends at once as failed.
 #include "app/GameData.h"
 #include "app/GameSetting.h"
+#include "ball/Attribute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectData.h"
+#include "engine/core/Scene.h"
 #include "gameplay/GameLoadScene.h"
 #include "match/loading/RescLoader.h"
+#include "figure/ResourceCacheManager.h"
+#include "match/game/Instance.h"
 #include "presentation/Graphics.h"
+#include "tables/StadiumTBL.h"
 #include "testing/PlayModuleFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +36,7 @@ class GameLoadSceneTest : public flow_test::PlayModuleMatch {
 protected:
     void SetUp() override {
         PlayModuleMatch::SetUp();
+        ASSERT_TRUE(StadiumTBL::Inst().Initialize());
         quality = GameSetting::quality;
         owner = engine::Object::Create("GamePlayScene")->AddComponent<LoadRunner>();
         GameLoadScene::updateProgress = [this](float ratio) { progress.push_back(ratio); };
@@ -38,8 +49,28 @@ protected:
         GameData::matchDataMgr.reset();
         Match::Instance::Destroy();
         GameSetting::quality = quality;
+        StadiumTBL::Inst().Destroy();
         PlayModuleMatch::TearDown();
     }
+
+    // Two shipped clubs' set-up at the first club's park, handed over to the load.
+    std::shared_ptr<Match::DataManager> HandOver() {
+        // The match scene's objects and the figure templates, as the application has them.
+        EXPECT_TRUE(testing_support::HeadlessMatch::PlaceSceneObjects());
+        auto setup = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch);
+        setup->setInfo->endInning = 9;
+        setup->setInfo->stadiumTID = 1001;
+        setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
+        setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
+        GameData::matchDataMgr = setup;
+        return setup;
+    }
+    // The park's scene, read from its file as the application registers it.
+    static void RegisterStadiumScene() {
+        Attribute::RegisterReader();
+        engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
+    }
+    static constexpr const char* kStadiumScene = "Stadium_Harborview";
 
     engine::Ref<LoadRunner> owner;
     std::vector<float> progress;
@@ -49,11 +80,8 @@ protected:
 
 TEST_F(GameLoadSceneTest, TheStepsRunOnePerFrameWithRisingProgressUntilTheLoadEnds) {
     GameSetting::quality = 1;
-    auto setup = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch);
-    setup->setInfo->endInning = 9;
-    setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
-    setup->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
-    GameData::matchDataMgr = setup;
+    RegisterStadiumScene();
+    HandOver();
     GameLoadScene state(owner);
     state.Enter();
     EXPECT_EQ(Vark::Models::Graphics::shaderQuality(), 200);
@@ -89,6 +117,61 @@ TEST_F(GameLoadSceneTest, WithoutAMatchSetUpTheLoadFailsAtOnceWithAnError) {
     EXPECT_FALSE(state.isDone);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(progress.empty());
+}
+
+// A match whose stadium or figures cannot be built does not start: the load stops at the step
+// with one line naming the file, never finishes, and the match never ticks.
+TEST_F(GameLoadSceneTest, AStadiumOrFigureThatCannotBeBuiltStopsTheLoadWithOneLine) {
+    struct Case {
+        const char* what;
+        std::function<void(Match::DataManager&)> before;
+        std::function<void()> afterEnter;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"no stadium chosen", [](Match::DataManager& d) { d.setInfo->stadiumTID = 0; }, nullptr,
+         "[GameLoadScene] stadium(0) has no scene to load"},
+        {"a scene not in the build", nullptr, nullptr,
+         "[GameLoadScene] stadium scene cannot be loaded: Stadium_Harborview"},
+        // What a scene whose file cannot be read leaves behind: a scene without objects.
+        {"a scene that cannot be read", [](Match::DataManager&) { engine::Scenes::Register(kStadiumScene, [] {}); },
+         nullptr, "[GameLoadScene] stadium scene cannot be read: Stadium_Harborview"},
+        {"a figure template gone", [](Match::DataManager&) { RegisterStadiumScene(); },
+         [] { Match::Instance::gameMgr->resourceCacheMgr->models.erase("player"); },
+         "[M.RESC][CACHE] figure template cannot be loaded: Player/Model/PlayerCommon: not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto setup = HandOver();
+        if (c.before) c.before(*setup);
+        GameLoadScene state(owner);
+        state.Enter();
+        ASSERT_FALSE(state.isFailed);
+        engine::Log::Clear(); // the set-up's own table lines
+        if (c.afterEnter) c.afterEnter();
+        owner->state = &state;
+        engine::Engine::RunUntil([&] { return state.isFailed || state.isDone; }, 200);
+        EXPECT_TRUE(state.isFailed);
+        EXPECT_FALSE(state.isDone);
+        EXPECT_EQ(completions, 0);
+        std::vector<std::string> errors;
+        for (const auto& entry : engine::Log::Entries())
+            if (entry.level == engine::LogLevel::Error) errors.push_back(entry.text);
+        EXPECT_EQ(errors, std::vector<std::string>{c.line});
+        // The match never runs.
+        EXPECT_TRUE(Match::Instance::isLoading());
+        EXPECT_TRUE(Match::Instance::rescLoader->isFailed);
+        engine::Engine::RunFrames(3);
+        EXPECT_EQ(Match::Instance::gameMgr->GetGameState(), Match::GameStateType::None);
+        owner->state = nullptr;
+        Match::Instance::Destroy();
+        if (engine::Scenes::GetSceneByName(kStadiumScene).IsValid()) {
+            engine::AsyncOpPtr unload = engine::Scenes::UnloadAsync(kStadiumScene);
+            engine::Engine::RunUntil([&] { return !unload || unload->IsDone(); }, 10);
+        }
+        engine::Scenes::ClearBuildList();
+        engine::Scenes::Register("Main", [] {});
+    }
 }
 
 TEST(GameLoadSceneQualityTest, ShaderAndLightingQualityFollowTheSetting) {

@@ -1,24 +1,26 @@
 // The match scene's root: the last positive time scale, ticks held during the loading step and
 // the match ended with the scene.
 #include "app/GameGlobal.h"
+#include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/GamePlayScene.h"
 #include "match/game/GameState.h"
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"
-#include "testing/EngineFixture.h"
+#include "match/tests/MatchTestTables.h"
+#include "testing/ClubTeamInfo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GamePlaySceneTest : public engine::EngineFixture {
+class GamePlaySceneTest : public match_test::MatchTablesTest {
 protected:
     void TearDown() override {
         Match::Instance::Destroy();
         GameGlobal::timeScale = 0;
-        EngineFixture::TearDown();
+        MatchTablesTest::TearDown();
     }
 };
 
@@ -35,8 +37,12 @@ TEST_F(GamePlaySceneTest, KeepsTheLastPositiveTimeScale) {
 }
 
 TEST_F(GamePlaySceneTest, ForwardsTheTicksAndEndsTheMatchWithTheScene) {
+    // Two shipped clubs, and the figure templates the load checks, as the application has them.
+    RegisterObjectTemplates();
     Match::DataManager data(Match::GameMode::BasicMatch);
     data.moduleType = Match::PlayModuleType::Max;
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11}));
+    data.teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
     ASSERT_TRUE(Match::Instance::Initialize(&data, nullptr, false));
     Match::Instance::Loading();
     auto scene = engine::Object::Create("GamePlayScene");

@@ -2,6 +2,8 @@
 
 #include "app/GameSetting.h"
 #include "ball/BallManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Quality.h"
 #include "engine/core/Time.h"
 #include "figure/PlayerManager.h"
@@ -17,6 +19,7 @@
 #include "match/game/MatchUtility.h"
 #include "match/loading/DataManager.h"
 #include "match/loading/SetInfo.h"
+#include "match/loading/SetUpCheck.h"
 #include "match/modules/GameModule.h"
 #include "match/modules/GameModuleUI.h"
 #include "match/records/PlayerRecorder.h"
@@ -54,8 +57,12 @@ GameManager::~GameManager() {
 }
 
 bool GameManager::Initialize(DataManager* dataMgr, bool simulator) {
+    // A set-up that cannot be played builds nothing: the match never starts.
+    refused = dataMgr && !SetUpCheck::Check(*dataMgr);
+    if (refused) return false;
     Vark::Mechanism::Instance::Initialize();
 
+    progress = Progress{};
     gameInfo = std::make_unique<GameInfo>();
     if (dataMgr && dataMgr->setInfo) gameInfo->Reset(*dataMgr->setInfo);
     gameInfo->remainHoldCount = static_cast<int>(DefaultPitcherTBL::GetData(DefaultPitcherData::PitchingPickOffLimit));
@@ -117,13 +124,14 @@ bool GameManager::Initialize(DataManager* dataMgr, bool simulator) {
     int stadiumTID = dataMgr && dataMgr->setInfo ? dataMgr->setInfo->stadiumTID : 0;
     if (auto& info = Vark::Mechanism::Instance::INFO_CONTAINER) {
         info->SetStadiumTID(stadiumTID);
-        info->SetHomeDugOut1B(MatchUtility::IsHomeDugOut1B(stadiumTID));
+        // No stadium chosen: the plain field, its home dugout on the first-base side.
+        info->SetHomeDugOut1B(stadiumTID == 0 || MatchUtility::IsHomeDugOut1B(stadiumTID));
     }
     return true;
 }
 
 void GameManager::Update() {
-    if (pause()) return;
+    if (refused || pause()) return;
     if (ballMgr) ballMgr->Update();
     if (gameState) gameState->Update();
     if (awayTeam) awayTeam->Update();
@@ -135,18 +143,46 @@ void GameManager::Update() {
 }
 
 void GameManager::LateUpdate() {
+    if (refused) return;
     if (awayTeam) awayTeam->LateUpdate();
     if (homeTeam) homeTeam->LateUpdate();
 }
 
 void GameManager::FixedUpdate() {
-    if (pause()) return;
+    if (refused || pause()) return;
     if (ballMgr) ballMgr->FixedUpdate(engine::Time::FixedDeltaTime());
     if (playerMgr) playerMgr->Update();
     if (judgeMgr) judgeMgr->Update();
     if (gameState) gameState->FixedUpdate();
     GameCamera::Inst().FixedUpdate();
     UpdateMechanism();
+    WatchProgress();
+}
+
+void GameManager::WatchProgress() {
+    const GameStateType state = GetGameState();
+    if (!gameInfo || progress.stalled || state == GameStateType::None || state == GameStateType::GameEnd ||
+        state == GameStateType::GameExit)
+        return;
+    const std::array<int, 5> mark{gameInfo->inning(), static_cast<int>(gameInfo->inningType()), gameInfo->outCount,
+                                  gameInfo->awayScore(), gameInfo->homeScore()};
+    const Team* batting = attackTeam();
+    const int order = batting ? batting->curBattingOrder : -1;
+    if (mark != progress.mark) {
+        progress = Progress{mark, order};
+        return;
+    }
+    progress.seconds += engine::Time::FixedDeltaTime();
+    if (order != progress.battingOrder) {
+        progress.battingOrder = order;
+        ++progress.plateAppearances;
+    }
+    if (progress.plateAppearances < stallPlateAppearances && progress.seconds < stallSeconds) return;
+    progress.stalled = true;
+    engine::Log::Error(engine::Format(
+        "[GameManager] the match cannot progress: no out and no run in {0} plate appearances and {1:f0} s, at {2} of inning {3}",
+        progress.plateAppearances, progress.seconds, gameInfo->inningType(), gameInfo->inning()));
+    SetGameState(GameStateType::GameEnd, true);
 }
 
 void GameManager::SetGameState(GameStateType type, bool force) {

@@ -16,6 +16,7 @@
 #include "model/UserPlayPattern.h"
 #include "net/GameKeeper.h"
 
+#include <array>
 #include <memory>
 
 class BallManager;
@@ -49,7 +50,8 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Builds the match from its set-up; simulator leaves out everything drawn or heard. True.
+    // Builds the match from its set-up; simulator leaves out everything drawn or heard. False,
+    // building nothing, for a set-up SetUpCheck refuses; the ticks then do nothing.
     bool Initialize(DataManager* dataMgr, bool simulator);
     // Destroys every part that exists, then the mechanics hub.
     void Destroy();
@@ -142,11 +144,30 @@ public:
     float stickMoveRate_B = 1.0f;
     std::unique_ptr<CustomTimer> FromPitcherThrowTimer;
     float defShaderDistance = 0;
+    // Initialize refused the set-up: nothing was built and the ticks do nothing.
+    bool refused = false;
+    // A match with no out and no run over this many plate appearances, or this much match time,
+    // cannot progress: it ends with an error line.
+    static constexpr int stallPlateAppearances = 40;
+    static constexpr float stallSeconds = 1800.0f;
     // The mechanics' action receiver installed by Initialize; the hub keeps a plain pointer.
     std::unique_ptr<GameAction> gameAction;
 
 private:
+    // The outs and runs of the match when they last changed, and what went by since.
+    struct Progress {
+        std::array<int, 5> mark{-1, -1, -1, -1, -1};
+        int battingOrder = -1;
+        int plateAppearances = 0;
+        float seconds = 0;
+        bool stalled = false;
+    };
+
     void DestroyParts();
+    // Ends the match at once with an error line when it has stalled.
+    void WatchProgress();
+
+    Progress progress;
     // The ties to the play mechanics: the hub's ball, the callback receivers, the ball's report
     // receiver, the events raised by the match and the hub's per-step work.
     static BallManager* MechanismBall();

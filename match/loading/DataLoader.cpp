@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "match/loading/DataManager.h"
+#include "match/loading/SetUpCheck.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "tables/StringTBL.h"
@@ -48,7 +49,7 @@ bool DataLoader::ApplyMatchData(DataManager* dataMgr) const {
         engine::Log::Error(engine::Format("[LOADER] Home team({0}) loading failed!", homeTeamData.userID));
         return false;
     }
-    if (!away) return false;
+    if (!away || !SetUpCheck::Check(*dataMgr)) return false;
     engine::Log::Info(engine::Format("[LOADER] Match({0}) data loading success!", gameNo));
     return true;
 }
@@ -95,6 +96,9 @@ bool DataLoader::ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamDa
     info->teamTID = teamData.teamGroupNo;
     info->teamGroupTID = group->teamGroupNo;
     info->players = BuildLineup(teamData.players);
+    // A card the tables do not know would play as a phantom: the side is refused (the build has
+    // logged the card).
+    if (std::find(info->players.begin(), info->players.end(), nullptr) != info->players.end()) return false;
     info->starter = teamData.starter;
     info->teamUniformTID = teamData.teamUniformTID != 0 ? teamData.teamUniformTID : team->teamUniform;
     info->awayUniformTID = teamData.awayUniformTID >= 1 ? teamData.awayUniformTID : (uniform ? uniform->awayTID : 0);
@@ -109,6 +113,10 @@ bool DataLoader::ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamDa
     if (!info->startPitcher()) {
         engine::Log::Error(engine::Format("[LOADER] {0} team({1}) starter({2}) isn't exists!", fieldType,
                                           teamData.teamGroupNo, teamData.starter));
+        return false;
+    }
+    if (const std::string fault = SetUpCheck::SideFault(*info); !fault.empty()) {
+        engine::Log::Error(fault);
         return false;
     }
     dataMgr->teamMgr->AddTeam(info);

@@ -20,12 +20,13 @@ class DataLoader {
 public:
     using PlayerList = std::vector<std::shared_ptr<PlayerBase>>;
 
-    // The rules, the recent records and both sides into the set-up; false when a side fails.
+    // The rules, the recent records and both sides into the set-up; false when a side fails or
+    // SetUpCheck refuses the set-up.
     bool ApplyMatchData(DataManager* dataMgr) const;
     // The side's recent matches, latest first, into its recent-record list.
     void ApplyRecord(DataManager* dataMgr, const std::vector<xTeamRecentRecord>* records, bool isAway) const;
-    // The side's TeamInfo with its cards into the team manager; false without a club, a team or a
-    // starting pitcher.
+    // The side's TeamInfo with its cards into the team manager; false without a club, a team, a
+    // card of every record or a starting pitcher, or for a side SetUpCheck refuses.
     bool ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamData, FieldType fieldType) const;
     // One card per record in order; a failed build leaves its slot empty.
     static PlayerList BuildLineup(const std::vector<xPlayerData>& players);

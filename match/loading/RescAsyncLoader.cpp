@@ -26,7 +26,12 @@ engine::Routine RescAsyncLoader::Run() {
     co_await engine::NextFrame();
     for (size_t i = 0; i < rescList.size(); ++i) {
         std::shared_ptr<IGameResc> resc = rescList[i];
-        while (!resc->Load()) co_await engine::NextFrame();
+        while (!resc->Load() && !isFailed) co_await engine::NextFrame();
+        // A failed load stops here: not done, and no match starts.
+        if (isFailed) {
+            routine = {};
+            co_return;
+        }
         ++loadCount;
         LOG("[LOAD.A] {0} : game resc({1:00}.{2}) load step {3}", Now(), loadCount, resc->type(), "ok!");
         co_await engine::NextFrame();

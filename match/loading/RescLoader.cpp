@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "match/game/Instance.h"
 #include "match/loading/GameResc.h"
 
@@ -21,9 +22,10 @@ bool RescLoader::Loading() {
     LOG("[LOAD.N] {0} : game resc({1:00}) load starting." + kRule, Now(), rescCount());
     isDone = false;
     loadCount = 0;
-    for (size_t i = 0; i < rescList.size(); ++i) {
+    for (size_t i = 0; i < rescList.size() && !isFailed; ++i) {
         std::shared_ptr<IGameResc> resc = rescList[i];
         bool ok = resc->Load();
+        if (isFailed) return false;
         ++loadCount;
         LOG("[LOAD.N] {0} : game resc({1:00}.{2}) load step {3}", Now(), loadCount, resc->type(),
             ok ? "ok!" : "failed!");
@@ -34,6 +36,11 @@ bool RescLoader::Loading() {
 }
 
 void RescLoader::Break() { rescList.clear(); }
+
+void RescLoader::Fail(const std::string& line) {
+    engine::Log::Error(line);
+    if (Instance::rescLoader) Instance::rescLoader->isFailed = true;
+}
 
 void RescLoader::ADD(std::shared_ptr<IGameResc> gResc) {
     if (Instance::rescLoader) Instance::rescLoader->AddResc(std::move(gResc));

@@ -16,7 +16,8 @@ public:
 
     // A null step is ignored.
     virtual void AddResc(std::shared_ptr<IGameResc> resc);
-    // Runs every step once; a step that fails is logged and not called again. True.
+    // Runs every step once; a step that fails is logged and not called again. Stops, false and
+    // not done, once a step has called Fail.
     virtual bool Loading();
     // Drops the steps.
     virtual void Break();
@@ -24,6 +25,10 @@ public:
     // Add a step to the running match's loader; nothing without one.
     static void ADD(std::shared_ptr<IGameResc> gResc);
     static void ADD(RescType rcType, std::function<bool()> rcLoad);
+    // The running match's load cannot go on (its stadium or figures cannot be built): the line is
+    // logged as an error and the loader runs no further step and never finishes.
+    static void Fail(const std::string& line);
+
     // The local time as "mm:ss.fff".
     static std::string Now();
     template <class... Args>
@@ -34,6 +39,8 @@ public:
     float loadRatio() const;
 
     bool isDone = false;
+    // A step called Fail: the match does not start.
+    bool isFailed = false;
     std::vector<std::shared_ptr<IGameResc>> rescList;
     int loadCount = 0;
 

@@ -10,6 +10,7 @@
 #include "match/game/Instance.h"
 #include "match/game/MatchUtility.h"
 #include "match/loading/DataManager.h"
+#include "match/loading/SetUpCheck.h"
 #include "match/records/GameResult.h"
 #include "match/team/Player.h"
 #include "match/team/PlayerAttribute.h"
@@ -19,6 +20,7 @@
 #include "mechanism/running/OffenseManager.h"
 #include "model/PlayerBase.h"
 #include "net/GameKeeper.h"
+#include "tables/StadiumTBL.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +119,7 @@ Simulator::PlayerPtr Simulator::PlayerOfRole(E_PLAYER_POSITION role) const {
 // ---- virtual operations ----
 
 void Simulator::GameStart() {
+    SetHomeStadium();
     InitDefender(attackTeam());
     InitDefender(defenseTeam());
     Match::GameRecorder::OnGameStart();
@@ -132,6 +135,17 @@ void Simulator::GameUpdate(SimulationTurnResult& result) {
         OnSimulationTurnResult_InningChange();
     }
     if (gameManager && gameManager->gameRecorder) gameManager->gameRecorder->ChangeScore();
+}
+
+// A match built without a stadium plays at the home club's, where the fielders' formations are.
+void Simulator::SetHomeStadium() const {
+    const auto& info = Vark::Mechanism::Instance::INFO_CONTAINER;
+    const Match::Team* home = gameManager ? gameManager->homeTeam.get() : nullptr;
+    if (!info || info->stadiumTID != 0 || !home || !home->teamInfo) return;
+    const int stadium = Match::SetUpCheck::HomeStadiumOf(Match::SetUpCheck::ClubOf(*home->teamInfo));
+    if (!StadiumTBL::GetDicData().Find(stadium)) return;
+    info->SetStadiumTID(stadium);
+    info->SetHomeDugOut1B(Match::MatchUtility::IsHomeDugOut1B(stadium));
 }
 
 void Simulator::GameFinish() {

@@ -57,6 +57,9 @@ public:
     PlayerPtr pitcher() const;
     PlayerPtr catcher() const;
 
+    // The home club's stadium for a match built without one.
+    void SetHomeStadium() const;
+
     // ---- turn ----
     void InitBatter();
     void InitDefender(Match::Team* team);

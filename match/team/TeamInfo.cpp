@@ -38,12 +38,15 @@ int AverageOverall(const TeamInfo::PlayerList& slots) {
 int32_t TeamInfo::uniformTID() const { return fieldType != FieldType::Away ? homeUniformTID : awayUniformTID; }
 
 std::shared_ptr<PlayerBase> TeamInfo::GetLineupPitcher(int index) const {
+    // A card without a pitching slot has index -1: no slot index finds it.
+    if (index < 0 || index >= pitcherCount) return nullptr;
     for (const auto& card : players)
         if (card && card->pitcherIndex == index) return card;
     return nullptr;
 }
 
 std::shared_ptr<PlayerBase> TeamInfo::GetLineupBatter(int index) const {
+    if (index < 0 || index >= batterCount) return nullptr;
     for (const auto& card : players)
         if (card && card->batterIndex == index) return card;
     return nullptr;

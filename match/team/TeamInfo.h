@@ -24,7 +24,7 @@ public:
     // The home uniform unless the side is Away.
     int32_t uniformTID() const;
 
-    // The first card with that slot index; none when absent.
+    // The first card with that slot index; none when absent or outside the slots.
     std::shared_ptr<PlayerBase> GetLineupPitcher(int index) const;
     std::shared_ptr<PlayerBase> GetLineupBatter(int index) const;
     std::shared_ptr<PlayerBase> startPitcher() const { return GetLineupPitcher(starter); }

@@ -1,5 +1,6 @@
 // The match facade: building and ending a match, tick gating while it loads, the progress hooks
 // of the server-kept matches and the read facades without a match.
+#include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "match/game/GameState.h"
 #include "match/game/Instance.h"
@@ -8,11 +9,12 @@
 #include "match/loading/RescAsyncLoader.h"
 #include "match/loading/SetInfo.h"
 #include "match/modules/GameModuleUI.h"
+#include "match/tests/MatchTestTables.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/GlobalConstTBL.h"
-#include "testing/EngineFixture.h"
+#include "testing/ClubTeamInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +48,16 @@ public:
     void LateUpdate() override { Instance::LateUpdate(); }
 };
 
-class InstanceTest : public engine::EngineFixture {
+class InstanceTest : public match_test::MatchTablesTest {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        MatchTablesTest::SetUp();
+        // The figure templates, as the application registers them at start: the load checks them.
+        RegisterObjectTemplates();
         data = std::make_unique<Match::DataManager>(GameMode::BasicMatch);
+        // Two shipped clubs: a set-up without sides is refused.
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
         // No play module: the tests watch the facade, not a module.
         data->moduleType = PlayModuleType::Max;
         data->setInfo->gameLevel = Match::GameLevel::Hard;
@@ -61,7 +68,7 @@ protected:
         Instance::Destroy();
         GameConfigTBL::SetLevel(static_cast<int>(Match::GameLevel::Normal));
         GlobalConstTBL::SetLevel(static_cast<int>(Match::GameLevel::Normal));
-        EngineFixture::TearDown();
+        MatchTablesTest::TearDown();
     }
 
     Match::dgOnGetModuleUI Factory() {

@@ -5,6 +5,7 @@
 #include "match/loading/DataLoader.h"
 #include "match/loading/DataManager.h"
 #include "match/loading/GameLoader.h"
+#include "match/loading/SetUpCheck.h"
 #include "match/missions/GameMission.h"
 #include "match/team/Team.h"
 #include "match/tests/MatchTestTables.h"
@@ -17,10 +18,18 @@
 #include "model/StreakRecord.h"
 #include "model/UserInfo.h"
 #include "tables/MissionGamePlayTBL.h"
+#include "tables/StadiumTBL.h"
+#include "testing/HeadlessMatch.h"
+#include "testing/PhysicalMatchFixture.h"
+#include "testing/SimulatedGameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,7 +116,12 @@ class MatchLoaderTest : public MatchTablesTest {
 protected:
     void SetUp() override {
         MatchTablesTest::SetUp();
+        ASSERT_TRUE(StadiumTBL::Inst().Initialize());
         UserInfo::Initialize(); // an empty account: nobody signed in
+    }
+    void TearDown() override {
+        StadiumTBL::Inst().Destroy();
+        MatchTablesTest::TearDown();
     }
     // A side of the club as the match server sends it: every card with its slots, a unique id,
     // good condition and one added-stat layer (key 0) of +1..+10.
@@ -137,7 +151,7 @@ protected:
     Match::DataLoader Loader() const {
         Match::DataLoader loader;
         loader.gameNo = 77;
-        loader.stadiumTID = 3;
+        loader.stadiumTID = 1003;
         loader.isWithDH = false;
         loader.isTieBreak = true;
         loader.tieBreakStartInning = 10;
@@ -167,7 +181,7 @@ TEST_F(MatchLoaderTest, TwoComputerSidesOfShippedClubsBecomeTheSetUp) {
 
     // The rules, and the recent records latest first.
     EXPECT_EQ(manager.setInfo->gameNo, 77);
-    EXPECT_EQ(manager.setInfo->stadiumTID, 3);
+    EXPECT_EQ(manager.setInfo->stadiumTID, 1003);
     EXPECT_FALSE(manager.setInfo->isWithDH);
     EXPECT_TRUE(manager.setInfo->isTieBreak);
     EXPECT_EQ(manager.setInfo->tieBreakStartInning, 10);
@@ -265,7 +279,7 @@ TEST_F(MatchLoaderTest, AFailedSideIsLeftOutAndTheOtherStillTried) {
     EXPECT_TRUE(LogContains("[LOADER] Home team(202402) starter(11) isn't exists!"));
     EXPECT_TRUE(LogContains("[LOADER] Home team(6) loading failed!"));
     EXPECT_EQ(manager.teamMgr->teamCount(), 0);
-    EXPECT_EQ(manager.setInfo->stadiumTID, 3); // the rules are applied all the same
+    EXPECT_EQ(manager.setInfo->stadiumTID, 1003); // the rules are applied all the same
 
     // Only the away side fails: the home side is in, the load still fails.
     loader.homeTeamData.starter = 0;
@@ -275,23 +289,58 @@ TEST_F(MatchLoaderTest, AFailedSideIsLeftOutAndTheOtherStillTried) {
     EXPECT_FALSE(loader.ApplyMatchData(nullptr));
 }
 
-TEST_F(MatchLoaderTest, TheUsersSideAndCardsThatCannotBeBuilt) {
+TEST_F(MatchLoaderTest, TheUsersSideIsMarkedAndACardThatCannotBeBuiltRefusesTheSide) {
     UserInfo::Inst().SetAccountInfo(42, "me", 0, 0, 0);
     Match::DataLoader loader = Loader();
     loader.homeTeamData.userID = 42;
-    Match::xPlayerData unknown;
-    unknown.cardTID = 99;
-    loader.homeTeamData.players.insert(loader.homeTeamData.players.begin(), unknown);
     DataManager manager(GameMode::RankingBattleMatch, GameSubMode::RankingBattle_Simul);
-    engine::Log::Clear();
     ASSERT_TRUE(loader.ApplyMatchData(&manager));
-    EXPECT_TRUE(LogContains("[BUILD] game loader : player(99) build failed!"));
     std::shared_ptr<Match::TeamInfo> home = manager.teamMgr->homeTeam();
     EXPECT_TRUE(home->myTeam);
     EXPECT_EQ(manager.userTeamInfo(), home);
-    ASSERT_EQ(home->players.size(), 26u);
-    EXPECT_EQ(home->players[0], nullptr);
+
+    // A card the tables do not know would bat as a phantom whose turns are never recorded.
+    Match::xPlayerData unknown;
+    unknown.cardTID = 99;
+    loader.homeTeamData.players.insert(loader.homeTeamData.players.begin(), unknown);
+    engine::Log::Clear();
+    EXPECT_FALSE(loader.ApplyMatchData(&manager));
+    EXPECT_TRUE(LogContains("[BUILD] game loader : player(99) build failed!"));
+    EXPECT_TRUE(LogContains("[LOADER] Home team(42) loading failed!"));
+    EXPECT_FALSE(LogContains("data loading success"));
+    EXPECT_EQ(manager.teamMgr->homeTeam(), nullptr);
+    ASSERT_EQ(Match::DataLoader::BuildLineup(loader.homeTeamData.players).size(), 26u);
+    EXPECT_EQ(Match::DataLoader::BuildLineup(loader.homeTeamData.players)[0], nullptr);
     UserInfo::Destroy();
+}
+
+TEST_F(MatchLoaderTest, ASideOrStadiumTheMatchCannotPlayIsRefusedWithItsLine) {
+    struct Case {
+        const char* what;
+        std::function<void(Match::DataLoader&)> spoil;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"one card twice",
+         [](Match::DataLoader& l) { l.awayTeamData.players.push_back(l.awayTeamData.players[3]); },
+         "[SETUP] Away team(1) card({0}) is listed twice!"},
+        {"no card in a batting place",
+         [](Match::DataLoader& l) {
+             for (auto& p : l.homeTeamData.players) p.batter_idx = 255;
+         },
+         "[SETUP] Home team(202402) batting slot(0) is empty!"},
+        {"an unknown stadium", [](Match::DataLoader& l) { l.stadiumTID = 9999; }, "[SETUP] stadium(9999) is not exists!"},
+    };
+    for (const Case& c : cases) {
+        Match::DataLoader loader = Loader();
+        c.spoil(loader);
+        DataManager manager(GameMode::BasicMatch);
+        engine::Log::Clear();
+        EXPECT_FALSE(loader.ApplyMatchData(&manager)) << c.what;
+        const std::string line = engine::Format(c.line, loader.awayTeamData.players[3].cardTID);
+        EXPECT_TRUE(LogContains(line)) << c.what << ": " << line;
+        EXPECT_FALSE(LogContains("data loading success")) << c.what;
+    }
 }
 
 TEST_F(MatchLoaderTest, SlotsPositionsAndStatTypesFromTheServerAreRangeChecked) {
@@ -356,6 +405,143 @@ TEST_F(MatchLoaderTest, SlotsPositionsAndStatTypesFromTheServerAreRangeChecked) 
         EXPECT_EQ(pitcher.record[static_cast<size_t>(i)], 0);
     }
     for (int i = 0; i < 10; ++i) EXPECT_EQ(streak.Item(i).packed(), 0u);
+}
+
+// Set-ups the match refuses before anything of it is built: one error line naming the fault.
+class MatchSetUpCheckTest : public MatchTablesTest {
+protected:
+    void SetUp() override {
+        MatchTablesTest::SetUp();
+        ASSERT_TRUE(StadiumTBL::Inst().Initialize());
+    }
+    void TearDown() override {
+        StadiumTBL::Inst().Destroy();
+        MatchTablesTest::TearDown();
+    }
+    // Two shipped clubs at the home club's park.
+    static std::unique_ptr<DataManager> Data(int awayClub, int homeClub) {
+        auto data = std::make_unique<DataManager>(GameMode::BasicMatch);
+        data->setInfo->endInning = 9;
+        data->setInfo->stadiumTID = 1002;
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(awayClub, FieldType::Away, {.userCode = 11, .mine = true}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(homeClub, FieldType::Home, {.userCode = 22}));
+        return data;
+    }
+    static Match::TeamInfo& Away(DataManager& data) { return *data.teamMgr->awayTeam(); }
+    static std::shared_ptr<PlayerBase> Card(DataManager& data, bool pitcher, int slot) {
+        return Find(Away(data).players, pitcher, slot);
+    }
+};
+
+TEST_F(MatchSetUpCheckTest, EveryShippedClubCanPlayAndGetsItsHomeStadium) {
+    for (int club = 1; club <= 30; ++club) {
+        auto data = Data(club, club % 30 + 1);
+        EXPECT_EQ(Match::SetUpCheck::Fault(*data), "") << club;
+        EXPECT_NE(StadiumTBL::GetDicData().Find(Match::SetUpCheck::HomeStadiumOf(club)), nullptr) << club;
+        EXPECT_EQ(Match::SetUpCheck::ClubOf(Away(*data)), club);
+    }
+    // A team table id is taken for its club.
+    Match::TeamInfo season;
+    season.teamTID = 202407;
+    EXPECT_EQ(Match::SetUpCheck::ClubOf(season), 7);
+    EXPECT_EQ(Match::SetUpCheck::HomeStadiumOf(1), 1001);
+    EXPECT_EQ(Match::SetUpCheck::HomeStadiumOf(0), 0);
+}
+
+TEST_F(MatchSetUpCheckTest, ASetUpThatCannotPlayIsRefusedWithOneLineAndNoMatchStarts) {
+    struct Case {
+        const char* what;
+        int away, home;
+        std::function<void(DataManager&)> spoil;
+        std::string line;
+    };
+    const int batter3 = Card(*Data(kClubA, kClubB), false, 3)->cardTID();
+    const Case cases[] = {
+        {"club 0", 0, kClubB, nullptr, "[SETUP] Away team(0) club is not exists!"},
+        {"club 31", kClubA, 31, nullptr, "[SETUP] Home team(31) club is not exists!"},
+        {"club -1 at home", kClubA, -1, nullptr, "[SETUP] Home team(-1) club is not exists!"},
+        {"no home side", kClubA, kClubB, [](DataManager& d) { d.teamMgr->RemoveTeam(22); },
+         "[SETUP] Home team is missing!"},
+        {"stadium 9999", kClubA, kClubB, [](DataManager& d) { d.setInfo->stadiumTID = 9999; },
+         "[SETUP] stadium(9999) is not exists!"},
+        {"an unknown card in the order", kClubA, kClubB,
+         [](DataManager& d) {
+             auto& cards = Away(d).players;
+             auto card = std::make_shared<PlayerBase>(4242, 99);
+             card->batterIndex = 4;
+             card->batterPosition = PlayerPosition::SB;
+             std::replace(cards.begin(), cards.end(), Card(d, false, 4), card);
+         },
+         "[SETUP] Away team(1) card(uid 4242) is not exists!"},
+        {"every batter on slot 0", kClubA, kClubB,
+         [](DataManager& d) {
+             for (auto& card : Away(d).players)
+                 if (card->batterIndex >= 0) card->batterIndex = 0;
+         },
+         "[SETUP] Away team(1) batting slot(0) is taken twice!"},
+        {"no card in any batting place", kClubA, kClubB,
+         [](DataManager& d) {
+             for (auto& card : Away(d).players) card->batterIndex = -1;
+         },
+         "[SETUP] Away team(1) batting slot(0) is empty!"},
+        {"a batting place left empty", kClubA, kClubB, [](DataManager& d) { Card(d, false, 6)->batterIndex = 14; },
+         "[SETUP] Away team(1) batting slot(6) is empty!"},
+        {"one card listed twice", kClubA, kClubB,
+         [](DataManager& d) { Away(d).players.push_back(Card(d, false, 3)); },
+         engine::Format("[SETUP] Away team(1) card({0}) is listed twice!", batter3)},
+        {"a batting slot beyond the order", kClubA, kClubB, [](DataManager& d) { Card(d, false, 3)->batterIndex = 200; },
+         engine::Format("[SETUP] Away team(1) card({0}) batting slot(200) is out of range!", batter3)},
+        {"a pitching slot taken twice", kClubA, kClubB, [](DataManager& d) { Card(d, true, 7)->pitcherIndex = 6; },
+         "[SETUP] Away team(1) pitching slot(6) is taken twice!"},
+        {"no starter in slot 11", kClubA, kClubB, [](DataManager& d) { Away(d).starter = 11; },
+         "[SETUP] Away team(1) starter(11) isn't exists!"},
+        // A bench card has pitching slot -1: it is not a starter.
+        {"starter -1", kClubA, kClubB, [](DataManager& d) { Away(d).starter = -1; },
+         "[SETUP] Away team(1) starter(-1) isn't exists!"},
+        {"no catcher", kClubA, kClubB,
+         [](DataManager& d) {
+             for (auto& card : Away(d).players)
+                 if (card->batterPosition == PlayerPosition::C) card->batterPosition = PlayerPosition::Max;
+         },
+         "[SETUP] Away team(1) has no catcher!"},
+    };
+    for (const Case& c : cases) {
+        auto data = Data(c.away, c.home);
+        if (c.spoil) c.spoil(*data);
+        engine::Log::Clear(); // the tables' own lines while the set-up was made
+        Match::GameManager gm;
+        EXPECT_FALSE(gm.Initialize(data.get(), false)) << c.what;
+        std::vector<std::string> errors;
+        for (const auto& entry : engine::Log::Entries())
+            if (entry.level == engine::LogLevel::Error) errors.push_back(entry.text);
+        EXPECT_EQ(errors, std::vector<std::string>{c.line}) << c.what;
+        // Nothing of the match exists and its ticks do nothing.
+        EXPECT_TRUE(gm.refused) << c.what;
+        EXPECT_EQ(gm.awayTeam, nullptr) << c.what;
+        EXPECT_EQ(gm.gameState, nullptr) << c.what;
+        gm.FixedUpdate();
+        gm.Update();
+        EXPECT_EQ(gm.GetGameState(), Match::GameStateType::None) << c.what;
+        gm.Destroy();
+    }
+}
+
+TEST(MatchTeamInfoTest, ASlotIndexOutsideTheSlotsFindsNoCard) {
+    Match::TeamInfo side;
+    auto bench = std::make_shared<PlayerBase>(1, 0);
+    bench->pitcherIndex = -1;
+    bench->batterIndex = -1;
+    auto ace = std::make_shared<PlayerBase>(2, 0);
+    ace->pitcherIndex = 0;
+    side.players = {bench, ace};
+    EXPECT_EQ(side.GetLineupPitcher(0), ace);
+    for (int index : {-1, 11, 255}) {
+        EXPECT_EQ(side.GetLineupPitcher(index), nullptr) << index;
+        EXPECT_EQ(side.GetLineupBatter(index), nullptr) << index;
+    }
+    side.starter = -1;
+    EXPECT_EQ(side.startPitcher(), nullptr);
+    EXPECT_EQ(side.startPitcherUID(), 0);
 }
 
 TEST(MatchRecordCarriersTest, OrdersTextsAndSums) {
@@ -488,3 +674,52 @@ TEST(MatchForceSystemTest, RecordsResetToTheirInitialValues) {
 }
 
 } // namespace
+
+namespace stall_test {
+
+using Match::GameStateType;
+using Match::PlayModuleType;
+
+// A match that cannot progress ends with an error line instead of playing on for ever: here the
+// away side's nine batters are gone after the start, as a side without cards once played
+// hundreds of plate appearances in the top of the first without an out.
+class MatchStallTest : public flow_test::PhysicalMatch {};
+
+TEST_F(MatchStallTest, AMatchWithNoOutAndNoRunEndsWithAnError) {
+    Begin(PlayModuleType::SingleView, 7, match_test::kClubA, match_test::kClubB);
+    for (int slot = 0; slot < 9; ++slot) gm->awayTeam->batters[static_cast<size_t>(slot)] = nullptr;
+    engine::Log::Clear();
+    const long frames = testing_support::HeadlessMatch::Play(*gm, 45L * 60 * 60, [this](long) {
+        if (state() == GameStateType::PlayerCompare) gm->SetGameState(GameStateType::Ready2Hit, false);
+        return true;
+    });
+    EXPECT_EQ(state(), GameStateType::GameExit) << frames << " frames";
+    int stalls = 0;
+    for (const auto& entry : engine::Log::Entries())
+        if (entry.level == engine::LogLevel::Error && entry.text.starts_with("[GameManager] the match cannot progress"))
+            ++stalls;
+    EXPECT_EQ(stalls, 1);
+    EXPECT_EQ(info().inning(), 1);
+    EXPECT_EQ(info().outCount, 0);
+    EXPECT_EQ(info().awayScore() + info().homeScore(), 0);
+    EndMatch();
+}
+
+} // namespace stall_test
+
+namespace simulator_stadium_test {
+
+class SimulatorStadiumTest : public match_test::SimulatedGameTest {};
+
+// The simulator's match, built without a stadium, plays at the home club's, where the fielders'
+// formations are found.
+TEST_F(SimulatorStadiumTest, TheSimulatorsMatchPlaysAtTheHomeClubsStadium) {
+    StartGame(match_test::kClubA, match_test::kClubB, 11);
+    EXPECT_EQ(Vark::Mechanism::Instance::INFO_CONTAINER->stadiumTID, Match::SetUpCheck::HomeStadiumOf(match_test::kClubB));
+    EXPECT_EQ(Vark::Mechanism::Instance::INFO_CONTAINER->stadiumTID, 1002);
+    PlayGame();
+    EXPECT_TRUE(info().IsGameEnd());
+    EXPECT_FALSE(LogContains("SetFormationShift"));
+}
+
+} // namespace simulator_stadium_test

@@ -1,6 +1,7 @@
 // The network play and watch modules against a scripted match server: the reports of each
 // phase, the action time limits, the watch conversion, the hand-back of a computer-played side
 // and the time scales.
+#include "app/GameScenes.h"
 #include "app/GameSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -101,6 +102,8 @@ protected:
             ASSERT_TRUE(table->Initialize()) << table->ToString();
         }
         GameSetting::UpdateSetting(SettingType::Ingame_Speed_3X, false);
+        // The figure templates, as the application registers them at start: the load checks them.
+        RegisterObjectTemplates();
     }
     void TearDown() override {
         Match::Instance::Destroy();
