@@ -501,6 +501,13 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
          false, B::Base3, B::Base1},
         {"never the batter on his way to first", Role::ePP_RUNNER_1B, B::Base2,
          [](RunnerAI*, RunnerAI* batter) { batter->SetRunDirection(D::RunTo1B); }, false, B::Base3, B::Base2},
+        {"the runner from first got to third first: he gives it up and goes back to second", Role::ePP_RUNNER_2B,
+         B::Base3,
+         [](RunnerAI* first, RunnerAI*) {
+             first->SetCurrentBase(B::Base3);
+             first->SetRunDirection(D::OnBase3B);
+         },
+         true, B::Base2, B::Base1},
     };
     // A runner who last reached one base and heads to the next.
     auto heading = [this](Role role, B last, B target, D direction) {
