@@ -21,6 +21,7 @@
 #include "mechanism/Actor.h"
 #include "mechanism/ActorObject.h"
 #include "mechanism/fielding/DInvokeManager.h"
+#include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/TableManager.h"
 #include "tables/TeamListTBL.h"
@@ -66,7 +67,11 @@ public:
         Begin(type, seed, awayClub, homeClub);
         Run run;
         run.onState = onState;
-        run.driver = driver;
+        run.driver = [this, &driver](GameStateType now, float inState) {
+            FollowTheBases(now);
+            if (driver) driver(now, inState);
+        };
+        bases = Bases();
         frames = RunPhysical(run);
         return LogSince(logFrom) + SituationLog() + BatterRecords();
     }
@@ -102,8 +107,9 @@ public:
         LoadStadium("Stadium_Harborview");
     }
 
-    // The checks of a finished physical match: the box score adds up every way, and no delayed
-    // call of a play is left. The out-of-field check a catch starts ends on a 10 s timer, which
+    // The checks of a finished physical match: the box score adds up every way, no runner was lost
+    // or doubled on the bases at a turn's end, and no delayed call of a play is left. The
+    // out-of-field check a catch starts ends on a 10 s timer, which
     // a match ending within 10 s of its last catch leaves set: that one is no step of the play.
     void ExpectEveryPlayEnded() {
         ExpectFinishedMatch();
@@ -112,11 +118,13 @@ public:
         for (const std::string& key : Vark::Mechanism::DInvokeManager::PendingKeys())
             if (key != "DeactiveCheckOutSide") keys += " " + key;
         EXPECT_EQ(keys, "") << "delayed defence calls left waiting";
+        EXPECT_EQ(bases.fault, "") << "a runner was lost or doubled on the bases";
     }
 
     // The scoreboard, the recorders and the situation log agree: each side's runs, hits and walks;
     // every batter's plate appearances; three outs a half inning; one winner and one loser unless
-    // drawn; every logged play once in the records, errors included.
+    // drawn; every logged play once in the records, errors included; every batter scored, was
+    // left on base or was put out.
     void ExpectBoxScoreAddsUp() {
         using BType = BatterRecord::Type;
         using PType = PitcherRecord::Type;
@@ -132,6 +140,7 @@ public:
             if (entry->situation == GameSituationType::E) errors += entry->extraValue;
         EXPECT_EQ(errors, lineErrors);
         EXPECT_EQ(errors, both(BType::BError) + Sum(*rec.awayTeam, PType::PError) + Sum(*rec.homeTeam, PType::PError));
+        match_test::ExpectEveryRunnerAccountedFor(*info().gameScore, rec, bases.ledger);
     }
 
     // A fresh start, as a new run of the program has: the engine shut down and started again (its
@@ -174,6 +183,23 @@ public:
     Match::GameManager* current = nullptr;
     size_t matchLogFrom = 0;
     int matchFrameFrom = 0;
+
+    // The bases over the match's turns: who stays on which base as a turn ends, the count of
+    // plate appearances, runners left and runners placed, and the first turn end that lost or
+    // doubled a runner, described.
+    struct Bases {
+        struct Kept {
+            const Vark::Mechanism::RunnerAI* runner = nullptr;
+            int base = 0;
+        };
+        std::vector<Kept> staying;
+        std::string before;
+        bool inTurnEnd = false;
+        int half = 0;
+        match_test::BaseLedger ledger;
+        std::string fault;
+    };
+    Bases bases;
 
 protected:
     struct Run {
@@ -253,6 +279,67 @@ protected:
                 if (s.fullPathHash == hash) return s.fullPath;
         return "an unknown state";
     }
+    // At a turn's end every runner who is neither out nor home (the batter-runner once his plate
+    // appearance is over) holds a base of his own, and after it those runners, no others, are on
+    // the bases they held.
+    void FollowTheBases(GameStateType now) {
+        using Vark::Mechanism::RunnerAI;
+        const Vark::Mechanism::OffenseManager* offense = Vark::Mechanism::Instance::OFFENSE_MANAGER;
+        if (!offense) return;
+        auto describe = [&](const std::string& what) {
+            std::string text = engine::Format("inning {0} {1}, {2} outs, {3}: {4};", info().inning(),
+                                              engine::EnumName(info().inningType()), info().outCount,
+                                              engine::EnumName(info().hitResult()), what);
+            for (int slot = 0; slot <= 3; ++slot) {
+                const RunnerAI* r = offense->GetRunner(slot);
+                if (!r) continue;
+                text += engine::Format(" [slot {0} {1} start {2} current {3} target {4}{5}{6}]", slot,
+                                       engine::EnumName(r->playerRole()), static_cast<int>(r->startBase()),
+                                       static_cast<int>(r->currentBase()), static_cast<int>(r->targetBase()),
+                                       r->isOut() ? " out" : "", r->isScore() ? " scored" : "");
+            }
+            return text;
+        };
+        const int side = info().inningType() == Match::InningType::Top ? 0 : 1;
+        const int half = 2 * info().inning() + side;
+        if (now == GameStateType::BatterAdmission && half != bases.half) {
+            // Runners placed on the bases before the half's first batter (extra innings).
+            bases.half = half;
+            for (int slot = 1; slot <= 3; ++slot) bases.ledger.placed[side] += offense->GetRunner(slot) ? 1 : 0;
+        }
+        if (now == GameStateType::TurnEnd && !bases.inTurnEnd) {
+            bases.inTurnEnd = true;
+            bases.staying.clear();
+            const bool ended = info().IsNextBatter();
+            if (ended) ++bases.ledger.plateAppearances[side];
+            const bool halfOver = info().outCount >= 3 || info().IsGameEnd();
+            bool held[4] = {};
+            for (int slot = ended ? 0 : 1; slot <= 3; ++slot) {
+                const RunnerAI* r = offense->GetRunner(slot);
+                if (!r || r->isOut() || r->isScore()) continue;
+                const int base = static_cast<int>(r->targetBase());
+                if (!halfOver && (base < 1 || base > 3 || held[base]) && bases.fault.empty())
+                    bases.fault = describe(engine::Format("two runners on base {0} or none", base));
+                if (base >= 1 && base <= 3) held[base] = true;
+                bases.staying.push_back({r, base});
+            }
+            if (halfOver) bases.ledger.leftOnBase[side] += static_cast<int>(bases.staying.size());
+            bases.before = describe("as the turn ended");
+            return;
+        }
+        if (now == GameStateType::TurnEnd || !bases.inTurnEnd) return;
+        bases.inTurnEnd = false;
+        if (info().outCount >= 3 || now == GameStateType::ChangeInning || info().IsGameEnd()) return;
+        int onBases = 0;
+        for (int slot = 1; slot <= 3; ++slot) onBases += offense->GetRunner(slot) ? 1 : 0;
+        bool kept = onBases == static_cast<int>(bases.staying.size());
+        for (const Bases::Kept& k : bases.staying) kept = kept && offense->GetRunner(k.base) == k.runner;
+        if (!kept && bases.fault.empty())
+            bases.fault = bases.before + "\n  " +
+                          describe(engine::Format("{0} runners stayed, {1} on the bases after",
+                                                  bases.staying.size(), onBases));
+    }
+
     static constexpr float kFieldReach = 140.0f;
     static constexpr float kBehindPlate = 30.0f;
 

@@ -65,10 +65,12 @@ inline int ExpectBoxScoreAddsUp(const Match::GameScoreboard& board, const Match:
         EXPECT_EQ(side.line.balls, Sum(side.team, BType::Balls) + Sum(side.team, BType::BallD));
         lineErrors += side.line.errors;
         for (const auto& r : side.team.playerRecorders) {
+            // The at-bats are the recorder's own count; AB() only derives them.
             const BatterRecord& b = r->batterRecord;
-            EXPECT_EQ(b.GetRecord(BType::Bat), b.AB() + b.GetRecord(BType::Balls) + b.GetRecord(BType::BallD) +
+            EXPECT_EQ(b.GetRecord(BType::Bat), r->atBats + b.GetRecord(BType::Balls) + b.GetRecord(BType::BallD) +
                                                    b.GetRecord(BType::SacrificeHit))
                 << r->cardTID;
+            EXPECT_EQ(r->atBats, b.AB()) << r->cardTID;
             EXPECT_GE(b.GetRecord(BType::StealTry), b.GetRecord(BType::StealSuccess)) << r->cardTID;
         }
     }
@@ -93,6 +95,40 @@ inline int ExpectBoxScoreAddsUp(const Match::GameScoreboard& board, const Match:
     EXPECT_EQ(CountIn(log, {GameSituationType::SB}), both(BType::StealSuccess));
     EXPECT_EQ(CountIn(log, {GameSituationType::SB, GameSituationType::CS}), both(BType::StealTry));
     return lineErrors;
+}
+
+// What the bases showed over a match, by side (away first), counted by whoever watched it play:
+// the plate appearances as they ended, the runners left on base as the halves ended, and the
+// runners put on base without batting (extra innings).
+struct BaseLedger {
+    int plateAppearances[2] = {};
+    int leftOnBase[2] = {};
+    int placed[2] = {};
+};
+
+// The box-score proof: every batter who came to the plate (and every runner placed on base)
+// scored, was left on base or was put out, and the recorders count the plate appearances that
+// ended. A runner lost from the bases breaks it.
+inline void ExpectEveryRunnerAccountedFor(const Match::GameScoreboard& board, const Match::GameRecorder& rec,
+                                          const BaseLedger& ledger) {
+    using BType = BatterRecord::Type;
+    using PType = PitcherRecord::Type;
+    struct Side {
+        const char* name;
+        const Match::TeamRecorder& batting;
+        const Match::TeamRecorder& fielding;
+        int runs;
+    };
+    const Side sides[] = {{"away", *rec.awayTeam, *rec.homeTeam, board.awayScore()},
+                          {"home", *rec.homeTeam, *rec.awayTeam, board.homeScore()}};
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(sides[s].name);
+        const int plateAppearances = Sum(sides[s].batting, BType::Bat);
+        EXPECT_EQ(plateAppearances, ledger.plateAppearances[s]);
+        EXPECT_EQ(plateAppearances + ledger.placed[s],
+                  sides[s].runs + ledger.leftOnBase[s] + Sum(sides[s].fielding, PType::Outs))
+            << "runs " << sides[s].runs << ", left on base " << ledger.leftOnBase[s];
+    }
 }
 
 } // namespace match_test

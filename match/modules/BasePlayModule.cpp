@@ -757,8 +757,10 @@ bool BasePlayModule::IsEnabledTurnEnd() {
     switch (info->hitResult()) {
     case HitResult::Homerun: return false;
     case HitResult::GroundDouble: {
+        // The runners' two bases come with the dead ball, which follows the first bounce.
         BallManager* ball = ballMgr();
-        return ball && ball->ballPhysics && ball->ballPhysics->IsImpacted();
+        return ball && ball->ballPhysics && ball->ballPhysics->IsImpacted() &&
+               Vark::Mechanism::AIFunc::IsGroundDoubleAwarded();
     }
     default: return Vark::Mechanism::Utility::IsEnableTurnEnd(false);
     }

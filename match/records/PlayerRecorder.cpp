@@ -35,6 +35,7 @@ bool PlayerRecorder::Initialize(TeamRecorder* rec, const Player& player, bool is
     const auto position = static_cast<uint8_t>(card ? card->mainPosition() : PlayerPosition::Max);
     batterRecord = BatterRecord(cardUID, cardTID, teamTID);
     batterRecord.SetBaseInfo(position);
+    atBats = 0;
     opponentPitcher = nullptr;
     isBaseOfError = false;
     pitcherRecord = PitcherRecord(cardUID, cardTID, teamTID);
@@ -130,6 +131,7 @@ void PlayerRecorder::Report(SType type) const {
 void PlayerRecorder::Reset() {
     isChangable = true;
     batterRecord.Reset();
+    atBats = 0;
     opponentPitcher = nullptr;
     isBaseOfError = false;
     pitcherRecord.Reset();
@@ -151,6 +153,7 @@ void PlayerRecorder::Destroy() {
 
 void PlayerRecorder::ClearBatterRecord() {
     batterRecord = BatterRecord();
+    atBats = 0;
     opponentPitcher = nullptr;
     isBaseOfError = false;
 }
@@ -200,6 +203,7 @@ void PlayerRecorder::ChargePitcher(std::initializer_list<PType> counters, bool r
 void PlayerRecorder::OnHit(Hit kind) {
     if (teamRecorder) teamRecorder->AddHits(1);
     AddRecord(BType::Bat, 1);
+    ++atBats;
     static constexpr BType kCounter[] = {BType::Hit1, BType::Hit2, BType::Hit3, BType::Homerun};
     AddRecord(kCounter[static_cast<int>(kind)], 1);
     OnStreakRecord(SType::Bat_Hit, true);
@@ -239,6 +243,7 @@ void PlayerRecorder::OnSacrificeHit() {
 void PlayerRecorder::OnBaseByError() {
     isBaseOfError = true;
     AddRecord(BType::Bat, 1);
+    ++atBats;
     OnStreakRecord(SType::Bat_Hit, false);
     OnStreakRecord(SType::Bat_Homerun, false);
     ChargePitcher({}, false, false);
@@ -246,6 +251,7 @@ void PlayerRecorder::OnBaseByError() {
 
 void PlayerRecorder::OnStrikeOut() {
     AddRecord(BType::Bat, 1);
+    ++atBats;
     AddRecord(BType::StrikeOut, 1);
     OnStreakRecord(SType::Bat_Hit, false);
     OnStreakRecord(SType::Bat_Homerun, false);
@@ -254,6 +260,7 @@ void PlayerRecorder::OnStrikeOut() {
 
 void PlayerRecorder::OnHitOut() {
     AddRecord(BType::Bat, 1);
+    ++atBats;
     OnStreakRecord(SType::Bat_Hit, false);
     OnStreakRecord(SType::Bat_Homerun, false);
     ChargePitcher({PType::Outs}, true, false);
@@ -261,6 +268,7 @@ void PlayerRecorder::OnHitOut() {
 
 void PlayerRecorder::OnAtBat() {
     AddRecord(BType::Bat, 1);
+    ++atBats;
     if (opponentPitcher) opponentPitcher->AddRecord(PType::OpponentBat, 1);
 }
 

@@ -119,6 +119,9 @@ public:
     TeamRecorder* teamRecorder = nullptr;
     bool isChangable = true;
     BatterRecord batterRecord;
+    // The at-bats as they ended, kept apart from the record's AB(), which is derived from the
+    // plate appearances: the box score is proved against this count. Not part of the record.
+    int32_t atBats = 0;
     // Held by the other team's recorder.
     PlayerRecorder* opponentPitcher = nullptr;
     bool isBaseOfError = false;

@@ -315,6 +315,9 @@ TEST_P(WatchedMatches, EndSoundlyAndRepeatWithTheSeed) {
 
 const WatchedCase kWatched[] = {
     {"Seed17Club3At4", 17, 3, 4, true},
+    // A ground-rule double with runners on first and second in the 4th: the runner from second
+    // scores, the others take two bases.
+    {"Seed7114Club25At29", 7114, 25, 29, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(PhysicalMatch, WatchedMatches, testing::ValuesIn(kWatched),

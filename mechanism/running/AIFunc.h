@@ -173,7 +173,10 @@ public:
     static void OnHold_RunnerRun();
     static void OnHold(MBaseType targetBase);
     static void OnHitHomerun();
+    // Awards the ground-rule double: two bases to every runner, the batter-runner to second.
     static void OnGroundDouble();
+    // The current play's ground-rule double has been awarded (the ball was ruled dead).
+    static bool IsGroundDoubleAwarded();
     static void OnChangeInning();
     static void OnStrikeOut();
     // The classification of the decided batted-ball catch; HomeRun without one.

@@ -204,6 +204,7 @@ void AIFunc::OnBaseOnBalls(bool bHBP) {
 }
 
 void AIFunc::OnGroundDouble() {
+    if (OffenseManager* offense = Instance::OFFENSE_MANAGER) offense->isGroundDoubleAwarded = true;
     for (int slot = 3; slot >= 0; --slot) {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
@@ -217,6 +218,11 @@ void AIFunc::OnGroundDouble() {
             runner->SetTargetBase(Base(base), true);
         }
     }
+}
+
+bool AIFunc::IsGroundDoubleAwarded() {
+    const OffenseManager* offense = Instance::OFFENSE_MANAGER;
+    return offense && offense->isGroundDoubleAwarded;
 }
 
 // Home run.

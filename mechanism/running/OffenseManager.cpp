@@ -49,7 +49,7 @@ void OffenseManager::Initialize() { Reset(true); }
 void OffenseManager::Reset(bool bTurnEnd) {
     curTime = 0.0f;
     decisionType = RunnerDecisionType::none;
-    isCatch = isStealScene = isTagupScene = decisionSetup = false;
+    isCatch = isStealScene = isTagupScene = isGroundDoubleAwarded = decisionSetup = false;
     decisionTime = -1.0f;
     for (size_t slot = 0; slot < runnerAI.size(); ++slot) {
         RunnerAI* runner = runnerAI[slot];

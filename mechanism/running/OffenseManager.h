@@ -115,6 +115,8 @@ public:
     bool isCatch = false;
     bool isStealScene = false;
     bool isTagupScene = false;
+    // The ground-rule double of the play was awarded; the turn may end only after it.
+    bool isGroundDoubleAwarded = false;
     bool decisionSetup = false;
     float decisionTime = -1.0f;
     RunnerDecisionType decisionType = RunnerDecisionType::none;

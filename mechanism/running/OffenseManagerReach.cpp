@@ -13,7 +13,8 @@ Role Behind(Role position) { return static_cast<Role>(static_cast<int>(position)
 } // namespace
 
 // The runner behind the pushed-back one, heading to the base below, goes back first, so that
-// two runners never end up heading to one base.
+// two runners never end up heading to one base. A runner behind who got to the base first gives
+// it up to the runner ahead and goes back to the base below.
 bool OffenseManager::ForceBackRun_PrevRunner(Role position, MBaseType targetBase) {
     if (!IsMyClientControl()) return false;
     const RunnerAI* ahead = GetRunner(position);
@@ -21,8 +22,9 @@ bool OffenseManager::ForceBackRun_PrevRunner(Role position, MBaseType targetBase
     if (!ahead || !behind || behind->targetBase() != targetBase || behind->runState() == runDirection::RunTo1B ||
         targetBase == MBaseType::Base1 || behind->isForce())
         return false;
-    ForceBackRun_PrevRunner(Behind(position), static_cast<MBaseType>(static_cast<int>(targetBase) - 1));
-    SetBaseRun(behind, behind->currentBase(), runner_reach::none, false);
+    const auto below = static_cast<MBaseType>(static_cast<int>(targetBase) - 1);
+    ForceBackRun_PrevRunner(Behind(position), below);
+    SetBaseRun(behind, behind->currentBase() == targetBase ? below : behind->currentBase(), runner_reach::none, false);
     return true;
 }
 

@@ -486,6 +486,9 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
         bool pushed;
         B firstTarget;
         B batterTarget;
+        // How the runner from first goes back when pushed: reversing on his way, or running back
+        // from the base he stands on.
+        S firstBack = S::turn;
     } cases[] = {
         {"the runner from first back to second, and the batter behind him back to first", Role::ePP_RUNNER_2B,
          B::Base3, [](RunnerAI*, RunnerAI*) {}, true, B::Base2, B::Base1},
@@ -501,6 +504,13 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
          false, B::Base3, B::Base1},
         {"never the batter on his way to first", Role::ePP_RUNNER_1B, B::Base2,
          [](RunnerAI*, RunnerAI* batter) { batter->SetRunDirection(D::RunTo1B); }, false, B::Base3, B::Base2},
+        {"the runner from first got to third first: he gives it up and goes back to second", Role::ePP_RUNNER_2B,
+         B::Base3,
+         [](RunnerAI* first, RunnerAI*) {
+             first->SetCurrentBase(B::Base3);
+             first->SetRunDirection(D::OnBase3B);
+         },
+         true, B::Base2, B::Base1, S::run},
     };
     // A runner who last reached one base and heads to the next.
     auto heading = [this](Role role, B last, B target, D direction) {
@@ -524,7 +534,7 @@ TEST_F(BaseReachTest, PushBackOfATrailingRunnerHeadingToTheSameBase) {
         EXPECT_EQ(first->targetBase(), c.firstTarget);
         EXPECT_EQ(batter->targetBase(), c.batterTarget);
         if (c.pushed) {
-            EXPECT_EQ(first->currState(), S::turn) << "he reverses";
+            EXPECT_EQ(first->currState(), c.firstBack);
             EXPECT_EQ(batter->currState(), S::turn);
         }
         Offense().ClearRunner(true);
