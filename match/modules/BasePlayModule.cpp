@@ -903,6 +903,9 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
     Team* attack = attackTeam();
     Team* defense = defenseTeam();
     auto hitter = attack ? attack->curBatter() : nullptr;
+    // A ball, a strike or a foul leaves the count running: a run scoring on it (a wild pitch that
+    // ends the game) leaves the batter's turn unfinished, whatever base he was sent to.
+    if (!info->IsNextBatter()) return;
     if (runner->isOut()) {
         if (result == HitResult::StrikeOut || result == HitResult::BuntOut) {
             GameRecorder::OnStrikeOut(hitter);

@@ -160,13 +160,17 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
          Match::HitResult::BuntOut, true, {{GameSituationType::SO, 0}}},
         {"WalkWithTheBasesEmpty", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1)},
          Match::HitResult::Balls, false, {{GameSituationType::HIT, 0}, {GameSituationType::BB, 0}}},
+        {"WalkOffWildPitchOnBallThree",
+         {PlayRun{}, PlayRun{}, At(MBaseType::Base3, MBaseType::BaseH), At(MBaseType::None, MBaseType::Base1)},
+         Match::HitResult::Ball, false, {}},
         {"ThrownOutStretchingASingle", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1, true)},
          Match::HitResult::GroundBall, false, {{GameSituationType::HIT, 0}, {GameSituationType::OOB, 0}}},
     };
     for (const Row& row : rows) {
         Play(row.runs);
         info().SetHitResult(row.result);
-        SetContact(row.result != Match::HitResult::Balls && row.result != Match::HitResult::StrikeOut);
+        SetContact(row.result != Match::HitResult::Balls && row.result != Match::HitResult::StrikeOut &&
+                   row.result != Match::HitResult::Ball);
         info().SetBuntReady(row.buntReady);
         module()->OnRecording();
         EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
