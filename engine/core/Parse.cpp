@@ -36,18 +36,22 @@ bool TakeSign(std::string_view& text) {
     return negative;
 }
 
+// The digits appended to magnitude, unchecked for overflow; false at the first other character.
+bool TakeDigits(std::string_view digits, uint64_t& magnitude) {
+    for (const char c : digits) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    return true;
+}
+
 template <class T>
 ParseResult ParseInteger(std::string_view text, T& value) {
     // The common cell: digits alone, few enough that the type cannot overflow.
     if (text.size() < static_cast<size_t>(std::numeric_limits<T>::digits10) && !text.empty()) {
         uint64_t magnitude = 0;
-        size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
-            if (digit > 9) break;
-            magnitude = magnitude * 10 + digit;
-        }
-        if (i == text.size()) {
+        if (TakeDigits(text, magnitude)) {
             value = static_cast<T>(magnitude);
             return ParseResult::Ok;
         }
@@ -59,11 +63,7 @@ ParseResult ParseInteger(std::string_view text, T& value) {
     uint64_t magnitude = 0;
     bool overflow = false;
     const size_t unchecked = std::min<size_t>(text.size(), 19);
-    for (size_t i = 0; i < unchecked; ++i) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
-        if (digit > 9) return ParseResult::Malformed;
-        magnitude = magnitude * 10 + digit;
-    }
+    if (!TakeDigits(text.substr(0, unchecked), magnitude)) return ParseResult::Malformed;
     for (size_t i = unchecked; i < text.size(); ++i) {
         const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
         if (digit > 9) return ParseResult::Malformed;

@@ -49,7 +49,12 @@ bool DataLoader::ApplyMatchData(DataManager* dataMgr) const {
         engine::Log::Error(engine::Format("[LOADER] Home team({0}) loading failed!", homeTeamData.userID));
         return false;
     }
-    if (!away || !SetUpCheck::Check(*dataMgr)) return false;
+    if (!away) return false;
+    // Both sides passed their check as they were built; the stadium is what is left.
+    if (const std::string fault = SetUpCheck::StadiumFault(*dataMgr); !fault.empty()) {
+        engine::Log::Error(fault);
+        return false;
+    }
     engine::Log::Info(engine::Format("[LOADER] Match({0}) data loading success!", gameNo));
     return true;
 }

@@ -78,6 +78,10 @@ std::string SetUpCheck::Fault(const DataManager& data) {
         if (!side) return engine::Format("[SETUP] {0} team is missing!", fieldType);
         if (std::string fault = SideFault(*side); !fault.empty()) return fault;
     }
+    return StadiumFault(data);
+}
+
+std::string SetUpCheck::StadiumFault(const DataManager& data) {
     const int stadium = data.setInfo ? data.setInfo->stadiumTID : 0;
     if (stadium != 0 && !StadiumTBL::GetDicData().Find(stadium))
         return engine::Format("[SETUP] stadium({0}) is not exists!", stadium);

@@ -19,6 +19,8 @@ public:
     static std::string Fault(const DataManager& data);
     // The line of the side's first fault; empty when it can be played.
     static std::string SideFault(const TeamInfo& side);
+    // The line of a stadium the stadium table does not know; empty for a known one or 0.
+    static std::string StadiumFault(const DataManager& data);
     // True when it can be played; otherwise false after the fault's error line.
     static bool Check(const DataManager& data);
 
