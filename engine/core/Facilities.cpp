@@ -2,6 +2,7 @@
 // run in this order at every start and shutdown; the device comes first because the others
 // read its folders.
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
@@ -49,6 +50,7 @@ void InstallFacilities() {
     InstallRendering();
     InstallPhysics();
     InstallAnimation();
+    InstallTweens();
 }
 
 } // namespace engine

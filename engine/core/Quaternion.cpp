@@ -33,9 +33,10 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
     return Quaternion((f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s);
 }
 
-// Spherical interpolation without clamping t, along the shorter arc.
-Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float cosine = Quaternion::Dot(a, b);
+} // namespace
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    float cosine = Dot(a, b);
     if (cosine < 0.0f) {
         b = Quaternion(-b.x, -b.y, -b.z, -b.w);
         cosine = -cosine;
@@ -51,11 +52,9 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         wa = std::sin((1.0f - t) * theta) / sine;
         wb = std::sin(t * theta) / sine;
     }
-    return Quaternion::Normalize(
+    return Normalize(
         Quaternion(wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w));
 }
-
-} // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     float hx = x * Math::Deg2Rad * 0.5f, hy = y * Math::Deg2Rad * 0.5f, hz = z * Math::Deg2Rad * 0.5f;

@@ -38,6 +38,8 @@ struct Quaternion {
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     // Spherical interpolation along the shorter arc, t clamped.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The same without clamping t (an overshooting ease).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // Turns from toward to by at most maxDegreesDelta.
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
     // Unit length; a near-zero quaternion gives the identity.

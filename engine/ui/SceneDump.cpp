@@ -6,11 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtil.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -79,6 +81,12 @@ std::string Details(const Component& c) {
                Fixed(slider->maxValue());
     if (auto* dropdown = dynamic_cast<const Dropdown*>(&c))
         return "value " + std::to_string(dropdown->value()) + " of " + std::to_string(dropdown->options.size());
+    if (auto* shadow = dynamic_cast<const ShadowSettings*>(&c))
+        return Hex(shadow->effectColor) + ", distance " + shadow->effectDistance.ToString() +
+               (shadow->useGraphicAlpha ? ", graphic alpha" : "");
+    if (auto* gradient = dynamic_cast<const GradientSettings*>(&c))
+        return Hex(gradient->color1) + " to " + Hex(gradient->color2) + ", " + EnumName(gradient->direction) +
+               (gradient->direction == GradientDirection::Angle ? " " + Fixed(gradient->angle) : "");
     return {};
 }
 

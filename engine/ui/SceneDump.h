@@ -1,7 +1,7 @@
 #pragma once
 // A stable text form of the loaded scenes, for golden tests and UI dumps: one line per object,
 // indented by depth, with its active flag, its components by type name (details for the UI
-// ones: texts, sprites, colours, values) and, for UI objects, the screen rect.
+// ones: texts, sprites, colours, values, effects) and, for UI objects, the screen rect.
 //
 //   scene Main
 //     Canvas [RectTransform, Canvas(Overlay, order 0)] rect (0.00, 0.00, 2400.00, 1080.00)
