@@ -35,7 +35,7 @@ TEST_F(UiEffectTest, SceneDumpShowsEachEffectsSettings) {
     second->angle = 30;
     second->SetEnabled(false);
     EXPECT_EQ(SceneDump::Dump(label),
-              "Label [RectTransform, Text(\"Hi\", size 14, #FFFFFFFF), "
+              "Label [RectTransform, Text(\"Hi\", size 14, #323232FF), "
               "Shadow(#00000080, distance (1.00, -1.00), graphic alpha), "
               "Outline(#FF0000FF, distance (2.00, -2.00)), "
               "Gradient(#FF0000FF to #0000FFFF, Horizontal), "
