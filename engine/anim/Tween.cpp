@@ -96,6 +96,7 @@ struct Record {
     bool hasTarget = false;
     bool hasStart = false;   // a From value fixed the start
     bool holdStill = false;  // the end value was refused: the start is the end
+    bool finishing = false;
     int loops = 1;
     double duration = 0;
     double delay = 0;
@@ -241,6 +242,9 @@ bool EndsAtStart(const Record& r) { return r.loopType == LoopType::Yoyo && r.loo
 
 // The final value, then onComplete (each its own failure boundary); the tween is over.
 void Finish(Record& r) {
+    // A setter that completes its own tween does not start a second finish.
+    if (r.finishing) return;
+    r.finishing = true;
     r.position = Total(r);
     const bool endless = r.loops < 0;
     const bool gone = TargetGone(r);
@@ -250,9 +254,9 @@ void Finish(Record& r) {
             WriteAt(r, EndsAtStart(r) ? 0.0f : 1.0f);
         });
     std::function<void()> onComplete = std::move(r.onComplete);
-    std::string path = onComplete && !endless ? PathOf(r) : std::string();
     End(r);
-    if (onComplete && !endless && !gone) Guarded("tween onComplete", [&] { return path; }, onComplete);
+    // The slot keeps its target until the end of the pass, so the path can still be read.
+    if (onComplete && !endless && !gone) Guarded("tween onComplete", [&] { return PathOf(r); }, onComplete);
 }
 
 void WriteAtPosition(Record& r) {
@@ -311,10 +315,6 @@ void Compact() {
     s.dirty = false;
 }
 
-// A fresh record in creation order; its handle.
-Tween New(Kind kind, const Ref<EngineObject>& target, bool hasTarget, const Values& end, float duration,
-          Record*& out);
-
 std::string DescribeFor(const Record& r) { return Format("tween of {0} '{1}'", KindName(r.kind), PathOf(r)); }
 
 } // namespace
@@ -326,6 +326,8 @@ struct TweenAccess {
 
 namespace {
 
+// A fresh record at the end of the creation order, and its handle; out is the record (nullptr
+// and no tween without a live target).
 Tween New(Kind kind, const Ref<EngineObject>& target, bool hasTarget, const Values& end, float duration,
           Record*& out) {
     out = nullptr;

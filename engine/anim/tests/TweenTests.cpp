@@ -537,6 +537,31 @@ TEST_F(TweenTest, AnOnCompleteMayKillItsOwnAndOtherTweens) {
     EXPECT_EQ(completed.size(), 2u);
 }
 
+TEST_F(TweenTest, ASetterMayEndItsOwnTweenDuringItsStep) {
+    for (bool complete : {false, true}) {
+        auto owner = Object::Create("Owner")->AddComponent<Hooks>();
+        int writes = 0, completions = 0;
+        float last = 0;
+        Tween tween = Tween::Float(
+                          [] { return 0.0f; },
+                          [&](float v) {
+                              ++writes;
+                              last = v;
+                              if (writes == 10) Tween::Kill(owner, complete);
+                          },
+                          1, 1, owner)
+                          .SetEase(Ease::Linear)
+                          .OnComplete([&] { ++completions; });
+        Engine::RunFrames(20);
+        EXPECT_FALSE(tween.IsActive()) << complete;
+        EXPECT_EQ(writes, complete ? 11 : 10) << complete << ": the end value once, no recursion";
+        EXPECT_EQ(last, complete ? 1.0f : 10.0f / 60) << complete;
+        EXPECT_EQ(completions, complete ? 1 : 0) << complete;
+        EXPECT_EQ(FailureCount(), 0);
+        Object::DestroyImmediate(owner->gameObject());
+    }
+}
+
 TEST_F(TweenTest, EndedSlotsAreReusedWithoutWakingOldHandles) {
     float value = 0;
     Tween first = FloatTween(value, 1, 1.0f / 60);
