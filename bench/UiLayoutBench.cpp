@@ -43,13 +43,10 @@ void BM_RunningTweens1000(benchmark::State& state) {
     engine::Engine::Frame();
     for (auto _ : state) engine::Tween::UpdateAll();
     state.counters["tweens"] = engine::Tween::ActiveCount();
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("goal: 1,000 running tweens <= 30 us a frame");
+    state.SetLabel("one frame of the tween phase; goal <= 30 us");
     engine::Engine::Shutdown();
 }
-BENCHMARK(BM_RunningTweens1000)->MinTime(0.5);
+BENCHMARK(BM_RunningTweens1000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // ---- end of tweens -----------------------------------------------------------------------
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -71,6 +71,8 @@ Values Of(float a, float b = 0, float c = 0, float d = 0) { return Values{{a, b,
 Values Of(Vector2 a) { return Of(a.x, a.y); }
 Values Of(Vector3 a) { return Of(a.x, a.y, a.z); }
 Values Of(Color a) { return Of(a.r, a.g, a.b, a.a); }
+Values Of(Quaternion q) { return Of(q.x, q.y, q.z, q.w); }
+Quaternion RotationOf(const Values& values) { return Quaternion(values.v[0], values.v[1], values.v[2], values.v[3]); }
 
 bool Finite(const Values& values, int dimension) {
     for (int i = 0; i < dimension; ++i)
@@ -81,6 +83,14 @@ bool Finite(const Values& values, int dimension) {
 constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
 constexpr double kTolerance = TimeControl::kDueTolerance;
 
+// What steps rarely touch, apart from the records.
+struct Callbacks {
+    std::function<void()> onComplete;
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+};
+
+// The state of one tween; rotations keep quaternions in start and end.
 struct Record {
     uint32_t generation = 1;
     uint32_t nextFree = kNoSlot;
@@ -99,22 +109,27 @@ struct Record {
     bool finishing = false;
     int loops = 1;
     double duration = 0;
+    double perSecond = 0;  // 1 / duration
     double delay = 0;
     double clock = 0;     // time run before the start, for the delay
     double position = 0;  // time played, 0 .. duration x loops
     Ref<EngineObject> target;
     Values start;
     Values end;
-    Quaternion startRotation;
-    Quaternion endRotation;
-    std::function<void()> onComplete;
-    std::function<float()> getter;
-    std::function<void(float)> setter;
+    Callbacks* calls = nullptr;
+};
+
+// Records live in chunks that never move, so a record stays put while callbacks make new tweens.
+constexpr uint32_t kChunkShift = 8;
+constexpr uint32_t kChunkSize = 1u << kChunkShift;
+struct Chunk {
+    Record records[kChunkSize];
+    Callbacks calls[kChunkSize];
 };
 
 struct TweenState {
-    // A deque: records keep their addresses while callbacks make new tweens.
-    std::deque<Record> records;
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    uint32_t size = 0;  // records made
     // Slots in creation order; dead ones leave at the end of a pass.
     std::vector<uint32_t> order;
     uint32_t freeHead = kNoSlot;
@@ -127,6 +142,8 @@ TweenState& S() {
     static TweenState state;
     return state;
 }
+
+Record& At(uint32_t index) { return S().chunks[index >> kChunkShift]->records[index & (kChunkSize - 1)]; }
 
 std::string PathOf(const Record& r) {
     if (auto* component = dynamic_cast<const Component*>(r.target.Get()))
@@ -147,12 +164,12 @@ Values Read(Record& r) {
         case Kind::LocalPosition: return Of(TargetAs<Transform>(r)->localPosition());
         case Kind::WorldPosition: return Of(TargetAs<Transform>(r)->position());
         case Kind::AnchoredPosition: return Of(TargetAs<RectTransform>(r)->anchoredPosition());
-        case Kind::LocalRotation: return {};
+        case Kind::LocalRotation: return Of(TargetAs<Transform>(r)->localRotation());
         case Kind::GraphicColor: return Of(TargetAs<Graphic>(r)->color);
         case Kind::GraphicAlpha: return Of(TargetAs<Graphic>(r)->color.a);
         case Kind::SizeDelta: return Of(TargetAs<RectTransform>(r)->sizeDelta());
         case Kind::CanvasGroupAlpha: return Of(TargetAs<CanvasGroup>(r)->alpha);
-        case Kind::Float: return Of(r.getter());
+        case Kind::Float: return Of(r.calls->getter());
     }
     return {};
 }
@@ -174,16 +191,16 @@ void Write(Record& r, const Values& value) {
         case Kind::GraphicAlpha: TargetAs<Graphic>(r)->color.a = v[0]; return;
         case Kind::SizeDelta: TargetAs<RectTransform>(r)->SetSizeDelta(Vector2(v[0], v[1])); return;
         case Kind::CanvasGroupAlpha: TargetAs<CanvasGroup>(r)->alpha = v[0]; return;
-        case Kind::Float: r.setter(v[0]); return;
+        case Kind::Float: r.calls->setter(v[0]); return;
     }
 }
 
 // Writes the value at eased fraction f; 0 and 1 write the start and end exactly.
 void WriteAt(Record& r, float f) {
     if (r.kind == Kind::LocalRotation) {
-        Quaternion q = f == 0.0f   ? r.startRotation
-                       : f == 1.0f ? r.endRotation
-                                   : Quaternion::SlerpUnclamped(r.startRotation, r.endRotation, f);
+        Quaternion q = f == 0.0f   ? RotationOf(r.start)
+                       : f == 1.0f ? RotationOf(r.end)
+                                   : Quaternion::SlerpUnclamped(RotationOf(r.start), RotationOf(r.end), f);
         TargetAs<Transform>(r)->SetLocalRotation(q);
         return;
     }
@@ -200,8 +217,8 @@ bool TargetGone(const Record& r) { return r.hasTarget && !r.target.Get(); }
 
 Record* Find(uint32_t index, uint32_t generation) {
     TweenState& s = S();
-    if (generation == 0 || index >= s.records.size()) return nullptr;
-    Record& r = s.records[index];
+    if (generation == 0 || index >= s.size) return nullptr;
+    Record& r = At(index);
     return r.alive && r.generation == generation ? &r : nullptr;
 }
 
@@ -217,11 +234,6 @@ void End(Record& r) {
 // The start value, read when the tween starts unless a From value fixed it.
 void Begin(Record& r) {
     r.started = true;
-    if (r.kind == Kind::LocalRotation) {
-        if (!r.hasStart) r.startRotation = TargetAs<Transform>(r)->localRotation();
-        if (r.holdStill) r.endRotation = r.startRotation;
-        return;
-    }
     if (!r.hasStart) {
         r.start = Read(r);
         if (!Finite(r.start, Dimension(r.kind))) {
@@ -253,7 +265,7 @@ void Finish(Record& r) {
             if (!r.started) Begin(r);
             WriteAt(r, EndsAtStart(r) ? 0.0f : 1.0f);
         });
-    std::function<void()> onComplete = std::move(r.onComplete);
+    std::function<void()> onComplete = std::move(r.calls->onComplete);
     End(r);
     // The slot keeps its target until the end of the pass, so the path can still be read.
     if (onComplete && !endless && !gone) Guarded("tween onComplete", [&] { return PathOf(r); }, onComplete);
@@ -261,15 +273,20 @@ void Finish(Record& r) {
 
 void WriteAtPosition(Record& r) {
     if (r.duration <= 0) return WriteAt(r, 1.0f);
-    double cycles = std::floor(r.position / r.duration);
-    double local = r.position - cycles * r.duration;
-    if (cycles > 0 && local <= kTolerance) {
-        // A loop's last step shows its end, not the next one's start.
-        cycles -= 1;
-        local = r.duration;
+    // Plays done so far: the whole ones and the fraction of the current one.
+    double plays = r.position * r.perSecond;
+    int64_t whole = 0;
+    if (plays >= 1.0) {
+        whole = static_cast<int64_t>(plays);
+        plays -= static_cast<double>(whole);
+        if (plays * r.duration <= kTolerance) {
+            // A loop's last step shows its end, not the next one's start.
+            --whole;
+            plays = 1.0;
+        }
     }
-    float t = Math::Clamp01(static_cast<float>(local / r.duration));
-    if (r.loopType == LoopType::Yoyo && std::fmod(cycles, 2.0) == 1.0) t = 1.0f - t;
+    float t = Math::Clamp01(static_cast<float>(plays));
+    if (r.loopType == LoopType::Yoyo && (whole & 1) != 0) t = 1.0f - t;
     WriteAt(r, Tween::EaseValue(r.ease, t));
 }
 
@@ -299,15 +316,13 @@ void Compact() {
     if (!s.dirty) return;
     size_t kept = 0;
     for (uint32_t index : s.order) {
-        Record& r = s.records[index];
+        Record& r = At(index);
         if (r.alive) {
             s.order[kept++] = index;
             continue;
         }
         r.target = Ref<EngineObject>();
-        r.onComplete = nullptr;
-        r.getter = nullptr;
-        r.setter = nullptr;
+        *r.calls = Callbacks();
         r.nextFree = s.freeHead;
         s.freeHead = index;
     }
@@ -336,15 +351,16 @@ Tween New(Kind kind, const Ref<EngineObject>& target, bool hasTarget, const Valu
     uint32_t index;
     if (s.freeHead != kNoSlot) {
         index = s.freeHead;
-        s.freeHead = s.records[index].nextFree;
+        s.freeHead = At(index).nextFree;
     } else {
-        index = static_cast<uint32_t>(s.records.size());
-        s.records.emplace_back();
+        index = s.size++;
+        if ((index >> kChunkShift) == s.chunks.size()) s.chunks.push_back(std::make_unique<Chunk>());
     }
-    Record& r = s.records[index];
+    Record& r = At(index);
     const uint32_t generation = r.generation;
     r = Record();
     r.generation = generation;
+    r.calls = &s.chunks[index >> kChunkShift]->calls[index & (kChunkSize - 1)];
     r.alive = true;
     r.kind = kind;
     r.target = target;
@@ -357,6 +373,7 @@ Tween New(Kind kind, const Ref<EngineObject>& target, bool hasTarget, const Valu
         duration = 0;
     }
     r.duration = duration;
+    r.perSecond = duration > 0 ? 1.0 / duration : 0.0;
     if (!Finite(end, Dimension(kind))) {
         Log::Error(Format("{0}: its end value is not a number; the target keeps its value", DescribeFor(r)));
         r.holdStill = true;
@@ -396,7 +413,7 @@ Tween Tween::AnchoredPosition(const Ref<RectTransform>& target, Vector2 end, flo
 Tween Tween::LocalRotation(const Ref<Transform>& target, Vector3 endEulerAngles, float duration) {
     Record* r;
     Tween t = New(Kind::LocalRotation, target, true, Of(endEulerAngles), duration, r);
-    if (r && !r->holdStill) r->endRotation = Quaternion::Euler(endEulerAngles);
+    if (r && !r->holdStill) r->end = Of(Quaternion::Euler(endEulerAngles));
     return t;
 }
 
@@ -425,8 +442,8 @@ Tween Tween::Float(std::function<float()> getter, std::function<void(float)> set
     Record* r;
     Tween t = New(Kind::Float, target, static_cast<bool>(target), Of(end), duration, r);
     if (r) {
-        r->getter = std::move(getter);
-        r->setter = std::move(setter);
+        r->calls->getter = std::move(getter);
+        r->calls->setter = std::move(setter);
     }
     return t;
 }
@@ -463,7 +480,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> onComplete) {
-    if (Record* r = TweenAccess::Get(*this)) r->onComplete = std::move(onComplete);
+    if (Record* r = TweenAccess::Get(*this)) r->calls->onComplete = std::move(onComplete);
     return *this;
 }
 
@@ -481,10 +498,7 @@ void FixStart(Record& r, const Values& start, int dimension) {
         return;
     }
     if (TargetGone(r) || r.started) return;
-    if (r.kind == Kind::LocalRotation)
-        r.startRotation = Quaternion::Euler(start.v[0], start.v[1], start.v[2]);
-    else
-        r.start = start;
+    r.start = r.kind == Kind::LocalRotation ? Of(Quaternion::Euler(start.v[0], start.v[1], start.v[2])) : start;
     r.hasStart = true;
     if (r.holdStill) return;
     WriteAt(r, 0.0f);
@@ -495,18 +509,13 @@ void FixStart(Record& r, const Values& start, int dimension) {
 Tween& Tween::From() {
     Record* r = TweenAccess::Get(*this);
     if (!r || r->started || r->holdStill || TargetGone(*r)) return *this;
-    if (r->kind == Kind::LocalRotation) {
-        r->startRotation = r->endRotation;
-        r->endRotation = TargetAs<Transform>(*r)->localRotation();
-    } else {
-        Values current = Read(*r);
-        if (!Finite(current, Dimension(r->kind))) {
-            Log::Error(Format("{0}: its current value is not a number; From ignored", DescribeFor(*r)));
-            return *this;
-        }
-        r->start = r->end;
-        r->end = current;
+    Values current = Read(*r);
+    if (!Finite(current, Dimension(r->kind))) {
+        Log::Error(Format("{0}: its current value is not a number; From ignored", DescribeFor(*r)));
+        return *this;
     }
+    r->start = r->end;
+    r->end = current;
     r->hasStart = true;
     WriteAt(*r, 0.0f);
     return *this;
@@ -588,7 +597,7 @@ int Tween::Kill(const RefBase& target, bool complete) {
     // Tweens that onComplete makes meanwhile are not among them.
     const size_t count = s.order.size();
     for (size_t i = 0; i < count; ++i) {
-        Record& r = s.records[s.order[i]];
+        Record& r = At(s.order[i]);
         if (!r.alive || !r.hasTarget || r.target.RawIndex() != target.RawIndex() ||
             r.target.RawGeneration() != target.RawGeneration())
             continue;
@@ -637,7 +646,7 @@ void Tween::UpdateAll() {
     // Tweens made during the pass start next frame.
     const size_t count = s.order.size();
     for (size_t i = 0; i < count; ++i) {
-        Record& r = s.records[s.order[i]];
+        Record& r = At(s.order[i]);
         if (!r.alive || r.paused) continue;
         const double dt = r.unscaled ? unscaled : scaled;
         // A step that throws ends its tween: it is reported once, not every frame.
@@ -649,7 +658,7 @@ void Tween::UpdateAll() {
 
 void Tween::ResetAll() {
     TweenState& s = S();
-    for (uint32_t index : s.order) End(s.records[index]);
+    for (uint32_t index : s.order) End(At(index));
     Compact();
     s.alive = 0;
 }
