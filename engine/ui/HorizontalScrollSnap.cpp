@@ -2,6 +2,9 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiQuery.h"
 
 namespace engine {
 
@@ -13,9 +16,20 @@ float HorizontalScrollSnap::PageWidth() const {
 
 // Page 0 stands where the content's left edge meets the view's; each page is one width on.
 float HorizontalScrollSnap::PagePosition(int page) const {
-    float contentMin = 0, viewMin = 0, viewLength = 0;
-    if (!Edges(contentMin, viewMin, viewLength)) return 0;
-    const float first = ContentCoordinate() - (contentMin - viewMin);
+    float first = 0;
+    RectTransform* content = Content();
+    ScrollRect* view = View();
+    RectTransform* viewRect = view ? (view->viewport ? view->viewport.Get() : ui_detail::RectOf(view->Owner())) : nullptr;
+    if (content && viewRect && ui_detail::RectOf(content->Owner()->ParentRaw()) == viewRect) {
+        // Directly in the view: from the anchors, so that a page's position does not wander
+        // with the content's.
+        const Rect parent = viewRect->Rect();
+        first = parent.x - (parent.x + content->anchorMin().x * parent.width) + content->sizeDelta().x * content->pivot().x;
+    } else {
+        float contentMin = 0, viewMin = 0, viewLength = 0;
+        if (!Edges(contentMin, viewMin, viewLength)) return 0;
+        first = ContentCoordinate() - (contentMin - viewMin);
+    }
     return first - static_cast<float>(page) * PageWidth();
 }
 

@@ -54,11 +54,9 @@ bool PagingSnap::Edges(float& contentMin, float& viewMin, float& viewLength) con
     const Rect r = viewRect->Rect();
     viewMin = axis == 0 ? r.x : r.y;
     viewLength = axis == 0 ? r.width : r.height;
-    contentMin = 1e30f;
-    for (const Vector3& corner : content->WorldCorners()) {
-        const Vector3 p = viewRect->InverseTransformPoint(corner);
-        contentMin = std::min(contentMin, axis == 0 ? p.x : p.y);
-    }
+    Vector2 min, max;
+    if (!ScrollRect::RectInView(*content, *viewRect, min, max)) return false;
+    contentMin = axis == 0 ? min.x : min.y;
     return true;
 }
 

@@ -27,13 +27,10 @@ bool RecyclingListView::Scrolled(float& into, float& viewLength) const {
     const RectTransform* c = content.Get();
     if (!view || !c) return false;
     const Rect r = view->Rect();
-    float lo = 1e30f, hi = -1e30f;
     const bool across = Horizontal();
-    for (const Vector3& corner : c->WorldCorners()) {
-        const Vector3 p = view->InverseTransformPoint(corner);
-        lo = std::min(lo, across ? p.x : p.y);
-        hi = std::max(hi, across ? p.x : p.y);
-    }
+    Vector2 min, max;
+    if (!RectInView(*c, *view, min, max)) return false;
+    const float lo = across ? min.x : min.y, hi = across ? max.x : max.y;
     into = across ? r.XMin() - lo : hi - r.YMax();
     viewLength = across ? r.width : r.height;
     return std::isfinite(into) && std::isfinite(viewLength);
@@ -166,6 +163,27 @@ void RecyclingListView::Refresh() {
     }
     if (!self) return;
     std::sort(bound_.begin(), bound_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Provision(last, viewLength);
+}
+
+void RecyclingListView::Provision(int last, float viewLength) {
+    if (count_ == 0 || !rowBuilder) return;
+    // Rows meeting the view at most, and one on each side.
+    const float most = std::ceil(viewLength / Pitch()) + 3;
+    const int wanted = static_cast<int>(std::min(static_cast<float>(count_), std::max(0.0f, most)));
+    int have = static_cast<int>(bound_.size() + spare_.size());
+    RectTransform* c = content.Get();
+    for (int index = last + 1; have < wanted && c; ++index, ++have) {
+        Ref<Object> row;
+        RowBuilder builder = rowBuilder;
+        const int shown = std::min(index, count_ - 1);
+        Guarded("list view row", [this] { return ObjectPath(Owner()); },
+                [&] { row = builder(shown, Ref<Object>()); });
+        if (!row || !ui_detail::RectOf(row.Get())) return;
+        if (row->ParentRaw() != c->Owner()) row->SetParent(Ref<Object>(c->Owner()), false);
+        row->SetActive(false);
+        spare_.push_back(row);
+    }
 }
 
 void RecyclingListView::LateUpdate() {

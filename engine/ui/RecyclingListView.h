@@ -1,8 +1,9 @@
 #pragma once
 // A scroll view over many rows of one size: only the rows meeting the view, plus one on each
-// side, exist as objects. A row entering the view goes through the row builder with its index
-// and a row to reuse (none while the view has no spare row); rows leaving the view are kept,
-// hidden, for reuse and never destroyed while scrolling. Rows run top to bottom, or left to
+// side, are shown. A row entering the view goes through the row builder with its index and a
+// row to reuse (none while the view has no spare row); rows leaving the view are kept, hidden,
+// for reuse and never destroyed while scrolling. The first view also makes, hidden, the spare
+// rows the widest window needs, so that scrolling makes none. Rows run top to bottom, or left to
 // right when the view scrolls horizontally only.
 #include "engine/ui/ScrollRect.h"
 
@@ -56,6 +57,8 @@ private:
     void Bind(int index);
     void Place(RectTransform& row, int index) const;
     void Refresh();
+    // Spare rows enough for the widest the view can need, made with the first view.
+    void Provision(int last, float viewLength);
 };
 
 } // namespace engine

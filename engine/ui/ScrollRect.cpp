@@ -17,12 +17,8 @@ namespace engine {
 
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-bool SameBounds(const Bounds& a, const Bounds& b) {
-    return a.center.x == b.center.x && a.center.y == b.center.y && a.extents.x == b.extents.x &&
-           a.extents.y == b.extents.y;
-}
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 // A critically damped approach: x = 2dt / smoothTime, decay 1 / (1 + x + 0.48x² + 0.235x³).
 float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
@@ -64,29 +60,52 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     return stretch * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
 }
 
+bool ScrollRect::RectInView(const RectTransform& rect, const RectTransform& view, Vector2& min, Vector2& max) {
+    const Rect own = rect.Rect();
+    // Through offsets only while every step up is a plain translation.
+    Vector2 offset;
+    const RectTransform* at = &rect;
+    while (at && at != &view) {
+        const Quaternion q = at->localRotation();
+        const Vector3 scale = at->localScale();
+        if (q.x != 0 || q.y != 0 || q.z != 0 || scale.x != 1 || scale.y != 1) break;
+        offset += Vector2(at->localPosition().x, at->localPosition().y);
+        at = at->Owner() ? ui_detail::RectOf(at->Owner()->ParentRaw()) : nullptr;
+    }
+    if (at == &view) {
+        min = offset + Vector2(own.XMin(), own.YMin());
+        max = offset + Vector2(own.XMax(), own.YMax());
+        return true;
+    }
+    min = Vector2(1e30f, 1e30f);
+    max = Vector2(-1e30f, -1e30f);
+    for (const Vector3& corner : rect.WorldCorners()) {
+        const Vector3 p = view.InverseTransformPoint(corner);
+        min = Vector2(std::min(min.x, p.x), std::min(min.y, p.y));
+        max = Vector2(std::max(max.x, p.x), std::max(max.y, p.y));
+    }
+    return std::isfinite(min.x) && std::isfinite(max.x);
+}
+
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get()) return view;
     return ui_detail::RectOf(Owner());
 }
 
-void ScrollRect::ComputeBounds(Bounds& view, Bounds& contentOut) const {
-    view = Bounds();
-    contentOut = Bounds();
+void ScrollRect::ComputeEdges(Edges& edges) const {
+    edges = Edges();
     const RectTransform* viewRect = ViewRect();
     if (!viewRect) return;
     const Rect r = viewRect->Rect();
-    view = Bounds(Vector3(r.Center().x, r.Center().y, 0), Vector3(r.width, r.height, 0));
+    edges.viewMin = Vector2(r.XMin(), r.YMin());
+    edges.viewMax = Vector2(r.XMax(), r.YMax());
     const RectTransform* c = content.Get();
     if (!c) return;
-    Vector3 lo(1e30f, 1e30f, 0), hi(-1e30f, -1e30f, 0);
-    for (const Vector3& corner : c->WorldCorners()) {
-        const Vector3 p = viewRect->InverseTransformPoint(corner);
-        lo = Vector3(std::min(lo.x, p.x), std::min(lo.y, p.y), 0);
-        hi = Vector3(std::max(hi.x, p.x), std::max(hi.y, p.y), 0);
-    }
+    Vector2 lo, hi;
+    RectInView(*c, *viewRect, lo, hi);
     // Grown to the view about the content's pivot where it is smaller.
     const Vector2 pivot = c->pivot();
-    const Vector3 excess(view.Size().x - (hi.x - lo.x), view.Size().y - (hi.y - lo.y), 0);
+    const Vector2 excess(r.width - (hi.x - lo.x), r.height - (hi.y - lo.y));
     if (excess.x > 0) {
         lo.x -= excess.x * pivot.x;
         hi.x += excess.x * (1 - pivot.x);
@@ -95,36 +114,46 @@ void ScrollRect::ComputeBounds(Bounds& view, Bounds& contentOut) const {
         lo.y -= excess.y * pivot.y;
         hi.y += excess.y * (1 - pivot.y);
     }
-    contentOut.SetMinMax(lo, hi);
+    edges.contentMin = lo;
+    edges.contentMax = hi;
+}
+
+void ScrollRect::ComputeBounds(Bounds& view, Bounds& contentOut) const {
+    Edges edges;
+    ComputeEdges(edges);
+    view.SetMinMax(Vector3(edges.viewMin.x, edges.viewMin.y, 0), Vector3(edges.viewMax.x, edges.viewMax.y, 0));
+    contentOut.SetMinMax(Vector3(edges.contentMin.x, edges.contentMin.y, 0),
+                         Vector3(edges.contentMax.x, edges.contentMax.y, 0));
 }
 
 void ScrollRect::UpdateBounds() {
-    ComputeBounds(viewBounds_, contentBounds_);
-    if (!warnedEmptyView_ && ViewRect() && (!(viewBounds_.Size().x > 0) || !(viewBounds_.Size().y > 0))) {
+    ComputeEdges(edges_);
+    viewBounds_.SetMinMax(Vector3(edges_.viewMin.x, edges_.viewMin.y, 0), Vector3(edges_.viewMax.x, edges_.viewMax.y, 0));
+    contentBounds_.SetMinMax(Vector3(edges_.contentMin.x, edges_.contentMin.y, 0),
+                             Vector3(edges_.contentMax.x, edges_.contentMax.y, 0));
+    if (!warnedEmptyView_ && ViewRect() && (!(edges_.viewMax.x > edges_.viewMin.x) || !(edges_.viewMax.y > edges_.viewMin.y))) {
         warnedEmptyView_ = true;
         Log::Warning("scroll view '" + ObjectPath(Owner()) + "' has an empty view; its content stays put");
     }
 }
 
-Vector2 ScrollRect::Offset(const Bounds& view, const Bounds& contentBounds, Vector2 delta, bool horizontal,
-                           bool vertical, MovementType type) {
+Vector2 ScrollRect::Offset(const Edges& edges, Vector2 delta, bool horizontal, bool vertical, MovementType type) {
     Vector2 offset;
     if (type == MovementType::Unrestricted) return offset;
-    const Vector3 lo = contentBounds.Min(), hi = contentBounds.Max();
-    const Vector3 vlo = view.Min(), vhi = view.Max();
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
-        const float min = At(lo, axis) + At(delta, axis), max = At(hi, axis) + At(delta, axis);
-        if (min > At(vlo, axis))
-            At(offset, axis) = At(vlo, axis) - min;
-        else if (max < At(vhi, axis))
-            At(offset, axis) = At(vhi, axis) - max;
+        const float min = At(edges.contentMin, axis) + At(delta, axis);
+        const float max = At(edges.contentMax, axis) + At(delta, axis);
+        if (min > At(edges.viewMin, axis))
+            At(offset, axis) = At(edges.viewMin, axis) - min;
+        else if (max < At(edges.viewMax, axis))
+            At(offset, axis) = At(edges.viewMax, axis) - max;
     }
     return offset;
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
-    return Offset(viewBounds_, contentBounds_, delta, horizontal, vertical, movementType);
+    return Offset(edges_, delta, horizontal, vertical, movementType);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -170,8 +199,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.Size().x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds_.Size().y);
+        if (offset.x != 0) position.x -= RubberDelta(offset.x, edges_.viewMax.x - edges_.viewMin.x);
+        if (offset.y != 0) position.y -= RubberDelta(offset.y, edges_.viewMax.y - edges_.viewMin.y);
     }
     SetContentAnchoredPosition(position);
 }
@@ -184,8 +213,14 @@ void ScrollRect::StepAxis(int axis, float dt, Vector2 offset, Vector2& position)
     float& speed = At(velocity_, axis);
     if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
         float& p = At(position, axis);
-        p = SmoothDamp(p, p + At(offset, axis), speed, elasticity, dt);
+        const float target = p + At(offset, axis);
+        p = SmoothDamp(p, target, speed, elasticity, dt);
         if (std::fabs(speed) < 1) speed = 0;
+        // Within a thousandth of a pixel the spring has landed.
+        if (std::fabs(target - p) < 0.001f) {
+            p = target;
+            speed = 0;
+        }
     } else if (inertia) {
         speed *= std::pow(decelerationRate, dt);
         if (std::fabs(speed) < 1) speed = 0;
@@ -215,7 +250,8 @@ void ScrollRect::LateUpdate() {
         velocity_ = Vector2(Math::Lerp(velocity_.x, moved.x, dt * 10), Math::Lerp(velocity_.y, moved.y, dt * 10));
     }
     const Vector2 position = content->anchoredPosition();
-    if (!hasPrevious_ || !SameBounds(viewBounds_, prevViewBounds_) || !SameBounds(contentBounds_, prevContentBounds_) ||
+    if (!hasPrevious_ || !Same(edges_.viewMin, prev_.viewMin) || !Same(edges_.viewMax, prev_.viewMax) ||
+        !Same(edges_.contentMin, prev_.contentMin) || !Same(edges_.contentMax, prev_.contentMax) ||
         position != prevPosition_) {
         const bool first = !hasPrevious_;
         offset = CalculateOffset(Vector2::zero);
@@ -228,8 +264,7 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::UpdatePrevious() {
     hasPrevious_ = content.Get() != nullptr;
     prevPosition_ = content ? content->anchoredPosition() : Vector2::zero;
-    prevContentBounds_ = contentBounds_;
-    prevViewBounds_ = viewBounds_;
+    prev_ = edges_;
 }
 
 void ScrollRect::OnEnable() {
@@ -259,7 +294,7 @@ void ScrollRect::HookScrollbars() {
 }
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
-    const Vector3 view = viewBounds_.Size(), size = contentBounds_.Size();
+    const Vector2 view = edges_.viewMax - edges_.viewMin, size = edges_.contentMax - edges_.contentMin;
     for (int axis = 0; axis < 2; ++axis) {
         Scrollbar* bar = (axis == 0 ? horizontalScrollbar : verticalScrollbar).Get();
         if (!bar) continue;
@@ -270,10 +305,10 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {
-    Bounds view, bounds;
-    ComputeBounds(view, bounds);
-    const float viewMin = At(view.Min(), axis), contentMin = At(bounds.Min(), axis);
-    const float hidden = At(bounds.Size(), axis) - At(view.Size(), axis);
+    Edges e;
+    ComputeEdges(e);
+    const float viewMin = At(e.viewMin, axis), contentMin = At(e.contentMin, axis);
+    const float hidden = (At(e.contentMax, axis) - contentMin) - (At(e.viewMax, axis) - viewMin);
     if (!(hidden > 0)) return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / hidden;
 }
@@ -294,10 +329,11 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
         return;
     }
     UpdateBounds();
-    const float hidden = At(contentBounds_.Size(), axis) - At(viewBounds_.Size(), axis);
-    const float contentMin = At(viewBounds_.Min(), axis) - value * hidden;
+    const float hidden = (At(edges_.contentMax, axis) - At(edges_.contentMin, axis)) -
+                         (At(edges_.viewMax, axis) - At(edges_.viewMin, axis));
+    const float contentMin = At(edges_.viewMin, axis) - value * hidden;
     Vector2 position = c->anchoredPosition();
-    const float next = At(position, axis) + contentMin - At(contentBounds_.Min(), axis);
+    const float next = At(position, axis) + contentMin - At(edges_.contentMin, axis);
     if (std::fabs(At(position, axis) - next) > 0.01f) {
         At(position, axis) = next;
         c->SetAnchoredPosition(position);

@@ -63,6 +63,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // A descendant's rect in the view's space: exact through plain offsets, else through the
+    // world corners. False without a rect or when the rect is not under the view.
+    static bool RectInView(const RectTransform& rect, const RectTransform& view, Vector2& min, Vector2& max);
+
     // The rubber-band offset of a drag `overStretching` past the edge of a view `viewSize` long.
     static float RubberDelta(float overStretching, float viewSize);
 
@@ -86,14 +90,18 @@ protected:
     Vector2 CalculateOffset(Vector2 delta) const;
 
 private:
+    // The same edges as min and max, exact where the bounds' centre and extents round.
+    struct Edges {
+        Vector2 viewMin, viewMax, contentMin, contentMax;
+    };
+    Edges edges_;
+    Edges prev_;
     Vector2 velocity_;
     Vector2 pointerStartLocal_;
     int dragPointer_ = 0;
     bool dragging_ = false;
     bool hasPrevious_ = false;
     Vector2 prevPosition_;
-    Bounds prevContentBounds_;
-    Bounds prevViewBounds_;
     bool warnedEmptyView_ = false;
     // The scrollbars whose value changes this view listens to.
     Ref<Scrollbar> hookedHorizontal_, hookedVertical_;
@@ -101,8 +109,8 @@ private:
 
     bool PointerInView(const PointerEventData& eventData, Vector2& local) const;
     float NormalizedPosition(int axis) const;
-    static Vector2 Offset(const Bounds& view, const Bounds& content, Vector2 delta, bool horizontal, bool vertical,
-                          MovementType type);
+    void ComputeEdges(Edges& edges) const;
+    static Vector2 Offset(const Edges& edges, Vector2 delta, bool horizontal, bool vertical, MovementType type);
     void UpdatePrevious();
     void HookScrollbars();
     void UpdateScrollbars(Vector2 offset);

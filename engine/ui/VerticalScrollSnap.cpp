@@ -16,14 +16,10 @@ float VerticalScrollSnap::PagePosition(int page) const {
     RectTransform* child = ui_detail::RectOf(content->Owner()->ChildRaw(page));
     RectTransform* viewRect = view->viewport ? view->viewport.Get() : ui_detail::RectOf(view->Owner());
     if (!child || !viewRect) return ContentCoordinate();
-    float lo = 1e30f, hi = -1e30f;
-    for (const Vector3& corner : child->WorldCorners()) {
-        const float y = viewRect->InverseTransformPoint(corner).y;
-        lo = std::min(lo, y);
-        hi = std::max(hi, y);
-    }
+    Vector2 min, max;
+    if (!ScrollRect::RectInView(*child, *viewRect, min, max)) return ContentCoordinate();
     const Rect r = viewRect->Rect();
-    return ContentCoordinate() + (r.Center().y - (lo + hi) * 0.5f);
+    return ContentCoordinate() + (r.Center().y - (min.y + max.y) * 0.5f);
 }
 
 void VerticalScrollSnap::Init() { StandOn(startingScreen); }

@@ -48,9 +48,9 @@ void WrapAroundList::Wrap() {
     for (int i = 0; i < row->ChildCount(); ++i) {
         RectTransform* child = RectOf(row->ChildRaw(i));
         if (!child) continue;
-        const Rect r = child->Rect();
-        const Vector3 mid = viewRect->InverseTransformPoint(child->TransformPoint(Vector3(r.Center().x, r.Center().y, 0)));
-        const float away = (axis_ == 0 ? mid.x : mid.y) - centre;
+        Vector2 min, max;
+        if (!ScrollRect::RectInView(*child, *viewRect, min, max)) continue;
+        const float away = (axis_ == 0 ? min.x + max.x : min.y + max.y) * 0.5f - centre;
         if (std::fabs(away) <= half) continue;
         Vector2 position = child->anchoredPosition();
         (axis_ == 0 ? position.x : position.y) += away > 0 ? -rowLength_ : rowLength_;

@@ -47,7 +47,7 @@ TEST_F(ScrollViewTest, DragFollowsTheFingerAndPastTheEdgesRubberBandsOrClamps) {
         {"inside the bounds", ScrollRect::MovementType::Elastic, 20, [](float d) { return d; }},
         {"past the top, elastic", ScrollRect::MovementType::Elastic, -20, [](float d) { return -Rubber(d, 400); }},
         {"past the top, clamped", ScrollRect::MovementType::Clamped, -20, [](float) { return 0.0f; }},
-        {"past the top, unrestricted", ScrollRect::MovementType::Unrestricted, -20, [](float d) { return d; }},
+        {"past the top, unrestricted", ScrollRect::MovementType::Unrestricted, -20, [](float d) { return -d; }},
     };
     for (const Case& c : cases) {
         MakeView(true, 2000)->movementType = c.type;
@@ -67,8 +67,8 @@ TEST_F(ScrollViewTest, DragFollowsTheFingerAndPastTheEdgesRubberBandsOrClamps) {
 
 TEST_F(ScrollViewTest, ReleasedContentCoastsByTheDecelerationRateAndStopsBelowOnePixelASecond) {
     MakeView(true, 8000);
-    const float dt = Time::UnscaledDeltaTime();
     Engine::Frame();
+    const float dt = Time::UnscaledDeltaTime();
     Press(centre);
     float speed = 0;
     for (int m = 1; m <= 8; ++m) {
@@ -98,8 +98,8 @@ TEST_F(ScrollViewTest, ReleasedContentCoastsByTheDecelerationRateAndStopsBelowOn
 
 TEST_F(ScrollViewTest, ContentReleasedPastAnEdgeSpringsBackCriticallyDamped) {
     MakeView(true, 2000);
-    const float dt = Time::UnscaledDeltaTime();
     Engine::Frame();
+    const float dt = Time::UnscaledDeltaTime();
     Press(centre);
     for (int m = 1; m <= 6; ++m) Move(centre - Vector2(0, 30.0f * static_cast<float>(m)));
     ASSERT_LT(At().y, -50);
@@ -116,7 +116,12 @@ TEST_F(ScrollViewTest, ContentReleasedPastAnEdgeSpringsBackCriticallyDamped) {
         }
         ASSERT_NEAR(At().y, y, 1e-3f) << "frame " << frame;
     }
-    EXPECT_EQ(At().y, 0);
+    // The slow tail lands within a thousandth of a pixel, then rests.
+    Engine::RunFrames(120);
+    const float rest = At().y;
+    EXPECT_NEAR(rest, 0, 1e-5f);
+    Engine::RunFrames(5);
+    EXPECT_EQ(At().y, rest);
     EXPECT_EQ(view->velocity().y, 0);
 }
 
