@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -51,27 +53,26 @@ bool Clipped(const Object* object, Vector2 point, const Camera* camera) {
     return false;
 }
 
-// What the raycast needs of an object's components, by concrete type: one cast per type seen.
+// What the raycast needs of an object's components, looked up once per concrete type.
 struct Kinds {
-    bool canvas = false, graphic = false, mask = false, group = false;
+    bool known = false, canvas = false, graphic = false, mask = false, group = false;
 };
 
 Kinds KindsOf(const Component* c) {
-    struct Known {
-        const std::type_info* type;
+    struct Slot {
+        const std::type_info* type = nullptr;
         Kinds kinds;
     };
-    static std::vector<Known> known;
+    static std::array<Slot, 256> slots;
     const std::type_info* type = &typeid(*c);
-    for (const Known& k : known)
-        if (k.type == type) return k.kinds;
-    Kinds kinds;
-    kinds.canvas = dynamic_cast<const Canvas*>(c) != nullptr;
-    kinds.graphic = dynamic_cast<const Graphic*>(c) != nullptr;
-    kinds.mask = dynamic_cast<const Mask*>(c) != nullptr || dynamic_cast<const RectMask*>(c) != nullptr;
-    kinds.group = dynamic_cast<const CanvasGroup*>(c) != nullptr;
-    known.push_back({type, kinds});
-    return kinds;
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.type != type) {
+        slot.type = type;
+        slot.kinds = {true, dynamic_cast<const Canvas*>(c) != nullptr, dynamic_cast<const Graphic*>(c) != nullptr,
+                      dynamic_cast<const Mask*>(c) != nullptr || dynamic_cast<const RectMask*>(c) != nullptr,
+                      dynamic_cast<const CanvasGroup*>(c) != nullptr};
+    }
+    return slot.kinds;
 }
 
 struct Summary {
