@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 // ---- Scroll views: drags, fingers and a recycling list ------------------------------------
@@ -86,10 +87,11 @@ void Stop() {
     Engine::Shutdown();
 }
 
-void Report(benchmark::State& state, const char* goal) {
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Microseconds of processor time a frame over the timed loop (a busy machine stretches the
+// wall clock), beside the goal.
+void Report(benchmark::State& state, std::clock_t start, const char* goal) {
+    const double us = 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["frame_us"] = benchmark::Counter(us, benchmark::Counter::kAvgIterations);
     state.SetLabel(goal);
 }
 
@@ -105,12 +107,13 @@ void BM_ScrollDragFrame40Rows(benchmark::State& state) {
     InputSim::TouchMove(0, centre + Vector2(0, 40));
     Engine::Frame();
     int frame = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         const float wave = static_cast<float>((frame++ % 40) < 20 ? frame % 20 : 20 - frame % 20);
         InputSim::TouchMove(0, centre + Vector2(0, 60 + 10 * wave));
         Engine::Frame();
     }
-    Report(state, "goal <= 15 us a frame");
+    Report(state, start, "goal <= 15 us a frame");
     Stop();
 }
 BENCHMARK(BM_ScrollDragFrame40Rows)->MinTime(1.0);
@@ -125,12 +128,13 @@ void BM_ScrollTenFingers40Rows(benchmark::State& state) {
     for (int f = 0; f < 10; ++f) InputSim::TouchBegin(f, at(f, 0));
     Engine::Frame();
     int frame = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         const float wave = static_cast<float>((frame++ % 40) < 20 ? frame % 20 : 20 - frame % 20);
         for (int f = 0; f < 10; ++f) InputSim::TouchMove(f, at(f, 2 + wave));
         Engine::Frame();
     }
-    Report(state, "goal <= 40 us a frame");
+    Report(state, start, "goal <= 40 us a frame");
     Stop();
 }
 BENCHMARK(BM_ScrollTenFingers40Rows)->MinTime(1.0);
@@ -154,6 +158,7 @@ void BM_RecyclingListFling10000Rows(benchmark::State& state) {
     Engine::RunFrames(2);
     const int firstView = made;
     float direction = 1;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         if (list->velocity().y == 0) {
             list->SetVelocity(Vector2(0, direction * 1.7e6f));
@@ -161,7 +166,7 @@ void BM_RecyclingListFling10000Rows(benchmark::State& state) {
         }
         Engine::Frame();
     }
-    Report(state, "goal <= 15 us a frame, no row made after the first view");
+    Report(state, start, "goal <= 15 us a frame, no row made after the first view");
     state.counters["rows_made_after_first_view"] = made - firstView;
     Stop();
 }
