@@ -96,6 +96,22 @@ TEST_F(ScrollViewTest, ReleasedContentCoastsByTheDecelerationRateAndStopsBelowOn
     EXPECT_EQ(At().y, rest);
 }
 
+TEST_F(ScrollViewTest, APressStopsTheCoastingContent) {
+    MakeView(true, 8000);
+    AddRows(40, 50);
+    Engine::Frame();
+    view->SetVelocity(Vector2(0, 3000));
+    Engine::RunFrames(5);
+    ASSERT_GT(view->velocity().y, 1000);
+    Press(centre + Vector2(0, 100));
+    EXPECT_EQ(view->velocity(), Vector2::zero);
+    const float held = At().y;
+    Engine::RunFrames(5);
+    EXPECT_EQ(At().y, held);
+    Lift();
+    EXPECT_EQ(At().y, held);
+}
+
 TEST_F(ScrollViewTest, ContentReleasedPastAnEdgeSpringsBackCriticallyDamped) {
     MakeView(true, 2000);
     Engine::Frame();
