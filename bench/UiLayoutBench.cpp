@@ -1,16 +1,25 @@
-// Frame costs of the UI toolkit's per-frame work, each figure with its goal.
+// Frame costs of the UI toolkit's per-frame work at list scale, each figure with its goal.
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,5 +60,162 @@ BENCHMARK(BM_RunningTweens1000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // ---- end of tweens -----------------------------------------------------------------------
 
 } // namespace
+
+// ---- Scroll views: drags, fingers and a recycling list ------------------------------------
+
+namespace scroll_bench {
+
+using namespace engine;
+
+Ref<RectTransform> Rect(const Ref<Object>& object) { return Ref<RectTransform>::Cast(object->transform()); }
+
+Ref<Object> Child(const std::string& name, const Ref<Object>& parent, Vector2 anchorMin, Vector2 anchorMax,
+                  Vector2 position, Vector2 size) {
+    Ref<Object> object = Object::CreateUI(name);
+    object->SetParent(parent, false);
+    auto rect = Rect(object);
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+// A 900x600 view at the screen's centre over `rows` rows of 80 (or a recycling list of them).
+template <class View>
+Ref<View> MakeView(float length) {
+    Object::Create("EventSystem")->AddComponent<EventSystem>();
+    Ref<Object> canvas = Object::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    Ref<Object> view = Child("View", canvas, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(), Vector2(900, 600));
+    view->AddComponent<Image>();
+    view->AddComponent<RectMask>();
+    Ref<View> scroll = view->AddComponent<View>();
+    scroll->horizontal = false;
+    Ref<Object> content = Child("Content", view, Vector2(0, 1), Vector2(1, 1), Vector2(), Vector2(0, length));
+    Rect(content)->SetPivot(Vector2(0.5f, 1));
+    scroll->content = Rect(content);
+    return scroll;
+}
+
+// A row of ten rects: its frame, a button, an icon, a badge, two marks and four texts.
+Ref<Object> MakeRow(const Ref<Object>& parent, int index) {
+    Ref<Object> row = Child("Row", parent, Vector2(0, 1), Vector2(1, 1), Vector2(0, -80.0f * index), Vector2(0, 80));
+    Rect(row)->SetPivot(Vector2(0.5f, 1));
+    row->AddComponent<Image>();
+    Ref<Object> button = Child("Buy", row, Vector2(1, 0.5f), Vector2(1, 0.5f), Vector2(-80, 0), Vector2(120, 60));
+    button->AddComponent<Image>();
+    button->AddComponent<Button>();
+    Child("Icon", row, Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(40, 0), Vector2(60, 60))->AddComponent<Image>();
+    Child("Badge", row, Vector2(0, 1), Vector2(0, 1), Vector2(70, -10), Vector2(20, 20))->AddComponent<Image>();
+    Child("MarkA", row, Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0, 10), Vector2(30, 10))->AddComponent<Image>();
+    Child("MarkB", row, Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(40, 10), Vector2(30, 10))->AddComponent<Image>();
+    const char* texts[] = {"Name", "Level", "Price", "Note"};
+    for (int t = 0; t < 4; ++t) {
+        Ref<Object> label = Child(texts[t], row, Vector2(0, 0.5f), Vector2(0, 0.5f),
+                                  Vector2(150.0f + 150 * t, 0), Vector2(140, 30));
+        label->AddComponent<Text>()->text = std::string(texts[t]) + " " + std::to_string(index);
+    }
+    return row;
+}
+
+void Start() {
+    Scenes::ClearBuildList();
+    Scenes::Register("Bench", [] {});
+    Engine::Start(EngineConfig{});
+}
+
+void Stop() {
+    InputSystem::Reset();
+    Engine::Shutdown();
+}
+
+// Microseconds of processor time a frame over the timed loop (a busy machine stretches the
+// wall clock), beside the goal.
+void Report(benchmark::State& state, std::clock_t start, const char* goal) {
+    const double us = 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["frame_us"] = benchmark::Counter(us, benchmark::Counter::kAvgIterations);
+    state.SetLabel(goal);
+}
+
+// One finger dragging a 40-row list back and forth inside its bounds.
+void BM_ScrollDragFrame40Rows(benchmark::State& state) {
+    Start();
+    Ref<ScrollRect> view = MakeView<ScrollRect>(3200);
+    for (int i = 0; i < 40; ++i) MakeRow(view->content->gameObject(), i);
+    Engine::RunFrames(2);
+    const Vector2 centre(1200, 540);
+    InputSim::TouchBegin(0, centre);
+    Engine::Frame();
+    InputSim::TouchMove(0, centre + Vector2(0, 40));
+    Engine::Frame();
+    int frame = 0;
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        const float wave = static_cast<float>((frame++ % 40) < 20 ? frame % 20 : 20 - frame % 20);
+        InputSim::TouchMove(0, centre + Vector2(0, 60 + 10 * wave));
+        Engine::Frame();
+    }
+    Report(state, start, "goal <= 15 us a frame");
+    Stop();
+}
+BENCHMARK(BM_ScrollDragFrame40Rows)->MinTime(1.0);
+
+// Ten fingers moving over the list, the first of them dragging it.
+void BM_ScrollTenFingers40Rows(benchmark::State& state) {
+    Start();
+    Ref<ScrollRect> view = MakeView<ScrollRect>(3200);
+    for (int i = 0; i < 40; ++i) MakeRow(view->content->gameObject(), i);
+    Engine::RunFrames(2);
+    auto at = [](int finger, float wave) { return Vector2(800.0f + 80 * finger, 400 + 10 * wave); };
+    for (int f = 0; f < 10; ++f) InputSim::TouchBegin(f, at(f, 0));
+    Engine::Frame();
+    int frame = 0;
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        const float wave = static_cast<float>((frame++ % 40) < 20 ? frame % 20 : 20 - frame % 20);
+        for (int f = 0; f < 10; ++f) InputSim::TouchMove(f, at(f, 2 + wave));
+        Engine::Frame();
+    }
+    Report(state, start, "goal <= 40 us a frame");
+    Stop();
+}
+BENCHMARK(BM_ScrollTenFingers40Rows)->MinTime(1.0);
+
+// A 10,000-row recycling list flung from end to end and back.
+void BM_RecyclingListFling10000Rows(benchmark::State& state) {
+    Start();
+    Ref<RecyclingListView> list = MakeView<RecyclingListView>(0);
+    list->rowSize = 80;
+    int made = 0;
+    list->rowBuilder = [&](int index, const Ref<Object>& reuse) {
+        if (reuse) {
+            Ref<Object> label = reuse->FindChild("Name");
+            label->GetComponent<Text>()->text = "Name " + std::to_string(index);
+            return reuse;
+        }
+        ++made;
+        return MakeRow(list->content->gameObject(), index);
+    };
+    list->SetCount(10000);
+    Engine::RunFrames(2);
+    const int firstView = made;
+    float direction = 1;
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        if (list->velocity().y == 0) {
+            list->SetVelocity(Vector2(0, direction * 1.7e6f));
+            direction = -direction;
+        }
+        Engine::Frame();
+    }
+    Report(state, start, "goal <= 15 us a frame, no row made after the first view");
+    state.counters["rows_made_after_first_view"] = made - firstView;
+    Stop();
+}
+BENCHMARK(BM_RecyclingListFling10000Rows)->MinTime(1.0);
+
+} // namespace scroll_bench
+// ---- end of scroll views --------------------------------------------------------------------
 
 BENCHMARK_MAIN();

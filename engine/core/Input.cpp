@@ -1,10 +1,15 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -33,6 +38,9 @@ struct InputState {
     std::deque<InputEvent> events;
     std::vector<TouchTrack> tracks;  // in the order they began
     std::vector<Touch> touches;
+    // Per frame: finger to its touch still under way, and the fingers already changed.
+    std::unordered_map<int, size_t> live;
+    std::unordered_set<int> changed;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
     Vector2 mousePosition;
 };
@@ -52,9 +60,17 @@ void Queue(EventKind kind, int frameOffset, KeyCode key, int finger, Vector2 pos
 }
 
 TouchTrack* FindTrack(int finger) {
-    for (auto& t : S().tracks)
-        if (t.touch.fingerId == finger && !t.ending) return &t;
-    return nullptr;
+    InputState& s = S();
+    auto found = s.live.find(finger);
+    return found == s.live.end() ? nullptr : &s.tracks[found->second];
+}
+
+// Positions that are not finite would poison every rect test downstream.
+bool Finite(int finger, Vector2 p) {
+    if (std::isfinite(p.x) && std::isfinite(p.y)) return true;
+    Log::Error("touch of finger " + std::to_string(finger) + " refused: position (" + std::to_string(p.x) + ", " +
+               std::to_string(p.y) + ") is not finite");
+    return false;
 }
 
 } // namespace
@@ -98,17 +114,23 @@ Vector2 Input::MousePosition() { return S().mousePosition; }
 
 void InputSim::KeyDown(KeyCode code) { Queue(EventKind::KeyDown, 0, code, 0, {}); }
 void InputSim::KeyUp(KeyCode code) { Queue(EventKind::KeyUp, 0, code, 0, {}); }
-void InputSim::TouchBegin(int finger, Vector2 p) { Queue(EventKind::Begin, 0, KeyCode::None, finger, p); }
-void InputSim::TouchMove(int finger, Vector2 p) { Queue(EventKind::Move, 0, KeyCode::None, finger, p); }
+void InputSim::TouchBegin(int finger, Vector2 p) {
+    if (Finite(finger, p)) Queue(EventKind::Begin, 0, KeyCode::None, finger, p);
+}
+void InputSim::TouchMove(int finger, Vector2 p) {
+    if (Finite(finger, p)) Queue(EventKind::Move, 0, KeyCode::None, finger, p);
+}
 void InputSim::TouchEnd(int finger) { Queue(EventKind::End, 0, KeyCode::None, finger, {}); }
 void InputSim::TouchCancel(int finger) { Queue(EventKind::Cancel, 0, KeyCode::None, finger, {}); }
 
 void InputSim::Tap(Vector2 p, int finger) {
+    if (!Finite(finger, p)) return;
     Queue(EventKind::Begin, 0, KeyCode::None, finger, p);
     Queue(EventKind::End, 0, KeyCode::None, finger, {});
 }
 
 void InputSim::Drag(Vector2 from, Vector2 to, int frames, int finger) {
+    if (!Finite(finger, from) || !Finite(finger, to)) return;
     frames = std::max(1, frames);
     Queue(EventKind::Begin, 0, KeyCode::None, finger, from);
     for (int i = 1; i <= frames; ++i) {
@@ -126,19 +148,23 @@ void InputSystem::BeginFrame() {
     const int frame = Time::FrameCount();
     // Touches that ended last frame are gone; the rest start as Stationary.
     std::erase_if(s.tracks, [](const TouchTrack& t) { return t.ending; });
-    for (auto& t : s.tracks) {
+    s.live.clear();
+    s.changed.clear();
+    for (size_t i = 0; i < s.tracks.size(); ++i) {
+        TouchTrack& t = s.tracks[i];
         t.touch.phase = TouchPhase::Stationary;
         t.touch.deltaPosition = Vector2(0, 0);
         t.lastPosition = t.touch.position;
+        s.live[t.touch.fingerId] = i;
     }
     // A touch has one phase per frame: an event for a touch already changed this frame waits.
-    std::vector<int> changed;
+    std::unordered_set<int>& changed = s.changed;
     std::deque<InputEvent> later;
     while (!s.events.empty()) {
         InputEvent e = s.events.front();
         s.events.pop_front();
         bool isTouch = e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp;
-        bool blocked = isTouch && std::find(changed.begin(), changed.end(), e.finger) != changed.end();
+        bool blocked = isTouch && changed.count(e.finger) > 0;
         if (e.frame > frame || blocked) {
             if (blocked && e.frame <= frame) e.frame = frame + 1;
             later.push_back(e);
@@ -161,8 +187,9 @@ void InputSystem::BeginFrame() {
             t.touch.position = e.position;
             t.touch.phase = TouchPhase::Began;
             t.lastPosition = e.position;
+            s.live[e.finger] = s.tracks.size();
             s.tracks.push_back(t);
-            changed.push_back(e.finger);
+            changed.insert(e.finger);
             break;
         }
         case EventKind::Move:
@@ -172,7 +199,7 @@ void InputSystem::BeginFrame() {
                     t->touch.position = e.position;
                     t->touch.phase = TouchPhase::Moved;
                 }
-                changed.push_back(e.finger);
+                changed.insert(e.finger);
             }
             break;
         case EventKind::End:
@@ -180,7 +207,8 @@ void InputSystem::BeginFrame() {
             if (TouchTrack* t = FindTrack(e.finger)) {
                 t->touch.phase = e.kind == EventKind::End ? TouchPhase::Ended : TouchPhase::Canceled;
                 t->ending = true;
-                changed.push_back(e.finger);
+                s.live.erase(e.finger);
+                changed.insert(e.finger);
             }
             break;
         }

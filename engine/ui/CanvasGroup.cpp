@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/UiQuery.h"
+
 namespace engine {
 
 namespace {
@@ -10,8 +12,10 @@ void ForGroups(const Object* object, Fn&& visit) {
     for (const Object* o = object; o; o = o->ParentRaw()) {
         bool stop = false;
         for (int i = 0; i < o->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(o->ComponentAt(i));
-            if (!group || !group->IsActiveAndEnabled()) continue;
+            Component* c = o->ComponentAt(i);
+            if (!ui_detail::Is<CanvasGroup>(c)) continue;
+            auto* group = static_cast<CanvasGroup*>(c);
+            if (!group->IsActiveAndEnabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->ignoreParentGroups;
         }

@@ -35,6 +35,13 @@ public:
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 
+// On the press, to the drag handler the press would drag (a scroll view stops coasting).
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

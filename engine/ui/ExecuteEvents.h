@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiQuery.h"
 
 namespace engine::ExecuteEvents {
 
@@ -11,7 +12,7 @@ bool HasHandler(const Object* object) {
     if (!object || !object->ActiveInHierarchy()) return false;
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
-        if (c->Enabled() && !c->IsMarkedForDestroy() && dynamic_cast<Handler*>(c)) return true;
+        if (c->Enabled() && !c->IsMarkedForDestroy() && ui_detail::Is<Handler>(c)) return true;
     }
     return false;
 }
@@ -31,7 +32,7 @@ bool Execute(Object* target, const char* boundary, Fn&& fn) {
     Ref<Object> ref(target);
     for (int i = 0; ref && i < target->ComponentCount(); ++i) {
         Component* c = target->ComponentAt(i);
-        auto* handler = dynamic_cast<Handler*>(c);
+        auto* handler = ui_detail::Is<Handler>(c) ? dynamic_cast<Handler*>(c) : nullptr;
         if (!handler || !c->IsActiveAndEnabled() || c->IsMarkedForDestroy()) continue;
         Guarded(boundary, [&] { return ObjectPath(ref.Get()); }, [&] { fn(*handler); });
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/TouchInputModule.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +19,11 @@ namespace {
 // Presses of the same target closer together than this count as one multi-click.
 constexpr float kMultiClickTime = 0.3f;
 
+// A point off the screen is over nothing, whatever rect reaches past the screen's edge.
+bool OnScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::Width()) && p.y < static_cast<float>(Screen::Height());
+}
+
 Object* CommonRoot(Object* a, Object* b) {
     for (Object* x = a; x; x = x->ParentRaw())
         for (Object* y = b; y; y = y->ParentRaw())
@@ -27,28 +33,29 @@ Object* CommonRoot(Object* a, Object* b) {
 } // namespace
 
 const PointerEventData* TouchInputModule::Pointer(int pointerId) const {
-    for (const Slot& slot : pointers_)
-        if (slot.data.pointerId == pointerId && slot.down) return &slot.data;
-    return nullptr;
+    auto found = slotOf_.find(pointerId);
+    if (found == slotOf_.end() || !pointers_[found->second].down) return nullptr;
+    return &pointers_[found->second].data;
 }
 
 TouchInputModule::Slot& TouchInputModule::SlotFor(int pointerId, bool& created) {
     created = false;
-    for (Slot& slot : pointers_)
-        if (slot.data.pointerId == pointerId) {
-            if (!slot.down) {
-                // A new touch of a finger seen before keeps its click history only.
-                PointerEventData fresh;
-                fresh.pointerId = pointerId;
-                fresh.lastPress = slot.data.lastPress;
-                fresh.clickTime = slot.data.clickTime;
-                fresh.clickCount = slot.data.clickCount;
-                slot.data = std::move(fresh);
-                slot.down = true;
-                created = true;
-            }
-            return slot;
+    if (auto found = slotOf_.find(pointerId); found != slotOf_.end()) {
+        Slot& slot = pointers_[found->second];
+        if (!slot.down) {
+            // A new touch of a finger seen before keeps its click history only.
+            PointerEventData fresh;
+            fresh.pointerId = pointerId;
+            fresh.lastPress = slot.data.lastPress;
+            fresh.clickTime = slot.data.clickTime;
+            fresh.clickCount = slot.data.clickCount;
+            slot.data = std::move(fresh);
+            slot.down = true;
+            created = true;
         }
+        return slot;
+    }
+    slotOf_.emplace(pointerId, pointers_.size());
     pointers_.emplace_back();
     pointers_.back().data.pointerId = pointerId;
     pointers_.back().down = true;
@@ -64,16 +71,18 @@ void TouchInputModule::Process(const Ref<EventSystem>& events) {
 
 void TouchInputModule::ProcessTouches(const Ref<EventSystem>& events) {
     const std::vector<Touch>& touches = Input::Touches();
+    const unsigned pass = ++pass_;
     for (const Touch& touch : touches) {
         if (!events) return;
         bool created = false;
         Slot& slot = SlotFor(touch.fingerId, created);
+        slot.seenPass = pass;
         PointerEventData& data = slot.data;
         const bool pressed = created || touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         data.delta = pressed ? Vector2::zero : touch.position - data.position;
         data.position = touch.position;
-        data.pointerCurrentRaycast = UiRaycaster::Raycast(touch.position);
+        data.pointerCurrentRaycast = OnScreen(touch.position) ? UiRaycaster::Raycast(touch.position) : RaycastResult();
         // A handle: handlers may destroy the hit object at once.
         const Ref<Object> hit = data.pointerCurrentRaycast.gameObject;
         if (pressed) Press(events, data, hit);
@@ -87,12 +96,9 @@ void TouchInputModule::ProcessTouches(const Ref<EventSystem>& events) {
     }
     // A pointer whose touch is gone without an end (input reset) ends quietly.
     for (Slot& slot : pointers_) {
-        if (!slot.down) continue;
-        const int id = slot.data.pointerId;
-        if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; })) {
-            Release(slot.data, Ref<Object>(), true);
-            slot.down = false;
-        }
+        if (!slot.down || slot.seenPass == pass) continue;
+        Release(slot.data, Ref<Object>(), true);
+        slot.down = false;
     }
 }
 
@@ -121,6 +127,9 @@ void TouchInputModule::Press(const Ref<EventSystem>& events, PointerEventData& d
     data.pointerPress = pressTarget;
     data.rawPointerPress = hit;
     data.pointerDrag = Ref<Object>(GetEventHandler<IDragHandler>(hit.Get()));
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.Get(), "OnInitializePotentialDrag",
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void TouchInputModule::Release(PointerEventData& data, const Ref<Object>& hit, bool canceled) {
@@ -146,6 +155,8 @@ void TouchInputModule::Release(PointerEventData& data, const Ref<Object>& hit, b
 }
 
 void TouchInputModule::Drag(const Ref<EventSystem>& events, PointerEventData& data) {
+    // A drag whose target was destroyed has ended; the finger drags nothing else.
+    if (data.dragging && !data.pointerDrag) data.dragging = false;
     if (!data.IsPointerMoving() || !data.pointerDrag || !events) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(events->dragThreshold);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,16 +20,23 @@ public:
     const PointerEventData* Pointer(int pointerId) const;
     // Ends every pointer without events (the event system went away); not while processing.
     void Clear() {
-        if (!processing_) pointers_.clear();
+        if (processing_) return;
+        pointers_.clear();
+        slotOf_.clear();
     }
 
 private:
     struct Slot {
         PointerEventData data;
         bool down = false;
+        // The last pass whose touches listed this finger.
+        unsigned seenPass = 0;
     };
     // One per finger seen; a finger's slot keeps its click history between touches.
     std::vector<Slot> pointers_;
+    // Finger id to its slot, so that a frame of many fingers stays linear.
+    std::unordered_map<int, size_t> slotOf_;
+    unsigned pass_ = 0;
     bool processing_ = false;
 
     Slot& SlotFor(int pointerId, bool& created);

@@ -9,7 +9,14 @@
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/UiQuery.h"
 
+#include "engine/render/Camera.h"
+
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -46,37 +53,126 @@ bool Clipped(const Object* object, Vector2 point, const Camera* camera) {
     return false;
 }
 
-bool IsTarget(const Object* o, Vector2 point, const Camera* camera) {
-    bool target = false;
-    for (int i = 0; i < o->ComponentCount() && !target; ++i) {
-        auto* g = dynamic_cast<Graphic*>(o->ComponentAt(i));
-        target = g && g->raycastTarget && g->Enabled() && !g->IsMarkedForDestroy();
+// What the raycast needs of an object's components, looked up once per concrete type.
+struct Kinds {
+    bool known = false, canvas = false, graphic = false, mask = false, group = false;
+};
+
+Kinds KindsOf(const Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Kinds kinds;
+    };
+    static std::array<Slot, 256> slots;
+    const std::type_info* type = &typeid(*c);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.type != type) {
+        slot.type = type;
+        slot.kinds = {true, dynamic_cast<const Canvas*>(c) != nullptr, dynamic_cast<const Graphic*>(c) != nullptr,
+                      dynamic_cast<const Mask*>(c) != nullptr || dynamic_cast<const RectMask*>(c) != nullptr,
+                      dynamic_cast<const CanvasGroup*>(c) != nullptr};
     }
-    if (!target) return false;
-    const RectTransform* rect = RectOf(o);
-    return rect && RectUtil::Contains(*rect, point, camera) && !Clipped(o, point, camera) &&
-           CanvasGroup::AllowsRaycasts(o);
+    return slot.kinds;
 }
 
+struct Summary {
+    const Canvas* canvas = nullptr;  // the first enabled one
+    bool target = false, mask = false, blocks = false, ignoresParents = false;
+};
+
+Summary Summarize(const Object* o) {
+    Summary s;
+    for (int i = 0; i < o->ComponentCount(); ++i) {
+        const Component* c = o->ComponentAt(i);
+        const Kinds kinds = KindsOf(c);
+        if (!(kinds.canvas || kinds.graphic || kinds.mask || kinds.group)) continue;
+        const bool on = c->Enabled() && !c->IsMarkedForDestroy();
+        if (kinds.canvas && on && !s.canvas) s.canvas = static_cast<const Canvas*>(c);
+        if (kinds.graphic && on && static_cast<const Graphic*>(c)->raycastTarget) s.target = true;
+        if (kinds.mask && on) s.mask = true;
+        if (kinds.group && c->IsActiveAndEnabled()) {
+            const auto* g = static_cast<const CanvasGroup*>(c);
+            s.blocks = s.blocks || !g->blocksRaycasts;
+            s.ignoresParents = s.ignoresParents || g->ignoreParentGroups;
+        }
+    }
+    return s;
+}
+
+// A ray in some transform's local space (the direction not normalised).
+struct LocalRay {
+    Vector3 origin, direction;
+};
+
+LocalRay Into(const Transform& t, const LocalRay& ray) {
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    Vector3 origin = ray.origin - t.localPosition();
+    Vector3 direction = ray.direction;
+    const Quaternion q = t.localRotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0) {
+        const Quaternion inverse = Quaternion::Inverse(q);
+        origin = inverse * origin;
+        direction = inverse * direction;
+    }
+    const Vector3 s = t.localScale();
+    return {Vector3(safeDiv(origin.x, s.x), safeDiv(origin.y, s.y), safeDiv(origin.z, s.z)),
+            Vector3(safeDiv(direction.x, s.x), safeDiv(direction.y, s.y), safeDiv(direction.z, s.z))};
+}
+
+// Where the ray meets the local z = 0 plane; false when it runs along it.
+bool PlanePoint(const LocalRay& ray, Vector2& point) {
+    if (std::fabs(ray.direction.z) < 1e-12f) return false;
+    const float t = -ray.origin.z / ray.direction.z;
+    point = Vector2(ray.origin.x + ray.direction.x * t, ray.origin.y + ray.direction.y * t);
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+Rect RectIn(const RectTransform& rect, const Rect& parent) {
+    const Vector2 amin = rect.anchorMin(), amax = rect.anchorMax(), pivot = rect.pivot(), delta = rect.sizeDelta();
+    const Vector2 size((amax.x - amin.x) * parent.width + delta.x, (amax.y - amin.y) * parent.height + delta.y);
+    return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+}
+
+// Top-down: the ray, the rect and the group state pass from parent to child, so each object
+// costs the same whatever its depth. A mask the point misses ends its subtree.
 struct Search {
-    Vector2 point;
-    const Camera* camera;
     int depth = 0;
     Object* hit = nullptr;
     int hitDepth = 0;
 
-    void Visit(Object* o, bool unitRoot) {
+    void Visit(Object* o, const LocalRay& parentRay, const Rect& parentRect, bool parentAllows, bool unitRoot) {
         if (!o->ActiveInHierarchy()) return;
-        if (!unitRoot)
-            if (Canvas* nested = EnabledComponent<Canvas>(o); nested && nested->overrideSorting) return;
+        const Summary s = Summarize(o);
+        if (!unitRoot && s.canvas && s.canvas->overrideSorting) return;
         ++depth;
-        if (IsTarget(o, point, camera)) {
+        const LocalRay ray = Into(*o->TransformRaw(), parentRay);
+        const RectTransform* rect = RectOf(o);
+        const Rect own = rect ? RectIn(*rect, parentRect) : Rect();
+        Vector2 point;
+        const bool inside = rect && PlanePoint(ray, point) && own.Contains(point);
+        if (s.mask && rect && !inside) return;
+        const bool allows = s.blocks ? false : (s.ignoresParents ? true : parentAllows);
+        if (s.target && inside && allows) {
             hit = o;
             hitDepth = depth;
         }
-        for (int i = 0; i < o->ChildCount(); ++i) Visit(o->ChildRaw(i), false);
+        for (int i = 0; i < o->ChildCount(); ++i) Visit(o->ChildRaw(i), ray, own, allows, false);
     }
 };
+
+// The screen point's ray in the space of the object's parent.
+LocalRay RayAbove(const Object* unit, Vector2 screenPoint, const Camera* camera) {
+    LocalRay ray{Vector3(screenPoint.x, screenPoint.y, 0), Vector3(0, 0, 1)};
+    if (camera) {
+        const Ray world = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0));
+        ray = {world.origin, world.direction};
+    }
+    static std::vector<const Object*> chain;
+    chain.clear();
+    for (const Object* o = unit->ParentRaw(); o; o = o->ParentRaw()) chain.push_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) ray = Into(*(*it)->TransformRaw(), ray);
+    return ray;
+}
 
 } // namespace
 
@@ -94,8 +190,14 @@ RaycastResult UiRaycaster::Raycast(Vector2 screenPoint) {
     RaycastResult result;
     result.screenPosition = screenPoint;
     for (Canvas* unit : units) {
-        Search search{screenPoint, unit->rootCanvas()->EventCamera()};
-        search.Visit(unit->Owner(), true);
+        const Camera* camera = unit->rootCanvas()->EventCamera();
+        Object* root = unit->Owner();
+        const Object* above = root->ParentRaw();
+        if (above && Clipped(above, screenPoint, camera)) continue;
+        const RectTransform* rootRect = RectOf(root);
+        Search search;
+        search.Visit(root, RayAbove(root, screenPoint, camera), rootRect ? rootRect->ParentRect() : Rect(),
+                     !above || CanvasGroup::AllowsRaycasts(above), true);
         if (!search.hit) continue;
         result.gameObject = Ref<Object>(search.hit);
         result.sortingOrder = unit->sortingOrder;
