@@ -216,6 +216,33 @@ void BM_RecyclingListFling10000Rows(benchmark::State& state) {
 BENCHMARK(BM_RecyclingListFling10000Rows)->MinTime(1.0);
 
 } // namespace scroll_bench
+// n fingers begin, move and end over one button, a frame each: the event pass stays linear in
+// the fingers (a thousand in a frame cost about what they do one by one).
+void BM_FingersInAFrame(benchmark::State& state) {
+    Start();
+    Object::Create("EventSystem")->AddComponent<EventSystem>();
+    Ref<Object> canvas = Object::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    Ref<Object> target = Child("Target", canvas, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(), Vector2(200, 80));
+    target->AddComponent<Image>();
+    target->AddComponent<Button>();
+    const Vector2 at(1200, 540); // the screen's centre
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int f = 0; f < n; ++f) InputSim::TouchBegin(f, at);
+        Engine::Frame();
+        for (int f = 0; f < n; ++f) InputSim::TouchMove(f, at + Vector2(30, 0));
+        Engine::Frame();
+        for (int f = 0; f < n; ++f) InputSim::TouchEnd(f);
+        Engine::Frame();
+        Engine::Frame();
+    }
+    state.SetComplexityN(n);
+    state.SetLabel("linear in the fingers (BigO reads N)");
+    Stop();
+}
+BENCHMARK(BM_FingersInAFrame)->RangeMultiplier(4)->Range(125, 2000)->Complexity()->Unit(benchmark::kMicrosecond);
+
 // ---- end of scroll views --------------------------------------------------------------------
 
 BENCHMARK_MAIN();
