@@ -1,10 +1,278 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/Failure.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+
+#include <algorithm>
 
 namespace engine {
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>&) {}
-void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>&) {}
+namespace layout_detail {
+
+namespace {
+int TextFlags(const Text& t) {
+    return (t.richText ? 1 : 0) | (static_cast<int>(t.horizontalOverflow) << 1) |
+           (static_cast<int>(t.verticalOverflow) << 2) | (t.resizeTextForBestFit ? 8 : 0);
+}
+
+void ElementValues(const LayoutElement& e, float* out) {
+    out[0] = e.minWidth;
+    out[1] = e.minHeight;
+    out[2] = e.preferredWidth;
+    out[3] = e.preferredHeight;
+    out[4] = e.flexibleWidth;
+    out[5] = e.flexibleHeight;
+}
+
+// Equal, NaN equal to NaN: a bad value read again is no change.
+bool Same(float a, float b) { return a == b || (a != a && b != b); }
+bool Same(Vector2 a, Vector2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+
+bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDestroy(); }
+} // namespace
+
+void SourceState::Take(const Object* from) {
+    object = Ref<Object>(const_cast<Object*>(from));
+    active = from->ActiveInHierarchy();
+    componentCount = from->ComponentCount();
+    element = nullptr;
+    text = nullptr;
+    image = nullptr;
+    sprite = nullptr;
+    rect = ui_detail::RectOf(from);
+    if (const RectTransform* r = rect.Get()) {
+        anchorMin = r->anchorMin();
+        anchorMax = r->anchorMax();
+        sizeDelta = r->sizeDelta();
+        pivot = r->pivot();
+    }
+    for (int i = 0; i < componentCount; ++i) {
+        Component* c = from->ComponentAt(i);
+        if (auto* e = dynamic_cast<LayoutElement*>(c); e && !element) element = e;
+        else if (auto* t = dynamic_cast<Text*>(c); t && !text) text = t;
+        else if (auto* im = dynamic_cast<Image*>(c); im && !image) image = im;
+    }
+    if (const LayoutElement* e = element.Get()) {
+        elementEnabled = Usable(e);
+        ignoreLayout = e->ignoreLayout;
+        ElementValues(*e, elementValues);
+    }
+    if (const Text* t = text.Get()) {
+        textEnabled = Usable(t);
+        textValue = t->text;
+        fontSize = t->fontSize;
+        lineSpacing = t->lineSpacing;
+        textFlags = TextFlags(*t);
+    }
+    if (const Image* im = image.Get()) {
+        imageEnabled = Usable(im);
+        sprite = im->sprite;
+        if (const Sprite* s = sprite.Get()) {
+            spriteRect = s->TextureRect();
+            spriteBorder = s->Border();
+        }
+        imageType = static_cast<int>(im->type);
+    }
+}
+
+bool SourceState::Same(const Object* as) const {
+    if (object.Get() != as || active != as->ActiveInHierarchy() || componentCount != as->ComponentCount())
+        return false;
+    const RectTransform* r = rect.Get();
+    if (static_cast<const Transform*>(r) != as->TransformRaw()) return false;
+    if (r && (!layout_detail::Same(anchorMin, r->anchorMin()) || !layout_detail::Same(anchorMax, r->anchorMax()) ||
+              !layout_detail::Same(sizeDelta, r->sizeDelta()) || !layout_detail::Same(pivot, r->pivot())))
+        return false;
+    if (element.RawGeneration() != 0) {
+        const LayoutElement* e = element.Get();
+        if (!e || Usable(e) != elementEnabled || e->ignoreLayout != ignoreLayout) return false;
+        float values[6];
+        ElementValues(*e, values);
+        for (int i = 0; i < 6; ++i)
+            if (!layout_detail::Same(values[i], elementValues[i])) return false;
+    }
+    if (text.RawGeneration() != 0) {
+        const Text* t = text.Get();
+        if (!t || Usable(t) != textEnabled || t->fontSize != fontSize || !layout_detail::Same(t->lineSpacing, lineSpacing) ||
+            TextFlags(*t) != textFlags || t->text != textValue)
+            return false;
+    }
+    if (image.RawGeneration() != 0) {
+        const Image* im = image.Get();
+        if (!im || Usable(im) != imageEnabled || static_cast<int>(im->type) != imageType || im->sprite != sprite)
+            return false;
+        if (const Sprite* s = sprite.Get()) {
+            const Rect r = s->TextureRect();
+            const Vector4 b = s->Border();
+            if (r.x != spriteRect.x || r.y != spriteRect.y || r.width != spriteRect.width ||
+                r.height != spriteRect.height || b.x != spriteBorder.x || b.y != spriteBorder.y ||
+                b.z != spriteBorder.z || b.w != spriteBorder.w)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace layout_detail
+
+namespace {
+
+struct State {
+    std::vector<Ref<LayoutController>> controllers;  // enabled ones
+    std::vector<Ref<RectTransform>> dirty;
+    int64_t rebuilds = 0;
+    bool rebuilding = false;
+    // Reused by every rebuild: the subtree's controllers in pre-order.
+    std::vector<LayoutController*> order;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool HoldsGroup(const Object* object) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    for (int i = 0; i < object->ComponentCount(); ++i) {
+        Component* c = object->ComponentAt(i);
+        if (c->Enabled() && !c->IsMarkedForDestroy() && dynamic_cast<LayoutGroup*>(c)) return true;
+    }
+    return false;
+}
+
+RectTransform* LayoutRoot(RectTransform* rect) {
+    Object* o = rect->Owner();
+    while (o && ui_detail::RectOf(o->ParentRaw()) && HoldsGroup(o->ParentRaw())) o = o->ParentRaw();
+    return ui_detail::RectOf(o);
+}
+
+int Depth(const Object* o) {
+    int depth = 0;
+    for (; o; o = o->ParentRaw()) ++depth;
+    return depth;
+}
+
+bool IsAncestorOrSelf(const Object* ancestor, const Object* o) {
+    for (; o; o = o->ParentRaw())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Pre-order; on each object its fitters before its groups.
+void Collect(Object* object, std::vector<LayoutController*>& out) {
+    if (!object->ActiveInHierarchy() || !ui_detail::RectOf(object)) return;
+    const size_t first = out.size();
+    for (int i = 0; i < object->ComponentCount(); ++i) {
+        Component* c = object->ComponentAt(i);
+        if (!c->Enabled() || c->IsMarkedForDestroy()) continue;
+        if (auto* controller = dynamic_cast<LayoutController*>(c)) out.push_back(controller);
+    }
+    if (out.size() - first > 1)
+        std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                              [](LayoutController* c) { return !dynamic_cast<LayoutGroup*>(c); });
+    for (int i = 0; i < object->ChildCount(); ++i) Collect(object->ChildRaw(i), out);
+}
+
+} // namespace
+
+Ref<RectTransform> LayoutController::rectTransform() const { return Ref<RectTransform>(ui_detail::RectOf(Owner())); }
+
+void LayoutController::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+void LayoutController::OnEnable() {
+    LayoutRebuilder::Register(this);
+    SetDirty();
+}
+
+void LayoutController::OnDisable() {
+    SetDirty();
+    LayoutRebuilder::Unregister(this);
+}
+
+void LayoutRebuilder::Register(LayoutController* controller) { S().controllers.emplace_back(controller); }
+
+void LayoutRebuilder::Unregister(LayoutController* controller) {
+    Ref<LayoutController> self(controller);
+    std::erase_if(S().controllers, [&](const Ref<LayoutController>& c) { return !c || c == self; });
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
+    RectTransform* r = rect.Get();
+    if (!r || !r->Owner()) return;
+    RectTransform* root = LayoutRoot(r);
+    if (!root) return;
+    auto& dirty = S().dirty;
+    Ref<RectTransform> key(root);
+    if (std::find(dirty.begin(), dirty.end(), key) == dirty.end()) dirty.push_back(key);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect) {
+    RectTransform* r = rect.Get();
+    if (!r || !r->Owner()) return;
+    Rebuild(r);
+    std::erase_if(S().dirty, [&](const Ref<RectTransform>& d) {
+        return !d || IsAncestorOrSelf(r->Owner(), d->Owner());
+    });
+}
+
+void LayoutRebuilder::RebuildPending() {
+    State& s = S();
+    if (s.rebuilding) return;
+    for (const Ref<LayoutController>& ref : s.controllers) {
+        const LayoutController* c = ref.Get();
+        if (c && c->Owner()->ActiveInHierarchy() && !c->IsMarkedForDestroy() && c->InputsChanged())
+            const_cast<LayoutController*>(c)->SetDirty();
+    }
+    if (s.dirty.empty()) return;
+    // Parents first; a root inside another dirty root is rebuilt with it.
+    std::vector<Ref<RectTransform>> roots;
+    roots.swap(s.dirty);
+    std::erase_if(roots, [](const Ref<RectTransform>& r) { return !r || !r->Owner()->ActiveInHierarchy(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+        return Depth(a->Owner()) < Depth(b->Owner());
+    });
+    for (size_t i = 0; i < roots.size(); ++i) {
+        bool covered = false;
+        for (size_t j = 0; j < i && !covered; ++j)
+            covered = roots[j] && IsAncestorOrSelf(roots[j]->Owner(), roots[i]->Owner());
+        if (!covered && roots[i]) Rebuild(roots[i].Get());
+    }
+}
+
+void LayoutRebuilder::Rebuild(RectTransform* root) {
+    State& s = S();
+    if (s.rebuilding) return;
+    s.rebuilding = true;
+    s.order.clear();
+    Collect(root->Owner(), s.order);
+    const auto& order = s.order;
+    // Each step of each controller is a failure boundary (subclasses override them).
+    const auto step = [](LayoutController* c, void (LayoutController::*fn)()) {
+        Guarded("layout", [c] { return c->Owner()->Path(); }, [c, fn] { (c->*fn)(); });
+    };
+    for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputHorizontal);
+    for (LayoutController* c : order) step(c, &LayoutController::SetLayoutHorizontal);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputVertical);
+    for (LayoutController* c : order) step(c, &LayoutController::SetLayoutVertical);
+    root->ApplyLayout();
+    for (LayoutController* c : order) c->TakeSnapshot();
+    ++s.rebuilds;
+    s.rebuilding = false;
+}
+
+int64_t LayoutRebuilder::RebuildCount() { return S().rebuilds; }
+
+void LayoutRebuilder::ResetAll() {
+    State& s = S();
+    s.controllers.clear();
+    s.dirty.clear();
+    s.rebuilds = 0;
+    s.rebuilding = false;
+}
 
 } // namespace engine

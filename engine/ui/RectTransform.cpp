@@ -13,6 +13,8 @@ engine::Rect RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::Size() const {
+    // Closed anchors: the parent's size does not count.
+    if (anchorMin_.x == anchorMax_.x && anchorMin_.y == anchorMax_.y) return sizeDelta_;
     engine::Rect p = ParentRect();
     return Vector2((anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
                    (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y);
@@ -126,6 +128,36 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     auto corners = LocalCorners();
     for (auto& c : corners) c = TransformPoint(c);
     return corners;
+}
+
+namespace {
+float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+} // namespace
+
+void RectTransform::SetLayoutAxis(int axis, float position, float size) {
+    Sync();
+    Axis(sizeDelta_, axis) = size;
+    SetLayoutPosition(axis, position, size);
+}
+
+void RectTransform::SetLayoutPosition(int axis, float position, float size) {
+    Sync();
+    anchorMin_ = Vector2(0, 1);
+    anchorMax_ = Vector2(0, 1);
+    Axis(anchoredPosition_, axis) = axis == 0 ? position + size * pivot_.x : -position - size * (1 - pivot_.y);
+}
+
+void RectTransform::SetLayoutSize(int axis, float size) {
+    Sync();
+    const engine::Rect p = ParentRect();
+    const float stretch = axis == 0 ? (anchorMax_.x - anchorMin_.x) * p.width : (anchorMax_.y - anchorMin_.y) * p.height;
+    Axis(sizeDelta_, axis) = size - stretch;
+}
+
+void RectTransform::ApplyLayout() {
+    Sync();
+    ApplyLocalPosition();
+    ApplyChildren();
 }
 
 void RectTransform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {

@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-
 namespace engine {
 
 namespace {
@@ -22,9 +21,35 @@ TextSettings Text::Settings(int size, bool wrap) const {
     return s;
 }
 
-float Text::PreferredWidth() const { return TextGenerator(text, Settings(fontSize, false)).Width(); }
+namespace {
+int64_t& Measurements() {
+    static int64_t count = 0;
+    return count;
+}
 
-float Text::PreferredHeight() const { return TextGenerator(text, Settings(fontSize, true)).Height(); }
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.wrap == b.wrap && (!a.wrap || a.width == b.width);
+}
+} // namespace
+
+int64_t Text::MeasureCount() { return Measurements(); }
+void Text::ResetMeasureCount() { Measurements() = 0; }
+
+float Text::Measure(Measured& cache, const TextSettings& settings, bool height) const {
+    if (cache.valid && SameSettings(cache.settings, settings) && cache.text == text) return cache.value;
+    ++Measurements();
+    TextGenerator layout(text, settings);
+    cache.valid = true;
+    cache.text = text;
+    cache.settings = settings;
+    cache.value = height ? layout.Height() : layout.Width();
+    return cache.value;
+}
+
+float Text::PreferredWidth() const { return Measure(width_, Settings(fontSize, false), false); }
+
+float Text::PreferredHeight() const { return Measure(height_, Settings(fontSize, true), true); }
 
 int Text::FontSizeUsed() const {
     if (!resizeTextForBestFit) return fontSize;
