@@ -17,7 +17,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
                                                                                            bool forceExpand) const {
     ChildSizes sizes{};
     if (controlSize) {
-        const LayoutInputs in = LayoutUtility::Get(child->Owner(), axis);
+        const LayoutInputs in = LayoutUtility::Get(child->Owner(), axis, SourcesOf(child));
         sizes = {in.min, in.preferred, in.flexible};
     } else {
         const Vector2 delta = child->sizeDelta();

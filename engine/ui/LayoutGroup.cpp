@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
@@ -14,9 +15,24 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (int i = 0; i < owner->ChildCount(); ++i) {
         const Object* child = owner->ChildRaw(i);
         RectTransform* rect = ui_detail::RectOf(child);
-        if (!rect || !child->ActiveInHierarchy() || LayoutUtility::IgnoresLayout(child)) continue;
+        if (!rect || !child->ActiveInHierarchy()) continue;
+        const LayoutElement* e = SourcesOf(rect).element;
+        if (e && e->Enabled() && !e->IsMarkedForDestroy() && e->ignoreLayout) continue;
         rectChildren.emplace_back(rect);
     }
+}
+
+LayoutSources LayoutGroup::SourcesOf(const RectTransform* child) const {
+    const Object* o = child->Owner();
+    const size_t n = children_.size();
+    for (size_t step = 0; step < n; ++step) {
+        const size_t i = (hint_ + step) % n;
+        if (children_[i].rect.Get() != child) continue;
+        hint_ = i + 1;
+        if (children_[i].SameComponents(o)) return children_[i].Sources();
+        break;
+    }
+    return LayoutUtility::SourcesOf(o);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

@@ -4,6 +4,7 @@
 // ignoring layout) in sibling order into rectChildren, which later steps of the same pass use:
 // a subclass may reorder that list, or the siblings themselves, before the group measures.
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -53,6 +54,9 @@ protected:
     float RectSize(int axis) const;
     float Padding(int axis) const;
 
+    // A child's source components, from the last pass's record while they are unchanged.
+    LayoutSources SourcesOf(const RectTransform* child) const;
+
     // Fields of the subclass, compared between passes.
     virtual void AppendSettings(std::vector<float>& out) const;
     bool InputsChanged() const override;
@@ -64,6 +68,7 @@ private:
     float totalFlexible_[2] = {};
     // What the last pass read.
     std::vector<layout_detail::SourceState> children_;
+    mutable size_t hint_ = 0;
     Vector2 ownSize_;
     mutable std::vector<float> settingsScratch_;
     std::vector<float> settings_;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -29,6 +30,12 @@ void ElementValues(const LayoutElement& e, float* out) {
     out[5] = e.flexibleHeight;
 }
 
+int64_t ComponentIds(const Object* o) {
+    int64_t ids = 0;
+    for (int i = 0; i < o->ComponentCount(); ++i) ids = ids * 1000003 + o->ComponentAt(i)->InstanceId();
+    return ids;
+}
+
 // Equal, NaN equal to NaN: a bad value read again is no change.
 bool Same(float a, float b) { return a == b || (a != a && b != b); }
 bool Same(Vector2 a, Vector2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
@@ -40,9 +47,7 @@ void SourceState::Take(const Object* from) {
     object = Ref<Object>(const_cast<Object*>(from));
     active = from->ActiveInHierarchy();
     componentCount = from->ComponentCount();
-    element = nullptr;
-    text = nullptr;
-    image = nullptr;
+    componentIds = ComponentIds(from);
     sprite = nullptr;
     rect = ui_detail::RectOf(from);
     if (const RectTransform* r = rect.Get()) {
@@ -51,12 +56,11 @@ void SourceState::Take(const Object* from) {
         sizeDelta = r->sizeDelta();
         pivot = r->pivot();
     }
-    for (int i = 0; i < componentCount; ++i) {
-        Component* c = from->ComponentAt(i);
-        if (auto* e = dynamic_cast<LayoutElement*>(c); e && !element) element = e;
-        else if (auto* t = dynamic_cast<Text*>(c); t && !text) text = t;
-        else if (auto* im = dynamic_cast<Image*>(c); im && !image) image = im;
-    }
+    const LayoutSources found = LayoutUtility::SourcesOf(from);
+    element = const_cast<LayoutElement*>(found.element);
+    text = const_cast<Text*>(found.text);
+    image = const_cast<Image*>(found.image);
+    group = const_cast<LayoutGroup*>(found.group);
     if (const LayoutElement* e = element.Get()) {
         elementEnabled = Usable(e);
         ignoreLayout = e->ignoreLayout;
@@ -80,9 +84,14 @@ void SourceState::Take(const Object* from) {
     }
 }
 
+bool SourceState::SameComponents(const Object* as) const {
+    return object.Get() == as && componentCount == as->ComponentCount() && componentIds == ComponentIds(as);
+}
+
+LayoutSources SourceState::Sources() const { return {element.Get(), text.Get(), image.Get(), group.Get()}; }
+
 bool SourceState::Same(const Object* as) const {
-    if (object.Get() != as || active != as->ActiveInHierarchy() || componentCount != as->ComponentCount())
-        return false;
+    if (active != as->ActiveInHierarchy() || !SameComponents(as)) return false;
     const RectTransform* r = rect.Get();
     if (static_cast<const Transform*>(r) != as->TransformRaw()) return false;
     if (r && (!layout_detail::Same(anchorMin, r->anchorMin()) || !layout_detail::Same(anchorMax, r->anchorMax()) ||
@@ -122,13 +131,21 @@ bool SourceState::Same(const Object* as) const {
 
 namespace {
 
+struct Ordered {
+    int depth;
+    bool group;
+    size_t seq;
+    LayoutController* controller;
+};
+
 struct State {
     std::vector<Ref<LayoutController>> controllers;  // enabled ones
     std::vector<Ref<RectTransform>> dirty;
     int64_t rebuilds = 0;
     bool rebuilding = false;
-    // Reused by every rebuild: the subtree's controllers in pre-order.
+    // Reused by every rebuild: the subtree's controllers, parents first.
     std::vector<LayoutController*> order;
+    std::vector<Ordered> scratch;
 };
 
 State& S() {
@@ -163,19 +180,28 @@ bool IsAncestorOrSelf(const Object* ancestor, const Object* o) {
     return false;
 }
 
-// Pre-order; on each object its fitters before its groups.
-void Collect(Object* object, std::vector<LayoutController*>& out) {
-    if (!object->ActiveInHierarchy() || !ui_detail::RectOf(object)) return;
-    const size_t first = out.size();
-    for (int i = 0; i < object->ComponentCount(); ++i) {
-        Component* c = object->ComponentAt(i);
-        if (!c->Enabled() || c->IsMarkedForDestroy()) continue;
-        if (auto* controller = dynamic_cast<LayoutController*>(c)) out.push_back(controller);
+
+// The enabled controllers at or under the root, parents first and on one object its fitters
+// before its groups; siblings' subtrees do not depend on each other.
+void Collect(const Object* root, std::vector<Ordered>& scratch, std::vector<LayoutController*>& out) {
+    scratch.clear();
+    const auto& all = S().controllers;
+    for (size_t i = 0; i < all.size(); ++i) {
+        LayoutController* c = all[i].Get();
+        if (!c || c->IsMarkedForDestroy() || !c->Owner()->ActiveInHierarchy() || !ui_detail::RectOf(c->Owner()))
+            continue;
+        int depth = 0;
+        const Object* o = c->Owner();
+        for (; o && o != root; o = o->ParentRaw()) ++depth;
+        if (o) scratch.push_back({depth, dynamic_cast<LayoutGroup*>(c) != nullptr, i, c});
     }
-    if (out.size() - first > 1)
-        std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                              [](LayoutController* c) { return !dynamic_cast<LayoutGroup*>(c); });
-    for (int i = 0; i < object->ChildCount(); ++i) Collect(object->ChildRaw(i), out);
+    std::sort(scratch.begin(), scratch.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.group != b.group) return !a.group;
+        return a.seq < b.seq;
+    });
+    out.clear();
+    for (const Ordered& o : scratch) out.push_back(o.controller);
 }
 
 } // namespace
@@ -248,8 +274,7 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
     State& s = S();
     if (s.rebuilding) return;
     s.rebuilding = true;
-    s.order.clear();
-    Collect(root->Owner(), s.order);
+    Collect(root->Owner(), s.scratch, s.order);
     const auto& order = s.order;
     // Each step of each controller is a failure boundary (subclasses override them).
     const auto step = [](LayoutController* c, void (LayoutController::*fn)()) {

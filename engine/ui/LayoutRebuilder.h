@@ -22,8 +22,10 @@ namespace engine {
 
 class Image;
 class LayoutElement;
+class LayoutGroup;
 class RectTransform;
 class Text;
+struct LayoutSources;
 
 namespace layout_detail {
 // What a pass read of one object: enough to tell a later change without a lookup by type.
@@ -32,6 +34,8 @@ struct SourceState {
     Ref<RectTransform> rect;
     bool active = false;
     int componentCount = 0;
+    int64_t componentIds = 0;
+    Ref<LayoutGroup> group;
     Vector2 anchorMin, anchorMax, sizeDelta, pivot;
     Ref<LayoutElement> element;
     bool elementEnabled = false;
@@ -52,6 +56,9 @@ struct SourceState {
 
     void Take(const Object* from);
     bool Same(const Object* as) const;
+    // The same components as when taken (their fields may differ).
+    bool SameComponents(const Object* as) const;
+    LayoutSources Sources() const;
 };
 } // namespace layout_detail
 

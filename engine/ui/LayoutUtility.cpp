@@ -32,27 +32,24 @@ void Widen(LayoutInputs& into, float min, float preferred) {
     into.preferred = std::max(into.preferred, preferred);
 }
 
-LayoutInputs SourceInputs(const Object* object, int axis, const LayoutElement*& element) {
+bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDestroy(); }
+
+LayoutInputs SourceInputs(int axis, const LayoutSources& sources) {
     LayoutInputs in;
-    for (int i = 0; i < object->ComponentCount(); ++i) {
-        Component* c = object->ComponentAt(i);
-        if (!c->Enabled() || c->IsMarkedForDestroy()) continue;
-        if (auto* e = dynamic_cast<const LayoutElement*>(c)) {
-            if (!element) element = e;
-        } else if (auto* text = dynamic_cast<const Text*>(c)) {
-            Widen(in, 0, axis == 0 ? text->PreferredWidth() : text->PreferredHeight());
-        } else if (auto* image = dynamic_cast<const Image*>(c)) {
-            float min = 0;
-            const Sprite* sprite = image->sprite.Get();
-            if (sprite && image->type == Image::Type::Sliced) {
-                Vector4 b = sprite->Border();
-                min = axis == 0 ? b.x + b.z : b.y + b.w;
-            }
-            Widen(in, min, axis == 0 ? image->PreferredWidth() : image->PreferredHeight());
-        } else if (auto* group = dynamic_cast<const LayoutGroup*>(c)) {
-            Widen(in, group->TotalMin(axis), group->TotalPreferred(axis));
-            in.flexible = std::max(in.flexible, group->TotalFlexible(axis));
+    if (const Text* text = sources.text; Usable(text))
+        Widen(in, 0, axis == 0 ? text->PreferredWidth() : text->PreferredHeight());
+    if (const Image* image = sources.image; Usable(image)) {
+        float min = 0;
+        const Sprite* sprite = image->sprite.Get();
+        if (sprite && image->type == Image::Type::Sliced) {
+            const Vector4 b = sprite->Border();
+            min = axis == 0 ? b.x + b.z : b.y + b.w;
         }
+        Widen(in, min, axis == 0 ? image->PreferredWidth() : image->PreferredHeight());
+    }
+    if (const LayoutGroup* group = sources.group; Usable(group)) {
+        Widen(in, group->TotalMin(axis), group->TotalPreferred(axis));
+        in.flexible = std::max(in.flexible, group->TotalFlexible(axis));
     }
     return in;
 }
@@ -79,12 +76,33 @@ float LayoutUtility::Sanitize(float value, const Object* owner, const char* fiel
 
 void LayoutUtility::Reset() { Warned().clear(); }
 
+LayoutSources LayoutUtility::SourcesOf(const Object* object) {
+    LayoutSources found;
+    const Component* transform = object->TransformRaw();
+    for (int i = 0; i < object->ComponentCount(); ++i) {
+        const Component* c = object->ComponentAt(i);
+        if (c == transform) continue;
+        if (auto* e = dynamic_cast<const LayoutElement*>(c)) {
+            if (!found.element) found.element = e;
+        } else if (auto* t = dynamic_cast<const Text*>(c)) {
+            if (!found.text) found.text = t;
+        } else if (auto* im = dynamic_cast<const Image*>(c)) {
+            if (!found.image) found.image = im;
+        } else if (auto* g = dynamic_cast<const LayoutGroup*>(c)) {
+            if (!found.group) found.group = g;
+        }
+    }
+    return found;
+}
+
 LayoutInputs LayoutUtility::Get(const Object* object, int axis) {
-    LayoutInputs in;
-    if (!object) return in;
-    const LayoutElement* element = nullptr;
-    in = SourceInputs(object, axis, element);
-    if (element) {
+    if (!object) return {};
+    return Get(object, axis, SourcesOf(object));
+}
+
+LayoutInputs LayoutUtility::Get(const Object* object, int axis, const LayoutSources& sources) {
+    LayoutInputs in = SourceInputs(axis, sources);
+    if (const LayoutElement* element = sources.element; Usable(element)) {
         float* slots[3] = {&in.min, &in.preferred, &in.flexible};
         for (int which = 0; which < 3; ++which) {
             float v = ElementValue(*element, axis, which);
@@ -101,12 +119,8 @@ LayoutInputs LayoutUtility::Get(const Object* object, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const Object* object) {
-    for (int i = 0; i < object->ComponentCount(); ++i) {
-        Component* c = object->ComponentAt(i);
-        if (!c->Enabled() || c->IsMarkedForDestroy()) continue;
-        if (auto* e = dynamic_cast<const LayoutElement*>(c)) return e->ignoreLayout;
-    }
-    return false;
+    const LayoutElement* e = SourcesOf(object).element;
+    return Usable(e) && e->ignoreLayout;
 }
 
 namespace {

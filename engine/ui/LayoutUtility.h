@@ -9,13 +9,25 @@
 
 namespace engine {
 
+class Image;
+class LayoutElement;
+class LayoutGroup;
 class Object;
 class RectTransform;
+class Text;
 
 struct LayoutInputs {
     float min = 0;
     float preferred = 0;
     float flexible = 0;
+};
+
+// The components of an object that give layout inputs (the first of each kind, enabled or not).
+struct LayoutSources {
+    const LayoutElement* element = nullptr;
+    const Text* text = nullptr;
+    const Image* image = nullptr;
+    const LayoutGroup* group = nullptr;
 };
 
 class LayoutUtility {
@@ -30,6 +42,8 @@ public:
     static float GetFlexibleHeight(const Ref<RectTransform>& rect);
 
     static LayoutInputs Get(const Object* object, int axis);
+    static LayoutInputs Get(const Object* object, int axis, const LayoutSources& sources);
+    static LayoutSources SourcesOf(const Object* object);
     // Whether an enabled LayoutElement on the object asks to be left out of its parent's group.
     static bool IgnoresLayout(const Object* object);
 

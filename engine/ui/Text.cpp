@@ -36,20 +36,27 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 int64_t Text::MeasureCount() { return Measurements(); }
 void Text::ResetMeasureCount() { Measurements() = 0; }
 
-float Text::Measure(Measured& cache, const TextSettings& settings, bool height) const {
-    if (cache.valid && SameSettings(cache.settings, settings) && cache.text == text) return cache.value;
+const Text::Measured& Text::Measure(Measured& cache, const TextSettings& settings) const {
+    if (cache.valid && SameSettings(cache.settings, settings) && cache.text == text) return cache;
     ++Measurements();
     TextGenerator layout(text, settings);
     cache.valid = true;
     cache.text = text;
     cache.settings = settings;
-    cache.value = height ? layout.Height() : layout.Width();
-    return cache.value;
+    cache.width = layout.Width();
+    cache.height = layout.Height();
+    return cache;
 }
 
-float Text::PreferredWidth() const { return Measure(width_, Settings(fontSize, false), false); }
+float Text::PreferredWidth() const { return Measure(width_, Settings(fontSize, false)).width; }
 
-float Text::PreferredHeight() const { return Measure(height_, Settings(fontSize, true), true); }
+float Text::PreferredHeight() const {
+    const TextSettings wrapped = Settings(fontSize, true);
+    // Lines no wider than the rect break nowhere: the unwrapped measurement holds.
+    const Measured& unwrapped = Measure(width_, Settings(fontSize, false));
+    if (!wrapped.wrap || unwrapped.width <= wrapped.width) return unwrapped.height;
+    return Measure(height_, wrapped).height;
+}
 
 int Text::FontSizeUsed() const {
     if (!resizeTextForBestFit) return fontSize;

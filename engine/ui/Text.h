@@ -51,13 +51,14 @@ private:
         bool valid = false;
         std::string text;
         TextSettings settings;
-        float value = 0;
+        float width = 0;
+        float height = 0;
     };
     mutable Measured width_;
     mutable Measured height_;
 
     TextSettings Settings(int size, bool wrap) const;
-    float Measure(Measured& cache, const TextSettings& settings, bool height) const;
+    const Measured& Measure(Measured& cache, const TextSettings& settings) const;
 };
 
 } // namespace engine

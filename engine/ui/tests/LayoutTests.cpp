@@ -459,15 +459,31 @@ TEST_F(LayoutTest, EachInputChangeRebuildsItsRootOnceAndACleanFrameNothing) {
 
 TEST_F(LayoutTest, ATextIsMeasuredOncePerChangeOfTextSizeOrWidth) {
     Ref<Object> panel = BuildPanel(canvas, "Panel");
+    Ref<Object> para = MakeRect("Para", canvas, Vector2(), Vector2(50, 5));
+    auto wrapped = para->AddComponent<Text>();
+    wrapped->text = "aaaa bbbb cccc dddd";
+    para->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     Engine::Frame();
-    const int64_t measured = Text::MeasureCount();
-    for (int i = 0; i < 3; ++i) LayoutRebuilder::ForceRebuildLayoutImmediate(Ref<RectTransform>::Cast(panel->transform()));
-    Engine::RunFrames(3);
-    EXPECT_EQ(Text::MeasureCount(), measured);
-    panel->FindChild("Row0/Label0")->GetComponent<Text>()->text = "other";
-    Engine::Frame();
-    // Its width, then its height (the row's height follows).
-    EXPECT_EQ(Text::MeasureCount(), measured + 2);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int measured;
+    };
+    const Case cases[] = {
+        {"rebuilds without a change", [&] {
+             for (int i = 0; i < 3; ++i) LayoutRebuilder::ForceRebuildLayoutImmediate(Ref<RectTransform>::Cast(panel->transform()));
+         }, 0},
+        {"a text that fits its line", [&] { panel->FindChild("Row0/Label0")->GetComponent<Text>()->text = "other"; }, 1},
+        {"a font size", [&] { panel->FindChild("Row0/Label0")->GetComponent<Text>()->fontSize = 9; }, 1},
+        {"the width of a wrapped text: its height only", [&] { RectOf(para)->SetSizeDelta(Vector2(60, 5)); }, 1},
+        {"a wrapped text: its width and wrapped height", [&] { wrapped->text = "aaaa bbbb cccc eeee"; }, 2},
+    };
+    for (const Case& c : cases) {
+        const int64_t before = Text::MeasureCount();
+        c.change();
+        Engine::RunFrames(3);
+        EXPECT_EQ(Text::MeasureCount(), before + c.measured) << c.what;
+    }
 }
 
 TEST_F(LayoutTest, CanvasScalerFactorsForFourScreensPerMode) {
@@ -525,12 +541,12 @@ TEST_F(LayoutTest, CanvasScalerAppliesAtEnableAndAtTheFrameStartAfterAScreenChan
     Engine::Frame();
     Ref<Object> root = MakeCanvas("Scaled", 1);
     auto scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetEnabled(false);
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = Vector2(1280, 720);
-    // At enable: the defaults' factor (reference 800x600, match width) until the fields apply.
-    EXPECT_FLOAT_EQ(root->GetComponent<Canvas>()->scaleFactor(), 2560 / 800.0f);
-    Engine::Frame();
+    scaler->SetEnabled(true);
     EXPECT_FLOAT_EQ(root->GetComponent<Canvas>()->scaleFactor(), 2);
+    EXPECT_FLOAT_EQ(RectOf(root)->Width(), 1280);
     // A list stretched over the root follows the new size in the same frame.
     Ref<Object> list = MakeRect("List", root, Vector2(), Vector2());
     RectOf(list)->SetAnchorMin(Vector2::zero);
@@ -594,7 +610,7 @@ TEST_F(LayoutTest, BadSizesSpacingCellsAndTextsGiveFiniteRectsAndOneWarning) {
     };
     for (const Case& c : cases) {
         Log::Clear();
-        Ref<Object> o = MakeRect("Bad", canvas, Vector2(), Vector2(200, 100));
+        Ref<Object> o = MakeRect(c.what, canvas, Vector2(), Vector2(200, 100));
         c.build(o);
         Engine::Frame();
         LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(o));
