@@ -10,14 +10,14 @@ void ContentSizeFitter::SetLayoutVertical() { HandleSelfFittingAlongAxis(1); }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-    RectTransform* rect = rectTransform().Get();
+    RectTransform* rect = OwnRect();
     if (fit == FitMode::Unconstrained || !rect) return;
     const LayoutInputs in = LayoutUtility::Get(Owner(), axis);
     rect->SetLayoutSize(axis, fit == FitMode::MinSize ? in.min : in.preferred);
 }
 
 bool ContentSizeFitter::InputsChanged() const {
-    const RectTransform* rect = rectTransform().Get();
+    const RectTransform* rect = OwnRect();
     if (!rect) return false;
     const Rect parent = rect->ParentRect();
     return fitted_[0] != horizontalFit || fitted_[1] != verticalFit || parent.width != parentSize_.x ||
@@ -25,7 +25,7 @@ bool ContentSizeFitter::InputsChanged() const {
 }
 
 void ContentSizeFitter::TakeSnapshot() {
-    const RectTransform* rect = rectTransform().Get();
+    const RectTransform* rect = OwnRect();
     const Rect parent = rect ? rect->ParentRect() : Rect();
     parentSize_ = Vector2(parent.width, parent.height);
     fitted_[0] = horizontalFit;

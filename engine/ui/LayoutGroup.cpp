@@ -11,18 +11,32 @@ namespace engine {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren.clear();
+    passSources_.clear();
     const Object* owner = Owner();
     for (int i = 0; i < owner->ChildCount(); ++i) {
         const Object* child = owner->ChildRaw(i);
         RectTransform* rect = ui_detail::RectOf(child);
         if (!rect || !child->ActiveInHierarchy()) continue;
-        const LayoutElement* e = SourcesOf(rect).element;
+        const LayoutSources sources = RecordedSources(rect);
+        const LayoutElement* e = sources.element;
         if (e && e->Enabled() && !e->IsMarkedForDestroy() && e->ignoreLayout) continue;
         rectChildren.emplace_back(rect);
+        passSources_.emplace_back(rect, sources);
     }
 }
 
 LayoutSources LayoutGroup::SourcesOf(const RectTransform* child) const {
+    const size_t n = passSources_.size();
+    for (size_t step = 0; step < n; ++step) {
+        const size_t i = (passHint_ + step) % n;
+        if (passSources_[i].first != child) continue;
+        passHint_ = i + 1;
+        return passSources_[i].second;
+    }
+    return RecordedSources(child);
+}
+
+LayoutSources LayoutGroup::RecordedSources(const RectTransform* child) const {
     const Object* o = child->Owner();
     const size_t n = children_.size();
     for (size_t step = 0; step < n; ++step) {
@@ -46,7 +60,7 @@ float LayoutGroup::Padding(int axis) const {
 }
 
 float LayoutGroup::RectSize(int axis) const {
-    const RectTransform* rect = rectTransform().Get();
+    const RectTransform* rect = OwnRect();
     const Vector2 size = rect ? rect->Size() : Vector2();
     return LayoutUtility::Sanitize(axis == 0 ? size.x : size.y, Owner(), axis == 0 ? "width" : "height");
 }
@@ -81,7 +95,7 @@ void LayoutGroup::AppendSettings(std::vector<float>& out) const {
 }
 
 bool LayoutGroup::InputsChanged() const {
-    const RectTransform* rect = rectTransform().Get();
+    const RectTransform* rect = OwnRect();
     if (!rect) return false;
     const Vector2 size = rect->Size();
     if (!(size.x == ownSize_.x || (size.x != size.x && ownSize_.x != ownSize_.x)) ||
@@ -101,7 +115,9 @@ bool LayoutGroup::InputsChanged() const {
 }
 
 void LayoutGroup::TakeSnapshot() {
-    const RectTransform* rect = rectTransform().Get();
+    // Pointers of this pass only.
+    passSources_.clear();
+    const RectTransform* rect = OwnRect();
     ownSize_ = rect ? rect->Size() : Vector2();
     settings_.clear();
     AppendSettings(settings_);

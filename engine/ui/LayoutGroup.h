@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -68,7 +69,12 @@ private:
     float totalFlexible_[2] = {};
     // What the last pass read.
     std::vector<layout_detail::SourceState> children_;
+    // This pass's children with their sources, found when the children are collected.
+    std::vector<std::pair<const RectTransform*, LayoutSources>> passSources_;
     mutable size_t hint_ = 0;
+    mutable size_t passHint_ = 0;
+
+    LayoutSources RecordedSources(const RectTransform* child) const;
     Vector2 ownSize_;
     mutable std::vector<float> settingsScratch_;
     std::vector<float> settings_;

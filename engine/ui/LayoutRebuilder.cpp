@@ -44,23 +44,26 @@ bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDes
 } // namespace
 
 void SourceState::Take(const Object* from) {
-    object = Ref<Object>(const_cast<Object*>(from));
     active = from->ActiveInHierarchy();
-    componentCount = from->ComponentCount();
-    componentIds = ComponentIds(from);
+    // The same components: the handles stand, only the values are read again.
+    if (!SameComponents(from)) {
+        object = Ref<Object>(const_cast<Object*>(from));
+        componentCount = from->ComponentCount();
+        componentIds = ComponentIds(from);
+        rect = ui_detail::RectOf(from);
+        const LayoutSources found = LayoutUtility::SourcesOf(from);
+        element = const_cast<LayoutElement*>(found.element);
+        text = const_cast<Text*>(found.text);
+        image = const_cast<Image*>(found.image);
+        group = const_cast<LayoutGroup*>(found.group);
+    }
     sprite = nullptr;
-    rect = ui_detail::RectOf(from);
     if (const RectTransform* r = rect.Get()) {
         anchorMin = r->anchorMin();
         anchorMax = r->anchorMax();
         sizeDelta = r->sizeDelta();
         pivot = r->pivot();
     }
-    const LayoutSources found = LayoutUtility::SourcesOf(from);
-    element = const_cast<LayoutElement*>(found.element);
-    text = const_cast<Text*>(found.text);
-    image = const_cast<Image*>(found.image);
-    group = const_cast<LayoutGroup*>(found.group);
     if (const LayoutElement* e = element.Get()) {
         elementEnabled = Usable(e);
         ignoreLayout = e->ignoreLayout;
@@ -206,7 +209,15 @@ void Collect(const Object* root, std::vector<Ordered>& scratch, std::vector<Layo
 
 } // namespace
 
-Ref<RectTransform> LayoutController::rectTransform() const { return Ref<RectTransform>(ui_detail::RectOf(Owner())); }
+RectTransform* LayoutController::OwnRect() const {
+    if (rectOwner_ != Owner()) {
+        rectOwner_ = Owner();
+        rect_ = ui_detail::RectOf(rectOwner_);
+    }
+    return rect_;
+}
+
+Ref<RectTransform> LayoutController::rectTransform() const { return Ref<RectTransform>(OwnRect()); }
 
 void LayoutController::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 

@@ -84,6 +84,12 @@ protected:
     virtual bool InputsChanged() const = 0;
     // Records what it reads, after a pass.
     virtual void TakeSnapshot() = 0;
+    // The owner's rect, looked up once per owner (a copy has another).
+    RectTransform* OwnRect() const;
+
+private:
+    mutable const Object* rectOwner_ = nullptr;
+    mutable RectTransform* rect_ = nullptr;
 };
 
 class LayoutRebuilder {

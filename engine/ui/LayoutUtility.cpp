@@ -55,7 +55,7 @@ LayoutInputs SourceInputs(int axis, const LayoutSources& sources) {
 }
 } // namespace
 
-float LayoutUtility::Sanitize(float value, const Object* owner, const char* field, bool allowNegative) {
+float LayoutUtility::Clamped(float value, const Object* owner, const char* field, bool allowNegative) {
     const char* problem = nullptr;
     float result = value;
     if (!std::isfinite(value)) {

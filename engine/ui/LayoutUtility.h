@@ -50,7 +50,11 @@ public:
     // A size or setting read from data: non-finite becomes 0, a negative one (unless allowed)
     // becomes 0, beyond kMaxSize becomes kMaxSize; each with one warning naming the object and
     // the field.
-    static float Sanitize(float value, const Object* owner, const char* field, bool allowNegative = false);
+    static float Sanitize(float value, const Object* owner, const char* field, bool allowNegative = false) {
+        if (value >= (allowNegative ? -kMaxSize : 0.0f) && value <= kMaxSize) return value;
+        return Clamped(value, owner, field, allowNegative);
+    }
+    static float Clamped(float value, const Object* owner, const char* field, bool allowNegative);
     // Engine start: the warnings may be given again.
     static void Reset();
 };

@@ -6,9 +6,18 @@ namespace {
 RectTransform* RectOf(Object* o) { return o ? dynamic_cast<RectTransform*>(o->TransformRaw()) : nullptr; }
 } // namespace
 
-engine::Rect RectTransform::ParentRect() const {
+RectTransform* RectTransform::ParentRectTransform() const {
     Object* owner = Owner();
-    RectTransform* parent = owner ? RectOf(owner->ParentRaw()) : nullptr;
+    Object* parent = owner ? owner->ParentRaw() : nullptr;
+    if (parent != parentLooked_ || !parent) {
+        parentLooked_ = parent;
+        parentRect_ = RectOf(parent);
+    }
+    return parentRect_;
+}
+
+engine::Rect RectTransform::ParentRect() const {
+    RectTransform* parent = ParentRectTransform();
     return parent ? parent->Rect() : engine::Rect();
 }
 
@@ -161,6 +170,8 @@ void RectTransform::ApplyLayout() {
 }
 
 void RectTransform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    parentLooked_ = nullptr;
+    parentRect_ = nullptr;
     Transform::OnParentChanged(before, worldPositionStays);
     if (worldPositionStays) {
         Vector3 local = localPosition();

@@ -63,6 +63,11 @@ private:
     Vector2 sizeDelta_{100, 100};
     // The local position last written here; a difference means the Transform API moved it.
     Vector3 writtenLocal_{0, 0, 0};
+    // The parent's rect transform, looked up once per parent (a reparent clears it).
+    mutable const Object* parentLooked_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+
+    RectTransform* ParentRectTransform() const;
 
     void Sync();
     // The pivot's local position without the anchored position.

@@ -11,13 +11,22 @@ engine::Rect RectOfText(const Text& t) {
 }
 } // namespace
 
+float Text::RectWidth() const {
+    if (rectOwner_ != Owner()) {
+        rectOwner_ = Owner();
+        rect_ = rectTransform().Get();
+    }
+    return rect_ ? rect_->Rect().width : 0.0f;
+}
+
 TextSettings Text::Settings(int size, bool wrap) const {
     TextSettings s;
     s.fontSize = size;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
     s.wrap = wrap && horizontalOverflow == HorizontalWrapMode::Wrap;
-    s.width = RectOfText(*this).width;
+    // The width only counts where lines wrap.
+    s.width = s.wrap ? RectWidth() : 0.0f;
     return s;
 }
 

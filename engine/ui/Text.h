@@ -56,6 +56,11 @@ private:
     };
     mutable Measured width_;
     mutable Measured height_;
+    // The owner's rect, looked up once per owner (a copy has another).
+    mutable const Object* rectOwner_ = nullptr;
+    mutable const RectTransform* rect_ = nullptr;
+
+    float RectWidth() const;
 
     TextSettings Settings(int size, bool wrap) const;
     const Measured& Measure(Measured& cache, const TextSettings& settings) const;
