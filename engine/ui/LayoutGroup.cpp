@@ -43,7 +43,10 @@ LayoutSources LayoutGroup::RecordedSources(const RectTransform* child) const {
         const size_t i = (hint_ + step) % n;
         if (children_[i].rect.Get() != child) continue;
         hint_ = i + 1;
-        if (children_[i].SameComponents(o)) return children_[i].Sources();
+        if (children_[i].confirmed || children_[i].SameComponents(o)) {
+            children_[i].confirmed = true;
+            return children_[i].Sources();
+        }
         break;
     }
     return LayoutUtility::SourcesOf(o);

@@ -46,7 +46,9 @@ bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDes
 void SourceState::Take(const Object* from) {
     active = from->ActiveInHierarchy();
     // The same components: the handles stand, only the values are read again.
-    if (!SameComponents(from)) {
+    const bool same = confirmed ? object.Get() == from : SameComponents(from);
+    confirmed = false;
+    if (!same) {
         object = Ref<Object>(const_cast<Object*>(from));
         componentCount = from->ComponentCount();
         componentIds = ComponentIds(from);

@@ -35,6 +35,8 @@ struct SourceState {
     bool active = false;
     int componentCount = 0;
     int64_t componentIds = 0;
+    // Set when a pass found the components unchanged; Take then needs no second look.
+    mutable bool confirmed = false;
     Ref<LayoutGroup> group;
     Vector2 anchorMin, anchorMax, sizeDelta, pivot;
     Ref<LayoutElement> element;
