@@ -15,7 +15,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const Object* owner = Owner();
     for (int i = 0; i < owner->ChildCount(); ++i) {
         const Object* child = owner->ChildRaw(i);
-        RectTransform* rect = ui_detail::RectOf(child);
+        // An object's rect transform is its for life: the last pass's record saves the lookup.
+        const size_t at = static_cast<size_t>(i);
+        RectTransform* rect = at < children_.size() && children_[at].object.Get() == child
+                                  ? children_[at].rect.Get()
+                                  : ui_detail::RectOf(child);
         if (!rect || !child->ActiveInHierarchy()) continue;
         const LayoutSources sources = RecordedSources(rect);
         const LayoutElement* e = sources.element;

@@ -27,6 +27,7 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     void CalculateLayoutInputHorizontal() override;
+    bool IsGroup() const override { return true; }
 
     // Totals of the last pass, per axis (0 horizontal, 1 vertical).
     float minWidth() const { return totalMin_[0]; }

@@ -193,12 +193,11 @@ void Collect(const Object* root, std::vector<Ordered>& scratch, std::vector<Layo
     const auto& all = S().controllers;
     for (size_t i = 0; i < all.size(); ++i) {
         LayoutController* c = all[i].Get();
-        if (!c || c->IsMarkedForDestroy() || !c->Owner()->ActiveInHierarchy() || !ui_detail::RectOf(c->Owner()))
-            continue;
+        if (!c || c->IsMarkedForDestroy() || !c->Owner()->ActiveInHierarchy() || !c->OwnRect()) continue;
         int depth = 0;
         const Object* o = c->Owner();
         for (; o && o != root; o = o->ParentRaw()) ++depth;
-        if (o) scratch.push_back({depth, dynamic_cast<LayoutGroup*>(c) != nullptr, i, c});
+        if (o) scratch.push_back({depth, c->IsGroup(), i, c});
     }
     std::sort(scratch.begin(), scratch.end(), [](const Ordered& a, const Ordered& b) {
         if (a.depth != b.depth) return a.depth < b.depth;

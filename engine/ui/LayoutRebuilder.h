@@ -73,6 +73,10 @@ public:
     virtual void SetLayoutVertical() {}
 
     Ref<RectTransform> rectTransform() const;
+    // The owner's rect, looked up once per owner (a copy has another).
+    RectTransform* OwnRect() const;
+    // Groups lay out after the fitters of their object.
+    virtual bool IsGroup() const { return false; }
     // Marks this controller's layout root for the next phase 12.
     void SetDirty();
 
@@ -82,12 +86,11 @@ public:
 
 protected:
     friend class LayoutRebuilder;
+
     // Whether anything this controller reads differs from its last pass.
     virtual bool InputsChanged() const = 0;
     // Records what it reads, after a pass.
     virtual void TakeSnapshot() = 0;
-    // The owner's rect, looked up once per owner (a copy has another).
-    RectTransform* OwnRect() const;
 
 private:
     mutable const Object* rectOwner_ = nullptr;
