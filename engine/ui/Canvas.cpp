@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiQuery.h"
 
 #include <algorithm>
@@ -110,9 +111,14 @@ void Canvas::UpdateRootRect() {
     if (!Vector3::ExactlyEqual(rect->position(), centre)) rect->SetPosition(centre);
 }
 
-void Canvas::ForceUpdateCanvases() {
+void Canvas::UpdateRootRects() {
     for (const Ref<Canvas>& c : Enabled())
         if (Canvas* canvas = c.Get()) canvas->UpdateRootRect();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    UpdateRootRects();
+    LayoutRebuilder::RebuildPending();
 }
 
 void Canvas::ResetAll() { Registry().clear(); }

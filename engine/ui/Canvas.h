@@ -42,6 +42,8 @@ public:
     // Enabled canvases in the order they were enabled.
     static const std::vector<Ref<Canvas>>& Enabled();
     // Brings every root canvas rect up to date with the screen size and scale factor.
+    static void UpdateRootRects();
+    // Root rects, then every pending layout rebuild.
     static void ForceUpdateCanvases();
     static void ResetAll();
 

@@ -6,13 +6,24 @@ namespace {
 RectTransform* RectOf(Object* o) { return o ? dynamic_cast<RectTransform*>(o->TransformRaw()) : nullptr; }
 } // namespace
 
-engine::Rect RectTransform::ParentRect() const {
+RectTransform* RectTransform::ParentRectTransform() const {
     Object* owner = Owner();
-    RectTransform* parent = owner ? RectOf(owner->ParentRaw()) : nullptr;
+    Object* parent = owner ? owner->ParentRaw() : nullptr;
+    if (parent != parentLooked_ || !parent) {
+        parentLooked_ = parent;
+        parentRect_ = RectOf(parent);
+    }
+    return parentRect_;
+}
+
+engine::Rect RectTransform::ParentRect() const {
+    RectTransform* parent = ParentRectTransform();
     return parent ? parent->Rect() : engine::Rect();
 }
 
 Vector2 RectTransform::Size() const {
+    // Closed anchors: the parent's size does not count.
+    if (anchorMin_.x == anchorMax_.x && anchorMin_.y == anchorMax_.y) return sizeDelta_;
     engine::Rect p = ParentRect();
     return Vector2((anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
                    (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y);
@@ -128,7 +139,39 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     return corners;
 }
 
+namespace {
+float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+} // namespace
+
+void RectTransform::SetLayoutAxis(int axis, float position, float size) {
+    Sync();
+    Axis(sizeDelta_, axis) = size;
+    SetLayoutPosition(axis, position, size);
+}
+
+void RectTransform::SetLayoutPosition(int axis, float position, float size) {
+    Sync();
+    anchorMin_ = Vector2(0, 1);
+    anchorMax_ = Vector2(0, 1);
+    Axis(anchoredPosition_, axis) = axis == 0 ? position + size * pivot_.x : -position - size * (1 - pivot_.y);
+}
+
+void RectTransform::SetLayoutSize(int axis, float size) {
+    Sync();
+    const engine::Rect p = ParentRect();
+    const float stretch = axis == 0 ? (anchorMax_.x - anchorMin_.x) * p.width : (anchorMax_.y - anchorMin_.y) * p.height;
+    Axis(sizeDelta_, axis) = size - stretch;
+}
+
+void RectTransform::ApplyLayout() {
+    Sync();
+    ApplyLocalPosition();
+    ApplyChildren();
+}
+
 void RectTransform::OnParentChanged(const TransformPose& before, bool worldPositionStays) {
+    parentLooked_ = nullptr;
+    parentRect_ = nullptr;
     Transform::OnParentChanged(before, worldPositionStays);
     if (worldPositionStays) {
         Vector3 local = localPosition();

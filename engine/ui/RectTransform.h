@@ -44,6 +44,17 @@ public:
 
     void OnParentChanged(const TransformPose& before, bool worldPositionStays) override;
 
+    // For the layout pass, which writes many rects top-down and then moves the subtree once with
+    // ApplyLayout(): neither writer moves this rect or its descendants.
+    // Anchors to the parent's top left; size and position on the axis from the parent's left
+    // (x) or top (y) edge.
+    void SetLayoutAxis(int axis, float position, float size);
+    // Size on the axis with the anchors kept, about the pivot.
+    void SetLayoutSize(int axis, float size);
+    // Anchors to the parent's top left; position only (`size` is the rect's size on the axis).
+    void SetLayoutPosition(int axis, float position, float size);
+    void ApplyLayout();
+
 private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -52,6 +63,11 @@ private:
     Vector2 sizeDelta_{100, 100};
     // The local position last written here; a difference means the Transform API moved it.
     Vector3 writtenLocal_{0, 0, 0};
+    // The parent's rect transform, looked up once per parent (a reparent clears it).
+    mutable const Object* parentLooked_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+
+    RectTransform* ParentRectTransform() const;
 
     void Sync();
     // The pivot's local position without the anchored position.

@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-
 namespace engine {
 
 namespace {
@@ -12,19 +11,61 @@ engine::Rect RectOfText(const Text& t) {
 }
 } // namespace
 
+float Text::RectWidth() const {
+    if (rectOwner_ != Owner()) {
+        rectOwner_ = Owner();
+        rect_ = rectTransform().Get();
+    }
+    return rect_ ? rect_->Rect().width : 0.0f;
+}
+
 TextSettings Text::Settings(int size, bool wrap) const {
     TextSettings s;
     s.fontSize = size;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
     s.wrap = wrap && horizontalOverflow == HorizontalWrapMode::Wrap;
-    s.width = RectOfText(*this).width;
+    // The width only counts where lines wrap.
+    s.width = s.wrap ? RectWidth() : 0.0f;
     return s;
 }
 
-float Text::PreferredWidth() const { return TextGenerator(text, Settings(fontSize, false)).Width(); }
+namespace {
+int64_t& Measurements() {
+    static int64_t count = 0;
+    return count;
+}
 
-float Text::PreferredHeight() const { return TextGenerator(text, Settings(fontSize, true)).Height(); }
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.wrap == b.wrap && (!a.wrap || a.width == b.width);
+}
+} // namespace
+
+int64_t Text::MeasureCount() { return Measurements(); }
+void Text::ResetMeasureCount() { Measurements() = 0; }
+
+const Text::Measured& Text::Measure(Measured& cache, const TextSettings& settings) const {
+    if (cache.valid && SameSettings(cache.settings, settings) && cache.text == text) return cache;
+    ++Measurements();
+    TextGenerator layout(text, settings);
+    cache.valid = true;
+    cache.text = text;
+    cache.settings = settings;
+    cache.width = layout.Width();
+    cache.height = layout.Height();
+    return cache;
+}
+
+float Text::PreferredWidth() const { return Measure(width_, Settings(fontSize, false)).width; }
+
+float Text::PreferredHeight() const {
+    const TextSettings wrapped = Settings(fontSize, true);
+    // Lines no wider than the rect break nowhere: the unwrapped measurement holds.
+    const Measured& unwrapped = Measure(width_, Settings(fontSize, false));
+    if (!wrapped.wrap || unwrapped.width <= wrapped.width) return unwrapped.height;
+    return Measure(height_, wrapped).height;
+}
 
 int Text::FontSizeUsed() const {
     if (!resizeTextForBestFit) return fontSize;

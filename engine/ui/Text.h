@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextGenerator.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -36,13 +37,33 @@ public:
     float PreferredWidth() const override;
     // All lines, wrapped at the rect width when wrapping, at fontSize.
     float PreferredHeight() const override;
+    // Both sizes are kept until the text, a setting or (for a wrapped height) the width changes;
+    // this counts the measurements made since the engine started.
+    static int64_t MeasureCount();
+    static void ResetMeasureCount();
     // With best fit: the largest size in [min, max] at which the text fits the rect, else min.
     int FontSizeUsed() const;
     // The text as shown: tags removed, cut after the last line that fits when truncating.
     std::string VisibleText() const;
 
 private:
+    struct Measured {
+        bool valid = false;
+        std::string text;
+        TextSettings settings;
+        float width = 0;
+        float height = 0;
+    };
+    mutable Measured width_;
+    mutable Measured height_;
+    // The owner's rect, looked up once per owner (a copy has another).
+    mutable const Object* rectOwner_ = nullptr;
+    mutable const RectTransform* rect_ = nullptr;
+
+    float RectWidth() const;
+
     TextSettings Settings(int size, bool wrap) const;
+    const Measured& Measure(Measured& cache, const TextSettings& settings) const;
 };
 
 } // namespace engine
