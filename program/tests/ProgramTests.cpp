@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +25,18 @@ std::string WithoutLoadTime(const std::string& log) {
     return std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
 }
 
-std::string TempDir(const std::string& name) {
-    std::string dir = ::testing::TempDir() + "orv3_program_" + name;
-    engine::Fs::CreateDirectory(dir);
-    return dir;
-}
+// A scratch folder of this test process (checkouts testing side by side keep apart), removed
+// when the test ends.
+struct ScratchDir {
+    std::string path;
+    explicit ScratchDir(const std::string& name)
+        : path(::testing::TempDir() + "orv3_program_" + name + "_" + std::to_string(::getpid())) {
+        engine::Fs::CreateDirectory(path);
+    }
+    ~ScratchDir() { engine::Fs::DeleteDirectory(path, true); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+};
 
 } // namespace
 
@@ -152,7 +161,8 @@ TEST_F(InputScriptRun, DragsMoveOneStepPerFrameAsTheyPlay) {
 
 // Two runs of the program, each a fresh process on a fresh data folder.
 TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
-    std::string dir = TempDir("determinism");
+    const ScratchDir scratch("determinism");
+    const std::string& dir = scratch.path;
     std::string scriptPath = dir + "/input.txt";
     engine::Fs::WriteAllText(scriptPath, "0.2 tap 1200 540\n0.5 key Escape\n1.0 drag 100 100 900 500 10\n");
     std::string logs[2];
@@ -184,7 +194,8 @@ std::string ProgramOutput(const std::string& arguments, int* status = nullptr, b
 }
 
 TEST(Program, SaysOnStandardOutputWhereAndWhyItStopped) {
-    const std::string data = TempDir("stopline");
+    const ScratchDir scratch("stopline");
+    const std::string& data = scratch.path;
     EXPECT_EQ(ProgramOutput("--frames 90 --data-dir " + data),
               "orv3: stopped after 90 frames (1.5 s) in scene LogoScene: run limit\n");
 
@@ -201,7 +212,8 @@ TEST(Program, SaysOnStandardOutputWhereAndWhyItStopped) {
 }
 
 TEST(Program, BadInputIsRefusedWithItsLineAndLongDragScriptsPlay) {
-    const std::string dir = TempDir("badinput");
+    const ScratchDir scratch("badinput");
+    const std::string& dir = scratch.path;
     struct Case {
         const char* arguments;
         int status;
@@ -232,7 +244,8 @@ TEST(Program, MissingInputScriptIsAClearFailure) {
     ProgramOptions options;
     options.frames = 1;
     options.inputFile = "/nonexistent/script.txt";
-    options.dataDir = TempDir("missing");
+    const ScratchDir scratch("missing");
+    options.dataDir = scratch.path;
     std::string error;
     EXPECT_EQ(RunProgram(options, nullptr, error), 2);
     EXPECT_NE(error.find("cannot read input script"), std::string::npos);
