@@ -348,9 +348,13 @@ bool RunnerAI::IsOverrunCancel() const {
     if (AIFunc::IsEnableUseAI() && !AIFunc::IsEnableRunAI(EnableRunCheck::on_reach_base, this, false, false) &&
         !isMustReturn_)
         return true;
+    // The reserve base is not free while the runner bound for it goes back, or means to stop on
+    // it (his reserve no further); home takes them both.
     const OffenseManager* offense = Instance::OFFENSE_MANAGER;
     const RunnerAI* ahead = offense ? offense->GetRunnerAIAheadToBase(reserveBase_) : nullptr;
-    return ahead && !ahead->isAdvance();
+    if (!ahead || ahead == this) return false;
+    const bool staysThere = reserveBase_ != MBaseType::BaseH && Value(ahead->reserveBase()) <= Value(reserveBase_);
+    return !ahead->isAdvance() || staysThere;
 }
 
 } // namespace Vark::Mechanism

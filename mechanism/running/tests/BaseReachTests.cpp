@@ -417,6 +417,17 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
              Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::Base3, false, true);
          },
          false, true},
+        {"the runner ahead has stopped on third: he stops on second with the break motion",
+         [this](RunnerAI* r) {
+             Offense().SetBaseRun(r, B::Base3, runner_reach::none, false);
+             RunnerAI* ahead = MakeRunner(Role::ePP_RUNNER_2B);
+             ahead->SetAdvanceRun(true);
+             ahead->SetCurrentBase(B::Base3);
+             ahead->SetTargetBaseOnly(B::Base3);
+             ahead->SetReserveBase(B::Base3);
+             Offense().SetAheadBaseRunner(Role::ePP_RUNNER_2B, B::Base3, false, true);
+         },
+         false, true},
         {"three outs: on through the base without a reach motion", [](RunnerAI*) { Info().SetOutCount(3); }, true,
          false},
     };
@@ -452,6 +463,50 @@ TEST_F(BaseReachTest, RunThroughAtTheBase) {
             EXPECT_EQ(runner->runState(), D::OnBase2B);
             EXPECT_EQ(Int(runner, "nEndType"), static_cast<int>(runner_reach::base23_break));
         }
+        Offense().ClearRunner(true);
+        Offense().Reset(true);
+    }
+}
+
+// Whether the runner bound for the base a run-through aims at leaves it free: a runner ahead
+// who goes back or stops there does not; one who goes on, or scores ahead of a runner bound home,
+// does.
+TEST_F(BaseReachTest, RunThroughCancelledByTheRunnerAhead) {
+    struct Case {
+        const char* name;
+        Role role;
+        B target;
+        B reserve;
+        // The runner ahead, bound for the reserve base: his last base, target and reserve.
+        B aheadOn, aheadTarget, aheadReserve;
+        bool aheadAdvancing;
+        bool cancelled;
+    } cases[] = {
+        {"the runner ahead goes back", Role::ePP_RUNNER_1B, B::Base2, B::Base3, B::Base3, B::Base3, B::Base3, false,
+         true},
+        {"the runner ahead has stopped on the base", Role::ePP_BATTER, B::Base1, B::Base2, B::Base2, B::Base2, B::Base2,
+         true, true},
+        {"the runner ahead still runs to it, to stop there", Role::ePP_RUNNER_1B, B::Base2, B::Base3, B::Base2, B::Base3,
+         B::Base3, true, true},
+        {"the runner ahead runs on past it", Role::ePP_BATTER, B::Base1, B::Base2, B::Base1, B::Base2, B::Base3, true,
+         false},
+        {"both bound home: the runner ahead scores first", Role::ePP_RUNNER_2B, B::Base3, B::BaseH, B::Base3, B::BaseH,
+         B::BaseH, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerAI* runner = MakeRunner(c.role);
+        runner->SetAdvanceRun(true);
+        runner->SetTargetBaseOnly(c.target);
+        runner->SetReserveBase(c.reserve);
+        const Role aheadRole = static_cast<Role>(static_cast<int>(c.role) + 1);
+        RunnerAI* ahead = MakeRunner(aheadRole);
+        ahead->SetAdvanceRun(c.aheadAdvancing);
+        ahead->SetCurrentBase(c.aheadOn);
+        ahead->SetTargetBaseOnly(c.aheadTarget);
+        ahead->SetReserveBase(c.aheadReserve);
+        Offense().SetAheadBaseRunner(aheadRole, c.reserve, false, true);
+        EXPECT_EQ(runner->IsOverrunCancel(), c.cancelled);
         Offense().ClearRunner(true);
         Offense().Reset(true);
     }
