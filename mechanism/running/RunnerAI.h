@@ -127,6 +127,8 @@ public:
     bool CheckVaildBaseReach();
     // Whether a planned run-through is cancelled at the base.
     bool IsOverrunCancel() const;
+    // A run-through at a base whose arrival does not count stops there.
+    void StopRunThroughOnBase();
     // Whether the AI may make the overrun check.
     bool IsEnableAIRunCheck() const;
     // An advance to the next base during a steal scene makes him a stealing runner.

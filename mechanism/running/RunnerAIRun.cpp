@@ -256,7 +256,10 @@ void RunnerAI::OnEnterReach(float, bool isForceState) {
         const int end = AniParamFunc::GetInt(actor_, Param(atk_runner::nEndType));
         if (end == 200 || end == 201 || end == 202) AIFunc::SetBatterSafeSign_WildPitch();
     }
-    if (!CheckVaildBaseReach()) return;
+    if (!CheckVaildBaseReach()) {
+        StopRunThroughOnBase();
+        return;
+    }
     if (motion_) {
         motion_->onEndMotion = false;
         motion_->reachmotionDist = 0.0f;
@@ -355,6 +358,14 @@ bool RunnerAI::IsOverrunCancel() const {
     if (!ahead || ahead == this) return false;
     const bool staysThere = reserveBase_ != MBaseType::BaseH && Value(ahead->reserveBase()) <= Value(reserveBase_);
     return !ahead->isAdvance() || staysThere;
+}
+
+// A run-through whose arrival does not count (a dead ball awarding the bases) cannot go on, and no
+// mover follows: without the reach motion the figure's run would carry it on past the base.
+void RunnerAI::StopRunThroughOnBase() {
+    if (!motion_ || motion_->onEndMotion || isOut_ || Value(reserveBase_) <= Value(targetBase_)) return;
+    isOverrunMove_ = false;
+    motion_->PlayReachMotion(true);
 }
 
 } // namespace Vark::Mechanism

@@ -512,6 +512,22 @@ TEST_F(BaseReachTest, RunThroughCancelledByTheRunnerAhead) {
     }
 }
 
+// A runner bound past a base whose arrival does not count (the bases a ground-rule double awards
+// come with the dead ball) stops on it: his figure plays the reach motion, with no run to follow.
+TEST_F(BaseReachTest, RunThroughStopsOnABaseWhoseArrivalDoesNotCount) {
+    Info().SetHitResult(R::GroundDouble);
+    RunnerAI* runner = Running(Role::ePP_RUNNER_2B, B::Base3);
+    Offense().SetBaseRun(runner, B::BaseH, runner_reach::none, false);
+    ASSERT_TRUE(StepUntil([&] { return runner->currState() == S::reach; }));
+    EXPECT_EQ(runner->currentBase(), B::Base2) << "the arrival does not count";
+    EXPECT_EQ(runner->targetBase(), B::Base3);
+    EXPECT_FALSE(runner->isOverrunMove());
+    EXPECT_TRUE(runner->motion()->onEndMotion);
+    EXPECT_EQ(Int(runner, "nRunStep"), static_cast<int>(runner_runstep::end));
+    Step(50);
+    EXPECT_EQ(runner->currState(), S::reach);
+}
+
 // A runner who must return and stands two bases past his start runs back toward the base after
 // it, and stops there.
 TEST_F(BaseReachTest, RunnerWhoMustReturnFromTwoBasesAheadRunsBackAndStops) {
