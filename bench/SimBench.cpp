@@ -259,12 +259,13 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("simulated matches: %d, %ld turns, %.3f s for the whole matches, %.3f s in the plate-appearance cycle\n",
                 matches, run.turns, seconds, run.cycleSeconds);
-    std::printf("whole matches per second per core, set-up included: %.0f (target 10000); by processor time %.0f\n",
+    std::printf("whole matches per second per core, set-up included: %.0f (target 10000); by processor time %.0f; ",
                 matches / seconds, matches / cpuSeconds);
     if (counted)
         std::printf("instructions per match: %.0f\n", static_cast<double>(*counted) / matches);
     else
-        std::printf("instructions per match: n/a (no instruction counter on this system)\n");
+        std::printf("instructions per match: n/a (no instruction counter readable here; under valgrind "
+                    "--tool=callgrind --toggle-collect='*PlayWholeMatch*' the total over the matches)\n");
     std::printf("the plate-appearance cycle alone: %.0f matches per second\n", matches / run.cycleSeconds);
     testing_support::LeagueTally& line = run.line;
     line.games = matches;

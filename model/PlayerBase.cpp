@@ -42,6 +42,12 @@ int SumLayers(const std::vector<std::pair<int, const StatUnit*>>& layers, Bit32F
 void PlayerBase::Status::Add(int key, bool bOver) { Add(std::span<const int>(&key, 1), bOver); }
 
 void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
+    // Every key already has its layer and its bits: nothing a read sums changes, so the count
+    // stays, and the sums, overall and power kept over the layers stay good.
+    if (std::ranges::all_of(keys, [this, bOver](int key) {
+            return dicStatus.contains(key) && statFlag.IsActive(key) && (!bOver || overFlag.IsActive(key));
+        }))
+        return;
     std::optional<StatUnit> blank;
     for (int key : keys) {
         if (!dicStatus.contains(key)) {

@@ -11,6 +11,10 @@
 
 namespace Match {
 
+// One block of the allocator's small sizes (glibc serves up to 1032 bytes from its per-thread
+// cache); every team builds some twenty-five recorders for each match.
+static_assert(sizeof(PlayerRecorder) <= 1024);
+
 using BType = BatterRecord::Type;
 using PType = PitcherRecord::Type;
 using SType = StreakRecord::Type;

@@ -117,14 +117,16 @@ public:
     int32_t cardTID = 0;
     // The team recorder that owns this one.
     TeamRecorder* teamRecorder = nullptr;
-    bool isChangable = true;
     BatterRecord batterRecord;
     // The at-bats as they ended, kept apart from the record's AB(), which is derived from the
     // plate appearances: the box score is proved against this count. Not part of the record.
     int32_t atBats = 0;
+    // The flags sit beside the count, where they fill its padding: the recorder stays within the
+    // allocator's small-block sizes.
+    bool isChangable = true;
+    bool isBaseOfError = false;
     // Held by the other team's recorder.
     PlayerRecorder* opponentPitcher = nullptr;
-    bool isBaseOfError = false;
     PitcherRecord pitcherRecord;
     std::unique_ptr<StreakRecord> streakRecord;
     SeasonRecord seasonRecord;

@@ -16,6 +16,7 @@ bool TeamRecorder::Initialize(Team& team, std::shared_ptr<BaseRecord> gsRecord) 
     record = std::move(gsRecord);
     holdCondition = 0;
     playerRecorders.clear();
+    playerRecorders.reserve(team.batters.size() + team.pitchers.size());
     for (const Team::PlayerArray* array : {&team.batters, &team.pitchers}) {
         for (const std::shared_ptr<Player>& player : *array) {
             if (player && !player->recorder) player->recorder = NewPlayerRecorder(*player, isUser);

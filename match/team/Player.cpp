@@ -38,7 +38,7 @@ Player::Player(std::shared_ptr<PlayerBase> card, bool tool) : playerBase(std::mo
     if (playerBase && playerBase->playerStatus) playerBase->playerStatus->Add(PlayerBase::Status::AddInGame, true);
     useStaminaTotal = playerBase ? static_cast<float>(playerBase->useStamina) : 0.0f;
     ResetLineupData();
-    playerAttribute = std::make_unique<PlayerAttribute>(this);
+    playerAttribute.emplace(this);
 }
 
 Player::~Player() {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BatterRecord;
@@ -134,7 +135,8 @@ public:
     std::shared_ptr<PlayerBase> playerBase;
     std::unique_ptr<PlayerObject> playerObject;
     std::shared_ptr<PlayerAnimation> playerAnimation;
-    std::unique_ptr<PlayerAttribute> playerAttribute;
+    // Held in place: a match builds some fifty players, and each would be two blocks.
+    std::optional<PlayerAttribute> playerAttribute;
     std::unique_ptr<PlayerPitchUseRate> pitchUseRate;
     int uniformTID = 0;
     bool isHomeTeam = false;

@@ -296,6 +296,65 @@ TEST_F(PlayerCardTest, PositionAptitudes) {
     EXPECT_FALSE(card->IsIncludeToRoster(0));
 }
 
+// A layer added again with the bits it has changes nothing and leaves the change count and the
+// kept overall alone; an add that sets a bit again after Remove still counts.
+// Each ends reading what the same adds read on a fresh card.
+TEST_F(PlayerCardTest, AddingALayerAgainChangesOnlyWhatItSets) {
+    using S = PlayerBase::Status;
+    struct Step {
+        enum Kind { Add, Remove } kind;
+        bool over = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> before; // on both cards
+        Step again;                // on the played card only, then compared with a fresh one
+        bool counts;               // the change count moves
+    };
+    const std::vector<Case> cases = {
+        {"same bits", {{Step::Add, true}}, {Step::Add, true}, false},
+        {"stat bit only, over set before", {{Step::Add, true}}, {Step::Add, false}, false},
+        {"over bit after an add without it", {{Step::Add, false}}, {Step::Add, true}, true},
+        {"over bit after Remove", {{Step::Add, true}, {Step::Remove}}, {Step::Add, true}, true},
+        {"new layer", {}, {Step::Add, true}, true},
+    };
+    auto apply = [](PlayerBase& card, const Step& step) {
+        if (step.kind == Step::Add)
+            card.playerStatus->Add(S::AddInGame, step.over);
+        else
+            card.playerStatus->Remove(S::AddInGame);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto played = Card(kCatcher);
+        auto fresh = Card(kCatcher);
+        ASSERT_TRUE(played && fresh);
+        for (const Step& step : c.before) {
+            apply(*played, step);
+            apply(*fresh, step);
+            if (step.kind == Step::Add) played->addStatus()->Add(PlayerStat::B_Power, 7);
+            if (step.kind == Step::Add) fresh->addStatus()->Add(PlayerStat::B_Power, 7);
+        }
+        // Read once, so the played card keeps its sums and overall.
+        (void)played->overall();
+        (void)played->GetStat(PlayerStat::B_Power);
+        const uint64_t count = StatUnit::Changes();
+        apply(*played, c.again);
+        EXPECT_EQ(StatUnit::Changes() != count, c.counts);
+        // The overall kept from the read above is worked out again only after a change.
+        EXPECT_EQ(played->playerStatus->isUpdate, c.counts);
+        // The fresh card takes the plain path: every add from nothing.
+        apply(*fresh, c.again);
+        EXPECT_EQ(played->overall(), fresh->overall());
+        EXPECT_EQ(played->GetPower(false), fresh->GetPower(false));
+        for (int stat = 0; stat < 10; ++stat)
+            EXPECT_EQ(played->GetStat(static_cast<PlayerStat>(stat)), fresh->GetStat(static_cast<PlayerStat>(stat)))
+                << stat;
+        EXPECT_EQ(played->playerStatus->statusFlag(), fresh->playerStatus->statusFlag());
+        EXPECT_EQ(played->playerStatus->overallFlag(), fresh->playerStatus->overallFlag());
+    }
+}
+
 TEST_F(PlayerCardTest, PitchSlotsOfThePitchRow) {
     auto card = Card(kFourPitches); // 100002, 100004, 100006, 100003, empty
     EXPECT_EQ(card->GetPitchTID(PitchType::Pitch02), 100004);
