@@ -8,7 +8,11 @@
 //   <seconds> drag X1 Y1 X2 Y2 FRAMES [FINGER]
 //   <seconds> key NAME             (down, then up one frame later)
 //   <seconds> keydown NAME         <seconds> keyup NAME
+//   <seconds> type "TEXT"          (typed on the on-screen keyboard)
+//   <seconds> keyboard done        <seconds> keyboard cancel
 //
+// TEXT is quoted; inside it \" \\ \n \r \t stand for themselves and \xHH for one byte (so a
+// script can type bytes that are not UTF-8), and # starts no comment.
 // Times are on the unscaled simulated clock; an event is injected once that clock has reached
 // its time, so it takes effect in the next frame. Positions are screen pixels, origin
 // bottom-left. Numbers are refused outside their range: times 0 to 10^7 s, positions within
@@ -27,6 +31,7 @@ struct InputScriptEvent {
     engine::Vector2 a, b;
     int frames = 0;
     engine::KeyCode key = engine::KeyCode::None;
+    std::string text;  // typed
 };
 
 class InputScript {

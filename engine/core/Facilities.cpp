@@ -3,6 +3,7 @@
 // read its folders.
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/AppNotices.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
 #include "engine/core/Cache.h"
@@ -45,6 +46,7 @@ void InstallFacilities() {
         if (paused) Prefs::Save();
     });
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
+    InstallAssetReaders();
     InstallUi();
     InstallRendering();
     InstallPhysics();

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Selectable.h"
 
@@ -26,6 +27,7 @@ void InstallUi() {
         Selectable::ResetAll();
         Gui::Reset();
         Font::ResetAll();
+        Graphic::ResetDefaultMaterial();
     });
 }
 
