@@ -11,8 +11,10 @@
 //   <seconds> type "TEXT"          (typed on the on-screen keyboard)
 //   <seconds> keyboard done        <seconds> keyboard cancel
 //
-// TEXT is quoted; inside it \" \\ \n \r \t stand for themselves and \xHH for one byte (so a
-// script can type bytes that are not UTF-8), and # starts no comment.
+// TEXT is quoted; inside it \" is a quote, \\ a backslash, \n \r \t a line feed, a carriage
+// return and a tab, \xHH one byte (so a script can type bytes that are not UTF-8); # starts no
+// comment there.
+//
 // Times are on the unscaled simulated clock; an event is injected once that clock has reached
 // its time, so it takes effect in the next frame. Positions are screen pixels, origin
 // bottom-left. Numbers are refused outside their range: times 0 to 10^7 s, positions within
