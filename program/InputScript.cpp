@@ -46,6 +46,66 @@ bool Number(const std::string& word, float minimum, float maximum, bool whole, f
     return true;
 }
 
+// The line without its comment: from the first # outside a quoted text.
+std::string WithoutComment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '\\') ++i;
+        else if (c == '"') quoted = !quoted;
+        else if (c == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The quoted text that starts at `open` and ends the line; else the reason.
+bool QuotedText(const std::string& line, size_t open, std::string& text, std::string& why) {
+    size_t i = open + 1;
+    for (; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] != '\\') {
+            text += line[i];
+            continue;
+        }
+        if (++i == line.size()) break;
+        switch (line[i]) {
+        case '"': case '\\': text += line[i]; break;
+        case 'n': text += '\n'; break;
+        case 'r': text += '\r'; break;
+        case 't': text += '\t'; break;
+        case 'x': {
+            const int high = i + 2 < line.size() ? HexDigit(line[i + 1]) : -1;
+            const int low = high >= 0 ? HexDigit(line[i + 2]) : -1;
+            if (low < 0) {
+                why = "\\x takes two hexadecimal digits";
+                return false;
+            }
+            text += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            why = std::string("unknown escape '\\") + line[i] + "'";
+            return false;
+        }
+    }
+    if (i >= line.size()) {
+        why = "the text has no closing quote";
+        return false;
+    }
+    if (line.find_first_not_of(" \t", i + 1) != std::string::npos) {
+        why = "nothing may follow the closing quote";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -54,8 +114,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     for (std::string line : engine::Split(text, '\n')) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        line = WithoutComment(line);
         auto w = Words(line);
         if (w.empty()) continue;
         std::string why;
@@ -101,6 +160,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (w.size() != 3) return fail(c + " takes a key name");
             e.key = engine::KeyCodeFromName(w[2]);
             if (e.key == engine::KeyCode::None) return fail("unknown key '" + w[2] + "'");
+        } else if (c == "type") {
+            const size_t open = line.find('"');
+            if (open == std::string::npos || Words(line.substr(0, open)).size() != 2)
+                return fail("type takes a quoted text");
+            if (!QuotedText(line, open, e.text, why)) return fail(why);
+        } else if (c == "keyboard") {
+            if (w.size() != 3 || (w[2] != "done" && w[2] != "cancel")) return fail("keyboard takes done or cancel");
+            e.command = "keyboard " + w[2];
         } else {
             return fail("unknown command '" + c + "'");
         }
@@ -132,6 +199,9 @@ void InputScript::InjectDue(double unscaledTime) {
             drags_.push_back({e, 0});
         } else if (e.command == "keydown") InputSim::KeyDown(e.key);
         else if (e.command == "keyup") InputSim::KeyUp(e.key);
+        else if (e.command == "type") InputSim::TypeText(e.text);
+        else if (e.command == "keyboard done") InputSim::KeyboardDone();
+        else if (e.command == "keyboard cancel") InputSim::KeyboardCancel();
     }
 }
 

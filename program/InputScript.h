@@ -8,6 +8,12 @@
 //   <seconds> drag X1 Y1 X2 Y2 FRAMES [FINGER]
 //   <seconds> key NAME             (down, then up one frame later)
 //   <seconds> keydown NAME         <seconds> keyup NAME
+//   <seconds> type "TEXT"          (typed on the on-screen keyboard)
+//   <seconds> keyboard done        <seconds> keyboard cancel
+//
+// TEXT is quoted; inside it \" is a quote, \\ a backslash, \n \r \t a line feed, a carriage
+// return and a tab, \xHH one byte (so a script can type bytes that are not UTF-8); # starts no
+// comment there.
 //
 // Times are on the unscaled simulated clock; an event is injected once that clock has reached
 // its time, so it takes effect in the next frame. Positions are screen pixels, origin
@@ -27,6 +33,7 @@ struct InputScriptEvent {
     engine::Vector2 a, b;
     int frames = 0;
     engine::KeyCode key = engine::KeyCode::None;
+    std::string text;  // typed
 };
 
 class InputScript {

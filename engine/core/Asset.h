@@ -82,6 +82,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // The largest width or height a texture file may give.
+    static constexpr int kMaxSize = 16384;
+    // A texture file (JSON): {"width": 512, "height": 256}, whole numbers 1 to kMaxSize. A
+    // malformed file gives an error line naming the path and no texture.
+    static std::unique_ptr<Texture2D> FromJson(const std::string& text, const std::string& name, const std::string& path);
+
 private:
     int width_;
     int height_;
@@ -101,6 +107,15 @@ public:
     Vector2 Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     Vector4 Border() const { return border_; }
+    // A sprite file (JSON):
+    //   {"texture": "resource path", "rect": [x, y, width, height], "pivot": [x, y],
+    //    "border": [left, bottom, right, top], "pixelsPerUnit": 100}
+    // Only "texture" (a path that loads a Texture2D) is required; the rect defaults to the whole
+    // texture. The rect lies within the texture with a size above 0; the borders are at least 0
+    // and fit the rect; pixels per unit are above 0. A malformed file gives an error line naming
+    // the path and no sprite.
+    static std::unique_ptr<Sprite> FromJson(const std::string& text, const std::string& name, const std::string& path);
+
     // Takes another sprite's texture region: a late-bound stand-in given its atlas sprite.
     void BindTo(const Sprite& source) {
         texture_ = source.texture_;
@@ -131,11 +146,27 @@ public:
     int SpriteCount() const { return static_cast<int>(sprites_.size()); }
     // In the order added.
     std::vector<Ref<Sprite>> GetSprites() const;
+    // The packed texture, owned by the atlas; none unless set.
+    Ref<Texture2D> Texture() const { return Ref<Texture2D>(texture_.get()); }
+    Ref<Texture2D> SetTexture(std::unique_ptr<Texture2D> texture);
+
+    // An atlas file (JSON):
+    //   {"tag": "Common", "texture": {"width": 1024, "height": 1024},
+    //    "sprites": [{"name": "btn_ok", "rect": [x, y, width, height], "pivot": [x, y],
+    //                 "border": [left, bottom, right, top], "pixelsPerUnit": 100}, ...]}
+    // The tag defaults to the name; the texture (named as the atlas) and its size are required,
+    // as are each sprite's distinct name and rect, with the rules of a sprite file. A malformed
+    // file gives an error line naming the path and no atlas.
+    static std::unique_ptr<SpriteAtlas> FromJson(const std::string& text, const std::string& name, const std::string& path);
 
 private:
     std::string tag_;
+    std::unique_ptr<Texture2D> texture_;
     std::vector<std::unique_ptr<Sprite>> sprites_;
 };
+
+// Lets Resources::Load give textures, sprites and atlases from JSON text resources.
+void InstallAssetReaders();
 
 // Typed data (settings and the like) held as an asset.
 template <class T>

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/AppNotices.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Application.h"
 #include "engine/core/BundleRequest.h"
 #include "engine/core/Cache.h"
@@ -46,6 +47,7 @@ void InstallFacilities() {
         if (paused) Prefs::Save();
     });
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
+    InstallAssetReaders();
     InstallUi();
     InstallRendering();
     InstallPhysics();

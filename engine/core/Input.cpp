@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-enum class EventKind { KeyDown, KeyUp, Begin, Move, End, Cancel };
+enum class EventKind { KeyDown, KeyUp, Begin, Move, End, Cancel, Keyboard };
 
 struct InputEvent {
     EventKind kind;
@@ -22,6 +22,7 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
     int finger = 0;
     Vector2 position;
+    KeyboardEvent keyboard;
 };
 
 struct TouchTrack {
@@ -43,6 +44,9 @@ struct InputState {
     std::unordered_set<int> changed;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
     Vector2 mousePosition;
+    std::vector<KeyboardEvent> keyboardEvents;
+    bool keyboardVisible = false;
+    int keyboardOpenCount = 0;
 };
 
 InputState& S() {
@@ -56,7 +60,12 @@ size_t Index(KeyCode code) {
 }
 
 void Queue(EventKind kind, int frameOffset, KeyCode key, int finger, Vector2 pos) {
-    S().events.push_back({kind, Time::FrameCount() + 1 + frameOffset, key, finger, pos});
+    S().events.push_back({kind, Time::FrameCount() + 1 + frameOffset, key, finger, pos, {}});
+}
+
+void QueueKeyboard(KeyboardEventKind kind, std::string_view text) {
+    S().events.push_back(
+        {EventKind::Keyboard, Time::FrameCount() + 1, KeyCode::None, 0, {}, {kind, std::string(text)}});
 }
 
 TouchTrack* FindTrack(int finger) {
@@ -111,6 +120,15 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown
 bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
 Vector2 Input::MousePosition() { return S().mousePosition; }
+const std::vector<KeyboardEvent>& Input::KeyboardEvents() { return S().keyboardEvents; }
+
+void TouchScreenKeyboard::Open() {
+    if (!S().keyboardVisible) ++S().keyboardOpenCount;
+    S().keyboardVisible = true;
+}
+void TouchScreenKeyboard::Close() { S().keyboardVisible = false; }
+bool TouchScreenKeyboard::visible() { return S().keyboardVisible; }
+int TouchScreenKeyboard::OpenCount() { return S().keyboardOpenCount; }
 
 void InputSim::KeyDown(KeyCode code) { Queue(EventKind::KeyDown, 0, code, 0, {}); }
 void InputSim::KeyUp(KeyCode code) { Queue(EventKind::KeyUp, 0, code, 0, {}); }
@@ -141,6 +159,10 @@ void InputSim::Drag(Vector2 from, Vector2 to, int frames, int finger) {
     Queue(EventKind::End, frames, KeyCode::None, finger, {});
 }
 
+void InputSim::TypeText(std::string_view utf8) { QueueKeyboard(KeyboardEventKind::Text, utf8); }
+void InputSim::KeyboardDone() { QueueKeyboard(KeyboardEventKind::Done, {}); }
+void InputSim::KeyboardCancel() { QueueKeyboard(KeyboardEventKind::Cancel, {}); }
+
 size_t InputSim::PendingEvents() { return S().events.size(); }
 
 void InputSystem::BeginFrame() {
@@ -160,14 +182,15 @@ void InputSystem::BeginFrame() {
     // A touch has one phase per frame: an event for a touch already changed this frame waits.
     std::unordered_set<int>& changed = s.changed;
     std::deque<InputEvent> later;
+    s.keyboardEvents.clear();
     while (!s.events.empty()) {
-        InputEvent e = s.events.front();
+        InputEvent e = std::move(s.events.front());
         s.events.pop_front();
-        bool isTouch = e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp;
+        bool isTouch = e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp && e.kind != EventKind::Keyboard;
         bool blocked = isTouch && changed.count(e.finger) > 0;
         if (e.frame > frame || blocked) {
             if (blocked && e.frame <= frame) e.frame = frame + 1;
-            later.push_back(e);
+            later.push_back(std::move(e));
             continue;
         }
         size_t k = Index(e.key);
@@ -201,6 +224,9 @@ void InputSystem::BeginFrame() {
                 }
                 changed.insert(e.finger);
             }
+            break;
+        case EventKind::Keyboard:
+            s.keyboardEvents.push_back(std::move(e.keyboard));
             break;
         case EventKind::End:
         case EventKind::Cancel:

@@ -3,6 +3,7 @@
 #include "engine/core/Vector2.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,15 @@ struct Touch {
     int tapCount = 1;
 };
 
+// What the on-screen keyboard delivered: typed text (raw bytes, as the keyboard gave them), or
+// the user closing it with done or cancel.
+enum class KeyboardEventKind { Text, Done, Cancel };
+
+struct KeyboardEvent {
+    KeyboardEventKind kind = KeyboardEventKind::Text;
+    std::string text;
+};
+
 class Input {
 public:
     static bool GetKeyDown(KeyCode code);
@@ -43,6 +53,19 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // This frame's keyboard events, in the order injected.
+    static const std::vector<KeyboardEvent>& KeyboardEvents();
+};
+
+// The phone's on-screen keyboard. Headless nothing shows: the field being edited opens and
+// closes it, and both are recorded.
+class TouchScreenKeyboard {
+public:
+    static void Open();
+    static void Close();
+    static bool visible();
+    // Times opened since the engine started.
+    static int OpenCount();
 };
 
 // Injection: events take effect in the input phase of the next frame.
@@ -58,6 +81,10 @@ public:
     static void Tap(Vector2 position, int finger = 0);
     // Begin at `from`, `frames` moves to `to`, then end; spread over the following frames.
     static void Drag(Vector2 from, Vector2 to, int frames, int finger = 0);
+    // The on-screen keyboard: text typed or pasted, then done or cancel.
+    static void TypeText(std::string_view utf8);
+    static void KeyboardDone();
+    static void KeyboardCancel();
     static size_t PendingEvents();
 };
 

@@ -4,7 +4,30 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <memory>
+
 namespace engine {
+namespace {
+
+std::unique_ptr<Material>& DefaultMaterial() {
+    static std::unique_ptr<Material> material;
+    return material;
+}
+
+} // namespace
+
+Ref<Material> Graphic::material() const { return material_ ? material_ : defaultGraphicMaterial(); }
+
+Ref<Material> Graphic::defaultGraphicMaterial() {
+    std::unique_ptr<Material>& material = DefaultMaterial();
+    if (!material) {
+        material = std::make_unique<Material>(Shader::Load("UI/Default"));
+        material->SetName("Default UI Material");
+    }
+    return Ref<Material>(material.get());
+}
+
+void Graphic::ResetDefaultMaterial() { DefaultMaterial().reset(); }
 
 Ref<RectTransform> Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 

@@ -3,6 +3,7 @@
 // and the rect are what tests and dumps read.
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -15,6 +16,16 @@ public:
     bool raycastTarget = true;
 
     Ref<RectTransform> rectTransform() const;
+    // The material it renders with: the shared default unless replaced. Not copied: every
+    // graphic that holds one material shows its values.
+    Ref<Material> material() const;
+    // None goes back to the default.
+    void SetMaterial(const Ref<Material>& material) { material_ = material; }
+    bool HasOwnMaterial() const { return static_cast<bool>(material_); }
+    // Shared by every graphic without a material of its own; made on first use.
+    static Ref<Material> defaultGraphicMaterial();
+    // Engine restart: the default goes with the shaders.
+    static void ResetDefaultMaterial();
     // The nearest enabled canvas above; none outside a canvas.
     Ref<Canvas> canvas() const;
 
@@ -31,6 +42,7 @@ public:
 
 private:
     Color tint_ = Color::white;
+    Ref<Material> material_;
 };
 
 } // namespace engine

@@ -54,6 +54,7 @@ std::string AssetName(const Asset* asset) { return asset ? Quoted(asset->Name())
 std::string GraphicColours(const Graphic& g) {
     std::string out = Hex(g.color);
     if (g.tint() != Color::white) out += " tint " + Hex(g.tint());
+    if (g.HasOwnMaterial()) out += ", material " + AssetName(g.material().Get());
     return out;
 }
 

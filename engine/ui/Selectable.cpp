@@ -104,6 +104,10 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     Ref<Selectable> self(this);
     std::erase_if(Registry(), [&](const Ref<Selectable>& s) { return !s || s == self; });
+    InstantClearState();
+}
+
+void Selectable::InstantClearState() {
     pointerInside_ = pointerDown_ = hasSelection_ = false;
     Transition(SelectionState::Normal, true);
 }

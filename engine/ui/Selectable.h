@@ -42,6 +42,8 @@ public:
     // It and every canvas group above it are interactable.
     bool IsInteractable() const;
     SelectionState CurrentSelectionState() const;
+    // Forgets the pointer and the selection and shows the normal look at once.
+    void InstantClearState();
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

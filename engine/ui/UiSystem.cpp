@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -36,6 +37,7 @@ void InstallUi() {
         Selectable::ResetAll();
         Gui::Reset();
         Font::ResetAll();
+        Graphic::ResetDefaultMaterial();
     });
 }
 

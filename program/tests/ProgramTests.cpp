@@ -116,6 +116,45 @@ TEST(InputScript, RefusesNumbersOutOfRangeWithTheirLine) {
     EXPECT_EQ(script->Events()[0].key, engine::KeyCode::F12);
 }
 
+TEST(InputScript, TypedTextIsQuotedWithEscapesAndTheKeyboardClosesByName) {
+    std::string error;
+    auto script = InputScript::Parse("0.5 type \"Kim # \\\"Ace\\\" \\\\ \\xFF\\xfe\\n\\t\\r\" # a comment\n"
+                                     "0.6 type \"\"\n1 keyboard done\n2 keyboard cancel\n",
+                                     error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Events().size(), 4u);
+    EXPECT_EQ(script->Events()[0].command, "type");
+    EXPECT_EQ(script->Events()[0].text, "Kim # \"Ace\" \\ \xFF\xFE\n\t\r");
+    EXPECT_EQ(script->Events()[1].text, "");
+    EXPECT_EQ(script->Events()[2].command, "keyboard done");
+    EXPECT_EQ(script->Events()[3].command, "keyboard cancel");
+
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1 type Kim", "type takes a quoted text"},
+        {"1 type", "type takes a quoted text"},
+        {"1 type x \"Kim\"", "type takes a quoted text"},
+        {"1 type \"Kim", "no closing quote"},
+        {"1 type \"Kim\\\"", "no closing quote"},
+        {"1 type \"Kim\" Lee", "nothing may follow the closing quote"},
+        {"1 type \"\\q\"", "unknown escape '\\q'"},
+        {"1 type \"\\xF\"", "\\x takes two hexadecimal digits"},
+        {"1 type \"\\xZZ\"", "\\x takes two hexadecimal digits"},
+        {"1 keyboard", "keyboard takes done or cancel"},
+        {"1 keyboard close", "keyboard takes done or cancel"},
+        {"1 keyboard done now", "keyboard takes done or cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(InputScript::Parse(std::string("0 tap 1 1\n") + c.line, error));
+        EXPECT_EQ(error.rfind("input script line 2: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+}
+
 class InputScriptRun : public testing_support::EngineFixture {
 protected:
     // Frame by frame as the program runs it: "<phase>@<x>" of the first touch, or "-".
@@ -157,6 +196,25 @@ TEST_F(InputScriptRun, DragsMoveOneStepPerFrameAsTheyPlay) {
     Play(*script, 3, mostPending);
     EXPECT_LE(mostPending, 3000u);
     EXPECT_FALSE(script->Done());
+}
+
+TEST_F(InputScriptRun, TypedTextAndTheKeyboardEventsArriveInTheirFrame) {
+    std::string error;
+    auto script = InputScript::Parse("0 type \"a\\xFFb\"\n0 keyboard done\n0.05 keyboard cancel\n", error);
+    ASSERT_TRUE(script) << error;
+    using engine::KeyboardEventKind;
+    std::vector<std::vector<std::pair<KeyboardEventKind, std::string>>> frames;
+    for (int i = 0; i < 6; ++i) {
+        script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
+        engine::Engine::Frame();
+        frames.emplace_back();
+        for (const engine::KeyboardEvent& e : engine::Input::KeyboardEvents()) frames.back().emplace_back(e.kind, e.text);
+    }
+    using Seen = std::vector<std::pair<KeyboardEventKind, std::string>>;
+    EXPECT_EQ(frames[0], (Seen{{KeyboardEventKind::Text, "a\xFF" "b"}, {KeyboardEventKind::Done, ""}}));
+    EXPECT_TRUE(frames[1].empty() && frames[2].empty()) << "each frame has its own events";
+    EXPECT_EQ(frames[3], (Seen{{KeyboardEventKind::Cancel, ""}}));
+    EXPECT_TRUE(script->Done());
 }
 
 // Two runs of the program, each a fresh process on a fresh data folder.
