@@ -162,6 +162,7 @@ int PlayerBase::Status::GetPitcherPower(Bit32Flag flag) {
 
 void PlayerBase::Status::RefreshStatus(Bit32Flag flag) {
     adjustFlag = flag;
+    tablesAt = TableManager::Generation();
     const std::array<int, 10> stats = StatsOf(flag);
     auto power = [&stats](PlayerStat first, PlayerStat last) {
         int sum = 0;

@@ -17,6 +17,7 @@
 #include "tables/PlayerBallStatTBL.h"
 #include "tables/PlayerBaseRecordTBL.h"
 #include "tables/PlayerPositionTBL.h"
+#include "tables/TableManager.h"
 #include "tables/PlayerStatTBL.h"
 #include "tables/PlayerTBL.h"
 
@@ -64,7 +65,8 @@ public:
         // (each as GetStat reads it).
         std::array<int, 10> StatsOf(Bit32Flag flag) const;
 
-        // Cached; recomputed when stale or read with another mask than the last.
+        // Cached; recomputed when stale, read with another mask than the last, or after the
+        // tables (the card's row, the weights, the stat limits) were loaded again.
         int GetBatterOverall(Bit32Flag flag);
         int GetPitcherOverall(Bit32Flag flag);
         int GetBatterPower(Bit32Flag flag);
@@ -110,7 +112,9 @@ public:
             std::array<std::array<int, 6>, 5> pitches{};
         };
 
-        bool NeedsRefresh(Bit32Flag flag) const { return isUpdate || !adjustFlag.Equals(flag); }
+        bool NeedsRefresh(Bit32Flag flag) const {
+            return isUpdate || !adjustFlag.Equals(flag) || tablesAt != TableManager::Generation();
+        }
         int OverallOf(const std::array<int, 10>& stats) const;
         // The sums of the mask, summed again only when a layer changed since.
         const Sums& SumsOf(Bit32Flag flag) const;
@@ -120,6 +124,8 @@ public:
         // Two masks are read in turn: the stat mask and the overall mask.
         mutable std::array<Sums, 2> sums;
         mutable size_t nextSums = 0;
+        // The tables' generation the cached overall and power were worked out at.
+        uint64_t tablesAt = 0;
     };
 
     // Level and rank; plain stores.

@@ -22,6 +22,7 @@ bool TableManager::Add(ITable* table, std::function<bool()> load) {
 }
 
 bool TableManager::Initialize() {
+    ++generation;
     failed.clear();
     for (size_t i = 0; i < lstTable.size(); ++i) {
         ITable* table = lstTable[i];
@@ -46,6 +47,7 @@ bool TableManager::Initialize() {
 }
 
 void TableManager::Destroy() {
+    ++generation;
     for (ITable*& table : lstTable) {
         if (table) table->Destroy();
         table = nullptr;

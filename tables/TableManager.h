@@ -4,6 +4,7 @@
 #include "tables/ITable.h"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     const std::vector<ITable*>& Tables() const { return lstTable; }
     // Tables that failed during the last Initialize, in order.
     const std::vector<ITable*>& Failed() const { return failed; }
+    // Counts the loads and drops of the tables, so values worked out from their rows can tell
+    // when to work them out again.
+    static uint64_t Generation() { return generation; }
 
 private:
     TableManager() = default;
@@ -50,6 +54,7 @@ private:
     // The load of each registered table, at the table's position.
     std::vector<std::function<bool()>> loads;
     std::vector<ITable*> failed;
+    static inline uint64_t generation = 0;
 };
 
 // The groups of tables, each registered in its load order.

@@ -9,6 +9,7 @@
 #include "tables/PlayerBaseRecordTBL.h"
 #include "tables/PlayerConditionTBL.h"
 #include "tables/PlayerDefineOverallValueTBL.h"
+#include "tables/TableManager.h"
 #include "tables/PlayerPartsTBL.h"
 #include "tables/PlayerPositionTBL.h"
 #include "tables/PlayerReportBatterTBL.h"
@@ -353,6 +354,27 @@ TEST_F(PlayerCardTest, AddingALayerAgainChangesOnlyWhatItSets) {
         EXPECT_EQ(played->playerStatus->statusFlag(), fresh->playerStatus->statusFlag());
         EXPECT_EQ(played->playerStatus->overallFlag(), fresh->playerStatus->overallFlag());
     }
+}
+
+// The overall kept on a card is worked out again after the tables load again: a card whose
+// layers did not change reads the new weights.
+TEST_F(PlayerCardTest, TheKeptOverallFollowsATableReload) {
+    auto card = Card(kCatcher);
+    ASSERT_TRUE(card);
+    const int before = card->overall();
+    // Every position weighs contact alone.
+    std::string weights;
+    for (int position = 0; position < 20; ++position) weights += std::to_string(position) + ",1,0,0,0,0\n";
+    PutTable("PlayerDefineOverallValue", weights);
+    TableManager& tables = TableManager::Inst();
+    tables.Destroy();
+    ASSERT_TRUE(tables.Register(&PlayerDefineOverallValueTBL::Inst()));
+    tables.Initialize();
+    ASSERT_TRUE(tables.Failed().empty());
+    const int contact = card->GetStat(PlayerStat::B_Contact);
+    EXPECT_NE(before, contact);
+    EXPECT_EQ(card->overall(), contact);
+    tables.Destroy();
 }
 
 TEST_F(PlayerCardTest, PitchSlotsOfThePitchRow) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -335,8 +334,6 @@ TEST_F(ScrollViewTest, AThousandFingersInAFrameAreAllServed) {
     EXPECT_EQ(Events().size(), 3000u);  // an up and a click each
     Engine::Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
-}
-    EXPECT_LT(large / small, 8.0) << small << " s for 500, " << large << " s for 2000";
 }
 
 TEST_F(ScrollViewTest, HandlerDestroyingTheViewMidDragEndsTheDrag) {
