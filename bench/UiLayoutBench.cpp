@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,8 @@ void BM_RecyclingListFling10000Rows(benchmark::State& state) {
 BENCHMARK(BM_RecyclingListFling10000Rows)->MinTime(1.0);
 
 } // namespace scroll_bench
+namespace scroll_bench {
+
 // n fingers begin, move and end over one button, a frame each: the event pass stays linear in
 // the fingers (a thousand in a frame cost about what they do one by one).
 void BM_FingersInAFrame(benchmark::State& state) {
@@ -410,7 +413,8 @@ void BM_FingersInAFrame(benchmark::State& state) {
     state.SetLabel("linear in the fingers (BigO reads N)");
     Stop();
 }
-BENCHMARK(BM_FingersInAFrame)->RangeMultiplier(4)->Range(125, 2000)->Complexity()->Unit(benchmark::kMicrosecond);
+} // namespace scroll_bench
+BENCHMARK(scroll_bench::BM_FingersInAFrame)->RangeMultiplier(4)->Range(125, 2000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 // ---- end of scroll views --------------------------------------------------------------------
 
