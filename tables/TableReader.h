@@ -90,7 +90,7 @@ public:
 
 private:
     friend class TableRow;
-    // Reads the asset's bytes in place: they stay with the asset, which no table load drops.
+    // Reads the asset's bytes in place until Close, which unloads a mounted file's text.
     bool Adopt(engine::Ref<engine::TextAsset> asset, std::string source);
     // The next line as a view; false with no reader, at the end, or when the line is empty.
     bool NextLine(std::string_view& line);
