@@ -54,8 +54,8 @@ public:
     }
     // "True" or "False" in any letter case.
     bool Bool(int column, std::source_location site = std::source_location::current()) const;
-    // The cell as it stands, valid until the reader's next row.
-    const std::string& Text(int column, std::source_location site = std::source_location::current()) const;
+    // The cell as it stands, a string of its own (taken over by the field it is assigned to).
+    std::string Text(int column, std::source_location site = std::source_location::current()) const;
 
     // The member's name exactly as spelled, or its number.
     template <engine::NamedEnum E>
@@ -97,8 +97,7 @@ private:
     const TableReader* reader_ = nullptr;
     std::string ownSource_;
     int line_;
-    // The cells; over the strings below when the row was made from strings.
+    // The cells; over the caller's strings when the row was made from strings.
     std::vector<std::string_view> ownCells_;
     std::span<const std::string_view> cells_;
-    const std::vector<std::string>* strings_ = nullptr;
 };
