@@ -223,5 +223,7 @@ bool TableReader::ReadVersion(int& version) {
 
 void TableReader::Close() {
     sr_.reset();
+    // A table file is read once a load: its text is not kept after the rows are built.
+    if (ms_) engine::Resources::UnloadAsset(ms_);
     ms_ = nullptr;
 }

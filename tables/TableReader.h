@@ -89,8 +89,7 @@ public:
     int lineNumber() const { return lineNumber_; }
 
 private:
-    friend class TableRow;
-    // Reads the asset's bytes in place: they stay with the asset, which no table load drops.
+    // Reads the asset's bytes in place until Close, which unloads a mounted file's text.
     bool Adopt(engine::Ref<engine::TextAsset> asset, std::string source);
     // The next line as a view; false with no reader, at the end, or when the line is empty.
     bool NextLine(std::string_view& line);
@@ -101,6 +100,4 @@ private:
     std::unique_ptr<TextReader> sr_;
     std::string source_;
     int lineNumber_ = 0;
-    // The text cells the rows copied out of their views, one slot per column.
-    mutable std::vector<std::string> texts_;
 };

@@ -7,12 +7,10 @@ TableRow::TableRow(const TableReader& reader, const std::vector<std::string_view
     : reader_(&reader), line_(reader.lineNumber()), cells_(cells) {}
 
 TableRow::TableRow(const TableReader& reader, const std::vector<std::string>& cells)
-    : reader_(&reader), line_(reader.lineNumber()), ownCells_(cells.begin(), cells.end()), cells_(ownCells_),
-      strings_(&cells) {}
+    : reader_(&reader), line_(reader.lineNumber()), ownCells_(cells.begin(), cells.end()), cells_(ownCells_) {}
 
 TableRow::TableRow(std::string source, int line, const std::vector<std::string>& cells)
-    : ownSource_(std::move(source)), line_(line), ownCells_(cells.begin(), cells.end()), cells_(ownCells_),
-      strings_(&cells) {}
+    : ownSource_(std::move(source)), line_(line), ownCells_(cells.begin(), cells.end()), cells_(ownCells_) {}
 
 const std::string& TableRow::source() const { return reader_ ? reader_->source() : ownSource_; }
 
@@ -58,16 +56,7 @@ template int32_t TableRow::Number(int, bool (*)(std::string_view, int32_t&), int
 template float TableRow::Number(int, bool (*)(std::string_view, float&), float (*)(std::string_view),
                                 const std::source_location&) const;
 
-const std::string& TableRow::Text(int column, std::source_location site) const {
-    const std::string_view cell = Cell(column, site);
-    if (strings_) return (*strings_)[static_cast<size_t>(column)];
-    // A view row always has its reader, whose slots are reused from row to row.
-    std::vector<std::string>& texts = reader_->texts_;
-    if (texts.size() < cells_.size()) texts.resize(cells_.size());
-    std::string& text = texts[static_cast<size_t>(column)];
-    text.assign(cell);
-    return text;
-}
+std::string TableRow::Text(int column, std::source_location site) const { return std::string(Cell(column, site)); }
 
 void TableRow::Fail(const std::string& reason, std::source_location site) const {
     throw TableException(engine::Format("[TBL] {0} line {1}: {2}", source(), line_, reason), site);

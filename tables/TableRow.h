@@ -39,7 +39,7 @@ public:
     // format error, out of range an overflow error.
     int32_t Int(int column, std::source_location site = std::source_location::current()) const {
         int32_t value;
-        if (static_cast<size_t>(column) < cells_.size() && engine::TryParseInt32(cells_[static_cast<size_t>(column)], value))
+        if (static_cast<size_t>(column) < cells_.size() && ShortDigits(cells_[static_cast<size_t>(column)], value))
             return value;
         return Number(column, engine::TryParseInt32, &engine::ParseInt32, site);
     }
@@ -54,8 +54,8 @@ public:
     }
     // "True" or "False" in any letter case.
     bool Bool(int column, std::source_location site = std::source_location::current()) const;
-    // The cell as it stands, valid until the reader's next row.
-    const std::string& Text(int column, std::source_location site = std::source_location::current()) const;
+    // The cell as it stands, a string of its own (taken over by the field it is assigned to).
+    std::string Text(int column, std::source_location site = std::source_location::current()) const;
 
     // The member's name exactly as spelled, or its number.
     template <engine::NamedEnum E>
@@ -69,6 +69,19 @@ public:
     [[noreturn]] void Fail(const std::string& reason, std::source_location site = std::source_location::current()) const;
 
 private:
+    // One to nine digits and nothing else, which cannot overflow: most cells, read here inline.
+    // False for any other text, which the full parse then reads.
+    static bool ShortDigits(std::string_view cell, int32_t& value) {
+        if (cell.empty() || cell.size() > 9) return false;
+        int32_t result = 0;
+        for (const char c : cell) {
+            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+            if (digit > 9) return false;
+            result = result * 10 + static_cast<int32_t>(digit);
+        }
+        value = result;
+        return true;
+    }
     // The cell, or the failure of a column past the row's end.
     std::string_view Cell(int column, const std::source_location& site) const;
     [[noreturn]] void Fail(int column, const std::string& reason, const std::source_location& site) const;
@@ -84,8 +97,7 @@ private:
     const TableReader* reader_ = nullptr;
     std::string ownSource_;
     int line_;
-    // The cells; over the strings below when the row was made from strings.
+    // The cells; over the caller's strings when the row was made from strings.
     std::vector<std::string_view> ownCells_;
     std::span<const std::string_view> cells_;
-    const std::vector<std::string>* strings_ = nullptr;
 };

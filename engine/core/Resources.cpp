@@ -6,13 +6,14 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 struct Entry {
     std::unique_ptr<Asset> asset;
-    std::string diskFile; // a mounted file, read on first use
+    std::string diskFile; // a mounted file, read on first use (and again after an unload)
     // Assets converted from the text, by type; null where the conversion failed.
     std::map<std::type_index, std::unique_ptr<Asset>> converted;
 };
@@ -20,6 +21,8 @@ struct Entry {
 struct ResourcesState {
     // Ordered by path, as LoadAll returns them.
     std::map<std::string, Entry> entries;
+    // The mounted files read and kept, by their text.
+    std::unordered_map<const Asset*, std::string> readFiles;
     std::vector<std::unique_ptr<Asset>> keptAlive;
     int unloadUnusedCount = 0;
     Resources::ReferenceResolver resolver;
@@ -53,7 +56,7 @@ Asset* Materialize(const std::string& path, Entry& entry, bool readFiles) {
     try {
         std::string name = std::filesystem::path(entry.diskFile).stem().string();
         entry.asset = std::make_unique<TextAsset>(name, Fs::ReadAllBytes(entry.diskFile));
-        entry.diskFile.clear();
+        State().readFiles.emplace(entry.asset.get(), path);
     } catch (const IoException& e) {
         Log::Error("Resources: could not read '" + path + "': " + e.Message());
     }
@@ -124,6 +127,7 @@ bool Resources::Mount(const std::string& diskFolder, const std::string& prefix) 
     auto& entries = State().entries;
     for (auto& [path, file] : mounted) {
         Entry& entry = entries[path];
+        State().readFiles.erase(entry.asset.get());
         entry.asset.reset();
         entry.converted.clear();
         entry.diskFile = file;
@@ -138,12 +142,21 @@ Ref<Asset> Resources::Register(const std::string& path, std::unique_ptr<Asset> a
     }
     Entry& entry = State().entries[path];
     entry.diskFile.clear();
+    State().readFiles.erase(entry.asset.get());
     entry.asset = std::move(asset);
     entry.converted.clear();
     return Ref<Asset>(entry.asset.get());
 }
 
 bool Resources::Exists(const std::string& path) { return State().entries.count(path) > 0; }
+
+void Resources::UnloadAsset(const Ref<Asset>& asset) {
+    ResourcesState& state = State();
+    auto read = state.readFiles.find(asset.Get());
+    if (read == state.readFiles.end()) return;
+    state.entries[read->second].asset.reset();
+    state.readFiles.erase(read);
+}
 
 AsyncOpPtr Resources::UnloadUnused() {
     ++State().unloadUnusedCount;
@@ -168,6 +181,7 @@ Ref<Asset> Resources::ResolveReference(const std::string& name) {
 void Resources::Reset() {
     ResourcesState& state = State();
     state.entries.clear();
+    state.readFiles.clear();
     state.keptAlive.clear();
     state.unloadUnusedCount = 0;
 }

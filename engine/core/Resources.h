@@ -67,6 +67,9 @@ public:
     }
     static bool Exists(const std::string& path);
 
+    // Drops the text of a mounted file that a load read: its handles read none and the next
+    // load reads the file again. Any other asset (registered, from a bundle, none) stays.
+    static void UnloadAsset(const Ref<Asset>& asset);
     // Headless nothing is released; the call is counted. Done next frame.
     static AsyncOpPtr UnloadUnused();
     static int UnloadUnusedCount();

@@ -67,6 +67,38 @@ TEST_F(OrderedMapTest, CopiesAreIndependent) {
     EXPECT_TRUE(moved.Erase("first"));
 }
 
+// Tables hand out pointers to their entries, and a table loaded aside is moved into place.
+TEST(OrderedMapStorageTest, EntriesStayPutThroughGrowthMovesAndErasure) {
+    auto text = [](int i) { return std::string(static_cast<size_t>(20 + i % 7), static_cast<char>('a' + i % 26)); };
+    OrderedMap<int, std::string> map;
+    for (int i = 0; i < 1000; ++i) map.Add(i, text(i));
+    std::vector<const std::string*> at;
+    for (int i = 0; i < 1000; ++i) at.push_back(map.Find(i));
+
+    OrderedMap<int, std::string> moved = std::move(map);
+    for (int i = 0; i < 1000; i += 2) EXPECT_TRUE(moved.Erase(i));
+    for (int i = 1000; i < 1500; ++i) moved.Add(i, std::to_string(i)); // into the erased entries' room
+    std::vector<int> keys;
+    for (const auto& [key, value] : moved) keys.push_back(key);
+    ASSERT_EQ(keys.size(), 1000u);
+    for (size_t n = 0; n < 500; ++n) EXPECT_EQ(keys[n], static_cast<int>(2 * n + 1));
+    for (size_t n = 500; n < 1000; ++n) EXPECT_EQ(keys[n], static_cast<int>(n + 500));
+    for (int i = 1; i < 1000; i += 2) {
+        EXPECT_EQ(moved.Find(i), at[static_cast<size_t>(i)]);
+        EXPECT_EQ(*moved.Find(i), text(i));
+    }
+
+    map.Add(7, "seven"); // the moved-from map starts over
+    EXPECT_EQ(map.Size(), 1u);
+    EXPECT_EQ(*map.Find(7), "seven");
+    auto copy = std::make_unique<OrderedMap<int, std::string>>(moved);
+    moved = OrderedMap<int, std::string>();
+    EXPECT_TRUE(moved.Empty());
+    EXPECT_EQ(copy->Size(), 1000u);
+    EXPECT_EQ(*copy->Find(999), text(999));
+    EXPECT_EQ(*copy->Find(1499), "1499");
+}
+
 TEST(CollectionsTest, CheckedAccess) {
     std::vector<int> list = {1, 2, 3};
     EXPECT_EQ(engine::At(list, 2), 3);

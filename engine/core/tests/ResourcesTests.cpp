@@ -117,6 +117,31 @@ TEST_F(ResourcesTest, MountedFileIsReadOnFirstLoad) {
     EXPECT_EQ(Resources::Load<TextAsset>("note")->Text(), "after");
 }
 
+TEST_F(ResourcesTest, UnloadingAReadFileDropsItsTextUntilTheNextLoad) {
+    Write("note.txt", "before");
+    Write("kept.txt", "disk");
+    Resources::Mount(disk.Path(), "");
+    Resources::Register("code", std::make_unique<TextAsset>("code", "made"));
+    Ref<TextAsset> note = Resources::Load<TextAsset>("note");
+    ASSERT_TRUE(note);
+    Write("note.txt", "after");
+    Resources::UnloadAsset(note);
+    EXPECT_FALSE(note);
+    EXPECT_EQ(Resources::Load<TextAsset>("note")->Text(), "after");
+
+    // A registered asset cannot be read again, so it stays; a second unload does nothing.
+    Ref<TextAsset> code = Resources::Load<TextAsset>("code");
+    Resources::UnloadAsset(code);
+    Resources::UnloadAsset(note);
+    Resources::UnloadAsset(Ref<Asset>());
+    EXPECT_EQ(Resources::Load<TextAsset>("code")->Text(), "made");
+    // A registration over a read file is not unloaded through the file's old handle.
+    Ref<TextAsset> kept = Resources::Load<TextAsset>("kept");
+    Resources::Register("kept", std::make_unique<TextAsset>("kept", "new"));
+    Resources::UnloadAsset(kept);
+    EXPECT_EQ(Resources::Load<TextAsset>("kept")->Text(), "new");
+}
+
 TEST_F(ResourcesTest, UnreadableMountedFileLoadsNoneWithAnError) {
     Write("gone.txt", "x");
     Resources::Mount(disk.Path(), "");
