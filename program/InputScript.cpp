@@ -58,13 +58,6 @@ std::string WithoutComment(const std::string& line) {
     return line;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The quoted text that starts at `open` and ends the line; else the reason.
 bool QuotedText(const std::string& line, size_t open, std::string& text, std::string& why) {
     size_t i = open + 1;
@@ -80,8 +73,8 @@ bool QuotedText(const std::string& line, size_t open, std::string& text, std::st
         case 'r': text += '\r'; break;
         case 't': text += '\t'; break;
         case 'x': {
-            const int high = i + 2 < line.size() ? HexDigit(line[i + 1]) : -1;
-            const int low = high >= 0 ? HexDigit(line[i + 2]) : -1;
+            const int high = i + 2 < line.size() ? engine::HexValue(line[i + 1]) : -1;
+            const int low = high >= 0 ? engine::HexValue(line[i + 2]) : -1;
             if (low < 0) {
                 why = "\\x takes two hexadecimal digits";
                 return false;

@@ -72,14 +72,9 @@ private:
     // One to nine digits and nothing else, which cannot overflow: most cells, read here inline.
     // False for any other text, which the full parse then reads.
     static bool ShortDigits(std::string_view cell, int32_t& value) {
-        if (cell.empty() || cell.size() > 9) return false;
-        int32_t result = 0;
-        for (const char c : cell) {
-            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
-            if (digit > 9) return false;
-            result = result * 10 + static_cast<int32_t>(digit);
-        }
-        value = result;
+        uint64_t magnitude = 0;
+        if (cell.empty() || cell.size() > 9 || !engine::TakeDigits(cell, magnitude)) return false;
+        value = static_cast<int32_t>(magnitude);
         return true;
     }
     // The cell, or the failure of a column past the row's end.

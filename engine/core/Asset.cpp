@@ -12,18 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Exactly `count` finite numbers.
-std::optional<std::vector<float>> Numbers(const Json& value, size_t count) {
-    if (!value.is_array() || value.size() != count) return std::nullopt;
-    std::vector<float> numbers;
-    for (const Json& v : value) {
-        auto number = JsonFloat(v);
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
-    }
-    return numbers;
-}
-
 std::optional<Json> ParseObject(const std::string& text) {
     Json file = Json::parse(text, nullptr, false);
     if (file.is_discarded() || !file.is_object()) return std::nullopt;
@@ -55,7 +43,7 @@ struct SpriteFields {
 bool ReadSpriteFields(const Json& file, const Texture2D& texture, bool rectRequired, SpriteFields& out,
                       std::string& why) {
     if (auto rect = file.find("rect"); rect != file.end() || rectRequired) {
-        auto n = rect == file.end() ? std::nullopt : Numbers(*rect, 4);
+        auto n = rect == file.end() ? std::nullopt : JsonFloats(*rect, 4, 4);
         if (!n) {
             why = "\"rect\" is not 4 numbers";
             return false;
@@ -70,7 +58,7 @@ bool ReadSpriteFields(const Json& file, const Texture2D& texture, bool rectRequi
         return false;
     }
     if (auto pivot = file.find("pivot"); pivot != file.end()) {
-        auto n = Numbers(*pivot, 2);
+        auto n = JsonFloats(*pivot, 2, 2);
         if (!n) {
             why = "\"pivot\" is not 2 numbers";
             return false;
@@ -78,7 +66,7 @@ bool ReadSpriteFields(const Json& file, const Texture2D& texture, bool rectRequi
         out.pivot = Vector2((*n)[0], (*n)[1]);
     }
     if (auto border = file.find("border"); border != file.end()) {
-        auto n = Numbers(*border, 4);
+        auto n = JsonFloats(*border, 4, 4);
         const auto& b = n ? *n : std::vector<float>();
         if (!n || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > r.width || b[1] + b[3] > r.height) {
             why = "\"border\" is not 4 numbers of at least 0 that fit the rect";

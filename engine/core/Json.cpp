@@ -32,6 +32,18 @@ std::optional<float> JsonFloat(const nlohmann::json& value) {
     return static_cast<float>(v);
 }
 
+std::optional<std::vector<float>> JsonFloats(const nlohmann::json& value, size_t minCount, size_t maxCount) {
+    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return std::nullopt;
+    std::vector<float> numbers;
+    numbers.reserve(value.size());
+    for (const nlohmann::json& v : value) {
+        auto number = JsonFloat(v);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 std::optional<int64_t> JsonInteger(const nlohmann::json& value, int64_t min, int64_t max) {
     if (value.is_number_unsigned()) {
         const uint64_t v = value.get<uint64_t>();

@@ -71,6 +71,8 @@ private:
 
 // A number that a float holds as a finite value.
 std::optional<float> JsonFloat(const nlohmann::json& value);
+// A list of minCount to maxCount numbers, each a finite float; none for anything else.
+std::optional<std::vector<float>> JsonFloats(const nlohmann::json& value, size_t minCount, size_t maxCount);
 // An integer in [min, max], stored signed or unsigned; a fraction is none.
 std::optional<int64_t> JsonInteger(const nlohmann::json& value, int64_t min, int64_t max);
 // An integer an int holds.

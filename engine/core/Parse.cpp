@@ -36,16 +36,6 @@ bool TakeSign(std::string_view& text) {
     return negative;
 }
 
-// The digits appended to magnitude, unchecked for overflow; false at the first other character.
-bool TakeDigits(std::string_view digits, uint64_t& magnitude) {
-    for (const char c : digits) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
-        if (digit > 9) return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    return true;
-}
-
 template <class T>
 ParseResult ParseInteger(std::string_view text, T& value) {
     // The common cell: digits alone, few enough that the type cannot overflow.

@@ -28,4 +28,15 @@ bool TryParseFloat(std::string_view text, float& value);
 bool TryParseDouble(std::string_view text, double& value);
 bool TryParseBool(std::string_view text, bool& value);
 
+// The digits appended to magnitude, unchecked for overflow; false at the first other character.
+// Inline, for readers whose cells are mostly short digit runs.
+inline bool TakeDigits(std::string_view digits, uint64_t& magnitude) {
+    for (const char c : digits) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    return true;
+}
+
 } // namespace engine

@@ -33,19 +33,8 @@ void Store(Map& map, std::string_view name, T value) {
 
 const Vector4 kIdentityTransform(1, 1, 0, 0);
 
-std::optional<std::vector<float>> Numbers(const Json& value, size_t minCount, size_t maxCount) {
-    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return std::nullopt;
-    std::vector<float> numbers;
-    for (const Json& v : value) {
-        auto number = JsonFloat(v);
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
-    }
-    return numbers;
-}
-
 std::optional<Color> ReadColor(const Json& value) {
-    auto n = Numbers(value, 3, 4);
+    auto n = JsonFloats(value, 3, 4);
     if (!n) return std::nullopt;
     return Color((*n)[0], (*n)[1], (*n)[2], n->size() == 4 ? (*n)[3] : 1.0f);
 }
@@ -151,7 +140,7 @@ std::unique_ptr<Material> Material::FromJson(const std::string& text, const std:
         }))
         return fail("\"colors\" is not an object of colours (3 or 4 numbers)");
     if (!ReadBlock(file, "vectors", [&](const std::string& key, const Json& value) {
-            auto n = Numbers(value, 4, 4);
+            auto n = JsonFloats(value, 4, 4);
             if (n) material->SetVector(key, Vector4((*n)[0], (*n)[1], (*n)[2], (*n)[3]));
             return n.has_value();
         }))

@@ -19,7 +19,7 @@ float HorizontalScrollSnap::PagePosition(int page) const {
     float first = 0;
     RectTransform* content = Content();
     ScrollRect* view = View();
-    RectTransform* viewRect = view ? (view->viewport ? view->viewport.Get() : ui_detail::RectOf(view->Owner())) : nullptr;
+    RectTransform* viewRect = view ? view->ViewRect() : nullptr;
     if (content && viewRect && ui_detail::RectOf(content->Owner()->ParentRaw()) == viewRect) {
         // Directly in the view: from the anchors, so that a page's position does not wander
         // with the content's.

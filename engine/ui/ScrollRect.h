@@ -46,6 +46,8 @@ public:
     void SetVelocity(Vector2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = Vector2::zero; }
     bool IsDragging() const { return dragging_; }
+    // The viewport, else the view's own rect.
+    RectTransform* ViewRect() const;
 
     // 0 = left or bottom, 1 = right or top. A content no larger than its view reads 0 or 1.
     Vector2 normalizedPosition() const { return Vector2(horizontalNormalizedPosition(), verticalNormalizedPosition()); }
@@ -83,7 +85,6 @@ protected:
     void UpdateBounds();
     // Fresh bounds without storing them.
     void ComputeBounds(Bounds& view, Bounds& content) const;
-    RectTransform* ViewRect() const;
     virtual void SetContentAnchoredPosition(Vector2 position);
     virtual void SetNormalizedPosition(float value, int axis);
     // The move that brings the content, moved by delta, back inside the view (0 when inside).

@@ -14,7 +14,7 @@ float VerticalScrollSnap::PagePosition(int page) const {
     ScrollRect* view = View();
     if (!content || !view || page < 0 || page >= PageCount()) return ContentCoordinate();
     RectTransform* child = ui_detail::RectOf(content->Owner()->ChildRaw(page));
-    RectTransform* viewRect = view->viewport ? view->viewport.Get() : ui_detail::RectOf(view->Owner());
+    RectTransform* viewRect = view->ViewRect();
     if (!child || !viewRect) return ContentCoordinate();
     Vector2 min, max;
     if (!ScrollRect::RectInView(*child, *viewRect, min, max)) return ContentCoordinate();

@@ -40,7 +40,7 @@ void WrapAroundList::LateUpdate() {
 void WrapAroundList::Wrap() {
     ScrollRect* view = View();
     RectTransform* content = view ? view->content.Get() : nullptr;
-    RectTransform* viewRect = view ? (view->viewport ? view->viewport.Get() : RectOf(view->Owner())) : nullptr;
+    RectTransform* viewRect = view ? view->ViewRect() : nullptr;
     if (!content || !viewRect) return;
     const float centre = axis_ == 0 ? viewRect->Rect().Center().x : viewRect->Rect().Center().y;
     const float half = rowLength_ * 0.5f;
