@@ -15,8 +15,13 @@ bool TeamRecorder::Initialize(Team& team, std::shared_ptr<BaseRecord> gsRecord) 
     teamTID = team.teamInfo ? team.teamInfo->teamTID : 0;
     record = std::move(gsRecord);
     holdCondition = 0;
+    const size_t count = team.batters.size() + team.pitchers.size();
     playerRecorders.clear();
-    playerRecorders.reserve(team.batters.size() + team.pitchers.size());
+    playerRecorders.reserve(count);
+    blocks.clear();
+    blocks.push_back(std::make_unique<PlayerRecorder[]>(count));
+    blockSize = count;
+    blockUsed = 0;
     for (const Team::PlayerArray* array : {&team.batters, &team.pitchers}) {
         for (const std::shared_ptr<Player>& player : *array) {
             if (player && !player->recorder) player->recorder = NewPlayerRecorder(*player, isUser);
@@ -26,10 +31,15 @@ bool TeamRecorder::Initialize(Team& team, std::shared_ptr<BaseRecord> gsRecord) 
 }
 
 PlayerRecorder* TeamRecorder::NewPlayerRecorder(Player& player, bool user) {
-    auto recorder = std::make_unique<PlayerRecorder>();
+    if (blockUsed == blockSize) {
+        blocks.push_back(std::make_unique<PlayerRecorder[]>(1));
+        blockSize = 1;
+        blockUsed = 0;
+    }
+    PlayerRecorder* recorder = &blocks.back()[blockUsed++];
     recorder->Initialize(this, player, user);
-    playerRecorders.push_back(std::move(recorder));
-    return playerRecorders.back().get();
+    playerRecorders.push_back(recorder);
+    return recorder;
 }
 
 void TeamRecorder::GameStart(Team& team) {
@@ -49,7 +59,7 @@ void TeamRecorder::GameEnd() {
 PlayerRecorder* TeamRecorder::GetPitcherByOrder(int order) const {
     for (const auto& recorder : playerRecorders) {
         const int own = recorder->pitcherRecord.order;
-        if (own != 0 && own == order) return recorder.get();
+        if (own != 0 && own == order) return recorder;
     }
     return nullptr;
 }
@@ -67,7 +77,7 @@ PlayerRecorder* TeamRecorder::GetLastPitcher(int& order) const {
         const int own = recorder->pitcherRecord.order;
         if (own > order) {
             order = own;
-            last = recorder.get();
+            last = recorder;
         }
     }
     return last;
@@ -75,7 +85,7 @@ PlayerRecorder* TeamRecorder::GetLastPitcher(int& order) const {
 
 PlayerRecorder* TeamRecorder::FindPlayerRecorder(int uniqueID) const {
     for (const auto& recorder : playerRecorders) {
-        if (recorder->cardUID == uniqueID) return recorder.get();
+        if (recorder->cardUID == uniqueID) return recorder;
     }
     return nullptr;
 }
@@ -91,7 +101,7 @@ int TeamRecorder::MaxBatterOrder(int lineup) const {
 PlayerRecorder* TeamRecorder::GetBatterByOrder(int lineup, int order) const {
     for (const auto& recorder : playerRecorders) {
         const BatterRecord& r = recorder->batterRecord;
-        if (r.isGamePlay() && r.lineup == lineup && r.order == order) return recorder.get();
+        if (r.isGamePlay() && r.lineup == lineup && r.order == order) return recorder;
     }
     return nullptr;
 }
@@ -147,8 +157,11 @@ void TeamRecorder::Destroy() {
     userID = 0;
     teamTID = 0;
     record.reset();
-    for (const auto& recorder : playerRecorders) recorder->Destroy();
+    for (PlayerRecorder* recorder : playerRecorders) recorder->Destroy();
     playerRecorders.clear();
+    blocks.clear();
+    blockSize = 0;
+    blockUsed = 0;
 }
 
 } // namespace Match

@@ -56,7 +56,16 @@ public:
     int32_t teamTID = 0;
     int32_t holdCondition = 0;
     std::shared_ptr<BaseRecord> record;
-    std::vector<std::unique_ptr<PlayerRecorder>> playerRecorders;
+    // The side's recorders in order; each lives in one of the blocks.
+    std::vector<PlayerRecorder*> playerRecorders;
+
+private:
+    // One block for the side as Initialize finds it, then one per recorder added later; a
+    // recorder never moves.
+    std::vector<std::unique_ptr<PlayerRecorder[]>> blocks;
+    // The last block's size and the recorders of it handed out, from its front.
+    size_t blockSize = 0;
+    size_t blockUsed = 0;
 };
 
 } // namespace Match

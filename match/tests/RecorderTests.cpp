@@ -4,6 +4,12 @@
 #include "match/live/GameSituation.h"
 #include "match/tests/RecordedGameFixture.h"
 
+#include "match/team/Player.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Match::GameRecorder;
@@ -40,6 +46,33 @@ protected:
         rec().ChangeScore();
     }
 };
+
+// Recorders added after the side's own (one at a time, past the side's block) leave every earlier
+// recorder where it was, still the player's and in order, and come after them.
+TEST_F(RecorderTest, RecordersAddedLaterLeaveTheEarlierOnesInPlace) {
+    Match::TeamRecorder& side = *rec().awayTeam;
+    std::vector<std::pair<const Match::Player*, const Match::PlayerRecorder*>> before;
+    for (const auto& player : away().batters)
+        if (player) before.emplace_back(player.get(), player->recorder);
+    ASSERT_GE(before.size(), 3u);
+    const std::vector<Match::PlayerRecorder*> listed = side.playerRecorders;
+    ASSERT_FALSE(listed.empty());
+
+    std::vector<PlayerPtr> extra;
+    for (int i = 0; i < 3; ++i) {
+        extra.push_back(std::make_shared<Match::Player>(before[static_cast<size_t>(i)].first->playerBase, false));
+        Match::PlayerRecorder* added = side.NewPlayerRecorder(*extra.back(), true);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added, side.playerRecorders.back());
+        EXPECT_EQ(added->cardTID, extra.back()->cardTID());
+    }
+    ASSERT_EQ(side.playerRecorders.size(), listed.size() + 3);
+    for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(side.playerRecorders[i], listed[i]) << i;
+    for (const auto& [player, recorder] : before) {
+        EXPECT_EQ(player->recorder, recorder);
+        EXPECT_EQ(recorder->cardTID, player->cardTID());
+    }
+}
 
 TEST_F(RecorderTest, PlateAppearanceRulesAndReports) {
     const PlayerPtr batter = away().batters[0];
@@ -232,8 +265,9 @@ TEST(TeamRecorderOrder, TheLastPitcherIsTheFirstRecorderOfTheHighestOrder) {
     for (const std::vector<int>& orders : cases) {
         SCOPED_TRACE(testing::PrintToString(orders));
         Match::TeamRecorder team;
+        std::deque<Match::PlayerRecorder> recorders;
         for (int order : orders) {
-            team.playerRecorders.push_back(std::make_unique<Match::PlayerRecorder>());
+            team.playerRecorders.push_back(&recorders.emplace_back());
             team.playerRecorders.back()->pitcherRecord.SetGamePlay(static_cast<uint8_t>(order));
         }
         int order = -1;

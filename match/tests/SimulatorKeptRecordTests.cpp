@@ -13,7 +13,7 @@ namespace {
 
 const Match::PlayerRecorder* RecorderOf(const Match::TeamRecorder& team, int32_t cardTID) {
     for (const auto& recorder : team.playerRecorders)
-        if (recorder->cardTID == cardTID) return recorder.get();
+        if (recorder->cardTID == cardTID) return recorder;
     return nullptr;
 }
 
