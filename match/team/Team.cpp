@@ -10,6 +10,10 @@
 #include "mechanism/hub/Instance.h"
 #include "model/PlayerBase.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace Match {
 
 namespace {
@@ -43,9 +47,14 @@ bool Team::Initialize(std::shared_ptr<TeamInfo> info) {
     batters.assign(TeamInfo::batterCount, nullptr);
     pitchers.assign(TeamInfo::pitcherCount, nullptr);
     if (teamInfo) {
+        // The side's players in one block, each made in place: every player's handle shares the
+        // block, so a player lives while any of the side's is held.
+        auto block = std::make_shared<std::vector<std::optional<Player>>>(teamInfo->players.size());
+        size_t next = 0;
         for (const auto& card : teamInfo->players) {
             if (!card) continue;
-            if (!LocatePosition(std::make_shared<Player>(card, false))) return false;
+            Player& player = (*block)[next++].emplace(card, false);
+            if (!LocatePosition(std::shared_ptr<Player>(block, &player))) return false;
         }
     }
     curBattingOrder = 0;

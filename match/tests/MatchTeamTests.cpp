@@ -246,6 +246,31 @@ TEST_F(MatchTeamTest, ASideHoldsItsBattingOrderBenchStaffAndPositions) {
     EXPECT_EQ(pitcher->cardTID(), 0);
 }
 
+// A player still held once his side is gone keeps his card and slots, whichever of the side's
+// players is held and whether his side-mates went first or last.
+TEST_F(MatchTeamTest, APlayerHeldPastHisSideStaysWhole) {
+    for (const bool pitcher : {false, true}) {
+        for (const size_t slot : {size_t{0}, size_t{4}, size_t{8}}) {
+            SCOPED_TRACE(testing::Message() << (pitcher ? "pitcher " : "batter ") << slot);
+            auto team = std::make_unique<Match::Team>(nullptr);
+            ASSERT_TRUE(team->Initialize(Info(kClubA, FieldType::Away, 5)));
+            const Match::Team::PlayerArray& array = pitcher ? team->pitchers : team->batters;
+            ASSERT_LT(slot, array.size());
+            std::shared_ptr<Match::Player> kept = array[slot];
+            ASSERT_NE(kept, nullptr);
+            const int card = kept->cardTID();
+            const int index = pitcher ? kept->pitcherIdx() : kept->batterIdx();
+            team.reset();
+            EXPECT_EQ(kept->cardTID(), card);
+            EXPECT_EQ(pitcher ? kept->pitcherIdx() : kept->batterIdx(), index);
+            ASSERT_NE(kept->playerAttribute, std::nullopt);
+            EXPECT_EQ(kept->playerAttribute->GetStat(PlayerStat::B_Contact),
+                      static_cast<float>(kept->playerBase->GetStat(PlayerStat::B_Contact)) +
+                          kept->playerAttribute->GetConditionStatValue());
+        }
+    }
+}
+
 TEST_F(MatchTeamTest, PitchLocationGridCountsByCellAndPitch) {
     Match::MatchUtility::CalcStrikeZone(); // 0.6 x 0.9 from 0.5 up: ninths of 0.2 x 0.3
     Match::Team team(nullptr);
