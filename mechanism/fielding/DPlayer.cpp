@@ -35,6 +35,9 @@ namespace {
 
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 
+// Made once: a name past the short-string length would be allocated at every reset.
+const std::string kShouldRotateOnExit = "ShouldRotate_OnExit";
+
 Vector3 Ground(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 
 float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Ground(a), Ground(b)); }
@@ -492,7 +495,7 @@ void DPlayer::Reset(bool fullReset) {
     MoundCheckException = false;
     MoundCheckTimerTick = 0.0f;
     MoundCheckYModify = 0.0f;
-    SetParameterBool("ShouldRotate_OnExit", false);
+    SetParameterBool(kShouldRotateOnExit, false);
     Fumbled = false;
     Juggled = false;
     OriginalFeetBaseCover = false;
@@ -709,11 +712,11 @@ void DPlayer::CheckRemoveAnimation(const std::string& Trigger) {
     if (Trigger == "ThrowCatch" || Trigger == "Throw" || Trigger == "Juggle") {
         ClearNotStartAct(D_ACT_TYPE::Animation, -1.0f);
     } else if (Trigger == "BaseStep") {
-        SetParameterBool("ShouldRotate_OnExit", true);
+        SetParameterBool(kShouldRotateOnExit, true);
     } else if (Trigger == "HitCatch") {
         ResetTrigger("Run");
         ResetTrigger("RunStop");
-        SetParameterBool("ShouldRotate_OnExit", true);
+        SetParameterBool(kShouldRotateOnExit, true);
     } else if (Trigger == "Idle" || Trigger == "CatchWait") {
         ResetTrigger("Run");
     } else if (Trigger == "GoDugOut") {
@@ -726,7 +729,7 @@ void DPlayer::CheckRemoveAnimation(const std::string& Trigger) {
     } else if (Trigger == "RunStop") {
         ResetTrigger("Run");
         const int type = GetParameter("RunStopType");
-        if (type < 1101 || type > 1108) SetParameterBool("ShouldRotate_OnExit", true);
+        if (type < 1101 || type > 1108) SetParameterBool(kShouldRotateOnExit, true);
     }
 }
 
