@@ -378,7 +378,13 @@ def check_looked_up(entries, atlas_data, sprite_data, texture_data):
 # Output.
 
 def dumps(data):
-    return json.dumps(data, separators=(", ", ": "), ensure_ascii=False) + "\n"
+    """One line; an atlas with one line per sprite."""
+    def line(d):
+        return json.dumps(d, separators=(", ", ": "), ensure_ascii=False)
+    if "sprites" not in data:
+        return line(data) + "\n"
+    head = dict((k, v) for k, v in data.items() if k != "sprites")
+    return line(head)[:-1] + ', "sprites": [\n' + ",\n".join(" " + line(s) for s in data["sprites"]) + "\n]}\n"
 
 
 def border_text(border):
