@@ -146,11 +146,15 @@ TEST_F(UIArtTest, EveryListedSpriteLoadsWithItsRectAndBorder) {
         if (!listed.atlas.empty()) {
             engine::Ref<engine::SpriteAtlas> atlas = UIUtil::GetAtlas(AtlasName(listed.atlas));
             sprite = atlas ? atlas->GetSprite(listed.name) : engine::Ref<engine::Sprite>();
-            if (sprite) EXPECT_EQ(sprite->Texture(), atlas->Texture()) << listed.name;
+            if (sprite) {
+                EXPECT_EQ(sprite->Texture(), atlas->Texture()) << listed.name;
+            }
         } else {
             sprite = engine::Resources::Load<engine::Sprite>(listed.name);
             // A texture that is a sprite: the same path loads as the sprite's texture.
-            if (sprite) EXPECT_EQ(sprite->Texture(), engine::Resources::Load<engine::Texture2D>(listed.name)) << listed.name;
+            if (sprite) {
+                EXPECT_EQ(sprite->Texture(), engine::Resources::Load<engine::Texture2D>(listed.name)) << listed.name;
+            }
         }
         ASSERT_TRUE(sprite) << listed.atlas << " " << listed.name;
         const engine::Rect& r = sprite->TextureRect();
@@ -206,7 +210,7 @@ TEST_F(UIArtTest, EveryLookedUpNameIsFound) {
 TEST_F(UIArtTest, EveryTableArtColumnFindsItsPicture) {
     const Listing listing = ReadListing();
     std::vector<std::string> missing;
-    auto expect = [&](bool found, const std::string& what) {
+    auto expect = [&](const auto& found, const std::string& what) {
         if (!found) missing.push_back(what);
     };
 
@@ -289,7 +293,9 @@ TEST_F(UIArtTest, MoneyIconsAndNativeSizes) {
         engine::Ref<engine::Image> image = NewImage();
         Manage::Utility::SetMoneyIcon(image, c.type, true);
         EXPECT_EQ(static_cast<bool>(image->sprite), c.shown) << engine::EnumName(c.type);
-        if (c.shown) EXPECT_EQ(Size(image), engine::Vector2(48, 48)) << engine::EnumName(c.type);
+        if (c.shown) {
+            EXPECT_EQ(Size(image), engine::Vector2(48, 48)) << engine::EnumName(c.type);
+        }
     }
     // A card frame is sliced: its border leaves a stretchable middle.
     engine::Ref<engine::Sprite> frame = Manage::Utility::GetUIAtlas("PlayerCardFrame")->GetSprite("RankFrame_0");
