@@ -23,6 +23,9 @@ public:
     static constexpr int kSlotCount = static_cast<int>(UI::Max);
     // Drag threshold used when the setting is below 1.
     static constexpr int kDefaultTouchSens = 30;
+    // The reference screen the root's canvas scaler fits to the screen (the smaller ratio wins).
+    static constexpr float kReferenceWidth = 1280.0f;
+    static constexpr float kReferenceHeight = 720.0f;
 
     // Clones the root and wires its container, depth manager and event system; false (with an
     // error line) when a part cannot be had.

@@ -5,4 +5,5 @@
 // box, timer box, long-press ring) and the five popup frames. The top bar's template is the
 // menu scenes' (MainTopUI::RegisterTemplate). Call once at start-up
 // after the engine has started (an engine restart drops every resource; call it again then).
+// Also loads the UI's blend shader "Vark Shader/UIFX/Blend_Comp".
 void RegisterUITemplates();

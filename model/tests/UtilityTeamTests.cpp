@@ -172,7 +172,9 @@ TEST_F(UtilityTeamTest, TeamArtOfNoNameOrNoRowIsNone) {
     EXPECT_FALSE(Utility::GetTextureTeamMark256Primary(""));
     EXPECT_FALSE(Utility::GetSpriteTeamMark32(99));
     EXPECT_FALSE(Utility::GetSpriteTeamMark64(0));
-    // A row but no atlas.
+    // A row but no atlas (the shipped atlases replaced by assets of another type).
+    for (const char* path : {"UI/UIAtlas/TeamMark32", "UI/UIAtlas/TeamMark64"})
+        engine::Resources::Register(path, std::make_unique<engine::Texture2D>("NoAtlas", 1, 1));
     EXPECT_FALSE(Utility::GetSpriteTeamMark32(1));
     EXPECT_FALSE(Utility::GetSpriteTeamMark64(202401));
 }

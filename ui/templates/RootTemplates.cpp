@@ -1,9 +1,11 @@
 // The main UI root and its depth layer.
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/DepthManager.h"
 #include "ui/DepthUnit.h"
+#include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
@@ -15,6 +17,11 @@ namespace {
 void BuildMainUI(const engine::Ref<engine::Object>& panel) {
     engine::Ref<engine::Canvas> canvas = panel->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::Overlay);
+    // Panels are laid out on a 1280x720 reference screen; the whole of it shows on any screen.
+    engine::Ref<engine::CanvasScaler> scaler = panel->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = engine::Vector2(MainUI::kReferenceWidth, MainUI::kReferenceHeight);
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     panel->AddComponent<UIManager>();
     panel->AddComponent<DepthManager>();
 

@@ -1,5 +1,6 @@
 #include "ui/UITemplates.h"
 
+#include "engine/render/Shader.h"
 #include "ui/templates/TemplateParts.h"
 
 void RegisterUITemplates() {
@@ -7,4 +8,6 @@ void RegisterUITemplates() {
     ui_templates::RegisterFrameTemplates();
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
+    // The UI effect shaders the build holds: loaded here so Shader::Find sees them.
+    engine::Shader::Load("Vark Shader/UIFX/Blend_Comp");
 }
