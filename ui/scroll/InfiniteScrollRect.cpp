@@ -54,7 +54,8 @@ float InfiniteScrollRect::NewItemAtEnd() {
         if (!self) return 0;
         ++firstIndex;
         ++lastIndex;
-        if (lastIndex >= mTotalCount) {
+        // A list without ends has no end to report.
+        if (mTotalCount >= 0 && lastIndex >= mTotalCount) {
             mOnEndScroll.Invoke();
             if (!self) return 0;
         }
