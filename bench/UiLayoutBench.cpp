@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/scroll/LoopScrollRect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -417,5 +418,51 @@ void BM_FingersInAFrame(benchmark::State& state) {
 BENCHMARK(scroll_bench::BM_FingersInAFrame)->RangeMultiplier(4)->Range(125, 2000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 // ---- end of scroll views --------------------------------------------------------------------
+
+// ---- The loop scroll rect: a finger dragging a ring of 40 rows ------------------------------
+
+namespace loop_scroll_bench {
+
+using namespace engine;
+
+// The finger goes 6,400 units up and back, 16 a frame: past 2,600 units the ring's edge stands
+// at the view's and a row moves round every 5 frames.
+void BM_LoopScrollDragFrame40Items(benchmark::State& state) {
+    scroll_bench::Start();
+    Ref<LoopScrollRect> ring = scroll_bench::MakeView<LoopScrollRect>(3200);
+    ring->movementType = ScrollRect::MovementType::Unrestricted;
+    auto column = ring->content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    for (int i = 0; i < 40; ++i) scroll_bench::MakeRow(ring->content->gameObject(), i);
+    Engine::RunFrames(2);
+    ring->Initialize();
+    int64_t turned = 0;
+    ring->onItemUpdated() + LoopScrollRect::ItemUpdateEvent::Listener([&](Ref<RectTransform>) { ++turned; });
+    const Vector2 centre(1200, 540);
+    InputSim::TouchBegin(0, centre);
+    Engine::Frame();
+    InputSim::TouchMove(0, centre + Vector2(0, 40));
+    Engine::Frame();
+    const int firstId = Object::Create("Probe")->InstanceId();
+    int frame = 0;
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        const int leg = frame++ % 800;
+        const float up = 16.0f * static_cast<float>(leg < 400 ? leg : 800 - leg);
+        InputSim::TouchMove(0, centre + Vector2(0, 40 + up));
+        Engine::Frame();
+    }
+    scroll_bench::Report(state, start, "goal: the lineup screen's whole drag frame <= 40 us");
+    state.counters["rows_turned_per_frame"] = benchmark::Counter(static_cast<double>(turned), benchmark::Counter::kAvgIterations);
+    // The probe took two ids (object and transform).
+    state.counters["objects_made_while_scrolling"] = Object::Create("Probe")->InstanceId() - firstId - 2;
+    scroll_bench::Stop();
+}
+BENCHMARK(BM_LoopScrollDragFrame40Items)->MinTime(1.0);
+
+} // namespace loop_scroll_bench
+
+// ---- end of the loop scroll rect --------------------------------------------------------------
 
 BENCHMARK_MAIN();

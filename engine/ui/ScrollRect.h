@@ -83,6 +83,10 @@ protected:
     Vector2 contentStartPosition_;
 
     void UpdateBounds();
+    // A subclass that shifts its content under the view (a ring turning its items) shifts the
+    // last frame's position with it, so the shift reads as no motion: no drag velocity, no
+    // value change.
+    void ShiftPreviousPosition(Vector2 delta) { prevPosition_ += delta; }
     // Fresh bounds without storing them.
     void ComputeBounds(Bounds& view, Bounds& content) const;
     virtual void SetContentAnchoredPosition(Vector2 position);
