@@ -92,9 +92,9 @@ TEST_F(RefreshUITest, ActionsThatChangeTheKeyDuringAPass) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"adds: runs in the same pass",
+        {"adds: runs at the end of the same pass",
          [this] { RefreshUI::Add(Note("added"), RefreshKey::Expand_Inven, 0); },
-         {"first", "added", "third"}},
+         {"first", "third", "added"}},
         {"removes the key: the pass ends", [] { RefreshUI::Remove(RefreshKey::Expand_Inven); }, {"first"}},
         {"removes the key and adds it anew: the old pass ends",
          [this] {

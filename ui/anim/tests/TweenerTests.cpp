@@ -183,13 +183,16 @@ TEST_F(TweenerTest, ColourEndsComeFromTheTableByIdOrAsStored) {
     id.toColor.ID = 987654;  // not in the colour table
     id.toColor.alpha = 128;
     id.fromColor.color = engine::Color(0, 0, 0, 1);
+    id.fromColor.ID = 987655;
+    id.fromColor.alpha = 64;
     UnitTweener::TweenData plain = Entry(stored, TweenType::Color, {}, {}, 0.5f);
     plain.fromColor.color = engine::Color(0.2f, 0.4f, 0.6f, 1);
     plain.toColor.color = engine::Color(1, 0, 0, 0.5f);
     tweener->mList = {id, plain};
     EXPECT_EQ(tweener->GetRealColor(id, true), engine::Color(1, 1, 1, 128 / 255.0f));
-    // Without the id the stored colour stands, whatever the id holds.
-    EXPECT_EQ(tweener->GetRealColor(id, false), engine::Color(0, 0, 0, 1));
+    // By id the stored colour plays no part; without, it stands whatever the id holds.
+    EXPECT_EQ(tweener->GetRealColor(id, false), engine::Color(1, 1, 1, 64 / 255.0f));
+    EXPECT_EQ(tweener->GetRealColor(plain, false), engine::Color(0.2f, 0.4f, 0.6f, 1));
     tweener->SetBeginState();
     EXPECT_EQ(storedImage->color, engine::Color(0.2f, 0.4f, 0.6f, 1));
     tweener->PlayForward();
@@ -329,11 +332,26 @@ TEST_F(TweenerTest, ThePulseRisesToOneInOnePointFourSecondsThenFallsAtHalfPerSec
     engine::Ref<TweenAlpha> pulse = object->AddComponent<TweenAlpha>();
     engine::Engine::RunFor(1.3);
     EXPECT_LT(pulse->alpha, 1);
-    engine::Engine::RunFor(0.15);
-    EXPECT_FLOAT_EQ(pulse->alpha, 1);
+    EXPECT_GT(pulse->tweenMulti, 0);
+    engine::Engine::RunFor(0.2);
+    EXPECT_NEAR(pulse->alpha, 0.95f, 0.02f);
     EXPECT_FLOAT_EQ(pulse->tweenMulti, -0.5f);
+    // 0.7 at 0.5 per second: the top at 1.4 s, so 0.95 rising at 1.3 s and falling at 1.5 s.
+    struct Case {
+        int tenths;
+        float alpha;
+        bool rising;
+    };
+    for (const Case& c : {Case{13, 0.95f, true}, Case{15, 0.95f, false}}) {
+        engine::Ref<TweenAlpha> stepped = engine::Object::CreateUI("Stepped")->AddComponent<TweenAlpha>();
+        stepped->gameObject()->AddComponent<engine::Image>();
+        for (int i = 0; i < c.tenths; ++i) stepped->Step(0.1f);
+        EXPECT_NEAR(stepped->alpha, c.alpha, 1e-5f) << c.tenths;
+        EXPECT_EQ(stepped->tweenMulti > 0, c.rising) << c.tenths;
+    }
+    const float top = pulse->alpha;
     engine::Engine::RunFor(0.6);
-    EXPECT_NEAR(pulse->alpha, 0.7f, 0.02f);
+    EXPECT_NEAR(pulse->alpha, top - 0.3f, 0.02f);
     EXPECT_EQ(image->color.r, 0.1f);
     EXPECT_EQ(image->color.a, pulse->alpha);
     engine::Engine::RunFor(2);

@@ -25,6 +25,7 @@ class BroadcastUITest : public UIFrameFixture {
 protected:
     void SetUp() override {
         UIFrameFixture::SetUp();
+        StringTBL::Inst().Destroy();
         PutTable("UIString", "1001001,확인,OK,Aceptar,OK,确定\n"
                              "1001002,취소,Cancel,Cancelar,キャンセル,取消\n"
                              "1100004,알림,Notice,Aviso,お知らせ,通知\n"
@@ -159,11 +160,11 @@ TEST_F(BroadcastUITest, AHiddenTickerKeepsItsAnnouncementsAndHidingMidLineHidesT
 
 TEST_F(BroadcastUITest, ALongLineFlowsAcrossTheStripAndWithoutALingerHidesOnItsLastFrame) {
     Ticker().delayTime = 0;
-    Push(Announcement(2003, std::string(200, 'x')));
+    Push(Announcement(2003, std::string(400, 'x')));
     engine::Engine::Frame();
     ASSERT_TRUE(LineShown());
     engine::Ref<engine::RectTransform> line = Ticker().unit_FlowText->target();
-    const float start = line->anchoredPosition().x;
+    const float start = Ticker().unit_FlowText->vecFrom.x;
     const float overflow = line->Width() - Ticker().unit_FlowText->maskArea()->Width();
     ASSERT_GT(overflow, 0);
     engine::Engine::RunFor(1);
