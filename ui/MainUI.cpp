@@ -5,7 +5,7 @@
 #include "scenes/GameNotiIconUIManager.h"
 #include "scenes/MainTopUI.h"
 #include "ui/AlarmBoxUI.h"
-#include "ui/BroadcastUI.h"
+#include "ui/boxes/BroadcastUI.h"
 #include "ui/LongTouchUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/TimerBoxUI.h"

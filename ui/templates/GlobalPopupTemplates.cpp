@@ -1,8 +1,10 @@
-// The global popups whose panels are still simple: ticker, alarm box, timer box and long-press
-// ring. (The top bar's template comes with the menu scenes: MainTopUI::RegisterTemplate.)
+// The global popups built in code: ticker, alarm box, timer box and long-press ring. (The top
+// bar's template comes with the menu scenes: MainTopUI::RegisterTemplate.)
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/anim/FlowText.h"
 #include "ui/AlarmBoxUI.h"
-#include "ui/BroadcastUI.h"
+#include "ui/boxes/BroadcastUI.h"
 #include "ui/LongTouchUI.h"
 #include "ui/TimerBoxUI.h"
 #include "ui/UITemplate.h"
@@ -22,11 +24,33 @@ void TopStrip(const engine::Ref<engine::Object>& panel, float from, float height
     rect->SetAnchoredPosition(engine::Vector2(0, -from));
 }
 
+// The strip: a dim line group holding a mask, the line flowing left inside it from its left edge.
 void BuildBroadcast(const engine::Ref<engine::Object>& panel) {
-    TopStrip(panel, 120, 60);
-    AddImage(panel, engine::Color(0, 0, 0, 0.6f), false);
-    panel->AddComponent<BroadcastUI>();
-    Label(panel, "Text", engine::Vector2(0, 0), engine::Vector2(2200, 56), 30);
+    TopStrip(panel, 80, 40);
+    engine::Ref<BroadcastUI> ticker = panel->AddComponent<BroadcastUI>();
+    engine::Ref<engine::Object> group = Stretch(panel, "go_uiGroup");
+    AddImage(group, engine::Color(0, 0, 0, 0.6f), false);
+    engine::Ref<engine::Object> mask = Stretch(group, "Mask");
+    auto maskRect = engine::Ref<engine::RectTransform>::Cast(mask->transform());
+    maskRect->SetOffsetMin(engine::Vector2(20, 0));
+    maskRect->SetOffsetMax(engine::Vector2(-20, 0));
+    mask->AddComponent<engine::RectMask>();
+    engine::Ref<engine::Text> line = Label(mask, "text_Desc", engine::Vector2(0, 0), engine::Vector2(0, 36), 24);
+    line->alignment = engine::TextAnchor::MiddleLeft;
+    line->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    auto lineRect = engine::Ref<engine::RectTransform>::Cast(line->transform());
+    lineRect->SetAnchorMin(engine::Vector2(0, 0.5f));
+    lineRect->SetAnchorMax(engine::Vector2(0, 0.5f));
+    lineRect->SetPivot(engine::Vector2(0, 0.5f));
+    lineRect->SetAnchoredPosition(engine::Vector2(0, 0));
+    engine::Ref<Unit::FlowText> flow = panel->AddComponent<Unit::FlowText>();
+    flow->mTarget = lineRect;
+    flow->mMask = maskRect;
+    flow->mDir = Unit::FlowDir::Left;
+    flow->mType = Unit::FlowType::EndOfText;
+    ticker->go_uiGroup = group;
+    ticker->unit_FlowText = flow;
+    ticker->text_Desc = line;
 }
 
 void BuildAlarmBox(const engine::Ref<engine::Object>& panel) {

@@ -3,7 +3,7 @@
 #include "scenes/MainTopUI.h"
 #include "testing/UIFrameFixture.h"
 #include "ui/AlarmBoxUI.h"
-#include "ui/BroadcastUI.h"
+#include "ui/boxes/BroadcastUI.h"
 #include "ui/DepthUnit.h"
 #include "ui/LongTouchUI.h"
 #include "ui/MessageBoxUI.h"
