@@ -18,7 +18,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         // An object's rect transform is its for life: the last pass's record saves the lookup.
         const size_t at = static_cast<size_t>(i);
         RectTransform* rect = at < children_.size() && children_[at].object.Get() == child
-                                  ? children_[at].rect.Get()
+                                  ? children_[at].rect
                                   : ui_detail::RectOf(child);
         if (!rect || !child->ActiveInHierarchy()) continue;
         const LayoutSources sources = RecordedSources(rect);
@@ -45,10 +45,11 @@ LayoutSources LayoutGroup::RecordedSources(const RectTransform* child) const {
     const size_t n = children_.size();
     for (size_t step = 0; step < n; ++step) {
         const size_t i = (hint_ + step) % n;
-        if (children_[i].rect.Get() != child) continue;
+        if (children_[i].rect != child) continue;
         hint_ = i + 1;
-        if (children_[i].confirmed || children_[i].SameComponents(o)) {
-            children_[i].confirmed = true;
+        if ((children_[i].confirmed && children_[i].confirmedAt == EngineObject::InvalidationCount()) ||
+            children_[i].SameComponents(o)) {
+            children_[i].Confirm();
             return children_[i].Sources();
         }
         break;

@@ -46,7 +46,8 @@ bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDes
 void SourceState::Take(const Object* from) {
     active = from->ActiveInHierarchy();
     // The same components: the handles stand, only the values are read again.
-    const bool same = confirmed ? object.Get() == from : SameComponents(from);
+    const bool same = confirmed && confirmedAt == EngineObject::InvalidationCount() ? object.Get() == from
+                                                                                  : SameComponents(from);
     confirmed = false;
     if (!same) {
         object = Ref<Object>(const_cast<Object*>(from));
@@ -60,25 +61,25 @@ void SourceState::Take(const Object* from) {
         group = const_cast<LayoutGroup*>(found.group);
     }
     sprite = nullptr;
-    if (const RectTransform* r = rect.Get()) {
+    if (const RectTransform* r = rect) {
         anchorMin = r->anchorMin();
         anchorMax = r->anchorMax();
         sizeDelta = r->sizeDelta();
         pivot = r->pivot();
     }
-    if (const LayoutElement* e = element.Get()) {
+    if (const LayoutElement* e = element) {
         elementEnabled = Usable(e);
         ignoreLayout = e->ignoreLayout;
         ElementValues(*e, elementValues);
     }
-    if (const Text* t = text.Get()) {
+    if (const Text* t = text) {
         textEnabled = Usable(t);
         textValue = t->text;
         fontSize = t->fontSize;
         lineSpacing = t->lineSpacing;
         textFlags = TextFlags(*t);
     }
-    if (const Image* im = image.Get()) {
+    if (const Image* im = image) {
         imageEnabled = Usable(im);
         sprite = im->sprite;
         if (const Sprite* s = sprite.Get()) {
@@ -93,32 +94,34 @@ bool SourceState::SameComponents(const Object* as) const {
     return object.Get() == as && componentCount == as->ComponentCount() && componentIds == ComponentIds(as);
 }
 
-LayoutSources SourceState::Sources() const { return {element.Get(), text.Get(), image.Get(), group.Get()}; }
+void SourceState::Confirm() const {
+    confirmed = true;
+    confirmedAt = EngineObject::InvalidationCount();
+}
+
+LayoutSources SourceState::Sources() const { return {element, text, image, group}; }
 
 bool SourceState::Same(const Object* as) const {
     if (active != as->ActiveInHierarchy() || !SameComponents(as)) return false;
-    const RectTransform* r = rect.Get();
+    const RectTransform* r = rect;
     if (static_cast<const Transform*>(r) != as->TransformRaw()) return false;
     if (r && (!layout_detail::Same(anchorMin, r->anchorMin()) || !layout_detail::Same(anchorMax, r->anchorMax()) ||
               !layout_detail::Same(sizeDelta, r->sizeDelta()) || !layout_detail::Same(pivot, r->pivot())))
         return false;
-    if (element.RawGeneration() != 0) {
-        const LayoutElement* e = element.Get();
-        if (!e || Usable(e) != elementEnabled || e->ignoreLayout != ignoreLayout) return false;
+    if (const LayoutElement* e = element) {
+        if (Usable(e) != elementEnabled || e->ignoreLayout != ignoreLayout) return false;
         float values[6];
         ElementValues(*e, values);
         for (int i = 0; i < 6; ++i)
             if (!layout_detail::Same(values[i], elementValues[i])) return false;
     }
-    if (text.RawGeneration() != 0) {
-        const Text* t = text.Get();
-        if (!t || Usable(t) != textEnabled || t->fontSize != fontSize || !layout_detail::Same(t->lineSpacing, lineSpacing) ||
+    if (const Text* t = text) {
+        if (Usable(t) != textEnabled || t->fontSize != fontSize || !layout_detail::Same(t->lineSpacing, lineSpacing) ||
             TextFlags(*t) != textFlags || t->text != textValue)
             return false;
     }
-    if (image.RawGeneration() != 0) {
-        const Image* im = image.Get();
-        if (!im || Usable(im) != imageEnabled || static_cast<int>(im->type) != imageType || im->sprite != sprite)
+    if (const Image* im = image) {
+        if (Usable(im) != imageEnabled || static_cast<int>(im->type) != imageType || im->sprite != sprite)
             return false;
         if (const Sprite* s = sprite.Get()) {
             const Rect r = s->TextureRect();

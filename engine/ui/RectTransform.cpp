@@ -1,9 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiQuery.h"
+
+#include <cstring>
+
 namespace engine {
 
 namespace {
-RectTransform* RectOf(Object* o) { return o ? dynamic_cast<RectTransform*>(o->TransformRaw()) : nullptr; }
+RectTransform* RectOf(Object* o) { return ui_detail::RectOf(o); }
 } // namespace
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -53,8 +57,10 @@ void RectTransform::Sync() {
 
 void RectTransform::ApplyLocalPosition() {
     Vector2 p = AnchorReference() + anchoredPosition_;
-    Vector3 local(p.x, p.y, localPosition().z);
-    SetLocalPosition(local);
+    const Vector3 current = localPosition();
+    const Vector3 local(p.x, p.y, current.z);
+    // The same bits: nothing moves, so nothing is marked (a layout pass rewrites every rect).
+    if (std::memcmp(&local, &current, sizeof local) != 0) SetLocalPosition(local);
     writtenLocal_ = localPosition();
 }
 

@@ -82,8 +82,11 @@ struct Summary {
 
 Summary Summarize(const Object* o) {
     Summary s;
+    const Component* transform = o->TransformRaw();
     for (int i = 0; i < o->ComponentCount(); ++i) {
         const Component* c = o->ComponentAt(i);
+        // The transform is none of the kinds asked about.
+        if (c == transform) continue;
         const Kinds kinds = KindsOf(c);
         if (!(kinds.canvas || kinds.graphic || kinds.mask || kinds.group)) continue;
         const bool on = c->Enabled() && !c->IsMarkedForDestroy();
@@ -115,6 +118,8 @@ LocalRay Into(const Transform& t, const LocalRay& ray) {
         direction = inverse * direction;
     }
     const Vector3 s = t.localScale();
+    // Dividing by one changes no bit.
+    if (s.x == 1 && s.y == 1 && s.z == 1) return {origin, direction};
     return {Vector3(safeDiv(origin.x, s.x), safeDiv(origin.y, s.y), safeDiv(origin.z, s.z)),
             Vector3(safeDiv(direction.x, s.x), safeDiv(direction.y, s.y), safeDiv(direction.z, s.z))};
 }
