@@ -6,6 +6,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -120,6 +121,19 @@ bool LayoutGroup::InputsChanged() const {
     for (int i = 0; i < owner->ChildCount(); ++i)
         if (!children_[static_cast<size_t>(i)].Same(owner->ChildRaw(i))) return true;
     return false;
+}
+
+bool LayoutGroup::ChildrenWhereLeft() const {
+    const Object* owner = Owner();
+    if (static_cast<size_t>(owner->ChildCount()) != children_.size()) return false;
+    for (int i = 0; i < owner->ChildCount(); ++i) {
+        const layout_detail::SourceState& child = children_[static_cast<size_t>(i)];
+        if (!child.SameComponents(owner->ChildRaw(i))) return false;
+        if (!child.rect) continue;
+        const Vector2 now = child.rect->anchoredPosition();
+        if (std::memcmp(&now, &child.anchoredPosition, sizeof now) != 0) return false;
+    }
+    return true;
 }
 
 void LayoutGroup::TakeSnapshot() {

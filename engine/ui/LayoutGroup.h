@@ -59,6 +59,10 @@ protected:
     // A child's source components, from the last pass's record while they are unchanged.
     LayoutSources SourcesOf(const RectTransform* child) const;
 
+    friend class LayoutRebuilder;
+    // Whether every child stands where the last pass left it (its anchored position unchanged).
+    bool ChildrenWhereLeft() const;
+
     // Fields of the subclass, compared between passes.
     virtual void AppendSettings(std::vector<float>& out) const;
     bool InputsChanged() const override;

@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/Failure.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -8,8 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 namespace engine {
 
@@ -66,6 +72,7 @@ void SourceState::Take(const Object* from) {
         anchorMax = r->anchorMax();
         sizeDelta = r->sizeDelta();
         pivot = r->pivot();
+        anchoredPosition = r->anchoredPosition();
     }
     if (const LayoutElement* e = element) {
         elementEnabled = Usable(e);
@@ -154,6 +161,9 @@ struct State {
     // Reused by every rebuild: the subtree's controllers, parents first.
     std::vector<LayoutController*> order;
     std::vector<Ordered> scratch;
+    // RebuildPending's: controllers whose inputs changed, with their roots.
+    std::vector<std::pair<LayoutController*, RectTransform*>> changed;
+    std::vector<LayoutController*> inside;
 };
 
 State& S() {
@@ -165,7 +175,7 @@ bool HoldsGroup(const Object* object) {
     if (!object || !object->ActiveInHierarchy()) return false;
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
-        if (c->Enabled() && !c->IsMarkedForDestroy() && dynamic_cast<LayoutGroup*>(c)) return true;
+        if (c->Enabled() && !c->IsMarkedForDestroy() && ui_detail::Is<LayoutGroup>(c)) return true;
     }
     return false;
 }
@@ -264,10 +274,36 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect
 void LayoutRebuilder::RebuildPending() {
     State& s = S();
     if (s.rebuilding) return;
+    s.changed.clear();
     for (const Ref<LayoutController>& ref : s.controllers) {
-        const LayoutController* c = ref.Get();
-        if (c && c->Owner()->ActiveInHierarchy() && !c->IsMarkedForDestroy() && c->InputsChanged())
-            const_cast<LayoutController*>(c)->SetDirty();
+        LayoutController* c = ref.Get();
+        if (c && c->Owner()->ActiveInHierarchy() && !c->IsMarkedForDestroy() && c->InputsChanged()) {
+            RectTransform* rect = c->OwnRect();
+            if (RectTransform* root = rect && rect->Owner() ? LayoutRoot(rect) : nullptr) s.changed.emplace_back(c, root);
+        }
+    }
+    // A root whose changes all sit on one object inside it, away from every other root to
+    // rebuild, may be rebuilt from that object down; the rest are rebuilt whole.
+    for (size_t i = 0; i < s.changed.size(); ++i) {
+        const auto [controller, root] = s.changed[i];
+        bool first = true, alone = controller->Owner() != root->Owner();
+        for (size_t j = 0; j < s.changed.size() && alone; ++j) {
+            const auto [other, otherRoot] = s.changed[j];
+            if (otherRoot == root) {
+                alone = other->Owner() == controller->Owner();
+                first = first && j >= i;
+            } else {
+                alone = !IsAncestorOrSelf(otherRoot->Owner(), root->Owner()) &&
+                        !IsAncestorOrSelf(root->Owner(), otherRoot->Owner());
+            }
+        }
+        for (size_t j = 0; j < s.dirty.size() && alone; ++j) {
+            const RectTransform* marked = s.dirty[j].Get();
+            alone = !marked || (!IsAncestorOrSelf(marked->Owner(), root->Owner()) &&
+                                !IsAncestorOrSelf(root->Owner(), marked->Owner()));
+        }
+        if (alone && !first) continue;
+        if (!alone || !RebuildInside(root, controller->Owner())) MarkLayoutForRebuild(Ref<RectTransform>(root));
     }
     if (s.dirty.empty()) return;
     // Parents first; a root inside another dirty root is rebuilt with it.
@@ -303,6 +339,69 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
     for (LayoutController* c : order) c->TakeSnapshot();
     ++s.rebuilds;
     s.rebuilding = false;
+}
+
+namespace {
+// The engine's own controllers, whose passes do nothing but lay out.
+// (One type has one type_info here; were it not so, a miss only costs the shortcut.)
+bool PlainController(const LayoutController* c) {
+    const std::type_info* type = &typeid(*c);
+    return type == &typeid(HorizontalLayoutGroup) || type == &typeid(VerticalLayoutGroup) ||
+           type == &typeid(GridLayoutGroup) || type == &typeid(ContentSizeFitter);
+}
+
+bool SameBits(const LayoutInputs& a, const LayoutInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct RectFields {
+    Vector2 anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition;
+    explicit RectFields(const RectTransform& r)
+        : anchorMin(r.anchorMin()), anchorMax(r.anchorMax()), sizeDelta(r.sizeDelta()), pivot(r.pivot()),
+          anchoredPosition(r.anchoredPosition()) {}
+    bool operator==(const RectFields& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+} // namespace
+
+// A whole rebuild of the root rewrites every driven rect from inputs that, outside the changed
+// object, are those of the last pass; it gives what the last pass gave there when the changed
+// object's inputs and rect come out as before and nothing was moved off its place since. Then
+// the changed object's own passes and the root's placing of every rect are all that differ.
+bool LayoutRebuilder::RebuildInside(RectTransform* root, const Object* changed) {
+    State& s = S();
+    if (s.rebuilding) return false;
+    RectTransform* own = ui_detail::RectOf(changed);
+    if (!own) return false;
+    Collect(root->Owner(), s.scratch, s.order);
+    for (const LayoutController* c : s.order) {
+        if (!PlainController(c)) return false;
+        if (c->Owner() != changed && c->IsGroup() && !static_cast<const LayoutGroup*>(c)->ChildrenWhereLeft()) return false;
+    }
+    const LayoutInputs width = LayoutUtility::Get(changed, 0), height = LayoutUtility::Get(changed, 1);
+    const RectFields fields(*own);
+    s.rebuilding = true;
+    Collect(changed, s.scratch, s.inside);
+    const auto& order = s.inside;
+    const auto step = [](LayoutController* c, void (LayoutController::*fn)()) {
+        Guarded("layout", [c] { return c->Owner()->Path(); }, [c, fn] { (c->*fn)(); });
+    };
+    bool same = true;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputHorizontal);
+    same = SameBits(LayoutUtility::Get(changed, 0), width);
+    if (same) {
+        for (LayoutController* c : order) step(c, &LayoutController::SetLayoutHorizontal);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputVertical);
+        same = SameBits(LayoutUtility::Get(changed, 1), height);
+    }
+    if (same) {
+        for (LayoutController* c : order) step(c, &LayoutController::SetLayoutVertical);
+        same = RectFields(*own) == fields;
+    }
+    if (same) {
+        root->ApplyLayout();
+        for (LayoutController* c : order) c->TakeSnapshot();
+        ++s.rebuilds;
+    }
+    s.rebuilding = false;
+    return same;
 }
 
 int64_t LayoutRebuilder::RebuildCount() { return S().rebuilds; }

@@ -43,6 +43,8 @@ struct SourceState {
     mutable uint64_t confirmedAt = 0;
     LayoutGroup* group = nullptr;
     Vector2 anchorMin, anchorMax, sizeDelta, pivot;
+    // Not an input: read to tell whether a pass would move the object back.
+    Vector2 anchoredPosition;
     LayoutElement* element = nullptr;
     bool elementEnabled = false;
     bool ignoreLayout = false;
@@ -121,6 +123,9 @@ private:
     static void Register(LayoutController* controller);
     static void Unregister(LayoutController* controller);
     static void Rebuild(RectTransform* root);
+    // Rebuilds only the subtree of the one changed object inside the root when that gives what
+    // a rebuild of the whole root gives; false (the root still to rebuild) otherwise.
+    static bool RebuildInside(RectTransform* root, const Object* changed);
 };
 
 } // namespace engine

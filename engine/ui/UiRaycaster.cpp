@@ -54,23 +54,21 @@ bool Clipped(const Object* object, Vector2 point, const Camera* camera) {
 }
 
 // What the raycast needs of an object's components, looked up once per concrete type.
-struct Kinds {
-    bool known = false, canvas = false, graphic = false, mask = false, group = false;
-};
+enum Kind : unsigned { kCanvas = 1, kGraphic = 2, kMask = 4, kGroup = 8 };
 
-Kinds KindsOf(const Component* c) {
+unsigned KindsOf(const Component* c) {
     struct Slot {
         const std::type_info* type = nullptr;
-        Kinds kinds;
+        unsigned kinds = 0;
     };
     static std::array<Slot, 256> slots;
     const std::type_info* type = &typeid(*c);
     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
     if (slot.type != type) {
         slot.type = type;
-        slot.kinds = {true, dynamic_cast<const Canvas*>(c) != nullptr, dynamic_cast<const Graphic*>(c) != nullptr,
-                      dynamic_cast<const Mask*>(c) != nullptr || dynamic_cast<const RectMask*>(c) != nullptr,
-                      dynamic_cast<const CanvasGroup*>(c) != nullptr};
+        slot.kinds = (dynamic_cast<const Canvas*>(c) ? kCanvas : 0u) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0u) |
+                     (dynamic_cast<const Mask*>(c) || dynamic_cast<const RectMask*>(c) ? kMask : 0u) |
+                     (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0u);
     }
     return slot.kinds;
 }
@@ -83,17 +81,22 @@ struct Summary {
 Summary Summarize(const Object* o) {
     Summary s;
     const Component* transform = o->TransformRaw();
-    for (int i = 0; i < o->ComponentCount(); ++i) {
+    const int count = o->ComponentCount();
+    for (int i = 0; i < count; ++i) {
         const Component* c = o->ComponentAt(i);
         // The transform is none of the kinds asked about.
         if (c == transform) continue;
-        const Kinds kinds = KindsOf(c);
-        if (!(kinds.canvas || kinds.graphic || kinds.mask || kinds.group)) continue;
+        const unsigned kinds = KindsOf(c);
+        if (kinds == 0) continue;
         const bool on = c->Enabled() && !c->IsMarkedForDestroy();
-        if (kinds.canvas && on && !s.canvas) s.canvas = static_cast<const Canvas*>(c);
-        if (kinds.graphic && on && static_cast<const Graphic*>(c)->raycastTarget) s.target = true;
-        if (kinds.mask && on) s.mask = true;
-        if (kinds.group && c->IsActiveAndEnabled()) {
+        if (kinds == kGraphic) {
+            s.target = s.target || (on && static_cast<const Graphic*>(c)->raycastTarget);
+            continue;
+        }
+        if ((kinds & kCanvas) && on && !s.canvas) s.canvas = static_cast<const Canvas*>(c);
+        if ((kinds & kGraphic) && on && static_cast<const Graphic*>(c)->raycastTarget) s.target = true;
+        if ((kinds & kMask) && on) s.mask = true;
+        if ((kinds & kGroup) && c->IsActiveAndEnabled()) {
             const auto* g = static_cast<const CanvasGroup*>(c);
             s.blocks = s.blocks || !g->blocksRaycasts;
             s.ignoresParents = s.ignoresParents || g->ignoreParentGroups;
