@@ -47,6 +47,8 @@ protected:
     // Where content of `requiredSpaceWithoutPadding` starts on the axis, from the rect's left or
     // top edge, placed by childAlignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same, with the own rect's size on the axis (RectSize) read once by the caller.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float rectSize) const;
     float GetAlignmentOnAxis(int axis) const;
     // Drives a child: anchors to the top left, size and position from the parent's edge.
     static void SetChildAlongAxis(RectTransform* child, int axis, float position, float size);

@@ -38,11 +38,17 @@ engine::Rect RectTransform::Rect() const {
     return engine::Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
+namespace {
+// The point in the parent's rect p the anchored position counts from.
+Vector2 AnchorReferenceIn(const engine::Rect& p, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) {
+    Vector2 amin(p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height);
+    Vector2 amax(p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height);
+    return Vector2(amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y);
+}
+} // namespace
+
 Vector2 RectTransform::AnchorReference() const {
-    engine::Rect p = ParentRect();
-    Vector2 amin(p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height);
-    Vector2 amax(p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height);
-    return Vector2(amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y);
+    return AnchorReferenceIn(ParentRect(), anchorMin_, anchorMax_, pivot_);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -67,10 +73,18 @@ void RectTransform::ApplyLocalPosition() {
 void RectTransform::ApplyChildren() {
     Object* owner = Owner();
     if (!owner) return;
+    // Each child's parent rect is this one, which placing the children does not change.
+    const engine::Rect own = Rect();
     for (int i = 0; i < owner->ChildCount(); ++i) {
         if (RectTransform* child = RectOf(owner->ChildRaw(i))) {
             child->Sync();
-            child->ApplyLocalPosition();
+            // ApplyLocalPosition, with the parent rect read once.
+            const Vector2 p = AnchorReferenceIn(own, child->anchorMin_, child->anchorMax_, child->pivot_) +
+                              child->anchoredPosition_;
+            const Vector3 current = child->localPosition();
+            const Vector3 local(p.x, p.y, current.z);
+            if (std::memcmp(&local, &current, sizeof local) != 0) child->SetLocalPosition(local);
+            child->writtenLocal_ = child->localPosition();
             child->ApplyChildren();
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,43 @@ TEST_F(UiEventSystemTest, RaycastsHitTheTopmostTarget) {
         EXPECT_EQ(clicks, c.clicks) << c.what;
         Object::DestroyImmediate(button);
         Object::DestroyImmediate(cover);
+    }
+}
+
+// The raycast follows each parent's transform into the leaf's own space: points just inside
+// and just outside the leaf's world corners, under unit, scaled, flipped and turned parents.
+TEST_F(UiEventSystemTest, RaycastsMeetTheLeafsWorldCornersUnderEveryParentPose) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"unit scale", {1, 1, 1}, 0},         {"scaled up", {2, 1.5f, 1}, 0}, {"scaled down", {0.5f, 0.25f, 1}, 0},
+        {"flipped", {-1, 1, 1}, 0},           {"depth scaled", {1, 1, 3}, 0}, {"turned", {1, 1, 1}, 30},
+        {"turned and scaled", {1.5f, 2, 1}, -45},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> holder = MakeRect("Holder", canvas, Vector2(40, -20), Vector2(10, 10));
+        RectOf(holder)->SetLocalScale(c.scale);
+        RectOf(holder)->SetLocalRotation(Quaternion::Euler(Vector3(0, 0, c.degrees)));
+        Ref<Object> middle = MakeRect("Middle", holder, Vector2(15, 5), Vector2(10, 10));
+        Ref<Object> leaf = MakeRect("Leaf", middle, Vector2(-7, 3), Vector2(60, 30));
+        leaf->AddComponent<Image>();
+        Engine::Frame();
+        const auto corners = RectOf(leaf)->WorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector3 toward = centre - corners[corner];
+            const Vector3 unit = toward * (1.0f / toward.Magnitude());
+            for (const float step : {0.25f, -0.25f}) {
+                const Vector3 p = corners[corner] + unit * step;
+                const RaycastResult hit = UiRaycaster::Raycast(Vector2(p.x, p.y));
+                EXPECT_EQ(hit.gameObject == leaf, step > 0) << c.what << " corner " << corner << " step " << step;
+            }
+        }
+        EXPECT_TRUE(UiRaycaster::Raycast(Vector2(centre.x, centre.y)).gameObject == leaf) << c.what;
+        Object::DestroyImmediate(holder);
     }
 }
 
