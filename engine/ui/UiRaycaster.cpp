@@ -78,7 +78,7 @@ struct Summary {
     bool target = false, mask = false, blocks = false, ignoresParents = false;
 };
 
-Summary Summarize(const Object* o) {
+[[gnu::always_inline]] inline Summary Summarize(const Object* o) {
     Summary s;
     const Component* transform = o->TransformRaw();
     const int count = o->ComponentCount();
@@ -110,7 +110,7 @@ struct LocalRay {
     Vector3 origin, direction;
 };
 
-LocalRay Into(const Transform& t, const LocalRay& ray) {
+[[gnu::always_inline]] inline LocalRay Into(const Transform& t, const LocalRay& ray) {
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     Vector3 origin = ray.origin - t.localPosition();
     Vector3 direction = ray.direction;

@@ -1,4 +1,5 @@
 #include "engine/core/Failure.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace engine::ui_test {
@@ -217,6 +219,52 @@ TEST_F(UiEventSystemTest, CanvasGroupsGateInteraction) {
         UiProbe::TapAt(Screen());
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_EQ(button->IsInteractable(), c.outerInteractable || c.innerIgnoresParents) << c.what;
+        Object::DestroyImmediate(panel);
+    }
+}
+
+// Walks up the tree are skipped while no group exists at all; a group made by copying, or made
+// after the last one went, must still gate its subtree.
+TEST_F(UiEventSystemTest, GroupsGateWhateverWayTheyCameAndWentAway) {
+    struct Case {
+        const char* what;
+        std::function<Ref<Object>(const Ref<Object>& panel)> make;  // the panel whose group gates
+        bool gated;
+    };
+    const Case cases[] = {
+        {"no group anywhere", [](const Ref<Object>& panel) { return panel; }, false},
+        {"a group added", [](const Ref<Object>& panel) {
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             return panel;
+         }, true},
+        {"a copy of a grouped panel, the original gone", [this](const Ref<Object>& panel) {
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             Ref<Object> copy = Instantiate(panel, canvas);
+             Object::DestroyImmediate(panel);
+             return copy;
+         }, true},
+        {"a group added after the last one went", [](const Ref<Object>& panel) {
+             Object::DestroyImmediate(panel->AddComponent<CanvasGroup>());
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             return panel;
+         }, true},
+        {"the only group destroyed", [](const Ref<Object>& panel) {
+             Object::DestroyImmediate(panel->AddComponent<CanvasGroup>());
+             return panel;
+         }, false},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> panel = MakeRect("Panel", canvas, Vector2(), Vector2(600, 400));
+        Counted(MakeButton("OK", panel));
+        panel = c.make(panel);
+        const Object* button = panel->FindChild("OK").Get();
+        EXPECT_EQ(CanvasGroup::AllowsInteraction(button), !c.gated) << c.what;
+        EXPECT_EQ(button->GetComponent<Button>()->IsInteractable(), !c.gated) << c.what;
+        EXPECT_TRUE(CanvasGroup::AllowsRaycasts(button)) << c.what;
+        EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(button), 1) << c.what;
+        clicks = 0;
+        UiProbe::TapAt(Screen());
+        EXPECT_EQ(clicks, c.gated ? 0 : 1) << c.what;
         Object::DestroyImmediate(panel);
     }
 }
