@@ -57,20 +57,11 @@ bool Clipped(const Object* object, Vector2 point, const Camera* camera) {
 enum Kind : unsigned { kCanvas = 1, kGraphic = 2, kMask = 4, kGroup = 8 };
 
 unsigned KindsOf(const Component* c) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        unsigned kinds = 0;
-    };
-    static std::array<Slot, 256> slots;
-    const std::type_info* type = &typeid(*c);
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (slot.type != type) {
-        slot.type = type;
-        slot.kinds = (dynamic_cast<const Canvas*>(c) ? kCanvas : 0u) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0u) |
-                     (dynamic_cast<const Mask*>(c) || dynamic_cast<const RectMask*>(c) ? kMask : 0u) |
-                     (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0u);
-    }
-    return slot.kinds;
+    return ui_detail::TypeCache<Kind, unsigned>::Get(&typeid(*c), [c] {
+        return (dynamic_cast<const Canvas*>(c) ? kCanvas : 0u) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0u) |
+               (dynamic_cast<const Mask*>(c) || dynamic_cast<const RectMask*>(c) ? kMask : 0u) |
+               (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0u);
+    });
 }
 
 struct Summary {
