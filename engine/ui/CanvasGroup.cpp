@@ -5,10 +5,16 @@
 namespace engine {
 
 namespace {
+int& Existing() {
+    static int count = 0;
+    return count;
+}
+
 // Calls visit(group) for the groups that apply to the object, nearest first; stops when
 // visit returns false.
 template <class Fn>
 void ForGroups(const Object* object, Fn&& visit) {
+    if (Existing() == 0) return;
     for (const Object* o = object; o; o = o->ParentRaw()) {
         bool stop = false;
         for (int i = 0; i < o->ComponentCount(); ++i) {
@@ -23,6 +29,9 @@ void ForGroups(const Object* object, Fn&& visit) {
     }
 }
 } // namespace
+
+CanvasGroup::Counted::Counted() { ++Existing(); }
+CanvasGroup::Counted::~Counted() { --Existing(); }
 
 float CanvasGroup::GroupAlpha(const Object* object) {
     float alpha = 1.0f;

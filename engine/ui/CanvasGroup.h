@@ -18,6 +18,16 @@ public:
     static bool AllowsRaycasts(const Object* object);
 
     bool ReceivesCallbacks() const override { return false; }
+
+private:
+    // Counts the groups in existence, copies too: with none, no walk up the tree can find one.
+    struct Counted {
+        Counted();
+        Counted(const Counted&) : Counted() {}
+        Counted& operator=(const Counted&) { return *this; }
+        ~Counted();
+    };
+    Counted counted_;
 };
 
 } // namespace engine

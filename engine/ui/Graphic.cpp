@@ -2,9 +2,13 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -15,6 +19,12 @@ std::unique_ptr<Material>& DefaultMaterial() {
 }
 
 } // namespace
+
+bool Graphic::ReceivesCallbacks() const {
+    // (One type has one type_info here; were it not so, a miss only keeps the callbacks.)
+    const std::type_info* type = &typeid(*this);
+    return type != &typeid(Image) && type != &typeid(Text) && type != &typeid(RawImage);
+}
 
 Ref<Material> Graphic::material() const { return material_ ? material_ : defaultGraphicMaterial(); }
 

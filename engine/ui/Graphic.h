@@ -15,6 +15,9 @@ public:
     Color color = Color::white;
     bool raycastTarget = true;
 
+    // The engine's own graphics have no start or per-frame step; a subclass may.
+    bool ReceivesCallbacks() const override;
+
     Ref<RectTransform> rectTransform() const;
     // The material it renders with: the shared default unless replaced. Not copied: every
     // graphic that holds one material shows its values.

@@ -83,7 +83,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (!child) continue;
             const ChildSizes& s = sizes[i];
             const float required = std::clamp(innerSize, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
-            const float startOffset = GetStartOffset(axis, required);
+            const float startOffset = GetStartOffset(axis, required, size);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, startOffset, required);
             } else {
@@ -99,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - TotalPreferred(axis);
     if (surplus > 0) {
         if (TotalFlexible(axis) == 0)
-            pos = GetStartOffset(axis, TotalPreferred(axis) - Padding(axis));
+            pos = GetStartOffset(axis, TotalPreferred(axis) - Padding(axis), size);
         else
             itemFlexibleMultiplier = surplus / TotalFlexible(axis);
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         // An object's rect transform is its for life: the last pass's record saves the lookup.
         const size_t at = static_cast<size_t>(i);
         RectTransform* rect = at < children_.size() && children_[at].object.Get() == child
-                                  ? children_[at].rect.Get()
+                                  ? children_[at].rect
                                   : ui_detail::RectOf(child);
         if (!rect || !child->ActiveInHierarchy()) continue;
         const LayoutSources sources = RecordedSources(rect);
@@ -45,10 +46,11 @@ LayoutSources LayoutGroup::RecordedSources(const RectTransform* child) const {
     const size_t n = children_.size();
     for (size_t step = 0; step < n; ++step) {
         const size_t i = (hint_ + step) % n;
-        if (children_[i].rect.Get() != child) continue;
+        if (children_[i].rect != child) continue;
         hint_ = i + 1;
-        if (children_[i].confirmed || children_[i].SameComponents(o)) {
-            children_[i].confirmed = true;
+        if ((children_[i].confirmed && children_[i].confirmedAt == EngineObject::InvalidationCount()) ||
+            children_[i].SameComponents(o)) {
+            children_[i].Confirm();
             return children_[i].Sources();
         }
         break;
@@ -78,8 +80,12 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, RectSize(axis));
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float rectSize) const {
     const float required = requiredSpaceWithoutPadding + Padding(axis);
-    const float surplus = RectSize(axis) - required;
+    const float surplus = rectSize - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
@@ -119,6 +125,19 @@ bool LayoutGroup::InputsChanged() const {
     for (int i = 0; i < owner->ChildCount(); ++i)
         if (!children_[static_cast<size_t>(i)].Same(owner->ChildRaw(i))) return true;
     return false;
+}
+
+bool LayoutGroup::ChildrenWhereLeft() const {
+    const Object* owner = Owner();
+    if (static_cast<size_t>(owner->ChildCount()) != children_.size()) return false;
+    for (int i = 0; i < owner->ChildCount(); ++i) {
+        const layout_detail::SourceState& child = children_[static_cast<size_t>(i)];
+        if (!child.SameComponents(owner->ChildRaw(i))) return false;
+        if (!child.rect) continue;
+        const Vector2 now = child.rect->anchoredPosition();
+        if (std::memcmp(&now, &child.anchoredPosition, sizeof now) != 0) return false;
+    }
+    return true;
 }
 
 void LayoutGroup::TakeSnapshot() {

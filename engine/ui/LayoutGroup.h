@@ -47,6 +47,8 @@ protected:
     // Where content of `requiredSpaceWithoutPadding` starts on the axis, from the rect's left or
     // top edge, placed by childAlignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same, with the own rect's size on the axis (RectSize) read once by the caller.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float rectSize) const;
     float GetAlignmentOnAxis(int axis) const;
     // Drives a child: anchors to the top left, size and position from the parent's edge.
     static void SetChildAlongAxis(RectTransform* child, int axis, float position, float size);
@@ -58,6 +60,10 @@ protected:
 
     // A child's source components, from the last pass's record while they are unchanged.
     LayoutSources SourcesOf(const RectTransform* child) const;
+
+    friend class LayoutRebuilder;
+    // Whether every child stands where the last pass left it (its anchored position unchanged).
+    bool ChildrenWhereLeft() const;
 
     // Fields of the subclass, compared between passes.
     virtual void AppendSettings(std::vector<float>& out) const;

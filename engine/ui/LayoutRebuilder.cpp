@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/Failure.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -8,8 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 namespace engine {
 
@@ -46,7 +52,8 @@ bool Usable(const Component* c) { return c && c->Enabled() && !c->IsMarkedForDes
 void SourceState::Take(const Object* from) {
     active = from->ActiveInHierarchy();
     // The same components: the handles stand, only the values are read again.
-    const bool same = confirmed ? object.Get() == from : SameComponents(from);
+    const bool same = confirmed && confirmedAt == EngineObject::InvalidationCount() ? object.Get() == from
+                                                                                  : SameComponents(from);
     confirmed = false;
     if (!same) {
         object = Ref<Object>(const_cast<Object*>(from));
@@ -60,25 +67,26 @@ void SourceState::Take(const Object* from) {
         group = const_cast<LayoutGroup*>(found.group);
     }
     sprite = nullptr;
-    if (const RectTransform* r = rect.Get()) {
+    if (const RectTransform* r = rect) {
         anchorMin = r->anchorMin();
         anchorMax = r->anchorMax();
         sizeDelta = r->sizeDelta();
         pivot = r->pivot();
+        anchoredPosition = r->anchoredPosition();
     }
-    if (const LayoutElement* e = element.Get()) {
+    if (const LayoutElement* e = element) {
         elementEnabled = Usable(e);
         ignoreLayout = e->ignoreLayout;
         ElementValues(*e, elementValues);
     }
-    if (const Text* t = text.Get()) {
+    if (const Text* t = text) {
         textEnabled = Usable(t);
         textValue = t->text;
         fontSize = t->fontSize;
         lineSpacing = t->lineSpacing;
         textFlags = TextFlags(*t);
     }
-    if (const Image* im = image.Get()) {
+    if (const Image* im = image) {
         imageEnabled = Usable(im);
         sprite = im->sprite;
         if (const Sprite* s = sprite.Get()) {
@@ -93,32 +101,34 @@ bool SourceState::SameComponents(const Object* as) const {
     return object.Get() == as && componentCount == as->ComponentCount() && componentIds == ComponentIds(as);
 }
 
-LayoutSources SourceState::Sources() const { return {element.Get(), text.Get(), image.Get(), group.Get()}; }
+void SourceState::Confirm() const {
+    confirmed = true;
+    confirmedAt = EngineObject::InvalidationCount();
+}
+
+LayoutSources SourceState::Sources() const { return {element, text, image, group}; }
 
 bool SourceState::Same(const Object* as) const {
     if (active != as->ActiveInHierarchy() || !SameComponents(as)) return false;
-    const RectTransform* r = rect.Get();
+    const RectTransform* r = rect;
     if (static_cast<const Transform*>(r) != as->TransformRaw()) return false;
     if (r && (!layout_detail::Same(anchorMin, r->anchorMin()) || !layout_detail::Same(anchorMax, r->anchorMax()) ||
               !layout_detail::Same(sizeDelta, r->sizeDelta()) || !layout_detail::Same(pivot, r->pivot())))
         return false;
-    if (element.RawGeneration() != 0) {
-        const LayoutElement* e = element.Get();
-        if (!e || Usable(e) != elementEnabled || e->ignoreLayout != ignoreLayout) return false;
+    if (const LayoutElement* e = element) {
+        if (Usable(e) != elementEnabled || e->ignoreLayout != ignoreLayout) return false;
         float values[6];
         ElementValues(*e, values);
         for (int i = 0; i < 6; ++i)
             if (!layout_detail::Same(values[i], elementValues[i])) return false;
     }
-    if (text.RawGeneration() != 0) {
-        const Text* t = text.Get();
-        if (!t || Usable(t) != textEnabled || t->fontSize != fontSize || !layout_detail::Same(t->lineSpacing, lineSpacing) ||
+    if (const Text* t = text) {
+        if (Usable(t) != textEnabled || t->fontSize != fontSize || !layout_detail::Same(t->lineSpacing, lineSpacing) ||
             TextFlags(*t) != textFlags || t->text != textValue)
             return false;
     }
-    if (image.RawGeneration() != 0) {
-        const Image* im = image.Get();
-        if (!im || Usable(im) != imageEnabled || static_cast<int>(im->type) != imageType || im->sprite != sprite)
+    if (const Image* im = image) {
+        if (Usable(im) != imageEnabled || static_cast<int>(im->type) != imageType || im->sprite != sprite)
             return false;
         if (const Sprite* s = sprite.Get()) {
             const Rect r = s->TextureRect();
@@ -151,6 +161,9 @@ struct State {
     // Reused by every rebuild: the subtree's controllers, parents first.
     std::vector<LayoutController*> order;
     std::vector<Ordered> scratch;
+    // RebuildPending's: controllers whose inputs changed, with their roots.
+    std::vector<std::pair<LayoutController*, RectTransform*>> changed;
+    std::vector<LayoutController*> inside;
 };
 
 State& S() {
@@ -162,7 +175,7 @@ bool HoldsGroup(const Object* object) {
     if (!object || !object->ActiveInHierarchy()) return false;
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
-        if (c->Enabled() && !c->IsMarkedForDestroy() && dynamic_cast<LayoutGroup*>(c)) return true;
+        if (c->Enabled() && !c->IsMarkedForDestroy() && ui_detail::Is<LayoutGroup>(c)) return true;
     }
     return false;
 }
@@ -261,10 +274,36 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(const Ref<RectTransform>& rect
 void LayoutRebuilder::RebuildPending() {
     State& s = S();
     if (s.rebuilding) return;
+    s.changed.clear();
     for (const Ref<LayoutController>& ref : s.controllers) {
-        const LayoutController* c = ref.Get();
-        if (c && c->Owner()->ActiveInHierarchy() && !c->IsMarkedForDestroy() && c->InputsChanged())
-            const_cast<LayoutController*>(c)->SetDirty();
+        LayoutController* c = ref.Get();
+        if (c && c->Owner()->ActiveInHierarchy() && !c->IsMarkedForDestroy() && c->InputsChanged()) {
+            RectTransform* rect = c->OwnRect();
+            if (RectTransform* root = rect && rect->Owner() ? LayoutRoot(rect) : nullptr) s.changed.emplace_back(c, root);
+        }
+    }
+    // A root whose changes all sit on one object inside it, away from every other root to
+    // rebuild, may be rebuilt from that object down; the rest are rebuilt whole.
+    for (size_t i = 0; i < s.changed.size(); ++i) {
+        const auto [controller, root] = s.changed[i];
+        bool first = true, alone = controller->Owner() != root->Owner();
+        for (size_t j = 0; j < s.changed.size() && alone; ++j) {
+            const auto [other, otherRoot] = s.changed[j];
+            if (otherRoot == root) {
+                alone = other->Owner() == controller->Owner();
+                first = first && j >= i;
+            } else {
+                alone = !IsAncestorOrSelf(otherRoot->Owner(), root->Owner()) &&
+                        !IsAncestorOrSelf(root->Owner(), otherRoot->Owner());
+            }
+        }
+        for (size_t j = 0; j < s.dirty.size() && alone; ++j) {
+            const RectTransform* marked = s.dirty[j].Get();
+            alone = !marked || (!IsAncestorOrSelf(marked->Owner(), root->Owner()) &&
+                                !IsAncestorOrSelf(root->Owner(), marked->Owner()));
+        }
+        if (alone && !first) continue;
+        if (!alone || !RebuildInside(root, controller->Owner())) MarkLayoutForRebuild(Ref<RectTransform>(root));
     }
     if (s.dirty.empty()) return;
     // Parents first; a root inside another dirty root is rebuilt with it.
@@ -300,6 +339,69 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
     for (LayoutController* c : order) c->TakeSnapshot();
     ++s.rebuilds;
     s.rebuilding = false;
+}
+
+namespace {
+// The engine's own controllers, whose passes do nothing but lay out.
+// (One type has one type_info here; were it not so, a miss only costs the shortcut.)
+bool PlainController(const LayoutController* c) {
+    const std::type_info* type = &typeid(*c);
+    return type == &typeid(HorizontalLayoutGroup) || type == &typeid(VerticalLayoutGroup) ||
+           type == &typeid(GridLayoutGroup) || type == &typeid(ContentSizeFitter);
+}
+
+bool SameBits(const LayoutInputs& a, const LayoutInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct RectFields {
+    Vector2 anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition;
+    explicit RectFields(const RectTransform& r)
+        : anchorMin(r.anchorMin()), anchorMax(r.anchorMax()), sizeDelta(r.sizeDelta()), pivot(r.pivot()),
+          anchoredPosition(r.anchoredPosition()) {}
+    bool operator==(const RectFields& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+} // namespace
+
+// A whole rebuild of the root rewrites every driven rect from inputs that, outside the changed
+// object, are those of the last pass; it gives what the last pass gave there when the changed
+// object's inputs and rect come out as before and nothing was moved off its place since. Then
+// the changed object's own passes and the root's placing of every rect are all that differ.
+bool LayoutRebuilder::RebuildInside(RectTransform* root, const Object* changed) {
+    State& s = S();
+    if (s.rebuilding) return false;
+    RectTransform* own = ui_detail::RectOf(changed);
+    if (!own) return false;
+    Collect(root->Owner(), s.scratch, s.order);
+    for (const LayoutController* c : s.order) {
+        if (!PlainController(c)) return false;
+        if (c->Owner() != changed && c->IsGroup() && !static_cast<const LayoutGroup*>(c)->ChildrenWhereLeft()) return false;
+    }
+    const LayoutInputs width = LayoutUtility::Get(changed, 0), height = LayoutUtility::Get(changed, 1);
+    const RectFields fields(*own);
+    s.rebuilding = true;
+    Collect(changed, s.scratch, s.inside);
+    const auto& order = s.inside;
+    const auto step = [](LayoutController* c, void (LayoutController::*fn)()) {
+        Guarded("layout", [c] { return c->Owner()->Path(); }, [c, fn] { (c->*fn)(); });
+    };
+    bool same = true;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputHorizontal);
+    same = SameBits(LayoutUtility::Get(changed, 0), width);
+    if (same) {
+        for (LayoutController* c : order) step(c, &LayoutController::SetLayoutHorizontal);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) step(*it, &LayoutController::CalculateLayoutInputVertical);
+        same = SameBits(LayoutUtility::Get(changed, 1), height);
+    }
+    if (same) {
+        for (LayoutController* c : order) step(c, &LayoutController::SetLayoutVertical);
+        same = RectFields(*own) == fields;
+    }
+    if (same) {
+        root->ApplyLayout();
+        for (LayoutController* c : order) c->TakeSnapshot();
+        ++s.rebuilds;
+    }
+    s.rebuilding = false;
+    return same;
 }
 
 int64_t LayoutRebuilder::RebuildCount() { return S().rebuilds; }

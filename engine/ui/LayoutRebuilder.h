@@ -29,27 +29,33 @@ struct LayoutSources;
 
 namespace layout_detail {
 // What a pass read of one object: enough to tell a later change without a lookup by type.
+// The component pointers are read only while SameComponents holds (instance ids are never
+// reused, so the same ids are the same live components).
 struct SourceState {
     Ref<Object> object;
-    Ref<RectTransform> rect;
+    RectTransform* rect = nullptr;
     bool active = false;
     int componentCount = 0;
     int64_t componentIds = 0;
-    // Set when a pass found the components unchanged; Take then needs no second look.
+    // Set when a pass found the components unchanged; Take then needs no second look while no
+    // object was destroyed since (the invalidation count then).
     mutable bool confirmed = false;
-    Ref<LayoutGroup> group;
+    mutable uint64_t confirmedAt = 0;
+    LayoutGroup* group = nullptr;
     Vector2 anchorMin, anchorMax, sizeDelta, pivot;
-    Ref<LayoutElement> element;
+    // Not an input: read to tell whether a pass would move the object back.
+    Vector2 anchoredPosition;
+    LayoutElement* element = nullptr;
     bool elementEnabled = false;
     bool ignoreLayout = false;
     float elementValues[6] = {};
-    Ref<Text> text;
+    Text* text = nullptr;
     bool textEnabled = false;
     std::string textValue;
     int fontSize = 0;
     float lineSpacing = 0;
     int textFlags = 0;
-    Ref<Image> image;
+    Image* image = nullptr;
     bool imageEnabled = false;
     Ref<Sprite> sprite;
     Rect spriteRect;
@@ -60,6 +66,7 @@ struct SourceState {
     bool Same(const Object* as) const;
     // The same components as when taken (their fields may differ).
     bool SameComponents(const Object* as) const;
+    void Confirm() const;
     LayoutSources Sources() const;
 };
 } // namespace layout_detail
@@ -116,6 +123,9 @@ private:
     static void Register(LayoutController* controller);
     static void Unregister(LayoutController* controller);
     static void Rebuild(RectTransform* root);
+    // Rebuilds only the subtree of the one changed object inside the root when that gives what
+    // a rebuild of the whole root gives; false (the root still to rebuild) otherwise.
+    static bool RebuildInside(RectTransform* root, const Object* changed);
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,14 +83,15 @@ LayoutSources LayoutUtility::SourcesOf(const Object* object) {
     for (int i = 0; i < object->ComponentCount(); ++i) {
         const Component* c = object->ComponentAt(i);
         if (c == transform) continue;
-        if (auto* e = dynamic_cast<const LayoutElement*>(c)) {
-            if (!found.element) found.element = e;
-        } else if (auto* t = dynamic_cast<const Text*>(c)) {
-            if (!found.text) found.text = t;
-        } else if (auto* im = dynamic_cast<const Image*>(c)) {
-            if (!found.image) found.image = im;
-        } else if (auto* g = dynamic_cast<const LayoutGroup*>(c)) {
-            if (!found.group) found.group = g;
+        // Casts by the cached answer per type: the same as asking dynamic_cast each time.
+        if (ui_detail::Is<LayoutElement>(c)) {
+            if (!found.element) found.element = static_cast<const LayoutElement*>(c);
+        } else if (ui_detail::Is<Text>(c)) {
+            if (!found.text) found.text = static_cast<const Text*>(c);
+        } else if (ui_detail::Is<Image>(c)) {
+            if (!found.image) found.image = static_cast<const Image*>(c);
+        } else if (ui_detail::Is<LayoutGroup>(c)) {
+            if (!found.group) found.group = static_cast<const LayoutGroup*>(c);
         }
     }
     return found;

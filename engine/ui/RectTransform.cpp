@@ -1,9 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiQuery.h"
+
+#include <cstring>
+
 namespace engine {
 
 namespace {
-RectTransform* RectOf(Object* o) { return o ? dynamic_cast<RectTransform*>(o->TransformRaw()) : nullptr; }
+RectTransform* RectOf(Object* o) { return ui_detail::RectOf(o); }
 } // namespace
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -34,11 +38,17 @@ engine::Rect RectTransform::Rect() const {
     return engine::Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
+namespace {
+// The point in the parent's rect p the anchored position counts from.
+Vector2 AnchorReferenceIn(const engine::Rect& p, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) {
+    Vector2 amin(p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height);
+    Vector2 amax(p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height);
+    return Vector2(amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y);
+}
+} // namespace
+
 Vector2 RectTransform::AnchorReference() const {
-    engine::Rect p = ParentRect();
-    Vector2 amin(p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height);
-    Vector2 amax(p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height);
-    return Vector2(amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y);
+    return AnchorReferenceIn(ParentRect(), anchorMin_, anchorMax_, pivot_);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -53,18 +63,28 @@ void RectTransform::Sync() {
 
 void RectTransform::ApplyLocalPosition() {
     Vector2 p = AnchorReference() + anchoredPosition_;
-    Vector3 local(p.x, p.y, localPosition().z);
-    SetLocalPosition(local);
+    const Vector3 current = localPosition();
+    const Vector3 local(p.x, p.y, current.z);
+    // The same bits: nothing moves, so nothing is marked (a layout pass rewrites every rect).
+    if (std::memcmp(&local, &current, sizeof local) != 0) SetLocalPosition(local);
     writtenLocal_ = localPosition();
 }
 
 void RectTransform::ApplyChildren() {
     Object* owner = Owner();
     if (!owner) return;
+    // Each child's parent rect is this one, which placing the children does not change.
+    const engine::Rect own = Rect();
     for (int i = 0; i < owner->ChildCount(); ++i) {
         if (RectTransform* child = RectOf(owner->ChildRaw(i))) {
             child->Sync();
-            child->ApplyLocalPosition();
+            // ApplyLocalPosition, with the parent rect read once.
+            const Vector2 p = AnchorReferenceIn(own, child->anchorMin_, child->anchorMax_, child->pivot_) +
+                              child->anchoredPosition_;
+            const Vector3 current = child->localPosition();
+            const Vector3 local(p.x, p.y, current.z);
+            if (std::memcmp(&local, &current, sizeof local) != 0) child->SetLocalPosition(local);
+            child->writtenLocal_ = child->localPosition();
             child->ApplyChildren();
         }
     }

@@ -4,27 +4,47 @@
 #include "engine/ui/RectTransform.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
 namespace engine::ui_detail {
 
+// Answers to one question (the Tag) remembered per concrete type, in open addressing: types
+// that hash alike each keep their own slot (a shared one would make every lookup a cast again).
+template <class Tag, class Value>
+struct TypeCache {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Value value{};
+    };
+    static std::array<Slot, 256>& Slots() {
+        static std::array<Slot, 256> slots;
+        return slots;
+    }
+    template <class Compute>
+    static Value Get(const std::type_info* type, Compute&& compute) {
+        std::array<Slot, 256>& slots = Slots();
+        size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56);
+        for (size_t probe = 0; probe < slots.size(); ++probe, at = (at + 1) % slots.size()) {
+            Slot& slot = slots[at];
+            if (slot.type == type) return slot.value;
+            if (!slot.type) {
+                slot.value = compute();
+                slot.type = type;
+                return slot.value;
+            }
+        }
+        return compute();  // more types than slots
+    }
+};
+
 // Whether the component is a T, remembered per concrete type: a cast costs a string compare per
 // level of the class tree, and the UI asks the same questions of every object every frame.
 template <class T>
 bool Is(const Component* c) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        bool is = false;
-    };
-    static std::array<Slot, 256> slots;
     const std::type_info* type = &typeid(*c);
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (slot.type != type) {
-        slot.type = type;
-        slot.is = dynamic_cast<const T*>(c) != nullptr;
-    }
-    return slot.is;
+    return TypeCache<T, bool>::Get(type, [c] { return dynamic_cast<const T*>(c) != nullptr; });
 }
 
 // The first component of type T on the object that is enabled and active in the hierarchy.

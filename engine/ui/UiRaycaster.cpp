@@ -54,25 +54,14 @@ bool Clipped(const Object* object, Vector2 point, const Camera* camera) {
 }
 
 // What the raycast needs of an object's components, looked up once per concrete type.
-struct Kinds {
-    bool known = false, canvas = false, graphic = false, mask = false, group = false;
-};
+enum Kind : unsigned { kCanvas = 1, kGraphic = 2, kMask = 4, kGroup = 8 };
 
-Kinds KindsOf(const Component* c) {
-    struct Slot {
-        const std::type_info* type = nullptr;
-        Kinds kinds;
-    };
-    static std::array<Slot, 256> slots;
-    const std::type_info* type = &typeid(*c);
-    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (slot.type != type) {
-        slot.type = type;
-        slot.kinds = {true, dynamic_cast<const Canvas*>(c) != nullptr, dynamic_cast<const Graphic*>(c) != nullptr,
-                      dynamic_cast<const Mask*>(c) != nullptr || dynamic_cast<const RectMask*>(c) != nullptr,
-                      dynamic_cast<const CanvasGroup*>(c) != nullptr};
-    }
-    return slot.kinds;
+unsigned KindsOf(const Component* c) {
+    return ui_detail::TypeCache<Kind, unsigned>::Get(&typeid(*c), [c] {
+        return (dynamic_cast<const Canvas*>(c) ? kCanvas : 0u) | (dynamic_cast<const Graphic*>(c) ? kGraphic : 0u) |
+               (dynamic_cast<const Mask*>(c) || dynamic_cast<const RectMask*>(c) ? kMask : 0u) |
+               (dynamic_cast<const CanvasGroup*>(c) ? kGroup : 0u);
+    });
 }
 
 struct Summary {
@@ -80,17 +69,25 @@ struct Summary {
     bool target = false, mask = false, blocks = false, ignoresParents = false;
 };
 
-Summary Summarize(const Object* o) {
+[[gnu::always_inline]] inline Summary Summarize(const Object* o) {
     Summary s;
-    for (int i = 0; i < o->ComponentCount(); ++i) {
+    const Component* transform = o->TransformRaw();
+    const int count = o->ComponentCount();
+    for (int i = 0; i < count; ++i) {
         const Component* c = o->ComponentAt(i);
-        const Kinds kinds = KindsOf(c);
-        if (!(kinds.canvas || kinds.graphic || kinds.mask || kinds.group)) continue;
+        // The transform is none of the kinds asked about.
+        if (c == transform) continue;
+        const unsigned kinds = KindsOf(c);
+        if (kinds == 0) continue;
         const bool on = c->Enabled() && !c->IsMarkedForDestroy();
-        if (kinds.canvas && on && !s.canvas) s.canvas = static_cast<const Canvas*>(c);
-        if (kinds.graphic && on && static_cast<const Graphic*>(c)->raycastTarget) s.target = true;
-        if (kinds.mask && on) s.mask = true;
-        if (kinds.group && c->IsActiveAndEnabled()) {
+        if (kinds == kGraphic) {
+            s.target = s.target || (on && static_cast<const Graphic*>(c)->raycastTarget);
+            continue;
+        }
+        if ((kinds & kCanvas) && on && !s.canvas) s.canvas = static_cast<const Canvas*>(c);
+        if ((kinds & kGraphic) && on && static_cast<const Graphic*>(c)->raycastTarget) s.target = true;
+        if ((kinds & kMask) && on) s.mask = true;
+        if ((kinds & kGroup) && c->IsActiveAndEnabled()) {
             const auto* g = static_cast<const CanvasGroup*>(c);
             s.blocks = s.blocks || !g->blocksRaycasts;
             s.ignoresParents = s.ignoresParents || g->ignoreParentGroups;
@@ -104,7 +101,7 @@ struct LocalRay {
     Vector3 origin, direction;
 };
 
-LocalRay Into(const Transform& t, const LocalRay& ray) {
+[[gnu::always_inline]] inline LocalRay Into(const Transform& t, const LocalRay& ray) {
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     Vector3 origin = ray.origin - t.localPosition();
     Vector3 direction = ray.direction;
@@ -115,6 +112,8 @@ LocalRay Into(const Transform& t, const LocalRay& ray) {
         direction = inverse * direction;
     }
     const Vector3 s = t.localScale();
+    // Dividing by one changes no bit.
+    if (s.x == 1 && s.y == 1 && s.z == 1) return {origin, direction};
     return {Vector3(safeDiv(origin.x, s.x), safeDiv(origin.y, s.y), safeDiv(origin.z, s.z)),
             Vector3(safeDiv(direction.x, s.x), safeDiv(direction.y, s.y), safeDiv(direction.z, s.z))};
 }

@@ -1,14 +1,17 @@
 #include "engine/core/Failure.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace engine::ui_test {
@@ -123,6 +126,43 @@ TEST_F(UiEventSystemTest, RaycastsHitTheTopmostTarget) {
     }
 }
 
+// The raycast follows each parent's transform into the leaf's own space: points just inside
+// and just outside the leaf's world corners, under unit, scaled, flipped and turned parents.
+TEST_F(UiEventSystemTest, RaycastsMeetTheLeafsWorldCornersUnderEveryParentPose) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"unit scale", {1, 1, 1}, 0},         {"scaled up", {2, 1.5f, 1}, 0}, {"scaled down", {0.5f, 0.25f, 1}, 0},
+        {"flipped", {-1, 1, 1}, 0},           {"depth scaled", {1, 1, 3}, 0}, {"turned", {1, 1, 1}, 30},
+        {"turned and scaled", {1.5f, 2, 1}, -45},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> holder = MakeRect("Holder", canvas, Vector2(40, -20), Vector2(10, 10));
+        RectOf(holder)->SetLocalScale(c.scale);
+        RectOf(holder)->SetLocalRotation(Quaternion::Euler(Vector3(0, 0, c.degrees)));
+        Ref<Object> middle = MakeRect("Middle", holder, Vector2(15, 5), Vector2(10, 10));
+        Ref<Object> leaf = MakeRect("Leaf", middle, Vector2(-7, 3), Vector2(60, 30));
+        leaf->AddComponent<Image>();
+        Engine::Frame();
+        const auto corners = RectOf(leaf)->WorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector3 toward = centre - corners[corner];
+            const Vector3 unit = toward * (1.0f / toward.Magnitude());
+            for (const float step : {0.25f, -0.25f}) {
+                const Vector3 p = corners[corner] + unit * step;
+                const RaycastResult hit = UiRaycaster::Raycast(Vector2(p.x, p.y));
+                EXPECT_EQ(hit.gameObject == leaf, step > 0) << c.what << " corner " << corner << " step " << step;
+            }
+        }
+        EXPECT_TRUE(UiRaycaster::Raycast(Vector2(centre.x, centre.y)).gameObject == leaf) << c.what;
+        Object::DestroyImmediate(holder);
+    }
+}
+
 TEST_F(UiEventSystemTest, CanvasSortingOrderDecidesBetweenCanvases) {
     struct Case {
         const char* what;
@@ -179,6 +219,52 @@ TEST_F(UiEventSystemTest, CanvasGroupsGateInteraction) {
         UiProbe::TapAt(Screen());
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_EQ(button->IsInteractable(), c.outerInteractable || c.innerIgnoresParents) << c.what;
+        Object::DestroyImmediate(panel);
+    }
+}
+
+// Walks up the tree are skipped while no group exists at all; a group made by copying, or made
+// after the last one went, must still gate its subtree.
+TEST_F(UiEventSystemTest, GroupsGateWhateverWayTheyCameAndWentAway) {
+    struct Case {
+        const char* what;
+        std::function<Ref<Object>(const Ref<Object>& panel)> make;  // the panel whose group gates
+        bool gated;
+    };
+    const Case cases[] = {
+        {"no group anywhere", [](const Ref<Object>& panel) { return panel; }, false},
+        {"a group added", [](const Ref<Object>& panel) {
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             return panel;
+         }, true},
+        {"a copy of a grouped panel, the original gone", [this](const Ref<Object>& panel) {
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             Ref<Object> copy = Instantiate(panel, canvas);
+             Object::DestroyImmediate(panel);
+             return copy;
+         }, true},
+        {"a group added after the last one went", [](const Ref<Object>& panel) {
+             Object::DestroyImmediate(panel->AddComponent<CanvasGroup>());
+             panel->AddComponent<CanvasGroup>()->interactable = false;
+             return panel;
+         }, true},
+        {"the only group destroyed", [](const Ref<Object>& panel) {
+             Object::DestroyImmediate(panel->AddComponent<CanvasGroup>());
+             return panel;
+         }, false},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> panel = MakeRect("Panel", canvas, Vector2(), Vector2(600, 400));
+        Counted(MakeButton("OK", panel));
+        panel = c.make(panel);
+        const Object* button = panel->FindChild("OK").Get();
+        EXPECT_EQ(CanvasGroup::AllowsInteraction(button), !c.gated) << c.what;
+        EXPECT_EQ(button->GetComponent<Button>()->IsInteractable(), !c.gated) << c.what;
+        EXPECT_TRUE(CanvasGroup::AllowsRaycasts(button)) << c.what;
+        EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(button), 1) << c.what;
+        clicks = 0;
+        UiProbe::TapAt(Screen());
+        EXPECT_EQ(clicks, c.gated ? 0 : 1) << c.what;
         Object::DestroyImmediate(panel);
     }
 }

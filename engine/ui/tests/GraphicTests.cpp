@@ -4,6 +4,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SceneDump.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,52 @@ namespace engine::ui_test {
 namespace {
 
 class GraphicTest : public UiFixture {};
+
+// An image that counts its own steps, as a game's graphic may.
+class SteppedImage : public Cloneable<SteppedImage, Image> {
+public:
+    int starts = 0, updates = 0, lateUpdates = 0;
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+// The engine's own graphics skip the per-frame list; a subclass keeps its start and steps,
+// added directly or copied.
+TEST_F(GraphicTest, AGraphicSubclassGetsItsStartAndEveryStep) {
+    Ref<SteppedImage> added = MakeRect("Added", canvas, {}, {10, 10})->AddComponent<SteppedImage>();
+    Ref<SteppedImage> copied = Instantiate(added->gameObject(), canvas)->GetComponent<SteppedImage>();
+    ASSERT_TRUE(copied);
+    MakeRect("Plain", canvas, {}, {10, 10})->AddComponent<Image>();
+    Engine::RunFrames(3);
+    for (const Ref<SteppedImage>& image : {added, copied}) {
+        EXPECT_EQ(image->starts, 1);
+        EXPECT_EQ(image->updates, 3);
+        EXPECT_EQ(image->lateUpdates, 3);
+    }
+}
+
+// Answers per type are cached per question: each kind of component gets its own answer to each.
+TEST_F(GraphicTest, TypeQuestionsAnswerEachKindOfComponent) {
+    Ref<Object> o = MakeRect("Kinds", canvas, {}, {10, 10});
+    const Component* components[] = {o->TransformRaw(), o->AddComponent<Image>().Get(), o->AddComponent<RawImage>().Get(),
+                                     o->AddComponent<SteppedImage>().Get()};
+    const Component* text = MakeRect("Label", canvas, {}, {10, 10})->AddComponent<Text>().Get();
+    for (int round = 0; round < 2; ++round) {  // asked, then answered from the cache
+        EXPECT_TRUE(ui_detail::Is<RectTransform>(components[0]));
+        EXPECT_FALSE(ui_detail::Is<Graphic>(components[0]));
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(ui_detail::Is<Graphic>(components[i])) << i;
+            EXPECT_FALSE(ui_detail::Is<RectTransform>(components[i])) << i;
+            EXPECT_FALSE(ui_detail::Is<Text>(components[i])) << i;
+        }
+        EXPECT_TRUE(ui_detail::Is<Image>(components[1]));
+        EXPECT_FALSE(ui_detail::Is<Image>(components[2]));
+        EXPECT_TRUE(ui_detail::Is<Image>(components[3]));
+        EXPECT_TRUE(ui_detail::Is<Text>(text));
+        EXPECT_FALSE(ui_detail::Is<Image>(text));
+    }
+}
 
 TEST_F(GraphicTest, GraphicsShareTheDefaultMaterialUntilOneIsReplaced) {
     Ref<Image> image = MakeRect("Image", canvas, {}, {100, 100})->AddComponent<Image>();

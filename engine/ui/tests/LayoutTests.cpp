@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -401,6 +404,72 @@ TEST_F(LayoutTest, ImmediateAndPhaseRebuildsAgree) {
         EXPECT_FLOAT_EQ(a[i].y, b[i].y) << i;
         EXPECT_FLOAT_EQ(a[i].width, b[i].width) << i;
         EXPECT_FLOAT_EQ(a[i].height, b[i].height) << i;
+    }
+}
+
+// Every rect field a pass writes or reads, as bits, depth first.
+void CollectFields(const Object* o, std::vector<uint32_t>& out) {
+    const auto* rect = dynamic_cast<const RectTransform*>(o->TransformRaw());
+    const Vector3 local = rect->localPosition();
+    for (float f : {rect->anchoredPosition().x, rect->anchoredPosition().y, rect->sizeDelta().x, rect->sizeDelta().y,
+                    rect->anchorMin().x, rect->anchorMin().y, rect->anchorMax().x, rect->anchorMax().y, local.x, local.y,
+                    local.z})
+        out.push_back(std::bit_cast<uint32_t>(f));
+    for (int i = 0; i < o->ChildCount(); ++i) CollectFields(o->ChildRaw(i), out);
+}
+
+// A phase rebuild may lay out only the changed object's subtree; a rebuild of the whole root is
+// the plain path. Both panels get the same change; every field must match to the bit.
+TEST_F(LayoutTest, ARebuildFromTheChangedObjectGivesWhatTheWholeRootGives) {
+    using Change = std::function<void(const Ref<Object>&)>;
+    const auto text = [](const char* path, std::string value) {
+        return [path, value](const Ref<Object>& panel) { panel->FindChild(path)->GetComponent<Text>()->text = value; };
+    };
+    const auto both = [](Change a, Change b) {
+        return [a, b](const Ref<Object>& panel) {
+            a(panel);
+            b(panel);
+        };
+    };
+    struct Case {
+        const char* what;
+        Change change;
+    };
+    const Case cases[] = {
+        {"a text of the same size", text("Row2/Label0", "yyyyy xx zzz")},
+        {"a longer text", text("Row1/Label0", "xxxxxxxxxxxxxxxxx yy zzz")},
+        {"a text that wraps", text("Row2/Label2", std::string(120, 'w') + " v")},
+        {"a font size", [](const Ref<Object>& panel) { panel->FindChild("Row2/Label1")->GetComponent<Text>()->fontSize = 15; }},
+        {"grid cells reordered", [](const Ref<Object>& panel) { panel->FindChild("Grid/Cell0")->SetAsLastSibling(); }},
+        {"a placed row moved, then a text",
+         both([](const Ref<Object>& panel) { RectOf(panel->FindChild("Row0"))->SetAnchoredPosition(Vector2(7, -7)); },
+              text("Row2/Label0", "zzzzz xx yyy"))},
+        {"a placed label shifted, then a text",
+         both([](const Ref<Object>& panel) {
+                  auto rect = RectOf(panel->FindChild("Row1/Label1"));
+                  rect->SetLocalPosition(rect->localPosition() + Vector3(0.3f, 0.1f, 0));
+              },
+              text("Row2/Label1", "aaaaaaaaaaaa bb ccc"))},
+        {"texts in two rows", both(text("Row1/Label0", "q"), text("Row2/Label0", "r"))},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> inside = BuildPanel(canvas, "Inside");
+        Ref<Object> whole = BuildPanel(canvas, "Whole");
+        Canvas::ForceUpdateCanvases();
+        c.change(inside);
+        c.change(whole);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(whole));
+        const int64_t rebuilds = LayoutRebuilder::RebuildCount();
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(LayoutRebuilder::RebuildCount(), rebuilds + 1) << c.what;
+        std::vector<uint32_t> a, b;
+        CollectFields(inside.Get(), a);
+        CollectFields(whole.Get(), b);
+        EXPECT_EQ(a, b) << c.what;
+        Engine::Frame();
+        EXPECT_EQ(LayoutRebuilder::RebuildCount(), rebuilds + 1) << c.what << ": the next frame is clean";
+        Object::DestroyImmediate(inside);
+        Object::DestroyImmediate(whole);
     }
 }
 

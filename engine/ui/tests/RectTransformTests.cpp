@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace engine::ui_test {
 namespace {
@@ -118,6 +119,28 @@ TEST_F(RectTransformTest, NestedParentsGiveWorldCorners) {
     // Leaf centre in parent space (50, 5), scaled by 2 around (300, 200).
     ExpectVec(corners[0], Vector3(300 + 2 * 48, 200 + 2 * 4, 0), "bottom-left");
     ExpectVec(corners[2], Vector3(300 + 2 * 52, 200 + 2 * 6, 0), "top-right");
+}
+
+// Re-placing a child where it already stands writes nothing; its world pose must still follow
+// every move of its parent made before or after.
+TEST_F(RectTransformTest, ReplacingAChildWhereItStandsKeepsItsWorldPoseCurrent) {
+    Ref<Object> child = MakeRect("Child", parent, Vector2(30, -10), Vector2(20, 10));
+    Ref<Object> leaf = MakeRect("Leaf", child, Vector2(5, 5), Vector2(4, 4));
+    const std::function<void()> replacings[] = {
+        [&] { RectOf(parent)->SetSizeDelta(RectOf(parent)->sizeDelta()); },
+        [&] { RectOf(child)->SetPivot(RectOf(child)->pivot()); },
+        [&] { RectOf(child)->SetAnchorMin(RectOf(child)->anchorMin()); },
+        [&] { RectOf(child)->SetAnchoredPosition(RectOf(child)->anchoredPosition()); },
+    };
+    float x = 0;
+    for (const auto& replace : replacings) {
+        x += 10;
+        ExpectVec(RectOf(leaf)->position(), Vector3(x - 10 + 35, -5, 0), "before the move");
+        RectOf(parent)->SetPosition(Vector3(x, 0, 0));
+        replace();
+        ExpectVec(RectOf(child)->localPosition(), Vector3(30, -10, 0), "the child stays");
+        ExpectVec(RectOf(leaf)->position(), Vector3(x + 35, -5, 0), "the leaf follows the parent");
+    }
 }
 
 TEST_F(RectTransformTest, MovingThroughTheTransformMovesTheAnchoredPosition) {
