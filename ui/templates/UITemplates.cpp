@@ -1,5 +1,6 @@
 #include "ui/UITemplates.h"
 
+#include "ui/images/UnitTextureBlend.h"
 #include "ui/templates/TemplateParts.h"
 
 void RegisterUITemplates() {
@@ -7,4 +8,5 @@ void RegisterUITemplates() {
     ui_templates::RegisterFrameTemplates();
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
+    Unit::UnitTextureBlend::RegisterShader();
 }
