@@ -206,7 +206,7 @@ void ColorSetter::SetColorCanvasGroup(State state) { SetColorCanvasGroup(FindUni
 void ColorSetter::SetColor(const std::vector<ColorUnit*>& units) {
     for (ColorUnit* unit : units) {
         if ((unit->mIsRegColor || unit->mIsRegEffect) && !unit->mTarget) {
-            engine::Log::Warning("not exist mTarget : " + Name());
+            engine::Log::Warning("not exist mTarget : " + Name() + " (ColorSetter)");
             continue;
         }
         unit->Apply();

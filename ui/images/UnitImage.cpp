@@ -2,6 +2,7 @@
 
 #include "app/AssetManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 void UnitImage::Awake() {
     engine::Image::Awake();

@@ -103,9 +103,15 @@ TEST_F(ColorSetterTest, EachApplicationColoursTheComponentsOfItsKind) {
             const bool expected = (c.coloured & (kImage | kText | kRaw)) != 0;
             EXPECT_TRUE(SameColor(graphic->color, expected ? Reg12() : kUntouched));
         }
-        if (button) EXPECT_TRUE(SameColor(button->colors().normalColor, c.coloured & kButton ? Reg12() : before));
-        if (toggle) EXPECT_TRUE(SameColor(toggle->colors().normalColor, c.coloured & kToggle ? Reg12() : before));
-        if (group) EXPECT_FLOAT_EQ(group->alpha, c.coloured & kGroup ? 128 / 255.0f : 1.0f);
+        if (button) {
+            EXPECT_TRUE(SameColor(button->colors().normalColor, c.coloured & kButton ? Reg12() : before));
+        }
+        if (toggle) {
+            EXPECT_TRUE(SameColor(toggle->colors().normalColor, c.coloured & kToggle ? Reg12() : before));
+        }
+        if (group) {
+            EXPECT_FLOAT_EQ(group->alpha, c.coloured & kGroup ? 128 / 255.0f : 1.0f);
+        }
     }
 }
 
@@ -255,7 +261,9 @@ TEST_F(ColorSetterTest, EffectKindsSwitchTheLabelsEffects) {
             EXPECT_FLOAT_EQ(shadow->effectDistance.y, -3);
             EXPECT_TRUE(shadow->useGraphicAlpha);
         }
-        if (c.kind == 1 && !c.registered) EXPECT_TRUE(SameColor(outline->effectColor, kSix));
+        if (c.kind == 1 && !c.registered) {
+            EXPECT_TRUE(SameColor(outline->effectColor, kSix));
+        }
     }
 }
 

@@ -113,19 +113,18 @@ TEST_F(StyledElementTest, AnEmptyRegisterKeepsColoursAndMakesEffectsMagenta) {
 }
 
 TEST_F(StyledElementTest, EachEffectUnitTouchesOnlyItsOwnKind) {
+    // By the numbers the templates store: shadow 1, outline 2 (ColorSetter's are the other way).
     struct Case {
-        Kind kind;
+        int kind;
         bool shadow, outline, gradient;
     };
-    const Case cases[] = {{Kind::Shadow, true, false, false},
-                          {Kind::Outline, false, true, false},
-                          {Kind::Gradient, false, false, true},
-                          {Kind::None, false, false, false},
-                          {static_cast<Kind>(7), false, false, false}};
+    const Case cases[] = {
+        {1, true, false, false}, {2, false, true, false}, {3, false, false, true}, {0, false, false, false},
+        {7, false, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
+        SCOPED_TRACE(c.kind);
         engine::Ref<engine::Object> object = Make("Target");
-        EffectUnit unit(EState::Normal, c.kind);
+        EffectUnit unit(EState::Normal, static_cast<Kind>(c.kind));
         unit.mColorID01 = 5;
         unit.mAlpha01 = 51;
         unit.mColorID02 = 12;
@@ -156,7 +155,9 @@ TEST_F(StyledElementTest, EachEffectUnitTouchesOnlyItsOwnKind) {
              {engine::Ref<engine::Component>(object->GetComponent<engine::Shadow>()),
               engine::Ref<engine::Component>(object->GetComponent<engine::Outline>()),
               engine::Ref<engine::Component>(object->GetComponent<engine::Gradient>())})
-            if (effect) EXPECT_FALSE(effect->Enabled());
+            if (effect) {
+                EXPECT_FALSE(effect->Enabled());
+            }
     }
 }
 
