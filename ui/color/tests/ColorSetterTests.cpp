@@ -86,7 +86,10 @@ TEST_F(ColorSetterTest, EachApplicationColoursTheComponentsOfItsKind) {
         engine::Ref<engine::Graphic> graphic;
         if (c.parts & kImage) graphic = target->AddComponent<engine::Image>();
         if (c.parts & kText) graphic = target->AddComponent<engine::Text>();
-        if (c.parts & kRaw) graphic = target->AddComponent<engine::RawImage>();
+        if (c.parts & kRaw) {
+            engine::Ref<engine::RawImage> raw = target->AddComponent<engine::RawImage>();
+            if (!graphic) graphic = raw;
+        }
         if (graphic) graphic->color = kUntouched;
         engine::Ref<engine::Button> button = c.parts & kButton ? target->AddComponent<engine::Button>() : nullptr;
         engine::Ref<engine::Toggle> toggle = c.parts & kToggle ? target->AddComponent<engine::Toggle>() : nullptr;
@@ -157,6 +160,7 @@ TEST_F(ColorSetterTest, UnitColours) {
         {"fixed, alpha included", false, 12, 128, false, kFixed},
         {"registered over an empty register", true, 12, 128, true, kFixed},
     };
+    EXPECT_NEAR(Registered({}, State::Normal).GetColor().a, 0.502f, 1e-3f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.emptyRegister) ColorRegister::Destroy();
@@ -167,7 +171,6 @@ TEST_F(ColorSetterTest, UnitColours) {
         unit.mAlpha = c.alpha;
         EXPECT_TRUE(SameColor(unit.GetColor(), c.expected));
     }
-    EXPECT_NEAR(Registered({}, State::Normal).GetColor().a, 0.502f, 1e-3f);
 }
 
 TEST_F(ColorSetterTest, AnEmptyRegisterStopsOnlyTheFullApplication) {
@@ -344,13 +347,18 @@ protected:
     void Build(bool interactable, bool follows) {
         engine::Ref<engine::Object> object = Make("SetterButton", MainUI::Layer(500));
         object->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(200, 80));
-        image = object->AddComponent<engine::Image>();
+        object->AddComponent<engine::Image>();
         button = object->AddComponent<engine::Button>();
         button->interactable = interactable;
+        // The units colour a face under the button: full application would take the button's
+        // own object as a button.
+        image = Make("Face", object)->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        engine::Ref<engine::Object> face = image->gameObject();
         setter = object->AddComponent<ColorSetter>();
         setter->mIsInteractable = follows;
-        setter->mList = {Fixed(object, State::Normal, kFive), Fixed(object, State::Highlight, kSix),
-                         Fixed(object, State::Press, kTwelve), Fixed(object, State::Disable, kFixed)};
+        setter->mList = {Fixed(face, State::Normal, kFive), Fixed(face, State::Highlight, kSix),
+                         Fixed(face, State::Press, kTwelve), Fixed(face, State::Disable, kFixed)};
     }
 };
 
