@@ -12,7 +12,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/Font.h"
 #include "model/UIColor.h"
-#include "ui/ColorSetter.h"
+#include "ui/color/ColorSetter.h"
 
 #include <cstdint>
 #include <memory>

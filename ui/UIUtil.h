@@ -25,10 +25,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/Utility.h"
-#include "ui/AtlasImage.h"
+#include "ui/images/AtlasImage.h"
 #include "ui/UIBase.h"
 #include "ui/UIResc.h"
-#include "ui/UITexture.h"
+#include "ui/images/UITexture.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/UITemplates.h"
 
-#include "engine/render/Shader.h"
+#include "ui/images/UnitTextureBlend.h"
 #include "ui/templates/TemplateParts.h"
 
 void RegisterUITemplates() {
@@ -9,5 +9,5 @@ void RegisterUITemplates() {
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
     // The UI effect shaders the build holds: loaded here so Shader::Find sees them.
-    engine::Shader::Load("Vark Shader/UIFX/Blend_Comp");
+    Unit::UnitTextureBlend::RegisterShader();
 }

@@ -28,6 +28,13 @@ public:
     static bool SetSprite(const engine::Ref<AtlasImage>& target, const engine::Ref<engine::SpriteAtlas>& atlas,
                           const std::string& name);
     static bool SetSprite(const engine::Ref<AtlasImage>& target, const std::string& name);
+    // The AtlasImage on the target; false for a missing target or component.
+    static bool SetSprite(const engine::Ref<engine::Object>& target, const std::string& name);
+    static bool SetSprite(const engine::Ref<engine::Transform>& target, const std::string& name);
+    static bool SetSprite(const engine::Ref<engine::Object>& target, const engine::Ref<engine::SpriteAtlas>& atlas,
+                          const std::string& name);
+    static bool SetSprite(const engine::Ref<engine::Transform>& target, const engine::Ref<engine::SpriteAtlas>& atlas,
+                          const std::string& name);
 
     void Start() override { SetSprite(); }
 private:
