@@ -132,7 +132,7 @@ set(allowed
     "model/UtilityGrowth.cpp|match/team/TeamInfo.h"
     # the utility helpers that fill widgets
     "model/Utility.cpp|ui/UIUtil.h"
-    "model/ItemsUtility.cpp|ui/UnitIconUI.h"
+    "model/ItemsUtility.cpp|ui/unit/UnitIconUI.h"
     "model/UtilityTeam.cpp|ui/ColorRegister.h"
     # the flight casts its path against the stadium through the match's collision queries
     "ball/BallBounceItem.cpp|match/game/MatchUtility.h"

@@ -1,4 +1,4 @@
-#include "ui/UnitItemUI.h"
+#include "ui/unit/UnitItemUI.h"
 
 #include "engine/core/Format.h"
 #include "ui/UIUtil.h"
