@@ -7,4 +7,5 @@ void RegisterUITemplates() {
     ui_templates::RegisterFrameTemplates();
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
+    ui_templates::RegisterCostBoxTemplates();
 }
