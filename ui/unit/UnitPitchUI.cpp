@@ -32,10 +32,10 @@ void UnitPitchUI::Apply(const PlayerBase& pBase) {
     }
 }
 
-std::string UnitPitchUI::SpeedText(float speed, int language) {
+std::string UnitPitchUI::SpeedText(float speed) {
     float shown = speed / 1000.0f;
     int stringID = kSpeedKmID;
-    if (language == 1 || language > 4) {
+    if (GameSetting::Language == 1 || GameSetting::Language > 4) {
         shown /= kKmPerMile;
         stringID = kSpeedMileID;
     }
@@ -48,7 +48,7 @@ void UnitPitchUI::ShowPitch(UnitS::Pitch& row, const PlayerBase& pBase, const Pl
     const float stat = RankupDefineTBL::GetUpPitchSpeedStatValue(pBase) + static_cast<float>(pitch.velocityAvg());
     const float speed = trajectory ? Match::MatchUtility::LerpByStat(trajectory->minSpeed, trajectory->maxSpeed, stat)
                                    : 0.0f;
-    UIUtil::SetText(row.text_Speed, SpeedText(speed, GameSetting::Language));
+    UIUtil::SetText(row.text_Speed, SpeedText(speed));
 
     const int average = pitch.average();
     UIUtil::SetText(row.text_Grade, Manage::Utility::GetPitchGradeString(average));

@@ -20,7 +20,7 @@ public:
     // Every row hidden, then one shown per valid pitch; pitches past the last row are not shown.
     void Apply(const PlayerBase& pBase);
     // The speed text of a trajectory speed (in m/h) in the interface language.
-    static std::string SpeedText(float speed, int language);
+    static std::string SpeedText(float speed);
 
     std::vector<UnitS::Pitch> pitchs;
 

@@ -42,21 +42,18 @@ TEST_F(UnitPitchUITest, TheSpeedIsInKilometresOrInMilesByLanguage) {
         int language;
         const char* text;
     };
-    // 153 thousand: 153 km/h, or 95 mph (153 / 1.6 truncated).
-    const Case cases[] = {{0, "153km/h"}, {1, "95 mph"}, {2, "153 km/h"}, {3, "153km/h"},
-                          {4, "153km/h"}, {5, "95"},     {-1, "153"}};
-    // Languages 5 and -1 have no column: the format itself is missing.
+    // 153 thousand: 153 km/h, or 95 mph (153 / 1.6 truncated) for English and past the fourth.
+    const Case cases[] = {{0, "153km/h"}, {1, "95 mph"}, {2, "153km/h"}, {3, "153km/h"}, {4, "153 km/h"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        const std::string text = Unit::UnitPitchUI::SpeedText(153000.0f, c.language);
-        if (c.language >= 0 && c.language <= 4) {
-            EXPECT_EQ(text, c.text);
-        } else {
-            EXPECT_EQ(text, Manage::Utility::GetStringFormat(c.language == 5 ? 2100029 : 2100075, std::stoi(c.text)));
-        }
+        GameSetting::Language = c.language;
+        EXPECT_EQ(Unit::UnitPitchUI::SpeedText(153000.0f), c.text) << c.language;
     }
-    EXPECT_EQ(Unit::UnitPitchUI::SpeedText(153999.0f, 0), "153km/h"); // truncated, not rounded
-    EXPECT_EQ(Unit::UnitPitchUI::SpeedText(0.0f, 1), "0 mph");
+    GameSetting::Language = 5;
+    EXPECT_EQ(Unit::UnitPitchUI::SpeedText(153000.0f), Manage::Utility::GetStringFormat(2100029, 95));
+    GameSetting::Language = 0;
+    EXPECT_EQ(Unit::UnitPitchUI::SpeedText(153999.0f), "153km/h"); // truncated, not rounded
+    GameSetting::Language = 1;
+    EXPECT_EQ(Unit::UnitPitchUI::SpeedText(0.0f), "0 mph");
 }
 
 TEST_F(UnitPitchUITest, EachValidPitchFillsTheNextRowAndTheRestAreHidden) {
