@@ -29,6 +29,7 @@
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
+#include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
 #include <memory>
@@ -218,6 +219,7 @@ void RegisterGameStartup() {
     RegisterUITemplates();
     Attribute::RegisterReader();
     MainTopUI::RegisterTemplate();
+    Card::Utility::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppSound::RegisterClips();

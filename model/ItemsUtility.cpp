@@ -6,7 +6,7 @@
 #include "model/UserInfo.h"
 #include "model/Utility.h"
 #include "tables/ItemTBL.h"
-#include "ui/UnitIconUI.h"
+#include "ui/unit/UnitIconUI.h"
 
 namespace Items {
 

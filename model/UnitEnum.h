@@ -1,14 +1,16 @@
 #pragma once
 // UnitEnum: the vocabularies of the unit widgets: the name lengths, the stat ids the text
-// helpers take, the team power parts and the record widgets' display record ids.
+// helpers take, the team emblems, the team power parts and the record widgets' display record ids.
 #include "engine/core/Enum.h"
 
 namespace UnitEnum {
 
 ENGINE_ENUM(Length, (Full, 0), (Short, 1))
-// The ten abilities, numbered from 1.
-ENGINE_ENUM(PlayerStat, (None, 0), (Contact, 1), (Power, 2), (Running, 3), (Defense, 4), (Throw, 5), (Control, 6),
-            (Stuff, 7), (Movement, 8), (Physical, 9), (Mental, 10))
+// The ten card stats numbered from 1: member k stands for the card's PlayerStat k - 1.
+ENGINE_ENUM(PlayerStat, (None, 0), (B_Contact, 1), (B_Power, 2), (B_RunningSpeed, 3), (B_Defense, 4), (B_Throw, 5),
+            (P_Control, 6), (P_Stuff, 7), (P_Movement, 8), (P_Stamina, 9), (P_Mental, 10))
+// Which team emblem an emblem slot shows.
+ENGINE_ENUM(TeamMark, (TeamMark_32, 0), (TeamMark_64, 1), (TeamMark_256, 2), (TeamMark_256_P, 3))
 // Which part of a side a team power covers.
 ENGINE_ENUM(TeamPowerType, (ALL, 0), (Batter, 1), (Pitcher, 2))
 

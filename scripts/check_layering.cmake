@@ -105,6 +105,7 @@ set(allowed
     # the logo scene and the settings window hide or refresh the top bar
     "app/ConfigurationOptionUI.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/MainTopUI.h"
+    "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"
@@ -132,7 +133,7 @@ set(allowed
     "model/UtilityGrowth.cpp|match/team/TeamInfo.h"
     # the utility helpers that fill widgets
     "model/Utility.cpp|ui/UIUtil.h"
-    "model/ItemsUtility.cpp|ui/UnitIconUI.h"
+    "model/ItemsUtility.cpp|ui/unit/UnitIconUI.h"
     "model/UtilityTeam.cpp|ui/ColorRegister.h"
     # the flight casts its path against the stadium through the match's collision queries
     "ball/BallBounceItem.cpp|match/game/MatchUtility.h"
@@ -246,7 +247,14 @@ set(allowed
     "match/modules/GameModule.cpp|gameplay/BasicMode/BasicPlayModule.h"
     # the main UI root makes the top bar and the notification icons among its global panels
     "ui/MainUI.cpp|scenes/MainTopUI.h"
-    "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h")
+    "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h"
+    # the card widget places the player cards, and the player block shows the card's photo
+    "ui/unit/UnitCardUI.cpp|scenes/card/CardUtility.h"
+    "ui/unit/UnitCardUI.cpp|scenes/card/PlayerCard_Big.h"
+    "ui/unit/UnitCardUI.cpp|scenes/card/PlayerCard_Small.h"
+    "ui/unit/UnitPlayerUI.cpp|scenes/card/CardUtility.h"
+    # the shop price widget shows a buy option
+    "ui/unit/UnitShopCostInfoUI.h|scenes/shop/BuyOption.h")
 
 # The layer of a path ("" when it is in no game folder).
 function(layer_of path out)

@@ -5,6 +5,7 @@
 #include "app/GameSetting.h"
 #include "engine/core/Time.h"
 #include "scenes/MainTopUI.h"
+#include "scenes/card/CardUtility.h"
 #include "tables/ContentsColorTBL.h"
 #include "tables/GameCommonTBL.h"
 #include "tables/StringTBL.h"
@@ -37,6 +38,7 @@ protected:
         ColorRegister::Initialize();
         RegisterUITemplates();
         MainTopUI::RegisterTemplate();
+        Card::Utility::RegisterTemplates();
     }
 
     void TearDown() override {

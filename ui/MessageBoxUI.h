@@ -13,7 +13,7 @@
 #include "ui/MsgType.h"
 #include "ui/PopupFrameUI.h"
 #include "ui/UIBase.h"
-#include "ui/UnitItemUI.h"
+#include "ui/unit/UnitItemUI.h"
 
 #include <concepts>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "tables/ItemUnit.h"
 #include "tables/StringTBL.h"
 #include "testing/TableFixture.h"
-#include "ui/UnitIconUI.h"
+#include "ui/unit/UnitIconUI.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ui/PopupFrameUI.h"
 #include "ui/ToastPopupUI.h"
 #include "ui/UITemplate.h"
-#include "ui/UnitItemUI.h"
+#include "ui/unit/UnitItemUI.h"
 #include "ui/WaitingUI.h"
 #include "ui/templates/TemplateParts.h"
 

@@ -34,5 +34,6 @@ void RegisterRootTemplates();
 void RegisterBoxTemplates();
 void RegisterFrameTemplates();
 void RegisterGlobalPopupTemplates();
+void RegisterCostBoxTemplates();
 
 } // namespace ui_templates

@@ -8,6 +8,7 @@ void RegisterUITemplates() {
     ui_templates::RegisterFrameTemplates();
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
+    ui_templates::RegisterCostBoxTemplates();
     // The UI effect shaders the build holds: loaded here so Shader::Find sees them.
     Unit::UnitTextureBlend::RegisterShader();
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
+#include "tables/ItemTBL.h"
 #include "testing/UIFrameFixture.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UIUtil.h"
@@ -155,27 +156,31 @@ TEST_F(MessageBoxUITest, EmptyLabelsAndTitleTakeTheDefaultTexts) {
 
 TEST_F(MessageBoxUITest, IconsFillTheFreePlacesInOrder) {
     ASSERT_EQ(Box().uiIcons.size(), 2u);
+    // The shipped items, and the count text of ordinary items.
+    ASSERT_TRUE(ItemTBL::Inst().Initialize());
+    PutTable("UIString", "1101001,x{0},x{0},x{0},x{0},x{0}\n");
+    StringTBL::Inst().Destroy();
+    ASSERT_TRUE(StringTBL::Inst().Initialize());
     ItemUnits three;
-    for (int id : {11, 12, 13}) three.Add(std::make_shared<ItemUnitEx>(id, id * 10));
+    for (int id : {101, 102, 103}) three.Add(std::make_shared<ItemUnitEx>(id, (id - 100) * 10));
     MessageBoxUI::Open(MsgType::Ok, Note("items"), three, "Rewards", 500, 70);
     EXPECT_TRUE(Box().uiIcons[0].icon->ActiveSelf());
     EXPECT_TRUE(Box().uiIcons[1].icon->ActiveSelf());
-    EXPECT_EQ(Box().uiIcons[1].item->itemCount, 120);
-    EXPECT_EQ(Box().uiIcons[1].item->moneyType, MoneyType::Max); // no place left for the cash
+    EXPECT_EQ(Box().uiIcons[0].item->txtName->text, "x10");
+    EXPECT_EQ(Box().uiIcons[1].item->txtName->text, "x20"); // no place left for the cash
     EXPECT_FALSE(Box().txtMessage->Owner()->ActiveSelf());
     EXPECT_TRUE(Box().txtImageMsg->Owner()->ActiveSelf());
     EXPECT_EQ(Box().txtImageMsg->text, "Rewards");
 
     MessageBoxUI::Open(MsgType::Ok, Note("money"), "Cost", 300, 20);
-    EXPECT_EQ(Box().uiIcons[0].item->moneyType, MoneyType::Cash);
-    EXPECT_EQ(Box().uiIcons[0].item->itemCount, 20);
-    EXPECT_EQ(Box().uiIcons[1].item->moneyType, MoneyType::Gold);
+    EXPECT_EQ(Box().uiIcons[0].item->txtName->text, "20"); // cash first
     EXPECT_EQ(Box().uiIcons[1].item->txtName->text, "300");
 
     MessageBoxUI::Open(MsgType::Ok, "Plain");
     EXPECT_FALSE(Box().uiIcons[0].icon->ActiveSelf());
     EXPECT_TRUE(Box().txtMessage->Owner()->ActiveSelf());
     EXPECT_FALSE(Box().txtImageMsg->Owner()->ActiveSelf());
+    ItemTBL::Inst().Destroy();
 }
 
 TEST_F(MessageBoxUITest, TheCloseButtonCanBeHiddenForOneBox) {
