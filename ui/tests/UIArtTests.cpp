@@ -26,7 +26,7 @@
 #include "tables/UserTierTBL.h"
 #include "tables/WeatherSettingTBL.h"
 #include "testing/UIFrameFixture.h"
-#include "ui/AtlasImage.h"
+#include "ui/images/AtlasImage.h"
 #include "ui/UIUtil.h"
 
 #include <gtest/gtest.h>

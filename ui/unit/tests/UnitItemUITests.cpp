@@ -1,6 +1,6 @@
 #include "engine/core/Resources.h"
 #include "tables/ItemTBL.h"
-#include "ui/AtlasImage.h"
+#include "ui/images/AtlasImage.h"
 #include "ui/unit/UnitIconUI.h"
 #include "ui/unit/UnitItemUI.h"
 #include "ui/unit/tests/UnitWidgetFixture.h"
