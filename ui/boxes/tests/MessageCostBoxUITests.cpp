@@ -196,7 +196,8 @@ TEST_F(MessageCostBoxUITest, AmountsKeepTheirGroupingToTheEndsOfTheRange) {
 }
 
 TEST_F(MessageCostBoxUITest, MissingArtLeavesTheIconEmptyAndAMissingTemplateOpensNothing) {
-    // No atlas: no sprite.
+    // No atlas (the shipped one replaced by an asset of another type): no sprite.
+    engine::Resources::Register("UI/UIAtlas/SmallItemIcon", std::make_unique<engine::Texture2D>("NoAtlas", 1, 1));
     engine::Ref<MessageCostBoxUI> box = OpenGold(Note("no atlas"));
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->img_MoneyIcon->sprite);

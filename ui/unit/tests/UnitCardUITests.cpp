@@ -161,12 +161,15 @@ TEST_F(UnitCardUITest, AMissingCardTemplateIsLoggedAndTheWidgetStaysEmpty) {
 
 TEST_F(UnitCardUITest, ThePhotoIsTheRowsPictureElseTheShadow) {
     std::shared_ptr<PlayerBase> card = Card(kStarter);
+    const PlayerData& row = *card->playerData;
+    // The shipped photo and shadow replaced by assets of another type: no texture.
+    for (const std::string& path : {"PlayerPhoto/" + row.photoPath + "/" + row.photo, std::string("PlayerPhoto/Common/shadow")})
+        engine::Resources::Register(path, std::make_unique<engine::SpriteAtlas>("NoTexture"));
     EXPECT_FALSE(Card::Utility::GetPlayerPhoto(card.get(), true));
     auto shadow = engine::Resources::Register("PlayerPhoto/Common/shadow",
                                               std::make_unique<engine::Texture2D>("shadow", 4, 4));
     EXPECT_EQ(Card::Utility::GetPlayerPhoto(card.get(), true), shadow);
     EXPECT_EQ(Card::Utility::GetPlayerPhoto(nullptr, false), shadow);
-    const PlayerData& row = *card->playerData;
     auto photo = engine::Resources::Register("PlayerPhoto/" + row.photoPath + "/" + row.photo,
                                              std::make_unique<engine::Texture2D>(row.photo, 4, 4));
     EXPECT_EQ(Card::Utility::GetPlayerPhoto(card.get(), false), photo);

@@ -121,7 +121,9 @@ TEST_F(UnitItemUITest, TheIconIsMadeOnceUnderItsRootAndKeepsItsSpriteWhenOneIsMi
     EXPECT_EQ(icon->gameObject()->transform()->parent(), item->goIconRoot->transform());
     ASSERT_TRUE(icon->imgIcon->sprite);
     EXPECT_EQ(icon->imgIcon->sprite->Name(), "Item_L_101");
-    // Item 102's large icon is not there: the sprite stays.
+    // Item 102's large icon is not there (the shipped one replaced by an asset of another type):
+    // the sprite stays.
+    engine::Resources::Register("Texture/ItemIcon/Item_L_102", std::make_unique<engine::SpriteAtlas>("NoIcon"));
     item->Apply(102);
     EXPECT_EQ(item->unitIcon, icon);
     EXPECT_EQ(item->goIconRoot->ChildCount(), 1);
