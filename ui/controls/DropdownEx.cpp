@@ -60,6 +60,11 @@ void DropdownItemBG::Awake() {
     });
 }
 
+// The list sets its items' states without notice: the look of the state each item starts in.
+void DropdownItemBG::Start() {
+    if (engine::Ref<engine::Toggle> toggle = gameObject()->GetComponent<engine::Toggle>()) OnValueChanged(toggle->isOn());
+}
+
 void DropdownItemBG::OnValueChanged(bool isOn) {
     const ColorSetter::State state = isOn ? ColorSetter::State::Custom1 : ColorSetter::State::Custom0;
     if (image_Line) {

@@ -50,6 +50,7 @@ public:
     // Bound to the item's toggle.
     void OnValueChanged(bool isOn);
     void Awake() override;
+    void Start() override;
 
     engine::Ref<ColorSetter> colorSetter;
     engine::Ref<ColorSetter> textColor;

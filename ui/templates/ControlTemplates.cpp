@@ -100,6 +100,7 @@ void BuildDropdownContent(const engine::Ref<engine::Object>& panel) {
     engine::Ref<DropdownItemBG> itemLook = item->AddComponent<DropdownItemBG>();
     itemLook->image_Line =
         AddImage(Rect(item, "image_Line", engine::Vector2(0, -24), engine::Vector2(300, 2)), engine::Color::white, false);
+    itemLook->image_Line->gameObject()->SetActive(false);
     content->itemText = Label(item, "itemText", engine::Vector2(0, 0), engine::Vector2(280, 46), 24);
     content->listTemplate = listRect;
     list->SetActive(false);

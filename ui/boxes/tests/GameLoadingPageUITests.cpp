@@ -39,6 +39,8 @@ protected:
         engine::Ref<engine::Object> panel =
             Rect(MainUI::Layer(1000), "GameAlarmUI", engine::Vector2(0, 200), engine::Vector2(800, 240));
         AddImage(panel, engine::Color::black);
+        // Filled before it wakes, as a template's copy is.
+        panel->SetActive(false);
         alarm = panel->AddComponent<GameAlarmUI>();
         engine::Ref<Unit::UnitTweener> tweener = panel->AddComponent<Unit::UnitTweener>();
         tweener->mPlayOnStart = false;
@@ -57,6 +59,7 @@ protected:
         alarm->unit_strings = {cancelLabel, actionLabel,
                                Label(panel, "text_Main", engine::Vector2(0, 60), engine::Vector2(760, 60), 30),
                                Label(panel, "text_Sub", engine::Vector2(0, 10), engine::Vector2(760, 40), 24)};
+        panel->SetActive(true);
         alarm->Init();
         engine::Engine::RunFrames(1);
     }

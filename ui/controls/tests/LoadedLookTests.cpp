@@ -1,5 +1,4 @@
 #include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Asset.h"
 #include "engine/testing/UiProbe.h"
 #include "testing/UIFrameFixture.h"
@@ -43,9 +42,11 @@ protected:
 
 TEST_F(LoadedLookTest, TheToolTipFillsItsBubbleAndShowsItWhilePressed) {
     engine::Ref<engine::Object> holder = Holder("Help");
+    holder->SetActive(false);
     engine::Ref<ToolTipUI> tip = holder->AddComponent<ToolTipUI>();
     tip->stringTID = 2100029;
     tip->pivot = ToolTipRC::Pivot::RightTop;
+    holder->SetActive(true);
     engine::Engine::RunFrames(1);
     ASSERT_TRUE(tip->rc);
     EXPECT_EQ(tip->rc->text_Tooltip->text, "Home");
@@ -137,8 +138,8 @@ TEST_F(LoadedLookTest, TheSlidingFrameRestartsWhenOpenedTwiceAndClosesByItsBackg
     EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
     EXPECT_TRUE(look.go_BackBG->ActiveSelf());
 
-    // The background left of the frame.
-    engine::UiProbe::TapAt(engine::Vector2(50, static_cast<float>(engine::Screen::Height()) / 2));
+    // The background's centre, left of the frame.
+    ASSERT_TRUE(engine::UiProbe::Tap("Notices/RightSlideFrameRC(Clone)/go_BackBG"));
     engine::Engine::RunFrames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "close asked"}));
     frame->Close();
