@@ -35,5 +35,6 @@ void RegisterBoxTemplates();
 void RegisterFrameTemplates();
 void RegisterGlobalPopupTemplates();
 void RegisterCostBoxTemplates();
+void RegisterControlTemplates();
 
 } // namespace ui_templates

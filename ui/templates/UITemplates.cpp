@@ -9,6 +9,7 @@ void RegisterUITemplates() {
     ui_templates::RegisterBoxTemplates();
     ui_templates::RegisterGlobalPopupTemplates();
     ui_templates::RegisterCostBoxTemplates();
+    ui_templates::RegisterControlTemplates();
     // The UI effect shaders the build holds: loaded here so Shader::Find sees them.
     Unit::UnitTextureBlend::RegisterShader();
 }
