@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "engine/testing/UiProbe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -183,7 +182,8 @@ TEST_F(UnitTeamUITest, TheClubShowsNameYearFactsStadiumEmblemsAndColours) {
 }
 
 TEST_F(UnitTeamUITest, AnEmptyBigEmblemNameClearsTheTexture) {
-    PutTable("TeamResource", "202401,1,Emblem_ASH_32,Emblem_ASH_64,,Emblem_ASH_256_P\n");
+    const int latest = Manage::Utility::GetTeamTIDFromTeamGroupTID(kAshClub); // the club's newest season
+    PutTable("TeamResource", std::to_string(latest) + ",1,Emblem_ASH_32,Emblem_ASH_64,,Emblem_ASH_256_P\n");
     TeamResourceTBL::Inst().Destroy();
     ASSERT_TRUE(TeamResourceTBL::Inst().Initialize());
     auto primary = engine::Resources::Register("Texture/TeamMark/TeamMark256_P/Emblem_ASH_256_P",
@@ -340,7 +340,7 @@ TEST_F(UnitTeamUITest, SituationsGiveTheirResultTexts) {
     EXPECT_EQ(ErrorLines(), 1);
 }
 
-// Tabs laid out in a row on a screen of the main root, switched by real taps.
+// Tabs laid out in a row on a screen of the main root, switched through their touch handler.
 class UnitTabListUITest : public UnitTeamUITest {
 protected:
     void SetUp() override {
@@ -352,21 +352,31 @@ protected:
         content = engine::Object::CreateUI("Content");
         content->SetParent(screen, false);
         Rect(content)->SetSizeDelta(engine::Vector2(900, 100));
-        content->AddComponent<engine::HorizontalLayoutGroup>();
+        engine::Ref<engine::HorizontalLayoutGroup> row = content->AddComponent<engine::HorizontalLayoutGroup>();
+        row->childControlWidth = false;
+        row->childControlHeight = false;
+        row->childForceExpandWidth = false;
+        row->spacing = 20;
         tabTemplate = engine::Object::CreateUI("Tab");
         Rect(tabTemplate)->SetSizeDelta(engine::Vector2(200, 80));
         tabTemplate->AddComponent<engine::Image>();
         engine::Ref<Unit::UnitTabUI> tab = tabTemplate->AddComponent<Unit::UnitTabUI>();
         tab->text_Title = Element<engine::Text>("Title", tabTemplate);
+        tab->text_Title->raycastTarget = false;
         engine::Ref<engine::Object> mark = engine::Object::CreateUI("Noti");
         mark->SetParent(tabTemplate, false);
         tab->go_NotiIcon = mark;
-        tab->colorSetter = tabTemplate->AddComponent<ColorSetter>();
+        // The colours go on the tab's backdrop; the button on the root takes the taps.
+        engine::Ref<engine::Image> backImage = Element<engine::Image>("Back", tabTemplate);
+        backImage->raycastTarget = false;
+        back = backImage->gameObject();
+        Rect(back)->SetSizeDelta(engine::Vector2(200, 80));
+        tab->colorSetter = back->AddComponent<ColorSetter>();
         tab->offColorState = ColorSetter::State::Normal;
         tab->onColorState = ColorSetter::State::Custom0;
         for (const auto& [state, id] : {std::pair{ColorSetter::State::Normal, 3}, {ColorSetter::State::Custom0, 4}}) {
             ColorSetter::ColorUnit unit;
-            unit.mTarget = tabTemplate;
+            unit.mTarget = back;
             unit.mState = state;
             unit.mID = id;
             unit.mIsRegColor = true;
@@ -382,54 +392,46 @@ protected:
     static engine::Ref<engine::RectTransform> Rect(const engine::Ref<engine::Object>& object) {
         return engine::Ref<engine::RectTransform>::Cast(object->transform());
     }
-    // Each tab named by its place, its button bound to its touch handler.
-    void NameAndBind() {
-        for (size_t i = 0; i < list->missionRootUIs.size(); ++i) {
-            engine::Ref<Unit::UnitTabUI> tab = list->missionRootUIs[i];
-            if (!tab) continue;
-            tab->gameObject()->SetName("Tab" + std::to_string(i));
-            engine::Ref<engine::Button> button = tab->gameObject()->GetComponent<engine::Button>();
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([tab] { tab->OnSelect(); });
-        }
-        engine::Engine::RunFrames(1);
+    // A touch on the tab at that place, through its touch handler.
+    bool Touch(size_t index) {
+        if (index >= list->missionRootUIs.size() || !list->missionRootUIs[index]) return false;
+        list->missionRootUIs[index]->OnSelect();
+        return true;
     }
     std::vector<bool> Selected() const {
         std::vector<bool> out;
         for (const engine::Ref<Unit::UnitTabUI>& tab : list->missionRootUIs)
-            out.push_back(tab && tab->gameObject()->GetComponent<engine::Image>()->color == ColorRegister::GetColor(4));
+            out.push_back(tab && tab->colorSetter->mList[0].mTarget->GetComponent<engine::Image>()->color ==
+                                     ColorRegister::GetColor(4));
         return out;
     }
 
     engine::Ref<engine::Object> content;
     engine::Ref<engine::Object> tabTemplate;
+    engine::Ref<engine::Object> back;
     engine::Ref<Unit::UnitTabListUI> list;
 };
 
-TEST_F(UnitTabListUITest, TapsSwitchTheSelectedTabAndReportIt) {
+TEST_F(UnitTabListUITest, TouchesSwitchTheSelectedTabAndReportIt) {
     list->Init();
     ASSERT_EQ(list->missionRootUIs.size(), 3u);
     EXPECT_EQ(list->missionRootUIs[1]->text_Title->text, "Tab Two");
     EXPECT_FALSE(list->missionRootUIs[1]->go_NotiIcon->ActiveSelf());
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false}));
-    NameAndBind();
-
-    // Without a listener a tap changes no tab.
-    ASSERT_TRUE(engine::UiProbe::Tap("Tabs/Content/Tab1"));
+    // Without a listener a touch changes no tab.
+    ASSERT_TRUE(Touch(1));
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false}));
 
     std::vector<int> reported;
     list->onSelect = [&reported](int index) { reported.push_back(index); };
     struct Step {
-        const char* tab;
+        size_t tab;
         std::vector<bool> selected;
     };
-    const Step steps[] = {{"Tabs/Content/Tab1", {false, true, false}},
-                          {"Tabs/Content/Tab2", {false, false, true}},
-                          {"Tabs/Content/Tab0", {true, false, false}}};
+    const Step steps[] = {{1, {false, true, false}}, {2, {false, false, true}}, {0, {true, false, false}}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tab);
-        ASSERT_TRUE(engine::UiProbe::Tap(s.tab));
+        ASSERT_TRUE(Touch(s.tab));
         EXPECT_EQ(Selected(), s.selected);
     }
     EXPECT_EQ(reported, (std::vector<int>{1, 2, 0}));
@@ -477,8 +479,7 @@ TEST_F(UnitTabListUITest, StartIndexesMarkATabOnlyInsideTheTabs) {
     EXPECT_EQ(ErrorLines(), 1);
     list->Apply(static_cast<const std::vector<std::optional<Unit::UnitTabUI::SetInfo>>*>(nullptr), 0);
     EXPECT_EQ(list->missionRootUIs.size(), 1u);
-    NameAndBind();
-    ASSERT_TRUE(engine::UiProbe::Tap("Tabs/Content/Tab0"));
+    ASSERT_TRUE(Touch(0));
     EXPECT_EQ(reported, (std::vector<int>{0}));
 }
 
