@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Toggle.h"
 #include "ui/color/ColorSetterUtil.h"
+#include "ui/scroll/UnitScrollRectUI.h"
 
 bool DropdownEx::EnsureContent() {
     if (isVaild) return true;
@@ -48,8 +49,10 @@ void DropdownEx::OnPointerClick(engine::PointerEventData& eventData) {
     if (dropdownList) InitListArrows(dropdownList);
 }
 
-// The list's scroll-arrow widget comes with the scroll list widgets; until then a list has none.
-void DropdownEx::InitListArrows(const engine::Ref<engine::Object>&) {}
+// An open list that carries a scroll-arrow widget sets it up.
+void DropdownEx::InitListArrows(const engine::Ref<engine::Object>& list) {
+    if (engine::Ref<Unit::UnitScrollArrowUI> arrows = list->GetComponent<Unit::UnitScrollArrowUI>()) arrows->Init();
+}
 
 void DropdownItemBG::Awake() {
     engine::Ref<engine::Toggle> toggle = gameObject()->GetComponent<engine::Toggle>();

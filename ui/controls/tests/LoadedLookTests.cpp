@@ -8,6 +8,7 @@
 #include "ui/controls/SelectButtonFrame.h"
 #include "ui/controls/SliderUI.h"
 #include "ui/controls/ToolTipUI.h"
+#include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/templates/TemplateParts.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,24 @@ TEST_F(LoadedLookTest, TheDropdownSwapsItsBackgroundWhileItsListIsOpen) {
     dropdown->Hide();
     EXPECT_TRUE(dropdown->mBG->ActiveSelf());
     EXPECT_FALSE(dropdown->mOpenBG->ActiveSelf());
+}
+
+// The open list sets up the scroll-arrow widget it carries: one without a target says so.
+TEST_F(LoadedLookTest, TheDropdownsOpenListSetsUpItsScrollArrows) {
+    engine::Ref<engine::Object> holder = Holder("Quality", engine::Vector2(300, 60));
+    AddImage(holder, engine::Color::white);
+    engine::Ref<DropdownEx> dropdown = holder->AddComponent<DropdownEx>();
+    dropdown->AddOptions({"Low", "Middle", "High"});
+    engine::Engine::RunFrames(1);
+    ASSERT_TRUE(dropdown->isVaild && dropdown->listTemplate);
+    // Not set up on its own start: only the dropdown's call.
+    dropdown->listTemplate->gameObject()->AddComponent<Unit::UnitScrollArrowUI>()->isPlayOnStart = false;
+    engine::Log::Clear();
+    ASSERT_TRUE(engine::UiProbe::Tap("Quality"));
+    engine::Engine::RunFrames(1);
+    ASSERT_TRUE(dropdown->dropdownList);
+    ASSERT_TRUE(dropdown->dropdownList->GetComponent<Unit::UnitScrollArrowUI>());
+    EXPECT_EQ(CountLog("[ UnitScrollArrowUI ] Please setting target scroll !!"), 1);
 }
 
 TEST_F(LoadedLookTest, AMissingLookLeavesTheControlWithoutItAndLaterCallsDoNothing) {
