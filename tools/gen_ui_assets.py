@@ -21,6 +21,8 @@ import json
 import os
 import sys
 
+from gen_field_assets import read_table
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
 LISTING = os.path.join(ROOT, "tools", "ui_assets_listing.txt")
@@ -39,19 +41,6 @@ def fail(text):
 
 # ---------------------------------------------------------------------------------------------
 # Static tables read as input.
-
-def read_table(name):
-    path = os.path.join(ROOT, "TBL", name)
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for line in f.read().split("\n"):
-            if not line:
-                break
-            if line.startswith("Ver."):
-                continue
-            rows.append(line.split(","))
-    return rows
-
 
 def column(table, index):
     """(row id, value) of one column, in file order."""
@@ -95,12 +84,12 @@ PHOTO = ("Player", 13, "photo")
 PHOTO_PATH = ("Player", 14, "photoPath")
 
 
-def col(spec):
-    return names(spec[0], spec[1])
+def col(art):
+    return names(art[0], art[1])
 
 
-def source(spec):
-    return "%s.%s" % (spec[0], spec[2])
+def source(art):
+    return "%s.%s" % (art[0], art[2])
 
 
 # Literal names of the game code.
@@ -301,15 +290,15 @@ def looked_up():
         for s in sprite_names:
             n.append(("atlas sprite" if s not in NO_NAME else "none", ui_atlas_path(name), s, where))
 
-    def atlas_col(name, spec, user):
-        for _, value in column(spec[0], spec[1]):
+    def atlas_col(name, art, user):
+        for _, value in column(art[0], art[1]):
             n.append(("atlas sprite" if value not in NO_NAME else "none", ui_atlas_path(name), value,
-                      "%s (%s)" % (source(spec), user)))
+                      "%s (%s)" % (source(art), user)))
 
-    def texture_col(kind, folder, spec, user):
-        for _, value in column(spec[0], spec[1]):
+    def texture_col(kind, folder, art, user):
+        for _, value in column(art[0], art[1]):
             n.append((kind if value not in NO_NAME else "none", texture_path(*folder, value if value not in NO_NAME else ""),
-                      "", "%s (%s)" % (source(spec), user)))
+                      "", "%s (%s)" % (source(art), user)))
 
     atlas("Common", MONEY_ICONS, "Manage::Utility::SetMoneyIcon, GetMoneyIconName")
     atlas("Common", COMMON_ITEM_ICONS, "Manage::Utility::GetCommonAtlasIconName")
