@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "gameplay/templates/GamePlayTemplates.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
@@ -217,6 +218,7 @@ void RegisterGameStartup() {
     if (!ResourceRoot().empty()) RegisterObjectTemplates();
     Vark::Mechanism::RegisterStateBehaviourTypes();
     RegisterUITemplates();
+    gameplay_templates::RegisterGamePlayTemplates();
     Attribute::RegisterReader();
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();

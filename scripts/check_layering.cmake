@@ -99,6 +99,7 @@ set(allowed
     "app/LoadingPageUI.cpp|ui/UITemplate.h"
     # the scene registry registers every component and template the scenes are built from
     "app/GameScenes.cpp|ui/UITemplates.h"
+    "app/GameScenes.cpp|gameplay/templates/GamePlayTemplates.h"
     "app/GameScenes.cpp|ball/Attribute.h"
     "app/GameScenes.cpp|mechanism/behaviours/StateBehaviourTypes.h"
     "app/GameScenes.cpp|scenes/LoginScene.h"
