@@ -1,6 +1,7 @@
 #include "ui/unit/UnitTabListUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
 
@@ -22,12 +23,23 @@ void UnitTabUI::OnSelect() {
     if (setInfo.onSelect) setInfo.onSelect(setInfo.index);
 }
 
+void UnitTabUI::Awake() {
+    engine::Ref<engine::Button> button = GetComponent<engine::Button>();
+    if (!button) return;
+    const engine::Ref<UnitTabUI> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->OnSelect();
+    });
+}
+
 engine::Ref<UnitTabUI> UnitTabListUI::NewTab(UnitTabUI::SetInfo info) {
     if (!objectPool) {
         engine::Log::Error("[UnitTabListUI] no object pool for the tabs");
         return {};
     }
-    engine::Ref<UnitTabUI> tab = objectPool->AddChild<UnitTabUI>(content);
+    // Placed as a rect (scale 1): a flat z scale would leave the tab out of the touch raycast.
+    engine::Ref<UnitTabUI> tab =
+        objectPool->AddChild<UnitTabUI>(content ? content->GetComponent<engine::RectTransform>() : nullptr);
     if (!tab) return {};
     const engine::Ref<UnitTabListUI> self(this);
     info.onSelect = [self](int index) {

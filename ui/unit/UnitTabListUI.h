@@ -31,6 +31,8 @@ public:
     void Select(bool select);
     // The touch handler: the info's onSelect with its index, when set.
     void OnSelect();
+    // Binds the tab's own button to OnSelect (each copy of a template to itself).
+    void Awake() override;
 
     engine::Ref<engine::Text> text_Title;
     engine::Ref<engine::Object> go_NotiIcon;

@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/testing/UiProbe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtil.h"
 #include "match/team/TeamInfo.h"
 #include "model/Account.h"
 #include "model/Utility.h"
@@ -67,12 +69,6 @@ protected:
         engine::Ref<engine::Text> label = Element<engine::Text>(name, holder);
         label->text = text;
         return label;
-    }
-    static int ErrorLines() {
-        int count = 0;
-        for (const engine::LogEntry& entry : engine::Log::Entries())
-            if (entry.level == engine::LogLevel::Error) ++count;
-        return count;
     }
     engine::Ref<engine::Object> holder;
 };
@@ -392,10 +388,13 @@ protected:
     static engine::Ref<engine::RectTransform> Rect(const engine::Ref<engine::Object>& object) {
         return engine::Ref<engine::RectTransform>::Cast(object->transform());
     }
-    // A touch on the tab at that place, through its touch handler.
+    // A tap on the middle of the tab at that place.
     bool Touch(size_t index) {
         if (index >= list->missionRootUIs.size() || !list->missionRootUIs[index]) return false;
-        list->missionRootUIs[index]->OnSelect();
+        engine::Engine::Frame(); // the row laid out
+        engine::Rect rect;
+        if (!engine::RectUtil::ScreenRect(list->missionRootUIs[index]->gameObject(), rect)) return false;
+        engine::UiProbe::TapAt(rect.Center());
         return true;
     }
     std::vector<bool> Selected() const {

@@ -101,6 +101,13 @@ protected:
         if (parent) object->SetParent(parent, false);
         return object->AddComponent<T>();
     }
+    // Error lines in the memory log.
+    static int ErrorLines() {
+        int count = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries())
+            if (entry.level == engine::LogLevel::Error) ++count;
+        return count;
+    }
     static std::string SpriteName(const engine::Ref<engine::Image>& image) {
         return image && image->sprite ? image->sprite->Name() : std::string();
     }
