@@ -58,6 +58,9 @@ engine::Ref<engine::Object> UnitScrollRectUI::AddItem() {
     if (!item) return {};
     item->layer = gameObject()->layer;
     mList.push_back(item);
+    // An item back from the pool keeps the place it had there; the content's layout sets it (the
+    // layout alone sees no change when the same items come back in the same order).
+    engine::LayoutRebuilder::MarkLayoutForRebuild(content());
     return item;
 }
 
