@@ -1,8 +1,5 @@
 #include "ui/boxes/GameAlarmUI.h"
 
-#include "model/Utility.h"
-#include "ui/UIUtil.h"
-
 namespace {
 
 constexpr int kCancelLabelID = 900502;
@@ -15,10 +12,10 @@ void GameAlarmUI::Init() {
     delay = 0;
     delayCheck = false;
     delayTimer = CustomTimer();
-    SetString(kCancelLabel, Manage::Utility::GetString(kCancelLabelID));
-    SetString(kActionLabel, Manage::Utility::GetString(kActionLabelID));
-    SetString(kMainDesc, {});
-    SetString(kSubDesc, {});
+    Unit::UnitStringUI::Set(unit_strings, kCancelLabel, kCancelLabelID);
+    Unit::UnitStringUI::Set(unit_strings, kActionLabel, kActionLabelID);
+    Unit::UnitStringUI::Set(unit_strings, kMainDesc, std::string());
+    Unit::UnitStringUI::Set(unit_strings, kSubDesc, std::string());
 }
 
 void GameAlarmUI::Apply(std::function<void()> action, std::function<void()> cancel, int mainDescId, int subDescId,
@@ -27,8 +24,8 @@ void GameAlarmUI::Apply(std::function<void()> action, std::function<void()> canc
     onCancel = std::move(cancel);
     delay = delaySeconds;
     delayCheck = delaySeconds > 0;
-    SetString(kMainDesc, Manage::Utility::GetString(mainDescId));
-    SetString(kSubDesc, Manage::Utility::GetString(subDescId));
+    Unit::UnitStringUI::Set(unit_strings, kMainDesc, mainDescId);
+    Unit::UnitStringUI::Set(unit_strings, kSubDesc, subDescId);
     SetActive(true);
     OpenMotion();
 }
@@ -62,10 +59,6 @@ void GameAlarmUI::Update() {
     if (!delayTimer.Active()) return;
     delayTimer.AddDeltaTime();
     if (delayCheck && delayTimer.Time() > delay) OnClickCancel();
-}
-
-void GameAlarmUI::SetString(int index, const std::string& text) {
-    if (index >= 0 && index < static_cast<int>(unit_strings.size())) UIUtil::SetText(unit_strings[index], text);
 }
 
 void GameAlarmUI::Awake() {

@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
 #include "ui/anim/UnitTweener.h"
+#include "ui/unit/UnitStringUI.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class GameAlarmUI : public engine::Cloneable<GameAlarmUI, UIBase> {
 public:
@@ -35,7 +35,7 @@ public:
 
     engine::Ref<Unit::UnitTweener> unit_tweener;
     // Entries 0 to 3: cancel label, action label, main and sub description.
-    std::vector<engine::Ref<engine::Text>> unit_strings;
+    engine::Ref<Unit::UnitStringUI> unit_strings;
     engine::Ref<engine::Button> button_Action;
     engine::Ref<engine::Button> button_Cancel;
     std::function<void()> onAction;
@@ -47,6 +47,4 @@ public:
 private:
     void OpenMotion();
     void CloseMotion();
-    // The text of one entry of unit_strings.
-    void SetString(int index, const std::string& text);
 };

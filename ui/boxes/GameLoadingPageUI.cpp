@@ -5,14 +5,18 @@
 #include "ui/MainUI.h"
 #include "ui/UIUtil.h"
 
-void GameLoadingPageItem::Apply(int index) {
+void GameLoadingPageItem::Apply(int32_t index) {
+    Unit::UnitLoopScrollItem::Apply(index);
     UIUtil::SetImage(imgTutorial, "GameTutorial", "", engine::Format("LOADING_IMG_{0:D3}", index + 3), false);
 }
 
 void GameLoadingPageUI::Open() {
-    if (!main)
+    if (!main) {
         main = MainUI::ActiveUI<GameLoadingPageUI>(UI::GameLoadingPage, UIResc("In_Common", "", "GameLoadingPageUI"),
                                                    kDepth, true, true);
+        // The pictures stand in the template's ring: the carousel numbers them and turns.
+        if (main && main->unitLoopScroll) main->unitLoopScroll->Apply(0);
+    }
     if (!main) return;
     main->ApplyLoadingBar(0);
     main->ApplyTip(true);

@@ -1,19 +1,21 @@
 #pragma once
 // GameLoadingPageUI: the global loading page (main UI root slot GameLoadingPage, depth 920,
-// static): a carousel of tutorial pictures, a random tip and a loading bar, driven by Open, Doing
-// and Close. GameLoadingPageItem is one picture of the carousel; DataBaseReturn a scene component
-// that does nothing.
+// static): a carousel of tutorial pictures turning every 2 s, a random tip and a loading bar,
+// driven by Open, Doing and Close. GameLoadingPageItem is one picture of the carousel;
+// DataBaseReturn a scene component that does nothing.
 //
 //   GameLoadingPageUI::Open();  GameLoadingPageUI::Doing(0.4f);  GameLoadingPageUI::Close();
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBase.h"
+#include "ui/scroll/UnitLoopScrollUI.h"
 
-class GameLoadingPageItem : public engine::Cloneable<GameLoadingPageItem> {
+class GameLoadingPageItem : public engine::Cloneable<GameLoadingPageItem, Unit::UnitLoopScrollItem> {
 public:
-    // The picture LOADING_IMG_nnn with nnn = index + 3 from the Texture resources "GameTutorial".
-    void Apply(int index);
+    // Records the index and shows the picture LOADING_IMG_nnn with nnn = index + 3 from the
+    // Texture resources "GameTutorial".
+    void Apply(int32_t index) override;
 
     engine::Ref<engine::Image> imgTutorial;
 };
@@ -22,7 +24,8 @@ class GameLoadingPageUI : public engine::Cloneable<GameLoadingPageUI, UIBase> {
 public:
     static constexpr int kDepth = 920;
 
-    // Makes the page once; every call sets the bar to 0 and shows a new tip.
+    // Makes the page once and starts its carousel; every call sets the bar to 0 and shows a new
+    // tip.
     static void Open();
     // The bar at the progress (0..1); nothing without an open page.
     static void Doing(float progress);
@@ -32,9 +35,8 @@ public:
     void ApplyTip(bool flag);
     void ApplyLoadingBar(float value);
 
-    // The picture carousel's object (its loop scroll of GameLoadingPageItem is set on the
-    // template; the items are placed under it).
-    engine::Ref<engine::Object> unitLoopScroll;
+    // The picture carousel over the loop scroll of GameLoadingPageItem the template holds.
+    engine::Ref<Unit::UnitLoopScrollUI> unitLoopScroll;
     engine::Ref<engine::Text> txtTip;
     engine::Ref<engine::Slider> sldLoadingBar;
 

@@ -1,5 +1,7 @@
 // The global popups built in code: ticker, alarm box, timer box, long-press ring and loading page. (The top
 // bar's template comes with the menu scenes: MainTopUI::RegisterTemplate.)
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/anim/FlowText.h"
@@ -11,6 +13,8 @@
 #include "ui/boxes/GameLoadingPageUI.h"
 #include "ui/boxes/LongTouchUI.h"
 #include "ui/boxes/TimerBoxUI.h"
+#include "ui/scroll/LoopScrollRect.h"
+#include "ui/scroll/UnitLoopScrollUI.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
 
@@ -149,18 +153,45 @@ void BuildLongTouch(const engine::Ref<engine::Object>& panel) {
     ring->SetActive(false);
 }
 
-// The whole screen: the picture carousel, a tip line and the loading bar along the bottom.
+constexpr int kLoadingPictures = 12;  // LOADING_IMG_003 onwards
+const engine::Vector2 kLoadingPictureSize(1000, 500);
+
+// The whole screen: the picture carousel (a ring of pictures under a paging snap), a tip line and
+// the loading bar along the bottom.
 void BuildGameLoadingPage(const engine::Ref<engine::Object>& panel) {
     StretchRect(panel);
     AddImage(panel, engine::Color(0.05f, 0.06f, 0.1f, 1));
     engine::Ref<GameLoadingPageUI> page = panel->AddComponent<GameLoadingPageUI>();
-    engine::Ref<engine::Object> pictures =
-        Rect(panel, "unitLoopScroll", engine::Vector2(0, 60), engine::Vector2(1000, 500));
+    engine::Ref<engine::Object> pictures = Rect(panel, "unitLoopScroll", engine::Vector2(0, 60), kLoadingPictureSize);
+    AddImage(pictures, engine::Color(0, 0, 0, 0));
     pictures->AddComponent<engine::RectMask>();
-    engine::Ref<engine::Object> picture = Stretch(pictures, "GameLoadingPageItem");
-    engine::Ref<GameLoadingPageItem> item = picture->AddComponent<GameLoadingPageItem>();
-    item->imgTutorial = AddImage(picture, engine::Color::white, false);
-    page->unitLoopScroll = pictures;
+    engine::Ref<LoopScrollRect> ring = pictures->AddComponent<LoopScrollRect>();
+    ring->horizontal = true;
+    ring->vertical = false;
+    ring->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    engine::Ref<engine::Object> holder = engine::Object::CreateUI("Content");
+    holder->SetParent(pictures, false);
+    auto content = engine::Ref<engine::RectTransform>::Cast(holder->transform());
+    content->SetAnchorMin(engine::Vector2(0, 0));
+    content->SetAnchorMax(engine::Vector2(0, 1));
+    content->SetPivot(engine::Vector2(0, 0.5f));
+    content->SetSizeDelta(engine::Vector2(kLoadingPictureSize.x * kLoadingPictures, 0));
+    engine::Ref<engine::HorizontalLayoutGroup> row = holder->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childControlWidth = false;
+    row->childForceExpandWidth = false;
+    ring->content = content;
+    for (int i = 0; i < kLoadingPictures; ++i) {
+        engine::Ref<engine::Object> picture = engine::Object::CreateUI("GameLoadingPageItem");
+        picture->SetParent(holder, false);
+        engine::Ref<engine::RectTransform>::Cast(picture->transform())
+            ->SetSizeDelta(engine::Vector2(kLoadingPictureSize.x, 0));
+        engine::Ref<GameLoadingPageItem> item = picture->AddComponent<GameLoadingPageItem>();
+        item->imgTutorial = AddImage(picture, engine::Color::white, false);
+    }
+    engine::Ref<Unit::UnitLoopScrollUI> carousel = pictures->AddComponent<Unit::UnitLoopScrollUI>();
+    carousel->uiLoopScroll = ring;
+    carousel->uiSnap = pictures->AddComponent<engine::HorizontalScrollSnap>();
+    page->unitLoopScroll = carousel;
     page->txtTip = Label(panel, "txtTip", engine::Vector2(0, -250), engine::Vector2(1100, 60), 28);
 
     engine::Ref<engine::Object> bar = Rect(panel, "sldLoadingBar", engine::Vector2(0, -310), engine::Vector2(1100, 24));

@@ -56,9 +56,12 @@ protected:
                                           &cancelLabel);
         alarm->button_Action = MakeButton(panel, "button_Action", engine::Vector2(200, -70), engine::Vector2(200, 80),
                                           &actionLabel);
-        alarm->unit_strings = {cancelLabel, actionLabel,
-                               Label(panel, "text_Main", engine::Vector2(0, 60), engine::Vector2(760, 60), 30),
-                               Label(panel, "text_Sub", engine::Vector2(0, 10), engine::Vector2(760, 40), 24)};
+        alarm->unit_strings = panel->AddComponent<Unit::UnitStringUI>();
+        alarm->unit_strings->mStrings = {
+            {cancelLabel, 0},
+            {actionLabel, 0},
+            {Label(panel, "text_Main", engine::Vector2(0, 60), engine::Vector2(760, 60), 30), 0},
+            {Label(panel, "text_Sub", engine::Vector2(0, 10), engine::Vector2(760, 40), 24), 0}};
         panel->SetActive(true);
         alarm->Init();
         engine::Engine::RunFrames(1);
@@ -67,18 +70,24 @@ protected:
         alarm->Apply([this] { calls.push_back("action"); }, [this] { calls.push_back("cancel"); }, 3000013, 3000014,
                      delay);
     }
+    const UnitS::String& Entry(size_t index) const { return alarm->unit_strings->mStrings.at(index); }
     bool Closing() const { return alarm->unit_tweener->isPlaying && !alarm->unit_tweener->isForward; }
 };
 
 TEST_F(GameAlarmUITest, SetUpShowsTheButtonLabelsAndApplyTheDescriptions) {
     std::vector<std::string> texts;
-    for (const auto& text : alarm->unit_strings) texts.push_back(text->text);
+    for (const UnitS::String& entry : alarm->unit_strings->mStrings) texts.push_back(entry.txtStrings->text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Skip", "Join", "", ""}));
     EXPECT_FALSE(alarm->delayCheck);
     Apply(0);
     EXPECT_TRUE(alarm->isActive());
-    EXPECT_EQ(alarm->unit_strings[2]->text, "Invited");
-    EXPECT_EQ(alarm->unit_strings[3]->text, "Play now?");
+    EXPECT_EQ(Entry(2).txtStrings->text, "Invited");
+    EXPECT_EQ(Entry(3).txtStrings->text, "Play now?");
+    // Each entry keeps the id it shows.
+    EXPECT_EQ(Entry(0).stringID, 900502);
+    EXPECT_EQ(Entry(1).stringID, 900501);
+    EXPECT_EQ(Entry(2).stringID, 3000013);
+    EXPECT_EQ(Entry(3).stringID, 3000014);
     EXPECT_TRUE(alarm->unit_tweener->isPlaying);
     EXPECT_TRUE(alarm->unit_tweener->isForward);
 }
@@ -196,6 +205,41 @@ TEST_F(GameLoadingPageUITest, ItemsShowTheShippedPictureOfTheirIndexPlusThree) {
         item->Apply(index);
         ASSERT_TRUE(item->imgTutorial->sprite);
         EXPECT_EQ(item->imgTutorial->sprite->Name(), name);
+    }
+}
+
+TEST_F(GameLoadingPageUITest, TheOpenPageTurnsItsPicturesEveryTwoSeconds) {
+    GameLoadingPageUI::Open();
+    ASSERT_TRUE(GameLoadingPageUI::main);
+    engine::Ref<Unit::UnitLoopScrollUI> carousel = GameLoadingPageUI::main->unitLoopScroll;
+    ASSERT_TRUE(carousel);
+    const auto shownPicture = [&carousel] {
+        engine::Ref<engine::Object> centre = carousel->centerObject();
+        engine::Ref<GameLoadingPageItem> item = centre ? centre->GetComponent<GameLoadingPageItem>() : nullptr;
+        return item && item->imgTutorial->sprite ? item->imgTutorial->sprite->Name() : std::string();
+    };
+    EXPECT_EQ(shownPicture(), "LOADING_IMG_003");
+    struct Turn {
+        int index;
+        double at;
+        std::string picture;
+    };
+    std::vector<Turn> turns;
+    carousel->onChangeItem.AddListener([&](int index) {
+        turns.push_back({index, engine::Time::GameTime(), shownPicture()});
+    });
+    const double opened = engine::Time::GameTime();
+    engine::Engine::RunFor(1.9);
+    EXPECT_TRUE(turns.empty()) << "no turn before 2 s";
+    ASSERT_TRUE(engine::Engine::RunUntil([&turns] { return turns.size() == 3; }, 600));
+    double previous = opened;
+    for (size_t i = 0; i < turns.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(turns[i].index, static_cast<int>(i) + 1);
+        EXPECT_EQ(turns[i].picture, "LOADING_IMG_00" + std::to_string(4 + i));
+        EXPECT_GE(turns[i].at - previous, 2.0);
+        EXPECT_LT(turns[i].at - previous, 3.0) << "the turn comes 2 s after a page settles, then the move";
+        previous = turns[i].at;
     }
 }
 
