@@ -230,6 +230,10 @@ engine::Ref<engine::Graphic> UIUtil::SetColor(const engine::Ref<engine::Object>&
     return SetColor(SceneObjectUtil::FindChildComponentByName<engine::Graphic>(root->transform(), childName), color);
 }
 
+void UIUtil::SetColor(const engine::Ref<engine::Image>& image, float r, float g, float b, float a) {
+    if (image) image->color = engine::Color(r, g, b, a);
+}
+
 void UIUtil::SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
     if (image) image->color.a = alpha;
 }

@@ -124,6 +124,9 @@ public:
                                                  int colorId);
     static engine::Ref<engine::Graphic> SetColor(const engine::Ref<engine::Object>& root, const std::string& childName,
                                                  const engine::Color& color);
+    // Components 0 to 1. Whole numbers are refused: bytes go through a colour.
+    static void SetColor(const engine::Ref<engine::Image>& image, float r, float g, float b, float a);
+    static void SetColor(const engine::Ref<engine::Image>& image, int r, int g, int b, int a) = delete;
     static void SetAlpha(const engine::Ref<engine::Image>& image, float alpha);
     static void SetAlpha(const engine::Ref<Vark::UI::UITexture>& texture, float alpha);
 

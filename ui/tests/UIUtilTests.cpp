@@ -101,6 +101,7 @@ TEST_F(UIUtilTest, MissingElementsAreSkipped) {
     EXPECT_FALSE(UIUtil::SetText(engine::Ref<engine::Text>(), "x"));
     EXPECT_FALSE(UIUtil::SetText(engine::Ref<engine::Object>(), "Label", "x"));
     EXPECT_FALSE(UIUtil::SetColor(engine::Ref<engine::Graphic>(), 5));
+    UIUtil::SetColor(engine::Ref<engine::Image>(), 1.0f, 0.5f, 0.25f, 0.75f);
     UIUtil::SetActive(engine::Ref<engine::Object>(), true);
     UIUtil::SetImage(engine::Ref<engine::Image>(), engine::Ref<engine::SpriteAtlas>(), "a", true);
     EXPECT_FALSE(UIUtil::SetSlider(engine::Ref<engine::Slider>(), 1.0f));
@@ -111,6 +112,9 @@ TEST_F(UIUtilTest, MissingElementsAreSkipped) {
     EXPECT_EQ(label->text, "found\nit");
     EXPECT_EQ(UIUtil::SetColor(root, "Label", 5)->color.r, 1);
     EXPECT_EQ(UIUtil::SetColor(root, "Label", 999)->color.g, 1); // unknown id: white
+    engine::Ref<engine::Image> image = engine::Object::CreateUI("Image")->AddComponent<engine::Image>();
+    UIUtil::SetColor(image, 1.0f, 0.5f, 0.25f, 0.75f);
+    EXPECT_EQ(image->color, engine::Color(1, 0.5f, 0.25f, 0.75f));
 }
 
 TEST_F(UIUtilTest, GetTemplateReusesUnlessForced) {
