@@ -1,7 +1,6 @@
 #include "ui/MessageBoxUI.h"
 
 #include "app/AppSound.h"
-#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "model/Utility.h"
 #include "ui/UIUtil.h"
@@ -116,13 +115,7 @@ void MessageBoxUI::Apply(MsgType type, dgMsgInvoke callback, const std::string& 
     if (frameUI) frameUI->SetTitle(OrText(title, kTitleID));
 }
 
-void MessageBoxUI::BreakAll() {
-    for (int round = 0; round < kMaxBreakRounds; ++round) {
-        OnBreak();
-        if (!onMessage) return;
-    }
-    engine::Log::Warning("[UI] MessageBox callbacks kept opening boxes; the last one is replaced unanswered");
-}
+void MessageBoxUI::BreakAll() { MsgBoxParts::BreakAll(onMessage, [this] { OnBreak(); }, kMaxBreakRounds, "MessageBox"); }
 
 bool MessageBoxUI::ShowIcons(const ItemUnits* items, int64_t cash, int64_t gold) {
     for (IconItem& place : uiIcons) UIUtil::SetActive(place.icon, false);
@@ -155,13 +148,8 @@ MessageBoxUI::IconItem* MessageBoxUI::FreeIcon() {
 
 void MessageBoxUI::ShowButtons(MsgType type, const std::string& ok, const std::string& cancel,
                                const std::string& action) {
-    UIUtil::SetActive(btnOK.button, type != MsgType::Cancel);
-    UIUtil::SetActive(btnCancel.button, type == MsgType::Cancel || type == MsgType::OkCancel);
-    UIUtil::SetActive(btnAction.button, type == MsgType::OkAction);
-    UIUtil::SetText(btnOK.text, OrText(ok, kOkLabelID));
-    UIUtil::SetText(btnCancel.text, OrText(cancel, kCancelLabelID));
-    UIUtil::SetText(btnAction.text, OrText(action, kActionLabelID));
-    UIUtil::SetButtonEnabled(btnCancel.button, true);
+    MsgBoxParts::ShowButtons(type, btnOK, btnCancel, btnAction, ok, cancel, action,
+                             {kOkLabelID, kCancelLabelID, kActionLabelID});
     SetActiveCloseButton(true);
 }
 
@@ -169,10 +157,7 @@ void MessageBoxUI::OnBreak() { OnMessage(currType == MsgType::Ok ? MsgID::Ok : M
 
 void MessageBoxUI::OnMessage(MsgID id) {
     Hide();
-    if (!onMessage) return;
-    dgMsgInvoke callback = std::move(onMessage);
-    onMessage = nullptr;
-    callback(id);
+    MsgBoxParts::Answer(onMessage, id);
 }
 
 void MessageBoxUI::Hide() {
@@ -182,17 +167,17 @@ void MessageBoxUI::Hide() {
 
 void MessageBoxUI::OnOk() {
     OnMessage(MsgID::Ok);
-    AppSound::PlayUISound(UIEffectSound::Ok, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Ok);
 }
 
 void MessageBoxUI::OnCancel() {
     OnMessage(MsgID::Cancel);
-    AppSound::PlayUISound(UIEffectSound::Cancel, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Cancel);
 }
 
 void MessageBoxUI::OnAction() {
     OnMessage(MsgID::Action);
-    AppSound::PlayUISound(UIEffectSound::Ok, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Action);
 }
 
 void MessageBoxUI::SetActiveCloseButton(bool active) {
@@ -211,25 +196,7 @@ void MessageBoxUI::Init() {
     if (frameUI) frameUI->Init();
 }
 
-void MessageBoxUI::BindButton(const ButtonItem& item, void (MessageBoxUI::*handler)()) {
-    if (!item.button) return;
-    engine::Ref<MessageBoxUI> self(this);
-    item.button->onClick.AddListener([self, handler] {
-        if (MessageBoxUI* box = self.Get()) (box->*handler)();
-    });
-}
-
-void MessageBoxUI::Awake() {
-    BindButton(btnOK, &MessageBoxUI::OnOk);
-    BindButton(btnCancel, &MessageBoxUI::OnCancel);
-    BindButton(btnAction, &MessageBoxUI::OnAction);
-    if (frameUI) {
-        engine::Ref<MessageBoxUI> self(this);
-        frameUI->onClickClose->AddListener([self] {
-            if (self) self->Break();
-        });
-    }
-}
+void MessageBoxUI::Awake() { MsgBoxParts::BindAnswers(*this); }
 
 void MessageBoxUI::OnCloned(engine::CloneContext&) {
     onMessage = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/MsgType.h"
 #include "ui/PopupFrameUI.h"
 #include "ui/UIBase.h"
+#include "ui/boxes/MsgBoxParts.h"
 #include "ui/unit/UnitItemUI.h"
 
 #include <concepts>
@@ -23,10 +24,7 @@
 
 class MessageBoxUI : public engine::Cloneable<MessageBoxUI, UIBase> {
 public:
-    struct ButtonItem {
-        engine::Ref<engine::Button> button;
-        engine::Ref<engine::Text> text;
-    };
+    using ButtonItem = MsgBoxParts::ButtonItem;
     struct IconItem {
         engine::Ref<engine::Object> icon;
         engine::Ref<Unit::UnitItemUI> item;
@@ -134,5 +132,4 @@ private:
     bool ShowIcons(const ItemUnits* items, int64_t cash, int64_t gold);
     IconItem* FreeIcon();
     void ShowButtons(MsgType type, const std::string& ok, const std::string& cancel, const std::string& action);
-    void BindButton(const ButtonItem& item, void (MessageBoxUI::*handler)());
 };

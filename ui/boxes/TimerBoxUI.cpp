@@ -1,7 +1,5 @@
 #include "ui/boxes/TimerBoxUI.h"
 
-#include "app/AppSound.h"
-#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "model/ItemsUtility.h"
 #include "model/Utility.h"
@@ -116,13 +114,8 @@ void TimerBoxUI::ApplyMessage(const std::string& text, bool withIcons, bool with
 
 void TimerBoxUI::ApplyButton(MsgType type, const std::string& ok, const std::string& cancel,
                              const std::string& action) {
-    UIUtil::SetActive(btnOK.button, type != MsgType::Cancel);
-    UIUtil::SetActive(btnCancel.button, type == MsgType::Cancel || type == MsgType::OkCancel);
-    UIUtil::SetActive(btnAction.button, type == MsgType::OkAction);
-    UIUtil::SetText(btnOK.text, OrText(ok, kOkLabelID));
-    UIUtil::SetText(btnCancel.text, OrText(cancel, kCancelLabelID));
-    UIUtil::SetText(btnAction.text, OrText(action, kActionLabelID));
-    UIUtil::SetButtonEnabled(btnCancel.button, true);
+    MsgBoxParts::ShowButtons(type, btnOK, btnCancel, btnAction, ok, cancel, action,
+                             {kOkLabelID, kCancelLabelID, kActionLabelID});
     if (frameUI) frameUI->SetCloseButton(true);
 }
 
@@ -164,13 +157,7 @@ bool TimerBoxUI::isCounting() const {
     return engine::IsInvoking(engine::Ref<TimerBoxUI>(const_cast<TimerBoxUI*>(this)), kCountStep);
 }
 
-void TimerBoxUI::BreakAll() {
-    for (int round = 0; round < kMaxBreakRounds; ++round) {
-        OnBreak();
-        if (!onMessage) return;
-    }
-    engine::Log::Warning("[UI] TimerBox callbacks kept opening boxes; the last one is replaced unanswered");
-}
+void TimerBoxUI::BreakAll() { MsgBoxParts::BreakAll(onMessage, [this] { OnBreak(); }, kMaxBreakRounds, "TimerBox"); }
 
 bool TimerBoxUI::ShowIcons(const ItemUnits* items, int64_t cash, int64_t gold) {
     for (IconItem& place : uiIcons) UIUtil::SetActive(place.icon, false);
@@ -209,25 +196,22 @@ void TimerBoxUI::OnBreak() { OnMessage(currType == MsgType::Ok ? MsgID::Ok : Msg
 void TimerBoxUI::OnMessage(MsgID id) {
     UIBase::SetActive(false);
     StopTimer();
-    if (!onMessage) return;
-    dgMsgInvoke callback = std::move(onMessage);
-    onMessage = nullptr;
-    callback(id);
+    MsgBoxParts::Answer(onMessage, id);
 }
 
 void TimerBoxUI::OnOk() {
     OnMessage(MsgID::Ok);
-    AppSound::PlayUISound(UIEffectSound::Ok, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Ok);
 }
 
 void TimerBoxUI::OnCancel() {
     OnMessage(MsgID::Cancel);
-    AppSound::PlayUISound(UIEffectSound::Cancel, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Cancel);
 }
 
 void TimerBoxUI::OnAction() {
     OnMessage(MsgID::Action);
-    AppSound::PlayUISound(UIEffectSound::Ok, true, 0, 0);
+    MsgBoxParts::PlayAnswerSound(MsgID::Action);
 }
 
 void TimerBoxUI::Init() {
@@ -236,24 +220,6 @@ void TimerBoxUI::Init() {
     if (frameUI) frameUI->Init();
 }
 
-void TimerBoxUI::BindButton(const ButtonItem& item, void (TimerBoxUI::*handler)()) {
-    if (!item.button) return;
-    engine::Ref<TimerBoxUI> self(this);
-    item.button->onClick.AddListener([self, handler] {
-        if (TimerBoxUI* box = self.Get()) (box->*handler)();
-    });
-}
-
-void TimerBoxUI::Awake() {
-    BindButton(btnOK, &TimerBoxUI::OnOk);
-    BindButton(btnCancel, &TimerBoxUI::OnCancel);
-    BindButton(btnAction, &TimerBoxUI::OnAction);
-    if (frameUI) {
-        engine::Ref<TimerBoxUI> self(this);
-        frameUI->onClickClose->AddListener([self] {
-            if (self) self->Break();
-        });
-    }
-}
+void TimerBoxUI::Awake() { MsgBoxParts::BindAnswers(*this); }
 
 void TimerBoxUI::OnCloned(engine::CloneContext&) { onMessage = nullptr; }

@@ -11,6 +11,7 @@
 #include "ui/MsgType.h"
 #include "ui/PopupFrameUI.h"
 #include "ui/UIBase.h"
+#include "ui/boxes/MsgBoxParts.h"
 #include "ui/unit/UnitItemUI.h"
 
 #include <cstdint>
@@ -20,10 +21,7 @@
 
 class TimerBoxUI : public engine::Cloneable<TimerBoxUI, UIBase> {
 public:
-    struct ButtonItem {
-        engine::Ref<engine::Button> button;
-        engine::Ref<engine::Text> text;
-    };
+    using ButtonItem = MsgBoxParts::ButtonItem;
     struct IconItem {
         engine::Ref<engine::Object> icon;
         engine::Ref<Unit::UnitItemUI> item;
@@ -124,7 +122,6 @@ private:
     bool ShowIcons(const ItemUnits* items, int64_t cash, int64_t gold);
     IconItem* FreeIcon();
     void CountStep();
-    void BindButton(const ButtonItem& item, void (TimerBoxUI::*handler)());
 
     int remainSec_ = 0;
     int unlockSec_ = 0;

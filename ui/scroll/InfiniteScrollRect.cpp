@@ -87,47 +87,31 @@ float InfiniteScrollRect::NewItemAtStart() {
 
 bool InfiniteScrollRect::UpdateHorizontal(const Bounds& view, const Bounds& box) {
     bool moved = false;
-    if (view.Max().x > box.Max().x) {
-        float total = NewItemAtEnd();
-        while (total > 0 && view.Max().x > box.Max().x + total) {
-            const float d = NewItemAtEnd();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
-    if (view.Min().x < box.Min().x) {
-        float total = NewItemAtStart();
-        while (total > 0 && view.Min().x < box.Min().x - total) {
-            const float d = NewItemAtStart();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
+    const auto atEnd = [this] { return NewItemAtEnd(); };
+    const auto atStart = [this] { return NewItemAtStart(); };
+    if (view.Max().x > box.Max().x)
+        moved = ScrollItemLayout::MoveWhile(atEnd, [&](float, float total) {
+                    return view.Max().x > box.Max().x + total;
+                }) > 0 || moved;
+    if (view.Min().x < box.Min().x)
+        moved = ScrollItemLayout::MoveWhile(atStart, [&](float, float total) {
+                    return view.Min().x < box.Min().x - total;
+                }) > 0 || moved;
     return moved;
 }
 
 bool InfiniteScrollRect::UpdateVertical(const Bounds& view, const Bounds& box) {
     bool moved = false;
-    if (box.Min().y > 1.5f * view.Min().y) {
-        float total = NewItemAtEnd();
-        while (total > 0 && view.Min().y < box.Min().y - total) {
-            const float d = NewItemAtEnd();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
-    if (box.Max().y < 1.5f * view.Max().y) {
-        float total = NewItemAtStart();
-        while (total > 0 && view.Max().y > box.Max().y + total) {
-            const float d = NewItemAtStart();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
+    const auto atEnd = [this] { return NewItemAtEnd(); };
+    const auto atStart = [this] { return NewItemAtStart(); };
+    if (box.Min().y > 1.5f * view.Min().y)
+        moved = ScrollItemLayout::MoveWhile(atEnd, [&](float, float total) {
+                    return view.Min().y < box.Min().y - total;
+                }) > 0 || moved;
+    if (box.Max().y < 1.5f * view.Max().y)
+        moved = ScrollItemLayout::MoveWhile(atStart, [&](float, float total) {
+                    return view.Max().y > box.Max().y + total;
+                }) > 0 || moved;
     return moved;
 }
 

@@ -90,49 +90,31 @@ float LoopScrollRect::NewItemAtStart() {
 // The horizontal half margin uses the first moved item's size throughout.
 bool LoopScrollRect::UpdateHorizontal(const Bounds& view, const Bounds& box, bool entryTest, bool end, bool start) {
     bool moved = false;
-    if (end && (!entryTest || R(view.Max().x) > R(box.Max().x))) {
-        const float first = NewItemAtEnd();
-        float total = first;
-        while (first > 0 && view.Max().x - first / 2 > box.Max().x + total) {
-            const float d = NewItemAtEnd();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
-    if (start && (!entryTest || R(view.Min().x) < R(box.Min().x))) {
-        const float first = NewItemAtStart();
-        float total = first;
-        while (first > 0 && view.Min().x + first / 2 < box.Min().x - total) {
-            const float d = NewItemAtStart();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
+    const auto atEnd = [this] { return NewItemAtEnd(); };
+    const auto atStart = [this] { return NewItemAtStart(); };
+    if (end && (!entryTest || R(view.Max().x) > R(box.Max().x)))
+        moved = ScrollItemLayout::MoveWhile(atEnd, [&](float first, float total) {
+                    return view.Max().x - first / 2 > box.Max().x + total;
+                }) > 0 || moved;
+    if (start && (!entryTest || R(view.Min().x) < R(box.Min().x)))
+        moved = ScrollItemLayout::MoveWhile(atStart, [&](float first, float total) {
+                    return view.Min().x + first / 2 < box.Min().x - total;
+                }) > 0 || moved;
     return moved;
 }
 
 bool LoopScrollRect::UpdateVertical(const Bounds& view, const Bounds& box, bool entryTest, bool end, bool start) {
     bool moved = false;
-    if (end && (!entryTest || R(view.Min().y) < R(box.Min().y))) {
-        float total = NewItemAtEnd();
-        while (total > 0 && view.Min().y < box.Min().y - total) {
-            const float d = NewItemAtEnd();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
-    if (start && (!entryTest || R(view.Max().y) > R(box.Max().y))) {
-        float total = NewItemAtStart();
-        while (total > 0 && view.Max().y > box.Max().y + total) {
-            const float d = NewItemAtStart();
-            total += d;
-            if (!(d > 0)) break;
-        }
-        moved = moved || total > 0;
-    }
+    const auto atEnd = [this] { return NewItemAtEnd(); };
+    const auto atStart = [this] { return NewItemAtStart(); };
+    if (end && (!entryTest || R(view.Min().y) < R(box.Min().y)))
+        moved = ScrollItemLayout::MoveWhile(atEnd, [&](float, float total) {
+                    return view.Min().y < box.Min().y - total;
+                }) > 0 || moved;
+    if (start && (!entryTest || R(view.Max().y) > R(box.Max().y)))
+        moved = ScrollItemLayout::MoveWhile(atStart, [&](float, float total) {
+                    return view.Max().y > box.Max().y + total;
+                }) > 0 || moved;
     return moved;
 }
 

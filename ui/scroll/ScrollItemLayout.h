@@ -41,4 +41,19 @@ public:
     static float GetDimension(Axis axis, engine::Vector2 v);
     // (−d, 0) horizontally, (0, d) vertically, else (0, 0).
     static engine::Vector2 GetVector(Axis axis, float d);
+
+    // Moves items round one at a time with `step` (the room the move took; 0 or less when none
+    // moved) while `more(first, total)` holds, `first` being the room of the first move and
+    // `total` that of all so far; the room moved in all.
+    template <class Step, class More>
+    static float MoveWhile(Step step, More more) {
+        const float first = step();
+        float total = first;
+        while (total > 0 && more(first, total)) {
+            const float d = step();
+            total += d;
+            if (!(d > 0)) break;
+        }
+        return total;
+    }
 };
