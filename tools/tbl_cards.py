@@ -544,7 +544,7 @@ def player():
         p = card.player
         rows.append([card.cardTID, card.kind, card.kind, p.playerTID, card.season, p.club, card.teamTID,
                      p.playerTID, card.back_number, p.position, p.hithand, p.throwhand, p.skin,
-                     "Photo_%d" % p.playerTID, "PlayerPhoto/%d" % card.season, card.cardTID, "0", 0])
+                     "Photo_%d" % p.playerTID, str(card.season), card.cardTID, "0", 0])
     return [[str(c) for c in row] for row in rows]
 
 

@@ -239,5 +239,23 @@ TEST_F(UnitPlayerUITest, EmptyElementsAreSkipped) {
     EXPECT_EQ(CountLog("rror"), 0);
 }
 
+// The shipped player table and photo art agree: every card finds its own photo, none the
+// placeholder.
+TEST_F(UnitPlayerUITest, EveryShippedCardShowsItsOwnPhoto) {
+    player->playerData.rawPhoto = Element<engine::RawImage>("rawPhoto", player->gameObject());
+    std::vector<int> wrong;
+    int checked = 0;
+    for (const auto& [cardTID, row] : PlayerTBL::GetDicData()) {
+        player->playerData.rawPhoto->texture = {};
+        player->SetPlayerPhoto(cardTID, true);
+        const engine::Ref<engine::Asset>& photo = player->playerData.rawPhoto->texture;
+        if (!photo || photo->Name() != row.photo) wrong.push_back(cardTID);
+        ++checked;
+    }
+    EXPECT_EQ(checked, PlayerTBL::GetCount());
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " cards without their photo, the first " << wrong.front();
+}
+
 } // namespace
 } // namespace ui_test
