@@ -3,12 +3,18 @@
 #include "ui/UIBase.h"
 
 void ToggleEx::SetIsOn(bool value) {
-    if (engine::Toggle::isOn() != value) engine::Toggle::SetIsOn(value);
+    if (engine::Toggle::isOn() != value) {
+        mLookApplied = false;
+        engine::Toggle::SetIsOn(value);
+        // The listener bound at Start has applied the look already.
+        if (mLookApplied) return;
+    }
     ApplyLook(value);
 }
 
 void ToggleEx::ApplyLook(bool on) {
     isInit = true;
+    mLookApplied = true;
     if (mTextColor) mTextColor->SetColor(on ? mOnState : mOffState);
     if (!mObject || mObject->ActiveSelf() == on) return;
     if (engine::Ref<UIBase> panel = mObject->GetComponent<UIBase>())

@@ -19,4 +19,8 @@ public:
     ColorSetter::State mOffState = ColorSetter::State::Custom0;
     ColorSetter::State mOnState = ColorSetter::State::Custom1;
     bool isInit = false;
+
+private:
+    // Set by every ApplyLook: SetIsOn applies the look once.
+    bool mLookApplied = false;
 };
