@@ -175,8 +175,7 @@ int TcpClient::Fd() const {
 }
 
 void TcpClient::ConnectAsync(const std::vector<IpAddress>& addresses, int port, ConnectCallback callback) {
-    if (!state_) state_ = std::make_shared<State>();
-    State& s = *state_;
+    State& s = Options();
     if (s.connecting || s.fd >= 0) throw InvalidOperationException("the client is already connecting or connected");
     if (addresses.empty()) throw ArgumentException("no address to connect to");
     if (port < 0 || port > 65535) throw ArgumentOutOfRangeException("port " + std::to_string(port));
@@ -195,16 +194,21 @@ void TcpClient::ConnectAsync(const std::vector<IpAddress>& addresses, int port, 
 
 bool TcpClient::Connected() const { return state_ && state_->connected && !state_->connecting && state_->fd >= 0; }
 
-void TcpClient::SetReceiveTimeout(int ms) { state_->receiveTimeoutMs = ms; }
-void TcpClient::SetSendTimeout(int ms) { state_->sendTimeoutMs = ms; }
+TcpClient::State& TcpClient::Options() {
+    if (!state_) state_ = std::make_shared<State>();  // a moved-from client starts afresh
+    return *state_;
+}
+
+void TcpClient::SetReceiveTimeout(int ms) { Options().receiveTimeoutMs = ms; }
+void TcpClient::SetSendTimeout(int ms) { Options().sendTimeoutMs = ms; }
 
 void TcpClient::SetSendBufferSize(int bytes) {
-    state_->sendBufferSize = bytes;
+    Options().sendBufferSize = bytes;
     if (state_->fd >= 0 && setsockopt(state_->fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) < 0) ThrowIo(errno);
 }
 
 void TcpClient::SetNoDelay(bool noDelay) {
-    state_->noDelay = noDelay;
+    Options().noDelay = noDelay;
     const int on = noDelay ? 1 : 0;
     if (state_->fd >= 0 && setsockopt(state_->fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) < 0) ThrowIo(errno);
 }

@@ -2,7 +2,7 @@
 // A TCP connection on a non-blocking POSIX socket. The connect is stepped by the frame loop
 // (asynchronous-operations phase) and calls back on the main thread in a later frame; reads and
 // flushes wait at most their time-outs. Socket failures throw IoException with the system's text.
-#include "engine/net/Dns.h"
+#include "engine/net/IpAddress.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +73,7 @@ private:
     std::shared_ptr<State> state_;
     explicit TcpClient(int acceptedFd);
     int Fd() const;  // the open socket; InvalidOperationException otherwise
+    State& Options();
 };
 
 // Installs the connect stepping in the frame loop; called once by the engine.

@@ -1,6 +1,6 @@
 #pragma once
 // A listening TCP socket; accepts are non-blocking, so a server steps them from its own loop.
-#include "engine/net/Dns.h"
+#include "engine/net/IpAddress.h"
 #include "engine/net/TcpClient.h"
 
 #include <optional>

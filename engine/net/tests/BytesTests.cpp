@@ -2,6 +2,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Text.h"
+#include "engine/net/BinaryIn.h"
+#include "engine/net/BinaryOut.h"
 #include "engine/net/MemoryStream.h"
 
 #include <gtest/gtest.h>

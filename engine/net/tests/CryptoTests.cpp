@@ -1,6 +1,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/net/Aes128Ecb.h"
 #include "engine/net/Crypto.h"
 
 #include <gtest/gtest.h>
