@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpriteAtlasManager.h"
+#include "engine/net/TcpClient.h"
 #include "engine/render/Rendering.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -53,6 +54,7 @@ void InstallFacilities() {
     InstallPhysics();
     InstallAnimation();
     InstallTweens();
+    net::InstallNet();
 }
 
 } // namespace engine
