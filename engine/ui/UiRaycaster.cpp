@@ -96,13 +96,15 @@ struct Summary {
     return s;
 }
 
-// A ray in some transform's local space (the direction not normalised).
+// A ray in some transform's local space (the direction not normalised). A zero x or y scale
+// above leaves nothing to hit.
 struct LocalRay {
     Vector3 origin, direction;
+    bool degenerate = false;
 };
 
 [[gnu::always_inline]] inline LocalRay Into(const Transform& t, const LocalRay& ray) {
-    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    if (ray.degenerate) return ray;
     Vector3 origin = ray.origin - t.localPosition();
     Vector3 direction = ray.direction;
     const Quaternion q = t.localRotation();
@@ -114,12 +116,21 @@ struct LocalRay {
     const Vector3 s = t.localScale();
     // Dividing by one changes no bit.
     if (s.x == 1 && s.y == 1 && s.z == 1) return {origin, direction};
-    return {Vector3(safeDiv(origin.x, s.x), safeDiv(origin.y, s.y), safeDiv(origin.z, s.z)),
-            Vector3(safeDiv(direction.x, s.x), safeDiv(direction.y, s.y), safeDiv(direction.z, s.z))};
+    if (s.x == 0 || s.y == 0) return {origin, direction, true};
+    if (s.z == 0) {
+        // A flat transform puts the whole subtree on its z = 0 plane: the ray meets it there,
+        // and below it runs straight through that point.
+        if (std::fabs(direction.z) < 1e-12f) return {origin, direction, true};
+        const float at = -origin.z / direction.z;
+        return {Vector3((origin.x + direction.x * at) / s.x, (origin.y + direction.y * at) / s.y, 0), Vector3(0, 0, 1)};
+    }
+    return {Vector3(origin.x / s.x, origin.y / s.y, origin.z / s.z),
+            Vector3(direction.x / s.x, direction.y / s.y, direction.z / s.z)};
 }
 
 // Where the ray meets the local z = 0 plane; false when it runs along it.
 bool PlanePoint(const LocalRay& ray, Vector2& point) {
+    if (ray.degenerate) return false;
     if (std::fabs(ray.direction.z) < 1e-12f) return false;
     const float t = -ray.origin.z / ray.direction.z;
     point = Vector2(ray.origin.x + ray.direction.x * t, ray.origin.y + ray.direction.y * t);

@@ -137,7 +137,8 @@ TEST_F(UiEventSystemTest, RaycastsMeetTheLeafsWorldCornersUnderEveryParentPose) 
     const Case cases[] = {
         {"unit scale", {1, 1, 1}, 0},         {"scaled up", {2, 1.5f, 1}, 0}, {"scaled down", {0.5f, 0.25f, 1}, 0},
         {"flipped", {-1, 1, 1}, 0},           {"depth scaled", {1, 1, 3}, 0}, {"turned", {1, 1, 1}, 30},
-        {"turned and scaled", {1.5f, 2, 1}, -45},
+        {"turned and scaled", {1.5f, 2, 1}, -45}, {"flat", {1, 1, 0}, 0},
+        {"flat, scaled and turned", {2, 0.5f, 0}, 20},
     };
     for (const Case& c : cases) {
         Ref<Object> holder = MakeRect("Holder", canvas, Vector2(40, -20), Vector2(10, 10));
@@ -159,6 +160,20 @@ TEST_F(UiEventSystemTest, RaycastsMeetTheLeafsWorldCornersUnderEveryParentPose) 
             }
         }
         EXPECT_TRUE(UiRaycaster::Raycast(Vector2(centre.x, centre.y)).gameObject == leaf) << c.what;
+        Object::DestroyImmediate(holder);
+    }
+}
+
+// A parent with no width or no height leaves its subtree nothing to hit.
+TEST_F(UiEventSystemTest, RaycastsMissUnderAParentWithNoWidthOrHeight) {
+    for (const Vector3 scale : {Vector3(0, 1, 1), Vector3(1, 0, 1), Vector3(0, 0, 0)}) {
+        Ref<Object> holder = MakeRect("Holder", canvas, Vector2(), Vector2(10, 10));
+        RectOf(holder)->SetLocalScale(scale);
+        Ref<Object> leaf = MakeRect("Leaf", holder, Vector2(), Vector2(60, 30));
+        leaf->AddComponent<Image>();
+        Engine::Frame();
+        const Vector3 centre = RectOf(holder)->position();
+        EXPECT_FALSE(UiRaycaster::Raycast(Vector2(centre.x, centre.y)).gameObject) << scale.x << " " << scale.y;
         Object::DestroyImmediate(holder);
     }
 }
