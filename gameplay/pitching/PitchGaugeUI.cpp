@@ -147,7 +147,8 @@ void PitchGaugeUI::SetVelocity() {
     if (!ballStat) return;
     float stat = static_cast<float>(ballStat->velocityMax());
     if (pitcher->playerBase) stat += RankupDefineTBL::GetUpPitchSpeedStatValue(*pitcher->playerBase);
-    const float speed = Match::MatchUtility::LerpByStat(ball->minSpeed, ball->maxSpeed, stat) / 1000;
+    // The ball data holds km/h; a thousandth of it would show as no number at all.
+    const float speed = Match::MatchUtility::LerpByStat(ball->minSpeed, ball->maxSpeed, stat);
     if (go_Velocity) go_Velocity->SetActive(true);
     if (text_Velocity) UIUtil::SetText(text_Velocity, 8001001, engine::ToString(speed, "#"));
 }

@@ -151,7 +151,8 @@ void BuildPitcherControl(const engine::Ref<engine::Object>& panel) {
                          ControlButton(panel, "button_Pitch", pitchAt, Vector2(150, 150)),
                          ControlButton(panel, "button_Camera", Vector2(580, 300), Vector2(80, 56))};
     ui->obj_button_pitch = ui->item_function[4]->gameObject();
-    ui->item_pitchLog = ControlButton(left, "button_PitchLog", Vector2(-580, 40), Vector2(100, 56));
+    // Outside the left group, which the log hides while it is held.
+    ui->item_pitchLog = ControlButton(panel, "button_PitchLog", Vector2(-580, 40), Vector2(100, 56));
     ui->item_catcherLead = ControlToggle(left, "toggle_CatcherLead", Vector2(-580, 120), Vector2(100, 56));
 }
 
