@@ -20,6 +20,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 
 void RegisterGamePlayTemplates() {
     RegisterBattingTemplates();
+    RegisterHudTemplates();
 }
 
 } // namespace gameplay_templates

@@ -25,5 +25,6 @@ void RegisterGamePlayTemplates();
 
 // Per template file, called from RegisterGamePlayTemplates.
 void RegisterBattingTemplates();
+void RegisterHudTemplates();
 
 } // namespace gameplay_templates
