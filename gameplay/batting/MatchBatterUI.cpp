@@ -3,14 +3,17 @@
 #include "app/GameSetting.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "gameplay/batting/BatterControlUI.h"
 #include "gameplay/batting/BatterIndicatorUI.h"
 #include "gameplay/batting/HitBoxUI.h"
+#include "gameplay/hud/JoyStickUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/game/MatchUtility.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
 #include "tables/PlayerReportBatterTBL.h"
+#include "ui/UIUtil.h"
 
 #include <algorithm>
 
@@ -41,8 +44,7 @@ bool MatchBatterUI::isAutoPredict() { return Instance::gameMgr && Instance::Matc
 void MatchBatterUI::isAutoPredict(bool value) { GameSetting::UpdateSetting(SettingType::PlayOptionAutoPredict, value); }
 
 bool MatchBatterUI::isJoystickMove() const {
-    // merge: joystickUI && joystickUI->isDraging()
-    return false;
+    return joystickUI && joystickUI->isDraging();
 }
 
 float MatchBatterUI::ChaseAccelRate() {
@@ -56,16 +58,32 @@ void MatchBatterUI::Init() {
     stateUIs.emplace();
     NewBases(static_cast<int>(MatchUI::Max));
     UIManager::Init();
-    // merge: joystickUI = LoadUI<JoyStickUI>(MatchUI::Joystick, "JoyStickUI");
+    joystickUI = LoadUI<JoyStickUI>(MatchUI::Joystick, "JoyStickUI");
     // merge: strikeZoneUI = LoadUI<StrikeZoneUI>(MatchUI::StrikeZone, "StrikeZoneUI");
     // merge: competenceUI = LoadUI<BallCompetenceUI>(MatchUI::Competence, "BallCompetenceUI");
-    // merge: controlButtonUI = LoadUI<BatterControlUI>(MatchUI::ControlButton, "BatterControlUI");
+    controlButtonUI = LoadUI<BatterControlUI>(MatchUI::ControlButton, "BatterControlUI");
     batterIndicatorUI = LoadUI<BatterIndicatorUI>(MatchUI::BattingPoint, "BatterIndicatorUI");
     // merge: pitchPointUI = LoadUI<PitchPointUI>(MatchUI::PitchPoint, "PitchPointUI");
     hitBoxUI = LoadUI<HitBoxUI>(MatchUI::HitBox, "HitBoxUI");
     // merge: ballTrackingUI = LoadUI<BallTrackingUI>(MatchUI::BallTracking, "BallTracking");
     // merge: hitTimingUI = LoadUI<HitTimingUI>(MatchUI::HitTiming, "HitTimingUI");
-    // merge: controlButtonUI->Initialize(this); the stick's events and hitBoxUI->joystick.
+    if (controlButtonUI) controlButtonUI->Initialize(engine::Ref<MatchBatterUI>(this));
+    if (joystickUI) WireStick();
+}
+
+void MatchBatterUI::WireStick() {
+    engine::Ref<MatchBatterUI> self(this);
+    joystickUI->isReleaseReset = true;
+    joystickUI->onBeginEvent = [self](const Joystick_N::Result& r) { if (self) self->OnStickPressed(r); };
+    joystickUI->onMoveEvent = [self](const Joystick_N::Result& r) { if (self) self->OnStickDragging(r); };
+    joystickUI->onEndEvent = [self](const Joystick_N::Result& r) { if (self) self->OnStickReleased(r); };
+    if (!hitBoxUI) return;
+    // The stick's own result object, read while it lives.
+    std::weak_ptr<Joystick_N> stick = joystickUI->GetJoystick();
+    hitBoxUI->joystick = [stick] {
+        std::shared_ptr<Joystick_N> live = stick.lock();
+        return live ? live->result.direction : -1;
+    };
 }
 
 void MatchBatterUI::Clear() {
@@ -104,7 +122,7 @@ void MatchBatterUI::SetVisibility(GameStateType state) {
     case GameStateType::ThrowEnd: SetActive(played); break;
     case GameStateType::TurnEnd: SetActive(played && !info->isHit() && !info->isFoul() && info->isSteal()); break;
     case GameStateType::Ready2Hit:
-        // merge: if (controlButtonUI) controlButtonUI->SetActive();
+        if (controlButtonUI) controlButtonUI->SetActive();
         if (bats) trackingTime = 0;
         SetActive(played);
         break;
@@ -116,7 +134,7 @@ void MatchBatterUI::OnEnter(GameStateType state) {
     SetVisibility(state);
     if (state == GameStateType::BatterAdmission) {
         if (hitBoxUI) hitBoxUI->SetAutoPredict(4);
-        // merge: if (joystickUI) joystickUI->SetAutoPredict(4);
+        if (joystickUI) joystickUI->SetAutoPredict(4);
     }
     if (!isActive() || !stateUIs) return;
     stateUIs->OnEnter(state);
@@ -149,7 +167,7 @@ void MatchBatterUI::OnExit(GameStateType state) {
 }
 
 void MatchBatterUI::Update() {
-    // merge: if (joystickUI) joystickUI->Refresh();
+    if (joystickUI) joystickUI->Refresh();
     Match::GameInterface* gi = gameInterface();
     if (!gi) return;
     if (!onCamChange) {
@@ -187,13 +205,20 @@ void MatchBatterUI::OnAutoPredict() {
     // No cell drawn (no batter, or no weight in the row): the box and the knob stay where they are.
     if (cell >= 0) {
         if (hitBoxUI) hitBoxUI->SetAutoPredict(cell);
-        // merge: if (joystickUI) joystickUI->SetAutoPredict(cell);
+        if (joystickUI) joystickUI->SetAutoPredict(cell);
     }
-    // merge: joystickUI->SetEnable(!autoPredict); joystickUI->SetActive(!autoPredict);
+    if (!joystickUI) return;
+    joystickUI->SetEnable(!autoPredict);
+    joystickUI->SetActive(!autoPredict);
 }
 
 void MatchBatterUI::OnAutoContact() {
-    // merge: joystick: MoveStick(-1) when auto tracking is off; SetEnable / SetActive(!isAutoTracking()).
+    if (joystickUI) {
+        const bool tracking = isAutoTracking();
+        if (!tracking) joystickUI->MoveStick(-1);
+        joystickUI->SetEnable(!tracking);
+        joystickUI->SetActive(!tracking);
+    }
     if (batterIndicatorUI) batterIndicatorUI->Reposition();
 }
 
@@ -206,23 +231,25 @@ void MatchBatterUI::OnCamChange(const Match::GameInterface::Args&) {
     // merge: if (competenceUI) competenceUI->Reposition();
 }
 
-void MatchBatterUI::OnStickPressed(int, engine::Vector2 deltaPosition) {
-    // merge: hide controlButtonUI->button_AutoTracking()
+void MatchBatterUI::OnStickPressed(const Joystick_N::Result& result) {
+    if (controlButtonUI) UIUtil::SetActive(controlButtonUI->button_AutoTracking(), false);
     if (hitBoxUI) hitBoxUI->OnStickPressed();
-    // merge: if (joystickUI) joystickUI->MoveStick(-1);
-    if (batterIndicatorUI) batterIndicatorUI->Refresh(deltaPosition);
+    if (joystickUI) joystickUI->MoveStick(-1);
+    if (batterIndicatorUI) batterIndicatorUI->Refresh(result.deltaPosition);
 }
 
-void MatchBatterUI::OnStickDragging(int, engine::Vector2 deltaPosition) {
-    // merge: if (joystickUI) joystickUI->MoveStick(-1);
-    if (batterIndicatorUI) batterIndicatorUI->Refresh(deltaPosition);
+void MatchBatterUI::OnStickDragging(const Joystick_N::Result& result) {
+    if (joystickUI) joystickUI->MoveStick(-1);
+    if (batterIndicatorUI) batterIndicatorUI->Refresh(result.deltaPosition);
 }
 
-void MatchBatterUI::OnStickReleased(int, engine::Vector2) {
-    // merge: controlButtonUI->SetActive_ButtonAutoTracking(button_AutoTracking(), state)
+void MatchBatterUI::OnStickReleased(const Joystick_N::Result&) {
     const GameStateType state = Instance::gameMgr ? Instance::MatchInfo::gameState() : GameStateType::None;
+    if (controlButtonUI)
+        if (engine::Ref<CommonControlItemUI> item = controlButtonUI->button_AutoTracking())
+            controlButtonUI->SetActive_ButtonAutoTracking(*item, state);
     if (state == GameStateType::Ready2Hit && hitBoxUI) hitBoxUI->OnStickReleased();
-    // merge: only when the stick is missing or still accepts touches.
+    if (joystickUI && !joystickUI->isEnable()) return;
     if (batterIndicatorUI) {
         batterIndicatorUI->Refresh(engine::Vector2());
         batterIndicatorUI->ResetHolding();

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Asset.h"
+#include "gameplay/hud/Joystick_N.h"
 #include "match/game/GameInterface.h"
 #include "match/game/GameStateUI.h"
 #include "match/game/IGameStateUI.h"
@@ -59,10 +60,10 @@ public:
     void OnAutoPredict();
     void OnCamChange(const Match::GameInterface::Args& args);
 
-    // Stick events: the current direction and the drag offset of the stick's result.
-    void OnStickPressed(int direction, engine::Vector2 deltaPosition);
-    void OnStickDragging(int direction, engine::Vector2 deltaPosition);
-    void OnStickReleased(int direction, engine::Vector2 deltaPosition);
+    // Stick events, with the stick's result (direction and drag offset).
+    void OnStickPressed(const Joystick_N::Result& result);
+    void OnStickDragging(const Joystick_N::Result& result);
+    void OnStickReleased(const Joystick_N::Result& result);
 
     // The user's side bats.
     static bool isUserBatting();
@@ -91,6 +92,7 @@ public:
     void Update() override;
 
 private:
+    void WireStick();
     void SetVisibility(Match::GameStateType state);
     engine::Vector2 StrikeZoneCenter() const;
     Match::GameInterface::dgOnInterface onCamChange;

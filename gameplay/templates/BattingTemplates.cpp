@@ -1,13 +1,16 @@
 // The batting display's templates: the hit box, the aim indicators and the container that embeds
 // every panel it loads by name.
+#include "gameplay/batting/BatterControlUI.h"
 #include "gameplay/batting/BatterIndicatorUI.h"
 #include "gameplay/batting/GuessHitUI.h"
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/batting/PredictUI.h"
+#include "gameplay/templates/ControlItemParts.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
+#include "ui/unit/UnitCardUI.h"
 
 namespace gameplay_templates {
 
@@ -68,6 +71,45 @@ void BuildGuessHit(const engine::Ref<engine::Object>& panel) {
     ui->effect = Rect(panel, "Effect", Vector2(), Vector2(60, 60));
 }
 
+// A steal toggle: label 0 the runner's running stat, sub-object 0 the steal-on mark, sub-object 1
+// the runner's small card.
+engine::Ref<CommonControlItemUI> StealToggle(const engine::Ref<engine::Object>& panel, const std::string& name,
+                                             Vector2 position) {
+    engine::Ref<CommonControlItemUI> item = ControlToggle(panel, name, position, Vector2(110, 60));
+    engine::Ref<engine::Object> object = item->gameObject();
+    engine::Ref<engine::Object> mark = Rect(object, "StealOn", Vector2(0, 42), Vector2(60, 24));
+    AddImage(mark, Color(0.95f, 0.3f, 0.2f, 1), false);
+    ui_templates::Label(mark, "Text", Vector2(), Vector2(60, 24), 18, "STEAL");
+    engine::Ref<engine::Object> card = Rect(object, "Card", Vector2(0, -70), Vector2(70, 90));
+    card->AddComponent<Unit::UnitCardUI>();
+    item->obj_object = {mark, card};
+    return item;
+}
+
+// Swing and ready share the lower right; the steal toggles sit on a diamond above them.
+void BuildBatterControl(const engine::Ref<engine::Object>& panel) {
+    ui_templates::StretchRect(panel);
+    auto control = panel->AddComponent<BatterControlUI>();
+    control->img_rightGroupbg = Picture(panel, "RightGroupBG", Vector2(420, -90), Vector2(400, 420), Color(0, 0, 0, 0.2f));
+    control->button_Objects = {
+        ControlButton(panel, "Swing", Vector2(520, -220), Vector2(160, 160)),
+        ControlToggle(panel, "AutoContact", Vector2(-560, 300), Vector2(120, 50)),
+        ControlButton(panel, "Ready", Vector2(520, -220), Vector2(160, 160)),
+        StealToggle(panel, "Steal1B", Vector2(560, 40)),
+        StealToggle(panel, "Steal2B", Vector2(420, 160)),
+        StealToggle(panel, "Steal3B", Vector2(280, 40)),
+        ControlButton(panel, "Bunt", Vector2(340, -260), Vector2(120, 70)),
+        ControlButton(panel, "CamChange", Vector2(560, 310), Vector2(110, 50)),
+        ControlButton(panel, "HomeBase", Vector2(420, -60), Vector2(110, 60)),
+        ControlToggle(panel, "AutoPredict", Vector2(-420, 300), Vector2(120, 50)),
+    };
+    control->button_PitchLog = ControlButton(panel, "PitchLog", Vector2(-560, 220), Vector2(120, 50));
+    control->obj_GuessHitNoty = Rect(panel, "GuessHitNoty", Vector2(0, 200), Vector2(400, 50));
+    control->text_GuessHitNoty = ui_templates::Label(control->obj_GuessHitNoty, "Text", Vector2(), Vector2(400, 50), 26);
+    control->obj_GuessHitNoty->SetActive(false);
+    control->button_Objects[8]->gameObject()->SetActive(false);
+}
+
 // The container: its panels embedded by name, drawn from the zone up to the buttons.
 void BuildBatter(const engine::Ref<engine::Object>& panel) {
     ui_templates::StretchRect(panel);
@@ -80,6 +122,7 @@ void BuildBatter(const engine::Ref<engine::Object>& panel) {
 } // namespace
 
 void RegisterBattingTemplates() {
+    UITemplate::Register(PanelPath("BatterControlUI"), BuildBatterControl);
     UITemplate::Register(PanelPath("HitBoxUI"), BuildHitBox);
     UITemplate::Register(PanelPath("BatterIndicatorUI"), BuildBatterIndicator);
     UITemplate::Register(PanelPath("PredictUI"), BuildPredict);
