@@ -24,6 +24,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 void RegisterGamePlayTemplates();
 
 // Per template file, called from RegisterGamePlayTemplates.
+void RegisterBattingTemplates();
 void RegisterHudTemplates();
 void RegisterPitchingTemplates();
 
