@@ -1,5 +1,6 @@
 #include "gameplay/pitching/MatchPitcherUI.h"
 
+#include "gameplay/batting/PredictUI.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/pitching/NewPitchPointUI.h"
 #include "gameplay/pitching/PitchGaugeUI.h"
@@ -11,7 +12,6 @@
 #include "match/team/Player.h"
 #include "match/team/Team.h"
 #include "presentation/GameCamera.h"
-// merge: #include "gameplay/batting/PredictUI.h"
 // merge: #include "gameplay/zone/BallCompetenceUI.h"
 // merge: #include "gameplay/zone/PitchPointUI.h"
 // merge: #include "gameplay/zone/StrikeZoneUI.h"
@@ -56,7 +56,7 @@ void MatchPitcherUI::Init() {
     controlUI = AddByFind<PitcherControlUI>(slot(UI::ControlButton), UIResc("PitcherControlUI"), {});
     newPitchPointUI = AddByFind<NewPitchPointUI>(slot(UI::NewPitchPoint), UIResc("NewPitchPointUI"), {});
     gaugeUI = AddByFind<PitchGaugeUI>(slot(UI::PitchGauge), UIResc("PitchGaugeUI"), {});
-    // merge: predictUI = AddByFind<PredictUI>(slot(UI::PredictUI), UIResc("PredictUI"), {});
+    predictUI = AddByFind<PredictUI>(slot(UI::PredictUI), UIResc("PredictUI"), {});
     releaseResultUI = AddByFind<PitchReleaseResultUI>(slot(UI::PitchReleaseResult), UIResc("PitchReleaseResultUI"), {});
     for (UI ui : {UI::Joystick, UI::StrikeZone, UI::Competence, UI::PitchingPoint, UI::BallPicker, UI::ControlButton,
                   UI::NewPitchPoint, UI::PitchGauge, UI::PredictUI, UI::PitchReleaseResult})

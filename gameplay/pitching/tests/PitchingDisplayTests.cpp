@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
+#include "gameplay/batting/PredictUI.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/pitching/NewPitchPointUI.h"
 #include "gameplay/pitching/PitchGaugeUI.h"
@@ -50,7 +51,8 @@ TEST_F(PitchingByTouch, TheDisplayFindsItsOwnPanelsAndShowsForTheFieldingUser) {
     EXPECT_EQ(CountLog("[UI] object("), 0);
     for (auto* panel : std::vector<UIBase*>{display->controlUI.Get(), display->throwPointUI.Get(),
                                             display->newPitchPointUI.Get(), display->gaugeUI.Get(),
-                                            display->releaseResultUI.Get(), display->joystick.Get()})
+                                            display->releaseResultUI.Get(), display->joystick.Get(),
+                                            display->predictUI.Get()})
         EXPECT_TRUE(panel);
     EXPECT_TRUE(display->isActiveInHierarchy());
     EXPECT_TRUE(Shown("button_Pitch"));
