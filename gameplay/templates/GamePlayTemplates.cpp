@@ -19,6 +19,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 }
 
 void RegisterGamePlayTemplates() {
+    RegisterZoneTemplates();
 }
 
 } // namespace gameplay_templates

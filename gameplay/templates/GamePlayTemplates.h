@@ -24,5 +24,6 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 void RegisterGamePlayTemplates();
 
 // Per template file, called from RegisterGamePlayTemplates.
+void RegisterZoneTemplates();
 
 } // namespace gameplay_templates
