@@ -20,6 +20,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 
 void RegisterGamePlayTemplates() {
     RegisterHudTemplates();
+    RegisterZoneTemplates();
 }
 
 } // namespace gameplay_templates
