@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         UIFrameFixture::SetUp();
         SetUpMatch();
-        gameplay_templates::RegisterHudTemplates();
+        gameplay_templates::RegisterGamePlayTemplates();
         MakeRoot();
         engine::Engine::RunFrames(1);
     }

@@ -8,6 +8,7 @@
 #include "gameplay/hud/MatchDefenderUI.h"
 #include "gameplay/hud/MatchRunnerUI.h"
 #include "gameplay/hud/StealStateUI.h"
+#include "gameplay/zone/MiniMapUI.h"
 #include "match/game/GameUtil.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/fielding/DThrowManager.h"
@@ -191,9 +192,12 @@ TEST_F(HudPanelTest, TheRunningDisplayShowsForTheBattingUserAndItsButtonsOnlyInC
         {S::Control, Side::Watches, false, false, false},
     };
     engine::Ref<MatchRunnerUI> runner = Panel<MatchRunnerUI>("RunnerUI");
-    ASSERT_TRUE(runner);
-    ASSERT_TRUE(runner->runCtrlUI);
+    ASSERT_TRUE(runner && runner->runCtrlUI && runner->minimapUI);
     EXPECT_EQ(CountLog("find failed"), 0);
+    ASSERT_TRUE(runner->stateUIs);
+    EXPECT_EQ(runner->stateUIs->gsUIs,
+              (std::vector<Match::IGameStateUI*>{runner->runCtrlUI.Get(), runner->minimapUI.Get()}));
+    EXPECT_FALSE(runner->At(static_cast<int>(MatchRunnerUI::MatchUI::StealControl)));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::EnumName(c.state)) + " " + SideName(c.side) +
                      (c.autoRunning ? " auto running" : ""));
@@ -228,8 +232,15 @@ TEST_F(HudPanelTest, TheDefenceDisplayShowsForTheFieldingUserAndStillPassesEvery
                        S::ThrowEnd,  S::Hold,      S::Control,    S::ControlEnd, S::TurnEnd};
     const S hidden[] = {S::ThrowRelease, S::ThrowWildPitch, S::BatterAdmission, S::ChangeInning, S::GameEnd};
     engine::Ref<MatchDefenderUI> defender = Panel<MatchDefenderUI>("DefenderUI");
-    ASSERT_TRUE(defender && defender->throwCtrlUI && defender->stealUI);
+    ASSERT_TRUE(defender && defender->throwCtrlUI && defender->minimapUI && defender->stealUI);
     EXPECT_EQ(CountLog("find failed"), 0);
+    // Registered throw buttons, minimap, steal alarm; the two other slots stay empty.
+    ASSERT_TRUE(defender->stateUIs);
+    EXPECT_EQ(defender->stateUIs->gsUIs,
+              (std::vector<Match::IGameStateUI*>{defender->throwCtrlUI.Get(), defender->minimapUI.Get(),
+                                                 defender->stealUI.Get()}));
+    EXPECT_FALSE(defender->At(static_cast<int>(MatchDefenderUI::MatchUI::HoldControl)));
+    EXPECT_FALSE(defender->At(static_cast<int>(MatchDefenderUI::MatchUI::HoldMessage)));
     for (Side side : {Side::Fields, Side::Bats, Side::Watches}) {
         SetSide(side);
         for (S state : shown) {
