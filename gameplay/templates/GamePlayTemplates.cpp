@@ -22,6 +22,7 @@ void RegisterGamePlayTemplates() {
     RegisterBattingTemplates();
     RegisterHudTemplates();
     RegisterPitchingTemplates();
+    RegisterZoneTemplates();
 }
 
 } // namespace gameplay_templates

@@ -27,5 +27,6 @@ void RegisterGamePlayTemplates();
 void RegisterBattingTemplates();
 void RegisterHudTemplates();
 void RegisterPitchingTemplates();
+void RegisterZoneTemplates();
 
 } // namespace gameplay_templates
