@@ -7,14 +7,14 @@
 #include "gameplay/pitching/PitchReleaseResultUI.h"
 #include "gameplay/pitching/PitchThrowPointUI.h"
 #include "gameplay/pitching/PitcherControlUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/Instance.h"
 #include "match/live/GameInfo.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
 #include "presentation/GameCamera.h"
-// merge: #include "gameplay/zone/BallCompetenceUI.h"
-// merge: #include "gameplay/zone/PitchPointUI.h"
-// merge: #include "gameplay/zone/StrikeZoneUI.h"
 
 #include <algorithm>
 #include <any>
@@ -49,10 +49,10 @@ void MatchPitcherUI::Init() {
     using UI = MatchUI;
     auto slot = [](UI ui) { return static_cast<int>(ui); };
     joystick = AddByFind<JoyStickUI>(slot(UI::Joystick), UIResc("JoyStickUI"), {});
-    // merge: strikeZoneUI = AddByFind<StrikeZoneUI>(slot(UI::StrikeZone), UIResc("StrikeZoneUI"), {});
-    // merge: competenceUI = AddByFind<BallCompetenceUI>(slot(UI::Competence), UIResc("BallCompetenceUI"), {});
+    strikeZoneUI = AddByFind<StrikeZoneUI>(slot(UI::StrikeZone), UIResc("StrikeZoneUI"), {});
+    competenceUI = AddByFind<BallCompetenceUI>(slot(UI::Competence), UIResc("BallCompetenceUI"), {});
     throwPointUI = AddByFind<PitchThrowPointUI>(slot(UI::PitchingPoint), UIResc("PitchThrowPointUI"), {});
-    // merge: pitchPointUI = AddByFind<PitchPointUI>(slot(UI::BallPicker), UIResc("PitchPointUI"), {});
+    pitchPointUI = AddByFind<PitchPointUI>(slot(UI::BallPicker), UIResc("PitchPointUI"), {});
     controlUI = AddByFind<PitcherControlUI>(slot(UI::ControlButton), UIResc("PitcherControlUI"), {});
     newPitchPointUI = AddByFind<NewPitchPointUI>(slot(UI::NewPitchPoint), UIResc("NewPitchPointUI"), {});
     gaugeUI = AddByFind<PitchGaugeUI>(slot(UI::PitchGauge), UIResc("PitchGaugeUI"), {});
@@ -318,7 +318,7 @@ void MatchPitcherUI::ResetPitchStep() {
 }
 
 void MatchPitcherUI::OnCamChange() {
-    // merge: if (strikeZoneUI) strikeZoneUI->Refresh();
+    if (strikeZoneUI) strikeZoneUI->Refresh();
     if (throwPointUI) throwPointUI->Reposition();
     if (newPitchPointUI) newPitchPointUI->Reposition();
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/pitching/MatchPitcherUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/Instance.h"
 #include "match/game/MatchUtility.h"
 #include "match/live/GameInfo.h"
@@ -10,8 +12,6 @@
 #include "match/team/Team.h"
 #include "model/Utility.h"
 #include "ui/unit/UnitCardUI.h"
-// merge: #include "gameplay/zone/BallCompetenceUI.h"
-// merge: #include "gameplay/zone/StrikeZoneUI.h"
 
 #include <cmath>
 #include <string>
@@ -218,8 +218,8 @@ void PitcherControlUI::SetDefault() {
 
 void PitcherControlUI::SetActive_PitchLog(bool show) {
     if (pitcherUI) {
-        // merge: if (pitcherUI->strikeZoneUI && pitcherUI->strikeZoneUI->pitchLog) pitcherUI->strikeZoneUI->pitchLog->SetActive(show);
-        // merge: if (pitcherUI->competenceUI) pitcherUI->competenceUI->SetActive(show);
+        if (pitcherUI->strikeZoneUI && pitcherUI->strikeZoneUI->pitchLog) pitcherUI->strikeZoneUI->pitchLog->SetActive(show);
+        if (pitcherUI->competenceUI) pitcherUI->competenceUI->SetActive(show);
         if (pitcherUI->joystick) pitcherUI->joystick->SetActive(!show);
     }
     SetActivePitchButton(!show);

@@ -7,6 +7,9 @@
 #include "gameplay/batting/PredictUI.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/pitching/NewPitchPointUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "gameplay/pitching/PitchGaugeUI.h"
 #include "gameplay/pitching/PitchReleaseResultUI.h"
 #include "gameplay/pitching/PitchThrowPointUI.h"
@@ -52,7 +55,8 @@ TEST_F(PitchingByTouch, TheDisplayFindsItsOwnPanelsAndShowsForTheFieldingUser) {
     for (auto* panel : std::vector<UIBase*>{display->controlUI.Get(), display->throwPointUI.Get(),
                                             display->newPitchPointUI.Get(), display->gaugeUI.Get(),
                                             display->releaseResultUI.Get(), display->joystick.Get(),
-                                            display->predictUI.Get()})
+                                            display->predictUI.Get(), display->strikeZoneUI.Get(),
+                                            display->competenceUI.Get(), display->pitchPointUI.Get()})
         EXPECT_TRUE(panel);
     EXPECT_TRUE(display->isActiveInHierarchy());
     EXPECT_TRUE(Shown("button_Pitch"));
@@ -212,8 +216,13 @@ TEST_F(PitchingByTouch, HoldingThePitchLogSwapsTheControlsAndReleasingRestoresTh
                                           "button_Pitch"};
     ASSERT_TRUE(UiProbe::Press("button_PitchLog"));
     for (const auto& path : hidden) EXPECT_FALSE(Shown(path)) << path;
+    EXPECT_TRUE(display->competenceUI->isActiveInHierarchy());
+    ASSERT_TRUE(display->strikeZoneUI->pitchLog);
+    EXPECT_TRUE(display->strikeZoneUI->pitchLog->ActiveSelf());
     UiProbe::Release();
     engine::Engine::RunFrames(1);
+    EXPECT_FALSE(display->competenceUI->isActiveInHierarchy());
+    EXPECT_FALSE(display->strikeZoneUI->pitchLog->ActiveSelf());
     for (const auto& path : {"JoyStickUI", "obj_group_pitchType", "button_IBB", "button_Pitch"})
         EXPECT_TRUE(Shown(path)) << path;
     EXPECT_FALSE(info().isPitchStart);
