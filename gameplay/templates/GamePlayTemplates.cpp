@@ -19,6 +19,10 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 }
 
 void RegisterGamePlayTemplates() {
+    RegisterBattingTemplates();
+    RegisterHudTemplates();
+    RegisterPitchingTemplates();
+    RegisterZoneTemplates();
 }
 
 } // namespace gameplay_templates

@@ -24,5 +24,9 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 void RegisterGamePlayTemplates();
 
 // Per template file, called from RegisterGamePlayTemplates.
+void RegisterBattingTemplates();
+void RegisterHudTemplates();
+void RegisterPitchingTemplates();
+void RegisterZoneTemplates();
 
 } // namespace gameplay_templates
