@@ -10,6 +10,7 @@
 #include "engine/core/Vector2.h"
 
 #include <functional>
+#include <vector>
 
 class Joystick_N {
 public:
