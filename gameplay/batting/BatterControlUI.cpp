@@ -55,6 +55,12 @@ engine::Ref<Unit::UnitCardUI> CardOf(const ItemRef& item) {
     return item->obj_object[1]->GetComponent<Unit::UnitCardUI>();
 }
 
+// The runner's card; it leaves the toggle's touches to the toggle.
+void ShowCard(const engine::Ref<Unit::UnitCardUI>& card, const Match::Player* runner) {
+    card->Apply(runner->playerBase);
+    card->SetRaycastTarget(false);
+}
+
 } // namespace
 
 float BatterControlUI::fTimeReady() { return IngameCommonTBL::GetData(IngameCommonData::ReadayTime); }
@@ -183,7 +189,7 @@ void BatterControlUI::OnSteal(int index, E_PLAYER_POSITION role, bool on) {
     if (!item) return;
     item->SetActiveItemObject(on, 0);
     Match::Player* runner = Instance::gameMgr ? Instance::GetPlayer(role) : nullptr;
-    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item); card && runner) card->Apply(runner->playerBase);
+    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item); card && runner) ShowCard(card, runner);
     if (Match::GameInterface* gi = Instance::gameInterface()) gi->OnSteal(role, on);
 }
 
@@ -223,7 +229,7 @@ bool BatterControlUI::SetActive_StealTrigger(const ItemRef& item, int, E_PLAYER_
     item->SetActiveItemObject(true, 0);
     item->SetActiveItemObject(true, 1);
     item->SetToggleEnable(true);
-    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item)) card->Apply(runner->playerBase);
+    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item)) ShowCard(card, runner);
     return true;
 }
 
