@@ -100,9 +100,9 @@ void CommonControlItemUI::BindControl(const engine::Ref<engine::Selectable>& con
     if (!trigger) trigger = owner->AddComponent<engine::EventTrigger>();
     engine::Ref<CommonControlItemUI> self(this);
     trigger->Add(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
-        if (!self || !self->AcceptsTouch()) return;
-        self->isPressed = true;
-        self->OnActionPress();
+        if (!self) return;
+        self->isPressed = self->isClickArmed = self->AcceptsTouch();
+        if (self->isPressed) self->OnActionPress();
     });
     trigger->Add(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
         if (!self || !self->isPressed) return;
@@ -112,15 +112,21 @@ void CommonControlItemUI::BindControl(const engine::Ref<engine::Selectable>& con
     // A toggle's click arrives after the toggle has switched (the trigger comes later on the object).
     if (!button_Object)
         trigger->Add(engine::EventTriggerType::PointerClick, [self](engine::BaseEventData&) {
-            if (self && Usable(self->toggle_Object.Get())) self->OnActionClick();
+            if (self && Usable(self->toggle_Object.Get())) self->Click();
         });
+}
+
+void CommonControlItemUI::Click() {
+    if (!isClickArmed) return;
+    isClickArmed = false;
+    OnActionClick();
 }
 
 void CommonControlItemUI::Awake() {
     engine::Ref<CommonControlItemUI> self(this);
     if (button_Object) {
         button_Object->onClick.AddListener([self] {
-            if (self) self->OnActionClick();
+            if (self) self->Click();
         });
         BindControl(engine::Ref<engine::Selectable>(button_Object));
     } else if (toggle_Object) {
@@ -137,4 +143,5 @@ void CommonControlItemUI::OnCloned(engine::CloneContext&) {
     onExit = nullptr;
     onActive = nullptr;
     isPressed = false;
+    isClickArmed = false;
 }

@@ -75,9 +75,12 @@ public:
     ActiveHandler onActive;
 
 private:
-    // The press a release answers: a release without its press (the control was disabled when
-    // the finger came down) calls nothing.
+    // The press a release and a click answer: without it (the control was disabled when the
+    // finger came down) neither calls anything, so one touch gives each handler at most once.
     bool isPressed = false;
+    bool isClickArmed = false;
+
+    void Click();
 
     // The button, else the toggle, is present, enabled and interactable.
     bool AcceptsTouch() const;

@@ -1,5 +1,6 @@
 #include "gameplay/hud/MatchDefenderUI.h"
 
+#include "gameplay/zone/MiniMapUI.h"
 #include "match/game/Instance.h"
 
 namespace {
@@ -33,7 +34,8 @@ void MatchDefenderUI::Init() {
     throwCtrlUI = Active<DefenserControlUI>(static_cast<int>(MatchUI::ThrowControl), UIResc("DefenserControlUI"),
                                             gameObject(), true);
     if (throwCtrlUI) stateUIs->Add(throwCtrlUI.Get());
-    // merge: Minimap loads MiniMapUI from "MinimapUI" and registers it here, between the two.
+    minimapUI = Active<MiniMapUI>(static_cast<int>(MatchUI::Minimap), UIResc("MinimapUI"), gameObject(), true);
+    if (minimapUI) stateUIs->Add(minimapUI.Get());
     stealUI = Active<StealStateUI>(static_cast<int>(MatchUI::StealThrow), UIResc("StealStateUI"), gameObject(), true);
     if (stealUI) stateUIs->Add(stealUI.Get());
 }

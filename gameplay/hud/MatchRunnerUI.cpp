@@ -1,5 +1,6 @@
 #include "gameplay/hud/MatchRunnerUI.h"
 
+#include "gameplay/zone/MiniMapUI.h"
 #include "match/game/Instance.h"
 
 namespace {
@@ -34,7 +35,8 @@ void MatchRunnerUI::Init() {
     runCtrlUI = Active<RunnerControlUI>(static_cast<int>(MatchUI::RunControl), UIResc("RunnerControlUI"), gameObject(),
                                         true);
     if (runCtrlUI) stateUIs->Add(runCtrlUI.Get());
-    // merge: Minimap loads MiniMapUI from "MinimapUI" and registers it.
+    minimapUI = Active<MiniMapUI>(static_cast<int>(MatchUI::Minimap), UIResc("MinimapUI"), gameObject(), true);
+    if (minimapUI) stateUIs->Add(minimapUI.Get());
 }
 
 void MatchRunnerUI::Clear() {

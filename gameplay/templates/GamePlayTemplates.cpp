@@ -21,6 +21,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 void RegisterGamePlayTemplates() {
     RegisterBattingTemplates();
     RegisterHudTemplates();
+    RegisterZoneTemplates();
 }
 
 } // namespace gameplay_templates

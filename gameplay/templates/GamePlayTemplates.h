@@ -26,5 +26,6 @@ void RegisterGamePlayTemplates();
 // Per template file, called from RegisterGamePlayTemplates.
 void RegisterBattingTemplates();
 void RegisterHudTemplates();
+void RegisterZoneTemplates();
 
 } // namespace gameplay_templates
