@@ -6,6 +6,8 @@
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/hud/JoyStickUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/Instance.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
@@ -198,7 +200,8 @@ void BatterControlUI::OnCameraChange() {
 }
 
 void BatterControlUI::SetActive_PitchLog(bool show) {
-    // merge: the strike zone's pitch-log object and the pitch list panel shown when `show`.
+    if (batterUI && batterUI->strikeZoneUI) UIUtil::SetActive(batterUI->strikeZoneUI->pitchLog, show);
+    if (batterUI && batterUI->competenceUI) batterUI->competenceUI->SetActive(show);
     if (batterUI && batterUI->joystickUI) batterUI->joystickUI->SetActive(!show && !MatchBatterUI::isAutoTracking());
     Show(button_AutoTracking(), false);
     for (const ItemRef& item : {button_Ready(), button_Steal1B(), button_Steal2B(), button_Steal3B(), button_Camera()})

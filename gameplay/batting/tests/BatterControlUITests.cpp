@@ -8,6 +8,8 @@
 #include "gameplay/batting/BatterControlUI.h"
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/hud/JoyStickUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "mechanism/Actor.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/RunnerAI.h"
@@ -217,10 +219,13 @@ TEST_F(BatterControls, HoldingThePitchLogHidesTheWaitButtonsUntilRelease) {
     ASSERT_TRUE(UiProbe::Press(Button("PitchLog")));
     for (const char* name : items) EXPECT_FALSE(Visible(name)) << name;
     EXPECT_FALSE(Shown(control->img_rightGroupbg->gameObject()));
+    EXPECT_TRUE(Shown(display->competenceUI->gameObject())) << "the pitcher's pitch list";
     EXPECT_EQ(state(), GameStateType::Ready2Hit) << "the log starts no pitch";
     UiProbe::Release();
     for (const char* name : items) EXPECT_TRUE(Visible(name)) << name;
     EXPECT_TRUE(Shown(control->img_rightGroupbg->gameObject()));
+    EXPECT_FALSE(Shown(display->strikeZoneUI->pitchLog));
+    EXPECT_FALSE(Shown(display->competenceUI->gameObject()));
     EXPECT_FALSE(Visible("AutoContact"));
     EXPECT_FALSE(Visible("HomeBase"));
 }

@@ -5,6 +5,11 @@
 #include "gameplay/batting/BatterIndicatorUI.h"
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/hud/JoyStickUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/BallTrackingUI.h"
+#include "gameplay/zone/HitTimingUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
@@ -210,9 +215,14 @@ TEST_F(BatterDisplay, EverySlotItFillsIsFound) {
     for (const auto& line : LogLines())
         EXPECT_EQ(line.find("[UI] object("), std::string::npos) << line;
     EXPECT_TRUE(display->joystickUI);
+    EXPECT_TRUE(display->strikeZoneUI);
+    EXPECT_TRUE(display->competenceUI);
     EXPECT_TRUE(display->controlButtonUI);
     EXPECT_TRUE(display->batterIndicatorUI);
+    EXPECT_TRUE(display->pitchPointUI);
     EXPECT_TRUE(display->hitBoxUI);
+    EXPECT_TRUE(display->ballTrackingUI);
+    EXPECT_TRUE(display->hitTimingUI);
     for (MatchBatterUI::MatchUI empty : {MatchBatterUI::MatchUI::PitchLocation, MatchBatterUI::MatchUI::BallPicker,
                                          MatchBatterUI::MatchUI::FormShift, MatchBatterUI::MatchUI::SwingTiming,
                                          MatchBatterUI::MatchUI::MissionGamePlay})
