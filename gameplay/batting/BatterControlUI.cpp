@@ -6,6 +6,8 @@
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/hud/JoyStickUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/Instance.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
@@ -53,6 +55,12 @@ GameStateType CurrentState() {
 engine::Ref<Unit::UnitCardUI> CardOf(const ItemRef& item) {
     if (!item || item->obj_object.size() < 2 || !item->obj_object[1]) return {};
     return item->obj_object[1]->GetComponent<Unit::UnitCardUI>();
+}
+
+// The runner's card; it leaves the toggle's touches to the toggle.
+void ShowCard(const engine::Ref<Unit::UnitCardUI>& card, const Match::Player* runner) {
+    card->Apply(runner->playerBase);
+    card->SetRaycastTarget(false);
 }
 
 } // namespace
@@ -183,7 +191,7 @@ void BatterControlUI::OnSteal(int index, E_PLAYER_POSITION role, bool on) {
     if (!item) return;
     item->SetActiveItemObject(on, 0);
     Match::Player* runner = Instance::gameMgr ? Instance::GetPlayer(role) : nullptr;
-    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item); card && runner) card->Apply(runner->playerBase);
+    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item); card && runner) ShowCard(card, runner);
     if (Match::GameInterface* gi = Instance::gameInterface()) gi->OnSteal(role, on);
 }
 
@@ -192,7 +200,8 @@ void BatterControlUI::OnCameraChange() {
 }
 
 void BatterControlUI::SetActive_PitchLog(bool show) {
-    // merge: the strike zone's pitch-log object and the pitch list panel shown when `show`.
+    if (batterUI && batterUI->strikeZoneUI) UIUtil::SetActive(batterUI->strikeZoneUI->pitchLog, show);
+    if (batterUI && batterUI->competenceUI) batterUI->competenceUI->SetActive(show);
     if (batterUI && batterUI->joystickUI) batterUI->joystickUI->SetActive(!show && !MatchBatterUI::isAutoTracking());
     Show(button_AutoTracking(), false);
     for (const ItemRef& item : {button_Ready(), button_Steal1B(), button_Steal2B(), button_Steal3B(), button_Camera()})
@@ -223,7 +232,7 @@ bool BatterControlUI::SetActive_StealTrigger(const ItemRef& item, int, E_PLAYER_
     item->SetActiveItemObject(true, 0);
     item->SetActiveItemObject(true, 1);
     item->SetToggleEnable(true);
-    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item)) card->Apply(runner->playerBase);
+    if (engine::Ref<Unit::UnitCardUI> card = CardOf(item)) ShowCard(card, runner);
     return true;
 }
 

@@ -7,6 +7,11 @@
 #include "gameplay/batting/BatterIndicatorUI.h"
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/hud/JoyStickUI.h"
+#include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/BallTrackingUI.h"
+#include "gameplay/zone/HitTimingUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/game/MatchUtility.h"
@@ -59,14 +64,18 @@ void MatchBatterUI::Init() {
     NewBases(static_cast<int>(MatchUI::Max));
     UIManager::Init();
     joystickUI = LoadUI<JoyStickUI>(MatchUI::Joystick, "JoyStickUI");
-    // merge: strikeZoneUI = LoadUI<StrikeZoneUI>(MatchUI::StrikeZone, "StrikeZoneUI");
-    // merge: competenceUI = LoadUI<BallCompetenceUI>(MatchUI::Competence, "BallCompetenceUI");
+    strikeZoneUI = LoadUI<StrikeZoneUI>(MatchUI::StrikeZone, "StrikeZoneUI");
+    competenceUI = LoadUI<BallCompetenceUI>(MatchUI::Competence, "BallCompetenceUI");
     controlButtonUI = LoadUI<BatterControlUI>(MatchUI::ControlButton, "BatterControlUI");
     batterIndicatorUI = LoadUI<BatterIndicatorUI>(MatchUI::BattingPoint, "BatterIndicatorUI");
-    // merge: pitchPointUI = LoadUI<PitchPointUI>(MatchUI::PitchPoint, "PitchPointUI");
+    pitchPointUI = LoadUI<PitchPointUI>(MatchUI::PitchPoint, "PitchPointUI");
     hitBoxUI = LoadUI<HitBoxUI>(MatchUI::HitBox, "HitBoxUI");
-    // merge: ballTrackingUI = LoadUI<BallTrackingUI>(MatchUI::BallTracking, "BallTracking");
-    // merge: hitTimingUI = LoadUI<HitTimingUI>(MatchUI::HitTiming, "HitTimingUI");
+    ballTrackingUI = LoadUI<BallTrackingUI>(MatchUI::BallTracking, "BallTracking");
+    hitTimingUI = LoadUI<HitTimingUI>(MatchUI::HitTiming, "HitTimingUI");
+    if (batterIndicatorUI && strikeZoneUI) {
+        batterIndicatorUI->strikezoneUI = strikeZoneUI;
+        if (strikeZoneUI->img_StrikeZone) batterIndicatorUI->rct_strikeZone = strikeZoneUI->img_StrikeZone->rectTransform();
+    }
     if (controlButtonUI) controlButtonUI->Initialize(engine::Ref<MatchBatterUI>(this));
     if (joystickUI) WireStick();
 }
@@ -223,12 +232,12 @@ void MatchBatterUI::OnAutoContact() {
 }
 
 void MatchBatterUI::OnCamChange(const Match::GameInterface::Args&) {
-    // merge: if (strikeZoneUI) strikeZoneUI->Refresh();
+    if (strikeZoneUI) strikeZoneUI->Refresh();
     if (batterIndicatorUI) {
         batterIndicatorUI->Reposition();
         batterIndicatorUI->Refresh(engine::Vector2());
     }
-    // merge: if (competenceUI) competenceUI->Reposition();
+    if (competenceUI) competenceUI->Reposition();
 }
 
 void MatchBatterUI::OnStickPressed(const Joystick_N::Result& result) {

@@ -1,5 +1,6 @@
 // The batting display's templates: the hit box, the aim indicators and the container that embeds
 // every panel it loads by name.
+#include "engine/core/Transform.h"
 #include "gameplay/batting/BatterControlUI.h"
 #include "gameplay/batting/BatterIndicatorUI.h"
 #include "gameplay/batting/GuessHitUI.h"
@@ -80,7 +81,8 @@ engine::Ref<CommonControlItemUI> StealToggle(const engine::Ref<engine::Object>& 
     engine::Ref<engine::Object> mark = Rect(object, "StealOn", Vector2(0, 42), Vector2(60, 24));
     AddImage(mark, Color(0.95f, 0.3f, 0.2f, 1), false);
     ui_templates::Label(mark, "Text", Vector2(), Vector2(60, 24), 18, "STEAL");
-    engine::Ref<engine::Object> card = Rect(object, "Card", Vector2(0, -70), Vector2(70, 90));
+    engine::Ref<engine::Object> card = Rect(object, "Card", Vector2(0, -80), Vector2(70, 90));
+    card->transform()->SetLocalScale(engine::Vector3(0.4f, 0.4f, 1));
     card->AddComponent<Unit::UnitCardUI>();
     item->obj_object = {mark, card};
     return item;
