@@ -13,6 +13,10 @@
 #include "match/game/MatchUtility.h"
 #include "match/live/HitInfo.h"
 #include "match/modules/Module.h"
+#include "mechanism/Actor.h"
+#include "mechanism/ActorObject.h"
+#include "mechanism/hub/Instance.h"
+#include "mechanism/running/RunnerAI.h"
 #include "model/PitchUseRate.h"
 #include "app/GameSetting.h"
 #include "engine/core/Format.h"
@@ -483,6 +487,77 @@ TEST_F(ZonePanelTest, MinimapPutsHomeAndSecondAtTheMapsBottomAndTopCorners) {
         const engine::Vector3 at = map->MapPosition(Match::MatchUtility::GetBasePos(c.base));
         EXPECT_NEAR(at.x, c.x, 1.5f) << N(c.base);
         EXPECT_NEAR(at.y, c.y, 1.5f) << N(c.base);
+    }
+}
+
+TEST_F(ZonePanelTest, RunnerMarkerFollowsTheRunnerUntilHeIsOutOrHasScored) {
+    engine::Ref<MiniMapUI> map = Panel<MiniMapUI>("MinimapUI");
+    map->ResizeMinimapUI();
+    // Without a runner the marker goes.
+    map->SetRunnerPosition(0, nullptr);
+    EXPECT_FALSE(map->item_MinimapItem[0]->ActiveSelf());
+    Vark::Mechanism::Actor actor;
+    actor.SetPlayerPosition(E_PLAYER_POSITION::ePP_BATTER);
+    actor.SetRunnerAI();
+    Vark::Mechanism::Actor* batter = &actor;
+    ASSERT_TRUE(batter->aiRunner);
+    Vark::Mechanism::RunnerAI& runner = *batter->aiRunner;
+    engine::Ref<engine::Object> marker = map->item_MinimapItem[0];
+    struct Case {
+        Vark::Mechanism::runDirection run;
+        bool out;
+        bool scored;
+        bool shown;
+    };
+    using Vark::Mechanism::runDirection;
+    const Case cases[] = {
+        {runDirection::RunTo1B, false, false, true},
+        {runDirection::RunTo1B, true, false, false},
+        {runDirection::RunToH, false, true, false},
+        {runDirection::None, false, false, false},
+    };
+    for (const Case& c : cases) {
+        runner.SetRunDirection(c.run);
+        runner.SetOutFlag(c.out);
+        runner.SetScore(c.scored);
+        marker->SetActive(true);
+        map->SetRunnerPosition(0, batter);
+        EXPECT_EQ(marker->ActiveSelf(), c.shown) << N(c.run) << " out " << c.out << " scored " << c.scored;
+        if (c.shown) {
+            const engine::Vector3 at =
+                map->MapPosition(batter->model ? batter->model->GetFootStepPos() : engine::Vector3());
+            EXPECT_EQ(marker->transform()->localPosition(), at);
+        }
+    }
+}
+
+// The pitch's place on the display's zone, carried over to the map's zone by the pictures' sizes.
+TEST_F(ZonePanelTest, HitPointTakesThePitchsPlaceOnTheDisplaysZone) {
+    engine::Ref<MiniMapUI> map = Panel<MiniMapUI>("MinimapUI");
+    engine::Ref<StrikeZoneUI> zone = Panel<StrikeZoneUI>("StrikeZoneUI");
+    zone->Resize(engine::Rect(0, 0, 200, 300));
+    zone->Reposition(engine::Vector2(640, 360));
+    engine::Vector3 shown;
+    const engine::Vector3 centre = zone->GetStrike2PitchPoint(shown);
+    ASSERT_EQ(shown, engine::Vector3(200, 300, 1));
+    const engine::Vector2 small = map->img_strikeZone->rectTransform()->Size();
+    const engine::Vector3 mapCentre = map->img_strikeZone->transform()->position();
+    struct Case {
+        engine::Vector2 offset; // on the display's zone
+        engine::Vector2 expected; // on the map's zone
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}},
+        {{100, 0}, {small.x / 2, 0}},
+        {{-100, -150}, {-small.x / 2, -small.y / 2}},
+        {{50, 300}, {small.x / 4, small.y}},
+    };
+    for (const Case& c : cases) {
+        map->ApplyHitPoint(zone, centre + engine::Vector3(c.offset.x, c.offset.y, 0));
+        const engine::Vector3 at = map->img_hitPoint->transform()->position();
+        EXPECT_NEAR(at.x - mapCentre.x, c.expected.x, 1e-3f) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(at.y - mapCentre.y, c.expected.y, 1e-3f) << c.offset.x << "," << c.offset.y;
+        EXPECT_TRUE(map->img_hitPoint->gameObject()->ActiveSelf());
     }
 }
 
