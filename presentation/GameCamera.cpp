@@ -11,6 +11,8 @@ void GameCamera::Initialize() {
     cameraObject = engine::Object::Find(kCameraObjectName);
     camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : engine::Ref<engine::Camera>();
     hasSetter = true;
+    cameraSetter.Destroy();
+    if (camera) cameraSetter.Initialize(cameraObject, CameraLevel::_02);
     curCameraType = CameraType::None;
     curCamTime = 0;
     isLock = false;
@@ -21,6 +23,7 @@ void GameCamera::FixedUpdate() { curCamTime += engine::Time::FixedDeltaTime(); }
 
 void GameCamera::Release() {
     hasSetter = false;
+    cameraSetter.Destroy();
     cameraObject = {};
     camera = {};
     targetObject = {};
@@ -33,6 +36,7 @@ void GameCamera::ActiveCamera(CameraType type, bool mirror, engine::Ref<engine::
     isMirror = mirror;
     if (target) targetObject = target;
     curCamTime = 0;
+    if (camera) cameraSetter.ApplyCamera(camera, type, mirror);
 }
 
 void GameCamera::SetViewCameraNo(int no) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "presentation/CameraSetter.h"
 #include "tables/CameraType.h"
 
 #include <functional>
@@ -17,14 +18,15 @@ class GameCamera : public Singleton<GameCamera> {
 public:
     static constexpr const char* kCameraObjectName = "GameCamera";
 
-    // Finds the camera object and starts at no camera kind.
+    // Finds the camera object and starts at no camera kind; with a camera, gathers its shots.
     void Initialize();
     // Advances the running time of the current shot.
     void FixedUpdate();
     // Drops the camera object, the target and the camera setter.
     void Release();
 
-    // Switches unless locked or already active; the shot's running time starts at 0.
+    // Switches unless locked or already active; the shot's running time starts at 0 and the
+    // kind's shot, when it has one, is put on the camera.
     void ActiveCamera(CameraType type, bool mirror, engine::Ref<engine::Object> target = {});
     // The selected watching camera, kept within the auto-play cameras; saved as "ViewCameraNumber".
     void ActiveViewCamera();
@@ -47,6 +49,7 @@ public:
     bool isLock = false;
     bool isMirror = false;
     bool hasSetter = false;
+    CameraSetter cameraSetter;
     int curViewCameraNO = 0;
     int shakeCount = 0;
     CameraType curCameraType = CameraType::None;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -65,10 +66,12 @@ engine::Ref<engine::AnimationClip> AppearClip() {
     return engine::Resources::Register(kAppearClip, std::move(clip));
 }
 
-// Fades out in 0.5 s, then tells the panel.
+// Fades out in 0.45 s, then tells the panel at 0.5 s; the alpha is back for the next showing.
 engine::Ref<engine::AnimationClip> HideClip() {
     auto clip = std::make_unique<engine::AnimationClip>(MiniMapUI::kHideClip, 0.5f);
-    clip->AddCurve(Curve(engine::CurveProperty::Alpha, 1, 0, 0.5f));
+    engine::ClipCurve fade = Curve(engine::CurveProperty::Alpha, 1, 0, 0.45f);
+    fade.keys.push_back({0.5f, 1});
+    clip->AddCurve(fade);
     engine::AnimationEvent end;
     end.time = 0.5f;
     end.functionName = "OnHideEnd";
@@ -178,6 +181,7 @@ void BuildMinimap(const engine::Ref<engine::Object>& panel) {
     map->img_OuterHitBox = AddImage(Rect(zone, "OuterHitBox", Vector2(0, 0), Vector2(30, 30)), Color(0.3f, 0.6f, 1, 0.4f), false);
     map->img_InnerHitBox = AddImage(Rect(zone, "InnerHitBox", Vector2(0, 0), Vector2(20, 20)), Color(0.3f, 0.6f, 1, 0.7f), false);
     map->img_hitPoint = AddImage(Rect(zone, "HitPoint", Vector2(0, 0), Vector2(10, 10)), Color(1, 0.3f, 0.2f, 1), false);
+    panel->AddComponent<engine::CanvasGroup>();
     map->anim_HideMinimap = AddAnimation(panel, HideClip());
 }
 
