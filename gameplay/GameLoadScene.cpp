@@ -8,7 +8,7 @@
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "figure/ResourceCacheManager.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"

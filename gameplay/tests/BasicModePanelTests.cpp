@@ -1,10 +1,10 @@
 // The basic mode's panels: who plays automatically and which state each panel requests.
 #include "engine/core/Engine.h"
 #include "gameplay/AutoPlayUI.h"
-#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/Basic_PlayerCompareUI.h"
 #include "gameplay/ChangePitcherUI_AI.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/InningChange_AI.h"
 #include "gameplay/NetPlayModuleUI.h"
 #include "gameplay/SelectPlayUI_AI.h"

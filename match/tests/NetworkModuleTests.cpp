@@ -7,7 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "gameplay/GamePlayScene.h"
+#include "gameplay/scene/GamePlayScene.h"
 #include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
 #include "match/game/GameState.h"

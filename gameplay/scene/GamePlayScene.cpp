@@ -1,4 +1,4 @@
-#include "gameplay/GamePlayScene.h"
+#include "gameplay/scene/GamePlayScene.h"
 
 #include "app/GameGlobal.h"
 #include "engine/core/Time.h"

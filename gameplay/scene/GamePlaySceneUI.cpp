@@ -1,6 +1,6 @@
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 
-#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/NetPlayModuleUI.h"
 
 std::unique_ptr<Match::ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType type) {

@@ -1,4 +1,4 @@
-#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
 
 BasicPlayModuleUI::BasicPlayModuleUI() {
     panels.Add(&autoPlayUI);

@@ -4,7 +4,7 @@
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "gameplay/GamePlayScene.h"
+#include "gameplay/scene/GamePlayScene.h"
 #include "match/game/GameState.h"
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"
