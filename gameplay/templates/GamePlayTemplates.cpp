@@ -20,6 +20,7 @@ engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent
 
 void RegisterGamePlayTemplates() {
     RegisterHudTemplates();
+    RegisterSceneTemplates();
 }
 
 } // namespace gameplay_templates

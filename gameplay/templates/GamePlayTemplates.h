@@ -25,5 +25,6 @@ void RegisterGamePlayTemplates();
 
 // Per template file, called from RegisterGamePlayTemplates.
 void RegisterHudTemplates();
+void RegisterSceneTemplates();
 
 } // namespace gameplay_templates

@@ -201,11 +201,11 @@ TEST(GamePlaySceneUITest, FactoryMakesModuleUIsOnlyForNetworkPlayAndTheBasicMode
     for (Match::PlayModuleType type : {Match::PlayModuleType::None, Match::PlayModuleType::SinglePlay,
                                        Match::PlayModuleType::SingleView, Match::PlayModuleType::NetView,
                                        Match::PlayModuleType::Max})
-        EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type), nullptr) << engine::EnumName(type);
-    auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay);
+        EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type, {}), nullptr) << engine::EnumName(type);
+    auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay, {});
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->GetModuleType(), Match::PlayModuleType::NetPlay);
-    auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI);
+    auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI, {});
     ASSERT_NE(basic, nullptr);
     EXPECT_EQ(basic->GetModuleType(), Match::PlayModuleType::Basic_AI);
     EXPECT_EQ(static_cast<BasicPlayModuleUI*>(basic.get())->panels.gsUIs.size(), 5u);

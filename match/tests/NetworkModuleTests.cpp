@@ -7,7 +7,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "gameplay/scene/GamePlayScene.h"
 #include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
 #include "match/game/GameState.h"
@@ -20,6 +19,7 @@
 #include "tables/GameSpeedTBL.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
+#include "testing/HeadlessMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ protected:
         gm->gameInfo->matchStatus = joined;
         Match::Instance::LoadMatch01({});
         Match::Instance::Loading();
-        engine::Object::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+        engine::Object::Create("GamePlayScene")->AddComponent<testing_support::MatchTicks>()->gm = gm;
         server = std::make_unique<ScriptedServer>(*Match::Instance::matchProtocol);
     }
 

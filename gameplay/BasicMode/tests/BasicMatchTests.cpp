@@ -52,7 +52,7 @@ public:
         SetTheField();
         engine::Random::InitState(setting.seed);
         EXPECT_EQ(data->GetDefaultModuleType(), PlayModuleType::Basic_AI);
-        StartLoaded(PlayModuleType::Basic_AI, &GamePlaySceneUI::CreateModuleUI);
+        StartLoaded(PlayModuleType::Basic_AI, [](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type, {}); });
         current = gm.get();
         // The loader's last step starts the match out of its start wait.
         Match::GameLoader().ApplyGameState(gm.get());
