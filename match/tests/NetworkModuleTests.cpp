@@ -19,7 +19,6 @@
 #include "tables/GameSpeedTBL.h"
 #include "tables/IngameCommonTBL.h"
 #include "tables/IngameDirectionInfoTBL.h"
-#include "testing/HeadlessMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +27,14 @@
 #include <vector>
 
 namespace {
+
+// Forwards the engine's ticks to the match facade, as the match scene does once loaded.
+class InstanceTicks : public engine::Cloneable<InstanceTicks> {
+public:
+    void FixedUpdate() override { Match::Instance::FixedUpdate(); }
+    void Update() override { Match::Instance::Update(); }
+    void LateUpdate() override { Match::Instance::LateUpdate(); }
+};
 
 using Match::GameStateType;
 using Match::MatchPlayerStatus;
@@ -128,7 +135,7 @@ protected:
         gm->gameInfo->matchStatus = joined;
         Match::Instance::LoadMatch01({});
         Match::Instance::Loading();
-        engine::Object::Create("GamePlayScene")->AddComponent<testing_support::MatchTicks>()->gm = gm;
+        engine::Object::Create("GamePlayScene")->AddComponent<InstanceTicks>();
         server = std::make_unique<ScriptedServer>(*Match::Instance::matchProtocol);
     }
 
