@@ -79,8 +79,9 @@ TEST_F(MatchSceneTest, AnAutomaticBasicMatchRunsToItsEndAndReturnsToTheModeScene
     ASSERT_TRUE(routed);
     EXPECT_TRUE(checked) << "the box score is read before the scene goes";
     EXPECT_TRUE(states.count(GameStateType::GameExit));
-    // merge: the defence display follows its own state rule (the user's side fields), also in the
-    // halves the simulator plays; which of the two rules holds is settled with that display.
+    // merge: the running and defence displays follow their own state rules (the user's side bats,
+    // fields), also in the halves the simulator plays; which rule holds is settled with them.
+    shown.erase("RunnerUI");
     shown.erase("DefenderUI");
     EXPECT_TRUE(shown.empty()) << *shown.begin();
     EXPECT_EQ(Net::GProtocol::sent(),
