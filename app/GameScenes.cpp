@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "gameplay/scene/GamePlayScene.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "scenes/LoginScene.h"
@@ -245,7 +246,7 @@ void RegisterGameScenes() {
             engine::Scenes::Register(name, BuildLoadScene);
             break;
         case SceneType::GamePlayScene:
-            engine::Scenes::Register(name, [] { BuildGamePlaySceneObjects(); });
+            engine::Scenes::Register(name, GamePlayScene::BuildScene);
             break;
         default:
             // Scenes without a builder of their own are empty.

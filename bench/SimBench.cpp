@@ -13,8 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "gameplay/BasicPlayModuleUI.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/live/GameSituation.h"
@@ -204,7 +204,7 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
         Match::Instance::gameMgr = &gm;
         gm.Initialize(&data, false);
         if (!gm.ballMgr) gm.ballMgr = Vark::Mechanism::Instance::BALL_MANAGER.get();
-        gm.gameModuleUI->onGetModuleUI = &GamePlaySceneUI::CreateModuleUI;
+        gm.gameModuleUI->onGetModuleUI = [](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type, {}); };
         gm.ChangeModule(Match::PlayModuleType::Basic_AI, true);
         gm.gameInfo->SetMainClient(gm.isLocalGame());
         Match::GameLoader().ApplyGameState(&gm);

@@ -8,7 +8,8 @@
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "figure/ResourceCacheManager.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlayScene.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"
@@ -185,7 +186,10 @@ bool GameLoadScene::LoadMatch01() {
 }
 
 bool GameLoadScene::LoadMatch02() {
-    Match::Instance::LoadMatch01([](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type); });
+    // The module UIs hang on the scene's UI root; without one they reach only their own screens.
+    engine::Ref<GamePlaySceneUI> root;
+    if (auto owner = engine::Ref<GamePlayScene>::Cast(scene)) root = owner->sceneUI();
+    Match::Instance::LoadMatch01([root](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type, root); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "net/NetworkManager.h"
 
 void NetworkManager::Initialize(NetworkActionHandler handler) {
+    disconnected_.clear();
     if (!instance_) {
         engine::Ref<engine::Object> holder = engine::Object::Create("[Network]");
         instance_ = holder->AddComponent<NetworkManager>();
@@ -8,3 +9,5 @@ void NetworkManager::Initialize(NetworkActionHandler handler) {
     }
     instance_->onNetworkAction = std::move(handler);
 }
+
+void NetworkManager::Disconnect(SERVER_TYPE serverType) { disconnected_.push_back(serverType); }

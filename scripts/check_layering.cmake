@@ -100,6 +100,7 @@ set(allowed
     # the scene registry registers every component and template the scenes are built from
     "app/GameScenes.cpp|ui/UITemplates.h"
     "app/GameScenes.cpp|gameplay/templates/GamePlayTemplates.h"
+    "app/GameScenes.cpp|gameplay/scene/GamePlayScene.h"
     "app/GameScenes.cpp|ball/Attribute.h"
     "app/GameScenes.cpp|mechanism/behaviours/StateBehaviourTypes.h"
     "app/GameScenes.cpp|scenes/LoginScene.h"
@@ -246,6 +247,9 @@ set(allowed
     "match/game/GameUtil.cpp|ui/UIManager.h"
     # the module factory makes the basic-mode play module
     "match/modules/GameModule.cpp|gameplay/BasicMode/BasicPlayModule.h"
+    # the match scene hides the menu scenes' top bar
+    "gameplay/scene/GamePlayScene.cpp|scenes/MainTopUI.h"
+    "gameplay/scene/GamePlaySceneUI.cpp|scenes/MainTopUI.h"
     # the main UI root makes the top bar and the notification icons among its global panels
     "ui/MainUI.cpp|scenes/MainTopUI.h"
     "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h"

@@ -133,6 +133,11 @@ UI_STRINGS = [
     (1110046, "볼넷/삼진", "BB/K", "BB/K", "四球/三振", "保送/三振"),
     (900387, "승-패", "W-L", "G-P", "勝-敗", "胜-负"),
     (900388, "세이브-홀드", "SV-HLD", "SV-HLD", "セーブ-ホールド", "救援-中继"),
+    # The match's exit confirmation: text, title.
+    (910161, "경기를 그만두고 메인 메뉴로 돌아가시겠습니까?", "Leave this match and go back to the main menu?",
+     "¿Abandonar este partido y volver al menú principal?", "この試合をやめてメインメニューに戻りますか？",
+     "要退出本场比赛并返回主菜单吗？"),
+    (910162, "경기 종료", "Quit match", "Abandonar partido", "試合終了", "退出比赛"),
     # Pitch release results: Perfect, Good, Normal, Bad.
     (910253, "퍼펙트", "Perfect", "Perfecto", "パーフェクト", "完美"),
     (910254, "굿", "Good", "Bueno", "グッド", "良好"),

@@ -94,7 +94,10 @@ protected:
         AppConfig::Reset();
         SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
         RegisterGameScenes();
+        // The match scene's own objects without the match scene, which would load a match.
+        engine::Scenes::Register(kFigureScene, [] { BuildGamePlaySceneObjects(); });
     }
+    static constexpr const char* kFigureScene = "FigureScene";
     void SetUp() override {
         // Stand-ins for the behaviour types the controllers name that the game has not registered,
         // before any controller is read.
@@ -105,9 +108,9 @@ protected:
         EngineFixture::SetUp();
         Vark::Mechanism::RegisterStateBehaviourTypes<Watched>();
         engine::Log::SetEnabled(true);
-        // The logo scene has run the game's start-up; the match scene holds the figures, so that
-        // the logo sequence moving on takes none of them away.
-        auto load = engine::Scenes::LoadAsync("GamePlayScene");
+        // The logo scene has run the game's start-up; a scene of the match scene's objects holds the
+        // figures, so that the logo sequence moving on takes none of them away.
+        auto load = engine::Scenes::LoadAsync(kFigureScene);
         ASSERT_TRUE(load);
         ASSERT_TRUE(engine::Engine::RunUntil([&] { return load->IsDone(); }, 5));
         Calls().clear();

@@ -23,6 +23,7 @@ void RegisterGamePlayTemplates() {
     RegisterHudTemplates();
     RegisterPitchingTemplates();
     RegisterZoneTemplates();
+    RegisterSceneTemplates();
 }
 
 } // namespace gameplay_templates

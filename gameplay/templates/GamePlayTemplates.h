@@ -28,5 +28,6 @@ void RegisterBattingTemplates();
 void RegisterHudTemplates();
 void RegisterPitchingTemplates();
 void RegisterZoneTemplates();
+void RegisterSceneTemplates();
 
 } // namespace gameplay_templates

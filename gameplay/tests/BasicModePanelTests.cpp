@@ -1,10 +1,10 @@
 // The basic mode's panels: who plays automatically and which state each panel requests.
 #include "engine/core/Engine.h"
 #include "gameplay/AutoPlayUI.h"
-#include "gameplay/BasicPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/Basic_PlayerCompareUI.h"
 #include "gameplay/ChangePitcherUI_AI.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/InningChange_AI.h"
 #include "gameplay/NetPlayModuleUI.h"
 #include "gameplay/SelectPlayUI_AI.h"
@@ -201,11 +201,11 @@ TEST(GamePlaySceneUITest, FactoryMakesModuleUIsOnlyForNetworkPlayAndTheBasicMode
     for (Match::PlayModuleType type : {Match::PlayModuleType::None, Match::PlayModuleType::SinglePlay,
                                        Match::PlayModuleType::SingleView, Match::PlayModuleType::NetView,
                                        Match::PlayModuleType::Max})
-        EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type), nullptr) << engine::EnumName(type);
-    auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay);
+        EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type, {}), nullptr) << engine::EnumName(type);
+    auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay, {});
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->GetModuleType(), Match::PlayModuleType::NetPlay);
-    auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI);
+    auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI, {});
     ASSERT_NE(basic, nullptr);
     EXPECT_EQ(basic->GetModuleType(), Match::PlayModuleType::Basic_AI);
     EXPECT_EQ(static_cast<BasicPlayModuleUI*>(basic.get())->panels.gsUIs.size(), 5u);

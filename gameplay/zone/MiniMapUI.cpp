@@ -1,4 +1,9 @@
 #include "gameplay/zone/MiniMapUI.h"
+#include "gameplay/scene/GamePlayScene.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
+#include "gameplay/scene/GamePlayUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 
 #include "match/game/GameUtil.h"
 #include "match/game/Instance.h"
@@ -101,9 +106,14 @@ void MiniMapUI::Refresh() {
 
 void MiniMapUI::ApplyHitPoint() {
     if (!img_hitPoint) return;
-    // merge: the match display's zone and pitch marker come from the scene's UI root
-    // (GetPitcherStrikeZoneUI / GetPitcherPointPickerPos with isPitcherUse, else the batter's),
-    // once the root and its play UI's bottom panel exist; then ApplyHitPoint(zone, pickerPos).
+    engine::Ref<GamePlayScene> scene = GamePlaySceneUI::gamePlayScene();
+    engine::Ref<GamePlaySceneUI> root = scene ? scene->sceneUI() : engine::Ref<GamePlaySceneUI>();
+    engine::Ref<Vark::Orv3::GamePlay::GamePlayUI> play = root ? root->uiGamePlay() : engine::Ref<Vark::Orv3::GamePlay::GamePlayUI>();
+    if (!play || !play->bottomUI) return;
+    if (isPitcherUse)
+        ApplyHitPoint(root->GetPitcherStrikeZoneUI(), root->GetPitcherPointPickerPos());
+    else
+        ApplyHitPoint(root->GetBatterStrikeZoneUI(), root->GetBatterPointPickerPos());
 }
 
 void MiniMapUI::ApplyHitPoint(const engine::Ref<StrikeZoneUI>& zone, engine::Vector3 pickerPos) {

@@ -11,7 +11,11 @@ bool GameModuleUI::Change(PlayModuleType type, bool force, GameStateType state) 
     if (!onGetModuleUI) return false;
     curModuleUI = Create(type);
     if (!curModuleUI) return false;
-    if (!curModuleUI->Initialize()) return false;
+    // A module UI that cannot start stops the change: none stays installed.
+    if (!curModuleUI->Initialize()) {
+        curModuleUI.reset();
+        return false;
+    }
     curModuleUI->OnModuleChanged(curModuleUI->GetModuleType());
     if (force) curModuleUI->OnEnter(state);
     return true;

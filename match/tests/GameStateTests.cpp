@@ -235,7 +235,7 @@ TEST_F(GameStateTest, ModuleUIChangeRules) {
         {"same type", PlayModuleType::SinglePlay, true, false, PlayModuleType::SinglePlay},
         {"not forced", PlayModuleType::NetPlay, false, false, PlayModuleType::SinglePlay},
         {"factory gives none", PlayModuleType::SingleView, true, false, PlayModuleType::Max},
-        {"initialise fails", PlayModuleType::NetView, true, false, PlayModuleType::NetView},
+        {"initialise fails", PlayModuleType::NetView, true, false, PlayModuleType::Max},
         {"new one", PlayModuleType::Basic_AI, true, true, PlayModuleType::Basic_AI},
     };
     for (const Case& c : cases) {

@@ -7,7 +7,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "gameplay/GamePlayScene.h"
 #include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
 #include "match/game/GameState.h"
@@ -28,6 +27,14 @@
 #include <vector>
 
 namespace {
+
+// Forwards the engine's ticks to the match facade, as the match scene does once loaded.
+class InstanceTicks : public engine::Cloneable<InstanceTicks> {
+public:
+    void FixedUpdate() override { Match::Instance::FixedUpdate(); }
+    void Update() override { Match::Instance::Update(); }
+    void LateUpdate() override { Match::Instance::LateUpdate(); }
+};
 
 using Match::GameStateType;
 using Match::MatchPlayerStatus;
@@ -128,7 +135,7 @@ protected:
         gm->gameInfo->matchStatus = joined;
         Match::Instance::LoadMatch01({});
         Match::Instance::Loading();
-        engine::Object::Create("GamePlayScene")->AddComponent<GamePlayScene>();
+        engine::Object::Create("GamePlayScene")->AddComponent<InstanceTicks>();
         server = std::make_unique<ScriptedServer>(*Match::Instance::matchProtocol);
     }
 

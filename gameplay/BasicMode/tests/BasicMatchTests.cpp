@@ -3,8 +3,8 @@
 // panels installed by its module-UI factory: the halves the user bats by hand are played by the
 // field's fielders and runners, the others by the simulator.
 #include "engine/core/Format.h"
-#include "gameplay/BasicPlayModuleUI.h"
-#include "gameplay/GamePlaySceneUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
+#include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/live/GameSituation.h"
 #include "match/live/GameSituationInfo.h"
 #include "match/loading/GameLoader.h"
@@ -52,7 +52,7 @@ public:
         SetTheField();
         engine::Random::InitState(setting.seed);
         EXPECT_EQ(data->GetDefaultModuleType(), PlayModuleType::Basic_AI);
-        StartLoaded(PlayModuleType::Basic_AI, &GamePlaySceneUI::CreateModuleUI);
+        StartLoaded(PlayModuleType::Basic_AI, [](Match::PlayModuleType type) { return GamePlaySceneUI::CreateModuleUI(type, {}); });
         current = gm.get();
         // The loader's last step starts the match out of its start wait.
         Match::GameLoader().ApplyGameState(gm.get());

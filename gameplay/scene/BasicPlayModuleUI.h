@@ -1,0 +1,55 @@
+#pragma once
+// BasicPlayModuleUI: the module UI of a local match against the computer. On a UI root it shows
+// the stadium display and loads the local-match container over the next frames; the state calls
+// go to the root. The computer's prompts and the automatic play follow the state on the root's
+// list; without a root they get the state calls directly.
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "gameplay/AutoPlayUI.h"
+#include "gameplay/Basic_PlayerCompareUI.h"
+#include "gameplay/ChangePitcherUI_AI.h"
+#include "gameplay/InningChange_AI.h"
+#include "gameplay/SelectPlayUI_AI.h"
+#include "match/game/GameStateUI.h"
+#include "match/modules/ModuleUI.h"
+
+class GamePlaySceneUI;
+
+namespace Vark::Orv3::GamePlay {
+class BasicPlayUI;
+} // namespace Vark::Orv3::GamePlay
+
+class BasicPlayModuleUI : public Match::ModuleUI {
+public:
+    explicit BasicPlayModuleUI(engine::Ref<GamePlaySceneUI> sceneUI = {});
+    ~BasicPlayModuleUI() override;
+    BasicPlayModuleUI(const BasicPlayModuleUI&) = delete;
+    BasicPlayModuleUI& operator=(const BasicPlayModuleUI&) = delete;
+
+    Match::PlayModuleType GetModuleType() override { return Match::PlayModuleType::Basic_AI; }
+    // True at once; the container's load runs on the root's object.
+    bool Initialize() override;
+    // The container cleared and destroyed, the root's list cleared, its slot panels hidden.
+    void Destroy() override;
+    void OnEnter(Match::GameStateType state) override;
+    void OnUpdate(Match::GameStateType state) override;
+    void OnExit(Match::GameStateType state) override;
+    void OnModuleChanged(Match::PlayModuleType) override {}
+
+    engine::Ref<GamePlaySceneUI> sceneUI;
+    // None until its template has loaded.
+    engine::Ref<Vark::Orv3::GamePlay::BasicPlayUI> basicPlayUI;
+
+    Vark::Orv3::GamePlay::AutoPlayUI autoPlayUI;
+    Vark::Orv3::GamePlay::SelectPlayUI_AI selectPlayUI;
+    Vark::Orv3::GamePlay::InningChange_AI inningChangeUI;
+    Vark::Orv3::GamePlay::ChangePitcherUI_AI changePitcherUI;
+    Vark::Orv3::GamePlay::Basic_PlayerCompareUI playerCompareUI;
+    // The five above, in that order.
+    Match::GameStateUI panels;
+
+private:
+    engine::Routine LoadContainer();
+
+    engine::RoutineHandle loading;
+};

@@ -1,0 +1,91 @@
+#include "gameplay/scene/GamePlaySceneUI.h"
+
+#include "app/AppScene.h"
+#include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayModuleUI.h"
+#include "gameplay/scene/GamePlayScene.h"
+#include "match/game/GameManager.h"
+#include "presentation/StadiumManager.h"
+#include "scenes/MainTopUI.h"
+#include "ui/UITemplate.h"
+#include "ui/boxes/BroadcastUI.h"
+
+namespace {
+
+constexpr const char* kStadiumContents = "Stadium";
+
+} // namespace
+
+void GamePlaySceneUI::Init() {
+    NewBases(static_cast<int>(UIType::Max));
+    UIManager::Init();
+    MainTopUI::Hide();
+    BroadcastUI::Active(false);
+    mGameStateUI.emplace();
+}
+
+void GamePlaySceneUI::Clear() {
+    if (mGameStateUI) mGameStateUI->Clear();
+    mGameStateUI.reset();
+    UIManager::Clear();
+    BroadcastUI::Active(true);
+}
+
+void GamePlaySceneUI::OnEnter(Match::GameStateType state) {
+    if (mGameStateUI) mGameStateUI->OnEnter(state);
+}
+
+void GamePlaySceneUI::OnUpdate(Match::GameStateType state) {
+    if (mGameStateUI) mGameStateUI->OnUpdate(state);
+}
+
+void GamePlaySceneUI::OnExit(Match::GameStateType state) {
+    if (mGameStateUI) mGameStateUI->OnExit(state);
+}
+
+std::unique_ptr<Match::ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType type) {
+    return CreateModuleUI(type, engine::Ref<GamePlaySceneUI>(this));
+}
+
+std::unique_ptr<Match::ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType type,
+                                                                 engine::Ref<GamePlaySceneUI> root) {
+    switch (type) {
+    case Match::PlayModuleType::NetPlay: return std::make_unique<NetPlayModuleUI>();
+    case Match::PlayModuleType::Basic_AI: return std::make_unique<BasicPlayModuleUI>(root);
+    default: return nullptr;
+    }
+}
+
+engine::Ref<UIBase> GamePlaySceneUI::ActiveDisplayUI() {
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    StadiumManager* stadium = gm ? gm->stadiumMgr.get() : nullptr;
+    if (!stadium || !stadium->stadiumData) return {};
+    const std::string& name = stadium->stadiumData->display.displayPath;
+    const int slot = static_cast<int>(UIType::StadiumDisplay);
+    engine::Ref<UIBase> panel = At(slot);
+    // Asked quietly first: a stadium without its display leaves the slot empty.
+    if (!panel && !UITemplate::Load(kStadiumContents, "", name)) return {};
+    panel = Active<UIBase>(slot, UIResc(kStadiumContents, "", name), stadium->stadiumObject, false, true);
+    if (panel && mGameStateUI)
+        if (auto* follower = dynamic_cast<Match::IGameStateUI*>(panel.Get())) mGameStateUI->Add(follower);
+    return panel;
+}
+
+engine::Ref<GamePlayScene> GamePlaySceneUI::gamePlayScene() {
+    if (AppScene::sceneType() == SceneType::GamePlayScene)
+        if (auto current = engine::Ref<GamePlayScene>::Cast(AppScene::scene())) return current;
+    for (const engine::Ref<GamePlayScene>& scene : engine::Object::FindAllOfType<GamePlayScene>())
+        if (scene) return scene;
+    return {};
+}
+
+GamePlaySceneProtocol* GamePlaySceneUI::sceneProtocol() {
+    engine::Ref<GamePlayScene> scene = gamePlayScene();
+    return scene ? scene->sceneProtocol() : nullptr;
+}
+
+void GamePlaySceneUI::OnCloned(engine::CloneContext& context) {
+    UIManager::OnCloned(context);
+    mGameStateUI.reset();
+    mModulePlayUI = {};
+}
