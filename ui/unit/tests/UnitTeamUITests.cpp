@@ -15,6 +15,8 @@
 #include "tables/UserInfoProfileTBL.h"
 #include "ui/ColorRegister.h"
 #include "ui/MainUI.h"
+#include "ui/color/ColorSetter.h"
+#include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/unit/UnitStringUI.h"
 #include "ui/unit/UnitTabListUI.h"
 #include "ui/unit/UnitTeamUI.h"
@@ -480,6 +482,46 @@ TEST_F(UnitTabListUITest, StartIndexesMarkATabOnlyInsideTheTabs) {
     EXPECT_EQ(list->missionRootUIs.size(), 1u);
     ASSERT_TRUE(Touch(0));
     EXPECT_EQ(reported, (std::vector<int>{0}));
+}
+
+
+// A page marker takes its club's colour in its Custom0 state and greys out when deselected; a
+// club or group the tables lack changes nothing.
+TEST_F(UnitTeamUITest, PageMarkerTakesItsClubsColourAndFollowsItsToggle) {
+    engine::Ref<engine::Object> page = engine::Object::CreateUI("Page");
+    page->SetParent(holder, false);
+    engine::Ref<engine::Image> paint = page->AddComponent<engine::Image>();
+    engine::Ref<ColorSetter> setter = page->AddComponent<ColorSetter>();
+    const engine::Color grey(0.5f, 0.5f, 0.5f, 1);
+    for (const auto& [state, colour] : {std::pair{ColorSetter::State::Custom0, engine::Color::white},
+                                        std::pair{ColorSetter::State::Disable, grey}}) {
+        ColorSetter::ColorUnit unit;
+        unit.mTarget = page;
+        unit.mState = state;
+        unit.mColor = colour;
+        setter->colors().push_back(unit);
+    }
+    engine::Ref<Unit::UnitPaginationUI> marker = page->AddComponent<Unit::UnitPaginationUI>();
+    marker->colorSetter = setter;
+    // On its own object: the setter would colour a toggle in place of the image.
+    engine::Ref<engine::Object> switchObject = engine::Object::CreateUI("Switch");
+    switchObject->SetParent(page, false);
+    marker->toggle = switchObject->AddComponent<engine::Toggle>();
+
+    const engine::Color before = paint->color;
+    marker->Apply(int32_t{999999});
+    marker->Apply(uint8_t{0});
+    EXPECT_EQ(paint->color, before) << "an unknown club or group 0";
+
+    marker->Apply(int32_t{kAshTeam});
+    const engine::Color club = Manage::Utility::GetTeamColor(kAshClub);
+    EXPECT_EQ(paint->color, club);
+    marker->SetSelect(false);
+    marker->SetToggleSelect(false);
+    EXPECT_EQ(paint->color, grey);
+    marker->SetSelect(true);
+    marker->SetToggleSelect(true);
+    EXPECT_EQ(paint->color, club);
 }
 
 } // namespace
