@@ -109,7 +109,7 @@ void CommonControlItemUI::BindControl(const engine::Ref<engine::Selectable>& con
         self->isPressed = false;
         self->OnActionRelease();
     });
-    // A toggle's click arrives after the toggle has switched (the trigger comes later on the object).
+    // A toggle's item clicks from the trigger, which runs after the toggle on the object.
     if (!button_Object)
         trigger->Add(engine::EventTriggerType::PointerClick, [self](engine::BaseEventData&) {
             if (self && Usable(self->toggle_Object.Get())) self->Click();

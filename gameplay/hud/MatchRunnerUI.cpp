@@ -29,43 +29,17 @@ bool ShownIn(State state) {
 Match::GameInterface* MatchRunnerUI::gameInterface() { return Match::Instance::gameInterface(); }
 
 void MatchRunnerUI::Init() {
-    stateUIs.emplace();
-    NewBases(static_cast<int>(MatchUI::Max));
-    UIManager::Init();
-    runCtrlUI = Active<RunnerControlUI>(static_cast<int>(MatchUI::RunControl), UIResc("RunnerControlUI"), gameObject(),
-                                        true);
-    if (runCtrlUI) stateUIs->Add(runCtrlUI.Get());
-    minimapUI = Active<MiniMapUI>(static_cast<int>(MatchUI::Minimap), UIResc("MinimapUI"), gameObject(), true);
-    if (minimapUI) stateUIs->Add(minimapUI.Get());
+    Open(static_cast<int>(MatchUI::Max));
+    runCtrlUI = Listed<RunnerControlUI>(static_cast<int>(MatchUI::RunControl), "RunnerControlUI");
+    minimapUI = Listed<MiniMapUI>(static_cast<int>(MatchUI::Minimap), "MinimapUI");
 }
 
 void MatchRunnerUI::Clear() {
-    if (stateUIs) stateUIs->Clear();
-    stateUIs.reset();
     runCtrlUI = {};
-    minimapUI = {};
-    UIManager::Clear();
+    PlayDisplayUI::Clear();
 }
 
 void MatchRunnerUI::SetActive(Match::GameStateType state) {
     Match::Team* attack = Match::Instance::attackTeam();
     UIBase::SetActive(ShownIn(state) && attack && attack->isMyTeam());
-}
-
-void MatchRunnerUI::OnEnter(Match::GameStateType state) {
-    SetActive(state);
-    if (stateUIs) stateUIs->OnEnter(state);
-}
-
-void MatchRunnerUI::OnUpdate(Match::GameStateType state) {
-    if (stateUIs) stateUIs->OnUpdate(state);
-}
-
-void MatchRunnerUI::OnExit(Match::GameStateType state) {
-    if (stateUIs) stateUIs->OnExit(state);
-}
-
-void MatchRunnerUI::OnCloned(engine::CloneContext& context) {
-    UIManager::OnCloned(context);
-    stateUIs.reset();
 }
