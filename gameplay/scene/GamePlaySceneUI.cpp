@@ -2,6 +2,15 @@
 
 #include "app/AppScene.h"
 #include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/batting/MatchBatterUI.h"
+#include "gameplay/hud/MatchDefenderUI.h"
+#include "gameplay/hud/MatchRunnerUI.h"
+#include "gameplay/pitching/MatchPitcherUI.h"
+#include "gameplay/pitching/PitcherControlUI.h"
+#include "gameplay/scene/ActionPlayUI.h"
+#include "gameplay/scene/GamePlayUI.h"
+#include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/StrikeZoneUI.h"
 #include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/scene/GamePlayScene.h"
 #include "match/game/GameManager.h"
@@ -89,3 +98,45 @@ void GamePlaySceneUI::OnCloned(engine::CloneContext& context) {
     mGameStateUI.reset();
     mModulePlayUI = {};
 }
+
+// ---- the module container's panels ----
+
+engine::Ref<Vark::Orv3::GamePlay::GamePlayUI> GamePlaySceneUI::uiGamePlay() const {
+    return ModulePanel<Vark::Orv3::GamePlay::GamePlayUI>(UIType::GamePlayUI);
+}
+engine::Ref<MatchBatterUI> GamePlaySceneUI::uiBatterCtrl() const { return ModulePanel<MatchBatterUI>(UIType::BatterUI); }
+engine::Ref<MatchRunnerUI> GamePlaySceneUI::uiRunnerCtrl() const { return ModulePanel<MatchRunnerUI>(UIType::RunnerUI); }
+engine::Ref<MatchPitcherUI> GamePlaySceneUI::uiPitcherCtrl() const {
+    return ModulePanel<MatchPitcherUI>(UIType::PitcherUI);
+}
+engine::Ref<MatchDefenderUI> GamePlaySceneUI::uiDefenderCtrl() const {
+    return ModulePanel<MatchDefenderUI>(UIType::DefenderUI);
+}
+engine::Ref<Vark::Orv3::GamePlay::ActionPlayUI> GamePlaySceneUI::uiActionPlay() const {
+    return ModulePanel<Vark::Orv3::GamePlay::ActionPlayUI>(UIType::ActionPlayUI);
+}
+
+template <class T>
+engine::Ref<T> GamePlaySceneUI::DisplayPanel(UIType display, int slot) const {
+    engine::Ref<UIManager> container = ModulePanel<UIManager>(display);
+    return container ? container->template At<T>(slot) : engine::Ref<T>();
+}
+
+void GamePlaySceneUI::Set_PitcherControlUI_Player(Match::Player* player) const {
+    if (engine::Ref<PitcherControlUI> buttons = DisplayPanel<PitcherControlUI>(UIType::PitcherUI, 3))
+        buttons->Set(player);
+}
+
+engine::Ref<StrikeZoneUI> GamePlaySceneUI::GetPitcherStrikeZoneUI() const {
+    return DisplayPanel<StrikeZoneUI>(UIType::PitcherUI, 1);
+}
+engine::Ref<StrikeZoneUI> GamePlaySceneUI::GetBatterStrikeZoneUI() const {
+    return DisplayPanel<StrikeZoneUI>(UIType::BatterUI, 1);
+}
+
+engine::Vector3 GamePlaySceneUI::PickerPos(UIType display) const {
+    engine::Ref<PitchPointUI> marker = DisplayPanel<PitchPointUI>(display, 6);
+    return marker ? marker->pickerPos() : engine::Vector3();
+}
+engine::Vector3 GamePlaySceneUI::GetPitcherPointPickerPos() const { return PickerPos(UIType::PitcherUI); }
+engine::Vector3 GamePlaySceneUI::GetBatterPointPickerPos() const { return PickerPos(UIType::BatterUI); }

@@ -70,34 +70,23 @@ public:
 
     // ---- the module container's panels (none before it has loaded) ----
     engine::Ref<Vark::Orv3::GamePlay::ModulePlayUI> modulePlayUI() const { return mModulePlayUI; }
-    template <class T = Vark::Orv3::GamePlay::GamePlayUI>
-    engine::Ref<T> uiGamePlay() const { return ModulePanel<T>(UIType::GamePlayUI); }
-    template <class T = MatchBatterUI>
-    engine::Ref<T> uiBatterCtrl() const { return ModulePanel<T>(UIType::BatterUI); }
-    template <class T = MatchRunnerUI>
-    engine::Ref<T> uiRunnerCtrl() const { return ModulePanel<T>(UIType::RunnerUI); }
-    template <class T = MatchPitcherUI>
-    engine::Ref<T> uiPitcherCtrl() const { return ModulePanel<T>(UIType::PitcherUI); }
-    template <class T = MatchDefenderUI>
-    engine::Ref<T> uiDefenderCtrl() const { return ModulePanel<T>(UIType::DefenderUI); }
-    template <class T = Vark::Orv3::GamePlay::ActionPlayUI>
-    engine::Ref<T> uiActionPlay() const { return ModulePanel<T>(UIType::ActionPlayUI); }
+    engine::Ref<Vark::Orv3::GamePlay::GamePlayUI> uiGamePlay() const;
+    engine::Ref<MatchBatterUI> uiBatterCtrl() const;
+    engine::Ref<MatchRunnerUI> uiRunnerCtrl() const;
+    engine::Ref<MatchPitcherUI> uiPitcherCtrl() const;
+    engine::Ref<MatchDefenderUI> uiDefenderCtrl() const;
+    engine::Ref<Vark::Orv3::GamePlay::ActionPlayUI> uiActionPlay() const;
 
     // ---- pass-throughs for the control panels (slots of the displays' own containers) ----
     // The pitcher to the pitching display's buttons (its slot ControlButton 3).
-    template <class Buttons = PitcherControlUI>
     void Set_PitcherControlUI_Player(Match::Player* player) const;
     // The strike zone (slot 1) of the pitching and batting displays.
-    template <class Zone = StrikeZoneUI>
-    engine::Ref<Zone> GetPitcherStrikeZoneUI() const { return DisplayPanel<Zone>(UIType::PitcherUI, 1); }
-    template <class Zone = StrikeZoneUI>
-    engine::Ref<Zone> GetBatterStrikeZoneUI() const { return DisplayPanel<Zone>(UIType::BatterUI, 1); }
+    engine::Ref<StrikeZoneUI> GetPitcherStrikeZoneUI() const;
+    engine::Ref<StrikeZoneUI> GetBatterStrikeZoneUI() const;
     // The world position of the pitch location marker (pitching slot BallPicker 6, batting slot
     // PitchPoint 6); zero without one.
-    template <class Marker = PitchPointUI>
-    engine::Vector3 GetPitcherPointPickerPos() const { return PickerPos<Marker>(UIType::PitcherUI); }
-    template <class Marker = PitchPointUI>
-    engine::Vector3 GetBatterPointPickerPos() const { return PickerPos<Marker>(UIType::BatterUI); }
+    engine::Vector3 GetPitcherPointPickerPos() const;
+    engine::Vector3 GetBatterPointPickerPos() const;
 
     // ---- the match ----
     Match::GameStateUI* gameStateUI() { return mGameStateUI ? &*mGameStateUI : nullptr; }
@@ -116,22 +105,12 @@ private:
     engine::Ref<T> ModulePanel(UIType slot) const {
         return mModulePlayUI ? mModulePlayUI->template At<T>(static_cast<int>(slot)) : engine::Ref<T>();
     }
+    // A slot of one of the displays' own containers.
     template <class T>
-    engine::Ref<T> DisplayPanel(UIType display, int slot) const {
-        engine::Ref<UIManager> container = ModulePanel<UIManager>(display);
-        return container ? container->template At<T>(slot) : engine::Ref<T>();
-    }
-    template <class Marker>
-    engine::Vector3 PickerPos(UIType display) const {
-        engine::Ref<Marker> marker = DisplayPanel<Marker>(display, 6);
-        return marker ? marker->pickerPos() : engine::Vector3();
-    }
+    engine::Ref<T> DisplayPanel(UIType display, int slot) const;
+    engine::Vector3 PickerPos(UIType display) const;
 
     std::optional<Match::GameStateUI> mGameStateUI;
     engine::Ref<Vark::Orv3::GamePlay::ModulePlayUI> mModulePlayUI;
 };
 
-template <class Buttons>
-void GamePlaySceneUI::Set_PitcherControlUI_Player(Match::Player* player) const {
-    if (engine::Ref<Buttons> buttons = DisplayPanel<Buttons>(UIType::PitcherUI, 3)) buttons->Set(player);
-}
