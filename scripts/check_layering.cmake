@@ -250,6 +250,11 @@ set(allowed
     # the match scene hides the menu scenes' top bar
     "gameplay/scene/GamePlayScene.cpp|scenes/MainTopUI.h"
     "gameplay/scene/GamePlaySceneUI.cpp|scenes/MainTopUI.h"
+    # the record page takes the top bar and goes back to the mode scene's result page
+    "gameplay/pages/GameRecordUI.cpp|scenes/MainTopUI.h"
+    "gameplay/pages/GameRecordUI.cpp|scenes/ModeSceneResult.h"
+    # the match-ready page hides the top bar
+    "gameplay/pages/MatchReadyUI.cpp|scenes/MainTopUI.h"
     # the main UI root makes the top bar and the notification icons among its global panels
     "ui/MainUI.cpp|scenes/MainTopUI.h"
     "ui/MainUI.cpp|scenes/GameNotiIconUIManager.h"

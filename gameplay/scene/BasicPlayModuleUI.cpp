@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "gameplay/PanelUtil.h"
 #include "gameplay/scene/BasicPlayUI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "ui/UITemplate.h"
@@ -83,4 +84,13 @@ void BasicPlayModuleUI::OnExit(Match::GameStateType state) {
         sceneUI->OnExit(state);
     else
         panels.OnExit(state);
+}
+
+void BasicPlayModuleUI::PlayerCompareTouch::OnEnter(Match::GameStateType type) {
+    if (type == Match::GameStateType::PlayerCompare) isShown = true;
+}
+
+void BasicPlayModuleUI::PlayerCompareTouch::OnTouch_Screen() {
+    if (!isShown) return;
+    Vark::Orv3::GamePlay::RequestState(Match::GameStateType::Ready2Hit);
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "gameplay/AutoPlayUI.h"
-#include "gameplay/Basic_PlayerCompareUI.h"
 #include "gameplay/ChangePitcherUI_AI.h"
 #include "gameplay/InningChange_AI.h"
 #include "gameplay/SelectPlayUI_AI.h"
@@ -21,6 +20,19 @@ class BasicPlayUI;
 
 class BasicPlayModuleUI : public Match::ModuleUI {
 public:
+    // The compare screen's touch for a match without the scene's screens: after PlayerCompare,
+    // a touch goes on to the pitch.
+    class PlayerCompareTouch : public Match::IGameStateUI {
+    public:
+        bool isActive() override { return isShown; }
+        void OnEnter(Match::GameStateType type) override;
+        void OnUpdate(Match::GameStateType) override {}
+        void OnExit(Match::GameStateType) override { isShown = false; }
+        void OnTouch_Screen();
+
+        bool isShown = false;
+    };
+
     explicit BasicPlayModuleUI(engine::Ref<GamePlaySceneUI> sceneUI = {});
     ~BasicPlayModuleUI() override;
     BasicPlayModuleUI(const BasicPlayModuleUI&) = delete;
@@ -44,7 +56,7 @@ public:
     Vark::Orv3::GamePlay::SelectPlayUI_AI selectPlayUI;
     Vark::Orv3::GamePlay::InningChange_AI inningChangeUI;
     Vark::Orv3::GamePlay::ChangePitcherUI_AI changePitcherUI;
-    Vark::Orv3::GamePlay::Basic_PlayerCompareUI playerCompareUI;
+    PlayerCompareTouch playerCompareUI;
     // The five above, in that order.
     Match::GameStateUI panels;
 

@@ -1,7 +1,7 @@
 #include "gameplay/scene/GamePlaySceneUI.h"
 
 #include "app/AppScene.h"
-#include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/netplay/NetPlayModuleUI.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/hud/MatchDefenderUI.h"
 #include "gameplay/hud/MatchRunnerUI.h"
@@ -59,7 +59,8 @@ std::unique_ptr<Match::ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModu
 std::unique_ptr<Match::ModuleUI> GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType type,
                                                                  engine::Ref<GamePlaySceneUI> root) {
     switch (type) {
-    case Match::PlayModuleType::NetPlay: return std::make_unique<NetPlayModuleUI>();
+    case Match::PlayModuleType::NetPlay: return std::make_unique<NetPlayModuleUI>(root);
+    case Match::PlayModuleType::NetView: return std::make_unique<NetViewModuleUI>(root);
     case Match::PlayModuleType::Basic_AI: return std::make_unique<BasicPlayModuleUI>(root);
     default: return nullptr;
     }

@@ -55,8 +55,8 @@ public:
     void OnExit(Match::GameStateType state) override;
     void OnModuleChange(Match::PlayModuleType) {}
 
-    // The module-UI factory handed to the match: NetPlay and Basic_AI get a module UI on this
-    // root, every other type none.
+    // The module-UI factory handed to the match: NetPlay, NetView and Basic_AI get a module UI
+    // on this root, every other type none.
     std::unique_ptr<Match::ModuleUI> CreateModuleUI(Match::PlayModuleType type);
     // The same on any root; without one the module UI reaches only its own screens (a match
     // run without the scene).

@@ -23,7 +23,10 @@ void RegisterGamePlayTemplates() {
     RegisterHudTemplates();
     RegisterPitchingTemplates();
     RegisterZoneTemplates();
+    RegisterIntroTemplates();
+    RegisterPagesTemplates();
     RegisterSceneTemplates();
+    RegisterNetPlayTemplates();
 }
 
 } // namespace gameplay_templates

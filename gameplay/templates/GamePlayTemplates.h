@@ -20,6 +20,9 @@ std::string PanelPath(const std::string& objectName);
 // a plain stretched UI child when none is registered.
 engine::Ref<engine::Object> EmbedPanel(const engine::Ref<engine::Object>& parent, const std::string& objectName);
 
+// The compare screen of a network match, which its container puts in the compare slot.
+inline constexpr const char* kNetPlayerCompareName = "PlayerCompareUI_Net";
+
 // Registers every template of the match scene (panels first, then their containers).
 void RegisterGamePlayTemplates();
 
@@ -29,5 +32,8 @@ void RegisterHudTemplates();
 void RegisterPitchingTemplates();
 void RegisterZoneTemplates();
 void RegisterSceneTemplates();
+void RegisterIntroTemplates();
+void RegisterNetPlayTemplates();
+void RegisterPagesTemplates();
 
 } // namespace gameplay_templates

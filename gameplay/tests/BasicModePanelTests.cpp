@@ -2,11 +2,10 @@
 #include "engine/core/Engine.h"
 #include "gameplay/AutoPlayUI.h"
 #include "gameplay/scene/BasicPlayModuleUI.h"
-#include "gameplay/Basic_PlayerCompareUI.h"
 #include "gameplay/ChangePitcherUI_AI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/InningChange_AI.h"
-#include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/netplay/NetPlayModuleUI.h"
 #include "gameplay/SelectPlayUI_AI.h"
 #include "match/game/GameState.h"
 #include "match/game/Instance.h"
@@ -189,7 +188,7 @@ TEST_F(BasicModePanelTest, PitcherOfferAndComparisonRequestTheirNextStates) {
     EXPECT_EQ(Requested(), GameStateType::BatterAdmission);
 
     gm.gameState->nextState = GameStateType::None;
-    Basic_PlayerCompareUI compare;
+    BasicPlayModuleUI::PlayerCompareTouch compare;
     compare.OnTouch_Screen(); // not shown: no request
     EXPECT_EQ(Requested(), GameStateType::None);
     compare.OnEnter(GameStateType::PlayerCompare);
@@ -197,14 +196,16 @@ TEST_F(BasicModePanelTest, PitcherOfferAndComparisonRequestTheirNextStates) {
     EXPECT_EQ(Requested(), GameStateType::Ready2Hit);
 }
 
-TEST(GamePlaySceneUITest, FactoryMakesModuleUIsOnlyForNetworkPlayAndTheBasicMode) {
+TEST(GamePlaySceneUITest, FactoryMakesModuleUIsOnlyForNetworkPlayAndWatchAndTheBasicMode) {
     for (Match::PlayModuleType type : {Match::PlayModuleType::None, Match::PlayModuleType::SinglePlay,
-                                       Match::PlayModuleType::SingleView, Match::PlayModuleType::NetView,
-                                       Match::PlayModuleType::Max})
+                                       Match::PlayModuleType::SingleView, Match::PlayModuleType::Max})
         EXPECT_EQ(GamePlaySceneUI::CreateModuleUI(type, {}), nullptr) << engine::EnumName(type);
     auto net = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetPlay, {});
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->GetModuleType(), Match::PlayModuleType::NetPlay);
+    auto view = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::NetView, {});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetModuleType(), Match::PlayModuleType::NetView);
     auto basic = GamePlaySceneUI::CreateModuleUI(Match::PlayModuleType::Basic_AI, {});
     ASSERT_NE(basic, nullptr);
     EXPECT_EQ(basic->GetModuleType(), Match::PlayModuleType::Basic_AI);

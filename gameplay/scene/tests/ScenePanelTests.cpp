@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "gameplay/NetPlayModuleUI.h"
+#include "gameplay/netplay/NetPlayModuleUI.h"
 #include "gameplay/hud/MatchDefenderUI.h"
 #include "gameplay/hud/MatchRunnerUI.h"
 #include "gameplay/scene/ActionPlayUI.h"
@@ -76,16 +76,19 @@ protected:
     engine::Ref<GamePlaySceneUI> root;
 };
 
-TEST_F(ScenePanelTest, TheFactoryMakesModuleUIsOnTheRootForNetworkPlayAndTheBasicModeOnly) {
+TEST_F(ScenePanelTest, TheFactoryMakesModuleUIsOnTheRootForNetworkPlayAndWatchAndTheBasicModeOnly) {
     for (PlayModuleType type : engine::EnumValues<PlayModuleType>()) {
         std::unique_ptr<Match::ModuleUI> made = root->CreateModuleUI(type);
-        const bool expected = type == PlayModuleType::NetPlay || type == PlayModuleType::Basic_AI;
+        const bool expected = type == PlayModuleType::NetPlay || type == PlayModuleType::NetView ||
+                              type == PlayModuleType::Basic_AI;
         ASSERT_EQ(made != nullptr, expected) << engine::EnumName(type);
         if (!made) continue;
         EXPECT_EQ(made->GetModuleType(), type);
         if (auto* basic = dynamic_cast<BasicPlayModuleUI*>(made.get())) {
             EXPECT_EQ(basic->sceneUI, root);
         }
+        if (auto* net = dynamic_cast<NetPlayModuleUI*>(made.get())) EXPECT_EQ(net->sceneUI, root);
+        if (auto* view = dynamic_cast<NetViewModuleUI*>(made.get())) EXPECT_EQ(view->sceneUI, root);
     }
 }
 
