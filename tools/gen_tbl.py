@@ -669,6 +669,7 @@ FILES += __import__("tbl_match").FILES; UI_STRINGS += __import__("tbl_match").UI
 FILES += __import__("tbl_patch").FILES; UI_STRINGS += __import__("tbl_patch").UI_STRINGS; APP_STRINGS += __import__("tbl_patch").APP_STRINGS  # tools/tbl_patch.py
 FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI_STRINGS  # tools/tbl_sound.py
 UI_STRINGS += __import__("tbl_zone_texts").UI_STRINGS  # the match's zone panels (tools/tbl_zone_texts.py)
+UI_STRINGS += __import__("tbl_pages_texts").UI_STRINGS  # the pages, intros and network screens (tools/tbl_pages_texts.py)
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of

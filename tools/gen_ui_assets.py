@@ -136,6 +136,13 @@ WEATHER_ICON = Look(64, 64)
 BUFF_ICON = Look(64, 64)
 PICTURE = Look(1280, 720)
 PHOTO_LOOK = Look(256, 320)
+# The match pages' and network screens' art: the tag of the user's side, the pitch countdown's
+# numbers (the whole seconds left plus one, up to NetMatchTimerUI's bound).
+SIDE_TAG = Look(60, 24)
+COUNT_NUMBER = Look(72, 96)
+SIDE_TAG_SPRITE = ("QuickMatch", "S_TAG_002")
+COUNT_ATLAS = "NetMatchTimer"
+COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
 
 
 def ui_atlas_path(name):
@@ -176,6 +183,8 @@ def atlases():
     add("Flag", col(NATION) + [DEFAULT_NATION], FLAG_ICON)
     add("InGame", col(WEATHER), WEATHER_ICON)
     add("BuffIcon", col(BUFF), BUFF_ICON)
+    add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
+    add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
     return out
 
 
@@ -330,6 +339,8 @@ def looked_up():
     texture_col("sprite", ("TierIcon",), TIER, "Manage::Utility::GetUserTierGradeIcon")
     atlas_col("InGame", WEATHER, "Manage::Utility::GetWeatherAtlas")
     atlas_col("BuffIcon", BUFF, "match buff entries")
+    atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
+    atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
     for name in loading_pictures():
         n.append(("sprite", texture_path("GameTutorial", name), "", "GameLoadingPageItem.Apply LOADING_IMG_{0:D3}"))
     for (_, name), (_, folder) in zip(column(*PHOTO[:2]), column(*PHOTO_PATH[:2])):

@@ -10,7 +10,7 @@
 
 class NetMatchTimerUI : public engine::Cloneable<NetMatchTimerUI, UIBase>, public Match::IGameStateUI {
 public:
-    static constexpr const char* kAtlasName = "InGame_v003";
+    static constexpr const char* kAtlasName = "NetMatchTimer";
     // "IN_C_NO_{0}" of the whole seconds left plus one (none left: 1).
     static std::string SpriteName(float secondsLeft);
 

@@ -31,7 +31,11 @@ void GameRecordUI::Open(const Match::GameResult* gameResult, std::shared_ptr<Tea
 }
 
 void GameRecordUI::OnEnable() {
-    MainTopUI::Active(CommonSceneType::GameMode_GameRecord, [this] { OnBack(); });
+    // The bar outlives the page: its back action holds a handle, not the page.
+    engine::Ref<GameRecordUI> self(this);
+    MainTopUI::Active(CommonSceneType::GameMode_GameRecord, [self] {
+        if (self) self->OnBack();
+    });
 }
 
 void GameRecordUI::OnDisable() {

@@ -56,7 +56,7 @@ MatchResultUI::SideCounts MatchResultUI::Count(const Match::GameSituation* log, 
             if (bats) ++counts.hits;
             break;
         case GameSituationType::SB: counts.steals += bats ? 1 : 0; break;
-        case GameSituationType::SO: counts.strikeOuts += bats ? 0 : 1; break;
+        case GameSituationType::SO: ++(bats ? counts.struckOut : counts.strikeOuts); break;
         case GameSituationType::GDP: counts.doublePlays += bats ? 1 : 0; break;
         case GameSituationType::E: counts.errors += bats ? 1 : 0; break;
         default: break;
@@ -68,7 +68,7 @@ MatchResultUI::SideCounts MatchResultUI::Count(const Match::GameSituation* log, 
 bool MatchResultUI::AwayWinsTie(const SideCounts& away, const SideCounts& home) {
     if (away.homeRuns != home.homeRuns) return away.homeRuns > home.homeRuns;
     if (away.hits != home.hits) return away.hits > home.hits;
-    if (away.strikeOuts != home.strikeOuts) return away.strikeOuts < home.strikeOuts;
+    if (away.struckOut != home.struckOut) return away.struckOut < home.struckOut;
     return true;
 }
 

@@ -30,7 +30,8 @@ public:
     ENGINE_ENUM_IN_CLASS(UIType, int, (ResultRecord, 0), (Max, 1))
     ENGINE_ENUM_IN_CLASS(ResultState, int, (Win, 0), (Lose, 1), (Draw, 2))
 
-    // The counts of one side's plays in the situation log.
+    // The counts of one side's plays in the situation log: its batting plays, its pitchers'
+    // strikeouts (strikeOuts) and its batters' (struckOut).
     struct SideCounts {
         int hits = 0;
         int homeRuns = 0;
@@ -38,12 +39,13 @@ public:
         int strikeOuts = 0;
         int doublePlays = 0;
         int errors = 0;
+        int struckOut = 0;
     };
-    // Away counts its batting plays in top halves and its pitchers' strikeouts in bottom halves;
-    // home the other way round.
+    // Away bats in top halves and pitches in bottom halves; home the other way round. Entries
+    // outside the log's innings or of no known type are skipped with an error line.
     static SideCounts Count(const Match::GameSituation* log, bool away);
-    // The tie-break of equal runs: more home runs, then more hits, then fewer strikeouts; all
-    // equal, the away side.
+    // The tie-break of equal runs: more home runs, then more hits, then fewer of its batters
+    // struck out; all equal, the away side.
     static bool AwayWinsTie(const SideCounts& away, const SideCounts& home);
     // Names from the card table; "" without a hold or save.
     static std::string HoldSaveText(bool win, int32_t saveID, const std::vector<int32_t>& holds);

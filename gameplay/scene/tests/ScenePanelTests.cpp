@@ -87,8 +87,12 @@ TEST_F(ScenePanelTest, TheFactoryMakesModuleUIsOnTheRootForNetworkPlayAndWatchAn
         if (auto* basic = dynamic_cast<BasicPlayModuleUI*>(made.get())) {
             EXPECT_EQ(basic->sceneUI, root);
         }
-        if (auto* net = dynamic_cast<NetPlayModuleUI*>(made.get())) EXPECT_EQ(net->sceneUI, root);
-        if (auto* view = dynamic_cast<NetViewModuleUI*>(made.get())) EXPECT_EQ(view->sceneUI, root);
+        if (auto* net = dynamic_cast<NetPlayModuleUI*>(made.get())) {
+            EXPECT_EQ(net->sceneUI, root);
+        }
+        if (auto* view = dynamic_cast<NetViewModuleUI*>(made.get())) {
+            EXPECT_EQ(view->sceneUI, root);
+        }
     }
 }
 
