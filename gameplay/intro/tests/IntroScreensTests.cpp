@@ -33,6 +33,8 @@ protected:
         PlayModuleMatch::SetUp();
         for (ITable* table : ClubArt()) ASSERT_TRUE(table->Initialize()) << table->ToString();
         Start(flow_test::PlayModuleType::Basic_AI);
+        // Each side's club group is its club number, as the match set-up names it.
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) team->teamInfo->teamGroupTID = team->teamInfo->teamTID;
         gameplay_templates::RegisterGamePlayTemplates();
         canvas = engine::Object::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::Overlay);

@@ -57,14 +57,20 @@ protected:
     // The match with the root's module UIs, its container loaded, at the pitch of the first
     // batter.
     void StartAtThePitch(PlayModuleType module) {
-        StartMatch(module, MatchStatus::Max, [this](PlayModuleType type) { return root->CreateModuleUI(type); });
-        ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Container()); }, 5));
+        StartWithRoot(module);
         Touch();
         server->Phase(MatchStatus::Intro);
         server->Phase(MatchStatus::BatterAdmission);
         ASSERT_TRUE(RunUntil([this] { return state() == GameStateType::PlayerCompare; }, 30));
         server->Phase(MatchStatus::Prepare2Throw);
         ASSERT_EQ(state(), GameStateType::Ready2Hit);
+    }
+    // The match with the root's module UIs and its container loaded; each side's club group is
+    // its club number, as the match set-up names it.
+    void StartWithRoot(PlayModuleType module) {
+        StartMatch(module, MatchStatus::Max, [this](PlayModuleType type) { return root->CreateModuleUI(type); });
+        for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) team->teamInfo->teamGroupTID = team->teamInfo->teamTID;
+        ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Container()); }, 5));
     }
     // The module UI's container, playing or watching.
     engine::Ref<NetPlayUI> Container() const {
@@ -112,11 +118,12 @@ TEST_F(NetScreensTest, ThePitchCountdownShowsOnlyWhileThePlayingUserMayPitch) {
     engine::Ref<NetMatchTimerUI> timer = Timer();
     ASSERT_TRUE(timer);
     EXPECT_TRUE(timer->isActive());
-    gm->gameInfo->pitchAndStealTime = 0.3f;
-    engine::Engine::Frame();
-    if (timer->atlas) {
+    ASSERT_TRUE(timer->atlas);
+    for (const auto& [left, sprite] : {std::pair{0.3f, "IN_C_NO_1"}, std::pair{4.0f, "IN_C_NO_5"}}) {
+        gm->gameInfo->pitchAndStealTime = left;
+        timer->Refresh();
         ASSERT_TRUE(timer->img_count->sprite);
-        EXPECT_EQ(timer->img_count->sprite->Name(), "IN_C_NO_1");
+        EXPECT_EQ(timer->img_count->sprite->Name(), sprite);
     }
     gm->gameInfo->SetPitchStart(true);
     engine::Engine::Frame();
@@ -175,8 +182,7 @@ TEST_F(NetScreensTest, TheInningBoardListsTheNextBattingSidesNextThreeBatters) {
 }
 
 TEST_F(NetScreensTest, TouchingTheNetworkCompareScreenOnlyChangesItsText) {
-    StartMatch(PlayModuleType::NetPlay, MatchStatus::Max, [this](PlayModuleType type) { return root->CreateModuleUI(type); });
-    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Container()); }, 5));
+    StartWithRoot(PlayModuleType::NetPlay);
     Touch();
     server->Phase(MatchStatus::Intro);
     server->Phase(MatchStatus::BatterAdmission);

@@ -42,6 +42,9 @@ protected:
             testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = kUser, .mine = true}));
         GameData::matchDataMgr->teamMgr->AddTeam(
             testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = kOther}));
+        // Each side's club group is its club number, as the match set-up names it.
+        for (const auto& side : {GameData::matchDataMgr->teamMgr->awayTeam(), GameData::matchDataMgr->teamMgr->homeTeam()})
+            side->teamGroupTID = side->teamTID;
     }
     void TearDown() override {
         GameData::matchDataMgr.reset();
