@@ -305,7 +305,7 @@ private:
         engine::Rect rect;
         return element && engine::RectUtil::ScreenRect(element, rect) ? rect.width : 0;
     }
-    // The outer tracking ring has shrunk by a fifth since it showed for this pitch (the rings go
+    // The outer tracking ring has shrunk by 15 per cent since it showed for this pitch (the rings go
     // once the ball is past the plate).
     bool RingsMet(const engine::Ref<engine::Object>& top) {
         const float outer = Width(Seen(top, "BatterUI/BallTracking/Outter"));
@@ -316,7 +316,7 @@ private:
             return false;
         }
         if (ringAtSight <= 0) ringAtSight = outer;
-        return outer <= ringAtSight * 0.8f;
+        return outer <= ringAtSight * 0.85f;
     }
     static engine::Ref<engine::Slider> GaugeOf(const engine::Ref<engine::Object>& top) {
         engine::Ref<engine::Object> bar = Seen(top, "PitcherUI/PitchGaugeUI/slider");

@@ -83,6 +83,8 @@ protected:
             prompts.Answer();
             engine::Engine::Frame();
         }
+        // Frames after the route reach no callback of what the scene made (the sanitizers see it).
+        engine::Engine::RunFrames(60);
         run.log = testing_support::HeadlessMatch::LogFrom(firstEntry, firstFrame);
         run.script = player.Script();
         run.readies = player.readies;
