@@ -59,7 +59,8 @@ struct SceneRun {
     double wallSeconds = 0;
     double gameSeconds = 0;
     double playerSeconds = 0;  // the test player's reads and touches
-    double containerMs = 0;    // the local-match container made and initialised
+    double templateMs = 0;     // its template built at the first load
+    double containerMs = 0;    // the local-match container made from it, initialised and entered
     Alive atStart, peak, atEnd;
     int touches = 0;
 };
@@ -98,6 +99,10 @@ SceneRun PlayThroughScene(bool byTouch) {
         return run;
     }
     if (byTouch) {
+        // The template is built from code once, at its first load.
+        const Clock::time_point loaded = Clock::now();
+        engine::Resources::Load<engine::Template>(Vark::Orv3::GamePlay::BasicPlayUI::kTemplatePath);
+        run.templateMs = Seconds(loaded) * 1000;
         const Clock::time_point built = Clock::now();
         if (!scene_play::InstallLocalMatchContainer(scene->sceneUI())) std::fprintf(stderr, "no container\n");
         run.containerMs = Seconds(built) * 1000;
@@ -144,7 +149,9 @@ void Print(const char* name, const SceneRun& run, double target) {
                 target);
     std::printf("  wall time a frame: %.2f us; test player (UI reads and touches): %.2f us a frame, %d touches\n",
                 perFrameUs, run.frames ? run.playerSeconds / static_cast<double>(run.frames) * 1e6 : 0, run.touches);
-    if (run.containerMs > 0) std::printf("  container built in %.3f ms (target 5)\n", run.containerMs);
+    if (run.containerMs > 0)
+        std::printf("  container built in %.3f ms (target 5), its template first in %.3f ms\n", run.containerMs,
+                    run.templateMs);
     std::printf("  objects alive: %ld at start, %ld at the peak, %ld at the end (components %ld, %ld, %ld)\n",
                 run.atStart.objects, run.peak.objects, run.atEnd.objects, run.atStart.components, run.peak.components,
                 run.atEnd.components);
