@@ -102,6 +102,16 @@ void GameLoadScene::Enter() {
         Vark::Log::Error(kTag, "no match set-up handed over: the match cannot be loaded");
         return;
     }
+    // A local match without a play module would load and never start; a network ranking battle
+    // gets its module from the match server's entry.
+    const Match::DataManager& data = *GameData::matchDataMgr;
+    const bool moduleByEntry = data.gameMode == Match::GameMode::RankingBattleMatch &&
+                               data.gameSubMode == Match::GameSubMode::RankingBattle_Network;
+    if (data.moduleType == Match::PlayModuleType::Max && !moduleByEntry) {
+        isFailed = true;
+        Vark::Log::Error(kTag, "no play module for {0}-{1}: the match cannot be loaded", data.gameMode, data.gameSubMode);
+        return;
+    }
     // A refused set-up or a failed load step has logged its own line.
     if (!ApplyMatch()) {
         isFailed = true;

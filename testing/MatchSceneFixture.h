@@ -6,151 +6,53 @@
 // mode scene does (its match manager, then GameData::OnMatchMode) and the match scene is loaded
 // additively.
 #include "app/AppCrash.h"
-#include "app/AppData.h"
-#include "app/AppScene.h"
-#include "app/GameData.h"
-#include "app/GameScenes.h"
-#include "app/SceneType.h"
-#include "ball/Attribute.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ObjectData.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "gameplay/scene/BasicPlayModuleUI.h"
-#include "gameplay/scene/GamePlayScene.h"
-#include "gameplay/scene/GamePlaySceneUI.h"
-#include "match/game/GameManager.h"
-#include "match/game/Instance.h"
-#include "match/modules/GameModuleUI.h"
-#include "match/loading/DataManager.h"
-#include "match/loading/GameLoader.h"
-#include "match/loading/SetInfo.h"
-#include "match/team/TeamManager.h"
-#include "net/GProtocol.h"
-#include "net/GameKeeper.h"
-#include "scenes/BasicModeMatchManager.h"
-#include "testing/ClubTeamInfo.h"
+#include "engine/core/Object.h"
 #include "testing/EngineFixture.h"
-#include "testing/HeadlessMatch.h"
-#include "ui/MainUI.h"
+#include "testing/MatchTestPlayer.h"
 
 #include <memory>
-#include <string>
 
 namespace scene_test {
 
-// A mode scene's object: it registers with the scene registry when it starts.
-class ModeScene : public engine::Cloneable<ModeScene>, public IScene {
-public:
-    void Start() override { AppScene::Instance()->Push(engine::Ref<IScene>(this)); }
-    bool OnBack() override { return false; }
-    bool OnMove(int, int) override { return true; }
-};
-
-// Answers the computer's prompts of the basic mode by a fixed rule, every frame: automatic play
-// for the user's batting halves, no pitcher change, the comparison touched after a second.
-class PromptAnswers : public engine::Cloneable<PromptAnswers> {
-public:
-    void Update() override {
-        Match::GameManager* gm = Match::Instance::gameMgr;
-        auto* panels = gm && gm->gameModuleUI ? dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get())
-                                               : nullptr;
-        if (!panels) return;
-        if (panels->selectPlayUI.isShown) panels->selectPlayUI.OnAutoPlay();
-        if (panels->changePitcherUI.isShown) panels->changePitcherUI.OnNoThanks();
-        if (gm->GetGameState() != Match::GameStateType::PlayerCompare) {
-            compareSince = -1;
-            return;
-        }
-        if (compareSince < 0) compareSince = engine::Time::GameTime();
-        if (engine::Time::GameTime() - compareSince >= 1.0f) panels->playerCompareUI.OnTouch_Screen();
-    }
-    float compareSince = -1;
-};
+using scene_play::ModeScene;
+using scene_play::PromptAnswers;
 
 class MatchSceneFixture : public testing_support::EngineFixture {
 protected:
-    static constexpr const char* kStadiumScene = "Stadium_Harborview";
+    static constexpr const char* kStadiumScene = scene_play::kStadiumScene;
 
-    void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::GamePlayScene)
-                engine::Scenes::Register(name, GamePlayScene::BuildScene);
-            else
-                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<ModeScene>(); });
-        }
-    }
+    void RegisterScenes() override { scene_play::RegisterScenes(); }
     void SetUp() override {
         SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
         EngineFixture::SetUp();
-        RegisterGameStartup();
-        Attribute::RegisterReader();
-        engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        engine::Engine::Frame();
-        Match::GameKeeper::UnbindHooks();
-        Net::GProtocol::Reset();
-        engine::Random::InitState(20261230);
+        ASSERT_TRUE(scene_play::StartApplication());
     }
     void TearDown() override {
-        Match::Instance::Destroy();
-        Vark::Orv3::GamePlay::BasicMode::BasicModeMatchManager::Inst().matchDataMgr.reset();
-        GameData::Reset();
-        if (AppData::isValid) AppData::Destroy();
-        Net::GProtocol::Reset();
-        engine::Time::SetTimeScale(1);
+        scene_play::StopApplication();
         EngineFixture::TearDown();
         SetBuiltInResourceRoot("");
     }
 
     // A basic-mode match of two shipped clubs against the computer, handed over as the basic-mode
     // scene does; the user's side away unless userHome.
-    static std::shared_ptr<Match::DataManager> HandOverBasicMatch(int awayClub, int homeClub, bool userHome = false) {
-        auto data = std::make_shared<Match::DataManager>(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI);
-        data->setInfo->endInning = 9;
-        data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(
-            testing_support::ClubTeamInfo(awayClub, FieldType::Away, {.userCode = userHome ? 22 : 11, .mine = !userHome}));
-        data->teamMgr->AddTeam(
-            testing_support::ClubTeamInfo(homeClub, FieldType::Home, {.userCode = userHome ? 11 : 22, .mine = userHome}));
-        testing_support::HeadlessMatch::SetTheField(*data);
-        // A fresh match: the loader restores nothing and starts it at the stadium intro.
-        data->ApplyGameLoader(std::make_shared<Match::GameLoader>());
-        Vark::Orv3::GamePlay::BasicMode::BasicModeMatchManager::Inst().matchDataMgr = data;
-        GameData::OnMatchMode(Match::GameMode::BasicMatch, Match::GameSubMode::Basic_AI,
-                              Match::E_GAME_MODE::E_BASIC_VERSUS);
-        return data;
+    static std::shared_ptr<Match::DataManager> HandOverBasicMatch(
+        int awayClub, int homeClub, bool userHome = false,
+        Match::PlayModuleType module = Match::PlayModuleType::Basic_AI) {
+        return scene_play::HandOverBasicMatch(awayClub, homeClub, userHome, module);
     }
-
-    // Loads the match scene beside the running one, as a mode scene does, and runs frames until
-    // its root has started.
-    static engine::Ref<GamePlayScene> LoadMatchScene() {
-        AppScene::Instance()->Load(SceneType::GamePlayScene, false, {}, engine::LoadSceneMode::Additive);
-        engine::Engine::RunUntil([] { return static_cast<bool>(RunningScene()); }, 30);
-        return RunningScene();
-    }
-    // The match scene's root once it has registered with the scene registry.
-    static engine::Ref<GamePlayScene> RunningScene() {
-        return engine::Ref<GamePlayScene>::Cast(AppScene::scene());
-    }
-    // Adds the prompt answers for the rest of the test.
+    static engine::Ref<GamePlayScene> LoadMatchScene() { return scene_play::LoadMatchScene(); }
+    static engine::Ref<GamePlayScene> RunningScene() { return scene_play::RunningScene(); }
+    // Adds the prompt answers (every batting half of the user left to the automatic play) for
+    // the rest of the test.
     static void AnswerThePrompts() {
         engine::Ref<engine::Object> holder = engine::Object::Create("PromptAnswers");
         engine::Object::KeepAcrossLoads(holder);
         holder->AddComponent<PromptAnswers>();
     }
-    // Frames until the scene has finished loading the match; false after the limit.
-    // No match server answers here: the keeper's progress hooks are unbound once the match is
-    // built, as in the other whole-match runs.
     static bool RunUntilLoaded(const engine::Ref<GamePlayScene>& scene, int maxFrames = 600) {
-        const bool loaded = engine::Engine::RunUntil([&] { return !scene || !scene->loadScene(); }, maxFrames) && scene;
-        Match::GameKeeper::UnbindHooks();
-        return loaded;
+        return scene_play::RunUntilLoaded(scene, maxFrames);
     }
 };
 

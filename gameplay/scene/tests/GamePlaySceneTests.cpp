@@ -12,6 +12,9 @@
 #include "match/game/GameManager.h"
 #include "match/game/GameState.h"
 #include "match/modules/GameModuleUI.h"
+#include "match/team/TeamInfo.h"
+#include "match/team/TeamManager.h"
+#include "model/PlayerBase.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/NetworkManager.h"
 #include "testing/MatchSceneFixture.h"
@@ -21,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -259,19 +264,39 @@ TEST_F(GamePlaySceneTest, UnloadingTheSceneLeavesNothingBehind) {
 
 // A set-up the match cannot be built from: one line naming what is wrong, back to the main menu.
 TEST_F(GamePlaySceneTest, AMissingOrBrokenSetUpLeadsBackToTheMainMenu) {
+    using Spoil = std::function<void(Match::DataManager&)>;
+    auto away = [](Match::DataManager& data) { return data.teamMgr->GetTeam(FieldType::Away); };
     struct Case {
         const char* name;
-        int stadium;  // 0: no set-up handed over
+        Spoil spoil;  // none: no set-up handed over
         const char* line;
     };
     const Case cases[] = {
-        {"missing", 0, "no match set-up handed over"},
-        {"unknown stadium", 9999, "stadium(9999) is not exists!"},
+        {"missing", nullptr, "no match set-up handed over"},
+        {"unknown stadium", [](Match::DataManager& data) { data.setInfo->stadiumTID = 9999; },
+         "stadium(9999) is not exists!"},
+        {"lineup hole",
+         [away](Match::DataManager& data) {
+             std::erase_if(away(data)->players, [](const auto& card) { return card->batterIndex == 3; });
+         },
+         "[SETUP] Away team(1) batting slot(3) is empty!"},
+        {"no starter", [away](Match::DataManager& data) { away(data)->starter = 40; },
+         "[SETUP] Away team(1) starter(40) isn't exists!"},
+        {"unknown card",
+         [away](Match::DataManager& data) {
+             std::shared_ptr<PlayerBase>& card = away(data)->players[2];
+             std::shared_ptr<PlayerBase> unknown = std::make_shared<PlayerBase>(card->cardUID, 987654321);
+             unknown->batterIndex = card->batterIndex;
+             card = unknown;
+         },
+         "[SETUP] Away team(1) card(uid 1002) is not exists!"},
+        {"module Max", [](Match::DataManager& data) { data.moduleType = PlayModuleType::Max; },
+         "no play module for BasicMatch-Basic_AI"},
     };
     for (const Case& c : cases) {
         engine::Log::Clear();
         GameData::Reset();
-        if (c.stadium) HandOverBasicMatch(match_test::kClubA, match_test::kClubB)->setInfo->stadiumTID = c.stadium;
+        if (c.spoil) c.spoil(*HandOverBasicMatch(match_test::kClubA, match_test::kClubB));
         AppScene::Instance()->Load(SceneType::GamePlayScene, false, {}, engine::LoadSceneMode::Additive);
         engine::Engine::RunFrames(30);
         EXPECT_EQ(CountLines(c.line), 1) << c.name;

@@ -56,14 +56,16 @@ TEST_F(MatchSceneTest, AnAutomaticBasicMatchRunsToItsEndAndReturnsToTheModeScene
 
     std::set<GameStateType> states;
     std::set<std::string> shown;
+    std::set<GameStateType> played;  // states of a half the simulator did not play
     bool checked = false;
     // Four hours of match time at most.
     const bool routed = engine::Engine::RunUntil(
         [&] {
             if (Match::Instance::gameMgr != gm) return engine::Scenes::ActiveScene().Name() == "BasicModeScene";
             states.insert(gm->GetGameState());
-            // The halves the simulator plays show no display.
-            if (scene && scene->sceneUI() && gm->gameInfo->isSimulator) {
+            // Every half is the simulator's: no display shows in any state.
+            if (!gm->gameInfo->isSimulator) played.insert(gm->GetGameState());
+            if (scene && scene->sceneUI()) {
                 auto container = engine::Ref<BasicPlayUI>::Cast(scene->sceneUI()->modulePlayUI());
                 for (const std::string& name : ShownDisplays(container)) shown.insert(name);
             }
@@ -84,6 +86,7 @@ TEST_F(MatchSceneTest, AnAutomaticBasicMatchRunsToItsEndAndReturnsToTheModeScene
     shown.erase("RunnerUI");
     shown.erase("DefenderUI");
     EXPECT_TRUE(shown.empty()) << *shown.begin();
+    EXPECT_TRUE(played.empty()) << engine::EnumName(*played.begin());
     EXPECT_EQ(Net::GProtocol::sent(),
               (std::vector<Net::GProtocol::Sent>{{SERVER_TYPE::ASERVER, 10027, "N_MATCH_STATUS",
                                                   {static_cast<int64_t>(Match::MatchStatus::Exit)}}}));

@@ -1,0 +1,225 @@
+// Whole matches through the match scene played by touch: set up as the mode scene does, loaded
+// additively, played by a test player that reads the UI tree before every frame and taps what it
+// sees, to the match's end and the route to the mode's scene. The box score adds up, the touches
+// written as an input script repeat the match byte for byte on a fresh start, and nothing of the
+// scene is left once it has gone.
+#include "engine/core/AppNotices.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtil.h"
+#include "gameplay/batting/MatchBatterUI.h"
+#include "gameplay/hud/MatchDefenderUI.h"
+#include "gameplay/hud/MatchRunnerUI.h"
+#include "gameplay/pitching/MatchPitcherUI.h"
+#include "gameplay/scene/ActionPlayUI.h"
+#include "gameplay/scene/GamePlayUI.h"
+#include "match/game/GameInterface.h"
+#include "match/live/GameSituation.h"
+#include "program/InputScript.h"
+#include "testing/HeadlessMatch.h"
+#include "testing/MatchSceneFixture.h"
+#include "testing/MatchTableSets.h"
+#include "testing/RecordSums.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+using Match::GameStateType;
+using Match::PlayModuleType;
+
+// What one run left behind.
+struct MatchRun {
+    bool ended = false;         // the match reached its end and the scene routed
+    std::string boxScore;       // at the match's end
+    std::string log;            // every line from the hand-over on, with its frame
+    std::string script;         // the touches, when recorded
+    int readies = 0, swings = 0, pitchStarts = 0, releases = 0, prompts = 0;
+};
+
+class BasicMatchByTouch : public scene_test::MatchSceneFixture {
+protected:
+    // Hands the match over, loads the scene, installs the local-match container for single play,
+    // then runs frames to the route; before each frame `touch` injects that frame's touches and
+    // the prompts get their answer. Four hours of match time at most.
+    MatchRun Play(PlayModuleType module, const std::function<void(scene_play::MatchTestPlayer&)>& touch) {
+        MatchRun run;
+        const size_t firstEntry = engine::Log::Entries().size();
+        const int firstFrame = engine::Time::FrameCount();
+        HandOverBasicMatch(match_test::kClubA, match_test::kClubB, false, module);
+        engine::Ref<GamePlayScene> scene = LoadMatchScene();
+        EXPECT_TRUE(scene);
+        if (!scene || !RunUntilLoaded(scene)) return run;
+        if (module == PlayModuleType::SinglePlay) {
+            EXPECT_TRUE(scene_play::InstallLocalMatchContainer(scene->sceneUI()));
+        }
+        Match::GameManager* gm = Match::Instance::gameMgr;
+        EXPECT_NE(gm, nullptr);
+        if (!gm) return run;
+        scene_play::MatchTestPlayer player(scene->sceneUI());
+        scene_play::PromptRule prompts(true);
+        bool atEnd = false;
+        for (long frame = 0; frame < 4L * 3600 * 60; ++frame) {
+            if (Match::Instance::gameMgr != gm) {
+                run.ended = atEnd && engine::Scenes::ActiveScene().Name() == "BasicModeScene";
+                break;
+            }
+            const GameStateType now = gm->GetGameState();
+            if (!atEnd && (now == GameStateType::GameEnd || now == GameStateType::GameExit)) {
+                atEnd = true;
+                match_test::ExpectBoxScoreAddsUp(*gm->gameInfo->gameScore, *gm->gameRecorder, *gm->gameSituation,
+                                                 gm->gameInfo->outCount, {Match::GameSituationType::SF});
+                run.boxScore = scene_play::BoxScoreText(*gm);
+            }
+            touch(player);
+            prompts.Answer();
+            engine::Engine::Frame();
+        }
+        // Frames after the route reach no callback of what the scene made (the sanitizers see it).
+        engine::Engine::RunFrames(60);
+        run.log = testing_support::HeadlessMatch::LogFrom(firstEntry, firstFrame);
+        run.script = player.Script();
+        run.readies = player.readies;
+        run.swings = player.swings;
+        run.pitchStarts = player.pitchStarts;
+        run.releases = player.releases;
+        run.prompts = prompts.answered;
+        // The scene has gone with everything it made.
+        EXPECT_FALSE(scene);
+        EXPECT_TRUE(engine::Object::FindAllOfType<GamePlayScene>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<GamePlaySceneUI>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<Vark::Orv3::GamePlay::BasicPlayUI>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<MatchBatterUI>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<MatchPitcherUI>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<MatchRunnerUI>(true).empty());
+        EXPECT_TRUE(engine::Object::FindAllOfType<MatchDefenderUI>(true).empty());
+        return run;
+    }
+
+    // The match played by the test player, then again on a fresh start from its script alone,
+    // as the program feeds a script to its frames.
+    void PlayAndReplay(PlayModuleType module, bool pitches) {
+        const MatchRun played = Play(module, [](scene_play::MatchTestPlayer& player) { player.Act(); });
+        ASSERT_TRUE(played.ended);
+        EXPECT_GT(played.readies + played.swings, 0);
+        EXPECT_GT(played.swings, 0);
+        EXPECT_GT(played.prompts, 0) << "the comparison goes on by the rule";
+        if (pitches) {
+            EXPECT_GT(played.pitchStarts, 0);
+            // One release for every gauge started, never a second.
+            EXPECT_LE(played.releases, played.pitchStarts);
+            EXPECT_GE(played.releases, played.pitchStarts - 1);
+        } else {
+            EXPECT_EQ(played.pitchStarts, 0) << "the basic mode's fielding halves are the computer's";
+        }
+
+        std::string error;
+        std::optional<InputScript> script = InputScript::Parse(played.script, error);
+        ASSERT_TRUE(script) << error;
+        TearDown();
+        SetUp();
+        const MatchRun replayed = Play(module, [&script](scene_play::MatchTestPlayer&) {
+            script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
+        });
+        EXPECT_TRUE(script->Done());
+        ASSERT_TRUE(replayed.ended);
+        EXPECT_EQ(replayed.boxScore, played.boxScore);
+        EXPECT_TRUE(replayed.log == played.log) << "the replayed log differs";
+    }
+};
+
+// (a) The basic mode against the computer: the user's side away bats its halves by touch, the
+// computer's prompts answered by the fixed rule; the halves the user's side fields are simulated.
+TEST_F(BasicMatchByTouch, BasicModeUserBatsByTouchAndTheScriptRepeatsTheMatch) {
+    PlayAndReplay(PlayModuleType::Basic_AI, false);
+}
+
+// (c) Single play with the local-match container installed: the user bats and pitches by touch.
+TEST_F(BasicMatchByTouch, SinglePlayUserBatsAndPitchesByTouchAndTheScriptRepeatsTheMatch) {
+    PlayAndReplay(PlayModuleType::SinglePlay, true);
+}
+
+// At the first entry of each state the application goes to the background and comes back two
+// minutes of real time later, the back key is pressed and the menu bar's time-out is taken and
+// resumed: the match still runs to its end and routes, its box score adding up.
+TEST_F(BasicMatchByTouch, PauseBackKeyAndTimeOutInEveryStateLeaveTheMatchToEndSoundly) {
+    std::set<GameStateType> disrupted;
+    int step = -1;  // of the disruption under way
+    const MatchRun run = Play(PlayModuleType::SinglePlay, [&](scene_play::MatchTestPlayer& player) {
+        Match::GameManager* gm = Match::Instance::gameMgr;
+        if (step < 0 && gm && disrupted.insert(gm->GetGameState()).second) step = 0;
+        switch (step) {
+        case -1: player.Act(); return;
+        case 0: engine::AppNotices::GoToBackground(); break;
+        case 1:
+            engine::TimeControl::AdvanceReal(120.0);
+            engine::AppNotices::ComeBack();
+            break;
+        case 2: engine::InputSim::KeyDown(engine::KeyCode::Escape); break;
+        case 3: engine::InputSim::KeyUp(engine::KeyCode::Escape); break;
+        case 4:
+            if (auto action = player.root ? player.root->uiActionPlay() : nullptr) action->OnTime();
+            break;
+        default:
+            if (Match::GameInterface* gi = Match::Instance::gameInterface()) gi->OnPause(false);
+            step = -1;
+            return;
+        }
+        ++step;
+    });
+    EXPECT_TRUE(run.ended);
+    for (GameStateType state : {GameStateType::Ready2Hit, GameStateType::ThrowWait, GameStateType::Throw,
+                                GameStateType::ThrowEnd, GameStateType::TurnEnd, GameStateType::ChangeInning,
+                                GameStateType::BatterAdmission, GameStateType::PlayerCompare})
+        EXPECT_TRUE(disrupted.count(state)) << engine::EnumName(state);
+}
+
+// Touches off the screen (negative, beyond its edges, a million pixels out), as taps and as drags,
+// while the user waits to bat: nothing is pressed, no pitch starts, every rect stays finite.
+TEST_F(BasicMatchByTouch, TouchesOffTheScreenPressNothingAndLeaveEveryRectFinite) {
+    HandOverBasicMatch(match_test::kClubA, match_test::kClubB, false, PlayModuleType::SinglePlay);
+    engine::Ref<GamePlayScene> scene = LoadMatchScene();
+    ASSERT_TRUE(scene && RunUntilLoaded(scene));
+    ASSERT_TRUE(scene_play::InstallLocalMatchContainer(scene->sceneUI()));
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    engine::Ref<engine::Object> top = scene->sceneUI()->modulePlayUI()->gameObject();
+    auto readyShown = [&] {
+        engine::Ref<engine::Object> ready = top->FindChild("BatterUI/BatterControlUI/Ready");
+        return ready && ready->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(engine::Engine::RunUntil(
+        [&] {
+            if (gm->GetGameState() == GameStateType::PlayerCompare) gm->SetGameState(GameStateType::Ready2Hit, false);
+            return gm->GetGameState() == GameStateType::Ready2Hit && readyShown();
+        },
+        60 * 600));
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    const engine::Vector2 points[] = {{-1, -1}, {-50, h / 2}, {w + 50, h / 2}, {w / 2, h + 50}, {w + 1, h + 1},
+                                      {-1e6f, -1e6f}, {1e6f, 1e6f}, {-1e6f, 1e6f}, {1e6f, -1e6f}};
+    for (const engine::Vector2& at : points) {
+        engine::InputSim::Tap(at, 0);
+        engine::InputSim::Drag(at, engine::Vector2(-at.x, at.y * 2), 3, 1);
+        for (int i = 0; i < 10 && engine::InputSim::PendingEvents() > 0; ++i) engine::Engine::Frame();
+        engine::Engine::Frame();
+        EXPECT_EQ(gm->GetGameState(), GameStateType::Ready2Hit) << at.x << "," << at.y;
+        EXPECT_FALSE(gm->gameInfo->isPitchStart) << at.x << "," << at.y;
+        EXPECT_FALSE(gm->gameInfo->isSwing) << at.x << "," << at.y;
+    }
+    for (const engine::Ref<engine::RectTransform>& rect : top->GetComponentsInChildren<engine::RectTransform>(true)) {
+        engine::Rect screen;
+        if (!engine::RectUtil::ScreenRect(rect->gameObject(), screen)) continue;
+        EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y) && std::isfinite(screen.width) &&
+                    std::isfinite(screen.height))
+            << rect->gameObject()->Path();
+    }
+}
+
+} // namespace
