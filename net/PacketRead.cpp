@@ -4,20 +4,12 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Text.h"
+#include "engine/net/BinaryIn.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
-#include <type_traits>
 
 namespace Net {
-
-namespace {
-
-template <typename T>
-using Bits = std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>,
-                                                     std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
-
-} // namespace
 
 PacketRead::PacketRead(const NetworkAction* action) {
     if (!action) return;
@@ -26,45 +18,40 @@ PacketRead::PacketRead(const NetworkAction* action) {
     memStream = engine::net::MemoryStream(action->_buff);
 }
 
-void PacketRead::Take(uint8_t* out, size_t count) {
-    if (count > memStream.Remaining()) {
-        failed_ = true;
-        throw engine::IndexOutOfRangeException("Unable to read beyond the end of the stream (" + std::to_string(count) +
-                                               " bytes at " + std::to_string(memStream.Position()) + " of " +
-                                               std::to_string(memStream.Length()) + ")");
+namespace {
+
+// One read through the stream reader; its end-of-data failure marks the reader failed.
+template <typename Read> auto Guarded(engine::net::MemoryStream& stream, bool& failed, Read read) {
+    try {
+        engine::net::BinaryIn in(stream);
+        return read(in);
+    } catch (const engine::IndexOutOfRangeException&) {
+        failed = true;
+        throw;
     }
-    memStream.Read(std::span<uint8_t>(out, count));
 }
 
-template <typename T> T PacketRead::ReadLittle() {
-    using U = Bits<T>;
-    uint8_t bytes[sizeof(T)];
-    Take(bytes, sizeof(T));
-    U bits = 0;
-    for (size_t i = sizeof(T); i-- > 0;) bits = static_cast<U>((bits << 8) | bytes[i]);
-    return std::bit_cast<T>(bits);
-}
+} // namespace
 
-bool PacketRead::ReadBoolean() { return ReadLittle<uint8_t>() != 0; }
-uint8_t PacketRead::ReadByte() { return ReadLittle<uint8_t>(); }
-int16_t PacketRead::ReadInt16() { return ReadLittle<int16_t>(); }
-uint16_t PacketRead::ReadUInt16() { return ReadLittle<uint16_t>(); }
-int32_t PacketRead::ReadInt32() { return ReadLittle<int32_t>(); }
-uint32_t PacketRead::ReadUInt32() { return ReadLittle<uint32_t>(); }
-int64_t PacketRead::ReadInt64() { return ReadLittle<int64_t>(); }
-float PacketRead::ReadFloat() { return ReadLittle<float>(); }
-double PacketRead::ReadDouble() { return ReadLittle<double>(); }
-
-engine::Guid PacketRead::ReadGuid() {
-    std::array<uint8_t, 16> bytes{};
-    Take(bytes.data(), bytes.size());
-    return engine::Guid(bytes);
-}
+bool PacketRead::ReadBoolean() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadBool(); }); }
+uint8_t PacketRead::ReadByte() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadByte(); }); }
+int16_t PacketRead::ReadInt16() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadInt16(); }); }
+uint16_t PacketRead::ReadUInt16() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadUInt16(); }); }
+int32_t PacketRead::ReadInt32() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadInt32(); }); }
+uint32_t PacketRead::ReadUInt32() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadUInt32(); }); }
+int64_t PacketRead::ReadInt64() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadInt64(); }); }
+float PacketRead::ReadFloat() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadFloat(); }); }
+double PacketRead::ReadDouble() { return Guarded(memStream, failed_, [](engine::net::BinaryIn& in) { return in.ReadDouble(); }); }
 
 std::vector<uint8_t> PacketRead::ReadBytes(size_t count) {
-    std::vector<uint8_t> bytes(count);
-    if (count > 0) Take(bytes.data(), count);
-    return bytes;
+    return Guarded(memStream, failed_, [count](engine::net::BinaryIn& in) { return in.ReadBytes(count); });
+}
+
+engine::Guid PacketRead::ReadGuid() {
+    const std::vector<uint8_t> read = ReadBytes(16);
+    std::array<uint8_t, 16> bytes{};
+    std::copy(read.begin(), read.end(), bytes.begin());
+    return engine::Guid(bytes);
 }
 
 std::string PacketRead::ReadString() {
