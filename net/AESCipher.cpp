@@ -2,8 +2,12 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Text.h"
-#include "engine/net/Aes128Ecb.h"
 #include "engine/net/Crypto.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <climits>
 
 namespace {
 
@@ -23,29 +27,61 @@ int HexDigit(char c) {
 
 } // namespace
 
-AESCipher::AESCipher() : key_(engine::net::Crypto::RandomBytes(kKeySize)), iv_(key_) {}
+struct AESCipher::Contexts {
+    EVP_CIPHER_CTX* encrypt = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX* decrypt = EVP_CIPHER_CTX_new();
+    ~Contexts() {
+        EVP_CIPHER_CTX_free(encrypt);
+        EVP_CIPHER_CTX_free(decrypt);
+    }
+};
+
+AESCipher::AESCipher() : key_(engine::net::Crypto::RandomBytes(kKeySize)), iv_(key_) { SetUp(); }
+
+AESCipher::AESCipher(std::vector<uint8_t> key) : key_(std::move(key)), iv_(key_) { SetUp(); }
 
 AESCipher::AESCipher(std::string_view keyText, std::string_view ivText) {
     if (keyText.empty() || ivText.empty()) throw engine::ArgumentException("text is not null.");
     key_ = AsciiBytes(keyText);
     iv_ = key_;
+    SetUp();
 }
 
-std::vector<uint8_t> AESCipher::Encrypt(std::span<const uint8_t> bytes) const {
-    try {
-        return engine::net::Aes128Ecb::Encrypt(key_, bytes);
-    } catch (const engine::Exception&) {
-        throw engine::ArgumentException(kEncryptFailure);
-    }
+AESCipher::~AESCipher() = default;
+
+void AESCipher::SetUp() {
+    if (key_.size() != kKeySize) return;
+    auto contexts = std::make_unique<Contexts>();
+    if (!contexts->encrypt || !contexts->decrypt) return;
+    if (EVP_EncryptInit_ex(contexts->encrypt, EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) return;
+    if (EVP_DecryptInit_ex(contexts->decrypt, EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) return;
+    contexts_ = std::move(contexts);
 }
 
-std::vector<uint8_t> AESCipher::Decrypt(std::span<const uint8_t> bytes) const {
-    try {
-        return engine::net::Aes128Ecb::Decrypt(key_, bytes);
-    } catch (const engine::Exception&) {
-        throw engine::ArgumentException(kDecryptFailure);
+// ECB with PKCS7 padding through the kept context; a failure throws the Encrypt or Decrypt text.
+std::vector<uint8_t> AESCipher::Run(bool encrypt, std::span<const uint8_t> bytes) const {
+    const char* failure = encrypt ? kEncryptFailure : kDecryptFailure;
+    if (!contexts_ || bytes.size() > static_cast<size_t>(INT_MAX - 2 * kKeySize)) throw engine::ArgumentException(failure);
+    if (!encrypt && (bytes.empty() || bytes.size() % kKeySize != 0)) throw engine::ArgumentException(failure);
+    EVP_CIPHER_CTX* ctx = encrypt ? contexts_->encrypt : contexts_->decrypt;
+    // Restart with the key already set.
+    if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1)
+        throw engine::ArgumentException(failure);
+    std::vector<uint8_t> out(bytes.size() + kKeySize);
+    int written = 0;
+    int last = 0;
+    if (EVP_CipherUpdate(ctx, out.data(), &written, bytes.data(), static_cast<int>(bytes.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx, out.data() + written, &last) != 1) {
+        ERR_clear_error();
+        throw engine::ArgumentException(failure);
     }
+    out.resize(static_cast<size_t>(written + last));
+    return out;
 }
+
+std::vector<uint8_t> AESCipher::Encrypt(std::span<const uint8_t> bytes) const { return Run(true, bytes); }
+
+std::vector<uint8_t> AESCipher::Decrypt(std::span<const uint8_t> bytes) const { return Run(false, bytes); }
 
 std::vector<uint8_t> AESCipher::EncryptXOR(std::span<const uint8_t> bytes, uint8_t key) {
     std::vector<uint8_t> out(bytes.begin(), bytes.end());

@@ -1,7 +1,9 @@
 #pragma once
 // AESCipher: the session cipher of one link. AES-128, ECB, PKCS7, a fresh random key per cipher
-// (the IV is set equal to it; ECB does not use it), and the one-byte XOR of the XOR kind.
+// (the IV is set equal to it; ECB does not use it), and the one-byte XOR of the XOR kind. Each
+// cipher keeps its own two OpenSSL contexts, set up with the key once.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +18,10 @@ public:
     // (ArgumentException "text is not null.").
     AESCipher(std::string_view keyText, std::string_view ivText);
     // A cipher over a known 16-byte key (the peer's side of a link).
-    explicit AESCipher(std::vector<uint8_t> key) : key_(std::move(key)), iv_(key_) {}
+    explicit AESCipher(std::vector<uint8_t> key);
+    ~AESCipher();
+    AESCipher(const AESCipher&) = delete;
+    AESCipher& operator=(const AESCipher&) = delete;
 
     const std::vector<uint8_t>& GetKey() const { return key_; }
     const std::vector<uint8_t>& GetIV() const { return iv_; }
@@ -44,6 +49,11 @@ public:
     static constexpr const char* kDecryptFailure = "text is not a valid string!(Decrypt)";
 
 private:
+    struct Contexts;
     std::vector<uint8_t> key_;
     std::vector<uint8_t> iv_;
+    std::unique_ptr<Contexts> contexts_;  // none for a key that is not 16 bytes
+
+    void SetUp();
+    std::vector<uint8_t> Run(bool encrypt, std::span<const uint8_t> bytes) const;
 };
