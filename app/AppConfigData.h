@@ -20,10 +20,12 @@ struct AppConfigData {
     bool useErrorLogPopup = false;
     // Base address of the content server (a deployment setting; https in production).
     std::string contentServerUrl = "http://127.0.0.1";
+    // The identifier every connect packet names this client by (an identifier, not a secret).
+    std::string connectUUID;
 
     CDN cdn() const { return static_cast<CDN>(patchMode); }
     BundleMode mode() const { return static_cast<BundleMode>(bundleMode); }
 
     JSON_FIELDS(AppConfigData, gameVersion, aosVersion, iosVersion, oneVersion, patchMode, bundleMode, useBundleLoadLog,
-                useErrorLogPopup, contentServerUrl)
+                useErrorLogPopup, contentServerUrl, connectUUID)
 };

@@ -5,6 +5,7 @@
 #include "match/live/GameInfo.h"
 #include "match/live/GameSituation.h"
 #include "match/team/Team.h"
+#include "net/NetworkManager.h"
 
 namespace Match {
 
@@ -18,7 +19,18 @@ int64_t E_(E value) {
 
 } // namespace
 
+// A message with its id goes on the match link's queue; its values as int32, float32 or bool
+// until each message has its own body.
 void MatchProtocol::Send(int32_t id, std::string name, std::vector<Value> values) {
+    if (id > 0) {
+        Net::PacketWriter w = NetworkManager::Inst().PacketEx(static_cast<uint16_t>(id), PACKET_ENCRYPT_TYPE::pET_NONE);
+        for (const Value& value : values) {
+            if (const int64_t* i = std::get_if<int64_t>(&value)) w.Serialize(static_cast<int32_t>(*i));
+            if (const double* d = std::get_if<double>(&value)) w.Serialize(static_cast<float>(*d));
+            if (const bool* b = std::get_if<bool>(&value)) w.Serialize(*b);
+        }
+        w.SendPacketAx();
+    }
     sent.push_back(Message{id, std::move(name), std::move(values), {}});
 }
 

@@ -12,6 +12,7 @@
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/types/MECHANISM_PACKET_TYPE.h"
 #include "net/MatchProtocol.h"
+#include "net/NetworkManager.h"
 
 namespace Match {
 
@@ -70,6 +71,9 @@ bool MatchProtocol::CanSend(int32_t id, bool defence, const char* failLine) cons
 
 void MatchProtocol::SendBody(int32_t id, std::string name, std::vector<uint8_t> body) {
     Vark::Log::Output(kTag, "Send - {0}", id);
+    Net::PacketWriter w = NetworkManager::Inst().PacketEx(static_cast<uint16_t>(id), PACKET_ENCRYPT_TYPE::pET_NONE);
+    w.SerializeBytes(body);
+    w.SendPacketAx();
     Message message{id, std::move(name), {}, std::move(body)};
     sent.push_back(std::move(message));
 }

@@ -2,6 +2,8 @@
 #include "program/Options.h"
 #include "program/Program.h"
 
+#include "engine/net/Crypto.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
         log = &file;
     }
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);
+    // Session keys from the system's generator; tests keep the engine's seeded source.
+    engine::net::Crypto::SetDeterministic(false);
     ProgramStop stop;
     int status = RunProgram(*options, log, error, &stop);
     if (status != 0) {

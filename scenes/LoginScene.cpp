@@ -5,6 +5,7 @@
 #include "app/GameSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "net/NetworkActionDelegate.h"
 #include "net/NetworkManager.h"
 #include "scenes/LoginSceneUI.h"
 #include "scenes/LoginSeq_AnalisysPatch.h"
@@ -22,7 +23,7 @@ void LoginScene::Start() {
     AppScene::Instance()->Push(engine::Ref<IScene>(this));
     AppMaster::Initialize();
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
-    NetworkManager::Initialize({});
+    NetworkManager::Initialize(std::make_shared<NetworkActionDelegate>());
     InitSequence();
     GameSetting::UpdateSetting(SettingType::TouchSens, kTouchSens);
     MainUI::SettingUI();

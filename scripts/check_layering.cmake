@@ -73,6 +73,9 @@ set(allowed
     "app/GameData.cpp|scenes/RankingBattleMatchManager.h"
     # the crash handler and the settings window open the message box
     "app/AppCrash.cpp|ui/MessageBoxUI.h"
+    # the network pump's lost-link box, and the request locks lower the waiting overlay they raised
+    "net/g_NetManager.cpp|ui/MessageBoxUI.h"
+    "net/Packet.cpp|ui/WaitingUI.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"

@@ -241,7 +241,7 @@ void GamePlayScene::OnExitAnswer(bool ok) {
     using Mode = Match::GameMode;
     if (mode == Mode::NetworkMatch || mode == Mode::BasicMatch || mode == Mode::RankingBattleMatch)
         AppScene::Instance()->Load(SceneType::MainMenuScene, false);
-    NetworkManager::Disconnect(SERVER_TYPE::ASERVER);
+    NetworkManager::Inst().Disconnect(SERVER_TYPE::ASERVER);
 }
 
 void GamePlayScene::OnPlayerChange(const Match::GameInterface::Args& args) {

@@ -4,6 +4,8 @@
 #include "mechanism/hub/MPlaySetter.h"
 #include "net/PacketRead.h"
 
+#include "engine/core/Exception.h"
+
 namespace Vark::Mechanism {
 
 namespace {
@@ -36,85 +38,109 @@ void PacketHandler::OnReceive(MECHANISM_PACKET_TYPE type, Net::PacketRead& reade
 
 std::optional<EventRunnerBaseReach> PacketHandler::ReadRunnerBaseReach(Net::PacketRead& reader) {
     EventRunnerBaseReach record;
-    record.attackerRole = reader.ReadByte();
-    record.position = RunnerPosition(record.attackerRole);
-    record.reachBase = static_cast<MBaseType>(reader.ReadByte());
+    try {
+        record.attackerRole = reader.ReadByte();
+        record.position = RunnerPosition(record.attackerRole);
+        record.reachBase = static_cast<MBaseType>(reader.ReadByte());
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Base reach");
 }
 
 std::optional<EventRunnerChangeToBase> PacketHandler::ReadRunnerChangeToBase(Net::PacketRead& reader) {
     EventRunnerChangeToBase record;
-    record.attackerRole = reader.ReadByte();
-    record.position = RunnerPosition(record.attackerRole);
-    record.runState = static_cast<runDirection>(reader.ReadByte());
-    record.attackPos.x = reader.ReadFloat();
-    record.attackPos.y = reader.ReadFloat();
-    record.attackPos.z = reader.ReadFloat();
-    record.targetBase = reader.ReadByte();
-    record.eventTime = reader.ReadFloat();
-    record.endTime = reader.ReadFloat();
+    try {
+        record.attackerRole = reader.ReadByte();
+        record.position = RunnerPosition(record.attackerRole);
+        record.runState = static_cast<runDirection>(reader.ReadByte());
+        record.attackPos.x = reader.ReadFloat();
+        record.attackPos.y = reader.ReadFloat();
+        record.attackPos.z = reader.ReadFloat();
+        record.targetBase = reader.ReadByte();
+        record.eventTime = reader.ReadFloat();
+        record.endTime = reader.ReadFloat();
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Change to base");
 }
 
 std::optional<EventDefenderRunToBase> PacketHandler::ReadDefenderRunToBase(Net::PacketRead& reader) {
     EventDefenderRunToBase record;
-    record.playerRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
-    record.TargetBase = static_cast<MBaseType>(reader.ReadByte());
-    record.fStartTime = reader.ReadFloat();
-    record.fEndTime = reader.ReadFloat();
-    record.fStartPosX = reader.ReadFloat();
-    record.fStartPosZ = reader.ReadFloat();
-    record.fEndPosX = reader.ReadFloat();
-    record.fEndPosZ = reader.ReadFloat();
-    record.MoveType = reader.ReadInt32();
+    try {
+        record.playerRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
+        record.TargetBase = static_cast<MBaseType>(reader.ReadByte());
+        record.fStartTime = reader.ReadFloat();
+        record.fEndTime = reader.ReadFloat();
+        record.fStartPosX = reader.ReadFloat();
+        record.fStartPosZ = reader.ReadFloat();
+        record.fEndPosX = reader.ReadFloat();
+        record.fEndPosZ = reader.ReadFloat();
+        record.MoveType = reader.ReadInt32();
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Run to base");
 }
 
 std::optional<EventDefenderThrow> PacketHandler::ReadDefenderThrow(Net::PacketRead& reader) {
     EventDefenderThrow record;
-    record.throwPlayerRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
-    record.throwTargetRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
-    record.targetBase = static_cast<MBaseType>(reader.ReadByte());
-    record.targetPosition.x = reader.ReadFloat();
-    record.targetPosition.y = reader.ReadFloat();
-    record.targetPosition.z = reader.ReadFloat();
-    record.fThrowStartTime = reader.ReadFloat();
-    record.fBallStartTime = reader.ReadFloat();
-    record.fBallReachTime = reader.ReadFloat();
-    record.WaitTime = reader.ReadFloat();
-    record.fThrowAngle = reader.ReadFloat();
-    record.fThrowSpeed = reader.ReadFloat();
-    record.bThrowWide = reader.ReadBoolean();
-    record.bThrowBound = reader.ReadBoolean();
-    record.bOnBaseCatch = reader.ReadBoolean();
-    record.bTargetRunCatch = reader.ReadBoolean();
-    record.motionParameter = reader.ReadInt32();
-    record.catchMotionParameter = reader.ReadInt32();
-    record.isRounding = reader.ReadBoolean();
+    try {
+        record.throwPlayerRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
+        record.throwTargetRole = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
+        record.targetBase = static_cast<MBaseType>(reader.ReadByte());
+        record.targetPosition.x = reader.ReadFloat();
+        record.targetPosition.y = reader.ReadFloat();
+        record.targetPosition.z = reader.ReadFloat();
+        record.fThrowStartTime = reader.ReadFloat();
+        record.fBallStartTime = reader.ReadFloat();
+        record.fBallReachTime = reader.ReadFloat();
+        record.WaitTime = reader.ReadFloat();
+        record.fThrowAngle = reader.ReadFloat();
+        record.fThrowSpeed = reader.ReadFloat();
+        record.bThrowWide = reader.ReadBoolean();
+        record.bThrowBound = reader.ReadBoolean();
+        record.bOnBaseCatch = reader.ReadBoolean();
+        record.bTargetRunCatch = reader.ReadBoolean();
+        record.motionParameter = reader.ReadInt32();
+        record.catchMotionParameter = reader.ReadInt32();
+        record.isRounding = reader.ReadBoolean();
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Throw");
 }
 
 std::optional<EventDefenderTag> PacketHandler::ReadDefenderTag(Net::PacketRead& reader) {
     EventDefenderTag record;
-    record.tagPlayer = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
-    record.tagBase = static_cast<MBaseType>(reader.ReadByte());
-    record.tagType = static_cast<BASE_TAG_TYPE>(reader.ReadByte());
-    record.tagTargetPlayer = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
-    record.startTime = reader.ReadFloat();
-    record.endTime = reader.ReadFloat();
-    // Written as 32 bits; the low 16 are read.
-    record.motionParameter = reader.ReadInt16();
+    try {
+        record.tagPlayer = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
+        record.tagBase = static_cast<MBaseType>(reader.ReadByte());
+        record.tagType = static_cast<BASE_TAG_TYPE>(reader.ReadByte());
+        record.tagTargetPlayer = static_cast<E_PLAYER_POSITION>(reader.ReadByte());
+        record.startTime = reader.ReadFloat();
+        record.endTime = reader.ReadFloat();
+        // Written as 32 bits; the low 16 are read.
+        record.motionParameter = reader.ReadInt16();
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Tag");
 }
 
 std::optional<EventFormationBehav> PacketHandler::ReadDefenderFormationBehav(Net::PacketRead& reader) {
     EventFormationBehav record;
-    record.defenseRole = reader.ReadByte();
-    record.actionType = reader.ReadByte();
-    record.startTime = reader.ReadFloat();
-    record.endTime = reader.ReadFloat();
-    record.posX = reader.ReadFloat();
-    record.posZ = reader.ReadFloat();
+    try {
+        record.defenseRole = reader.ReadByte();
+        record.actionType = reader.ReadByte();
+        record.startTime = reader.ReadFloat();
+        record.endTime = reader.ReadFloat();
+        record.posX = reader.ReadFloat();
+        record.posZ = reader.ReadFloat();
+    } catch (const engine::IndexOutOfRangeException&) {
+        // short: reported below
+    }
     return Checked(reader, record, "Formation behaviour");
 }
 

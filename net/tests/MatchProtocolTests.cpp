@@ -37,7 +37,7 @@ TEST_F(KeeperHookTest, WithoutHooksReportsSucceedButTheInningChangeFailsAndHolds
     EXPECT_TRUE(GameKeeper::OnSend_INGAME_PLAYER_CHANGE(FieldType::Away, {}).isOK());
     Net::Result inning = GameKeeper::OnSend_INGAME_INNING_CHANGE();
     EXPECT_FALSE(inning.isOK());
-    EXPECT_EQ(inning.clientCode, Net::Result::kFailed);
+    EXPECT_EQ(inning.client(), Net::Result::kFailed);
     EXPECT_FALSE(GameKeeper::IsPauseInningChange());
 }
 
@@ -51,9 +51,9 @@ TEST_F(KeeperHookTest, InningChangeIsHeldOnlyAfterASuccessfulSendUntilTheAnswer)
         int calls = 0;
         GameKeeper::onSendInningChange = [&] {
             ++calls;
-            return Net::Result(c.code, "R_MATCH_INGAME_INNING_CHANGE");
+            return Net::Result("R_MATCH_INGAME_INNING_CHANGE", c.code);
         };
-        EXPECT_EQ(GameKeeper::OnSend_INGAME_INNING_CHANGE().clientCode, c.code);
+        EXPECT_EQ(GameKeeper::OnSend_INGAME_INNING_CHANGE().client(), c.code);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(GameKeeper::IsPauseInningChange(), c.held) << c.code;
         GameKeeper::UnPauseInningChange();
@@ -69,11 +69,11 @@ TEST_F(KeeperHookTest, HooksReceiveTheSideAndTheChangesAndClearUnbindsThem) {
         seenCount = list.size();
         return Net::Result::OK();
     };
-    GameKeeper::onSendTurnEnd = [] { return Net::Result(Net::Result::kLocked, "N_MATCH_INGAME_TURNEND"); };
+    GameKeeper::onSendTurnEnd = [] { return Net::Result::Locked("N_MATCH_INGAME_TURNEND"); };
     GameKeeper::OnSend_INGAME_PLAYER_CHANGE(FieldType::Home, {Match::ChangeData(1, 2, 3), Match::ChangeData(1, 4, 5)});
     EXPECT_EQ(seenSide, FieldType::Home);
     EXPECT_EQ(seenCount, 2u);
-    EXPECT_EQ(GameKeeper::OnSend_INGAME_TURNEND().clientCode, Net::Result::kLocked);
+    EXPECT_EQ(GameKeeper::OnSend_INGAME_TURNEND().client(), Net::Result::kLocked);
 
     Match::GameManager gm;
     gm.gameKeeper->awayData.batters.Add({});

@@ -228,9 +228,7 @@ TEST_F(GamePlaySceneTest, TheExitAsksFirstThenQuitsTheMatchAndClosesTheMatchLink
         engine::Engine::RunFrames(6);
         const std::vector<Net::GProtocol::Sent> quit = {{SERVER_TYPE::GSERVER, 7017, "N_ACCOUNT_INGAME_QUIT", {}}};
         EXPECT_EQ(Net::GProtocol::sent(), c.ok && c.withMatch ? quit : std::vector<Net::GProtocol::Sent>{}) << row;
-        EXPECT_EQ(NetworkManager::disconnected(),
-                  c.ok ? std::vector<SERVER_TYPE>{SERVER_TYPE::ASERVER} : std::vector<SERVER_TYPE>{})
-            << row;
+        EXPECT_EQ(CountLines("#Network Disconnect! ASERVER"), c.ok ? 1 : 0) << row;
         EXPECT_EQ(CountLines("[SCENE] MainMenuScene enter!"), c.toMenu ? 1 : 0) << row;
     }
 }
