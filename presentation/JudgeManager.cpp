@@ -73,6 +73,13 @@ void JudgeManager::UnPause() {
         if (judge) judge->UnPause();
 }
 
+void JudgeManager::Destroy() {
+    for (auto& judge : judges) {
+        if (judge && judge->playerObject) engine::Object::Destroy(judge->playerObject);
+        judge.reset();
+    }
+}
+
 void JudgeManager::SetActiveAll(bool active) {
     for (auto& judge : judges)
         if (judge && judge->playerObject) judge->playerObject->SetActive(active);

@@ -33,7 +33,8 @@ public:
     void Update();
     void Pause();
     void UnPause();
-    void Destroy() {}
+    // Destroys the figures: matches played one after another in one scene leave none behind.
+    void Destroy();
     void SetActiveAll(bool active);
     // The umpire on the base waits for the throw.
     void SetJudgementWait(Match::BaseType base);
