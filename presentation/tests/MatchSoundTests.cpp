@@ -41,7 +41,8 @@ TEST_F(PhysicalMatch, AWatchedMatchSpeaksOneLineAtATimeAndFindsEveryClip) {
 
     const std::vector<std::string> log = engine::Log::Lines();
     for (size_t i = logFrom; i < log.size(); ++i)
-        for (const char* missing : {"[SOUND]", "audio clip", "is not exists!", "[LoadAsset]"})
+        for (const char* missing : {"[SOUND]", "audio clip", "[LoadAsset]", "CommentatorTBL", "CommentatorListTBL",
+                                    "SoundListTBL", "SoundGroupTBL"})
             EXPECT_EQ(log[i].find(missing), std::string::npos) << log[i];
     EndMatch();
 }
