@@ -2,38 +2,12 @@
 
 #include "app/AssetManager.h"
 #include "app/GameSetting.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "tables/SoundGroupTBL.h"
 #include "tables/SoundListTBL.h"
-
-#include <exception>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr const char* kSoundFolder = "Sound";
-constexpr const char* kClipList = "Sound/Clips";
-
-// "Sound/Clips": the headless audio clips.
-struct ClipDescription {
-    std::string path;
-    float length = 0;
-    JSON_FIELDS(ClipDescription, path, length)
-};
-struct ClipList {
-    std::vector<ClipDescription> clips;
-    JSON_FIELDS(ClipList, clips)
-};
-
-// The clip's name is its file name.
-std::string ClipName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 float GroupVolume(bool play, float setting, SoundGroupType group) {
     if (!play) return 0;
@@ -62,32 +36,6 @@ const SoundData* AppSound::GetSound(SoundGroupType group, int playType) {
 
 engine::Ref<engine::AudioClip> AppSound::LoadClip(const SoundData& row) {
     return AssetManager::Inst().ResourceLoad<engine::AudioClip>(kSoundFolder, row.filepath);
-}
-
-int AppSound::RegisterClips() {
-    engine::Ref<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(kClipList);
-    if (!text) {
-        engine::Log::Error("[SOUND] Sound/Clips is missing: no sound clip is registered");
-        return 0;
-    }
-    ClipList list;
-    try {
-        engine::JsonFields::FromJson(text->Text(), list);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("[SOUND] Sound/Clips could not be read: ") + e.what());
-        return 0;
-    }
-    int count = 0;
-    for (const ClipDescription& clip : list.clips) {
-        if (clip.path.empty() || !(clip.length > 0)) {
-            engine::Log::Error("[SOUND] a sound clip needs a path and a positive length: '" + clip.path + "'");
-            continue;
-        }
-        engine::Resources::Register(std::string(kSoundFolder) + "/" + clip.path,
-                                    std::make_unique<engine::AudioClip>(ClipName(clip.path), clip.length));
-        ++count;
-    }
-    return count;
 }
 
 void AppSound::PlayRandomBGM() {

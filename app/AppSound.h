@@ -25,11 +25,8 @@ public:
 
     // The sound table's row, else the fallback list's, else none.
     static const SoundData* GetSound(SoundGroupType group, int playType);
-    // The row's clip from the built-in resources at "Sound/<filepath>", or none.
+    // The row's clip from the built-in resources at "Sound/<filepath>" (a WAVE file), or none.
     static engine::Ref<engine::AudioClip> LoadClip(const SoundData& row);
-    // Start-up: the headless clips listed in "Sound/Clips" (a path below "Sound/" and a length in
-    // seconds each) become audio clips at "Sound/<path>". The number registered.
-    static int RegisterClips();
 
     // Nothing while a menu tune plays; else the next tune of the rotation.
     static void PlayRandomBGM();

@@ -3,7 +3,6 @@
 #include "app/AppConfig.h"
 #include "app/AppCrash.h"
 #include "app/AppMove.h"
-#include "app/AppSound.h"
 #include "app/AppString.h"
 #include "app/AssetManager.h"
 #include "app/Config.h"
@@ -225,7 +224,6 @@ void RegisterGameStartup() {
     Card::Utility::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
-    AppSound::RegisterClips();
     AppConfig::InstallAssetConfiguration();
     AppCrash::InstallFailureHook();
 }

@@ -248,6 +248,8 @@ set(allowed
     "match/records/PlayerRecorder.h|net/GameKeeperPlace.h"
     # the match's UI camera is the main UI root's
     "match/game/GameUtil.cpp|ui/UIManager.h"
+    # the umpires are made from the figures' model cache
+    "presentation/JudgeManager.cpp|figure/ResourceCacheManager.h"
     # the module factory makes the basic-mode play module
     "match/modules/GameModule.cpp|gameplay/BasicMode/BasicPlayModule.h"
     # the match scene hides the menu scenes' top bar

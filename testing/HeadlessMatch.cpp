@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "ball/Attribute.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,8 @@ void MatchTicks::LateUpdate() {
 }
 
 bool HeadlessMatch::PlaceSceneObjects() {
+    // The ear the match scene's camera carries on the device: the match's sounds are heard.
+    if (!engine::AudioListener::AnyEnabled()) engine::Object::Create("AudioListener")->AddComponent<engine::AudioListener>();
     if (engine::Object::Find("BaseBall")) return true;
     RegisterObjectTemplates();
     return static_cast<bool>(BuildGamePlaySceneObjects());

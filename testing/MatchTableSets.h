@@ -9,6 +9,8 @@
 #include "tables/AutoDefenseFormationTBL.h"
 #include "tables/BallDataTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
+#include "tables/CommentatorListTBL.h"
+#include "tables/CommentatorTBL.h"
 #include "tables/CorrectionStatVSTBL.h"
 #include "tables/CorrectionStatValueTBL.h"
 #include "tables/DefaultBatterTBL.h"
@@ -31,6 +33,8 @@
 #include "tables/PlayerStatTBL.h"
 #include "tables/PlayerTBL.h"
 #include "tables/SliceBattedBallTBL.h"
+#include "tables/SoundGroupTBL.h"
+#include "tables/SoundListTBL.h"
 #include "tables/StringTBL.h"
 #include "tables/TeamCreateLineupTBL.h"
 #include "tables/TeamGroupTBL.h"
@@ -70,11 +74,13 @@ inline std::vector<ITable*> RulesTables() {
     return tables;
 }
 
-// The rules' tables with the play modules' speeds, timings, directions and formations.
+// The rules' tables with the play modules' speeds, timings, directions, formations and sounds.
 inline std::vector<ITable*> PlayTables() {
     std::vector<ITable*> tables = RulesTables();
     for (ITable* t : std::vector<ITable*>{&GameSpeedTBL::Inst(), &IngameCommonTBL::Inst(),
-                                          &IngameDirectionInfoTBL::Inst(), &DefenseFormationTBL::Inst()})
+                                          &IngameDirectionInfoTBL::Inst(), &DefenseFormationTBL::Inst(),
+                                          &SoundGroupTBL::Inst(), &SoundListTBL::Inst(), &CommentatorTBL::Inst(),
+                                          &CommentatorListTBL::Inst()})
         tables.push_back(t);
     return tables;
 }

@@ -1,19 +1,13 @@
 """The sound and commentary tables of TBL/: sound group volumes, sound rows, commentary rules
 and clips, and the announcement texts.
 
-Imported by gen_tbl.py, which writes the files listed in FILES. Run on its own
-(python3 tools/tbl_sound.py) it writes resources/Sound/Clips.json: the headless audio clips the
-sound rows name, each a path below "Sound/" and a length in seconds. UI_STRINGS holds the texts
-the announcement rows name, (id, KOR, ENG, SPA, JPN, CHI). Deterministic: no randomness at all.
-Standard library only.
+Imported by gen_tbl.py, which writes the files listed in FILES, and by gen_sounds.py, which
+writes the clip files the rows name (the lengths below are the lengths it gives them). UI_STRINGS
+holds the texts the announcement rows name, (id, KOR, ENG, SPA, JPN, CHI). Deterministic: no
+randomness at all. Standard library only.
 """
 
-import json
-import os
-
 import tbl_ids as ids
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # SoundGroupType.
 BGM, EFFECT, CHEER, COMMENTARY = 1, 2, 3, 4
@@ -26,14 +20,16 @@ def sound_group():
 
 
 # ---------------------------------------------------------------------------------------------
-# Sound rows: (group, play type, clip path below "Sound/", volume percent, loops, length in s).
+# Sound rows: (group, play type, clip path, volume percent, loops, length in s of the generated
+# clip). The paths are below "Sound/", the cheers' below "Sound/cheersong/" (where their player
+# loads them).
 # The play types are the keys of the players: BGMSoundType, UIEffectSound, EffectSoundType and
 # CheerSoundType.
 
 MENU_TUNES = [
-    (1, "BGM/Menu_Harbor_Lights", 100, True, 96.0),
-    (2, "BGM/Menu_Seventh_Stretch", 90, True, 104.5),
-    (3, "BGM/Menu_Night_Game", 95, True, 88.0),
+    (1, "BGM/Menu_Harbor_Lights", 100, True, 4.0),
+    (2, "BGM/Menu_Seventh_Stretch", 90, True, 4.8),
+    (3, "BGM/Menu_Night_Game", 95, True, 4.0),
 ]
 
 UI_SOUNDS = [
@@ -41,12 +37,12 @@ UI_SOUNDS = [
     (102, "UI/UI_MenuSelect", 70, 0.2),
     (103, "UI/UI_Ok", 80, 0.25),
     (104, "UI/UI_Cancel", 80, 0.25),
-    (105, "UI/UI_Enchant_Success", 100, 2.2),
-    (106, "UI/UI_Enchant_Fail", 100, 1.8),
-    (107, "UI/UI_Get_Player", 100, 2.5),
-    (108, "UI/UI_Get_Player2", 100, 3.0),
+    (105, "UI/UI_Enchant_Success", 100, 1.2),
+    (106, "UI/UI_Enchant_Fail", 100, 1.0),
+    (107, "UI/UI_Get_Player", 100, 1.2),
+    (108, "UI/UI_Get_Player2", 100, 1.5),
     (109, "UI/UI_Roulette_Start", 90, 1.2),
-    (110, "UI/UI_Celebrate", 100, 3.5),
+    (110, "UI/UI_Celebrate", 100, 1.5),
     (111, "UI/UI_Get_Random", 90, 1.4),
     (151, "UI/UI_Next", 70, 0.3),
     (152, "UI/UI_Success", 90, 1.0),
@@ -63,25 +59,25 @@ MATCH_EFFECTS = [
     (16, "CallTime", 100, False, 0.9), (17, "CatcherCatch", 90, False, 0.4), (18, "DefenseCatch", 80, False, 0.3),
     (19, "CatchMiss", 80, False, 0.5), (20, "Hit1", 100, False, 0.5), (21, "Hit2", 100, False, 0.5),
     (22, "Hit3", 100, False, 0.6), (23, "Bunt", 80, False, 0.3), (24, "FenceHit", 90, False, 0.6),
-    (25, "HitMiss1", 70, False, 0.4), (26, "Score", 90, False, 1.5), (27, "CrowdCheerHit_Home", 80, False, 4.0),
-    (28, "CrowdCheerHomerun_Home", 90, False, 6.0), (29, "CrowdIdle", 50, True, 12.0),
-    (30, "CrowdIdleFullcount", 60, True, 10.0), (31, "CrowdJeer_Home", 70, False, 3.0),
+    (25, "HitMiss1", 70, False, 0.4), (26, "Score", 90, False, 1.0), (27, "CrowdCheerHit_Home", 80, False, 2.0),
+    (28, "CrowdCheerHomerun_Home", 90, False, 3.0), (29, "CrowdIdle", 50, True, 3.0),
+    (30, "CrowdIdleFullcount", 60, True, 3.0), (31, "CrowdJeer_Home", 70, False, 1.5),
     (32, "DefenseThrow", 80, False, 0.4), (33, "RunnerSliding", 70, False, 0.8), (34, "DefenderSliding", 70, False, 0.8),
     (35, "PitchBall", 80, False, 0.4), (36, "HitByPitch", 90, False, 0.5), (37, "HitBump", 80, False, 0.4),
-    (38, "BallAppear", 60, False, 0.6), (39, "BurningCrowd", 70, True, 9.0), (40, "CrowdCheerHit_Away", 70, False, 4.0),
-    (41, "CrowdCheerHomerun_Away", 80, False, 6.0), (42, "CrowdJeer_Away", 60, False, 3.0),
+    (38, "BallAppear", 60, False, 0.6), (39, "BurningCrowd", 70, True, 3.0), (40, "CrowdCheerHit_Away", 70, False, 2.0),
+    (41, "CrowdCheerHomerun_Away", 80, False, 3.0), (42, "CrowdJeer_Away", 60, False, 1.5),
 ]
 
 MATCH_JINGLES = [
-    (1010, "InGameStart", 100, False, 5.0), (1011, "InGameInning", 90, False, 3.0),
-    (1012, "InGameWin", 100, False, 6.0), (1013, "InGameLose", 100, False, 5.5),
-    (1014, "InGamePlayerChange", 90, False, 3.5),
+    (1010, "InGameStart", 100, False, 2.5), (1011, "InGameInning", 90, False, 1.5),
+    (1012, "InGameWin", 100, False, 2.5), (1013, "InGameLose", 100, False, 2.5),
+    (1014, "InGamePlayerChange", 90, False, 1.5),
 ]
 
 # Cheers (CheerSoundType).
 CHEERS = [
-    (1, "Hit_Home", 90, False, 6.0), (2, "Homerun_Home", 100, False, 9.0), (3, "StrikeOut_Home", 90, False, 5.0),
-    (4, "Hit_Away", 80, False, 6.0), (5, "Homerun_Away", 90, False, 9.0), (6, "StrikeOut_Away", 80, False, 5.0),
+    (1, "Hit_Home", 90, False, 3.0), (2, "Homerun_Home", 100, False, 3.5), (3, "StrikeOut_Home", 90, False, 3.0),
+    (4, "Hit_Away", 80, False, 3.0), (5, "Homerun_Away", 90, False, 3.5), (6, "StrikeOut_Away", 80, False, 3.0),
 ]
 
 
@@ -99,12 +95,6 @@ def sound_list():
     # The sound id is the sound key, group x 10000 + play type.
     return [[str(group * 10000 + play), str(group), str(play), path, str(volume), "1" if loop else "0"]
             for group, play, path, volume, loop, _ in sound_rows()]
-
-
-def clips_json():
-    """One clip a line."""
-    clips = [json.dumps({"path": path, "length": length}) for _, _, path, _, _, length in sound_rows()]
-    return '{\n  "clips": [\n    ' + ",\n    ".join(clips) + "\n  ]\n}\n"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -132,6 +122,16 @@ RULES = [
     ("DoublePlay", "double play", 70, [1101]),
     ("GainPoint", "my team scores", 80, [1201]),
     ("LostPoint", "opponent scores", 80, [1202]),
+    ("HitByPitch", "hit batter", 40, [704]),
+    ("Bunt", "bunt", 50, [1301]),
+    ("FoulBall", "foul fly", 30, [1401]),
+    ("Foul", "foul", 25, [1402]),
+    ("FoulFlyOut", "foul fly caught", 50, [1403]),
+    ("Hold", "pick-off throw", 30, [1501]),
+    ("HoldJudge", "pick-off result", 40, [1502]),
+    ("DefenderThrowResult", "runner out on a grounder", 50, [1601]),
+    ("PitcherChange", "new pitcher", 60, [1701]),
+    ("BatterChange", "pinch hitter", 60, [1702]),
 ]
 
 STADIUM_NAMES = {ids.STADIUM_HARBORVIEW: "Harborview", ids.STADIUM_CEDARHILL: "Cedarhill",
@@ -153,6 +153,7 @@ CLIPS = [
     (202, "InningChange_ExtraInnings_01", "InningChange", "OverTime", 0),
     (301, "Closing_Win_01", "Closing", "GameResult", 0),
     (301, "Closing_Lose_01", "Closing", "GameResult", 1),
+    (301, "Closing_Draw_01", "Closing", "GameResult", 2),
     (401, "BatterAdmission_01", "BatterAdmission", "Random", 0),
     (401, "BatterAdmission_02", "BatterAdmission", "Random", 0),
     (401, "BatterAdmission_Hitless_01", "BatterAdmission", "ThreeBA_OrMore", 0),
@@ -185,6 +186,19 @@ CLIPS = [
     # Added later for the same groups: read into their lists after the earlier rows.
     (101, "Openning_Welcome_03", "Openning", "Random", 0),
     (901, "Homerun_ThreeRun_01", "Homerun", "Homerun", 3),
+    (704, "HitByPitch_01", "HitByPitch", "BallJudge", 2),
+    (1301, "Bunt_01", "Bunt", "BuntDirection", 0),
+    (1301, "Bunt_Middle_01", "Bunt", "BuntDirection", 2),
+    (1401, "FoulBall_01", "FoulBall", "FoulCall", 1),
+    (1402, "Foul_01", "Foul", "FoulCall", 0),
+    (1402, "Foul_Deep_01", "Foul", "FoulDirection", 2),
+    (1403, "FoulFlyOut_01", "FoulFlyOut", "Random", 0),
+    (1501, "Hold_01", "Hold", "HoldBase", 0),
+    (1502, "HoldJudge_Out_01", "HoldJudge", "HoldJudge", 1),
+    (1502, "HoldJudge_Safe_01", "HoldJudge", "HoldJudge", 0),
+    (1601, "DefenderThrowResult_01", "DefenderThrowResult", "DefenderThrowResult", 1),
+    (1701, "PitcherChange_01", "PitcherChange", "Random", 0),
+    (1702, "BatterChange_01", "BatterChange", "Random", 0),
 ]
 
 
@@ -241,13 +255,3 @@ FILES = [
     ("TBL/CommonBroadCast", common_broad_cast),
 ]
 
-
-def main():
-    path = os.path.join(ROOT, "resources", "Sound", "Clips.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
-        out.write(clips_json())
-
-
-if __name__ == "__main__":
-    main()

@@ -1,6 +1,7 @@
 #include "app/AppSound.h"
 #include "app/GameSetting.h"
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "tables/SoundGroupTBL.h"
@@ -268,21 +269,19 @@ TEST_F(AppSoundTest, DestroyTakesTheRootsAndInitializeBuildsThemAgain) {
     EXPECT_TRUE(ui().IsPlaying(UIEffectSound::Ok));
 }
 
-TEST_F(AppSoundTest, TheShippedClipsAreRegisteredAtStartUp) {
-    const int count = AppSound::RegisterClips();
-    EXPECT_GT(count, 17);
-    EXPECT_FALSE(LogContains("[SOUND]"));
-    PutResource("Sound/Clips", "{\"clips\": [{\"path\": \"A/One\", \"length\": 1.5}, {\"path\": \"\", \"length\": 1},"
-                               " {\"path\": \"A/Two\", \"length\": 0}]}");
-    EXPECT_EQ(AppSound::RegisterClips(), 1);
-    engine::Ref<engine::AudioClip> one = engine::Resources::Load<engine::AudioClip>("Sound/A/One");
-    ASSERT_TRUE(one);
-    EXPECT_EQ(one->Name(), "One");
-    EXPECT_FLOAT_EQ(one->Length(), 1.5f);
-    EXPECT_TRUE(LogContains("[SOUND] a sound clip needs a path and a positive length: 'A/Two'"));
-    PutResource("Sound/Clips", "{not json");
-    EXPECT_EQ(AppSound::RegisterClips(), 0);
-    EXPECT_TRUE(LogContains("[SOUND] Sound/Clips could not be read: "));
+TEST_F(AppSoundTest, TheShippedClipsAreWaveFilesOfTheirOwnLength) {
+    engine::Log::Clear();
+    // 0.25 s of 16 kHz mono 16-bit samples.
+    SoundData ok;
+    ok.filepath = "UI/UI_Ok";
+    engine::Ref<engine::AudioClip> clip = AppSound::LoadClip(ok);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "UI_Ok");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.25f);
+    SoundData missing;
+    missing.filepath = "UI/UI_Nothing";
+    EXPECT_FALSE(AppSound::LoadClip(missing));
+    EXPECT_FALSE(LogContains("audio clip"));
 }
 
 } // namespace

@@ -149,15 +149,15 @@ TEST_F(AssetManagerTest, BundleLoadLogLinesOnlyWhenSwitchedOn) {
 }
 
 TEST_F(AssetManagerTest, LoadAllAssetByMode) {
-    PutResource("Sound/cheersong/A", "a");
-    PutResource("Sound/cheersong/B", "b");
-    EXPECT_EQ(Mgr().LoadAllAsset<engine::TextAsset>("Sound/cheersong").size(), 2u);
+    PutResource("Sound/testsongs/A", "a");
+    PutResource("Sound/testsongs/B", "b");
+    EXPECT_EQ(Mgr().LoadAllAsset<engine::TextAsset>("Sound/testsongs").size(), 2u);
     UseMode(BundleMode::patch);
-    EXPECT_TRUE(Mgr().LoadAllAsset<engine::TextAsset>("Sound/cheersong").empty());
-    Mgr().Add("sound_cheersong", Bundle("sound_cheersong", "C", "c"));
-    EXPECT_EQ(Mgr().LoadAllAsset<engine::TextAsset>("Sound/cheersong").size(), 1u);
+    EXPECT_TRUE(Mgr().LoadAllAsset<engine::TextAsset>("Sound/testsongs").empty());
+    Mgr().Add("sound_testsongs", Bundle("sound_testsongs", "C", "c"));
+    EXPECT_EQ(Mgr().LoadAllAsset<engine::TextAsset>("Sound/testsongs").size(), 1u);
     UseMode(BundleMode::total);
-    EXPECT_TRUE(Mgr().LoadAllAsset<engine::TextAsset>("Sound/cheersong").empty());
+    EXPECT_TRUE(Mgr().LoadAllAsset<engine::TextAsset>("Sound/testsongs").empty());
 }
 
 TEST_F(AssetManagerTest, ProgressForwardersReachTheInstalledHandlers) {

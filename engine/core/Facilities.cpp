@@ -3,6 +3,7 @@
 // read its folders.
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/WaveClip.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Application.h"
@@ -49,6 +50,7 @@ void InstallFacilities() {
     });
     Guid::SetByteSource([](uint8_t* bytes, size_t n) { Random::Bytes(bytes, n); });
     InstallAssetReaders();
+    InstallAudioReaders();
     InstallUi();
     InstallRendering();
     InstallPhysics();

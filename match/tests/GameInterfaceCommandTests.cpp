@@ -46,18 +46,21 @@ protected:
 
 TEST_F(InterfaceCommands, PauseStopsTheMatchAndResumingRestoresTheLastTimeScale) {
     AtThePlate();
+    ASSERT_TRUE(gm->gameSound->sndEffect()->soundMgr.IsPlaying(EffectSoundType::CrowdIdle));
     GameGlobal::timeScale = 1.25f;
     ui().OnPause(true);
     EXPECT_TRUE(info().pause);
     EXPECT_TRUE(gm->pause());
-    EXPECT_TRUE(gm->gameSound->isPaused);
+    // The crowd's loop is held through the pause and plays on after it.
+    auto crowd = [this] { return gm->gameSound->sndEffect()->soundMgr.IsPlaying(EffectSoundType::CrowdIdle); };
+    EXPECT_FALSE(crowd());
     const float before = module()->timer.Time();
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_FLOAT_EQ(module()->timer.Time(), before);
     engine::Time::SetTimeScale(0.0f);
     ui().OnPause(false);
     EXPECT_FALSE(info().pause);
-    EXPECT_FALSE(gm->gameSound->isPaused);
+    EXPECT_TRUE(crowd());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.25f);
 }
 

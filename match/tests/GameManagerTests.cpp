@@ -1,9 +1,11 @@
 // The game manager: what Initialize builds and registers, pause gating of the ticks, resets,
 // the inning change's lighting, the shadow distance and the network resynchronisation.
+#include "app/GameScenes.h"
 #include "app/GameSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Quality.h"
 #include "figure/PlayerManager.h"
+#include "figure/ResourceCacheManager.h"
 #include "match/game/GameJumper.h"
 #include "match/game/GameState.h"
 #include "match/game/IUtility.h"
@@ -183,11 +185,15 @@ TEST_F(GameManagerTest, OnResetStopsTheThrowTimerAndResetsTheUmpires) {
     Build(false);
     gm->FromPitcherThrowTimer->SetActive(true);
     gm->FromPitcherThrowTimer->SetTime(0.7f);
-    gm->judgeMgr->JudgeRunnerOut(true, Match::BaseType::Base_1);
+    RegisterObjectTemplates();
+    gm->resourceCacheMgr->Initialize(false);
+    gm->judgeMgr->CreateJudge();
+    ASSERT_NE(gm->judgeMgr->GetJudge(E_PLAYER_POSITION::ePP_JUDGE_1B), nullptr);
+    gm->judgeMgr->JudgeCompeteState(true, Match::BaseType::Base_1);
     gm->OnReset();
     EXPECT_FALSE(gm->FromPitcherThrowTimer->Active());
     EXPECT_EQ(gm->FromPitcherThrowTimer->Time(), 0);
-    EXPECT_FALSE(gm->judgeMgr->GetJudge(E_PLAYER_POSITION::ePP_JUDGE_1B)->hasSignal);
+    EXPECT_FALSE(gm->judgeMgr->GetJudge(E_PLAYER_POSITION::ePP_JUDGE_1B)->isCompete);
 }
 
 TEST_F(GameManagerTest, InningChangeLightingStepAndPitcherChangeFlags) {

@@ -1,14 +1,12 @@
-// The match presentation's rules the match relies on: silent sound at volume 0, camera switches,
-// lighting steps, the umpires' slots and calls, and the mechanics' camera requests.
+// The match presentation's rules the match relies on: camera switches, lighting steps and the
+// mechanics' camera requests.
 #include "app/GameSetting.h"
 #include "engine/core/Prefs.h"
 #include "match/game/GameManager.h"
 #include "match/live/GameInfo.h"
 #include "presentation/GameAction.h"
 #include "presentation/GameCamera.h"
-#include "presentation/GameSound.h"
 #include "presentation/Graphics.h"
-#include "presentation/JudgeManager.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,37 +24,6 @@ protected:
         EngineFixture::TearDown();
     }
 };
-
-TEST_F(MatchPresentationTest, EachSoundPlayerIsSilentAtVolumeZero) {
-    for (float volume : {0.0f, 0.5f}) {
-        GameSetting::fVolume_EFFECT = volume;
-        GameSetting::fVolume_COMMENTARY = volume;
-        GameSetting::fVolume_CHEERSONG = volume;
-        Match::GameSound sound;
-        sound.Initialize();
-        sound.PlaySound(EffectSoundType::CallStrike);
-        sound.PlayCommentary(CommentarySituation::Strike);
-        sound.PlayCheer(CheerSoundType::Hit_Home);
-        bool audible = volume > 0;
-        EXPECT_EQ(sound.playedEffects.size(), audible ? 1u : 0u);
-        EXPECT_EQ(sound.commentaryQueue.size(), audible ? 1u : 0u);
-        EXPECT_EQ(sound.isPlayingCheer(), audible);
-        sound.StopCheer(0.5f);
-        EXPECT_FALSE(sound.isPlayingCheer());
-    }
-}
-
-TEST_F(MatchPresentationTest, SoundIsSilentBeforeInitializeAndVolumesReturnOnUnPause) {
-    Match::GameSound sound;
-    sound.PlaySound(EffectSoundType::CallBall);
-    EXPECT_TRUE(sound.playedEffects.empty());
-    sound.Initialize();
-    sound.Pause();
-    GameSetting::fVolume_EFFECT = 0.0f;
-    sound.UnPause();
-    sound.PlaySound(EffectSoundType::CallBall);
-    EXPECT_TRUE(sound.playedEffects.empty());
-}
 
 TEST_F(MatchPresentationTest, CameraSwitchesUnlessLockedOrAlreadyActiveAndRestartsTheShotTime) {
     Match::GameCamera& camera = Match::GameCamera::Inst();
@@ -96,25 +63,6 @@ TEST_F(MatchPresentationTest, LightingStepIsReappliedOnlyWhenForced) {
     // Extra innings keep the night preset.
     Vark::Models::Graphics::Change(21, -1, false);
     EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), Vark::Models::Graphics::kLightStepMax);
-}
-
-TEST_F(MatchPresentationTest, UmpiresTakeRoles14To17AndGiveNoBaseSignalAfterAStrikeout) {
-    Match::GameManager gm;
-    JudgeManager judges(&gm);
-    judges.Initialize(true);
-    for (int role = 0; role <= 21; ++role) {
-        Match::Judge* judge = judges.GetJudge(static_cast<E_PLAYER_POSITION>(role));
-        EXPECT_EQ(judge != nullptr, role >= 14 && role <= 17) << role;
-        if (judge) {
-            EXPECT_EQ(judge->role, static_cast<E_PLAYER_POSITION>(role));
-        }
-    }
-    judges.JudgeRunnerOut(true, Match::BaseType::Base_2);
-    EXPECT_TRUE(judges.GetJudge(E_PLAYER_POSITION::ePP_JUDGE_2B)->outSignal);
-    judges.Reset(false);
-    gm.gameInfo->SetTurnResult(Match::TurnResult::StrikeOut);
-    judges.JudgeRunnerOut(true, Match::BaseType::Base_1);
-    EXPECT_FALSE(judges.GetJudge(E_PLAYER_POSITION::ePP_JUDGE_1B)->hasSignal);
 }
 
 TEST_F(MatchPresentationTest, MechanicsCameraRequestsMapToTheHomeRunViews) {

@@ -249,7 +249,6 @@ TEST_F(SoundTablesTest, ShippedTablesLoadAndReloadToTheSameRows) {
 
 TEST_F(SoundTablesTest, ShippedDataCoversTheMenuSoundsAndTheCommentary) {
     for (ITable* table : Tables()) ASSERT_TRUE(table->Initialize());
-    ASSERT_GT(AppSound::RegisterClips(), 0);
     for (SoundGroupType group : {SoundGroupType::BGM, SoundGroupType::Effect, SoundGroupType::Cheer,
                                  SoundGroupType::Commentary})
         EXPECT_GT(SoundGroupTBL::GetData(group), 0) << engine::EnumName(group);
@@ -260,9 +259,14 @@ TEST_F(SoundTablesTest, ShippedDataCoversTheMenuSoundsAndTheCommentary) {
         const SoundGroupType group = playType < 100 ? SoundGroupType::BGM : SoundGroupType::Effect;
         EXPECT_NE(SoundListTBL::GetSound(group, playType), nullptr) << playType;
     }
-    // Every sound row names a clip of the built-in resources.
-    for (const auto& [key, row] : SoundListTBL::Inst().lstSound.dicData)
-        EXPECT_TRUE(AppSound::LoadClip(row)) << row.filepath;
+    // Every sound row names a clip of the built-in resources, a cheer's in the cheer songs' folder.
+    for (const auto& [key, row] : SoundListTBL::Inst().lstSound.dicData) {
+        SoundData where = row;
+        if (row.groupType == SoundGroupType::Cheer) where.filepath = "cheersong/" + row.filepath;
+        engine::Ref<engine::AudioClip> clip = AppSound::LoadClip(where);
+        ASSERT_TRUE(clip) << where.filepath;
+        EXPECT_GT(clip->Length(), 0.0f) << where.filepath;
+    }
     // Every clip group a rule names has clips.
     for (const CommentatorData& rule : CommentatorTBL::Inst().lstData)
         for (int group : rule.CommentatorList) {
