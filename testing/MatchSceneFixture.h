@@ -18,7 +18,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "gameplay/scene/ActionPlayUI.h"
 #include "gameplay/scene/BasicPlayModuleUI.h"
+#include "gameplay/scene/BasicPlayUI.h"
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/InningChangeUI.h"
 #include "gameplay/scene/GamePlayScene.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/game/GameManager.h"
@@ -50,7 +54,8 @@ public:
 };
 
 // Answers the computer's prompts of the basic mode by a fixed rule, every frame: automatic play
-// for the user's batting halves, no pitcher change, the comparison touched after a second.
+// for the user's batting halves, no pitcher change (the screens of the local-match container),
+// the comparison touched after a second.
 class PromptAnswers : public engine::Cloneable<PromptAnswers> {
 public:
     void Update() override {
@@ -58,14 +63,24 @@ public:
         auto* panels = gm && gm->gameModuleUI ? dynamic_cast<BasicPlayModuleUI*>(gm->gameModuleUI->curModuleUI.get())
                                                : nullptr;
         if (!panels) return;
-        if (panels->selectPlayUI.isShown) panels->selectPlayUI.OnAutoPlay();
-        if (panels->changePitcherUI.isShown) panels->changePitcherUI.OnNoThanks();
+        AnswerTheScreens(panels->basicPlayUI);
         if (gm->GetGameState() != Match::GameStateType::PlayerCompare) {
             compareSince = -1;
             return;
         }
         if (compareSince < 0) compareSince = engine::Time::GameTime();
         if (engine::Time::GameTime() - compareSince >= 1.0f) panels->playerCompareUI.OnTouch_Screen();
+    }
+    // The play selection and the pitcher-change prompt of the local-match container, when shown.
+    static void AnswerTheScreens(const engine::Ref<Vark::Orv3::GamePlay::BasicPlayUI>& container) {
+        using namespace Vark::Orv3::GamePlay;
+        if (!container) return;
+        auto action = container->GetUI<ActionPlayUI>(static_cast<int>(BasicPlayUI::UI::ActionPlayUI));
+        if (action && action->InningChangeUI)
+            for (const auto& child : action->InningChangeUI->lstUIs)
+                if (auto select = engine::Ref<SelectPlayUI_AI>::Cast(child); select && select->isShow()) select->OnAutoPlay();
+        auto prompt = container->GetUI<ChangePitcherUI_AI>(static_cast<int>(BasicPlayUI::UI::ChangePitcherUI_AI));
+        if (prompt && prompt->isShow()) prompt->OnNoThanks();
     }
     float compareSince = -1;
 };

@@ -23,6 +23,7 @@ void RegisterGamePlayTemplates() {
     RegisterHudTemplates();
     RegisterPitchingTemplates();
     RegisterZoneTemplates();
+    RegisterScreensTemplates();
     RegisterSceneTemplates();
 }
 

@@ -28,6 +28,7 @@ void RegisterBattingTemplates();
 void RegisterHudTemplates();
 void RegisterPitchingTemplates();
 void RegisterZoneTemplates();
+void RegisterScreensTemplates();
 void RegisterSceneTemplates();
 
 } // namespace gameplay_templates

@@ -12,6 +12,8 @@
 #include "gameplay/scene/BasicPlayUI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/scene/GamePlayUI.h"
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/GameMenuUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "testing/PlayModuleFixture.h"
 #include "testing/UIFrameFixture.h"
