@@ -130,7 +130,8 @@ bool TurnResultUI::Set_Text(TurnResult result) {
     case TurnResult::ThreeRunHomerun:
     case TurnResult::Grandslam: UIUtil::SetText(text_JudgResult, 8000030); return true;
     case TurnResult::NicePlay: UIUtil::SetText(text_JudgResult, 8000159); return true;
-    default: return true;
+    // No line of its own: a banner would show the last result's.
+    default: return false;
     }
 }
 

@@ -30,7 +30,8 @@ public:
     void OnTurnResult(const std::vector<std::any>& args);
     // The banner's sprite and the count line's colour and visibility; false above NicePlay.
     bool Set_Image(Match::TurnResult result);
-    // The two lines; false (both lines kept) for a count out of range or a wild-pitch ball.
+    // The two lines; false (both lines kept) for a count out of range, a wild-pitch ball or a
+    // result above NicePlay.
     bool Set_Text(Match::TurnResult result);
     engine::Routine Co_Deactive(float delay);
 
