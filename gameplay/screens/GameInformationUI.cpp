@@ -92,20 +92,7 @@ bool GameInformationUI::InningInfoUI::Set() {
 }
 
 bool GameInformationUI::ShownIn(GameStateType state) {
-    switch (state) {
-    case GameStateType::PlayerCompare:
-    case GameStateType::Ready2Hit:
-    case GameStateType::ThrowRelease:
-    case GameStateType::ThrowWait:
-    case GameStateType::ThrowStart:
-    case GameStateType::Throw:
-    case GameStateType::Hit:
-    case GameStateType::Hold:
-    case GameStateType::Control:
-    case GameStateType::ControlEnd:
-    case GameStateType::TurnEnd: return true;
-    default: return false;
-    }
+    return screens::IsPitchState(state) || state == GameStateType::TurnEnd;
 }
 
 bool GameInformationUI::SetPitchCount() {

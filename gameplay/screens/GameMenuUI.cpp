@@ -33,21 +33,7 @@ void GameMenuUI::Init() {
     });
 }
 
-bool GameMenuUI::ShownIn(GameStateType state) {
-    switch (state) {
-    case GameStateType::PlayerCompare:
-    case GameStateType::Ready2Hit:
-    case GameStateType::ThrowRelease:
-    case GameStateType::ThrowWait:
-    case GameStateType::ThrowStart:
-    case GameStateType::Throw:
-    case GameStateType::Hit:
-    case GameStateType::Hold:
-    case GameStateType::Control:
-    case GameStateType::ControlEnd: return true;
-    default: return false;
-    }
-}
+bool GameMenuUI::ShownIn(GameStateType state) { return screens::IsPitchState(state); }
 
 void GameMenuUI::OnEnter(GameStateType state) {
     if (!ShownIn(state)) {

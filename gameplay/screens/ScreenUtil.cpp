@@ -27,6 +27,23 @@ void Request(Match::GameStateType state) {
     if (Match::GameManager* gm = GameMgr()) gm->SetGameState(state, false);
 }
 
+bool IsPitchState(Match::GameStateType state) {
+    using Match::GameStateType;
+    switch (state) {
+    case GameStateType::PlayerCompare:
+    case GameStateType::Ready2Hit:
+    case GameStateType::ThrowRelease:
+    case GameStateType::ThrowWait:
+    case GameStateType::ThrowStart:
+    case GameStateType::Throw:
+    case GameStateType::Hit:
+    case GameStateType::Hold:
+    case GameStateType::Control:
+    case GameStateType::ControlEnd: return true;
+    default: return false;
+    }
+}
+
 bool IsSimulating() {
     Match::GameInfo* info = LiveInfo();
     return info && info->isSimulator;

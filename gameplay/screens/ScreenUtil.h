@@ -23,6 +23,9 @@ Match::GameInfo* LiveInfo();
 Match::ChangeManager* ChangeMgr();
 // Requests the state, not forced; nothing without a running match.
 void Request(Match::GameStateType state);
+// The states of a pitch from the comparison to the end of the fielding, the pitch's own end and a
+// wild pitch left out: where the menu bar and the information bar show.
+bool IsPitchState(Match::GameStateType state);
 // The simulator flag; false without live state.
 bool IsSimulating();
 void SetSimulating(bool value);
