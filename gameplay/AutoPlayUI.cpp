@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/PanelUtil.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 using Match::GameStateType;
 
@@ -47,4 +47,4 @@ void AutoPlayUI::OnUpdate(GameStateType type) {
 
 void AutoPlayUI::OnExit(GameStateType) {}
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

@@ -1,9 +1,9 @@
 #pragma once
-// Vark::Orv3::GamePlay::AutoPlayUI: the automatic-play panel of the basic mode, active while the
+// Vark::Orv3::GamePlay::BasicMode::AutoPlayUI: the automatic-play panel of the basic mode, active while the
 // simulator resolves the plate appearances.
 #include "match/game/IGameStateUI.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 class AutoPlayUI : public Match::IGameStateUI {
 public:
@@ -22,4 +22,4 @@ public:
     float turnEndTime = 0;
 };
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

@@ -2,7 +2,7 @@
 
 #include "gameplay/PanelUtil.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 void ChangePitcherUI_AI::OnEnter(Match::GameStateType type) {
     if (type == Match::GameStateType::ChangeInningEnd && IsUserDefending()) isShown = true;
@@ -13,4 +13,4 @@ void ChangePitcherUI_AI::OnNoThanks() {
     RequestState(Match::GameStateType::BatterAdmission);
 }
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

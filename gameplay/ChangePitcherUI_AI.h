@@ -1,9 +1,9 @@
 #pragma once
-// Vark::Orv3::GamePlay::ChangePitcherUI_AI: the pitcher-change offer at the end of an inning
+// Vark::Orv3::GamePlay::BasicMode::ChangePitcherUI_AI: the pitcher-change offer at the end of an inning
 // change while the user's side defends.
 #include "match/game/IGameStateUI.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 class ChangePitcherUI_AI : public Match::IGameStateUI {
 public:
@@ -18,4 +18,4 @@ public:
     bool isShown = false;
 };
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

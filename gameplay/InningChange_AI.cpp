@@ -2,7 +2,7 @@
 
 #include "gameplay/PanelUtil.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 void InningChange_AI::OnEnter(Match::GameStateType type) {
     // Before each half the user's side fields, the simulator takes over.
@@ -16,4 +16,4 @@ void InningChange_AI::OnConfirm() {
     RequestState(Match::GameStateType::ChangeInningEnd);
 }
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

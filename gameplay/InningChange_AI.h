@@ -1,9 +1,9 @@
 #pragma once
-// Vark::Orv3::GamePlay::InningChange_AI: the inning change before a half the user's side fields
+// Vark::Orv3::GamePlay::BasicMode::InningChange_AI: the inning change before a half the user's side fields
 // (the top half's end when the user's side is away); the simulator plays it.
 #include "match/game/IGameStateUI.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 class InningChange_AI : public Match::IGameStateUI {
 public:
@@ -17,4 +17,4 @@ public:
     bool isShown = false;
 };
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

@@ -2,7 +2,7 @@
 
 #include "gameplay/PanelUtil.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 void SelectPlayUI_AI::OnEnter(Match::GameStateType type) {
     // Shown before the user's batting half: the half ending is one the user's side fields.
@@ -21,4 +21,4 @@ void SelectPlayUI_AI::OnAutoPlay() {
     RequestState(Match::GameStateType::ChangeInningEnd);
 }
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

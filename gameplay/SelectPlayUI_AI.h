@@ -1,9 +1,9 @@
 #pragma once
-// Vark::Orv3::GamePlay::SelectPlayUI_AI: the manual or automatic choice at the inning change before
+// Vark::Orv3::GamePlay::BasicMode::SelectPlayUI_AI: the manual or automatic choice at the inning change before
 // the user's batting half (the bottom half's end when the user's side is away).
 #include "match/game/IGameStateUI.h"
 
-namespace Vark::Orv3::GamePlay {
+namespace Vark::Orv3::GamePlay::BasicMode {
 
 class SelectPlayUI_AI : public Match::IGameStateUI {
 public:
@@ -18,4 +18,4 @@ public:
     bool isShown = false;
 };
 
-} // namespace Vark::Orv3::GamePlay
+} // namespace Vark::Orv3::GamePlay::BasicMode

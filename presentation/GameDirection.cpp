@@ -28,6 +28,7 @@ float GameDirection::PlayDirection(IngameDirectionType type, bool, E_PLAYER_POSI
     curDirectionType = type;
     directionPlayTime = 0;
     directionTime = 0;
+    if (auto told = Callback_PlayDirection) told(type);
     return directionTime;
 }
 

@@ -4,6 +4,8 @@
 #include "mechanism/types/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionType.h"
 
+#include <functional>
+
 namespace Match {
 
 class GameDirection {
@@ -21,6 +23,8 @@ public:
     float directionTime = 0;
     IngameDirectionType curDirectionType = IngameDirectionType::None;
     IngameDirectionType nextDirectionType = IngameDirectionType::None;
+    // Told the type of every direction that starts.
+    std::function<void(IngameDirectionType)> Callback_PlayDirection;
 };
 
 } // namespace Match

@@ -24,11 +24,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/Slider.h"
+#include "gameplay/scene/ActionPlayUI.h"
 #include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/scene/BasicPlayUI.h"
 #include "gameplay/scene/GamePlayScene.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/scene/SinglePlayModuleUI.h"
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/InningChangeUI.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/live/GameInfo.h"
@@ -222,6 +225,7 @@ public:
             ++answered;
             panels->changePitcherUI.OnNoThanks();
         }
+        AnswerTheScreens(panels->basicPlayUI);
         if (Compared(*gm, panels->playerCompareUI.isShown)) panels->playerCompareUI.OnTouch_Screen();
     }
 
@@ -229,6 +233,28 @@ public:
     int answered = 0;
 
 private:
+    // On a UI root the local-match container's screens ask instead: the play selection and the
+    // pitcher-change prompt, when shown.
+    void AnswerTheScreens(const engine::Ref<Vark::Orv3::GamePlay::BasicPlayUI>& container) {
+        using namespace Vark::Orv3::GamePlay;
+        if (!container) return;
+        auto action = container->GetUI<ActionPlayUI>(static_cast<int>(BasicPlayUI::UI::ActionPlayUI));
+        if (action && action->InningChangeUI)
+            for (const auto& child : action->InningChangeUI->lstUIs)
+                if (auto select = engine::Ref<SelectPlayUI_AI>::Cast(child); select && select->isShow()) {
+                    ++answered;
+                    if (byHand)
+                        select->OnManual();
+                    else
+                        select->OnAutoPlay();
+                }
+        auto prompt = container->GetUI<ChangePitcherUI_AI>(static_cast<int>(BasicPlayUI::UI::ChangePitcherUI_AI));
+        if (prompt && prompt->isShow()) {
+            ++answered;
+            prompt->OnNoThanks();
+        }
+    }
+
     // The comparison has shown for a second of match time.
     bool Compared(const Match::GameManager& gm, bool shown) {
         if (gm.GetGameState() != Match::GameStateType::PlayerCompare || !shown) {

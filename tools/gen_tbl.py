@@ -611,7 +611,8 @@ def correction_stat_vs():
 # ---------------------------------------------------------------------------------------------
 # Interface colours: TID, name, red, green, blue (0..1; alpha is always 1), in palette order.
 # Ids: 1-20 basic texts and frames, 31 and 99 lineup rows, 10001-10020 menu texts and grades,
-# 20000-20010 match HUD (hit-zone edge by power, bases, half-innings).
+# 20000-20010 match HUD (hit-zone edge by power, bases, half-innings); 20011-20014 the turn
+# result's count line (ball, strike, out, other).
 
 def contents_color():
     colors = [
@@ -636,6 +637,8 @@ def contents_color():
         (20004, "PowerUnder90", 1, 0.6, 0.1), (20005, "PowerTop", 1, 0.2, 0.2),
         (20006, "HudText", 1, 1, 1), (20007, "BaseEmpty", 0.35, 0.35, 0.35), (20008, "BaseOccupied", 1, 0.8, 0.1),
         (20009, "TopHalf", 0.4, 0.7, 1), (20010, "BottomHalf", 1, 0.45, 0.35),
+        (20011, "ResultBall", 0.3, 0.8, 0.4), (20012, "ResultStrike", 1, 0.75, 0.1),
+        (20013, "ResultOut", 0.9, 0.3, 0.3), (20014, "ResultOther", 0.3, 0.55, 1),
     ]
     return [[str(tid), name, fmt(r), fmt(g), fmt(b)] for tid, name, r, g, b in colors]
 
@@ -670,6 +673,7 @@ FILES += __import__("tbl_patch").FILES; UI_STRINGS += __import__("tbl_patch").UI
 FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI_STRINGS  # tools/tbl_sound.py
 UI_STRINGS += __import__("tbl_zone_texts").UI_STRINGS  # the match's zone panels (tools/tbl_zone_texts.py)
 UI_STRINGS += __import__("tbl_pages_texts").UI_STRINGS  # the pages, intros and network screens (tools/tbl_pages_texts.py)
+UI_STRINGS += __import__("tbl_screens_texts").UI_STRINGS  # the match screens over the play (tools/tbl_screens_texts.py)
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of

@@ -51,7 +51,6 @@ UI_STRINGS = [
     (920148, "홀드 {0}", "HLD {0}", "HLD {0}", "ホールド {0}", "中继 {0}"),
     (920149, "세이브 {0}", "SV {0}", "SV {0}", "セーブ {0}", "救援 {0}"),
     # A play-by-play line's order ({0} the plate appearance).
-    (8000006, "{0}번째", "#{0}", "n.º {0}", "{0}人目", "第{0}位"),
     # A player intro's year ({0}).
     (8000012, "{0} 시즌", "{0} Season", "Temporada {0}", "{0}シーズン", "{0}赛季"),
     # The inning board: next batters, the half inning ({0} the inning), its notice.

@@ -1,5 +1,11 @@
 #include "gameplay/scene/ActionPlayUI.h"
 
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/GameInformationUI.h"
+#include "gameplay/screens/GameMenuUI.h"
+#include "gameplay/screens/InningChangeUI.h"
+#include "gameplay/screens/MatchMessageUI.h"
+#include "gameplay/screens/TurnResultUI.h"
 #include "match/game/Instance.h"
 #include "ui/UICanvasGroup.h"
 #include "ui/boxes/GameAlarmUI.h"
@@ -30,14 +36,26 @@ void ActionPlayUI::Init() {
     load(UI::GamePauseUI, gamePauseUI);
     load(UI::ChangePlayerUI, changePlayerUI);
     load(UI::GameAlarmUI, alarmUI);
-    // The menu bar is a plain panel until its screen exists; that screen's onTime and
-    // onPlayerChange actions are then bound here to OnTime and OnChangePlayer.
+    if (!gameMenuUI) return;
+    engine::Ref<ActionPlayUI> self(this);
+    gameMenuUI->onTime = [self] {
+        if (self) self->OnTime();
+    };
+    gameMenuUI->onPlayerChange = [self] {
+        if (self) self->OnChangePlayer();
+    };
 }
 
 void ActionPlayUI::Clear() {
-    gameMenuUI = gameInfoUI = gameScoreUI = PlayerIntroUI_Pitcher = PlayerIntroUI_Batter = {};
-    InningChangeUI = PlayerCompareUI = turnResultUI = timerUI = messageUI = changePlayerUI = {};
+    gameMenuUI = {};
+    gameInfoUI = {};
+    gameScoreUI = {};
+    PlayerIntroUI_Pitcher = PlayerIntroUI_Batter = PlayerCompareUI = timerUI = {};
+    InningChangeUI = {};
+    turnResultUI = {};
+    messageUI = {};
     gamePauseUI = {};
+    changePlayerUI = {};
     alarmUI = {};
     if (GameStateUI) GameStateUI->Clear();
     GameStateUI.reset();
@@ -63,15 +81,13 @@ void ActionPlayUI::OnExit(Match::GameStateType state) {
 }
 
 void ActionPlayUI::OnTime() {
-    if (gamePauseUI) gamePauseUI->Show(true, true);
+    if (gamePauseUI) gamePauseUI->SetActive(true);
     if (Match::Instance::isNetworkGame()) return;
     if (Match::GameInterface* gi = gameInterface()) gi->OnPause(true);
 }
 
 void ActionPlayUI::OnChangePlayer() {
-    // The player-change screen's opening: the running match opens a substitution.
-    if (!changePlayerUI) return;
-    if (Match::GameInterface* gi = gameInterface()) gi->OnChangePlayer();
+    if (changePlayerUI) changePlayerUI->OnOpen();
 }
 
 Match::DataManager* ActionPlayUI::dataMgr() { return Match::Instance::dataMgr; }

@@ -11,7 +11,7 @@
 #include <string>
 
 class GameAlarmUI;
-class UICanvasGroup;
+class MatchMessageUI;
 
 namespace Match {
 class DataManager;
@@ -19,6 +19,14 @@ class GameInterface;
 } // namespace Match
 
 namespace Vark::Orv3::GamePlay {
+
+class ChangePlayerUI;
+class GameInformationUI;
+class GameMenuUI;
+class GamePauseUI;
+class GameScoreUI;
+class InningChangeUI;
+class TurnResultUI;
 
 class ActionPlayUI : public engine::Cloneable<ActionPlayUI, UICanvasGroupManager>, public Match::IGameStateUI {
 public:
@@ -56,20 +64,19 @@ public:
 
     void OnCloned(engine::CloneContext& context) override;
 
-    // Plain panels until their screens exist, except the pause screen (shown through its
-    // canvas group) and the kit's alarm panel.
-    engine::Ref<UIBase> gameMenuUI;
-    engine::Ref<UIBase> gameInfoUI;
-    engine::Ref<UIBase> gameScoreUI;
+    // The intros, the comparison and the network timer are plain panels until their screens exist.
+    engine::Ref<GameMenuUI> gameMenuUI;
+    engine::Ref<GameInformationUI> gameInfoUI;
+    engine::Ref<GameScoreUI> gameScoreUI;
     engine::Ref<UIBase> PlayerIntroUI_Pitcher;
     engine::Ref<UIBase> PlayerIntroUI_Batter;
-    engine::Ref<UIBase> InningChangeUI;
+    engine::Ref<Vark::Orv3::GamePlay::InningChangeUI> InningChangeUI;
     engine::Ref<UIBase> PlayerCompareUI;
-    engine::Ref<UIBase> turnResultUI;
+    engine::Ref<TurnResultUI> turnResultUI;
     engine::Ref<UIBase> timerUI;
-    engine::Ref<UIBase> messageUI;
-    engine::Ref<UICanvasGroup> gamePauseUI;
-    engine::Ref<UIBase> changePlayerUI;
+    engine::Ref<::MatchMessageUI> messageUI;
+    engine::Ref<GamePauseUI> gamePauseUI;
+    engine::Ref<ChangePlayerUI> changePlayerUI;
     engine::Ref<::GameAlarmUI> alarmUI;
     std::optional<Match::GameStateUI> GameStateUI;
 };

@@ -20,15 +20,15 @@ BasicPlayModuleUI::~BasicPlayModuleUI() {
     // The root's list never keeps what this module UI holds.
     Match::GameStateUI* list = sceneUI ? sceneUI->gameStateUI() : nullptr;
     if (!list) return;
-    list->Del(&panels);
+    list->Del(&playerCompareUI);
     if (basicPlayUI) list->Del(basicPlayUI.Get());
 }
 
 bool BasicPlayModuleUI::Initialize() {
     if (!sceneUI) return true;
     sceneUI->ActiveDisplayUI();
-    // The computer's prompts follow the state beside the displays until their screens exist.
-    if (Match::GameStateUI* list = sceneUI->gameStateUI()) list->Add(&panels);
+    // The comparison follows the state beside the displays until its screen exists.
+    if (Match::GameStateUI* list = sceneUI->gameStateUI()) list->Add(&playerCompareUI);
     loading = engine::StartRoutine(sceneUI, LoadContainer());
     return true;
 }

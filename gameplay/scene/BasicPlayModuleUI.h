@@ -1,8 +1,9 @@
 #pragma once
 // BasicPlayModuleUI: the module UI of a local match against the computer. On a UI root it shows
 // the stadium display and loads the local-match container over the next frames; the state calls
-// go to the root. The computer's prompts and the automatic play follow the state on the root's
-// list; without a root they get the state calls directly.
+// go to the root, whose local-match container holds the computer's prompts and the automatic
+// play; the comparison follows the state on the root's list. Without a root the plain rules below
+// get the state calls directly.
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "gameplay/AutoPlayUI.h"
@@ -52,10 +53,12 @@ public:
     // None until its template has loaded.
     engine::Ref<Vark::Orv3::GamePlay::BasicPlayUI> basicPlayUI;
 
-    Vark::Orv3::GamePlay::AutoPlayUI autoPlayUI;
-    Vark::Orv3::GamePlay::SelectPlayUI_AI selectPlayUI;
-    Vark::Orv3::GamePlay::InningChange_AI inningChangeUI;
-    Vark::Orv3::GamePlay::ChangePitcherUI_AI changePitcherUI;
+    // Without a UI root the computer's prompts and the automatic play follow these plain rules;
+    // on a root the screens of the local-match container take their place.
+    Vark::Orv3::GamePlay::BasicMode::AutoPlayUI autoPlayUI;
+    Vark::Orv3::GamePlay::BasicMode::SelectPlayUI_AI selectPlayUI;
+    Vark::Orv3::GamePlay::BasicMode::InningChange_AI inningChangeUI;
+    Vark::Orv3::GamePlay::BasicMode::ChangePitcherUI_AI changePitcherUI;
     PlayerCompareTouch playerCompareUI;
     // The five above, in that order.
     Match::GameStateUI panels;

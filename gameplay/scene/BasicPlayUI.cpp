@@ -5,6 +5,9 @@
 #include "gameplay/hud/MatchRunnerUI.h"
 #include "gameplay/pitching/MatchPitcherUI.h"
 #include "gameplay/scene/ActionPlayUI.h"
+#include "gameplay/screens/AutoPlayUI.h"
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/HomerunUI.h"
 #include "gameplay/scene/GamePlayUI.h"
 
 namespace Vark::Orv3::GamePlay {
@@ -12,8 +15,8 @@ namespace Vark::Orv3::GamePlay {
 namespace {
 
 template <class T>
-void Load(BasicPlayUI& container, BasicPlayUI::UI slot, bool active) {
-    container.LoadUI<T>(static_cast<int>(slot), engine::EnumName(slot), active);
+engine::Ref<T> Load(BasicPlayUI& container, BasicPlayUI::UI slot, bool active) {
+    return container.LoadUI<T>(static_cast<int>(slot), engine::EnumName(slot), active);
 }
 
 } // namespace
@@ -27,12 +30,15 @@ void BasicPlayUI::Init() {
     Load<MatchRunnerUI>(*this, UI::RunnerUI, false);
     Load<MatchPitcherUI>(*this, UI::PitcherUI, false);
     Load<MatchDefenderUI>(*this, UI::DefenderUI, false);
-    Load<ActionPlayUI>(*this, UI::ActionPlayUI, false);
-    // Plain panels until the home-run, pitcher-change and auto-play screens exist; the
-    // computer's prompts meanwhile follow the state on the root's list.
-    Load<UIBase>(*this, UI::HomerunUI, false);
-    Load<UIBase>(*this, UI::ChangePitcherUI_AI, false);
-    Load<UIBase>(*this, UI::AutoPlayUI, false);
+    engine::Ref<ActionPlayUI> actionPlay = Load<ActionPlayUI>(*this, UI::ActionPlayUI, false);
+    Load<HomerunUI>(*this, UI::HomerunUI, false);
+    engine::Ref<ChangePitcherUI_AI> prompt = Load<ChangePitcherUI_AI>(*this, UI::ChangePitcherUI_AI, false);
+    Load<AutoPlayUI>(*this, UI::AutoPlayUI, false);
+    // The prompt's change button opens the player change of the screens over the play.
+    if (prompt && actionPlay)
+        prompt->onPlayerChange = [actionPlay] {
+            if (actionPlay) actionPlay->OnChangePlayer();
+        };
 }
 
 void BasicPlayUI::Clear() {

@@ -25,6 +25,7 @@ void RegisterGamePlayTemplates() {
     RegisterZoneTemplates();
     RegisterIntroTemplates();
     RegisterPagesTemplates();
+    RegisterScreensTemplates();
     RegisterSceneTemplates();
     RegisterNetPlayTemplates();
 }

@@ -31,6 +31,7 @@ void RegisterBattingTemplates();
 void RegisterHudTemplates();
 void RegisterPitchingTemplates();
 void RegisterZoneTemplates();
+void RegisterScreensTemplates();
 void RegisterSceneTemplates();
 void RegisterIntroTemplates();
 void RegisterNetPlayTemplates();

@@ -23,6 +23,7 @@ namespace {
 using Match::GameStateType;
 using Match::InningType;
 using namespace Vark::Orv3::GamePlay;
+using namespace Vark::Orv3::GamePlay::BasicMode;
 
 class BasicModePanelTest : public engine::EngineFixture {
 protected:

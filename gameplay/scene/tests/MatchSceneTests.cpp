@@ -85,6 +85,11 @@ TEST_F(MatchSceneTest, AnAutomaticBasicMatchRunsToItsEndAndReturnsToTheModeScene
     // also in halves the computer plays; their controls stay hidden under the automatic options.
     shown.erase("RunnerUI");
     shown.erase("DefenderUI");
+    // The automatic-play panel is the one screen of those halves; the inning change's holder
+    // shows nothing while its children stay hidden.
+    EXPECT_TRUE(shown.count("AutoPlayUI"));
+    shown.erase("AutoPlayUI");
+    shown.erase("GameInningChangeUI");
     EXPECT_TRUE(shown.empty()) << *shown.begin();
     EXPECT_TRUE(played.empty()) << engine::EnumName(*played.begin());
     EXPECT_EQ(Net::GProtocol::sent(),

@@ -12,6 +12,8 @@
 #include "gameplay/scene/BasicPlayUI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "gameplay/scene/GamePlayUI.h"
+#include "gameplay/screens/ChangePlayerUI.h"
+#include "gameplay/screens/GameMenuUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "testing/PlayModuleFixture.h"
 #include "testing/UIFrameFixture.h"
@@ -130,14 +132,15 @@ TEST_F(ScenePanelTest, AForcedChangeToTheSameModuleKeepsItAndAFailedStartStopsTh
 TEST_F(ScenePanelTest, TheLocalMatchContainerLoadsLaterAndFindsEveryPanelByName) {
     auto moduleUI = std::make_unique<BasicPlayModuleUI>(root);
     ASSERT_TRUE(moduleUI->Initialize());
-    // Until the container has loaded, the state reaches the root's list without it.
+    // Until the container has loaded, the state reaches the root's list without it; the
+    // comparison follows beside it (the prompts are the container's screens).
     EXPECT_FALSE(moduleUI->basicPlayUI);
-    EXPECT_EQ(root->gameStateUI()->gsUIs, std::vector<Match::IGameStateUI*>{&moduleUI->panels});
+    EXPECT_EQ(root->gameStateUI()->gsUIs, std::vector<Match::IGameStateUI*>{&moduleUI->playerCompareUI});
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return static_cast<bool>(moduleUI->basicPlayUI); }, 10));
     engine::Ref<BasicPlayUI> container = moduleUI->basicPlayUI;
     EXPECT_EQ(root->modulePlayUI(), container);
     EXPECT_EQ(root->gameStateUI()->gsUIs,
-              (std::vector<Match::IGameStateUI*>{&moduleUI->panels, container.Get()}));
+              (std::vector<Match::IGameStateUI*>{&moduleUI->playerCompareUI, container.Get()}));
     EXPECT_EQ(CountLog("find failed"), 0);
     EXPECT_EQ(CountLog("component load failed"), 0);
 
