@@ -38,9 +38,7 @@ void SmoothFov::Set(float fOrig, float fTarget, float fDelay, float fDuration) {
     if (!_myCamera) return;
     orig = fOrig < 0 ? _myCamera->fieldOfView : fOrig;
     target = fTarget;
-    delay = fDelay;
-    duration = fDuration;
-    playbackTime = 0;
+    Begin(fDelay, fDuration);
 }
 
 void SmoothFov::FixedUpdate() {
@@ -56,9 +54,7 @@ void SmoothNear::Set(float fOrig, float fTarget, float fDelay, float fDuration) 
     if (!_myCamera) return;
     orig = fOrig;
     target = fTarget;
-    delay = fDelay;
-    duration = fDuration;
-    playbackTime = 0;
+    Begin(fDelay, fDuration);
 }
 
 void SmoothNear::FixedUpdate() {
@@ -74,9 +70,7 @@ void SmoothMove::Set(engine::Vector3 vTarget, float fDelay, float fDuration) {
     if (!_myTransform) _myTransform = transform();
     orig = _myTransform ? _myTransform->position() : engine::Vector3();
     target = vTarget;
-    delay = fDelay;
-    duration = fDuration;
-    playbackTime = 0;
+    Begin(fDelay, fDuration);
 }
 
 void SmoothMove::FixedUpdate() {
@@ -92,9 +86,7 @@ void SmoothPositionLook::Set(engine::Vector3 vOrig, engine::Vector3 vTarget, flo
     if (!_myTransform) return;
     orig = vOrig;
     target = vTarget;
-    delay = fDelay;
-    duration = fDuration;
-    playbackTime = 0;
+    Begin(fDelay, fDuration);
 }
 
 void SmoothPositionLook::FixedUpdate() {
@@ -110,9 +102,7 @@ void SmoothRotate::Set(engine::Quaternion qOrig, engine::Quaternion qTarget, flo
     if (!_myTransform) return;
     orig = qOrig;
     target = qTarget;
-    delay = fDelay;
-    duration = fDuration;
-    playbackTime = 0;
+    Begin(fDelay, fDuration);
 }
 
 void SmoothRotate::FixedUpdate() {
@@ -122,9 +112,9 @@ void SmoothRotate::FixedUpdate() {
     EndWhenDone();
 }
 
-void SmoothLookAt::Awake() { _myTransform = transform(); }
+void SmoothFollower::Awake() { _myTransform = transform(); }
 
-void SmoothLookAt::SetTarget(const engine::Ref<engine::Object>& targetObj) {
+void SmoothFollower::SetTarget(const engine::Ref<engine::Object>& targetObj) {
     target = targetObj ? targetObj->transform() : engine::Ref<engine::Transform>();
 }
 
@@ -139,12 +129,6 @@ void SmoothLookAt::LateUpdate() {
     if (forward.SqrMagnitude() <= 0) return;
     const engine::Quaternion look = engine::Quaternion::LookRotation(forward);
     _myTransform->SetRotation(engine::Quaternion::Slerp(_myTransform->rotation(), look, engine::Time::DeltaTime() * damping));
-}
-
-void SmoothZoomIn::Awake() { _myTransform = transform(); }
-
-void SmoothZoomIn::SetTarget(const engine::Ref<engine::Object>& targetObj) {
-    target = targetObj ? targetObj->transform() : engine::Ref<engine::Transform>();
 }
 
 void SmoothZoomIn::LateUpdate() {

@@ -28,6 +28,11 @@ public:
     float playbackTime = 0;
 
 protected:
+    void Begin(float fDelay, float fDuration) {
+        delay = fDelay;
+        duration = fDuration;
+        playbackTime = 0;
+    }
     // Advances the clock; false while waiting or idle, else the eased parameter in e.
     bool Advance(float& e);
     // After applying: the tween ends once its duration has passed.
@@ -91,11 +96,11 @@ public:
     engine::Ref<engine::Transform> _myTransform;
 };
 
-// Keeps its object turned toward the target plus offset, by damping x frame time a frame.
-class SmoothLookAt : public engine::Component {
+// What the followers share: the followed object's placement, an offset and a damping.
+class SmoothFollower : public engine::Component {
 public:
     void Awake() override;
-    void LateUpdate() override;
+    // None clears.
     void SetTarget(const engine::Ref<engine::Object>& targetObj);
     void SetOffset(engine::Vector3 offsetPos) { offset = offsetPos; }
     void SetDamping(float value) { damping = value; }
@@ -108,21 +113,16 @@ public:
     engine::Ref<engine::Transform> _myTransform;
 };
 
-// Zooms its camera by the horizontal distance to the target: 50 degrees beside it, 10 at 50 m.
-class SmoothZoomIn : public engine::Component {
+// Keeps its object turned toward the target plus offset, by damping x frame time a frame.
+class SmoothLookAt : public SmoothFollower {
 public:
-    void Awake() override;
     void LateUpdate() override;
-    void SetTarget(const engine::Ref<engine::Object>& targetObj);
-    void SetOffset(engine::Vector3 offsetPos) { offset = offsetPos; }
-    void SetDamping(float value) { damping = value; }
+};
 
-    int camNo = 0;
-    engine::Ref<engine::Transform> target;
-    engine::Vector3 offset;
-    bool smooth = true;
-    float damping = 3;
-    engine::Ref<engine::Transform> _myTransform;
+// Zooms its camera by the horizontal distance to the target: 50 degrees beside it, 10 at 50 m.
+class SmoothZoomIn : public SmoothFollower {
+public:
+    void LateUpdate() override;
 };
 
 } // namespace Match

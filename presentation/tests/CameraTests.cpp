@@ -83,6 +83,25 @@ protected:
     Ref<engine::Object> object;
 };
 
+// ---- bad rows ----
+
+TEST_F(CameraTest, RowsWithUnknownCodesAreRefusedOrNeverShown) {
+    // An unknown name fails the file's load (the loader logs it and keeps the stored shots).
+    PutTable("CameraData", std::string(kShots) +
+                               "12,Odd,None,NoSuchShot,_00,0,1,0,0,0,0,40,0.3,1000,False,False,-,0,0,0,0,40\n");
+    CameraDataTBL::Inst().Destroy();
+    EXPECT_THROW(CameraDataTBL::Inst().Initialize(), std::exception);
+    // A number outside the camera types loads but no request reaches it.
+    PutTable("CameraData", std::string(kShots) +
+                               "12,Odd,None,300,_00,0,1,0,0,0,0,40,0.3,1000,False,False,-,0,0,0,0,40\n"
+                               "13,Deep,None,GameEnd,9,0,1,0,0,0,0,40,0.3,1000,False,False,-,0,0,0,0,40\n");
+    CameraDataTBL::Inst().Destroy();
+    ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
+    Reinitialize();
+    for (CameraType type : {static_cast<CameraType>(300), CameraType::GameEnd})
+        EXPECT_EQ(camera.cameraSetter->GetCameraData(type), nullptr) << static_cast<int>(type);
+}
+
 // ---- tweens ----
 
 TEST(CameraEase, IsAnSCurveClampedAtBothEnds) {
