@@ -45,6 +45,8 @@ PlayerObject::PlayerObject() = default;
 
 PlayerObject::~PlayerObject() { Remove(); }
 
+engine::Ref<engine::Object> PlayerObject::GetBody() const { return aObj ? aObj->body : engine::Ref<engine::Object>(); }
+
 engine::Ref<engine::Object> PlayerObject::goPlayer() const { return aObj ? aObj->sceneObject : engine::Ref<engine::Object>(); }
 
 void PlayerObject::Setting(Vark::Mechanism::ActorObject* actorModel, int player, int card, int uniform, bool home,

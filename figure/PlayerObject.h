@@ -130,6 +130,8 @@ public:
     engine::Ref<engine::Object> goPlayer() const;
     bool isLeftHand() const { return aObj && aObj->isLeftHand; }
     PlayerParts* playerParts() const { return model.parts.get(); }
+    // The figure's body (its pelvis bone), or none.
+    engine::Ref<engine::Object> GetBody() const;
     PlayerBiped* playerBiped() const { return model.biped.get(); }
     // Local position zero, world rotation identity and scale one, for the object and every
     // descendant.

@@ -1,12 +1,20 @@
 #include "presentation/CameraSetter.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "presentation/GameCamera.h"
 #include "tables/CameraDataTBL.h"
 
 namespace Match {
 
-void CameraSetter::Initialize(engine::Ref<engine::Object>, CameraLevel level) {
+void CameraSetter::Initialize(engine::Ref<engine::Object> cameraObject, CameraLevel level) {
     camLevel = level;
+    camAnim = {};
+    if (cameraObject) {
+        camAnim = cameraObject->GetComponent<engine::ClipAnimation>();
+        if (!camAnim) camAnim = cameraObject->AddComponent<engine::ClipAnimation>();
+    }
     variantDraw_ = engine::RandomGenerator(kVariantSeed);
     LoadCameraData();
 }
@@ -19,6 +27,7 @@ void CameraSetter::LoadCameraData() {
     std::vector<const CameraData*> rows;
     for (int type = 0; type < kTypeCount; ++type) {
         if (!CameraDataTBL::GatherFromTBL(static_cast<CameraType>(type), camLevel, rows)) continue;
+        for (const CameraData* row : rows) LoadClip(*row);
         Entry entry;
         if (rows.size() == 1)
             entry.single = rows.front();
@@ -29,6 +38,13 @@ void CameraSetter::LoadCameraData() {
         else
             shots_[static_cast<size_t>(type)] = std::move(entry);
     }
+}
+
+void CameraSetter::LoadClip(const CameraData& shot) {
+    if (!camAnim || !shot.animationClip || camAnim->HasClip(*shot.animationClip)) return;
+    engine::Ref<engine::AnimationClip> clip =
+        engine::Resources::Load<engine::AnimationClip>(engine::Format("Camera/{0}", *shot.animationClip));
+    if (clip) camAnim->AddClip(clip, *shot.animationClip);
 }
 
 const CameraData* CameraSetter::Draw(const Entry& entry) {
@@ -52,8 +68,8 @@ const CameraData* CameraSetter::GetCameraData(CameraType camType) {
 CameraActionType CameraSetter::ApplyCamera(const engine::Ref<engine::Camera>& camera, CameraType camType,
                                            bool mirror) {
     const CameraData* shot = GetCameraData(camType);
-    if (!shot) return CameraActionType::None;
     curCameraData = shot;
+    if (!shot) return CameraActionType::None;
     if (camera) {
         engine::Vector3 position = shot->position;
         engine::Vector3 rotation = shot->rotation;
@@ -67,10 +83,21 @@ CameraActionType CameraSetter::ApplyCamera(const engine::Ref<engine::Camera>& ca
         camera->nearClipPlane = shot->near;
         camera->farClipPlane = shot->far;
     }
+    isActiveName = shot->activeName;
+    isActiveCatcherArm = shot->activeCatcherArm;
+    if (camAnim) {
+        if (!shot->animationClip)
+            camAnim->Stop();
+        else if (camAnim->HasClip(*shot->animationClip))
+            camAnim->Play(*shot->animationClip);
+    }
+    if (GameCamera::onShadowDistance) GameCamera::onShadowDistance(shot->shadowDistance);
     return shot->action;
 }
 
 void CameraSetter::Destroy() {
+    isActiveName = false;
+    isActiveCatcherArm = false;
     shots_.clear();
     autoCameras_.clear();
     curCameraData = nullptr;

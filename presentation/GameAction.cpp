@@ -1,7 +1,12 @@
 #include "presentation/GameAction.h"
 
 #include "app/Log.h"
+#include "figure/PlayerObject.h"
+#include "figure/PlayerParts.h"
 #include "match/acts/ActState.h"
+#include "match/game/GameManager.h"
+#include "match/team/Player.h"
+#include "match/team/Team.h"
 #include "presentation/GameCamera.h"
 
 namespace Match {
@@ -26,6 +31,16 @@ void GameAction::OnActiveCamera(Vark::Mechanism::MCameraType type) {
         return;
     }
     GameCamera::Inst().ActiveCamera(camera, false);
+}
+
+void GameAction::SetupThrowToInfieldCam(float time) { GameCamera::Inst().SetupThrowToInfieldCam(time); }
+
+void GameAction::ShowBat(bool mainHand) {
+    Team* attack = gameMgr ? gameMgr->attackTeam() : nullptr;
+    std::shared_ptr<Player> batter = attack ? attack->curBatter() : nullptr;
+    PlayerParts* parts = batter && batter->playerObject ? batter->playerObject->playerParts() : nullptr;
+    if (!parts) return;
+    parts->BatActive(mainHand ? batter->isLeftHand : !batter->isLeftHand);
 }
 
 } // namespace Match

@@ -18,9 +18,17 @@ public:
     void OnSetCamTarget(engine::Ref<engine::Object> target) override;
     // The home-run views at first, second and third base and the scoring view.
     void OnActiveCamera(Vark::Mechanism::MCameraType type) override;
+    // Widens a narrow field of view for a throw to the infield.
+    void SetupThrowToInfieldCam(float time) override;
+    // The current batter's bat in the hand opposite to his batting side, or back in his own.
+    void Bat_To_OtherHand() override { ShowBat(false); }
+    void Bat_To_MainHand() override { ShowBat(true); }
 
     // The match that owns this action.
     GameManager* gameMgr = nullptr;
+
+private:
+    void ShowBat(bool mainHand);
 };
 
 } // namespace Match

@@ -191,6 +191,9 @@ set(allowed
     "match/team/Player.cpp|figure/PlayerObject.h"
     "match/team/Player.cpp|figure/PlayerAnimation.h"
     "match/game/GameManager.cpp|figure/ResourceCacheManager.h"
+    # the mechanics' bat-hand requests switch the batter figure's bats
+    "presentation/GameAction.cpp|figure/PlayerObject.h"
+    "presentation/GameAction.cpp|figure/PlayerParts.h"
     # the match drives its cameras, directions, sounds, umpires, stadium and lighting
     "match/acts/ActState.cpp|presentation/GameCamera.h"
     "match/modules/BasePlayModule.cpp|presentation/GameCamera.h"

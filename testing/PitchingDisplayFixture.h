@@ -77,7 +77,7 @@ protected:
     void TearDown() override {
         if (display) engine::Object::DestroyImmediate(display->gameObject());
         if (camera) engine::Object::DestroyImmediate(camera);
-        Match::GameCamera::Inst().Release();
+        Match::GameCamera::Inst().Destroy();
         GameGlobal::timeScale = 0;
         TearDownMatch();
         UIFrameFixture::TearDown();
@@ -109,7 +109,7 @@ protected:
 
     // 6 m behind the plate, looking at the zone's centre height.
     void PlaceCamera() {
-        camera = engine::Object::Create("GameCamera");
+        camera = engine::Object::Create(Match::GameCamera::kCameraObjectName);
         Match::MatchUtility::CalcStrikeZone();
         const engine::Vector3 centre = Match::MatchUtility::strikeZoneCenter();
         camera->transform()->SetPosition(engine::Vector3(0, centre.y, -6));

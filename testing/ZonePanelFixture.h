@@ -33,7 +33,7 @@ protected:
         canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::Overlay);
     }
     void TearDown() override {
-        Match::GameCamera::Inst().Release();
+        Match::GameCamera::Inst().Destroy();
         Match::GameCamera::Inst().SetLock(false);
         for (ITable* table : ExtraTables()) table->Destroy();
         PlayModuleMatch::TearDown();
@@ -58,7 +58,7 @@ protected:
     // The batter's view behind the plate, posed from its shot.
     void BatterView() {
         Match::GameCamera& view = Match::GameCamera::Inst();
-        view.curCameraType = CameraType::None;
+        view.cameraType = CameraType::None;
         view.ActiveCamera(CameraType::Batter_View_01, false);
     }
 

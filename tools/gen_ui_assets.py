@@ -101,6 +101,10 @@ DEFAULT_NATION = "earth"                                                 # GetNa
 LEAGUE_EMBLEMS = ["Ost_256_Primary", "Yvo_256_Primary"]                  # GetLeagueSpriteName
 PHOTO_COMMON = ("Common", "shadow")                                      # Card::Utility::GetPlayerPhoto fallback
 BLEND_SHADER = "Vark Shader/UIFX/Blend_Comp"                             # Unit.UnitTextureBlend
+MATCH_ATLAS = "InGame_v003"                                              # the match displays' atlas
+PITCH_MARKS = ["ID_ICON_STRIKE", "ID_ICON_BALL", "ID_ICON_HIT", "ID_ICON_ERROR"]  # StrikeZoneUI pitch log
+RESULT_PLATES = ["bg_result_strike", "bg_result_etc", "bg_result_ball", "bg_result_blue"]  # turn result banner
+GRADE_PLATES = ["ID_B_" + g for g in ("S", "A", "B", "C", "D", "F")]    # MatchUtility::GetPitchGrade
 
 
 def loading_pictures():
@@ -134,6 +138,9 @@ STADIUM_ICON = Look(320, 180)
 TIER_ICON = Look(96, 96)
 WEATHER_ICON = Look(64, 64)
 BUFF_ICON = Look(64, 64)
+PITCH_MARK = Look(32, 32)
+RESULT_PLATE = Look(420, 96, (32, 24, 32, 24))
+GRADE_PLATE = Look(40, 40)
 PICTURE = Look(1280, 720)
 PHOTO_LOOK = Look(256, 320)
 # The match pages' and network screens' art: the tag of the user's side, the pitch countdown's
@@ -185,6 +192,9 @@ def atlases():
     add("BuffIcon", col(BUFF), BUFF_ICON)
     add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
+    add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
+    add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
+    add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
     return out
 
 
@@ -341,6 +351,9 @@ def looked_up():
     atlas_col("BuffIcon", BUFF, "match buff entries")
     atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
+    atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
+    atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
+    atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")
     for name in loading_pictures():
         n.append(("sprite", texture_path("GameTutorial", name), "", "GameLoadingPageItem.Apply LOADING_IMG_{0:D3}"))
     for (_, name), (_, folder) in zip(column(*PHOTO[:2]), column(*PHOTO_PATH[:2])):

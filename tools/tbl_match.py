@@ -688,12 +688,62 @@ def pattern_hit():
 CAMERA_VERSION = "Ver.20191206"
 
 
+MOUND = (0.0, 1.2, 18.44)
+PLATE = (0.0, 1.0, 0.0)
+BASES = {1: (19.1, 0.5, 19.4), 2: (0.0, 0.5, 38.5), 3: (-19.1, 0.5, 19.4)}
+# Where a camera stands to frame a base: outside the diamond, a little behind it.
+BASE_STANDOFF = {1: (7.0, 2.5, -7.0), 2: (6.0, 2.5, 8.0), 3: (-7.0, 2.5, -7.0)}
+
+
+def aim(position, subject):
+    """Euler angles (pitch down, yaw, roll) of a camera at position looking at subject."""
+    dx, dy, dz = (s - p for s, p in zip(subject, position))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return (round(pitch, 2), round(yaw, 2), 0.0)
+
+
+def aimed(action, position, subject, fov, active_name, arm, offset, damping, shadow):
+    return (action, position, aim(position, subject), fov, active_name, arm, offset, damping, shadow)
+
+
+def framed_base(kind):
+    """The base a base shot frames (1 to 3), 0 for home plate, None for no base shot."""
+    if kind.startswith("HomeRun_base"):
+        return int(kind[-1])
+    if kind.startswith(("Check_base", "Contend_base")):
+        return int(kind[len("Check_base") if kind.startswith("Check") else len("Contend_base")])
+    if kind == "Contend_home":
+        return 0
+    if kind.startswith("Steal_Att_"):
+        return int(kind[-1])
+    return None
+
+
 def camera_shot(kind):
     """(action, position, rotation, fov, active name, catcher arm, offset, damping, shadow) of a
-    camera kind, by what its name says."""
+    camera kind, by what its name says; shots of a subject (mound, plate, a base) look at it."""
     broadcast = ("None", (0.6, 2.4, 38.0), (3.0, 180.0, 0.0), 12.0, False, False, (0, 0, 0), 0.0, 80.0)
     if kind.startswith("DisplayCamera_"):
-        return ("None", (0.0, 20.0, 118.0), (-5.0, 180.0, 0.0), 30.0, False, False, (0, 0, 0), 0.0, 60.0)
+        return aimed("None", (0.0, 20.0, 118.0), (0.0, 0.0, 19.0), 30.0, False, False, (0, 0, 0), 0.0, 60.0)
+    base = framed_base(kind)
+    if base is not None:
+        action = "None" if kind.startswith("HomeRun") else "TraceTarget"
+        subject = BASES[base] if base else PLATE
+        standoff = BASE_STANDOFF[base] if base else (4.0, 2.5, -8.0)
+        position = tuple(round(s + o, 2) for s, o in zip(subject, standoff))
+        return aimed(action, position, subject, 36.0, False, False, (0, 1, 0) if action != "None" else (0, 0, 0),
+                     0.25 if action != "None" else 0.0, 50.0)
+    if kind.startswith(("Pitcher_ZoomInCam", "Pitcher_Release_Cam")):
+        # Behind the mound; the zoom flies in from farther back on the same side.
+        x = 0.8 if kind.endswith("_L") else -0.8 if kind.endswith("_R") else 0.0
+        return aimed("None", (x, 2.2, 24.5), MOUND, 30.0, False, False, (0, 0, 0), 0.0, 40.0)
+    if kind.startswith(("Pitcher_come", "Special_Pitcher")):
+        side = 1.0 if kind.endswith("_R") or "_R_" in kind else -1.0
+        return aimed("None", (1.8 * side, 1.6, MOUND[2] - 4.0), (0.0, 1.4, MOUND[2]), 32.0, True, False, (0, 0, 0),
+                     0.0, 30.0)
+    if kind.startswith("P_"):
+        return aimed("None", (1.5, 1.7, MOUND[2] - 5.0), MOUND, 34.0, False, False, (0, 0, 0), 0.0, 40.0)
     if kind.startswith(("BigHomeRun", "HomeRun_R", "HomeRun_L")):
         return ("TraceHomerun", (-25.0, 18.0, -15.0), (-15.0, 40.0, 0.0), 50.0, False, False, (0, 4, -10), 0.35, 120.0)
     if kind.startswith("TraceCamera"):

@@ -200,7 +200,7 @@ void BatterControlUI::OnCameraChange() {
 }
 
 void BatterControlUI::SetActive_PitchLog(bool show) {
-    if (batterUI && batterUI->strikeZoneUI) UIUtil::SetActive(batterUI->strikeZoneUI->pitchLog, show);
+    if (batterUI && batterUI->strikeZoneUI) batterUI->strikeZoneUI->ShowPitchLog(show);
     if (batterUI && batterUI->competenceUI) batterUI->competenceUI->SetActive(show);
     if (batterUI && batterUI->joystickUI) batterUI->joystickUI->SetActive(!show && !MatchBatterUI::isAutoTracking());
     Show(button_AutoTracking(), false);

@@ -218,7 +218,7 @@ void PitcherControlUI::SetDefault() {
 
 void PitcherControlUI::SetActive_PitchLog(bool show) {
     if (pitcherUI) {
-        if (pitcherUI->strikeZoneUI && pitcherUI->strikeZoneUI->pitchLog) pitcherUI->strikeZoneUI->pitchLog->SetActive(show);
+        if (pitcherUI->strikeZoneUI) pitcherUI->strikeZoneUI->ShowPitchLog(show);
         if (pitcherUI->competenceUI) pitcherUI->competenceUI->SetActive(show);
         if (pitcherUI->joystick) pitcherUI->joystick->SetActive(!show);
     }

@@ -1,4 +1,5 @@
 #include "gameplay/scene/GamePlayScene.h"
+#include "presentation/GameCamera.h"
 
 #include "app/AppConfig.h"
 #include "app/AppCrash.h"
@@ -256,6 +257,7 @@ void GamePlayScene::OnPlayerChange(const Match::GameInterface::Args& args) {
 
 void GamePlayScene::BuildScene() {
     BuildGamePlaySceneObjects();
+    Match::GameCamera::CreateCameraObject();
     engine::Ref<engine::Object> sceneObject = engine::Object::Create("GamePlayScene");
     engine::Ref<GamePlayScene> scene = sceneObject->AddComponent<GamePlayScene>();
     engine::Ref<engine::Object> canvas = engine::Object::CreateUI("GamePlaySceneUI");

@@ -94,7 +94,13 @@ void StrikeZoneUI::Refresh_Log(bool) {
             }
         }
     }
-    if (pitchLog) pitchLog->SetActive(false);
+    // Ready2Hit refreshes every frame: a held log would otherwise show for one frame only.
+    if (pitchLog) pitchLog->SetActive(pitchLogHeld);
+}
+
+void StrikeZoneUI::ShowPitchLog(bool show) {
+    pitchLogHeld = show;
+    if (pitchLog) pitchLog->SetActive(show);
 }
 
 engine::Vector3 StrikeZoneUI::GetStrike2PitchPoint(engine::Vector3& imgScale) const {

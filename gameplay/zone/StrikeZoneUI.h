@@ -38,6 +38,9 @@ public:
     void OnUpdate(Match::GameStateType state) override;
     void OnExit(Match::GameStateType) override {}
 
+    // Shows the pitch log while the user holds its button; a refresh leaves a held log shown.
+    void ShowPitchLog(bool show);
+
     // The mark sprite of a pitch result.
     static std::string MarkSpriteName(Match::HitResult result);
 
@@ -47,5 +50,6 @@ public:
     engine::Ref<engine::SpriteAtlas> atlas;
     engine::Ref<engine::ClipAnimation> anim_Active;
     bool bEffect = false;
+    bool pitchLogHeld = false;
     std::vector<engine::Ref<engine::Image>> img_ball;
 };

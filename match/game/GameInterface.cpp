@@ -282,25 +282,16 @@ void GameInterface::OnViewCamChange() {
     if (!gameMgr) return;
     if (GameCamera* camera = gameMgr->gameCamera()) {
         if (gameMgr->isViewGame()) {
-            const int views = static_cast<int>(CameraType::AutoPlayCamera_End) -
-                              static_cast<int>(CameraType::AutoPlayCamera_01) + 1;
-            camera->curViewCameraNO = (camera->curViewCameraNO + 1) % views;
-            camera->ActiveViewCamera();
+            camera->NextViewCamera();
             return;
         }
         if (Team* attack = attackTeam(); attack && attack->isMyTeam()) {
             auto hitter = attack->curBatter();
-            const int next = (std::clamp(engine::Prefs::GetInt("BatterCameraNumber", 0), 0, 2) + 1) % 3;
-            engine::Prefs::SetInt("BatterCameraNumber", next);
-            camera->ActiveBatterCamera(hitter && hitter->isLeftHand);
+            camera->NextBatterCamera(hitter && hitter->isLeftHand);
         } else {
             Team* defense = defenseTeam();
             auto thrower = defense ? defense->pitcher() : nullptr;
-            const int first = static_cast<int>(CameraType::Pitcher_View_01);
-            const int count = static_cast<int>(CameraType::Pitcher_View_04) - first + 1;
-            const int current = std::clamp(static_cast<int>(camera->curPitcherCamera) - first, 0, count - 1);
-            camera->curPitcherCamera = static_cast<CameraType>(first + (current + 1) % count);
-            camera->ActivePitcherCamera(thrower && thrower->isLeftHand);
+            camera->NextPitcherCamera(thrower && thrower->isLeftHand);
         }
     }
     OnResizeStrikeZone();

@@ -322,7 +322,7 @@ void GameManager::DestroyParts() {
     if (sendSituation) sendSituation->Destroy();
     if (gameRecorder) gameRecorder->Destroy();
     if (gameSound) {
-        GameCamera::Inst().Release();
+        GameCamera::Inst().Destroy();
         gameSound->Destroy();
     }
 

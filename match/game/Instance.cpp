@@ -171,10 +171,7 @@ engine::Vector3 Instance::Ball::GetImpactPosition(int index) {
 
 int Instance::Camera::curViewCameraNo() { return GameCamera::Inst().curViewCameraNO; }
 
-bool Instance::Camera::isActiveName() {
-    bool ballInFlight = gameMgr && gameMgr->ballMgr && gameMgr->ballMgr->ballType == BallType::HitBall;
-    return GameCamera::Inst().isActiveName && !ballInFlight;
-}
+bool Instance::Camera::isActiveName() { return GameCamera::Inst().IsActiveName(); }
 
 void Instance::MatchFunc::OnStealThrow() {
     if (GameInterface* gi = gameInterface()) gi->OnStealThrow();

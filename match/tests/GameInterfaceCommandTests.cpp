@@ -9,6 +9,7 @@
 #include "match/acts/GameAct.h"
 #include "match/team/PlayerAttribute.h"
 #include "presentation/GameCamera.h"
+#include "tables/CameraDataTBL.h"
 #include "presentation/GameSound.h"
 #include "testing/PlayModuleFixture.h"
 
@@ -251,10 +252,11 @@ TEST_F(InterfaceCommands, SimpleCommandsReachTheirTargets) {
     EXPECT_EQ(raised["OnAdjustOption"], 1);
     EXPECT_GT(gm->gameAct->pitching->pitchTID, 99999);
 
-    const int batterCamera = engine::Prefs::GetInt("BatterCameraNumber", 0);
+    // The next batter camera, saved as the camera type shown.
+    gm->gameCamera()->curBatterCamera = CameraType::Batter_View_02;
     ui().OnViewCamChange();
     EXPECT_EQ(raised["OnResizeStrikeZone"], 1);
-    EXPECT_EQ(engine::Prefs::GetInt("BatterCameraNumber", 0), (batterCamera + 1) % 3);
+    EXPECT_EQ(engine::Prefs::GetInt("BatterCameraNumber", 0), static_cast<int>(CameraType::Batter_View_03));
 
     ui().OnSwitchDefenseFormation(7);
     EXPECT_EQ(gm->gameAct->shift->shiftFormTID, 7);
@@ -264,13 +266,18 @@ TEST_F(InterfaceCommands, SimpleCommandsReachTheirTargets) {
 TEST_F(InterfaceCommands, WatchedCameraButtonCyclesTheWatchingCameras) {
     AtThePlate(PlayModuleType::SingleView);
     Match::GameCamera& camera = *gm->gameCamera();
-    const int views = static_cast<int>(CameraType::AutoPlayCamera_End) - static_cast<int>(CameraType::AutoPlayCamera_01) + 1;
-    camera.curViewCameraNO = views - 1;
+    ASSERT_TRUE(CameraDataTBL::Inst().Initialize());
+    Match::GameCamera::CreateCameraObject();
+    camera.Initialize();
+    ASSERT_GT(camera.cameraSetter->autoCamCount(), 2);
+    // The last watching camera wraps to the first.
+    camera.curViewCamera = CameraType::AutoPlayCamera_End;
     ui().OnViewCamChange();
     EXPECT_EQ(camera.curViewCameraNO, 0);
     EXPECT_EQ(camera.curViewCamera, CameraType::AutoPlayCamera_01);
     ui().OnViewCamChange();
     EXPECT_EQ(camera.curViewCamera, CameraType::AutoPlayCamera_02);
+    CameraDataTBL::Inst().Destroy();
 }
 
 // An intentional walk from any count: the count becomes four balls and the pitch is skipped.

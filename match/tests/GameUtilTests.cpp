@@ -125,7 +125,7 @@ protected:
         Match::GameCamera::Inst().Initialize();
     }
     void TearDown() override {
-        Match::GameCamera::Inst().Release();
+        Match::GameCamera::Inst().Destroy();
         MatchTablesTest::TearDown();
     }
     void SetScreen(int width, int height) {

@@ -19,7 +19,7 @@ protected:
         GameSetting::fVolume_EFFECT = 1.0f;
         GameSetting::fVolume_COMMENTARY = 1.0f;
         GameSetting::fVolume_CHEERSONG = 1.0f;
-        Match::GameCamera::Inst().Release();
+        Match::GameCamera::Inst().Destroy();
         Match::GameCamera::Inst().SetLock(false);
         EngineFixture::TearDown();
     }
@@ -34,22 +34,24 @@ TEST_F(MatchPresentationTest, CameraSwitchesUnlessLockedOrAlreadyActiveAndRestar
     EXPECT_FLOAT_EQ(camera.curCamTime, 2.0f);
     camera.SetLock(true);
     camera.ActiveCamera(CameraType::Pitcher_View_01, false); // locked
-    EXPECT_EQ(camera.curCameraType, CameraType::Batter_View_01);
+    EXPECT_EQ(camera.cameraType, CameraType::Batter_View_01);
     camera.SetLock(false);
     camera.ActiveCamera(CameraType::Pitcher_View_01, true);
-    EXPECT_EQ(camera.curCameraType, CameraType::Pitcher_View_01);
+    EXPECT_EQ(camera.cameraType, CameraType::Pitcher_View_01);
     EXPECT_FLOAT_EQ(camera.curCamTime, 0.0f);
 }
 
 TEST_F(MatchPresentationTest, ViewCameraStaysWithinTheAutoPlayCamerasAndIsSaved) {
+    Match::GameCamera::CreateCameraObject();
     Match::GameCamera& camera = Match::GameCamera::Inst();
     camera.Initialize();
-    for (int wanted : {-3, 4, 40}) {
-        camera.SetViewCameraNo(wanted);
+    for (int wanted : {-3, 4, 116, 400}) {
+        camera.curViewCamera = static_cast<CameraType>(wanted);
         camera.ActiveViewCamera();
         EXPECT_GE(camera.curViewCamera, CameraType::AutoPlayCamera_01);
-        EXPECT_LE(camera.curViewCamera, CameraType::AutoPlayCamera_10);
-        EXPECT_EQ(engine::Prefs::GetInt("ViewCameraNumber", -1), camera.curViewCameraNO);
+        EXPECT_LE(camera.curViewCamera, CameraType::AutoPlayCamera_End);
+        EXPECT_EQ(engine::Prefs::GetInt("ViewCameraNumber", -1), static_cast<int>(camera.curViewCamera));
+        EXPECT_EQ(camera.curViewCameraNO, static_cast<int>(camera.curViewCamera) - 113);
     }
 }
 
@@ -81,13 +83,13 @@ TEST_F(MatchPresentationTest, MechanicsCameraRequestsMapToTheHomeRunViews) {
     };
     for (const Case& c : cases) {
         action.OnActiveCamera(c.request);
-        EXPECT_EQ(camera.curCameraType, c.camera);
+        EXPECT_EQ(camera.cameraType, c.camera);
     }
     EXPECT_EQ(static_cast<int>(CameraType::HomeRun_base1), 45);
     EXPECT_EQ(static_cast<int>(CameraType::HomeRun_Score1), 50);
     action.OnActiveCamera(static_cast<Vark::Mechanism::MCameraType>(7));
     EXPECT_TRUE(LogContains("ActiveCamera type convert failed! : 7"));
-    EXPECT_EQ(camera.curCameraType, CameraType::HomeRun_Score1);
+    EXPECT_EQ(camera.cameraType, CameraType::HomeRun_Score1);
 }
 
 } // namespace

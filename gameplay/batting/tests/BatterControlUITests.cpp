@@ -221,6 +221,9 @@ TEST_F(BatterControls, HoldingThePitchLogHidesTheWaitButtonsUntilRelease) {
     EXPECT_FALSE(Shown(control->img_rightGroupbg->gameObject()));
     EXPECT_TRUE(Shown(display->competenceUI->gameObject())) << "the pitcher's pitch list";
     EXPECT_EQ(state(), GameStateType::Ready2Hit) << "the log starts no pitch";
+    // The zone refreshes every Ready2Hit frame; the held log stays shown through it.
+    engine::Engine::RunFrames(5);
+    EXPECT_TRUE(Shown(display->strikeZoneUI->pitchLog));
     UiProbe::Release();
     for (const char* name : items) EXPECT_TRUE(Visible(name)) << name;
     EXPECT_TRUE(Shown(control->img_rightGroupbg->gameObject()));

@@ -193,7 +193,8 @@ TEST_F(HudPanelTest, TheRunningDisplayShowsForTheBattingUserAndItsButtonsOnlyInC
     };
     engine::Ref<MatchRunnerUI> runner = Panel<MatchRunnerUI>("RunnerUI");
     ASSERT_TRUE(runner && runner->runCtrlUI && runner->minimapUI);
-    EXPECT_EQ(CountLog("find failed"), 0);
+    // Every slot is found (the fixture's match has no camera object: the camera says so).
+    EXPECT_EQ(CountLog("find failed") - CountLog("[CAMERA] object find failed!"), 0);
     ASSERT_TRUE(runner->stateUIs);
     EXPECT_EQ(runner->stateUIs->gsUIs,
               (std::vector<Match::IGameStateUI*>{runner->runCtrlUI.Get(), runner->minimapUI.Get()}));
@@ -233,7 +234,8 @@ TEST_F(HudPanelTest, TheDefenceDisplayShowsForTheFieldingUserAndStillPassesEvery
     const S hidden[] = {S::ThrowRelease, S::ThrowWildPitch, S::BatterAdmission, S::ChangeInning, S::GameEnd};
     engine::Ref<MatchDefenderUI> defender = Panel<MatchDefenderUI>("DefenderUI");
     ASSERT_TRUE(defender && defender->throwCtrlUI && defender->minimapUI && defender->stealUI);
-    EXPECT_EQ(CountLog("find failed"), 0);
+    // Every slot is found (the fixture's match has no camera object: the camera says so).
+    EXPECT_EQ(CountLog("find failed") - CountLog("[CAMERA] object find failed!"), 0);
     // Registered throw buttons, minimap, steal alarm; the two other slots stay empty.
     ASSERT_TRUE(defender->stateUIs);
     EXPECT_EQ(defender->stateUIs->gsUIs,

@@ -96,6 +96,7 @@ TEST_F(ZonePanelTest, PitchMarksShowTheLastTenPitchesInOrder) {
             const engine::Vector2 screen = Match::GameUtil::GameWorldToScreen(engine::Vector3(x, 0.8f, 0));
             EXPECT_NEAR(mark->transform()->position().x, screen.x, 1e-3f) << c.records << " mark " << i;
             EXPECT_NEAR(mark->transform()->position().y, screen.y, 1e-3f);
+            EXPECT_TRUE(zone->img_ball[static_cast<size_t>(i)]->sprite) << "the match atlas has the mark";
         }
     }
 }
@@ -659,7 +660,7 @@ TEST_F(ZonePanelTest, ShotsPutTheirPoseFieldOfViewAndPlanesOnTheCamera) {
     ASSERT_TRUE(CameraDataTBL::GatherFromTBL(CameraType::Batter_View_01, CameraLevel::_02, rows));
     const CameraData& shot = *rows.front();
     for (bool mirror : {false, true}) {
-        view.curCameraType = CameraType::None;
+        view.cameraType = CameraType::None;
         view.ActiveCamera(CameraType::Batter_View_01, mirror);
         const engine::Vector3 p = camera->transform()->localPosition();
         EXPECT_NEAR(p.x, mirror ? -shot.position.x : shot.position.x, 1e-4f) << mirror;
@@ -676,7 +677,7 @@ TEST_F(ZonePanelTest, ShotsPutTheirPoseFieldOfViewAndPlanesOnTheCamera) {
     // A kind without a shot keeps the pose.
     const engine::Vector3 before = camera->transform()->localPosition();
     view.ActiveCamera(CameraType::Max, false);
-    EXPECT_EQ(view.curCameraType, CameraType::Max);
+    EXPECT_EQ(view.cameraType, CameraType::Max);
     EXPECT_EQ(camera->transform()->localPosition(), before);
 }
 

@@ -1,0 +1,114 @@
+// Per-frame costs of the match presentation, each figure printed with its goal. One function per
+// figure; figures of other presentation parts are added after the last.
+//
+// PresentationBench [iterations]
+#include "app/AssetManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "presentation/GameCamera.h"
+#include "tables/TableManager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MicrosecondsPer(Clock::time_point start, int count) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
+}
+
+// A camera following a moving ball with a shot of the table, the four timed tweens running.
+struct CameraScene {
+    Match::GameCamera& camera = Match::GameCamera::Inst();
+    engine::Ref<engine::Object> ball;
+
+    CameraScene() {
+        Match::GameCamera::CreateCameraObject();
+        ball = engine::Object::Create("BaseBall");
+        camera.Initialize();
+        camera.ActiveCamera(CameraType::TraceCamera_01, false, ball);
+        camera.SetSmoothLookAt(ball);
+        camera.Shake();
+    }
+    ~CameraScene() { camera.Destroy(); }
+
+    void Restart() {
+        camera.camMove()->Set(engine::Vector3(3, 4, -8), 0, 2);
+        camera.camPosLook()->Set(engine::Vector3(0, 1, 3), engine::Vector3(20, 5, 60), 0, 2);
+        camera.camSmoothFov()->Set(-1, 30, 0, 2);
+        camera.camSmoothNear()->Set(5, 7, 0, 2);
+    }
+    // One fixed step of the camera and its tweens, then the look-at's frame step.
+    void Step(int i) {
+        ball->transform()->SetPosition(engine::Vector3(0.01f * static_cast<float>(i % 500), 1, 0.1f * static_cast<float>(i % 500)));
+        if (!camera.camMove()->IsRunning()) Restart();
+        camera.FixedUpdate();
+        camera.camMove()->FixedUpdate();
+        camera.camPosLook()->FixedUpdate();
+        camera.camSmoothFov()->FixedUpdate();
+        camera.camSmoothNear()->FixedUpdate();
+        camera.camLookAt()->LateUpdate();
+    }
+};
+
+void CameraStepWithTweens(int iterations) {
+    CameraScene scene;
+    scene.Restart();
+    for (int i = 0; i < 1000; ++i) scene.Step(i);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < iterations; ++i) scene.Step(i);
+    std::printf("camera step with tweens: %.3f us (goal < 2)\n", MicrosecondsPer(start, iterations));
+}
+
+void CameraAllocationsPerSteadyFrame(int iterations) {
+    CameraScene scene;
+    scene.Restart();
+    for (int i = 0; i < 1000; ++i) scene.Step(i);
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < iterations; ++i) scene.Step(i);
+    g_counting = false;
+    std::printf("camera allocations per steady frame: %.3f (goal 0)\n",
+                static_cast<double>(g_allocations.load()) / iterations);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int iterations = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 200000;
+    engine::Scenes::ClearBuildList();
+    engine::Scenes::Register("Bench", [] {});
+    engine::Engine::Start(engine::EngineConfig{});
+    if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !AppTables::Initialize()) {
+        std::fprintf(stderr, "cannot load the shipped tables\n");
+        return 1;
+    }
+    CameraStepWithTweens(iterations);
+    CameraAllocationsPerSteadyFrame(iterations);
+    AppTables::Destroy();
+    engine::Engine::Shutdown();
+    return 0;
+}
