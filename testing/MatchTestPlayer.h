@@ -165,9 +165,21 @@ public:
         container = made ? made->GetComponent<Vark::Orv3::GamePlay::BasicPlayUI>() : nullptr;
         if (!container) return false;
         container->Init();
+        DropTheComputersInningPrompts();
         sceneUI->Set_ModulePlayUI(container);
         if (Match::GameStateUI* list = sceneUI->gameStateUI()) list->Add(container.Get());
         return true;
+    }
+    // The basic mode's inning prompts leave the user's fielding halves to the computer; in single
+    // play he plays every half, and the module ends the inning change on its own time.
+    void DropTheComputersInningPrompts() {
+        using namespace Vark::Orv3::GamePlay;
+        auto action = container->GetUI<ActionPlayUI>(static_cast<int>(BasicPlayUI::UI::ActionPlayUI));
+        if (!action || !action->InningChangeUI) return;
+        auto& prompts = action->InningChangeUI->lstUIs;
+        std::erase_if(prompts, [](const auto& child) {
+            return engine::Ref<InningChange_AI>::Cast(child) || engine::Ref<SelectPlayUI_AI>::Cast(child);
+        });
     }
     void Destroy() override {
         if (container) {
