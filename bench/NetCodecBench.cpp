@@ -7,6 +7,7 @@
 #include "match/modules/GameModule.h"
 #include "match/team/Team.h"
 #include "match/team/TeamInfo.h"
+#include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,8 @@ public:
 class SwingMatch {
 public:
     SwingMatch() {
+        // The live swing values are kept in the mechanics' shared state.
+        Vark::Mechanism::Instance::Initialize();
         gm.gameState = std::make_unique<Match::GameState>(&gm);
         gm.gameModule = std::make_unique<Match::GameModule>(&gm);
         gm.gameModule->curModule = std::make_unique<NetModule>();
@@ -41,8 +44,12 @@ public:
         hit.hitForce = 0.8f;
         gm.gameInfo->SetHitInfo(hit);
         gm.gameInfo->SetSwingMotion(batter_swing::hit_normal, strikezoneArea::mid_center);
-        gm.gameInfo->SetHitResult(HitResult::GroundBall);
+        gm.gameInfo->SetHitResult(Match::HitResult::GroundBall);
     }
+    ~SwingMatch() { Vark::Mechanism::Instance::Destroy(); }
+    SwingMatch(const SwingMatch&) = delete;
+    SwingMatch& operator=(const SwingMatch&) = delete;
+
     Match::GameManager gm;
     Match::MatchProtocol protocol{&gm};
 };

@@ -36,17 +36,21 @@ bool GProtocol::OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper
             Vark::Log::Error("[INGAME]", "!!!--ERROR--!!!");
             return false;
         }
-        pw.Serialize(static_cast<int32_t>(info->cardTID));
-        pw.Serialize(static_cast<uint8_t>(info->inning));
-        pw.Serialize(static_cast<uint8_t>(info->inningType));
-        pw.Serialize(static_cast<uint8_t>(info->situation));
-        pw.Serialize(static_cast<uint8_t>(0));
-        pw.Serialize(static_cast<uint8_t>(info->position));
-        pw.Serialize(static_cast<uint8_t>(info->index));
-        pw.Serialize(static_cast<uint8_t>(info->overall));
-        pw.Serialize(static_cast<uint8_t>(info->extraValue));
+        OnPack_MATCH_SITUATION_ENTRY(pw, *info, 0);
     }
     return true;
+}
+
+void GProtocol::OnPack_MATCH_SITUATION_ENTRY(PacketWriter& pw, const Match::GameSituationInfo& info, uint8_t fifth) {
+    pw.Serialize(static_cast<int32_t>(info.cardTID));
+    pw.Serialize(static_cast<uint8_t>(info.inning));
+    pw.Serialize(static_cast<uint8_t>(info.inningType));
+    pw.Serialize(static_cast<uint8_t>(info.situation));
+    pw.Serialize(fifth);
+    pw.Serialize(static_cast<uint8_t>(info.position));
+    pw.Serialize(static_cast<uint8_t>(info.index));
+    pw.Serialize(static_cast<uint8_t>(info.overall));
+    pw.Serialize(static_cast<uint8_t>(info.extraValue));
 }
 
 void GProtocol::OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& pw,

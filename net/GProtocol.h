@@ -12,8 +12,9 @@
 
 class UserPlayPattern;
 namespace Match {
+class GameSituationInfo;
 class Team;
-}
+} // namespace Match
 
 namespace Net {
 
@@ -40,6 +41,9 @@ public:
     // Count byte, then the keeper's situations not yet reported; false (logged) when one the count
     // promises is missing, the body then being incomplete.
     static bool OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper& keeper);
+    // One situation entry; the fifth byte is 0 in the progress reports and 1 in the network
+    // match's situation notice.
+    static void OnPack_MATCH_SITUATION_ENTRY(PacketWriter& pw, const Match::GameSituationInfo& info, uint8_t fifth);
     // Count byte, then per record the card, the type and the value as a byte.
     template <class Type>
     static void OnPack_MATCH_PLAYER_RECORD(PacketWriter& pw, const Match::GameKeeper::EntryList<Type>& records) {

@@ -149,6 +149,9 @@ protected:
 private:
     // ControlEnd goes back to Control; false (logged) when the state refuses the message.
     bool AcceptPlaySync(int32_t id, const char* failLine);
+    // The judge's verdict on a runner: runner index, fielder of a throwing error, out.
+    void SendVerdict(int32_t id, const char* name, E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                     bool bOut);
     // The verdict of E_MATCH_DEFENDER_BASE_REACH and E_MATCH_DEFENDER_BASE_TAG.
     void ApplyVerdict(Net::PacketRead& reader, const char* name);
     // The half inning the server reports, when it differs from the local one.

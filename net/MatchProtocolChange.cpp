@@ -1,5 +1,4 @@
 // Time-outs and substitutions of a network match, and the server's lineup correction.
-#include "app/Config.h"
 #include "app/Log.h"
 #include "figure/PlayerManager.h"
 #include "match/HubEvent.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr const char* kTag = "[PROTOCOL]";
 
-bool ValidInning(int inning) { return inning >= 1 && inning <= Config::gameMaxInning; }
-
 bool Computed(const Team& team) { return team.isControl() || team.isAI(); }
 
 // A received time-out count never raises the local one and lowers it by at least one when they
@@ -32,22 +29,6 @@ bool Computed(const Team& team) { return team.isControl() || team.isAI(); }
 int32_t NextPauseCount(int32_t local, int32_t received) {
     const int32_t next = received != local ? std::min(local - 1, received) : received;
     return std::max(next, 0);
-}
-
-// The substitutions of a body: inning, out card, in card.
-std::vector<ChangeData> ReadChanges(Net::PacketRead& reader) {
-    std::vector<ChangeData> list(reader.ReadByte());
-    for (ChangeData& data : list) {
-        const uint8_t inning = reader.ReadByte();
-        const int32_t out = reader.ReadInt32();
-        const int32_t in = reader.ReadInt32();
-        data = ChangeData(inning, in, out);
-    }
-    return list;
-}
-
-bool ChangesValid(const std::vector<ChangeData>& list) {
-    return std::all_of(list.begin(), list.end(), [](const ChangeData& data) { return ValidInning(data.inning); });
 }
 
 bool HasChanges(const GameManager& gm) {
@@ -85,9 +66,9 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader) {
     const uint8_t phase = reader.ReadByte();
     const bool sideAway = reader.ReadBoolean();
     std::vector<ChangeData> changes;
-    if (phase == 0) changes = ReadChanges(reader);
+    if (phase == 0) changes = BodyCheck::ReadChanges(reader);
     if (Short(reader, kName)) return;
-    if (!ChangesValid(changes)) return Refuse(kName, "inning out of range");
+    if (!BodyCheck::ChangesValid(changes)) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->awayTeam || !gameMgr->homeTeam || !gameMgr->gameAct ||
         !gameMgr->gameAct->change)
         return;
@@ -143,14 +124,14 @@ void MatchProtocol::Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader) {
         adjust.batterPosition = reader.ReadByte();
         adjust.batterIndex = reader.ReadByte();
     }
-    const std::vector<ChangeData> changes = ReadChanges(reader);
+    const std::vector<ChangeData> changes = BodyCheck::ReadChanges(reader);
     if (Short(reader, kName)) return;
     for (const Adjust& adjust : adjusts)
         if (!BodyCheck::Defined<PlayerPosition>(adjust.pitcherPosition) ||
             !BodyCheck::Defined<PlayerPosition>(adjust.batterPosition) || adjust.pitcherIndex > 14 ||
             adjust.batterIndex > 14)
             return Refuse(kName, "position out of range");
-    if (!ChangesValid(changes)) return Refuse(kName, "inning out of range");
+    if (!BodyCheck::ChangesValid(changes)) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->awayTeam || !gameMgr->homeTeam) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
     Team& side = sideValue == 0 ? *gameMgr->awayTeam : *gameMgr->homeTeam;

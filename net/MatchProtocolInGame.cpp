@@ -1,6 +1,5 @@
 // The progress of a match against the computer kept on the match server: the ciphered turn
 // report, the inning-change and player-change requests and their answers.
-#include "app/Config.h"
 #include "app/GameData.h"
 #include "app/Log.h"
 #include "match/acts/GameAct.h"
@@ -11,6 +10,7 @@
 #include "match/team/Team.h"
 #include "net/GProtocol.h"
 #include "net/GameKeeper.h"
+#include "net/MatchBodyCheck.h"
 #include "net/MatchProtocol.h"
 
 namespace Match {
@@ -126,7 +126,7 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& 
     const uint8_t type = reader.ReadByte();
     const uint8_t inning = reader.ReadByte();
     if (Short(reader, kName)) return Net::Result::Failed(kName);
-    if (type > 1 || inning < 1 || inning > Config::gameMaxInning) {
+    if (type > 1 || !BodyCheck::Inning(inning)) {
         Refuse(kName, "inning out of range");
         return Net::Result::Failed(kName);
     }
@@ -153,19 +153,12 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& 
         return result;
     }
     const bool home = reader.ReadByte() != 0;
-    std::vector<ChangeData> changes(reader.ReadByte());
-    for (ChangeData& data : changes) {
-        const uint8_t inning = reader.ReadByte();
-        const int32_t out = reader.ReadInt32();
-        const int32_t in = reader.ReadInt32();
-        data = ChangeData(inning, in, out);
-    }
+    const std::vector<ChangeData> changes = BodyCheck::ReadChanges(reader);
     if (Short(reader, kName)) return Net::Result::Failed(kName);
-    for (const ChangeData& data : changes)
-        if (data.inning < 1 || data.inning > Config::gameMaxInning) {
-            Refuse(kName, "inning out of range");
-            return Net::Result::Failed(kName);
-        }
+    if (!BodyCheck::ChangesValid(changes)) {
+        Refuse(kName, "inning out of range");
+        return Net::Result::Failed(kName);
+    }
     change.ChangePlayer(home ? FieldType::Home : FieldType::Away, changes);
     const Team& side = home ? *gameMgr->homeTeam : *gameMgr->awayTeam;
     if (gameMgr->gameInfo->isSimulator) {

@@ -1,6 +1,5 @@
 // The messages of one pitch of a network match: admission, shift, the two prepare notices, the
 // start of the pitch, bunt, swing with the fielders' catch plan, hit, throw end and the count.
-#include "app/Config.h"
 #include "app/Log.h"
 #include "figure/PlayerManager.h"
 #include "match/HubEvent.h"
@@ -36,8 +35,6 @@ using Vark::Mechanism::OFFENSE_EVENT_TYPE;
 namespace {
 
 constexpr const char* kTag = "[PROTOCOL]";
-
-bool ValidInning(int inning) { return inning >= 1 && inning <= Config::gameMaxInning; }
 
 // The fielders' catch plan that travels with a swing.
 struct CatchPlan {
@@ -248,7 +245,7 @@ void MatchProtocol::Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader) {
     const uint8_t inningType = reader.ReadByte();
     if (Short(reader, kName)) return;
     if (order > 8) return Refuse(kName, "batting order out of range");
-    if (!ValidInning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
+    if (!BodyCheck::Inning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->attackTeam()) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
 
@@ -276,7 +273,7 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
     const uint8_t inning = reader.ReadByte();
     const uint8_t inningType = reader.ReadByte();
     if (Short(reader, kName)) return;
-    if (!ValidInning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
+    if (!BodyCheck::Inning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
     FollowHalfInning(static_cast<InningType>(inningType));

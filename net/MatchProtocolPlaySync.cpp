@@ -161,24 +161,24 @@ void MatchProtocol::Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader) {
     Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, reader);
 }
 
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
-                                                      bool bOut) {
-    if (!CanSend(N_DEFENDER_BASE_REACH, true, kSendFailed)) return;
+void MatchProtocol::SendVerdict(int32_t id, const char* name, E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                                bool bOut) {
+    if (!CanSend(id, true, kSendFailed)) return;
     Net::PacketWriter pw;
     pw.Serialize(PlaySyncBody::RunnerIndex(role));
     pw.Serialize(static_cast<uint8_t>(throwErrorPlayer));
     pw.Serialize(bOut);
-    Send(N_DEFENDER_BASE_REACH, "N_MATCH_DEFENDER_BASE_REACH", pw);
+    Send(id, name, pw);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                                                      bool bOut) {
+    SendVerdict(N_DEFENDER_BASE_REACH, "N_MATCH_DEFENDER_BASE_REACH", role, throwErrorPlayer, bOut);
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
                                                     bool bOut) {
-    if (!CanSend(N_DEFENDER_BASE_TAG, true, kSendFailed)) return;
-    Net::PacketWriter pw;
-    pw.Serialize(PlaySyncBody::RunnerIndex(role));
-    pw.Serialize(static_cast<uint8_t>(throwErrorPlayer));
-    pw.Serialize(bOut);
-    Send(N_DEFENDER_BASE_TAG, "N_MATCH_DEFENDER_BASE_TAG", pw);
+    SendVerdict(N_DEFENDER_BASE_TAG, "N_MATCH_DEFENDER_BASE_TAG", role, throwErrorPlayer, bOut);
 }
 
 void MatchProtocol::ApplyVerdict(Net::PacketRead& reader, const char* name) {

@@ -1,6 +1,5 @@
 // The match server's phase events, the players' states and the snapshot of a match, applied to
 // the running match once the whole body has been read and checked.
-#include "app/Config.h"
 #include "app/Log.h"
 #include "figure/PlayerManager.h"
 #include "match/HubEvent.h"
@@ -16,6 +15,7 @@
 #include "mechanism/hub/Instance.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
+#include "net/MatchBodyCheck.h"
 #include "net/MatchProtocol.h"
 
 #include <array>
@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kTag = "[PROTOCOL]";
 using MPS = MatchPlayerStatus;
-
-bool ValidInning(int inning) { return inning >= 1 && inning <= Config::gameMaxInning; }
 
 // Who plays the other side, from the status of one side: the hand-over rules of a player status.
 void HandOver(MatchProtocol& protocol, GameManager& gm, MPS status, const Team& self, const Team& other,
@@ -119,7 +117,7 @@ bool RecordsValid(const std::vector<RecordEntry>& list) {
 
 bool ChangesValid(const std::vector<ChangeEntry>& list) {
     for (const ChangeEntry& entry : list)
-        if (!ValidInning(entry.inning)) return false;
+        if (!BodyCheck::Inning(entry.inning)) return false;
     return true;
 }
 
@@ -222,11 +220,11 @@ void MatchProtocol::Recv_E_MATCH_INFO(Net::PacketRead& reader) {
     if (status >= static_cast<int>(MatchStatus::Max)) return Refuse(kName, "status out of range");
     if (homePitchCount < 0 || awayPitchCount < 0) return Refuse(kName, "pitch count out of range");
     if (homeOrder > 8 || awayOrder > 8) return Refuse(kName, "batting order out of range");
-    if (inningType > 1 || !ValidInning(inning)) return Refuse(kName, "inning out of range");
+    if (inningType > 1 || !BodyCheck::Inning(inning)) return Refuse(kName, "inning out of range");
     if (outs > 3 || strikes > 3 || balls > 4) return Refuse(kName, "count out of range");
     if (scoreCount < 0) return Refuse(kName, "score count out of range");
     for (const ScoreEntry& entry : scores)
-        if (!ValidInning(entry.inning) || entry.type > 1 || entry.runs < 0)
+        if (!BodyCheck::Inning(entry.inning) || entry.type > 1 || entry.runs < 0)
             return Refuse(kName, "inning score out of range");
     if (!RecordsValid<PitcherRecord::Type>(homePitchers) || !RecordsValid<PitcherRecord::Type>(awayPitchers) ||
         !RecordsValid<BatterRecord::Type>(homeBatters) || !RecordsValid<BatterRecord::Type>(awayBatters))

@@ -1,6 +1,5 @@
 // The messages that close a turn or a half inning of a network match: score, inning change,
 // situation log, play pattern and emoticon.
-#include "app/Config.h"
 #include "app/Log.h"
 #include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr const char* kTag = "[PROTOCOL]";
 
-bool ValidInning(int inning) { return inning >= 1 && inning <= Config::gameMaxInning; }
-
 } // namespace
 
 void MatchProtocol::OnSend_N_MATCH_SITUATION() {
@@ -37,15 +34,7 @@ void MatchProtocol::OnSend_N_MATCH_SITUATION() {
             Vark::Log::Error(kTag, "!!!--ERROR--!!!");
             return;
         }
-        pw.Serialize(static_cast<int32_t>(entry->cardTID));
-        pw.Serialize(static_cast<uint8_t>(entry->inning));
-        pw.Serialize(static_cast<uint8_t>(entry->inningType));
-        pw.Serialize(static_cast<uint8_t>(entry->situation));
-        pw.Serialize(static_cast<uint8_t>(1));
-        pw.Serialize(static_cast<uint8_t>(entry->position));
-        pw.Serialize(static_cast<uint8_t>(entry->index));
-        pw.Serialize(static_cast<uint8_t>(entry->overall));
-        pw.Serialize(static_cast<uint8_t>(entry->extraValue));
+        Net::GProtocol::OnPack_MATCH_SITUATION_ENTRY(pw, *entry, 1);
     }
     Send(10079, "N_MATCH_SITUATION", pw);
 }
@@ -155,7 +144,7 @@ void MatchProtocol::Recv_E_MATCH_SITUATION(Net::PacketRead& reader) {
         entry.overall = reader.ReadByte();
         entry.extraValue = reader.ReadByte();
         if (reader.Failed()) break;
-        if (!ValidInning(entry.inning) || type > 1) return Refuse(kName, "inning out of range");
+        if (!BodyCheck::Inning(entry.inning) || type > 1) return Refuse(kName, "inning out of range");
         if (situation >= static_cast<int>(GameSituationType::Max) || !Defined<PlayerPosition>(position))
             return Refuse(kName, "enum value out of range");
         entry.inningType = static_cast<InningType>(type);
