@@ -61,6 +61,18 @@ TEST_F(MatchProtocolTest, DispatchHandsEachServerEventToItsHandlerAndPassesTheRe
     EXPECT_FALSE(Receive(7017, {}));
 }
 
+TEST_F(MatchProtocolTest, CatalogueNumbersTheMessagesInOrder) {
+    using Net::PROTOCOL_TYPE_AX;
+    EXPECT_EQ(engine::EnumCount<PROTOCOL_TYPE_AX>(), 98u);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::N_PLAYER_STATUS), 10025);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::N_MATCH_STATUS), 10027);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::E_MATCH_INFO), 10030);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::N_MATCH_SWING), 10045);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::N_MATCH_PAUSE), 10069);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::E_MATCH_PREPARE2THROW_BATTER_COMPLETE), 10096);
+    EXPECT_EQ(static_cast<int>(PROTOCOL_TYPE_AX::VERSUS_MAX), 10097);
+}
+
 // Who plays each side, whether this client is the main client and what it reports, after the
 // server's statuses of the two users.
 TEST_F(MatchProtocolTest, PlayerStatusHandsASideOverToTheMainClient) {
@@ -196,6 +208,7 @@ TEST_F(MatchProtocolTest, PitchCycleNoticesHaveTheirTableLayouts) {
     EXPECT_EQ(body(4), Bytes().u8(7).out);
     EXPECT_EQ(body(5), Bytes().u8(6).out);
     for (const auto& message : protocol.sent) EXPECT_FALSE(message.aes) << message.name;
+    Sent();
 }
 
 TEST_F(MatchProtocolTest, BallCountCarriesTheUsedStaminaInHundredthsTruncated) {

@@ -12,6 +12,7 @@
 #include "match/team/TeamInfo.h"
 #include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "testing/EngineFixture.h"
 
 #include <memory>
@@ -65,10 +66,11 @@ protected:
         Net::PacketRead reader(std::move(body));
         return protocol.OnRecvMessageAx(id, reader);
     }
-    // "name b0 b1 ..." of each message sent since the last call.
+    // "name b0 b1 ..." of each message sent since the last call; each goes under the id of its name.
     std::vector<std::string> Sent() {
         std::vector<std::string> lines;
         for (const auto& message : protocol.sent) {
+            EXPECT_EQ(engine::EnumName(static_cast<Net::PROTOCOL_TYPE_AX>(message.id)), message.name);
             std::string line = message.name;
             for (uint8_t b : message.body) line += " " + std::to_string(b);
             lines.push_back(line);
