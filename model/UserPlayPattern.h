@@ -62,6 +62,7 @@ public:
     void CopyTo(UserPlayPattern& upp) const;
 
     HotColdList& GetHotColdData() { return *locationHotCold; }
+    const HotColdList& GetHotColdData() const { return *locationHotCold; }
     // The entry of that role and handedness, appended with zero counts when missing.
     LocationHotCold& GetHotColdData(bool isPitcher, bool isLeft);
 

@@ -2,11 +2,19 @@
 // Net::GProtocol: the request and notice writers of the game and match servers. Until the links
 // carry them, each writer records the message it would send.
 #include "match/game/MatchStatus.h"
+#include "net/GameKeeper.h"
+#include "net/PacketWriter.h"
 #include "net/SERVER_TYPE.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class UserPlayPattern;
+namespace Match {
+class GameSituationInfo;
+class Team;
+} // namespace Match
 
 namespace Net {
 
@@ -28,6 +36,32 @@ public:
     static void OnSend_N_MATCH_STATUS(Match::MatchStatus status);
     // N_ACCOUNT_INGAME_QUIT (7017) to the game server.
     static void OnSend_N_ACCOUNT_INGAME_QUIT();
+
+    // ---- packers of the progress bodies; each appends to the writer ----
+    // Count byte, then the keeper's situations not yet reported; false (logged) when one the count
+    // promises is missing, the body then being incomplete.
+    static bool OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper& keeper);
+    // One situation entry; the fifth byte is 0 in the progress reports and 1 in the network
+    // match's situation notice.
+    static void OnPack_MATCH_SITUATION_ENTRY(PacketWriter& pw, const Match::GameSituationInfo& info, uint8_t fifth);
+    // Count byte, then per record the card, the type and the value as a byte.
+    template <class Type>
+    static void OnPack_MATCH_PLAYER_RECORD(PacketWriter& pw, const Match::GameKeeper::EntryList<Type>& records) {
+        pw.Serialize(static_cast<uint8_t>(records.size()));
+        for (const auto& record : records) {
+            pw.Serialize(static_cast<int32_t>(record.cardTID));
+            pw.Serialize(static_cast<uint8_t>(record.type));
+            pw.Serialize(static_cast<uint8_t>(record.value));
+        }
+    }
+    // Count byte, then per record the card, the type, the ongoing and the best run.
+    static void OnPack_MATCH_PLAYER_STREAK_RECORD(PacketWriter& pw,
+                                                  const Match::GameKeeper::EntryList<StreakRecord::Type>& records);
+    // The zones and directions of the pattern; none gives two zero counts.
+    static void OnPack_USER_PLAYPATTERN(PacketWriter& pw, const UserPlayPattern* upp);
+    // Per pitcher of the team the card and the used stamina, whole and in hundredths; none gives
+    // one zero count.
+    static void OnPack_MATCH_PLAYER_STAMINA(PacketWriter& pw, const Match::Team* team);
 
     static void Record(Sent message);
     // The messages recorded, oldest first; Reset forgets them.

@@ -1,7 +1,15 @@
 #include "net/GameKeeper.h"
 
+#include "app/Log.h"
+#include "figure/PlayerManager.h"
 #include "match/game/GameManager.h"
+#include "match/live/GameInfo.h"
 #include "match/live/GameSituation.h"
+#include "match/live/GameSituationInfo.h"
+#include "match/records/GameRecorder.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/team/Player.h"
+#include "match/team/Team.h"
 
 #include <algorithm>
 
@@ -90,6 +98,7 @@ template class GameKeeper::EntryList<StreakRecord::Type>;
 void GameKeeper::Clear() {
     awayData.Clear();
     homeData.Clear();
+    sentSituationCount = 0;
     UnbindHooks();
 }
 
@@ -163,6 +172,100 @@ void GameKeeper::AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type t
     TeamData* data = FindTeamData(userID);
     if (data && !data->streaks.KeepAt(cardTID, type, static_cast<int32_t>(value), place))
         data->streaks.Keep(0, cardTID, type, static_cast<int32_t>(value), &place);
+}
+
+namespace {
+
+const GameInfo* Info(const GameManager* gm) { return gm ? gm->gameInfo.get() : nullptr; }
+
+} // namespace
+
+int GameKeeper::playInning() const { return Info(gameMgr) ? Info(gameMgr)->inning() : 0; }
+InningType GameKeeper::playInningType() const {
+    return Info(gameMgr) ? Info(gameMgr)->inningType() : InningType::Top;
+}
+int GameKeeper::playInningScore() const { return Info(gameMgr) ? Info(gameMgr)->inningScore() : 0; }
+int GameKeeper::outCount() const { return Info(gameMgr) ? Info(gameMgr)->outCount : 0; }
+int GameKeeper::strikeCount() const { return Info(gameMgr) ? Info(gameMgr)->strikeCount : 0; }
+int GameKeeper::ballCount() const { return Info(gameMgr) ? Info(gameMgr)->ballCount : 0; }
+
+float GameKeeper::pitcherStamina() const {
+    const Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    const auto pitcher = defense ? defense->pitcher() : nullptr;
+    return pitcher ? pitcher->useStaminaTotal : 0.0f;
+}
+
+int GameKeeper::pitchCount() const {
+    const Team* defense = gameMgr ? gameMgr->defenseTeam() : nullptr;
+    const auto pitcher = defense ? defense->pitcher() : nullptr;
+    return pitcher ? pitcher->pitchCount : 0;
+}
+
+int GameKeeper::batterIndex() const {
+    const Team* attack = gameMgr ? gameMgr->attackTeam() : nullptr;
+    return attack ? attack->curBattingOrder : 0;
+}
+
+GameKeeper::xRunnerData GameKeeper::GetRunnerData(int base) const {
+    const auto role = static_cast<E_PLAYER_POSITION>(10 + base);
+    const Player* player = gameMgr && gameMgr->playerMgr && base >= 1 && base <= 3 ? gameMgr->playerMgr->GetPlayer(role)
+                                                                                 : nullptr;
+    if (!player) return {};
+    if (!player->recorder || !player->recorder->opponentPitcher) {
+        Vark::Log::Error("[MATCH]", "runner({0}:{1}) data error!", role, player->cardTID());
+        return {};
+    }
+    return {player->cardTID(), player->recorder->opponentPitcher->cardTID};
+}
+
+int GameKeeper::winPitcherID() const {
+    return gameMgr && gameMgr->gameRecorder ? gameMgr->gameRecorder->winPitcherUID() : 0;
+}
+int GameKeeper::losePitcherID() const {
+    return gameMgr && gameMgr->gameRecorder ? gameMgr->gameRecorder->losePitcherUID() : 0;
+}
+int GameKeeper::savePitcherID() const {
+    return gameMgr && gameMgr->gameRecorder ? gameMgr->gameRecorder->savePitcherUID() : 0;
+}
+
+int GameKeeper::situationCount() const {
+    const int logged = gameMgr && gameMgr->gameSituation ? gameMgr->gameSituation->count() : 0;
+    return std::max(logged - sentSituationCount, 0);
+}
+
+const GameSituationInfo* GameKeeper::GetSituation(int index) const {
+    if (!gameMgr || !gameMgr->gameSituation || index < 0) return nullptr;
+    const auto& list = gameMgr->gameSituation->lstInfo;
+    const size_t at = static_cast<size_t>(sentSituationCount) + static_cast<size_t>(index);
+    return at < list.size() ? list[at].get() : nullptr;
+}
+
+const GameKeeper::TeamData& GameKeeper::userTeamData() const {
+    return gameMgr && gameMgr->homeTeam && gameMgr->homeTeam->isMyTeam() ? homeData : awayData;
+}
+
+void GameKeeper::LOG_GameTurnEnd() const {
+    Vark::Log::OnIngame("[INGAME]", "turn end : inning {0} {1}, runs {2}, count {3}-{4}-{5}", playInning(),
+                        playInningType(), playInningScore(), outCount(), strikeCount(), ballCount());
+}
+
+void GameKeeper::LOG_GameRecords() const {
+    auto log = [](const char* side, const TeamData& data) {
+        Vark::Log::OnIngame("[INGAME]", "{0} records : batters {1}, pitchers {2}", side, data.batters.size(),
+                            data.pitchers.size());
+    };
+    log("home", homeData);
+    log("away", awayData);
+}
+
+void GameKeeper::LOG_GameSituations() const {
+    for (int i = 0; i < situationCount(); ++i)
+        if (const GameSituationInfo* info = GetSituation(i))
+            Vark::Log::OnIngame("[INGAME]", "situation {0} : card {1} {2}", i, info->cardTID, info->situation);
+}
+
+void GameKeeper::LOG_GameInningChange() const {
+    Vark::Log::OnIngame("[INGAME]", "inning change : {0} {1}", playInning(), playInningType());
 }
 
 } // namespace Match

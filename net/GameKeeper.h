@@ -5,6 +5,7 @@
 #include "common/Memo.h"
 #include "match/changes/ChangeData.h"
 #include "match/game/FieldType.h"
+#include "match/live/InningType.h"
 #include "model/BatterRecord.h"
 #include "model/PitcherRecord.h"
 #include "model/StreakRecord.h"
@@ -21,6 +22,7 @@
 namespace Match {
 
 class GameManager;
+class GameSituationInfo;
 
 class GameKeeper {
 public:
@@ -100,6 +102,18 @@ public:
         EntryList<StreakRecord::Type> streaks;
     };
 
+    // A runner's card and the card of the pitcher charged with him; (0, 0) for none.
+    class xRunnerData {
+    public:
+        int32_t cardTID = 0;
+        int32_t pitcherTID = 0;
+    };
+    class xPlayerValue {
+    public:
+        int32_t cardTID = 0;
+        int32_t statValue = 0;
+    };
+
     using dgOnSend = std::function<Net::Result()>;
     using dgOnSendPlayerChange = std::function<Net::Result(FieldType, const std::vector<ChangeData>&)>;
 
@@ -138,6 +152,38 @@ public:
     // The kept data of the side with that user id; none when neither matches.
     TeamData* FindTeamData(int32_t userID);
 
+    // ---- the live values a report carries, read from the match (0 without one) ----
+    int playInning() const;
+    InningType playInningType() const;
+    // Runs of the half inning being played.
+    int playInningScore() const;
+    int outCount() const;
+    int strikeCount() const;
+    int ballCount() const;
+    // The fielding side's current pitcher: his used stamina and his pitch count.
+    float pitcherStamina() const;
+    int pitchCount() const;
+    // The batting side's current batting order.
+    int batterIndex() const;
+    // The runner on base 1 to 3; a runner without a charged pitcher is (0, 0), logged.
+    xRunnerData GetRunnerData(int base) const;
+    int winPitcherID() const;
+    int losePitcherID() const;
+    int savePitcherID() const;
+    // Situations logged and not yet reported; the i-th of them, none past the log.
+    int situationCount() const;
+    const GameSituationInfo* GetSituation(int index) const;
+    // The home side's data when the home team is the user's, else the away side's.
+    const TeamData& userTeamData() const;
+    // The user side's pitcher stamina values; nothing of the match fills them.
+    const std::vector<xPlayerValue>& userPitcherStamina() const { return pitcherStamina_; }
+
+    // The development log of a report and of an inning-change request.
+    void LOG_GameTurnEnd() const;
+    void LOG_GameRecords() const;
+    void LOG_GameSituations() const;
+    void LOG_GameInningChange() const;
+
     GameManager* gameMgr = nullptr;
     TeamData awayData;
     TeamData homeData;
@@ -152,6 +198,7 @@ public:
 
 private:
     static inline bool pauseInningChange = false;
+    std::vector<xPlayerValue> pitcherStamina_;
 };
 
 } // namespace Match

@@ -3,173 +3,127 @@
 #include "app/Log.h"
 #include "match/game/GameManager.h"
 #include "match/live/GameInfo.h"
-#include "match/live/GameSituation.h"
 #include "match/team/Team.h"
 #include "net/NetworkManager.h"
+
+#include "engine/core/Exception.h"
 
 namespace Match {
 
 namespace {
 
-int64_t I(int value) { return value; }
-template <class E>
-int64_t E_(E value) {
-    return static_cast<int64_t>(value);
+constexpr const char* kTag = "[PROTOCOL]";
+
+template <void (MatchProtocol::*H)(Net::PacketRead&)>
+void Call(MatchProtocol& protocol, Net::PacketRead& reader) {
+    (protocol.*H)(reader);
 }
 
 } // namespace
 
-// A message with its id goes on the match link's queue; its values as int32, float32 or bool
-// until each message has its own body.
-void MatchProtocol::Send(int32_t id, std::string name, std::vector<Value> values) {
-    if (id > 0) {
-        Net::PacketWriter w = NetworkManager::Inst().PacketEx(static_cast<uint16_t>(id), PACKET_ENCRYPT_TYPE::pET_NONE);
-        for (const Value& value : values) {
-            if (const int64_t* i = std::get_if<int64_t>(&value)) w.Serialize(static_cast<int32_t>(*i));
-            if (const double* d = std::get_if<double>(&value)) w.Serialize(static_cast<float>(*d));
-            if (const bool* b = std::get_if<bool>(&value)) w.Serialize(*b);
-        }
-        w.SendPacketAx();
-    }
-    sent.push_back(Message{id, std::move(name), std::move(values), {}});
+void MatchProtocol::Send(int32_t id, const char* name, Net::PacketWriter& pw, bool aes) {
+    Send(id, name, pw.TakeBody(), aes);
 }
 
-bool MatchProtocol::IsAttackControl() const {
-    Team* team = gameMgr ? gameMgr->attackTeam() : nullptr;
+// The body goes on the match link's queue under its id, ciphered when asked, and is recorded.
+void MatchProtocol::Send(int32_t id, const char* name, std::vector<uint8_t> body, bool aes) {
+    Vark::Log::Output(kTag, "Send - {0}", name);
+    if (id > 0) {
+        Net::PacketWriter w = NetworkManager::Inst().PacketEx(
+            static_cast<uint16_t>(id), aes ? PACKET_ENCRYPT_TYPE::pET_AES : PACKET_ENCRYPT_TYPE::pET_NONE);
+        w.SerializeBytes(body);
+        w.SendPacketAx();
+    }
+    sent.push_back(Message{id, name, std::move(body), aes});
+}
+
+void MatchProtocol::Refuse(const char* name, const char* reason) {
+    Vark::Log::Error(kTag, "{0} refused : {1}", name, reason);
+}
+
+bool MatchProtocol::Short(const Net::PacketRead& reader, const char* name) {
+    if (!reader.Failed()) return false;
+    Refuse(name, "short body");
+    return true;
+}
+
+bool MatchProtocol::isAttackControl() const {
+    Team* team = gameMgr && gameMgr->isNetworkGame() ? gameMgr->attackTeam() : nullptr;
     return team && (team->isControl() || team->isAI());
 }
 
-bool MatchProtocol::IsDefenseControl() const {
-    Team* team = gameMgr ? gameMgr->defenseTeam() : nullptr;
+bool MatchProtocol::isDefenseControl() const {
+    Team* team = gameMgr && gameMgr->isNetworkGame() ? gameMgr->defenseTeam() : nullptr;
     return team && (team->isControl() || team->isAI());
 }
 
 void MatchProtocol::OnSend_N_MATCH_STATUS(MatchStatus status) {
     if (gameMgr && gameMgr->gameInfo) gameMgr->gameInfo->matchStatus = status;
-    Send(10027, "N_MATCH_STATUS", {E_(status)});
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(status));
+    Send(10027, "N_MATCH_STATUS", pw);
 }
 
-void MatchProtocol::OnSend_N_PLAYER_STATUS(MatchPlayerStatus status) { Send(10025, "N_PLAYER_STATUS", {E_(status)}); }
-
-void MatchProtocol::OnSend_N_MATCH_PAUSE(bool pause, bool bAway, bool bDecease) {
-    Send(10069, "N_MATCH_PAUSE", {pause, bAway, bDecease});
+void MatchProtocol::OnSend_N_PLAYER_STATUS(MatchPlayerStatus status) {
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(status));
+    Send(10025, "N_PLAYER_STATUS", pw);
 }
 
-void MatchProtocol::OnSend_N_MATCH_PLAYER_CHANGE(bool bAway, const std::vector<ChangeData>& lstDatas) {
-    std::vector<Value> values{bAway, I(static_cast<int>(lstDatas.size()))};
-    for (const ChangeData& data : lstDatas) {
-        values.push_back(I(data.inning));
-        values.push_back(I(data.inCardTID));
-        values.push_back(I(data.outCardTID));
+bool MatchProtocol::OnRecvMessageAx(int32_t pType, Net::PacketRead& reader) {
+    using Handler = void (*)(MatchProtocol&, Net::PacketRead&);
+    struct Entry {
+        int32_t id;
+        const char* name;
+        Handler handler;
+    };
+    static constexpr Entry kHandlers[] = {
+        {10026, "E_PLAYER_STATUS", &Call<&MatchProtocol::Recv_E_PLAYER_STATUS>},
+        {10028, "E_MATCH_STATUS", &Call<&MatchProtocol::Recv_E_MATCH_STATUS>},
+        {10030, "E_MATCH_INFO", &Call<&MatchProtocol::Recv_E_MATCH_INFO>},
+        {10033, "E_MATCH_BATTER_ADMISSION", &Call<&MatchProtocol::Recv_E_MATCH_BATTER_ADMISSION>},
+        {10034, "E_MATCH_RUNNER_INFO", &Call<&MatchProtocol::Recv_E_MATCH_RUNNER_INFO>},
+        {10036, "E_MATCH_BALL_COUNT", &Call<&MatchProtocol::Recv_E_MATCH_BALL_COUNT>},
+        {10037, "E_MATCH_PREPARE2THROW", &Call<&MatchProtocol::Recv_E_MATCH_PREPARE2THROW>},
+        {10040, "E_MATCH_PREPARE2THROW_PITCHER_COMPLETE", &Call<&MatchProtocol::Recv_E_MATCH_PREPARE2THROW_PITCHER_COMPLETE>},
+        {10041, "E_MATCH_THROW", &Call<&MatchProtocol::Recv_E_MATCH_THROW>},
+        {10044, "E_MATCH_BUNT", &Call<&MatchProtocol::Recv_E_MATCH_BUNT>},
+        {10046, "E_MATCH_SWING", &Call<&MatchProtocol::Recv_E_MATCH_SWING>},
+        {10048, "E_MATCH_HIT", &Call<&MatchProtocol::Recv_E_MATCH_HIT>},
+        {10050, "E_MATCH_THROWEND", &Call<&MatchProtocol::Recv_E_MATCH_THROWEND>},
+        {10052, "E_MATCH_ATTACKER_BASE_REACH", &Call<&MatchProtocol::Recv_E_MATCH_ATTACKER_BASE_REACH>},
+        {10054, "E_MATCH_ATTACKER_CHANGE_TOBASE", &Call<&MatchProtocol::Recv_E_MATCH_ATTACKER_CHANGE_TOBASE>},
+        {10056, "E_MATCH_DEFENDER_THROW", &Call<&MatchProtocol::Recv_E_MATCH_DEFENDER_THROW>},
+        {10058, "E_MATCH_DEFENDER_RUN_TO_BASE", &Call<&MatchProtocol::Recv_E_MATCH_DEFENDER_RUN_TO_BASE>},
+        {10060, "E_MATCH_DEFENDER_BASE_REACH", &Call<&MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_REACH>},
+        {10062, "E_MATCH_DEFENDER_BASE_TAG", &Call<&MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_TAG>},
+        {10068, "E_MATCH_SWITCH_DEFFORM", &Call<&MatchProtocol::Recv_E_MATCH_SWITCH_DEFFORM>},
+        {10070, "E_MATCH_PAUSE", &Call<&MatchProtocol::Recv_E_MATCH_PAUSE>},
+        {10072, "E_MATCH_PLAYER_CHANGE", &Call<&MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE>},
+        {10073, "E_MATCH_INNING_CHANGE", &Call<&MatchProtocol::Recv_E_MATCH_INNING_CHANGE>},
+        {10074, "E_MATCH_GAME_SCORE", &Call<&MatchProtocol::Recv_E_MATCH_GAME_SCORE>},
+        {10077, "E_MATCH_EMOTICON", &Call<&MatchProtocol::Recv_E_MATCH_EMOTICON>},
+        {10080, "E_MATCH_SITUATION", &Call<&MatchProtocol::Recv_E_MATCH_SITUATION>},
+        {10081, "E_MATCH_TEAM_ADJUST", &Call<&MatchProtocol::Recv_E_MATCH_TEAM_ADJUST>},
+        {10083, "E_MATCH_TAG", &Call<&MatchProtocol::Recv_E_MATCH_TAG>},
+        {10084, "E_BM_USER_OUT", &Call<&MatchProtocol::Recv_E_BM_USER_OUT>},
+        {10086, "E_MATCH_FORMATION_BEHAV", &Call<&MatchProtocol::Recv_E_MATCH_FORMATION_BEHAV>},
+        {10090, "A_MATCH_INGAME_INNING_CHANGE", [](MatchProtocol& p, Net::PacketRead& r) { p.OnRecv_A_MATCH_INGAME_INNING_CHANGE(r); }},
+        {10092, "A_MATCH_INGAME_PLAYER_CHANGE", [](MatchProtocol& p, Net::PacketRead& r) { p.OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(r); }},
+        {10095, "E_VERSUS_BUFF_SYNC", &Call<&MatchProtocol::Recv_E_VERSUS_BUFF_SYNC>},
+        {10096, "E_MATCH_PREPARE2THROW_BATTER_COMPLETE", &Call<&MatchProtocol::Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE>},
+    };
+    for (const Entry& entry : kHandlers) {
+        if (entry.id != pType) continue;
+        // A body that runs out is refused whole: the handlers read everything before applying.
+        try {
+            entry.handler(*this, reader);
+        } catch (const engine::IndexOutOfRangeException&) {
+            Refuse(entry.name, "short body");
+        }
+        return true;
     }
-    Send(0, "N_MATCH_PLAYER_CHANGE", std::move(values));
-}
-
-void MatchProtocol::OnSend_N_MATCH_SWING() {
-    if (!IsAttackControl() || !gameMgr->gameInfo) return;
-    const GameInfo& info = *gameMgr->gameInfo;
-    Send(0, "N_MATCH_SWING",
-         {static_cast<double>(info.hitForce()), static_cast<double>(info.LHValue()),
-          static_cast<double>(info.LRValue()), E_(info.swingType()), E_(info.swingzoneArea), info.hitSlice(),
-          E_(info.hitResult()), info.isFoul()});
-}
-
-void MatchProtocol::OnSend_N_MATCH_BUNT() {
-    if (!IsAttackControl() || !gameMgr->gameInfo) return;
-    Send(0, "N_MATCH_BUNT", {gameMgr->gameInfo->isBuntReady(), E_(gameMgr->gameInfo->buntType)});
-}
-
-void MatchProtocol::OnSend_N_MATCH_BALL_COUNT(bool flag) {
-    if (!IsDefenseControl() || !gameMgr->gameInfo) return;
-    Send(0, "N_MATCH_BALL_COUNT", {flag, I(gameMgr->gameInfo->strikeCount), I(gameMgr->gameInfo->ballCount)});
-}
-
-void MatchProtocol::OnSend_N_MATCH_HIT() {
-    if (!IsAttackControl() || !gameMgr->gameInfo) return;
-    Send(10047, "N_MATCH_HIT", {E_(gameMgr->gameInfo->hitResult())});
-}
-
-void MatchProtocol::OnSend_N_MATCH_PLAYPATTERN(const UserPlayPattern*) { Send(10087, "N_MATCH_PLAYPATTERN", {}); }
-
-void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() {
-    if (!IsAttackControl() || !gameMgr->gameInfo) return;
-    const GameInfo& info = *gameMgr->gameInfo;
-    Send(10038, "N_MATCH_PREPARE2THROW_BATTER_COMPLETE",
-         {static_cast<double>(info.stealDelayTime1Bto2B()), static_cast<double>(info.stealDelayTime2Bto3B()),
-          static_cast<double>(info.stealDelayTime3BtoHB()), info.steal1Bto2B(), info.steal2Bto3B(),
-          info.steal3BtoHB(), E_(info.swingzoneArea)});
-}
-
-void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() {
-    if (!IsDefenseControl() || !gameMgr->gameInfo) return;
-    const GameInfo& info = *gameMgr->gameInfo;
-    Send(10039, "N_MATCH_PREPARE2THROW_PITCHER_COMPLETE",
-         {I(info.pitchTID()), static_cast<double>(info.ballReachTime()), static_cast<double>(info.ballMovement()),
-          I(0), I(0), static_cast<double>(info.pitchPos().x), static_cast<double>(info.pitchPos().y),
-          E_(info.carelessPitch()), E_(info.pitchRelease()), E_(info.holdBase), info.isIBB});
-}
-
-void MatchProtocol::OnSend_N_MATCH_SITUATION() {
-    if (!IsDefenseControl() || !gameMgr->sendSituation || gameMgr->sendSituation->count() == 0) return;
-    std::vector<Value> values{I(gameMgr->sendSituation->count())};
-    for (const auto& entry : gameMgr->sendSituation->lstInfo) {
-        values.insert(values.end(), {I(entry->cardTID), I(entry->inning), E_(entry->inningType), E_(entry->situation),
-                                     I(1), E_(entry->position), I(entry->index), I(entry->overall),
-                                     I(entry->extraValue)});
-    }
-    Send(10079, "N_MATCH_SITUATION", std::move(values));
-}
-
-void MatchProtocol::OnSend_N_MATCH_SWITCH_DEFFORM() {
-    if (!IsDefenseControl()) return;
-    Send(10067, "N_MATCH_SWITCH_DEFFORM", {});
-}
-
-void MatchProtocol::OnSend_N_MATCH_THROWEND() {
-    if (!IsAttackControl() || !gameMgr->gameInfo) return;
-    const GameInfo& info = *gameMgr->gameInfo;
-    engine::Vector3 pos = info.wildPitchStartPos();
-    Send(10049, "N_MATCH_THROWEND",
-         {E_(info.hitResult()), info.isWildPitch(), static_cast<double>(pos.x), static_cast<double>(pos.y),
-          static_cast<double>(pos.z), static_cast<double>(info.wildPitchLHDegeree()),
-          static_cast<double>(info.wildPitchLRDegeree()), static_cast<double>(info.wildPitchPower())});
-}
-
-bool MatchProtocol::CanSendPlaySync() const {
-    GameStateType state = gameMgr ? gameMgr->GetGameState() : GameStateType::None;
-    bool ok = gameMgr && gameMgr->isNetworkGame() && IsDefenseControl() &&
-              (state == GameStateType::Control || state == GameStateType::Hold);
-    if (!ok) Vark::Log::Warning("[MatchProtocol]", "Send failed - Game Status : {0}", state);
-    return ok;
-}
-
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role) {
-    if (CanSendPlaySync()) Send(0, "N_MATCH_DEFENDER_BASE_REACH", {E_(role)});
-}
-
-void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION errorPlayer, bool bOut) {
-    if (CanSendPlaySync()) Send(0, "N_MATCH_DEFENDER_BASE_TAG", {E_(role), E_(errorPlayer), bOut});
-}
-
-Net::Result MatchProtocol::OnSend_R_MATCH_INGAME_INNING_CHANGE() {
-    Send(0, "R_MATCH_INGAME_INNING_CHANGE", {});
-    return Net::Result::OK("R_MATCH_INGAME_INNING_CHANGE");
-}
-
-Net::Result MatchProtocol::OnSend_R_MATCH_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas) {
-    std::vector<Value> values{E_(side), I(static_cast<int>(lstDatas.size()))};
-    for (const ChangeData& data : lstDatas) {
-        values.push_back(I(data.inning));
-        values.push_back(I(data.inCardTID));
-        values.push_back(I(data.outCardTID));
-    }
-    Send(0, "R_MATCH_INGAME_PLAYER_CHANGE", std::move(values));
-    return Net::Result::OK("R_MATCH_INGAME_PLAYER_CHANGE");
-}
-
-Net::Result MatchProtocol::OnSend_N_MATCH_INGAME_TURNEND() {
-    Send(0, "N_MATCH_INGAME_TURNEND", {});
-    return Net::Result::OK("N_MATCH_INGAME_TURNEND");
+    return false;
 }
 
 } // namespace Match

@@ -1,6 +1,7 @@
 // The play-sync messages of a network match: the bodies this client sends for the side it
 // decides, and the peer's bodies handed to the mechanics.
 #include "app/Log.h"
+#include "match/acts/ActState.h"
 #include "match/game/GameManager.h"
 #include "mechanism/fielding/DFieldFormationBehaviour.h"
 #include "mechanism/fielding/DPlayer.h"
@@ -12,7 +13,6 @@
 #include "mechanism/running/RunnerAI.h"
 #include "mechanism/types/MECHANISM_PACKET_TYPE.h"
 #include "net/MatchProtocol.h"
-#include "net/NetworkManager.h"
 
 namespace Match {
 
@@ -22,7 +22,7 @@ using GS = GameStateType;
 
 namespace {
 
-constexpr const char* kTag = "[MatchProtocol]";
+constexpr const char* kTag = "[PROTOCOL]";
 constexpr const char* kSendFailed = "Send failed - Game Status : {0}";
 
 enum : int32_t {
@@ -34,6 +34,10 @@ enum : int32_t {
     E_DEFENDER_THROW = 10056,
     N_DEFENDER_RUN_TO_BASE = 10057,
     E_DEFENDER_RUN_TO_BASE = 10058,
+    N_DEFENDER_BASE_REACH = 10059,
+    E_DEFENDER_BASE_REACH = 10060,
+    N_DEFENDER_BASE_TAG = 10061,
+    E_DEFENDER_BASE_TAG = 10062,
     N_TAG = 10082,
     E_TAG = 10083,
     N_FORMATION_BEHAV = 10085,
@@ -57,25 +61,18 @@ bool MatchProtocol::PlaySyncState(int32_t id, GameStateType state) {
                state == GS::TurnEnd;
     case N_TAG: return state == GS::Control || state == GS::Hold || state == GS::ThrowEnd;
     case N_FORMATION_BEHAV: return true;
+    case N_DEFENDER_BASE_REACH: return state == GS::Control;
+    case N_DEFENDER_BASE_TAG: return state == GS::Control || state == GS::Hold;
     default: return false;
     }
 }
 
 bool MatchProtocol::CanSend(int32_t id, bool defence, const char* failLine) const {
     const GS state = gameMgr ? gameMgr->GetGameState() : GS::None;
-    const bool control = defence ? IsDefenseControl() : IsAttackControl();
-    const bool ok = gameMgr && gameMgr->isNetworkGame() && control && PlaySyncState(id, state);
+    const bool control = defence ? isDefenseControl() : isAttackControl();
+    const bool ok = control && PlaySyncState(id, state);
     if (!ok) Vark::Log::Warning(kTag, failLine, state);
     return ok;
-}
-
-void MatchProtocol::SendBody(int32_t id, std::string name, std::vector<uint8_t> body) {
-    Vark::Log::Output(kTag, "Send - {0}", id);
-    Net::PacketWriter w = NetworkManager::Inst().PacketEx(static_cast<uint16_t>(id), PACKET_ENCRYPT_TYPE::pET_NONE);
-    w.SerializeBytes(body);
-    w.SendPacketAx();
-    Message message{id, std::move(name), {}, std::move(body)};
-    sent.push_back(std::move(message));
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
@@ -87,45 +84,45 @@ void MatchProtocol::OnSend_N_MATCH_ATTACKER_BASE_REACH(E_PLAYER_POSITION role) {
         return;
     }
     if (!CanSend(N_ATTACKER_BASE_REACH, true, kSendFailed)) return;
-    SendBody(N_ATTACKER_BASE_REACH, "N_MATCH_ATTACKER_BASE_REACH",
+    Send(N_ATTACKER_BASE_REACH, "N_MATCH_ATTACKER_BASE_REACH",
              PlaySyncBody::RunnerBaseReach(role, runner->currentBase()));
 }
 
 void MatchProtocol::OnSend_N_MATCH_ATTACKER_CHANGE_TOBASE(Vark::Mechanism::OChangeToBaseInfo Info) {
     if (!CanSend(N_ATTACKER_CHANGE_TOBASE, false, kSendFailed)) return;
-    SendBody(N_ATTACKER_CHANGE_TOBASE, "N_MATCH_ATTACKER_CHANGE_TOBASE", PlaySyncBody::RunnerChangeToBase(Info));
+    Send(N_ATTACKER_CHANGE_TOBASE, "N_MATCH_ATTACKER_CHANGE_TOBASE", PlaySyncBody::RunnerChangeToBase(Info));
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_RUN_TO_BASE(Vark::Mechanism::DRunToBaseInfo& Info) {
     if (!Info.Player || !CanSend(N_DEFENDER_RUN_TO_BASE, true, kSendFailed)) return;
-    SendBody(N_DEFENDER_RUN_TO_BASE, "N_MATCH_DEFENDER_RUN_TO_BASE", PlaySyncBody::DefenderRunToBase(Info));
+    Send(N_DEFENDER_RUN_TO_BASE, "N_MATCH_DEFENDER_RUN_TO_BASE", PlaySyncBody::DefenderRunToBase(Info));
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW(Vark::Mechanism::DThrowInfo& Info,
                                                   Vark::Mechanism::DThrowCatchInfo& catchInfo) {
     if (!CanSend(N_DEFENDER_THROW, true, kSendFailed)) return;
-    SendBody(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrow(Info, catchInfo));
+    Send(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrow(Info, catchInfo));
 }
 
 void MatchProtocol::OnSend_N_MATCH_DEFENDER_THROW_ROUNDING(Vark::Mechanism::DThrowRoundingInfo Info) {
     if (!CanSend(N_DEFENDER_THROW, true, kSendFailed)) return;
-    SendBody(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrowRounding(Info));
+    Send(N_DEFENDER_THROW, "N_MATCH_DEFENDER_THROW", PlaySyncBody::DefenderThrowRounding(Info));
 }
 
 void MatchProtocol::OnSend_N_MATCH_TAG(Vark::Mechanism::DTagInfo& Info, Vark::Mechanism::BASE_TAG_TYPE tagType) {
     if (!Info.Player || !CanSend(N_TAG, true, "OnSend_N_MATCH_TAG failed - Game Status : {0}")) return;
-    SendBody(N_TAG, "N_MATCH_TAG", PlaySyncBody::DefenderTag(Info, tagType));
+    Send(N_TAG, "N_MATCH_TAG", PlaySyncBody::DefenderTag(Info, tagType));
 }
 
 void MatchProtocol::OnSend_N_MATCH_FORMATION_BEHAV(Vark::Mechanism::DFieldFormationBehaviour& behav) {
     if (!CanSend(N_FORMATION_BEHAV, true, kSendFailed)) return;
-    SendBody(N_FORMATION_BEHAV, "N_MATCH_FORMATION_BEHAV", PlaySyncBody::FormationBehav(behav));
+    Send(N_FORMATION_BEHAV, "N_MATCH_FORMATION_BEHAV", PlaySyncBody::FormationBehav(behav));
 }
 
-bool MatchProtocol::AcceptPlaySync(int32_t id, bool backToControl, const char* failLine) {
+bool MatchProtocol::AcceptPlaySync(int32_t id, const char* failLine) {
     Vark::Log::Output(kTag, "Recv - {0}", id);
     if (!gameMgr) return false;
-    if (backToControl && gameMgr->GetGameState() == GS::ControlEnd) gameMgr->SetGameState(GS::Control, true);
+    if (gameMgr->GetGameState() == GS::ControlEnd) gameMgr->SetGameState(GS::Control, true);
     const GS state = gameMgr->GetGameState();
     if (PlaySyncState(SentId(id), state)) return true;
     Vark::Log::Warning(kTag, failLine, state);
@@ -145,17 +142,17 @@ void MatchProtocol::Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(Net::PacketRead& reader)
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_RUN_TO_BASE(Net::PacketRead& reader) {
-    if (AcceptPlaySync(E_DEFENDER_RUN_TO_BASE, true, "Recv_E_MATCH_DEFENDER_RUN_TO_BASE failed - Game Status : {0}"))
+    if (AcceptPlaySync(E_DEFENDER_RUN_TO_BASE, "Recv_E_MATCH_DEFENDER_RUN_TO_BASE failed - Game Status : {0}"))
         Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_RUN_TO_BASE, reader);
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_THROW(Net::PacketRead& reader) {
-    if (AcceptPlaySync(E_DEFENDER_THROW, true, "Recv_E_MATCH_DEFENDER_THROW failed - Game Status : {0}"))
+    if (AcceptPlaySync(E_DEFENDER_THROW, "Recv_E_MATCH_DEFENDER_THROW failed - Game Status : {0}"))
         Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_THROW, reader);
 }
 
 void MatchProtocol::Recv_E_MATCH_TAG(Net::PacketRead& reader) {
-    if (AcceptPlaySync(E_TAG, true, "Recv_E_MATCH_TAG failed - Game Status : {0}"))
+    if (AcceptPlaySync(E_TAG, "Recv_E_MATCH_TAG failed - Game Status : {0}"))
         Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_TAG, reader);
 }
 
@@ -164,16 +161,44 @@ void MatchProtocol::Recv_E_MATCH_FORMATION_BEHAV(Net::PacketRead& reader) {
     Vark::Mechanism::PacketHandler::OnReceive(MECHANISM_PACKET_TYPE::DEFENDER_FORMATION_BEHAV, reader);
 }
 
-bool MatchProtocol::OnRecvPlaySync(int32_t id, Net::PacketRead& reader) {
-    switch (id) {
-    case E_ATTACKER_BASE_REACH: Recv_E_MATCH_ATTACKER_BASE_REACH(reader); return true;
-    case E_ATTACKER_CHANGE_TOBASE: Recv_E_MATCH_ATTACKER_CHANGE_TOBASE(reader); return true;
-    case E_DEFENDER_RUN_TO_BASE: Recv_E_MATCH_DEFENDER_RUN_TO_BASE(reader); return true;
-    case E_DEFENDER_THROW: Recv_E_MATCH_DEFENDER_THROW(reader); return true;
-    case E_TAG: Recv_E_MATCH_TAG(reader); return true;
-    case E_FORMATION_BEHAV: Recv_E_MATCH_FORMATION_BEHAV(reader); return true;
-    default: return false;
-    }
+void MatchProtocol::SendVerdict(int32_t id, const char* name, E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                                bool bOut) {
+    if (!CanSend(id, true, kSendFailed)) return;
+    Net::PacketWriter pw;
+    pw.Serialize(PlaySyncBody::RunnerIndex(role));
+    pw.Serialize(static_cast<uint8_t>(throwErrorPlayer));
+    pw.Serialize(bOut);
+    Send(id, name, pw);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                                                      bool bOut) {
+    SendVerdict(N_DEFENDER_BASE_REACH, "N_MATCH_DEFENDER_BASE_REACH", role, throwErrorPlayer, bOut);
+}
+
+void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
+                                                    bool bOut) {
+    SendVerdict(N_DEFENDER_BASE_TAG, "N_MATCH_DEFENDER_BASE_TAG", role, throwErrorPlayer, bOut);
+}
+
+void MatchProtocol::ApplyVerdict(Net::PacketRead& reader, const char* name) {
+    const uint8_t index = reader.ReadByte();
+    reader.ReadByte();
+    const bool out = reader.ReadBoolean();
+    if (Short(reader, name)) return;
+    // Index 10 and above name no runner (ePP_RUNNER_TOTAL when there was none to judge).
+    if (index > 3) return;
+    ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(index + 10), out, false);
+}
+
+void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_REACH(Net::PacketRead& reader) {
+    if (AcceptPlaySync(E_DEFENDER_BASE_REACH, "Recv_E_MATCH_DEFENDER_BASE_REACH failed - Game Status : {0}"))
+        ApplyVerdict(reader, "E_MATCH_DEFENDER_BASE_REACH");
+}
+
+void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_TAG(Net::PacketRead& reader) {
+    if (AcceptPlaySync(E_DEFENDER_BASE_TAG, "Recv_E_MATCH_DEFENDER_BASE_TAG failed - Game Status : {0}"))
+        ApplyVerdict(reader, "E_MATCH_DEFENDER_BASE_TAG");
 }
 
 } // namespace Match

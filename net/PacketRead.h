@@ -57,9 +57,6 @@ public:
 private:
     engine::net::MemoryStream memStream;
     bool failed_ = false;
-
-    void Take(uint8_t* out, size_t count);
-    template <typename T> T ReadLittle();
 };
 
 // Cuts the text after its first NUL, removes NULs from its end and white space from both ends.

@@ -189,6 +189,12 @@ set(allowed
     "match/simulator/Simulator.cpp|figure/PlayerManager.h"
     "match/game/GameManager.cpp|figure/PlayerObject.h"
     "match/team/Player.cpp|figure/PlayerObject.h"
+    # the match server's snapshot, half-inning change and substitution put the figures on the
+    # field; the keeper reads the runner on a base
+    "net/MatchProtocolReceive.cpp|figure/PlayerManager.h"
+    "net/MatchProtocolPitch.cpp|figure/PlayerManager.h"
+    "net/MatchProtocolChange.cpp|figure/PlayerManager.h"
+    "net/GameKeeper.cpp|figure/PlayerManager.h"
     "match/team/Player.cpp|figure/PlayerAnimation.h"
     "match/game/GameManager.cpp|figure/ResourceCacheManager.h"
     # the mechanics' bat-hand requests switch the batter figure's bats

@@ -14,8 +14,11 @@
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"
 #include "match/modules/NetPlayModule.h"
+#include "match/records/PlayerRecorder.h"
+#include "match/team/Player.h"
 #include "match/team/Team.h"
 #include "match/tests/MatchTestTables.h"
+#include "mechanism/hub/Instance.h"
 #include "net/MatchProtocol.h"
 #include "tables/GameSpeedTBL.h"
 #include "tables/IngameCommonTBL.h"
@@ -66,8 +69,8 @@ public:
         for (; read < protocol.sent.size(); ++read) {
             const Match::MatchProtocol::Message& message = protocol.sent[read];
             std::string name = message.name;
-            if ((message.id == 10027 || message.id == 10025) && !message.values.empty())
-                name += " " + std::to_string(std::get<int64_t>(message.values[0]));
+            if ((message.id == 10027 || message.id == 10025) && !message.body.empty())
+                name += " " + std::to_string(message.body[0]);
             names.push_back(name);
         }
         return names;
@@ -78,12 +81,42 @@ public:
         return nullptr;
     }
 
-    void Phase(MatchStatus status) { protocol.OnRecv_N_MATCH_STATUS(static_cast<int>(status)); }
+    // The server moves both clients into the state that starts the phase.
+    void Phase(MatchStatus status) {
+        Match::GameManager& gm = *protocol.gameMgr;
+        gm.gameInfo->matchStatus = status;
+        const GameStateType state = StateOfPhase(status);
+        if (state != GameStateType::None) gm.SetGameState(state, true);
+    }
+    // A side whose user left or watches is played by the computer.
     void PlayerStatus(FieldType side, MatchPlayerStatus status, bool mainClient) {
-        protocol.OnRecv_N_PLAYER_STATUS(static_cast<int>(side), static_cast<int>(status), mainClient);
+        Match::GameManager& gm = *protocol.gameMgr;
+        Match::Team& team = side == FieldType::Away ? *gm.awayTeam : *gm.homeTeam;
+        team.matchPlayerState = status;
+        if (status == MatchPlayerStatus::Disconnect || status == MatchPlayerStatus::View)
+            team.controlType = Match::ControlType::AI;
+        gm.gameInfo->SetMainClient(mainClient);
     }
 
 private:
+    static GameStateType StateOfPhase(MatchStatus status) {
+        switch (status) {
+        case MatchStatus::Wait: return GameStateType::Wait;
+        case MatchStatus::Intro: return GameStateType::StadiumIntro;
+        case MatchStatus::BatterAdmission: return GameStateType::BatterAdmission;
+        case MatchStatus::Prepare2Throw: return GameStateType::Ready2Hit;
+        case MatchStatus::Throw: return GameStateType::ThrowStart;
+        case MatchStatus::ThrowEnd: return GameStateType::ThrowEnd;
+        case MatchStatus::InPlay: return GameStateType::Control;
+        case MatchStatus::TurnEnd: return GameStateType::TurnEnd;
+        case MatchStatus::Score: return GameStateType::Score;
+        case MatchStatus::Pause: return GameStateType::Pause;
+        case MatchStatus::ChangeInning: return GameStateType::ChangeInning;
+        case MatchStatus::End: return GameStateType::GameEnd;
+        default: return GameStateType::None;
+        }
+    }
+
     Match::MatchProtocol& protocol;
     size_t read = 0;
 };

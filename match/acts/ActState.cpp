@@ -464,13 +464,15 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
         Vark::Mechanism::RunnerAI* lead = AIFunc::GetBaseAheadRunner(static_cast<MBaseType>(targetBase), true);
         if (!defenseHere) break;
         if (!lead || lead->isOut() || !lead->isBaseCatchOutState()) {
-            if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_TOTAL);
+            if (protocol)
+                protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_RUNNER_TOTAL, E_PLAYER_POSITION::ePP_NONE,
+                                                             false);
             break;
         }
         const bool out = !lead->isBaseReach();
         const E_PLAYER_POSITION role = lead->playerRole();
         OnJudgeRunnerOut(role, out, false);
-        if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(role);
+        if (protocol) protocol->OnSend_N_MATCH_DEFENDER_BASE_REACH(role, E_PLAYER_POSITION::ePP_NONE, out);
         break;
     }
     default: break;

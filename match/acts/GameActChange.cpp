@@ -465,7 +465,14 @@ bool GameAct::Change::Substitute(bool isAttack, const std::shared_ptr<Player>& i
     // The server applies the change and answers only when the keeper can report it; otherwise
     // the change is made here.
     if (gameMgr->gameKeeper && GameKeeper::onSendPlayerChange) {
-        GameKeeper::OnSend_INGAME_PLAYER_CHANGE(side, changes);
+        // No answer comes for a request that was refused or not queued: the match goes on without
+        // the change instead of waiting in the pause.
+        const Net::Result result = GameKeeper::OnSend_INGAME_PLAYER_CHANGE(side, changes);
+        if (!result.isOK()) {
+            Vark::Log::Error("[INGAME]", "player change not sent ({0}), played on without it", result.client());
+            Clear();
+            return false;
+        }
         gameMgr->SetGameState(GameStateType::Pause, true);
     } else {
         ChangePlayer(side, changes);

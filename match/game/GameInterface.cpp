@@ -3,6 +3,7 @@
 
 #include "app/GameGlobal.h"
 #include "app/GameSetting.h"
+#include "app/Log.h"
 #include "ball/BallManager.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -210,8 +211,13 @@ void GameInterface::OnChangePlayerComplete(const std::vector<ChangeData>& datas)
     }
     const FieldType side = IsMyTeamAway() ? FieldType::Away : FieldType::Home;
     if (GameKeeper::onSendPlayerChange) {
-        // The server-kept match resumes when the server answers.
-        GameKeeper::OnSend_INGAME_PLAYER_CHANGE(side, datas);
+        // The server-kept match resumes when the server answers; a request refused or not queued
+        // gets no answer, so the match resumes now without the change.
+        const Net::Result result = GameKeeper::OnSend_INGAME_PLAYER_CHANGE(side, datas);
+        if (result.isOK()) return;
+        Vark::Log::Error("[INGAME]", "player change not sent ({0}), played on without it", result.client());
+        gameInfo()->isMyPause = false;
+        OnPause(false);
         return;
     }
     // Nothing keeps this match on a server: the change applies here and the match goes on.

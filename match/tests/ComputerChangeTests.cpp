@@ -532,8 +532,8 @@ TEST_F(ComputerChangeTest, AComputerReliefGoesToTheServerOnlyWhereTheServerAnswe
         for (const auto& message : protocol.sent) sent.push_back(message.name);
         EXPECT_EQ(sent, c.sent);
         if (c.network) {
-            // Pause on, the home side's change, counted against it.
-            EXPECT_EQ(protocol.sent[0].values, (std::vector<Match::MatchProtocol::Value>{true, false, true}));
+            // Counted against the side, pause on, the home side's change.
+            EXPECT_EQ(protocol.sent[0].body, (std::vector<uint8_t>{1, 1, 0}));
         }
         Match::GameKeeper::onSendPlayerChange = nullptr;
         Match::Instance::matchProtocol = nullptr;

@@ -270,7 +270,7 @@ TEST_F(GameManagerTest, ResynchronisationResendsTheProgressOfTheCurrentState) {
             ASSERT_EQ(protocol.sent.size(), 1u) << name;
             EXPECT_EQ(protocol.sent[0].name, c.sent) << name;
             if (c.status != MatchStatus::Max) {
-                EXPECT_EQ(std::get<int64_t>(protocol.sent[0].values[0]), static_cast<int64_t>(c.status)) << name;
+                EXPECT_EQ(protocol.sent[0].body, std::vector<uint8_t>{static_cast<uint8_t>(c.status)}) << name;
             }
         }
         Match::Instance::matchProtocol = nullptr;
@@ -296,7 +296,7 @@ TEST_F(GameManagerTest, ResynchronisationBeforeTheStartForcesWaitAndReportsADisc
     gm->OnSynchMatchState();
     EXPECT_EQ(gm->GetGameState(), GameStateType::Wait);
     ASSERT_EQ(protocol.sent.size(), 1u);
-    EXPECT_EQ(std::get<int64_t>(protocol.sent[0].values[0]), static_cast<int64_t>(MatchStatus::InPlayEnd));
+    EXPECT_EQ(protocol.sent[0].body, std::vector<uint8_t>{static_cast<uint8_t>(MatchStatus::InPlayEnd)});
     Match::Instance::matchProtocol = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "match/tests/MatchTestTables.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
+#include "net/Packet.h"
 #include "tables/GameConfigTBL.h"
 #include "tables/GlobalConstTBL.h"
 #include "testing/ClubTeamInfo.h"
@@ -184,6 +185,8 @@ TEST_F(InstanceTest, KeeperHooksAreBoundOnlyInTheTwoServerKeptMatches) {
     for (const Case& c : cases) {
         data->gameMode = c.mode;
         data->gameSubMode = c.subMode;
+        // Each match starts with no request in flight on the match list.
+        Net::Packet::UnlockAllAX();
         ASSERT_TRUE(Instance::Initialize(data.get(), nullptr, false));
         Instance::OnLinkProtocol();
         std::string name = std::string(engine::EnumName(c.mode)) + "/" + std::string(engine::EnumName(c.subMode));

@@ -202,10 +202,8 @@ TEST_F(NetworkModuleTest, ASubstitutionPauseEndsAfterItsTimeOnlyFromTheClientTha
         std::vector<std::string> sent = server->Received();
         if (mine) {
             ASSERT_EQ(sent, std::vector<std::string>{"N_MATCH_PAUSE"});
-            const auto& values = server->Last("N_MATCH_PAUSE")->values;
-            EXPECT_FALSE(std::get<bool>(values[0])); // the pause ends
-            EXPECT_TRUE(std::get<bool>(values[1]));  // this client plays the away side
-            EXPECT_FALSE(std::get<bool>(values[2]));
+            // No time-out used up, the pause ends, this client plays the away side.
+            EXPECT_EQ(server->Last("N_MATCH_PAUSE")->body, (std::vector<uint8_t>{0, 0, 1}));
         } else {
             EXPECT_TRUE(sent.empty());
         }
@@ -300,15 +298,73 @@ TEST_F(NetworkModuleTest, TheTripleSpeedSettingHasNoEffectInANetworkMatch) {
 TEST_F(NetworkModuleTest, ServerEventsWithValuesOutOfRangeAreRefused) {
     StartMatch(PlayModuleType::NetPlay);
     Match::MatchProtocol& protocol = *Match::Instance::matchProtocol;
-    protocol.OnRecv_N_MATCH_STATUS(-1);
-    protocol.OnRecv_N_MATCH_STATUS(static_cast<int>(MatchStatus::Max));
-    protocol.OnRecv_N_PLAYER_STATUS(2, static_cast<int>(MatchPlayerStatus::Play), true);
-    protocol.OnRecv_N_PLAYER_STATUS(0, 99, true);
-    protocol.OnRecv_N_MATCH_PLAYER_CHANGE(5, {{1, 2, 3}}, {});
+    // Bodies as the server sends them: a status past the last, a player status past the last, a
+    // short body, and a substitution in inning 0.
+    const std::vector<std::pair<int32_t, std::vector<uint8_t>>> events = {
+        {10028, {static_cast<uint8_t>(MatchStatus::Max)}},
+        {10028, {200}},
+        {10026, {0, 0, 0, 0, 99, 0, 0, 0, 0, static_cast<uint8_t>(MatchPlayerStatus::Play)}},
+        {10026, {0, 0, 0, 0, static_cast<uint8_t>(MatchPlayerStatus::Disconnect)}},
+        {10072, {0, 1, 1, 0, 2, 0, 0, 0, 3, 0, 0, 0}},
+    };
+    for (const auto& [id, body] : events) {
+        Net::PacketRead reader(body);
+        EXPECT_TRUE(protocol.OnRecvMessageAx(id, reader));
+    }
     EXPECT_EQ(state(), GameStateType::None);
     EXPECT_EQ(gm->gameInfo->matchStatus, MatchStatus::Max);
     EXPECT_FALSE(gm->gameInfo->mainClient);
-    EXPECT_TRUE(LogContains("invalid"));
+    EXPECT_EQ(gm->awayTeam->matchPlayerState, MatchPlayerStatus::Init);
+    EXPECT_TRUE(LogContains("E_MATCH_STATUS refused : status out of range"));
+    EXPECT_TRUE(LogContains("E_PLAYER_STATUS refused : status out of range"));
+    EXPECT_TRUE(LogContains("E_PLAYER_STATUS refused : short body"));
+    EXPECT_TRUE(LogContains("E_MATCH_PLAYER_CHANGE refused : inning out of range"));
+}
+
+// The server's snapshot of a match entered again: phase, counts, orders, inning scores, records
+// of the cards the sides hold (others skipped), empty bases and the time-outs left.
+TEST_F(NetworkModuleTest, MatchSnapshotRestoresTheMatch) {
+    StartMatch(PlayModuleType::NetPlay);
+    server->Received();
+    std::shared_ptr<Match::Player> pitcher = gm->homeTeam->pitcher();
+    ASSERT_TRUE(pitcher && pitcher->recorder);
+    std::vector<uint8_t> body{0, static_cast<uint8_t>(MatchStatus::Ready)};
+    auto i32 = [&](int32_t v) {
+        for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    i32(10);
+    i32(12);
+    body.insert(body.end(), {3, 4, 1, 5, 1, 2, 3});
+    body.insert(body.end(), {2, 0, 1, 0, 2, 0, 1, 1, 1, 0});
+    body.push_back(2);
+    for (int32_t card : {pitcher->cardTID(), 999999}) {
+        i32(card);
+        body.insert(body.end(), {static_cast<uint8_t>(PitcherRecord::Type::Outs), 7});
+    }
+    body.insert(body.end(), {0, 0, 0, 0, 0});
+    for (int i = 0; i < 9; ++i) i32(0);
+    i32(2);
+    i32(1);
+    Net::PacketRead reader(body);
+    ASSERT_TRUE(Match::Instance::matchProtocol->OnRecvMessageAx(10030, reader));
+    EXPECT_EQ(server->Received(), (std::vector<std::string>{PlayerStatusText(MatchPlayerStatus::Play),
+                                                           Status(MatchStatus::Ready)}));
+    EXPECT_EQ(state(), GameStateType::StartWait);
+    EXPECT_EQ(gm->homeTeam->curBattingOrder, 3);
+    EXPECT_EQ(gm->awayTeam->curBattingOrder, 4);
+    EXPECT_EQ(gm->gameInfo->inning(), 5);
+    EXPECT_EQ(gm->gameInfo->inningType(), Match::InningType::Bottom);
+    EXPECT_EQ(gm->gameInfo->outCount, 1);
+    EXPECT_EQ(gm->gameInfo->strikeCount, 2);
+    EXPECT_EQ(gm->gameInfo->ballCount, 3);
+    EXPECT_EQ(gm->gameInfo->gameScore->GetInningScore(1, Match::InningType::Top), 2);
+    EXPECT_EQ(gm->gameInfo->gameScore->GetInningScore(1, Match::InningType::Bottom), 1);
+    EXPECT_EQ(pitcher->recorder->GetRecord(PitcherRecord::Type::Outs), 7);
+    EXPECT_EQ(gm->homeTeam->pauseCount, 2);
+    EXPECT_EQ(gm->awayTeam->pauseCount, 1);
+    for (auto role : {E_PLAYER_POSITION::ePP_RUNNER_1B, E_PLAYER_POSITION::ePP_RUNNER_2B,
+                      E_PLAYER_POSITION::ePP_RUNNER_3B})
+        EXPECT_EQ(Vark::Mechanism::Instance::GetActor(role), nullptr);
 }
 
 // The shipped limits and speeds of a match between two people.

@@ -11,6 +11,7 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
+#include "net/tests/MatchProtocolFixture.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace {
 using Match::GameKeeper;
 using Match::GameStateType;
 using Match::PlayModuleType;
+using net_test::MatchProtocolTest;
 
 class KeeperHookTest : public engine::EngineFixture {
 protected:
@@ -93,48 +95,18 @@ TEST_F(KeeperHookTest, ResetClearsTheTurnDataAndCountsTheSituationsAsSent) {
     EXPECT_EQ(gm.gameKeeper->sentSituationCount, 2);
 }
 
-// A module that only tells its type.
-class TypedModule : public Match::Module {
-public:
-    explicit TypedModule(PlayModuleType type) : type(type) {}
-    PlayModuleType GetModuleType() override { return type; }
-    PlayModuleType type;
-};
-
-class MatchProtocolTest : public engine::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        gm.gameState = std::make_unique<Match::GameState>(&gm);
-        gm.gameModule = std::make_unique<Match::GameModule>(&gm);
-        gm.awayTeam = MakeSide(true);
-        gm.homeTeam = MakeSide(false);
-    }
-    std::unique_ptr<Match::Team> MakeSide(bool mine) {
-        auto team = std::make_unique<Match::Team>(&gm);
-        team->teamInfo = std::make_shared<Match::TeamInfo>();
-        team->teamInfo->myTeam = mine;
-        return team;
-    }
-    void Network(bool network) {
-        gm.gameModule->curModule =
-            std::make_unique<TypedModule>(network ? PlayModuleType::NetPlay : PlayModuleType::SinglePlay);
-    }
-
-    Match::GameManager gm;
-};
-
 TEST_F(MatchProtocolTest, PlaySyncIsSentOnlyByTheDefenceInControlOrHoldOfANetworkMatch) {
     struct Case {
         bool network;
         bool userDefends;
         GameStateType state;
-        bool sent;
+        size_t sent;
     };
+    // The base-reach verdict is judged only in the fielding play; the tag also in a pick-off.
     const Case cases[] = {
-        {true, true, GameStateType::Control, true},   {true, true, GameStateType::Hold, true},
-        {true, true, GameStateType::Hit, false},      {true, false, GameStateType::Control, false},
-        {false, true, GameStateType::Control, false},
+        {true, true, GameStateType::Control, 2}, {true, true, GameStateType::Hold, 1},
+        {true, true, GameStateType::Hit, 0},     {true, false, GameStateType::Control, 0},
+        {false, true, GameStateType::Control, 0},
     };
     for (const Case& c : cases) {
         Match::MatchProtocol protocol(&gm);
@@ -142,9 +114,9 @@ TEST_F(MatchProtocolTest, PlaySyncIsSentOnlyByTheDefenceInControlOrHoldOfANetwor
         // Top half: the home side fields.
         gm.homeTeam->teamInfo->myTeam = c.userDefends;
         gm.gameState->state = c.state;
-        protocol.OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_1B);
+        protocol.OnSend_N_MATCH_DEFENDER_BASE_REACH(E_PLAYER_POSITION::ePP_1B, E_PLAYER_POSITION::ePP_NONE, false);
         protocol.OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION::ePP_SS, E_PLAYER_POSITION::ePP_NONE, true);
-        EXPECT_EQ(protocol.sent.size(), c.sent ? 2u : 0u) << engine::EnumName(c.state);
+        EXPECT_EQ(protocol.sent.size(), c.sent) << engine::EnumName(c.state);
     }
     EXPECT_TRUE(LogContains("Send failed - Game Status : Hit"));
     EXPECT_TRUE(LogContains("Send failed - Game Status : Control"));
@@ -211,7 +183,7 @@ TEST_F(MatchProtocolTest, PlaySyncSendersAndReceiversAgreeOnTheGameStates) {
         }
         const size_t before = LogLines().size();
         Net::PacketRead reader(std::vector<uint8_t>(bodySize, 0));
-        EXPECT_TRUE(protocol.OnRecvPlaySync(received, reader));
+        EXPECT_TRUE(protocol.OnRecvMessageAx(received, reader));
         bool refused = false;
         for (size_t i = before; i < LogLines().size(); ++i)
             refused = refused || LogLines()[i].find("failed - Game Status") != std::string::npos;
