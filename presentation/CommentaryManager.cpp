@@ -73,7 +73,7 @@ std::string CommentaryManager::GetCommentary(int GroupTID) {
         ++count;
     }
     if (count == 0) return {};
-    const int pick = count > 1 ? engine::Random::Range(0, static_cast<int>(count)) : 0;
+    const int pick = count > 1 ? lineDraw.Next(static_cast<int>(count)) : 0;
     return count <= few.size() ? *few[static_cast<size_t>(pick)] : *many[static_cast<size_t>(pick)];
 }
 

@@ -8,6 +8,7 @@
 //   CommentaryManager mgr([&](const std::string& path) { Play(path); }, [&] { return Playing(); });
 //   mgr.PlayCommentary(CommentarySituation::Homerun);
 //   mgr.Update();   // every frame the match is not paused
+#include "engine/core/Random.h"
 #include "tables/CommentarySituation.h"
 #include "tables/CommentatorFuncType.h"
 
@@ -47,6 +48,10 @@ public:
     std::array<Condition, static_cast<size_t>(CommentatorFuncType::Max)> dicFunc;
     std::deque<std::string> playList;
     int curSoundPriority = 0;
+    // Lines are drawn from a source of their own with a fixed seed, so whether the commentary
+    // runs never shifts the match's draws.
+    static constexpr uint64_t kLineSeed = 20191207;
+    engine::RandomGenerator lineDraw{kLineSeed};
 };
 
 } // namespace Match

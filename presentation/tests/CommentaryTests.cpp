@@ -165,7 +165,7 @@ TEST_F(CommentaryTest, AGroupWithoutAMatchingClipIsSkippedAndTheOthersPlayInRule
 TEST_F(CommentaryTest, ClipsAreDrawnUniformlyAmongThoseWhoseConditionHolds) {
     Use("Strike,s,20,7,\n", "7,a,Strike,Random,0\n7,no,Strike,StealFail,0\n7,b,Strike,Random,0\n7,c,Strike,Random,0\n");
     CommentaryManager mgr = Manager();
-    engine::Random::InitState(7);
+    const engine::RandomState matchDraws = engine::Random::State();
     std::map<std::string, int> counts;
     bool repeated = false;
     std::string last;
@@ -183,10 +183,11 @@ TEST_F(CommentaryTest, ClipsAreDrawnUniformlyAmongThoseWhoseConditionHolds) {
         EXPECT_LT(n, draws / 3 + 150) << clip;
     }
     EXPECT_TRUE(repeated);
-    // The same seed draws the same clips.
-    engine::Random::InitState(7);
+    // The lines leave the match's draws alone, and a new manager draws the same clips.
+    EXPECT_EQ(engine::Random::State(), matchDraws);
+    CommentaryManager fresh = Manager();
     std::map<std::string, int> again;
-    for (int i = 0; i < draws; ++i) ++again[mgr.GetCommentary(7)];
+    for (int i = 0; i < draws; ++i) ++again[fresh.GetCommentary(7)];
     EXPECT_EQ(again, counts);
 }
 
