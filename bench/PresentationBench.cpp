@@ -7,7 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "figure/ResourceCacheManager.h"
 #include "presentation/GameCamera.h"
+#include "presentation/RenderTextureBuilder.h"
+#include "presentation/Resource.h"
+#include "tables/PartsItemTBL.h"
+#include "tables/TeamGroupTBL.h"
 #include "tables/TableManager.h"
 
 #include <algorithm>
@@ -16,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +102,39 @@ void CameraAllocationsPerSteadyFrame(int iterations) {
                 static_cast<double>(g_allocations.load()) / iterations);
 }
 
+// A match's textures, cold: the part textures of two clubs' kits and the common parts as the
+// match loading reads them, then a line-up's jersey names and numbers for each side.
+void MatchTextureAndNameTextureLoad() {
+    std::vector<std::string> clubs;
+    for (const auto& [id, item] : PartsItemTBL::GetDicData())
+        if (item.resource != "Common" && std::find(clubs.begin(), clubs.end(), item.resource) == clubs.end() && clubs.size() < 2)
+            clubs.push_back(item.resource);
+    const auto start = Clock::now();
+    int textures = 0;
+    {
+        ResourceCacheManager cache;
+        for (int side = 0; side < 2; ++side)
+            if (const TeamGroupData* group = TeamGroupTBL::GetData().Find(side + 1))
+                cache.useTeamStringTID[static_cast<size_t>(side)] = group->teamNameShortNo;
+        for (const auto& [id, item] : PartsItemTBL::GetDicData())
+            if (item.resource == "Common" || std::find(clubs.begin(), clubs.end(), item.resource) != clubs.end())
+                cache.LoadItem(id);
+        cache.Initialize_RenderTexture();
+        cache.Initialize_NumberTexture();
+        for (int side = 0; side < 2; ++side)
+            for (int player = 0; player < 26; ++player) {
+                const std::string number = std::to_string(side * 50 + player);
+                const std::string name = "PLAYER" + number;
+                if (cache.renderTexMgr)
+                    cache.AddTexture(name, cache.renderTexMgr->Build(name, engine::Vector3(0.8f, 0.8f, 0.8f), {}));
+                if (cache.numberTexMgr) cache.AddTexture(number, cache.numberTexMgr->Build(number, {}));
+            }
+        textures = Vark::Models::Resource::TextureTable().Count();
+    }
+    std::printf("match texture and name-texture load, cold: %.1f ms for %d textures (goal < 200 ms)\n",
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count(), textures);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +148,7 @@ int main(int argc, char** argv) {
     }
     CameraStepWithTweens(iterations);
     CameraAllocationsPerSteadyFrame(iterations);
+    MatchTextureAndNameTextureLoad();
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;

@@ -52,8 +52,7 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
             Vark::Log::Warning(kTag, "material index out of the mesh : {0}/{1} ({2})", row.TID, row.name, row.materialIndex);
             continue;
         }
-        auto found = cache.materials.find(row.material);
-        slots[static_cast<size_t>(index)] = found == cache.materials.end() ? engine::Ref<engine::Material>() : found->second;
+        slots[static_cast<size_t>(index)] = cache.FindSharedMaterial(row.material);
         rowOfSlot[static_cast<size_t>(index)] = &row;
     }
     renderer->SetSharedMaterials(slots);
@@ -71,7 +70,7 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
             if (textures.empty()) textures.resize(1);
             textures[0] = skinTexture;
         }
-        SetupMaterial(cache, *own[i], row->material, row->shader, textures, row->colors, row->values, backNumber, backName, gear);
+        SetupMaterial(*own[i], row->material, row->shader, textures, row->colors, row->values, backNumber, backName, gear);
     }
     return part;
 }
@@ -100,11 +99,11 @@ std::unique_ptr<engine::Material> ResourceBuilder::BuildMateiral(const ResourceC
     std::unique_ptr<engine::Material> copy = cache.FindMaterial(material);
     if (!copy) return nullptr;
     if (material.find("Shadow") != std::string::npos) return copy;
-    if (!SetupMaterial(cache, *copy, material, shader, textures, colors, values, backNumber, backName, gear)) return nullptr;
+    if (!SetupMaterial(*copy, material, shader, textures, colors, values, backNumber, backName, gear)) return nullptr;
     return copy;
 }
 
-bool ResourceBuilder::SetupMaterial(const ResourceCacheManager& cache, engine::Material& material,
+bool ResourceBuilder::SetupMaterial(engine::Material& material,
                                     const std::string& materialName, const std::string& shader,
                                     const std::vector<std::string>& textures, const std::vector<int>& colors,
                                     const std::vector<float>& values, int backNumber, const std::string& backName,
@@ -130,8 +129,7 @@ bool ResourceBuilder::SetupMaterial(const ResourceCacheManager& cache, engine::M
         record.colors[i] = i < colors.size() && PartsColorTBL::GetColor(colors[i], color) ? engine::Color(color) : engine::Color();
     }
     for (size_t i = 0; i < record.values.size(); ++i) record.values[i] = i < values.size() ? values[i] : 0.0f;
-    return Vark::Models::Graphics::SetMaterial(material, property, record,
-                                               [&cache](const std::string& key) { return cache.FindTexture(key); });
+    return Vark::Models::Graphics::SetMaterial(&material, property, &record);
 }
 
 engine::Ref<engine::Object> ResourceBuilder::AttachPlayerBone(const engine::Ref<engine::Object>& figure,
@@ -170,14 +168,14 @@ std::vector<engine::Ref<engine::Object>> ResourceBuilder::BuildShadow(const Reso
     engine::Ref<engine::Object> clone = engine::Instantiate(model);
     if (!clone) return {};
     std::vector<engine::Ref<engine::Object>> list;
-    auto material = cache.materials.find("M_ShadowMesh");
+    engine::Ref<engine::Material> material = cache.FindSharedMaterial("M_ShadowMesh");
     for (int i = 0; i < clone->ChildCount(); ++i) {
         engine::Ref<engine::Object> child = clone->Child(i);
         if (!child || child->Name().find("Root_Dummy") != std::string::npos) continue;
         engine::Ref<engine::Object> mesh = AttachPlayerBone(figure, child);
         if (!mesh) continue;
         engine::Ref<engine::SkinnedMeshRenderer> renderer = mesh->GetComponent<engine::SkinnedMeshRenderer>();
-        if (material != cache.materials.end() && material->second) renderer->SetSharedMaterials({material->second});
+        if (material) renderer->SetSharedMaterials({material});
         renderer->materials();
         renderer->updateWhenOffscreen = true;
         renderer->shadowCastingMode = engine::ShadowCastingMode::Off;

@@ -54,7 +54,7 @@ public:
 
 private:
     // Sets the row's slots on a material that is already a copy of the cached one.
-    static bool SetupMaterial(const ResourceCacheManager& cache, engine::Material& material,
+    static bool SetupMaterial(engine::Material& material,
                               const std::string& materialName, const std::string& shader,
                               const std::vector<std::string>& textures, const std::vector<int>& colors,
                               const std::vector<float>& values, int backNumber, const std::string& backName,

@@ -11,7 +11,10 @@
 #include "match/team/TeamInfo.h"
 #include "model/PlayerBase.h"
 #include "model/Utility.h"
+#include "presentation/RenderTextureBuilder.h"
+#include "presentation/Resource.h"
 #include "presentation/StadiumManager.h"
+#include "presentation/TextureImage.h"
 #include "tables/PartsItemTBL.h"
 #include "tables/PlayerPartsTBL.h"
 #include "tables/TeamGroupTBL.h"
@@ -22,6 +25,8 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+namespace Resource = Vark::Models::Resource;
 
 namespace {
 
@@ -34,6 +39,8 @@ constexpr std::pair<res_model, const char*> kPlayerModels[] = {{res_model::playe
                                                                {res_model::shadow, "PlayerShadow"}};
 constexpr const char* kRenderTextureName = "Nam01RTTX256";
 constexpr const char* kRenderTextureNumber = "Num01RTTX256";
+// Team texture folders are named by the club's short name in English, whatever the user reads.
+constexpr int kTeamFolderLanguage = 1;
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
@@ -71,14 +78,15 @@ PartsRescType TextureType(size_t position) {
 
 ResourceCacheManager::ResourceCacheManager() = default;
 
-ResourceCacheManager::~ResourceCacheManager() = default;
+ResourceCacheManager::~ResourceCacheManager() { ClearTables(); }
+
+void ResourceCacheManager::ClearTables() {
+    for (int type = 0; type < static_cast<int>(Resource::CacheType::Max); ++type)
+        Resource::cacheMgr()[static_cast<Resource::CacheType>(type)].Clear();
+}
 
 void ResourceCacheManager::Initialize(bool bTool) {
-    models.clear();
-    textures.clear();
-    materials.clear();
-    animations.clear();
-    fonts.clear();
+    ClearTables();
     isTool = isViewer = bTool;
     useItems.clear();
     listRaceItemN.clear();
@@ -114,11 +122,7 @@ void ResourceCacheManager::Destroy() {
     listRaceItemN.clear();
     listRaceItemB.clear();
     listForceItem.clear();
-    models.clear();
-    textures.clear();
-    materials.clear();
-    animations.clear();
-    fonts.clear();
+    ClearTables();
     loadIndex = 0;
 }
 
@@ -128,7 +132,9 @@ void ResourceCacheManager::AnalyseSide(Match::Team* team, int side) {
     if (!team || !team->teamInfo) return;
     Match::TeamInfo& info = *team->teamInfo;
     const bool home = side == 1;
-    const TeamPartsData* gear = TeamPartsTBL::GetData(home ? info.homeUniformTID : info.awayUniformTID);
+    // A side without its own gear row (id 0) takes its club set's.
+    const int ownGear = home ? info.homeUniformTID : info.awayUniformTID;
+    const TeamPartsData* gear = ownGear > 0 ? TeamPartsTBL::GetData(ownGear) : nullptr;
     if (!gear) {
         if (const UniformListData* set = UniformListTBL::GetData(info.teamUniformTID)) {
             info.homeUniformTID = set->homeTID;
@@ -216,25 +222,11 @@ int ResourceCacheManager::GetRaceTypeItem(partsType kind, int skin, bool isNorma
 
 // ---- caches ----
 
-template <class T>
-engine::Ref<T> ResourceCacheManager::LoadCached(std::map<std::string, engine::Ref<T>>& cache, const std::string& key,
-                                                const std::string& folder, const std::string& file, bool isLog) {
-    auto it = cache.find(key);
-    if (it != cache.end() && it->second) return it->second;
-    engine::Ref<T> asset = AssetManager::Inst().LoadAsset<T>(folder, file);
-    if (!asset) {
-        if (isLog) Vark::Log::Warning(kCacheTag, "resource load failed! : {0}, {1}", folder, file);
-        return {};
-    }
-    cache[key] = asset;
-    return asset;
-}
-
 void ResourceCacheManager::LoadPlayerModel() {
     modelFaults.clear();
     for (const auto& [key, file] : kPlayerModels) {
         try {
-            LoadCached(models, engine::EnumName(key), kModelFolder, file, false);
+            Resource::ModelTable().Load<engine::Template>(engine::EnumName(key), kModelFolder, file, false);
         } catch (const std::exception& error) {
             const engine::Failure failure = engine::FailureOf(error);
             modelFaults[engine::EnumName(key)] =
@@ -269,45 +261,39 @@ bool ResourceCacheManager::LoadPlayerForce() {
         {res_animator::judge, "Player/Animator/PlayerCommon/Judge", "Animator_Judge"},
         {res_animator::judge_ch, "Player/Animator/PlayerCommon/Judge", "Animator_Judge_CH"},
         {res_animator::directing, "Player/Animator/Directing", "Animator_DIRECTING"}};
-    for (const auto& [key, folder, file] : controllers) LoadCached(animations, engine::EnumName(key), folder, file, true);
-    LoadCached(models, engine::EnumName(res_eff::powder_B), kModelFolder, "Eff_BallPowder_Batter", true);
-    LoadCached(models, engine::EnumName(res_eff::powder_P), kModelFolder, "Eff_BallPowder_Pitcher", true);
+    for (const auto& [key, folder, file] : controllers)
+        Resource::AnimationTable().Load<engine::RuntimeAnimatorController>(engine::EnumName(key), folder, file, true);
+    Resource::ModelTable().Load<engine::Template>(engine::EnumName(res_eff::powder_B), kModelFolder, "Eff_BallPowder_Batter", true);
+    Resource::ModelTable().Load<engine::Template>(engine::EnumName(res_eff::powder_P), kModelFolder, "Eff_BallPowder_Pitcher", true);
     return true;
 }
 
 void ResourceCacheManager::LoadResource_Animator(const std::string& subFolder, const std::string& name) {
     if (name.empty()) return;
-    LoadCached(animations, name, path_Animator + "/" + subFolder, name, true);
+    Resource::AnimationTable().Load<engine::RuntimeAnimatorController>(name, path_Animator + "/" + subFolder, name, true);
 }
 
 void ResourceCacheManager::LoadResource_Material(const std::string& folder, const std::string& name) {
-    LoadCached(materials, name, folder, name, true);
+    Resource::MaterialTable().Load<engine::Material>(folder, name, true);
 }
 
 void ResourceCacheManager::LoadResource_Mesh(const std::string& folder, const std::string& name) {
-    LoadCached(models, name, folder, name, true);
+    Resource::ModelTable().Load<engine::Template>(folder, name, true);
 }
 
 bool ResourceCacheManager::LoadResource_Texture(const std::string& folder, const std::string& name, bool isLog) {
-    auto it = textures.find(name);
-    if (it != textures.end() && it->second) return true;
-    engine::Ref<engine::Texture2D> texture = AssetManager::Inst().LoadAsset<engine::Texture2D>(folder, name);
-    if (!texture) {
-        if (isLog) Vark::Log::Warning(kCacheTag, "resource load failed! : {0}, {1}", folder, name);
-        return false;
-    }
-    textures[name] = texture;
+    const bool cached = Resource::TextureTable().ContainsKey(name);
+    if (!Resource::TextureTable().Load<engine::Texture2D>(folder, name, isLog)) return false;
+    if (!cached) Vark::TextureImage::Check(folder + "/" + name);
     return true;
 }
 
 engine::Ref<engine::Template> ResourceCacheManager::FindSrcModel(res_model type) const {
-    auto it = models.find(engine::EnumName(type));
-    return it == models.end() ? engine::Ref<engine::Template>() : it->second;
+    return Resource::ModelTable().Find<engine::Template>(engine::EnumName(type));
 }
 
 engine::Ref<engine::Template> ResourceCacheManager::FindSrcEff(res_eff type) const {
-    auto it = models.find(engine::EnumName(type));
-    return it == models.end() ? engine::Ref<engine::Template>() : it->second;
+    return Resource::ModelTable().Find<engine::Template>(engine::EnumName(type));
 }
 
 engine::Ref<engine::RuntimeAnimatorController> ResourceCacheManager::FindSrcAnimator(E_PLAYER_POSITION role) const {
@@ -317,35 +303,36 @@ engine::Ref<engine::RuntimeAnimatorController> ResourceCacheManager::FindSrcAnim
     else if (role == E_PLAYER_POSITION::ePP_JUDGE_H) key = res_animator::judge_ch;
     else if (value >= 15 && value <= 17) key = res_animator::judge;
     else if (value == 18 || value == 19) return {};
-    auto it = animations.find(engine::EnumName(key));
-    return it == animations.end() ? engine::Ref<engine::RuntimeAnimatorController>() : it->second;
+    return Resource::AnimationTable().Find<engine::RuntimeAnimatorController>(engine::EnumName(key));
 }
 
 engine::Ref<engine::RuntimeAnimatorController> ResourceCacheManager::FindSrcAnimator_Directing() const {
-    auto it = animations.find(engine::EnumName(res_animator::directing));
-    return it == animations.end() ? engine::Ref<engine::RuntimeAnimatorController>() : it->second;
+    return Resource::AnimationTable().Find<engine::RuntimeAnimatorController>(engine::EnumName(res_animator::directing));
 }
 
 engine::Ref<engine::RuntimeAnimatorController> ResourceCacheManager::FindSpecialMotion(const std::string& name) const {
     if (name.empty()) return {};
-    auto it = animations.find(name);
-    return it == animations.end() ? engine::Ref<engine::RuntimeAnimatorController>() : it->second;
+    return Resource::AnimationTable().Find<engine::RuntimeAnimatorController>(name);
 }
 
 engine::Ref<engine::Template> ResourceCacheManager::FindMesh(const std::string& name) const {
-    auto it = models.find(name);
-    return it == models.end() ? engine::Ref<engine::Template>() : it->second;
+    return Resource::ModelTable().Find<engine::Template>(name);
 }
 
 engine::Ref<engine::Asset> ResourceCacheManager::FindTexture(const std::string& name) const {
-    auto it = textures.find(name);
-    return it == textures.end() ? engine::Ref<engine::Asset>() : it->second;
+    return Resource::TextureTable().Find<engine::Asset>(name);
+}
+
+void ResourceCacheManager::AddTexture(const std::string& key, std::unique_ptr<engine::Asset> texture) {
+    Resource::TextureTable().Add(key, std::move(texture), false);
+}
+
+engine::Ref<engine::Material> ResourceCacheManager::FindSharedMaterial(const std::string& name) const {
+    return Resource::MaterialTable().Find<engine::Material>(name);
 }
 
 std::unique_ptr<engine::Material> ResourceCacheManager::FindMaterial(const std::string& name) const {
-    auto it = materials.find(name);
-    if (it == materials.end() || !it->second) return nullptr;
-    return std::make_unique<engine::Material>(*it->second);
+    return Resource::MaterialTable().Clone<engine::Material>(name);
 }
 
 std::string ResourceCacheManager::GetPath_Texture_Team(int side, int slot) const {
@@ -362,19 +349,17 @@ std::string ResourceCacheManager::GetPath_Texture(partsType kind, int slot) {
 // ---- load steps ----
 
 bool ResourceCacheManager::LoadRenderTexture(const std::string& name, bool isName) {
+    Vark::RenderTextureBuilder::RegisterTemplates();
     engine::Ref<engine::Template> source = engine::Resources::Load<engine::Template>(path_RenderTextureMgr + "/" + name);
     if (!source) {
-        Vark::Log::Output(kCacheTag,
-                          isName ? "<color=magenta>[RenderTexture : NAME] {0}/{1}</color>"
-                                 : "<color=magenta>[RenderTexture : NO.] {0}/{1}</color>",
-                          name, 0);
+        Vark::Log::Error(kCacheTag, isName ? "[RenderTexture : NAME] {0}/{1} is missing" : "[RenderTexture : NO.] {0}/{1} is missing",
+                         path_RenderTextureMgr, name);
         return true;
     }
     engine::Ref<engine::Object> clone = engine::Instantiate(source);
     if (!clone) return true;
-    clone->SetActive(true);
-    engine::Ref<engine::Component> builder = clone->GetComponent<engine::Component>();
-    (isName ? renderTexMgr : numberTexMgr) = builder;
+    clone->SetActive(false);
+    (isName ? renderTexMgr : numberTexMgr) = clone->GetComponent<Vark::RenderTextureBuilder>();
     return true;
 }
 
@@ -424,9 +409,9 @@ void ResourceCacheManager::LoadMaterialTextures(int itemID, const PartsMaterialD
         const PartsRescPathData* rule = PartsRescPathTBL::GetData(TextureType(i), TextureKind(kind, row.materialIndex), tag);
         if (!rule) continue;
         if (rule->isTeamCheck || rule->isReplaceTeamCode()) {
-            const std::string homePath = rule->GetRescPath(kind, Manage::Utility::GetString(useTeamStringTID[1]));
+            const std::string homePath = rule->GetRescPath(kind, Manage::Utility::GetString(useTeamStringTID[1], kTeamFolderLanguage));
             if (LoadResource_Texture(homePath, name, false)) continue;
-            const std::string awayPath = rule->GetRescPath(kind, Manage::Utility::GetString(useTeamStringTID[0]));
+            const std::string awayPath = rule->GetRescPath(kind, Manage::Utility::GetString(useTeamStringTID[0], kTeamFolderLanguage));
             if (!LoadResource_Texture(awayPath, name, true))
                 Vark::Log::Output(kCacheTag, "<color=magenta>[Texture] Team - {0}/{1}/{2}</color>", itemID, awayPath, name);
             continue;

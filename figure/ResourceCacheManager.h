@@ -1,8 +1,9 @@
 #pragma once
 // ResourceCacheManager: before a match starts, collects the part items both teams' figures use
 // and loads their meshes, materials and textures, the shared player models, animator controllers,
-// effect models and default pitcher motions into its caches, one part item per load step. The
-// figures are then built from the caches only.
+// effect models and default pitcher motions into the resource tables (Vark::Models::Resource),
+// one part item per load step. The figures are then built from the tables only. The tables are
+// emptied when it initialises for a match and when it is destroyed.
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Enum.h"
@@ -22,6 +23,9 @@
 #include <string>
 #include <vector>
 
+namespace Vark {
+class RenderTextureBuilder;
+}
 namespace Match {
 class GameManager;
 class Team;
@@ -68,8 +72,9 @@ public:
     engine::Ref<engine::RuntimeAnimatorController> FindSpecialMotion(const std::string& name) const;
     engine::Ref<engine::Template> FindMesh(const std::string& name) const;
     engine::Ref<engine::Asset> FindTexture(const std::string& name) const;
-    // Adds a texture made at run time (rendered names and numbers) under the key.
-    void AddTexture(const std::string& key, engine::Ref<engine::Asset> texture) { textures[key] = std::move(texture); }
+    // Adds a texture made at run time (rendered names and numbers) under the key; the table keeps it.
+    void AddTexture(const std::string& key, std::unique_ptr<engine::Asset> texture);
+    engine::Ref<engine::Material> FindSharedMaterial(const std::string& name) const;
     // A new copy of the cached material on every call; none when not cached.
     std::unique_ptr<engine::Material> FindMaterial(const std::string& name) const;
     // The first race item of the kind whose race value is the skin; -1 when none.
@@ -104,8 +109,8 @@ public:
     // The running match, not owned.
     static inline Match::GameManager* gameMgr = nullptr;
     // The name and number text renderers.
-    engine::Ref<engine::Component> renderTexMgr;
-    engine::Ref<engine::Component> numberTexMgr;
+    engine::Ref<Vark::RenderTextureBuilder> renderTexMgr;
+    engine::Ref<Vark::RenderTextureBuilder> numberTexMgr;
     bool isTool = false;
     bool isViewer = false;
 
@@ -129,22 +134,13 @@ public:
     std::array<int, 2> useTeamTID{};
     std::array<int, 2> useTeamStringTID{};
 
-    // The caches, by key.
-    std::map<std::string, engine::Ref<engine::Template>> models;
-    std::map<std::string, engine::Ref<engine::Asset>> textures;
-    std::map<std::string, engine::Ref<engine::Font>> fonts;
-    std::map<std::string, engine::Ref<engine::Material>> materials;
-    std::map<std::string, engine::Ref<engine::RuntimeAnimatorController>> animations;
-
 private:
     void AnalyseSide(Match::Team* team, int side);
     void RegisterTeamParts(int gearTID);
     void RegisterPlayerParts(int cardTID);
     void LoadPlayerModel();
     void LoadMaterialTextures(int itemID, const PartsMaterialData& row, partsType kind, const std::string& tag);
-    template <class T>
-    engine::Ref<T> LoadCached(std::map<std::string, engine::Ref<T>>& cache, const std::string& key,
-                              const std::string& folder, const std::string& file, bool isLog);
+    static void ClearTables();
     bool LoadRenderTexture(const std::string& name, bool isName);
 
     std::vector<int> useItems;

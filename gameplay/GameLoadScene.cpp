@@ -22,6 +22,7 @@
 #include "model/PlayerBase.h"
 #include "presentation/Graphics.h"
 #include "presentation/RenderTextureBuilder.h"
+#include "presentation/Resource.h"
 #include "tables/StadiumTBL.h"
 #include "tables/TeamPartsTBL.h"
 #include "ui/UIUtil.h"
@@ -40,26 +41,22 @@ int UniformOf(const Match::TeamInfo& team) {
     return team.fieldType == FieldType::Home ? team.homeUniformTID : team.awayUniformTID;
 }
 
-// The font of that name in the font cache, loaded when missing; none for an empty name.
-engine::Ref<engine::Font> LoadFont(ResourceCacheManager& cache, const std::string& name) {
+// The font of that name in the font table, loaded when missing (a failure logged); none for an
+// empty name.
+engine::Ref<engine::Font> LoadFont(const std::string& name) {
     if (name.empty()) return {};
-    auto it = cache.fonts.find(name);
-    if (it != cache.fonts.end() && it->second) return it->second;
-    engine::Ref<engine::Font> font = AssetManager::Inst().LoadAsset<engine::Font>(kFontFolder, name);
-    if (!font) return {};
-    if (font->Name() != name) font->SetName(name);
-    cache.fonts[name] = font;
+    engine::Ref<engine::Font> font = Vark::Models::Resource::FontTable().Load<engine::Font>(name, kFontFolder, name, true);
+    if (font && font->Name() != name) font->SetName(name);
     return font;
 }
 
-// Renders each text of the side's cards once under its key into the texture cache.
+// Renders each text of the side's cards once under its key into the texture table.
 template <class TextOf>
-void RenderTextures(const Match::TeamInfo& team, const engine::Ref<engine::Component>& renderer, const std::string& fontName,
-                    TextOf textOf) {
+void RenderTextures(const Match::TeamInfo& team, const engine::Ref<Vark::RenderTextureBuilder>& builder,
+                    const std::string& fontName, TextOf textOf) {
     ResourceCacheManager* cache = Cache();
-    auto builder = engine::Ref<Vark::RenderTextureBuilder>::Cast(renderer);
     if (!cache || !builder) return;
-    engine::Ref<engine::Font> font = LoadFont(*cache, fontName);
+    engine::Ref<engine::Font> font = LoadFont(fontName);
     for (const auto& card : team.players) {
         if (!card || !card->playerData) continue;
         std::string text;
@@ -68,7 +65,8 @@ void RenderTextures(const Match::TeamInfo& team, const engine::Ref<engine::Compo
         if (!textOf(*card->playerData, text, key, scale)) continue;
         key += fontName;
         if (cache->FindTexture(key)) continue;
-        if (engine::Ref<engine::RenderTexture> texture = builder->Build(text, scale, font)) cache->AddTexture(key, texture);
+        if (auto texture = builder->Build(text, engine::Vector3(scale, scale, scale), font))
+            cache->AddTexture(key, std::move(texture));
     }
 }
 
@@ -96,7 +94,8 @@ int GameLoadScene::LightQualityOf(int quality) {
 
 void GameLoadScene::Enter() {
     Vark::Log::Output(kTag, ">>> game load scene enter.................................................");
-    Vark::Models::Graphics::SetShaderQuality(ShaderQualityOf(GameSetting::quality));
+    Vark::Models::Graphics::SetShaderQuality(
+        static_cast<Vark::Models::Graphics::shaderQuality>(ShaderQualityOf(GameSetting::quality)));
     if (!GameData::matchDataMgr) {
         isFailed = true;
         Vark::Log::Error(kTag, "no match set-up handed over: the match cannot be loaded");
@@ -212,7 +211,7 @@ void GameLoadScene::SetTeamNameTexture(const Match::TeamInfo& team) {
                        key = card.uniformBackName();
                        if (key.empty()) return false;
                        text = UIUtil::ConvertName(key);
-                       scale = text.size() >= 7 ? 0.8f : 1.0f;
+                       scale = Vark::RenderTextureBuilder::ScaleOf(text);
                        return true;
                    });
 }

@@ -1,8 +1,6 @@
 #include "presentation/Graphics.h"
 
 #include "app/Log.h"
-#include "presentation/ShaderMaterial.h"
-#include "presentation/ShaderProperty.h"
 
 #include <algorithm>
 
@@ -13,7 +11,6 @@ int lightStep = -1;
 int lightPeriod = 0;
 int lightWeather = 0;
 int lightQuality = 0;
-int shaderLevel = 250;
 } // namespace
 
 void Change(int step, float, bool force) {
@@ -42,30 +39,6 @@ int quality() { return lightQuality; }
 void SetQuality(int value) {
     lightQuality = value;
     Vark::Log::Output("[Graphics]", "quality : {0}", value);
-}
-int shaderQuality() { return shaderLevel; }
-void SetShaderQuality(int level) { shaderLevel = level; }
-
-bool SetMaterial(engine::Material& material, const ShaderProperty* property, const ShaderMaterial& record,
-                 const std::function<engine::Ref<engine::Asset>(const std::string&)>& findTexture) {
-    if (!property) {
-        Vark::Log::Warning("[Graphics]", "material set failed!");
-        return false;
-    }
-    for (size_t i = 0; i < record.textures.size() && i < property->textures.size(); ++i) {
-        if (!property->textures[i] || record.textures[i].empty()) continue;
-        engine::Ref<engine::Asset> texture = findTexture ? findTexture(record.textures[i]) : engine::Ref<engine::Asset>();
-        if (!texture) {
-            Vark::Log::Warning("[Graphics]", "texture find failed! : {0}", record.textures[i]);
-            continue;
-        }
-        material.SetTexture(engine::EnumName(static_cast<shaderTexture>(i)), texture);
-    }
-    for (size_t i = 0; i < record.colors.size() && i < property->colors.size(); ++i)
-        if (property->colors[i]) material.SetColor(engine::EnumName(static_cast<shaderColor>(i)), record.colors[i]);
-    for (size_t i = 0; i < record.values.size() && i < property->values.size(); ++i)
-        if (property->values[i]) material.SetFloat(engine::EnumName(static_cast<shaderValue>(i)), record.values[i]);
-    return true;
 }
 
 } // namespace Vark::Models::Graphics

@@ -1,9 +1,9 @@
 #pragma once
 // Vark::Models::Graphics::Change: the stadium lighting presets by step (two steps per inning).
 #include "engine/core/Asset.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Material.h"
 
-#include <functional>
 #include <string>
 
 namespace Vark::Models::Graphics {
@@ -29,13 +29,16 @@ void SetWeather(int value);
 // The lighting quality (0 high, 1 middle, 2 low).
 int quality();
 void SetQuality(int value);
-// The maximum level of detail of the game's own shaders.
-int shaderQuality();
-void SetShaderQuality(int level);
-
-// Sets every used slot of the record on the material: named textures from the lookup (a missing
-// one logs "texture find failed! : {0}"), colours and values. False without a property set.
-bool SetMaterial(engine::Material& material, const ShaderProperty* property, const ShaderMaterial& record,
-                 const std::function<engine::Ref<engine::Asset>(const std::string&)>& findTexture);
+// ---- shader quality and part materials (GraphicsMaterial.cpp) ----
+// The level of detail of the game's own shaders (named with "Vark Shader") by quality.
+ENGINE_ENUM(shaderQuality, (_Low, 100), (_Medium, 200), (_High, 250))
+// Caps every loaded game shader at the level, and every game shader loaded after the call.
+void SetShaderQuality(shaderQuality sq);
+// The level set last (_High before any).
+shaderQuality CurrentShaderQuality();
+// Writes the part's flagged slots into the material: textures from the texture table by name
+// (a missing one warns "texture find failed! : {0}" and is skipped), colours and values. False
+// (logged "material set failed!") when the material, the property set or the values are missing.
+bool SetMaterial(engine::Material* material, const ShaderProperty* shProp, const ShaderMaterial* shMtrl);
 
 } // namespace Vark::Models::Graphics

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct ShaderState {
     std::vector<std::unique_ptr<Shader>> loaded;
     int globalMaximumLOD = -1;
+    std::function<void(Shader&)> onLoad;
 };
 
 ShaderState& S() {
@@ -26,7 +28,9 @@ Ref<Shader> Shader::Find(const std::string& name) {
 Ref<Shader> Shader::Load(const std::string& name) {
     if (Ref<Shader> found = Find(name)) return found;
     S().loaded.push_back(std::make_unique<Shader>(name));
-    return Ref<Shader>(S().loaded.back().get());
+    Shader& loaded = *S().loaded.back();
+    if (S().onLoad) S().onLoad(loaded);
+    return Ref<Shader>(&loaded);
 }
 
 std::vector<Ref<Shader>> Shader::AllLoaded() {
@@ -35,6 +39,8 @@ std::vector<Ref<Shader>> Shader::AllLoaded() {
     for (const auto& shader : S().loaded) all.emplace_back(shader.get());
     return all;
 }
+
+void Shader::SetLoadListener(std::function<void(Shader&)> listener) { S().onLoad = std::move(listener); }
 
 int Shader::globalMaximumLOD() { return S().globalMaximumLOD; }
 void Shader::SetGlobalMaximumLOD(int lod) { S().globalMaximumLOD = lod; }

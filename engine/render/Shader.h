@@ -3,6 +3,7 @@
 // what the build holds (shaders registered at start-up and those named by loaded materials).
 #include "engine/core/Asset.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,14 @@ public:
     // Every loaded shader, in load order.
     static std::vector<Ref<Shader>> AllLoaded();
 
+    // Called with every shader loaded from now on, once, when it is loaded; none clears it.
+    static void SetLoadListener(std::function<void(Shader&)> listener);
+
     // The cap for every shader; −1 is unlimited.
     static int globalMaximumLOD();
     static void SetGlobalMaximumLOD(int lod);
 
-    // Engine start: no shader loaded, no global cap.
+    // Engine start: no shader loaded, no global cap, no load listener.
     static void Reset();
 };
 

@@ -15,6 +15,7 @@
 #include "match/team/Team.h"
 #include "mechanism/Actor.h"
 #include "presentation/Graphics.h"
+#include "presentation/Resource.h"
 #include "presentation/ShadowObject.h"
 #include "presentation/StadiumManager.h"
 #include "tables/PartsColorTBL.h"
@@ -249,8 +250,9 @@ TEST_F(PlayerDressing, UniformMaterialsAskForTheRenderedNameAndNumber) {
     Start(PlayModuleType::SingleView);
     ASSERT_TRUE(Match::Instance::rescLoader->Loading());
     // The cache holds the uniform material under a second name of a pants material.
-    cache().materials["Mat_Player_Pants"] = cache().materials["Mat_Player_Uniform"];
-    ASSERT_TRUE(cache().materials["Mat_Player_Uniform"]);
+    const engine::Ref<engine::Material> uniform = cache().FindSharedMaterial("Mat_Player_Uniform");
+    ASSERT_TRUE(uniform);
+    Vark::Models::Resource::MaterialTable().Add("Mat_Player_Pants", engine::Ref<engine::Asset>(uniform), false);
     TeamPartsData gear;
     gear.nameFont = "F1";
     gear.backNumberFont = "N2";

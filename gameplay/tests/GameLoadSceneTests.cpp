@@ -12,6 +12,7 @@
 #include "figure/ResourceCacheManager.h"
 #include "match/game/Instance.h"
 #include "presentation/Graphics.h"
+#include "presentation/Resource.h"
 #include "tables/StadiumTBL.h"
 #include "testing/PlayModuleFixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(GameLoadSceneTest, TheStepsRunOnePerFrameWithRisingProgressUntilTheLoadEn
     HandOver();
     GameLoadScene state(owner);
     state.Enter();
-    EXPECT_EQ(Vark::Models::Graphics::shaderQuality(), 200);
+    EXPECT_EQ(Vark::Models::Graphics::CurrentShaderQuality(), Vark::Models::Graphics::shaderQuality::_Medium);
     ASSERT_FALSE(state.isFailed);
     ASSERT_NE(Match::Instance::gameMgr, nullptr);
     ASSERT_EQ(progress.size(), 1u);
@@ -137,7 +138,7 @@ TEST_F(GameLoadSceneTest, AStadiumOrFigureThatCannotBeBuiltStopsTheLoadWithOneLi
         {"a scene that cannot be read", [](Match::DataManager&) { engine::Scenes::Register(kStadiumScene, [] {}); },
          nullptr, "[GameLoadScene] stadium scene cannot be read: Stadium_Harborview"},
         {"a figure template gone", [](Match::DataManager&) { RegisterStadiumScene(); },
-         [] { Match::Instance::gameMgr->resourceCacheMgr->models.erase("player"); },
+         [] { Vark::Models::Resource::ModelTable().Remove("player"); },
          "[M.RESC][CACHE] figure template cannot be loaded: Player/Model/PlayerCommon: not found"},
     };
     for (const Case& c : cases) {

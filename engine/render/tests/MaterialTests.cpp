@@ -148,5 +148,22 @@ TEST_F(MaterialTest, ShadersAreFoundOnceLoadedAndKeepTheirOwnLevelOfDetail) {
     EXPECT_EQ(Shader::globalMaximumLOD(), -1);
 }
 
+TEST_F(MaterialTest, TheLoadListenerSeesEachNewShaderOnce) {
+    std::vector<std::string> seen;
+    Shader::Load("Before");
+    Shader::SetLoadListener([&seen](Shader& shader) { seen.push_back(shader.Name()); });
+    Shader::Load("Standard");
+    Shader::Load("Standard");
+    Shader::Load("Before");
+    AddText("Materials/later", R"({"shader": "Later"})");
+    ASSERT_TRUE(Resources::Load<Material>("Materials/later"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Standard", "Later"}));
+
+    Engine::Shutdown();
+    Engine::Start(EngineConfig{});
+    Shader::Load("Standard");
+    EXPECT_EQ(seen.size(), 2u) << "a restart drops the listener";
+}
+
 } // namespace
 } // namespace engine
