@@ -1530,18 +1530,18 @@ def material_path(name):
 
 # Materials written besides those the parts table names: (path, shader, colour).
 MATERIALS = {
-    "Player/Material/M_ShadowMesh": ("Vark/Player/Shadow", [0, 0, 0, 0.45]),
-    "Player/Material/M_ShadowPlane": ("Vark/Player/Shadow", [0, 0, 0, 0.5]),
-    "Player/Material/M_ShadowProjector": ("Vark/Projector/Shadow", [0, 0, 0, 0.5]),
-    "Player/Material/M_NameCard": ("Vark/UI/NameCard", [1, 1, 1, 1]),
-    "Player/Material/M_ErrorMark": ("Vark/UI/Mark", [1, 0.2, 0.2, 1]),
-    "Player/Material/M_Eff_Powder_Batter": ("Vark/Effect/Additive", [1, 0.85, 0.4, 1]),
-    "Player/Material/M_Eff_Powder_Pitcher": ("Vark/Effect/Additive", [0.5, 0.8, 1, 1]),
-    "Player/Material/Mat_Judge_Body": ("Vark/Player/Uniform", [0.1, 0.12, 0.2, 1]),
-    "Player/Material/Mat_Judge_Gear": ("Vark/Player/Equip", [0.15, 0.15, 0.15, 1]),
-    "Ball/Material/M_Ball": ("Vark/Ball/Ball", [1, 1, 1, 1]),
-    "Ball/Material/M_BallShadow": ("Vark/Projector/Shadow", [0, 0, 0, 0.6]),
-    "Ball/Material/M_BallPos": ("Vark/Projector/Decal", [1, 0.9, 0.2, 0.8]),
+    "Player/Material/M_ShadowMesh": ("Vark Shader/Player/Shadow", [0, 0, 0, 0.45]),
+    "Player/Material/M_ShadowPlane": ("Vark Shader/Player/Shadow", [0, 0, 0, 0.5]),
+    "Player/Material/M_ShadowProjector": ("Vark Shader/Projector/Shadow", [0, 0, 0, 0.5]),
+    "Player/Material/M_NameCard": ("Vark Shader/UI/NameCard", [1, 1, 1, 1]),
+    "Player/Material/M_ErrorMark": ("Vark Shader/UI/Mark", [1, 0.2, 0.2, 1]),
+    "Player/Material/M_Eff_Powder_Batter": ("Vark Shader/Effect/Additive", [1, 0.85, 0.4, 1]),
+    "Player/Material/M_Eff_Powder_Pitcher": ("Vark Shader/Effect/Additive", [0.5, 0.8, 1, 1]),
+    "Player/Material/Mat_Judge_Body": ("Vark Shader/Player/Uniform", [0.1, 0.12, 0.2, 1]),
+    "Player/Material/Mat_Judge_Gear": ("Vark Shader/Player/Equip", [0.15, 0.15, 0.15, 1]),
+    "Ball/Material/M_Ball": ("Vark Shader/Ball/Ball", [1, 1, 1, 1]),
+    "Ball/Material/M_BallShadow": ("Vark Shader/Projector/Shadow", [0, 0, 0, 0.6]),
+    "Ball/Material/M_BallPos": ("Vark Shader/Projector/Decal", [1, 0.9, 0.2, 0.8]),
 }
 SKIN = material_path("Mat_Player_Skin")
 SHADOW_MESH = "Player/Material/M_ShadowMesh"
@@ -2040,6 +2040,8 @@ def check_pitcher_motion(data):
 # Output.
 
 MANAGED = ["ObjectData", "Player", "Ball"]  # folders of resources/ this script owns
+# Folders under them that tools/gen_texture_assets.py writes.
+NOT_MANAGED = ["Player/Texture", "Player/Normal", "Player/Decal"]
 
 
 def dumps(data, compact=False):
@@ -2145,7 +2147,9 @@ def main():
             out.write(text)
         written.add(os.path.normpath(target))
     for folder in MANAGED:
-        for base, _, names in os.walk(os.path.join(RESOURCES, folder)):
+        for base, dirs, names in os.walk(os.path.join(RESOURCES, folder)):
+            dirs[:] = [d for d in dirs
+                       if os.path.relpath(os.path.join(base, d), RESOURCES).replace(os.sep, "/") not in NOT_MANAGED]
             for name in names:
                 target = os.path.normpath(os.path.join(base, name))
                 if target not in written:

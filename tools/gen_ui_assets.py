@@ -22,6 +22,7 @@ import os
 import sys
 
 from gen_field_assets import read_table
+from gen_texture_assets import emblem_image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -29,6 +30,7 @@ LISTING = os.path.join(ROOT, "tools", "ui_assets_listing.txt")
 
 # Folders of resources/ this script owns (files it did not write are removed).
 MANAGED = ["UI/UIAtlas", "Texture", "PlayerPhoto"]
+EMBLEM_64_IMAGES = "Texture/TeamMark/TeamMark64/"  # textures with a generated image
 
 ATLAS_WIDTH = 1024        # atlases pack their sprites in rows across this width at most
 LOADING_PICTURES = 12     # loading-page pictures LOADING_IMG_003 onwards
@@ -438,6 +440,9 @@ def main():
         data = sprite_texture_file(path, look)
         check_sprite(path, data["rect"], data["border"], data["width"], data["height"])
         sprite_data[path] = data
+    for path, data in sprite_data.items():
+        if path.startswith(EMBLEM_64_IMAGES):
+            data["image"] = emblem_image(path.split("/")[-1])[0]  # the PNG tools/gen_texture_assets.py writes
     texture_data = dict((path, texture_file(look)) for path, look in plain_textures().items())
     for path in texture_data:
         if path in sprite_data or path in atlas_data:

@@ -158,7 +158,7 @@ def material_row(part, name, kind, skin, tag, shader):
     else:
         colors = [1, 2] + [0] * 6
     values = [0.5, 0.0, 1.0, 0.2, 0.1] + [0.0] * 13
-    row = [part, name, 0, "Mesh_" + name, 1, "Mat_Player_" + shader, "Vark/Player/" + shader]
+    row = [part, name, 0, "Mesh_" + name, 1, "Mat_Player_" + shader, "Vark Shader/Player/" + shader]
     return [str(c) for c in row] + textures + [str(c) for c in colors] + [cards.fmt(v) for v in values]
 
 
