@@ -271,8 +271,8 @@ void AnswerCode(const std::string& method, int code) { Answer(method, std::to_st
 
 } // namespace
 
-int LocalSdk::Login(State& state, int kind) {
-    if (kind != Guest && !Linkable(kind)) {
+std::optional<int> LocalSdk::Refusal(bool possible) {
+    if (!possible) {
         AnswerCode("didFailedLogin", CodeFail);
         return CodeFail;
     }
@@ -281,6 +281,11 @@ int LocalSdk::Login(State& state, int kind) {
         AnswerCode("didFailedLogin", CodeLoginCanceled);
         return CodeOK;
     }
+    return std::nullopt;
+}
+
+int LocalSdk::Login(State& state, int kind) {
+    if (std::optional<int> refused = Refusal(kind == Guest || Linkable(kind))) return *refused;
     // A sign-in starts a fresh file over one that did not read.
     if (state.corrupt) {
         state.corrupt = false;
@@ -298,15 +303,7 @@ int LocalSdk::Login(State& state, int kind) {
 
 int LocalSdk::LoginForLink(State& state, int kind, bool checkLinked) {
     Account* account = state.SignedIn();
-    if (!account || !Linkable(kind)) {
-        AnswerCode("didFailedLogin", CodeFail);
-        return CodeFail;
-    }
-    if (cancelNext_) {
-        cancelNext_ = false;
-        AnswerCode("didFailedLogin", CodeLoginCanceled);
-        return CodeOK;
-    }
+    if (std::optional<int> refused = Refusal(account && Linkable(kind))) return *refused;
     Account* holder = state.LinkedTo(kind);
     if (holder && holder != account) {
         if (checkLinked) {

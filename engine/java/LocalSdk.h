@@ -73,6 +73,8 @@ private:
 
     State& Loaded();
     void Save(State& state);
+    // The answer of a sign-in window that cannot open or that the user closes, else none.
+    std::optional<int> Refusal(bool possible);
     int Login(State& state, int kind);
     int LoginForLink(State& state, int kind, bool checkLinked);
     void Show(const std::string& method, const std::string& text);
