@@ -39,7 +39,7 @@ bool AppMaster::OnBack() {
     return true;
 }
 
-void AppMaster::ShowGameExit() { VPSDK::ShowBanner("end"); }
+void AppMaster::ShowGameExit() { Vark::Platform::VPSDK::ShowBanner("end"); }
 
 void AppMaster::OnForceQuit(MsgID result) {
     if (result == MsgID::Ok) ShowGameExit();

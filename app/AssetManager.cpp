@@ -40,7 +40,7 @@ std::string CheckServerConfig(const std::string& text) {
     if (!value.is_object()) return "not a JSON object";
     ServerConfig config;
     engine::JsonFields::Read(value, config);
-    for (const ServerConfig::ServerEntry& entry : config.serverList) {
+    for (const ServerConfig::ServerData& entry : config.serverList) {
         if (entry.type != config.selectedConfig) continue;
         if (!IsHostText(entry.serverAddress))
             return engine::Format("server({0}) address '{1}' is not a host", entry.type, entry.serverAddress);

@@ -93,14 +93,14 @@ int LogSDK::javaCallStaticRetInt(const std::string& className, const std::string
 void LogSDK::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {
         LogForActive(BuildId);
-        VPSDK::CheckAppPermission(BuildId);
+        Vark::Platform::VPSDK::CheckAppPermission(BuildId);
     }
-    VPSDK::PushLog(std::string("[OnApplicationFocus] hasFocus : ") + BoolText(hasFocus));
+    Vark::Platform::VPSDK::PushLog(std::string("[OnApplicationFocus] hasFocus : ") + BoolText(hasFocus));
 }
 
 void LogSDK::OnApplicationPause(bool pauseStatus) {
     if (pauseStatus) LogForPlaytime(BuildId);
-    VPSDK::PushLog(std::string("[OnApplicationPause] pauseStatus : ") + BoolText(pauseStatus));
+    Vark::Platform::VPSDK::PushLog(std::string("[OnApplicationPause] pauseStatus : ") + BoolText(pauseStatus));
 }
 
 } // namespace Vark::Platform::Log

@@ -13,7 +13,7 @@ void LogoScene::Start() {
 }
 
 void LogoScene::Initialize() {
-    VPSDK::PushLog("[LogoScene] Initialize");
+    Vark::Platform::VPSDK::PushLog("[LogoScene] Initialize");
     MainTopUI::Hide();
     if (!sceneUI) return;
     engine::Ref<LogoScene> self(this);

@@ -4,30 +4,33 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 
-const ServerConfig::ServerEntry* ServerConfig::Selected() {
-    if (!selected_) {
-        for (size_t i = 0; i < serverList.size(); ++i)
-            if (serverList[i].type == selectedConfig) {
-                selected_ = i;
-                break;
-            }
+std::optional<ServerConfig::ServerData> ServerConfig::GetServer() {
+    if (!selServer) {
+        selServer = GetServer(selectedConfig);
+        if (!selServer)
+            engine::Log::ErrorOnce(engine::Format("[CONFIG] server_config has no server named '{0}'", selectedConfig));
     }
-    if (!selected_ || *selected_ >= serverList.size()) return nullptr;
-    return &serverList[*selected_];
+    return selServer;
+}
+
+std::optional<ServerConfig::ServerData> ServerConfig::GetServer(const std::string& name) const {
+    for (const ServerData& entry : serverList)
+        if (entry.type == name) return entry;
+    return std::nullopt;
 }
 
 std::string ServerConfig::GetServerIP() {
-    const ServerEntry* entry = Selected();
+    std::optional<ServerData> entry = GetServer();
     return entry ? entry->serverAddress : std::string();
 }
 
 uint16_t ServerConfig::GetServerPort() {
-    const ServerEntry* entry = Selected();
+    std::optional<ServerData> entry = GetServer();
     if (!entry) return 0;
     uint16_t port = 0;
     if (!engine::TryParseUInt16(entry->serverPort, port)) {
-        engine::Log::Error(engine::Format("[CONFIG] server({0}) port '{1}' is not a port number", entry->type,
-                                          entry->serverPort));
+        engine::Log::ErrorOnce(engine::Format("[CONFIG] server({0}) port '{1}' is not a port number", entry->type,
+                                              entry->serverPort));
         return 0;
     }
     return port;

@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/java/LocalSdk.h"
 #include "engine/ui/SceneDump.h"
 #include "program/InputScript.h"
 
@@ -113,6 +114,8 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
             [log](const engine::LogEntry& e) { *log << '[' << LevelTag(e.level) << "] " << e.text << '\n'; }, true);
 
     RegisterGameScenes();
+    // The phone's platform SDK plug-in, kept in the data folder.
+    engine::java::LocalSdk platformSdk;
     engine::Engine::Start(config);
 
     const double frameLength = config.frameLength;

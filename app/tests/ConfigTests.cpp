@@ -6,7 +6,9 @@
 #include "engine/core/Exception.h"
 #include "testing/TableFixture.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,55 @@ TEST_F(ConfigTest, NoMatchingEntryOrABadPortGivesNoTarget) {
         config.serverList.push_back({"a", "h", port});
         EXPECT_EQ(config.GetServerPort(), 0) << port;
     }
+}
+
+TEST_F(ConfigTest, AMissingSelectionIsLoggedAndSearchedAgainUntilFound) {
+    ServerConfig config;
+    config.SetSelectedConfig("live");
+    config.SetServerList({{"test", "10.0.0.1", "1"}});
+    EXPECT_FALSE(config.GetServer());
+    EXPECT_EQ(config.GetServerIP(), "");
+    EXPECT_EQ(config.GetServerPort(), 0);
+    EXPECT_TRUE(LogContains("[CONFIG] server_config has no server named 'live'"));
+
+    config.serverList.push_back({"live", "10.0.0.2", "65535"});
+    config.serverList.push_back({"live", "10.0.0.3", "3"});
+    ASSERT_TRUE(config.GetServer());
+    EXPECT_EQ(config.GetServer()->serverAddress, "10.0.0.2");
+    EXPECT_EQ(config.GetServerPort(), 65535);
+    // Once found the entry is kept, whatever the list becomes.
+    config.serverList.clear();
+    EXPECT_EQ(config.GetServerIP(), "10.0.0.2");
+}
+
+TEST_F(ConfigTest, NamedEntriesValidityAndPortRange) {
+    ServerConfig config;
+    config.selectedConfig = "a";
+    config.serverList = {{"a", "h", "0"}, {"b", "h2", "65536"}, {"b", "h3", "7"}, {"c", "", "9"}, {"d", "h", ""}};
+    struct Case {
+        const char* name;
+        bool found;
+        const char* address;
+        bool valid;
+    };
+    for (const Case& c : std::vector<Case>{{"a", true, "h", true}, {"b", true, "h2", true}, {"c", true, "", false},
+                                           {"d", true, "h", false}, {"B", false, "", false}}) {
+        std::optional<ServerConfig::ServerData> entry = config.GetServer(c.name);
+        ASSERT_EQ(entry.has_value(), c.found) << c.name;
+        if (!entry) continue;
+        EXPECT_EQ(entry->serverAddress, c.address) << c.name;
+        EXPECT_EQ(entry->IsValid(), c.valid) << c.name;
+    }
+    // A named look-up keeps nothing: the selection is still "a", whose port 0 is in range.
+    EXPECT_EQ(config.GetServerIP(), "h");
+    EXPECT_EQ(config.GetServerPort(), 0);
+    EXPECT_FALSE(LogContains("is not a port number"));
+
+    ServerConfig fresh;
+    fresh.selectedConfig = "b";
+    fresh.serverList = config.serverList;
+    EXPECT_EQ(fresh.GetServerPort(), 0);
+    EXPECT_TRUE(LogContains("[CONFIG] server(b) port '65536' is not a port number"));
 }
 
 TEST_F(ConfigTest, ADownloadedListLogsThePatchModeAndTheSelection) {
