@@ -12,6 +12,7 @@
 #include "figure/ResourceCacheManager.h"
 #include "match/game/Instance.h"
 #include "presentation/Graphics.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/StadiumTBL.h"
 #include "testing/PlayModuleFixture.h"
 
@@ -68,6 +69,7 @@ protected:
     // The park's scene, read from its file as the application registers it.
     static void RegisterStadiumScene() {
         Attribute::RegisterReader();
+        Vark::Models::Graphics::RegisterSceneReaders();
         engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
     }
     static constexpr const char* kStadiumScene = "Stadium_Harborview";
