@@ -28,6 +28,7 @@
 #include "gameplay/scene/GamePlayScene.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "presentation/GraphicsReaders.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/card/CardUtility.h"
@@ -220,6 +221,7 @@ void RegisterGameStartup() {
     RegisterUITemplates();
     gameplay_templates::RegisterGamePlayTemplates();
     Attribute::RegisterReader();
+    Vark::Models::Graphics::RegisterSceneReaders();
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();

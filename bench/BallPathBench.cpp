@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 
@@ -31,6 +32,7 @@ void StartWithStadium() {
     RegisterGameScenes();
     engine::Engine::Start(engine::EngineConfig{});
     Attribute::RegisterReader();
+    Vark::Models::Graphics::RegisterSceneReaders();
     if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !BallPhysicsConstantsTBL::Inst().Initialize() ||
         !AIDefenseConstTBL::Inst().Initialize() ||
         !engine::Scenes::LoadNow("Stadium_Harborview", engine::LoadSceneMode::Additive).IsValid()) {

@@ -3,8 +3,11 @@
 //
 // PresentationBench [iterations]
 #include "app/AssetManager.h"
+#include "ball/Attribute.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "figure/ResourceCacheManager.h"
@@ -13,6 +16,9 @@
 #include "presentation/Resource.h"
 #include "tables/PartsItemTBL.h"
 #include "tables/TeamGroupTBL.h"
+#include "presentation/Graphics.h"
+#include "presentation/GraphicsEnv.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/TableManager.h"
 
 #include <algorithm>
@@ -133,6 +139,43 @@ void MatchTextureAndNameTextureLoad() {
     }
     std::printf("match texture and name-texture load, cold: %.1f ms for %d textures (goal < 200 ms)\n",
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count(), textures);
+// A stadium's lighting: a step over all its setters, a frame of the transition it starts, and
+// the allocations of such frames.
+void LightingStepAndTransition(int iterations) {
+    namespace Graphics = Vark::Models::Graphics;
+    Attribute::RegisterReader();
+    Graphics::RegisterSceneReaders();
+    engine::ObjectData::RegisterScene("Stadium_Harborview", "Scenes/Stadium_Harborview");
+    if (!engine::Scenes::LoadNow("Stadium_Harborview", engine::LoadSceneMode::Additive).IsValid()) {
+        std::fprintf(stderr, "cannot load the stadium\n");
+        return;
+    }
+    Graphics::Search();
+    Graphics::EnvSetting* setting = Graphics::setting();
+    if (!setting || !setting->setters) {
+        std::fprintf(stderr, "the stadium has no lighting\n");
+        return;
+    }
+    // Each step writes its log line; the lines are not what is timed.
+    engine::Log::SetEnabled(false);
+    const int steps = std::max(iterations / 20, 1);
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < steps; ++i) Graphics::Change(i % 18, 0, true);
+    std::printf("lighting step over %zu setters: %.2f us (goal < 20)\n", setting->setters->size(), MicrosecondsPer(start, steps));
+
+    // A change that outlasts the frames measured.
+    Graphics::Change(0, 0, true);
+    Graphics::Change(17, 1e9f, true);
+    for (int i = 0; i < 1000; ++i) setting->Update(1.0f / 60);
+    start = Clock::now();
+    for (int i = 0; i < iterations; ++i) setting->Update(1.0f / 60);
+    std::printf("lighting transition frame: %.3f us (goal < 10)\n", MicrosecondsPer(start, iterations));
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < iterations; ++i) setting->Update(1.0f / 60);
+    g_counting = false;
+    std::printf("lighting allocations per steady frame: %.3f (goal 0)\n", static_cast<double>(g_allocations.load()) / iterations);
+    engine::Log::SetEnabled(true);
 }
 
 } // namespace
@@ -149,6 +192,7 @@ int main(int argc, char** argv) {
     CameraStepWithTweens(iterations);
     CameraAllocationsPerSteadyFrame(iterations);
     MatchTextureAndNameTextureLoad();
+    LightingStepAndTransition(iterations);
     AppTables::Destroy();
     engine::Engine::Shutdown();
     return 0;

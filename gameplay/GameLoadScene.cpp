@@ -240,6 +240,7 @@ void GameLoadScene::SetPostProcessing() {
 void GameLoadScene::SetModelLooks() {
     Vark::Models::Graphics::SetQuality(LightQualityOf(GameSetting::quality));
     Vark::Models::Graphics::SetWeather(0);
+    Vark::Models::Graphics::Search();
     Vark::Models::Graphics::Change(0, 0.0f, true);
     if (Match::GameManager* gm = Match::Instance::gameMgr) gm->RefreshPlayerShadow();
 }

@@ -1,44 +1,69 @@
 #include "presentation/Graphics.h"
 
 #include "app/Log.h"
-
-#include <algorithm>
+#include "presentation/GraphicsEnv.h"
 
 namespace Vark::Models::Graphics {
 
 namespace {
-int lightStep = -1;
-int lightPeriod = 0;
-int lightWeather = 0;
-int lightQuality = 0;
+constexpr const char* kTag = "[M.GRPC]";
+engine::Ref<EnvSetting> registered;
+int globalQuality = 0;
+int globalWeather = 0;
+
+EnvSetting* Live(bool logMissing) {
+    EnvSetting* live = registered.Get();
+    if (!live && logMissing) Vark::Log::Error(kTag, "Models.Grphics's Setting object isn't exists.");
+    return live;
+}
 } // namespace
 
-void Change(int step, float, bool force) {
-    if (step < 0) {
-        Vark::Log::Error("[Graphics]", "lighting setting not exists : {0}", step);
-        return;
-    }
-    // Extra innings keep the last preset.
-    int preset = std::min(step, kLightStepMax);
-    if (preset == lightStep && !force) return;
-    lightStep = preset;
+void Register(EnvSetting& obj) {
+    if (registered) Vark::Log::Warning(kTag, "Models.Grphics's Registered Setting object exists. It is overwritten.");
+    registered = engine::Ref<EnvSetting>(&obj);
+    Vark::Log::Output(kTag, "Models.Grphics's Setting object register! : Key({0}), Count({1})", obj.cfgKey.keyStringEx(),
+                      obj.stepCount());
+    if (obj.quality != globalQuality) obj.quality = globalQuality;
+    if (obj.weather != globalWeather) obj.weather = globalWeather;
 }
 
-int CurrentLightStep() { return lightStep; }
-
-void ResetLighting() { lightStep = -1; }
-
-int period() { return lightPeriod; }
-void SetPeriod(int value) { lightPeriod = value; }
-int weather() { return lightWeather; }
-void SetWeather(int value) {
-    lightWeather = value;
-    Vark::Log::Output("[Graphics]", "weather : {0}", value);
+void Remove() {
+    if (EnvSetting* live = Live(false))
+        Vark::Log::Output(kTag, "Models.Grphics's Setting object remove! : Key({0}), Count({1})", live->cfgKey.keyStringEx(),
+                          live->stepCount());
+    registered = nullptr;
 }
-int quality() { return lightQuality; }
+
+void Remove(const EnvSetting& obj) {
+    if (registered.Get() == &obj) Remove();
+}
+
+void Search() {
+    if (EnvSetting* live = Live(true)) live->Search();
+}
+
+void Change(int step, float chgTime, bool force) {
+    if (EnvSetting* live = Live(true)) live->Apply(step, chgTime, force);
+}
+
+EnvSetting* setting() { return registered.Get(); }
+
+int quality() { return globalQuality; }
 void SetQuality(int value) {
-    lightQuality = value;
-    Vark::Log::Output("[Graphics]", "quality : {0}", value);
+    Vark::Log::Output(kTag, "Models.Grphics's Quality setting! ({0} > {1})", globalQuality, value);
+    globalQuality = value;
+    if (EnvSetting* live = Live(false)) live->quality = value;
+}
+int weather() { return globalWeather; }
+void SetWeather(int value) {
+    Vark::Log::Output(kTag, "Models.Grphics's Weather setting! ({0} > {1})", globalWeather, value);
+    globalWeather = value;
+    if (EnvSetting* live = Live(false)) live->weather = value;
+}
+int period() {
+    const EnvSetting* live = registered.Get();
+    const TimeStep* step = live ? live->stepObject() : nullptr;
+    return step ? step->period : 0;
 }
 
 } // namespace Vark::Models::Graphics

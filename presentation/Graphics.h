@@ -1,5 +1,6 @@
 #pragma once
-// Vark::Models::Graphics::Change: the stadium lighting presets by step (two steps per inning).
+// Vark::Models::Graphics: the facade of the stadium lighting presets (one step per half-inning),
+// the preset quality and the shader quality.
 #include "engine/core/Asset.h"
 #include "engine/core/Enum.h"
 #include "engine/render/Material.h"
@@ -11,24 +12,30 @@ namespace Vark::Models::Graphics {
 class ShaderMaterial;
 class ShaderProperty;
 
-// Applies the preset of the step; the same step again only when forced. A negative change time
-// takes the step's own. Logs an error when the step has no preset.
-void Change(int step, float changeTime, bool force);
+class EnvSetting;
 
-// The step applied last; -1 before any.
-int CurrentLightStep();
-// The highest step with a preset: the bottom of the 9th, 2 x (9 - 1) + 1.
-constexpr int kLightStepMax = 17;
-void ResetLighting();
+// The stadium's lighting presets, registered by its scene component (at most one at a time;
+// held weakly, so a destroyed setting reads as none). Every line is logged under "[M.GRPC]".
+void Register(EnvSetting& obj);
+// Clears the registration, whichever setting it is.
+void Remove();
+// Clears it only when obj is the registered setting (a setting that was replaced leaves the
+// live one alone).
+void Remove(const EnvSetting& obj);
+// The registered setting collects its setters.
+void Search();
+// Applies the step of the registered setting; a negative change time takes the step's own.
+void Change(int step, float chgTime, bool force);
+EnvSetting* setting();
 
-// The time of day of the applied preset step (0 by day) and the weather (below 2 sunny or clouding).
-int period();
-void SetPeriod(int value);
-int weather();
-void SetWeather(int value);
-// The lighting quality (0 high, 1 middle, 2 low).
+// The preset quality (0 high, 1 middle, 2 low) and weather; the registered setting follows them.
 int quality();
 void SetQuality(int value);
+int weather();
+void SetWeather(int value);
+// The period of the registered setting's current step: 0 by day, also without a setting.
+int period();
+
 // ---- shader quality and part materials (GraphicsMaterial.cpp) ----
 // The level of detail of the game's own shaders (named with "Vark Shader") by quality.
 ENGINE_ENUM(shaderQuality, (_Low, 100), (_Medium, 200), (_High, 250))

@@ -105,6 +105,7 @@ set(allowed
     "app/GameScenes.cpp|gameplay/templates/GamePlayTemplates.h"
     "app/GameScenes.cpp|gameplay/scene/GamePlayScene.h"
     "app/GameScenes.cpp|ball/Attribute.h"
+    "app/GameScenes.cpp|presentation/GraphicsReaders.h"
     "app/GameScenes.cpp|mechanism/behaviours/StateBehaviourTypes.h"
     "app/GameScenes.cpp|scenes/LoginScene.h"
     # the logo scene and the settings window hide or refresh the top bar

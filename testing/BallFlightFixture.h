@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Scene.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "tables/DefaultCommonTBL.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         Attribute::RegisterReader();
+        Vark::Models::Graphics::RegisterSceneReaders();
         ASSERT_TRUE(BallPhysicsConstantsTBL::Inst().Initialize());
         ASSERT_TRUE(SliceBattedBallTBL::Inst().Initialize());
         ASSERT_TRUE(AIDefenseConstTBL::Inst().Initialize());

@@ -22,6 +22,7 @@
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/AIDefenseConstTBL.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
@@ -81,6 +82,7 @@ protected:
         TableFixture::SetUp();
         StartHub();
         Attribute::RegisterReader();
+        Vark::Models::Graphics::RegisterSceneReaders();
         for (ITable* table : Tables()) ASSERT_TRUE(table->Initialize());
         // The hub's ball manager takes the ball object present at its creation.
         engine::Object::Create("BaseBall");

@@ -21,6 +21,8 @@
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "mechanism/hub/Instance.h"
 #include "net/GameKeeper.h"
+#include "presentation/Graphics.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
 
@@ -90,10 +92,16 @@ bool HeadlessMatch::PlaceSceneObjects() {
 
 bool HeadlessMatch::LoadStadium(const std::string& scene) {
     Attribute::RegisterReader();
+    Vark::Models::Graphics::RegisterSceneReaders();
     engine::ObjectData::RegisterScene(scene, std::string("Scenes/") + scene);
     auto load = engine::Scenes::LoadAsync(scene, engine::LoadSceneMode::Additive);
     if (!load || !engine::Engine::RunUntil([&] { return load->IsDone(); }, 10)) return false;
-    if (engine::Scenes::GetSceneByName(scene).RootCount() > 0) return true;
+    if (engine::Scenes::GetSceneByName(scene).RootCount() > 0) {
+        // As the match loader starts the stadium's lighting: its setters found, step 0 at once.
+        Vark::Models::Graphics::Search();
+        Vark::Models::Graphics::Change(0, 0, true);
+        return true;
+    }
     engine::Log::Error("stadium scene cannot be read: Scenes/" + scene);
     return false;
 }

@@ -46,6 +46,7 @@
 #include "match/team/TeamManager.h"
 #include "net/GProtocol.h"
 #include "net/GameKeeper.h"
+#include "presentation/GraphicsReaders.h"
 #include "scenes/BasicModeMatchManager.h"
 #include "testing/ClubTeamInfo.h"
 #include "testing/HeadlessMatch.h"
@@ -87,6 +88,7 @@ inline void RegisterScenes() {
 inline bool StartApplication() {
     RegisterGameStartup();
     Attribute::RegisterReader();
+    Vark::Models::Graphics::RegisterSceneReaders();
     engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
     if (!AppData::Initialize()) return false;
     MainUI::SettingUI();

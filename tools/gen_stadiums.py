@@ -23,6 +23,8 @@ import math
 import os
 import sys
 
+import stadium_lighting
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "Scenes")
 MATERIAL_OUT = os.path.join(ROOT, "resources", "Stadium", "Material")
@@ -390,7 +392,7 @@ def scene(row):
     ]}
     cameras = {"name": "STADIUM_CAMERA", "children": [
         {"name": "DisplayCamera", "position": [0, 30, -60], "rotation": [15, 0, 0]}]}
-    return {"meshes": {name: mesh.data() for name, mesh in meshes.items()}, "objects": [stadium, cameras]}
+    return stadium_lighting.add(row, {"meshes": {name: mesh.data() for name, mesh in meshes.items()}, "objects": [stadium, cameras]})
 
 
 # ---------------------------------------------------------------------------------------------

@@ -4,13 +4,16 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectData.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Projector.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderSettings.h"
@@ -171,6 +174,62 @@ bool ReadText3D(const Ref<Object>& object, const Json& fields, const ObjectDataC
     return true;
 }
 
+// A post-processing volume and the profile it applies (a resource shared by its volumes).
+bool ReadPostProcessVolume(const Ref<Object>& object, const Json& fields, const ObjectDataContext& context) {
+    auto volume = object->AddComponent<PostProcessVolume>();
+    volume->isGlobal = context.ReadBool(fields, "isGlobal", false);
+    volume->weight = context.ReadFloat(fields, "weight", 1.0f);
+    std::string profile = context.ReadString(fields, "profile", "");
+    if (!profile.empty()) {
+        volume->profile = Resources::Load<PostProcessProfile>(profile);
+        if (!volume->profile) context.Error(Format("no post-processing profile '{0}'", profile));
+    }
+    return true;
+}
+
+// {"bloom": {"active": true, "intensity": 1}, "depthOfField": {...}, "colorGrading": {...}}:
+// one settings object per effect named; an effect's "active" defaults to true.
+std::unique_ptr<PostProcessProfile> ProfileFromJson(const std::string& text, const std::string& name, const std::string& path) {
+    Json file = Json::parse(text, nullptr, false);
+    auto fail = [&path](const std::string& why) {
+        Log::Error(Format("post-processing profile '{0}': {1}", path, why));
+        return std::unique_ptr<PostProcessProfile>();
+    };
+    if (!file.is_object()) return fail("not a JSON object");
+    auto profile = std::make_unique<PostProcessProfile>(name);
+    auto active = [](const Json& effect) { return !effect.contains("active") || effect["active"] == true; };
+    for (const auto& [key, effect] : file.items()) {
+        if (!effect.is_object()) return fail(Format("\"{0}\" is not an object", key));
+        if (key == "bloom") {
+            auto bloom = profile->AddSettings<Bloom>();
+            bloom->active = active(effect);
+            if (effect.contains("intensity")) {
+                auto intensity = JsonFloat(effect["intensity"]);
+                if (!intensity) return fail("\"intensity\" is not a number");
+                bloom->intensity.Override(*intensity);
+            }
+        } else if (key == "depthOfField") {
+            profile->AddSettings<DepthOfField>()->active = active(effect);
+        } else if (key == "colorGrading") {
+            profile->AddSettings<ColorGrading>()->active = active(effect);
+        } else {
+            return fail(Format("no effect \"{0}\"", key));
+        }
+    }
+    return profile;
+}
+
+// {"width": 256}: a face's edge, 1 to Texture2D::kMaxSize.
+std::unique_ptr<Cubemap> CubemapFromJson(const std::string& text, const std::string& name, const std::string& path) {
+    Json file = Json::parse(text, nullptr, false);
+    std::optional<int> width = file.is_object() && file.contains("width") ? JsonInt(file["width"]) : std::nullopt;
+    if (!width || *width < 1 || *width > Texture2D::kMaxSize) {
+        Log::Error(Format("cube texture '{0}': \"width\" must be a whole number 1 to {1}", path, Texture2D::kMaxSize));
+        return nullptr;
+    }
+    return std::make_unique<Cubemap>(name, *width);
+}
+
 // At start and at shutdown, so no asset outlives the engine.
 void ResetRendering() {
     Shader::Reset();
@@ -191,9 +250,17 @@ void InstallRendering() {
     ObjectData::RegisterComponent("Projector", ReadProjector);
     ObjectData::RegisterComponent("TrailRenderer", ReadTrailRenderer);
     ObjectData::RegisterComponent("Text3D", ReadText3D);
+    ObjectData::RegisterComponent("PostProcessVolume", ReadPostProcessVolume);
     Resources::RegisterConverter<Material>([](const TextAsset& text, const std::string& path) {
         return Material::FromJson(text.Text(), text.Name(), path);
     });
+    Resources::RegisterConverter<PostProcessProfile>(
+        [](const TextAsset& text, const std::string& path) { return ProfileFromJson(text.Text(), text.Name(), path); });
+    Resources::RegisterConverter<Cubemap>(
+        [](const TextAsset& text, const std::string& path) { return CubemapFromJson(text.Text(), text.Name(), path); });
+    // A baked probe set: the file names it.
+    Resources::RegisterConverter<LightProbes>(
+        [](const TextAsset& text, const std::string&) { return std::make_unique<LightProbes>(text.Name()); });
     Engine::AddResetHook(ResetRendering);
 }
 

@@ -16,6 +16,7 @@
 #include "mechanism/Actor.h"
 #include "presentation/Graphics.h"
 #include "presentation/Resource.h"
+#include "presentation/GraphicsEnv.h"
 #include "presentation/ShadowObject.h"
 #include "presentation/StadiumManager.h"
 #include "tables/PartsColorTBL.h"
@@ -74,7 +75,6 @@ protected:
     }
     void TearDown() override {
         GameSetting::quality = quality;
-        Vark::Models::Graphics::SetPeriod(0);
         Vark::Models::Graphics::SetWeather(0);
         PlayModuleMatch::TearDown();
         Match::Instance::rescLoader.reset();
@@ -206,7 +206,10 @@ TEST_F(PlayerDressing, ShadowMeshesOnlyAtHighQualityOutsideADomeAndInDaylight) {
         {"high quality in a dome", 2, true, 0, 0, false}};
     for (const Case& c : cases) {
         GameSetting::quality = c.quality;
-        Vark::Models::Graphics::SetPeriod(c.period);
+        // The period of the lighting's current step.
+        Vark::Models::Graphics::EnvSetting lighting;
+        lighting.timeSteps.push_back(Vark::Models::Graphics::TimeStep{0, 0, c.period});
+        Vark::Models::Graphics::Register(lighting);
         Vark::Models::Graphics::SetWeather(c.weather);
         const StadiumData* before = gm->stadiumMgr ? gm->stadiumMgr->stadiumData : nullptr;
         if (c.dome && gm->stadiumMgr) gm->stadiumMgr->stadiumData = &dome;

@@ -13,6 +13,7 @@
 #include "match/game/Instance.h"
 #include "presentation/Graphics.h"
 #include "presentation/Resource.h"
+#include "presentation/GraphicsReaders.h"
 #include "tables/StadiumTBL.h"
 #include "testing/PlayModuleFixture.h"
 
@@ -69,6 +70,7 @@ protected:
     // The park's scene, read from its file as the application registers it.
     static void RegisterStadiumScene() {
         Attribute::RegisterReader();
+        Vark::Models::Graphics::RegisterSceneReaders();
         engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
     }
     static constexpr const char* kStadiumScene = "Stadium_Harborview";

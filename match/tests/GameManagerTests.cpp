@@ -25,6 +25,7 @@
 #include "presentation/Graphics.h"
 #include "presentation/JudgeManager.h"
 #include "presentation/StadiumManager.h"
+#include "testing/TestLighting.h"
 
 #include <gtest/gtest.h>
 
@@ -207,16 +208,17 @@ TEST_F(GameManagerTest, InningChangeLightingStepAndPitcherChangeFlags) {
         EXPECT_EQ(Match::GameManager::LightingStep(c.inning, c.half), c.step) << c.inning;
 
     Build(false);
-    Vark::Models::Graphics::ResetLighting();
+    testing_support::TestLighting lighting(18);
+    lighting.setting().stepIndex = -1;
     gm->gameInfo->SetInning(9);
     gm->gameInfo->SetInningType(Match::InningType::Bottom);
     gm->awayTeam->isPitcherChange = gm->homeTeam->isPitcherChange = true;
     gm->ChangeInning(Match::InningType::Bottom, true, false);
     EXPECT_FALSE(gm->awayTeam->isPitcherChange);
     EXPECT_FALSE(gm->homeTeam->isPitcherChange);
-    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), -1);
+    EXPECT_EQ(lighting.setting().stepIndex, -1);
     gm->ChangeInning(Match::InningType::Bottom, false, false);
-    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), 17);
+    EXPECT_EQ(lighting.setting().stepIndex, 17);
 }
 
 TEST_F(GameManagerTest, ShadowDistanceOnlyAtHighQualityWithTheDefaultRemembered) {

@@ -7,6 +7,7 @@
 #include "presentation/GameAction.h"
 #include "presentation/GameCamera.h"
 #include "presentation/Graphics.h"
+#include "testing/TestLighting.h"
 #include "testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,15 +57,18 @@ TEST_F(MatchPresentationTest, ViewCameraStaysWithinTheAutoPlayCamerasAndIsSaved)
 }
 
 TEST_F(MatchPresentationTest, LightingStepIsReappliedOnlyWhenForced) {
-    Vark::Models::Graphics::ResetLighting();
+    testing_support::TestLighting lighting(18);
+    lighting.setting().stepIndex = -1;
     Vark::Models::Graphics::Change(4, -1, false);
-    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), 4);
+    EXPECT_EQ(lighting.setting().stepIndex, 4);
+    Vark::Models::Graphics::Change(4, -1, false);
+    EXPECT_TRUE(LogContains("Graphics setting : The steps are the same and can not be set! (4)"));
+    // Below the list: the first step.
     Vark::Models::Graphics::Change(-1, -1, true);
-    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), 4);
-    EXPECT_TRUE(LogContains("lighting setting not exists : -1"));
-    // Extra innings keep the night preset.
+    EXPECT_EQ(lighting.setting().stepIndex, 0);
+    // Extra innings keep the night step.
     Vark::Models::Graphics::Change(21, -1, false);
-    EXPECT_EQ(Vark::Models::Graphics::CurrentLightStep(), Vark::Models::Graphics::kLightStepMax);
+    EXPECT_EQ(lighting.setting().stepIndex, 17);
 }
 
 TEST_F(MatchPresentationTest, MechanicsCameraRequestsMapToTheHomeRunViews) {
