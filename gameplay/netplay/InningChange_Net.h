@@ -5,8 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "match/game/IGameStateUI.h"
-#include "ui/UICanvasGroup.h"
+#include "gameplay/screens/InningChangeUI.h"
 #include "ui/unit/UnitCardUI.h"
 #include "ui/unit/UnitRecordUI.h"
 
@@ -20,9 +19,9 @@ class TeamInfo;
 
 namespace Vark::Orv3::GamePlay {
 
-// merge: one of the screens of the action-play container's inning-change screen, which hands
-// it the state calls and SetActive.
-class InningChange_Net : public engine::Cloneable<InningChange_Net, UICanvasGroup>, public Match::IGameStateUI {
+// One of the screens of the action-play container's inning-change screen, which hands it the
+// state calls.
+class InningChange_Net : public engine::Cloneable<InningChange_Net, InningChangeUI::CInningChangeUI> {
 public:
     struct TeamRecord {
         engine::Ref<engine::Image> image_IsUser;

@@ -7,10 +7,7 @@
 #include "match/live/GameScoreboard.h"
 #include "match/team/Team.h"
 #include "match/team/TeamInfo.h"
-#include "tables/TeamColorTBL.h"
-#include "tables/TeamGroupTBL.h"
 #include "ui/UIUtil.h"
-#include "ui/unit/UnitTeamUI.h"
 
 namespace Vark::Orv3::GamePlay {
 
@@ -34,12 +31,7 @@ void InningChangeUI::CInningChangeUI::OnExit(GameStateType) { NotImplemented("On
 
 bool InningChangeUI::Team::Set_TeamInfo(const Match::TeamInfo* teamInfo) {
     if (!teamInfo || !uiTeam) return false;
-    const TeamGroupData* group = TeamGroupTBL::GetData(teamInfo->teamGroupTID);
-    if (!group || !TeamColorTBL::GetData(group->teamMainColorTID)) return false;
-    uiTeam->SetTeamMarkByTeamGroupTID(teamInfo->teamGroupTID);
-    uiTeam->SetTeamColorByTeamGroupTID(teamInfo->teamGroupTID, 1);
-    uiTeam->SetTeamNameByUserName(teamInfo->teamName);
-    return true;
+    return uiTeam->Set_Team(teamInfo);
 }
 
 void InningChangeUI::Team::Set_Rank(int rank) {

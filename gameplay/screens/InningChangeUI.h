@@ -4,6 +4,7 @@
 // simulator when the user's side fields it; SelectPlayUI_AI shows the score before the user's
 // batting half and lets him choose manual or automatic play.
 #include "engine/ui/Text.h"
+#include "gameplay/pages/TeamInfoUI.h"
 #include "match/game/IGameStateUI.h"
 #include "ui/UICanvasGroup.h"
 
@@ -11,9 +12,6 @@
 
 namespace Match {
 class TeamInfo;
-}
-namespace Unit {
-class UnitTeamUI;
 }
 
 namespace Vark::Orv3::GamePlay {
@@ -35,13 +33,12 @@ public:
     class Team {
     public:
         virtual ~Team() = default;
-        // False without the set-up or the team panel, else whether the panel could show it.
+        // False without the set-up or the team banner, else whether the banner could show it.
         bool Set_TeamInfo(const Match::TeamInfo* teamInfo);
         // Below 1: the unranked text.
         virtual void Set_Rank(int rank);
 
-        // merge: the team panel of the pre-match pages takes this place once it exists.
-        engine::Ref<Unit::UnitTeamUI> uiTeam;
+        engine::Ref<TeamInfoUI> uiTeam;
         engine::Ref<engine::Text> text_Rank;
     };
 

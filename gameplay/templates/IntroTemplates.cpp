@@ -7,6 +7,7 @@
 #include "gameplay/intro/StadiumIntroUI.h"
 #include "gameplay/intro/TeamIntroUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
+#include "gameplay/templates/TeamInfoParts.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
 
@@ -69,19 +70,6 @@ engine::Ref<TeamIntro_Player_Item_UI> PlayerItem(const engine::Ref<engine::Objec
     engine::Ref<TeamIntro_Player_Item_UI> item = row->AddComponent<TeamIntro_Player_Item_UI>();
     if (pitcher) item->text_Pitcher = Label(row, "Position", Vector2(-160, 0), Vector2(36, 36), 20);
     return item;
-}
-
-engine::Ref<TeamInfoUI> TeamBanner(const engine::Ref<engine::Object>& parent, const std::string& name, Vector2 position) {
-    engine::Ref<engine::Object> object = Rect(parent, name, position, Vector2(380, 90));
-    object->AddComponent<engine::CanvasGroup>();
-    engine::Ref<TeamInfoUI> banner = object->AddComponent<TeamInfoUI>();
-    banner->image_MainColor = AddImage(Rect(object, "MainColor", Vector2(0, 0), Vector2(380, 90)), Color::white, false);
-    banner->image_LineColor = AddImage(Rect(object, "LineColor", Vector2(0, -42), Vector2(380, 6)), Color::white, false);
-    banner->raw_TeamLogo = AddRaw(Rect(object, "Logo", Vector2(-150, 0), Vector2(72, 72)));
-    banner->text_TeamBase = Label(object, "Hometown", Vector2(40, 24), Vector2(280, 28), 20);
-    banner->text_TeamName = Label(object, "Club", Vector2(40, -4), Vector2(280, 32), 26);
-    banner->text_UserName = Label(object, "Owner", Vector2(40, -30), Vector2(280, 24), 18);
-    return banner;
 }
 
 void BuildTeamSide(TeamIntroUI::Team& team, const engine::Ref<engine::Object>& side) {
@@ -147,6 +135,19 @@ void BuildPlayerCompare(const engine::Ref<engine::Object>& panel) {
 }
 
 } // namespace
+
+engine::Ref<TeamInfoUI> TeamBanner(const engine::Ref<engine::Object>& parent, const std::string& name, Vector2 position) {
+    engine::Ref<engine::Object> object = Rect(parent, name, position, Vector2(380, 90));
+    object->AddComponent<engine::CanvasGroup>();
+    engine::Ref<TeamInfoUI> banner = object->AddComponent<TeamInfoUI>();
+    banner->image_MainColor = AddImage(Rect(object, "MainColor", Vector2(0, 0), Vector2(380, 90)), Color::white, false);
+    banner->image_LineColor = AddImage(Rect(object, "LineColor", Vector2(0, -42), Vector2(380, 6)), Color::white, false);
+    banner->raw_TeamLogo = AddRaw(Rect(object, "Logo", Vector2(-150, 0), Vector2(72, 72)));
+    banner->text_TeamBase = Label(object, "Hometown", Vector2(40, 24), Vector2(280, 28), 20);
+    banner->text_TeamName = Label(object, "Club", Vector2(40, -4), Vector2(280, 32), 26);
+    banner->text_UserName = Label(object, "Owner", Vector2(40, -30), Vector2(280, 24), 18);
+    return banner;
+}
 
 void RegisterIntroTemplates() {
     UITemplate::Register(PanelPath("StadiumIntroUI"), BuildStadiumIntro);

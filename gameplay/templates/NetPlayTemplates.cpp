@@ -1,12 +1,13 @@
 // The network match's container (the displays, the action-play container with the network
-// compare screen, the waiting screen) and its own screens: the pitch countdown, the waiting
-// screen and the inning board. Sized in the 1280x720 reference.
+// compare screen and the inning board, the waiting screen) and its own screens: the pitch
+// countdown, the waiting screen and the inning board. Sized in the 1280x720 reference.
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "gameplay/netplay/GameWaitUI.h"
 #include "gameplay/netplay/InningChange_Net.h"
 #include "gameplay/netplay/NetMatchTimerUI.h"
 #include "gameplay/netplay/NetPlayUI.h"
+#include "gameplay/screens/InningChangeUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "ui/UITemplate.h"
 #include "ui/UIUtil.h"
@@ -25,6 +26,7 @@ using ui_templates::Label;
 using ui_templates::Rect;
 using Vark::Orv3::GamePlay::GameWaitUI;
 using Vark::Orv3::GamePlay::InningChange_Net;
+using Vark::Orv3::GamePlay::InningChangeUI;
 using Vark::Orv3::GamePlay::NetPlayUI;
 
 const Color kPanel(0, 0, 0, 0.7f);
@@ -91,6 +93,20 @@ void BuildBoard(const engine::Ref<engine::Object>& panel) {
     board->text_TAP = Label(box, "Tap", Vector2(0, -250), Vector2(400, 30), 22);
 }
 
+// The inning-change screen of a network match holds the board in place of the local match's
+// prompts: the server, not the user's choice, decides who plays the next half.
+void HoldTheBoard(const engine::Ref<engine::Object>& actionPlay) {
+    engine::Ref<engine::Object> screen = actionPlay->FindChild("InningChangeUI");
+    engine::Ref<InningChangeUI> change = screen ? screen->GetComponent<InningChangeUI>() : nullptr;
+    if (!change) return;
+    for (const engine::Ref<InningChangeUI::CInningChangeUI>& local : change->lstUIs)
+        if (local) engine::Object::DestroyImmediate(local->gameObject());
+    change->lstUIs.clear();
+    engine::Ref<engine::Object> made = EmbedPanel(screen, "InningChange_Net");
+    if (engine::Ref<InningChange_Net> board = made ? made->GetComponent<InningChange_Net>() : nullptr)
+        change->lstUIs.push_back(board);
+}
+
 void BuildNetPlay(const engine::Ref<engine::Object>& panel) {
     ui_templates::StretchRect(panel);
     panel->AddComponent<engine::CanvasGroup>();
@@ -102,8 +118,7 @@ void BuildNetPlay(const engine::Ref<engine::Object>& panel) {
         // The network compare screen in place of the local one.
         if (engine::Ref<engine::Object> local = child->FindChild("PlayerCompareUI")) engine::Object::DestroyImmediate(local);
         if (engine::Ref<engine::Object> net = EmbedPanel(child, kNetPlayerCompareName)) net->SetName("PlayerCompareUI");
-        // merge: the inning-change screen of the action-play container holds the board
-        // ("InningChange_Net") among its screens.
+        HoldTheBoard(child);
     }
 }
 

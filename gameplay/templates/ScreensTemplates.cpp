@@ -16,6 +16,7 @@
 #include "gameplay/screens/MatchMessageUI.h"
 #include "gameplay/screens/TurnResultUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
+#include "gameplay/templates/TeamInfoParts.h"
 #include "ui/PopupFrameUI.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
@@ -23,7 +24,6 @@
 #include "ui/unit/UnitPitchUI.h"
 #include "ui/unit/UnitRecordUI.h"
 #include "ui/unit/UnitStatUI.h"
-#include "ui/unit/UnitTeamUI.h"
 
 #include <string>
 
@@ -145,8 +145,8 @@ void BuildTurnResult(const Obj& panel) {
 
 // A club block of the inning change.
 void InningTeam(InningChangeUI::Team& block, const Obj& parent, const std::string& name, Vector2 at) {
-    Obj root = Rect(parent, name, at, Vector2(320, 200));
-    block.uiTeam = root->AddComponent<Unit::UnitTeamUI>();
+    Obj root = Rect(parent, name, at, Vector2(380, 200));
+    block.uiTeam = TeamBanner(root, "TeamInfoUI", Vector2(0, 40));
     block.text_Rank = Label(root, "text_Rank", Vector2(0, -80), Vector2(300, 30), 18);
 }
 

@@ -36,6 +36,10 @@ void BallTrackingUI::Init() {
         img_Outter->rectTransform()->SetSizeDelta(engine::Vector2(d, d));
         img_Outter->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     }
+    // The outer ring ends at the inner size when the ball reaches the plate: the inner ring is
+    // drawn at that size, so the two meet whatever size the art was made at.
+    if (const float inner = DefaultCommonTBL::GetData(DefaultCommonData::BallTracking_UI); img_Inner && inner > 0)
+        img_Inner->rectTransform()->SetSizeDelta(engine::Vector2(inner, inner));
     rotationUI.Reset();
 }
 

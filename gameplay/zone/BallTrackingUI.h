@@ -25,7 +25,7 @@ public:
 
     bool isActive() const override { return UIBase::isActive(); }
     bool isActive() override { return UIBase::isActive(); }
-    // Outer ring at the timing size, scale 1; marks reset.
+    // Outer ring at the timing size, scale 1, the inner at the inner size; marks reset.
     void Init() override;
     using UIBase::SetActive;
     void SetActive(Match::GameStateType state);

@@ -1,19 +1,23 @@
 // The batting buttons and the stick of the batting display, driven by injected touches over a
 // single-player match ticked by the engine's frames: the stick picks the cell, swings carry the
 // cell's swing area, the wait before the pitch runs on the device clock, steals, bunt and the
-// pitch log do what their buttons say and nothing more.
+// pitch log do what their buttons say and nothing more; every control by state along a pitch, and
+// the tracking rings over it.
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
+#include "engine/ui/RectUtil.h"
 #include "gameplay/batting/BatterControlUI.h"
 #include "gameplay/batting/HitBoxUI.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/zone/BallCompetenceUI.h"
+#include "gameplay/zone/BallTrackingUI.h"
 #include "gameplay/zone/StrikeZoneUI.h"
 #include "mechanism/Actor.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/RunnerAI.h"
 #include "tables/IngameCommonTBL.h"
+#include "tables/DefaultCommonTBL.h"
 #include "testing/BattingFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +25,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -233,6 +238,40 @@ TEST_F(BatterControls, HoldingThePitchLogHidesTheWaitButtonsUntilRelease) {
     EXPECT_FALSE(Visible("HomeBase"));
 }
 
+// The outer ring shrinks towards the inner one as the pitch comes and meets it as the ball
+// reaches the plate, on the screen at both sizes of the table.
+TEST_F(BatterControls, TrackingRingsMeetAsTheBallReachesThePlate) {
+    engine::Ref<BallTrackingUI> tracking = display->ballTrackingUI;
+    ASSERT_TRUE(tracking);
+    auto width = [](const engine::Ref<engine::Image>& ring) {
+        engine::Rect rect;
+        return ring && Shown(ring->gameObject()) && engine::RectUtil::ScreenRect(ring->gameObject(), rect) ? rect.width
+                                                                                                            : 0.0f;
+    };
+    ASSERT_TRUE(UiProbe::Tap(Button("Ready")));
+    std::vector<float> outer, inner;
+    engine::Engine::RunUntil(
+        [&] {
+            if (const float o = width(tracking->img_Outter), i = width(tracking->img_Inner); o > 0 && i > 0) {
+                outer.push_back(o);
+                inner.push_back(i);
+            }
+            return state() == GameStateType::TurnEnd;
+        },
+        1200);
+    ASSERT_GE(outer.size(), 5u) << "the rings show over the pitch's last part";
+    const float innerSize = DefaultCommonTBL::GetData(DefaultCommonData::BallTracking_UI);
+    const float timingSize = DefaultCommonTBL::GetData(DefaultCommonData::BallTracking_Timing_UI);
+    const float toScreen = inner.front() / innerSize;
+    for (size_t i = 1; i < outer.size(); ++i) {
+        EXPECT_LE(outer[i], outer[i - 1] + 1e-3f) << "frame " << i;
+        EXPECT_FLOAT_EQ(inner[i], inner.front()) << "frame " << i;
+    }
+    EXPECT_GT(outer.front(), inner.front() * 1.15f) << "far from the inner ring when it shows";
+    EXPECT_LE(outer.front(), timingSize * toScreen * 1.001f);
+    EXPECT_NEAR(outer.back() / inner.back(), 1.0f, 0.03f) << "met at the plate";
+}
+
 TEST_F(BatterControls, ButtonsShownByState) {
     const struct {
         GameStateType state;
@@ -273,6 +312,44 @@ TEST_F(BatterControls, ButtonsShownByState) {
     control->OnUpdate(GameStateType::ThrowWait);
     EXPECT_FALSE(Shown(control->gameObject()));
     info().SetIBB(false);
+}
+
+
+// Every control of the panel in every state of one pitch, the states reached as the match moves
+// through them (the bases empty, the pitch taken): what the UI tree shows, whether the steal
+// toggles take touches, and that nothing swings.
+TEST_F(BatterControls, EveryControlInEveryStateOfAPitch) {
+    const char* controls[] = {"Ready", "Swing", "Bunt", "CamChange", "AutoContact", "HomeBase",
+                              "Steal1B", "Steal2B", "Steal3B", "PitchLog", "AutoPredict"};
+    auto shown = [&] {
+        std::string line;
+        for (const char* name : controls)
+            if (Visible(name)) line += std::string(line.empty() ? "" : " ") + name;
+        return line;
+    };
+    const struct {
+        GameStateType state;
+        const char* shown;
+        bool stealsTakeTouches;
+    } cases[] = {
+        {GameStateType::Ready2Hit, "Ready CamChange PitchLog AutoPredict", true},
+        {GameStateType::ThrowWait, "Swing PitchLog AutoPredict", false},
+        {GameStateType::ThrowStart, "Swing Bunt PitchLog AutoPredict", false},
+        {GameStateType::Throw, "Swing Bunt PitchLog AutoPredict", false},
+        {GameStateType::ThrowEnd, "Swing Bunt PitchLog AutoPredict", false},
+        {GameStateType::TurnEnd, "", false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = engine::EnumName(c.state);
+        ASSERT_TRUE(RunUntilState(c.state)) << name;
+        EXPECT_EQ(shown(), c.shown) << name;
+        for (const auto& steal : {control->button_Steal1B(), control->button_Steal2B(), control->button_Steal3B()})
+            EXPECT_EQ(steal->toggle_Object->interactable, c.stealsTakeTouches) << name;
+        EXPECT_FALSE(info().isSwing) << name;
+        if (c.state == GameStateType::Ready2Hit) {
+            ASSERT_TRUE(UiProbe::Tap(Button("Ready")));
+        }
+    }
 }
 
 } // namespace

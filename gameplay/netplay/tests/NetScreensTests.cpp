@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/intro/PlayerCompareUI.h"
 #include "gameplay/netplay/GameWaitUI.h"
 #include "gameplay/netplay/InningChange_Net.h"
@@ -12,6 +13,8 @@
 #include "gameplay/netplay/NetPlayUI.h"
 #include "gameplay/scene/ActionPlayUI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
+#include "gameplay/screens/GameMenuUI.h"
+#include "gameplay/screens/InningChangeUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "match/modules/GameModuleUI.h"
 #include "model/Utility.h"
@@ -30,8 +33,10 @@ using namespace net_test;
 using Vark::Orv3::GamePlay::ActionPlayUI;
 using Vark::Orv3::GamePlay::Basic_PlayerCompareUI;
 using Vark::Orv3::GamePlay::Event_Net_PlayerCompareUI;
+using Vark::Orv3::GamePlay::GameMenuUI;
 using Vark::Orv3::GamePlay::GameWaitUI;
 using Vark::Orv3::GamePlay::InningChange_Net;
+using Vark::Orv3::GamePlay::InningChangeUI;
 using Vark::Orv3::GamePlay::NetPlayUI;
 using Vark::Orv3::GamePlay::PlayerCompareUI;
 
@@ -181,6 +186,31 @@ TEST_F(NetScreensTest, TheInningBoardListsTheNextBattingSidesNextThreeBatters) {
     EXPECT_FALSE(board->isShow());
 }
 
+// The container's inning-change screen holds the board alone (no local prompt hands a half to the
+// simulator): the server's inning change shows it with the next side's batters, its next batter
+// admission hides it.
+TEST_F(NetScreensTest, TheInningChangeScreenShowsTheBoardBetweenTheHalves) {
+    StartAtThePitch(PlayModuleType::NetPlay);
+    engine::Ref<ActionPlayUI> action = Action();
+    ASSERT_TRUE(action && action->InningChangeUI);
+    ASSERT_EQ(action->InningChangeUI->lstUIs.size(), 1u);
+    engine::Ref<InningChange_Net> board = engine::Ref<InningChange_Net>::Cast(action->InningChangeUI->lstUIs[0]);
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->isShow());
+    gm->defenseTeam()->curBattingOrder = 8;
+    server->Phase(MatchStatus::ChangeInning);
+    engine::Engine::Frame();
+    EXPECT_TRUE(board->gameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(board->isShow());
+    EXPECT_TRUE(action->InningChangeUI->isShow());
+    const char* orders[] = {"9", "1", "2"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(board->nextBatters[i].txt_Order->text, orders[i]);
+    EXPECT_FALSE(gm->gameInfo->isSimulator);
+    server->Phase(MatchStatus::BatterAdmission);
+    engine::Engine::Frame();
+    EXPECT_FALSE(board->isShow());
+}
+
 TEST_F(NetScreensTest, TouchingTheNetworkCompareScreenOnlyChangesItsText) {
     StartWithRoot(PlayModuleType::NetPlay);
     Touch();
@@ -234,6 +264,113 @@ TEST_F(NetScreensTest, TheCompareScreenStaysUpThroughThePitchOnlyWhileTheUserWat
             EXPECT_EQ(compare->isShow(), c.shownAtThePitch) << engine::EnumName(pitch);
         }
     }
+}
+
+// Shown in the UI tree: active, under no canvas group at alpha 0.
+bool Seen(const engine::Ref<engine::Object>& object) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    for (engine::Ref<engine::Object> at = object; at; at = at->Parent())
+        if (engine::Ref<engine::CanvasGroup> group = at->GetComponent<engine::CanvasGroup>())
+            if (!(group->alpha > 0)) return false;
+    return true;
+}
+
+// A network match whose other user has left, so this client plays his side too, through every
+// network screen as the server moves it on: the network compare screen and its touch, the menu bar
+// with the pause counter and the pitch countdown while the user may act, the waiting screen for
+// the other side's time-out, the inning board, then watching (the container rebuilt, no
+// countdown), to the end. Each screen is checked in the UI tree at its state.
+TEST_F(NetScreensTest, ANetworkMatchWithTheOtherSidePlayedHereThroughEveryNetworkScreen) {
+    StartWithRoot(PlayModuleType::NetPlay);
+    Touch();
+    server->PlayerStatus(FieldType::Home, MatchPlayerStatus::Disconnect, true);
+    ASSERT_TRUE(gm->homeTeam->isAI());
+    gm->awayTeam->pauseCount = 2;
+    auto screen = [this](ActionPlayUI::UI slot) {
+        engine::Ref<ActionPlayUI> action = Action();
+        engine::Ref<UIBase> at = action ? action->At<UIBase>(static_cast<int>(slot)) : nullptr;
+        return Seen(at ? at->gameObject() : nullptr);
+    };
+    auto waiting = [this] {
+        engine::Ref<GameWaitUI> wait = Container()->At<GameWaitUI>(static_cast<int>(NetPlayUI::UI::GameWaitUI));
+        return Seen(wait ? wait->gameObject() : nullptr);
+    };
+    auto board = [this] {
+        engine::Ref<ActionPlayUI> action = Action();
+        return action && action->InningChangeUI && !action->InningChangeUI->lstUIs.empty() &&
+               Seen(action->InningChangeUI->lstUIs[0]->gameObject());
+    };
+
+    server->Phase(MatchStatus::Intro);
+    server->Phase(MatchStatus::BatterAdmission);
+    ASSERT_TRUE(RunUntil([this] { return state() == GameStateType::PlayerCompare; }, 30));
+    EXPECT_TRUE(screen(ActionPlayUI::UI::PlayerCompareUI));
+    engine::Ref<Event_Net_PlayerCompareUI> compare = Compare()->GetComponent<Event_Net_PlayerCompareUI>();
+    ASSERT_TRUE(compare);
+    Compare()->GetComponent<engine::Button>()->onClick.Invoke();
+    engine::Engine::Frame();
+    EXPECT_EQ(compare->text_Touch->text, Manage::Utility::GetString(8000024));
+    EXPECT_EQ(state(), GameStateType::PlayerCompare);
+
+    // The user's side bats: the countdown and the menu bar with its pause counter, until the
+    // other side's pitch, thrown here, starts.
+    server->Phase(MatchStatus::Prepare2Throw);
+    EXPECT_EQ(state(), GameStateType::Ready2Hit);
+    EXPECT_TRUE(screen(ActionPlayUI::UI::NetMatchTimerUI));
+    EXPECT_TRUE(screen(ActionPlayUI::UI::GameMenuUI));
+    engine::Engine::Frame();
+    EXPECT_EQ(state(), GameStateType::ThrowWait);
+    EXPECT_FALSE(screen(ActionPlayUI::UI::NetMatchTimerUI));
+    EXPECT_TRUE(screen(ActionPlayUI::UI::GameMenuUI));
+    engine::Ref<GameMenuUI> menu = Action()->gameMenuUI;
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(Seen(menu->go_RemainCount));
+    EXPECT_EQ(menu->text_RemainCount->text, "2");
+    EXPECT_FALSE(waiting());
+    server->Phase(MatchStatus::TurnEnd);
+    engine::Engine::Frame();
+
+    // The other side's time-out: the waiting screen, gone when the pause ends.
+    gm->gameInfo->isOtherPause = true;
+    server->Phase(MatchStatus::Pause);
+    engine::Engine::Frame();
+    EXPECT_TRUE(waiting());
+    gm->gameInfo->isOtherPause = false;
+    server->Phase(MatchStatus::BatterAdmission);
+    engine::Engine::Frame();
+    EXPECT_FALSE(waiting());
+
+    // Between the halves: the board, then the other side's half played here.
+    server->Phase(MatchStatus::ChangeInning);
+    engine::Engine::Frame();
+    EXPECT_TRUE(board());
+    EXPECT_FALSE(screen(ActionPlayUI::UI::GameMenuUI));
+    server->Phase(MatchStatus::BatterAdmission);
+    engine::Engine::Frame();
+    EXPECT_FALSE(board());
+    ASSERT_TRUE(RunUntil([this] { return state() == GameStateType::PlayerCompare; }, 30));
+    // The user pitches to the other side's batter: the countdown until he does.
+    server->Phase(MatchStatus::Prepare2Throw);
+    engine::Engine::Frame();
+    EXPECT_EQ(state(), GameStateType::Ready2Hit);
+    EXPECT_TRUE(screen(ActionPlayUI::UI::NetMatchTimerUI));
+
+    // Watching from here: the container rebuilt, the compare screen kept up, no countdown.
+    engine::Ref<NetPlayUI> playing = Container();
+    Match::Instance::ChangePlayModule(PlayModuleType::NetView, true);
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(Container()); }, 5));
+    engine::Engine::Frame();
+    EXPECT_FALSE(playing);
+    server->Phase(MatchStatus::BatterAdmission);
+    ASSERT_TRUE(RunUntil([this] { return state() == GameStateType::PlayerCompare; }, 30));
+    server->Phase(MatchStatus::Prepare2Throw);
+    engine::Engine::Frame();
+    EXPECT_FALSE(screen(ActionPlayUI::UI::NetMatchTimerUI));
+    EXPECT_TRUE(screen(ActionPlayUI::UI::PlayerCompareUI));
+
+    server->Phase(MatchStatus::End);
+    engine::Engine::Frame();
+    EXPECT_EQ(state(), GameStateType::GameEnd);
 }
 
 } // namespace

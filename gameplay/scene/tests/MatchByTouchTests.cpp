@@ -7,7 +7,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/testing/UiProbe.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectUtil.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/hud/MatchDefenderUI.h"
@@ -17,6 +19,10 @@
 #include "gameplay/scene/GamePlayUI.h"
 #include "match/game/GameInterface.h"
 #include "match/live/GameSituation.h"
+#include "match/team/Player.h"
+#include "match/team/Team.h"
+#include "model/PitcherRecord.h"
+#include "model/Utility.h"
 #include "program/InputScript.h"
 #include "testing/HeadlessMatch.h"
 #include "testing/MatchSceneFixture.h"
@@ -30,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +152,64 @@ TEST_F(BasicMatchByTouch, BasicModeUserBatsByTouchAndTheScriptRepeatsTheMatch) {
 // (c) Single play with the local-match container installed: the user bats and pitches by touch.
 TEST_F(BasicMatchByTouch, SinglePlayUserBatsAndPitchesByTouchAndTheScriptRepeatsTheMatch) {
     PlayAndReplay(PlayModuleType::SinglePlay, true);
+}
+
+// The menu bar's player change while the user fields, in single play: his starter cannot be
+// changed in the inning he came in until he has faced three batters (the refusal shows for a
+// second); after that, or from the next inning on, the substitution screen opens and its cancel
+// goes back to the pitch.
+TEST_F(BasicMatchByTouch, TheStarterIsKeptUntilHeHasFacedThreeBattersOrAnInningHasPassed) {
+    HandOverBasicMatch(match_test::kClubA, match_test::kClubB, false, PlayModuleType::SinglePlay);
+    engine::Ref<GamePlayScene> scene = LoadMatchScene();
+    ASSERT_TRUE(scene && RunUntilLoaded(scene));
+    ASSERT_TRUE(scene_play::InstallLocalMatchContainer(scene->sceneUI()));
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    scene_play::MatchTestPlayer player(scene->sceneUI());
+    scene_play::PromptRule prompts(true);
+    struct Tried {
+        int inning, faced;
+        bool refused;
+    };
+    std::vector<Tried> tried;
+    const Match::Player* triedFor = nullptr;  // the batter at the plate when last tried
+    for (long frame = 0; frame < 60L * 3600 && Match::Instance::gameMgr == gm; ++frame) {
+        Match::Team* fielding = gm->defenseTeam();
+        const Match::Player* batter = gm->attackTeam() ? gm->attackTeam()->curBatter().get() : nullptr;
+        if (gm->GetGameState() == GameStateType::Ready2Hit && fielding && fielding->isMyTeam() && batter != triedFor &&
+            engine::UiProbe::Find("GameMenuUI/btn_PlayerChange")) {
+            triedFor = batter;
+            const Match::Player& pitcher = *fielding->pitcher();
+            const int inning = gm->gameInfo->inning();
+            const int faced = pitcher.pitcherRec()->GetRecord(PitcherRecord::Type::OpponentBat);
+            ASSERT_TRUE(engine::UiProbe::Tap("GameMenuUI/btn_PlayerChange"));
+            engine::Ref<engine::Object> message = engine::UiProbe::Find("GameMenuUI/go_Message");
+            const bool refused = static_cast<bool>(message);
+            tried.push_back({inning, faced, refused});
+            if (refused) {
+                EXPECT_EQ(message->FindChild("text_Message")->GetComponent<engine::Text>()->text,
+                          Manage::Utility::GetString(8000205));
+                EXPECT_EQ(gm->GetGameState(), GameStateType::Ready2Hit);
+            } else {
+                ASSERT_TRUE(engine::Engine::RunUntil([] { return static_cast<bool>(engine::UiProbe::Find("ChangePlayerUI/btn_Cancel")); }, 120));
+                ASSERT_TRUE(engine::UiProbe::Tap("ChangePlayerUI/btn_Cancel"));
+                ASSERT_TRUE(engine::Engine::RunUntil([gm] { return gm->GetGameState() == GameStateType::Ready2Hit; }, 120));
+            }
+            if (inning >= 3) break;
+            continue;
+        }
+        player.Act();
+        prompts.Answer();
+        engine::Engine::Frame();
+    }
+    ASSERT_FALSE(tried.empty());
+    bool refusedOnce = false, openedLater = false;
+    for (const Tried& t : tried) {
+        EXPECT_EQ(t.refused, t.inning == 1 && t.faced < 3) << "inning " << t.inning << ", faced " << t.faced;
+        refusedOnce |= t.refused;
+        openedLater |= !t.refused && t.inning > 1;
+    }
+    EXPECT_TRUE(refusedOnce);
+    EXPECT_TRUE(openedLater);
 }
 
 // At the first entry of each state the application goes to the background and comes back two

@@ -1,16 +1,21 @@
 // Which screen shows in which state, checked in the UI tree: the top and bottom bars, the menu
 // bar, the pause screen and the message panel, and what their buttons ask of the match.
+#include "engine/core/AppNotices.h"
 #include "engine/core/Enum.h"
 #include "gameplay/screens/GameBarsUI.h"
 #include "gameplay/screens/GameMenuUI.h"
+#include "gameplay/screens/AutoPlayUI.h"
 #include "gameplay/screens/MatchMessageUI.h"
+#include "gameplay/screens/TurnResultUI.h"
 #include "match/changes/ChangeManager.h"
+#include "match/live/TurnResult.h"
 #include "model/Utility.h"
 #include "testing/ScreensFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -117,6 +122,70 @@ TEST_F(ScreenRules, PlayerChangeRefusalsShowForOneSecondOfMatchTime) {
     menu->OnViewChange();
     EXPECT_TRUE(Shown("go_Message_Dummy"));
     EXPECT_FALSE(Shown("go_Message"));
+}
+
+// The one-second steps (a refusal, the turn-result banner, the automatic play's next state) with
+// the application sent to the background half-way and brought back two minutes of real time
+// later: each still ends one second of match time after it began, at both speeds, and acts once.
+TEST_F(ScreenRules, OneSecondStepsKeepTheirSecondOverAnApplicationPause) {
+    engine::Ref<GameMenuUI> menu = Panel<GameMenuUI>("GameMenuUI");
+    engine::Ref<TurnResultUI> banner = Panel<TurnResultUI>("TurnResultUI");
+    engine::Ref<AutoPlayUI> autoPlay = Panel<AutoPlayUI>("AutoPlayUI");
+    ASSERT_TRUE(menu && banner && autoPlay);
+    int requests = 0;
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> done;
+    } steps[] = {
+        {"refusal",
+         [&] {
+             Enter(GameStateType::Throw);
+             menu->OnPlayerChange();
+         },
+         [] { return !Shown("go_Message"); }},
+        {"turn result",
+         [&] {
+             Enter(GameStateType::Ready2Hit);
+             ui().OnTurnResult(Match::TurnResult::Ball, nullptr);
+         },
+         [] { return !Shown("TurnResultUI"); }},
+        {"automatic play",
+         [&] {
+             info().isSimulator = true;
+             info().simulatorTurnResult = SimulationTurnResult::_NEXT_BATTER;
+             gm->gameState->nextState = GameStateType::None;
+             requests = 0;
+             autoPlay->OnEnter(GameStateType::TurnEnd);
+         },
+         [&] {
+             if (gm->GetNextGameState() == GameStateType::None) return false;
+             ++requests;
+             gm->gameState->nextState = GameStateType::None;
+             return true;
+         }},
+    };
+    for (float speed : {1.0f, 3.0f})
+        for (const auto& step : steps) {
+            const std::string what = std::string(step.name) + " at speed " + std::to_string(speed);
+            engine::Time::SetTimeScale(speed);
+            step.start();
+            ASSERT_FALSE(step.done()) << what;
+            const float start = engine::Time::GameTime();
+            EXPECT_GE(SecondsUntil([&] { return engine::Time::GameTime() - start >= 0.5f; }), 0.0f) << what;
+            engine::AppNotices::GoToBackground();
+            engine::Engine::Frame();
+            engine::TimeControl::AdvanceReal(120.0);
+            engine::AppNotices::ComeBack();
+            ASSERT_GE(SecondsUntil(step.done), 0.0f) << what;
+            EXPECT_NEAR(engine::Time::GameTime() - start, 1.0f, 0.05f) << what;
+            engine::Engine::RunFrames(90);
+            const bool once = std::string(step.name) == "automatic play" ? gm->GetNextGameState() == GameStateType::None
+                                                                          : step.done();
+            EXPECT_TRUE(once) << what;
+            EXPECT_LE(requests, 1) << what;
+            info().isSimulator = false;
+        }
 }
 
 TEST_F(ScreenRules, PlayerChangePressByTheChangeManagersAnswer) {
