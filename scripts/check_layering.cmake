@@ -76,6 +76,14 @@ set(allowed
     # the network pump's lost-link box, and the request locks lower the waiting overlay they raised
     "net/g_NetManager.cpp|ui/MessageBoxUI.h"
     "net/Packet.cpp|ui/WaitingUI.h"
+    # the game-server codec raises and lowers the waiting overlay, writes the notification,
+    # ranking battle and announcement models and tells the top bar and badges to redraw
+    "net/GProtocolCodec.cpp|ui/WaitingUI.h"
+    "net/GProtocolLoad.cpp|scenes/GameNotiIconUIManager.h"
+    "net/GProtocolLoad.cpp|scenes/GameNotiManager.h"
+    "net/GProtocolLoad.cpp|scenes/MainTopUI.h"
+    "net/GProtocolLoad.cpp|scenes/RankingBattleManager.h"
+    "net/GProtocolLoad.cpp|ui/boxes/BroadCastManager.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"
