@@ -76,6 +76,9 @@ set(allowed
     # the network pump's lost-link box, and the request locks lower the waiting overlay they raised
     "net/g_NetManager.cpp|ui/MessageBoxUI.h"
     "net/Packet.cpp|ui/WaitingUI.h"
+    # the codec's requests raise the waiting overlay and its readers fill the menus' stores
+    "net/GProtocolCodec.cpp|ui/WaitingUI.h"
+    "net/GProtocolShop.cpp|scenes/ShopManager.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"
