@@ -9,6 +9,7 @@
 #include "match/xrecord/xStreakRecord.h"
 #include "match/xrecord/xTeamLoadData.h"
 #include "model/ShopTypes.h"
+#include "tables/E_GAME_MODE.h"
 #include "net/GameKeeper.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
@@ -16,6 +17,7 @@
 #include "net/SERVER_TYPE.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +134,50 @@ public:
     static void OnRead_USER_PLAYPATTERN(PacketRead& pr, std::shared_ptr<UserPlayPattern>& upp);
     static void OnRead_USER_PLAYPATTERN_ZONE(PacketRead& pr, std::shared_ptr<UserPlayPattern>& upp);
     static void OnRead_USER_PLAYPATTERN_PATH(PacketRead& pr, std::shared_ptr<UserPlayPattern>& upp);
+
+    // ---- queues, pairing, ranking battle info, rewards, tickets, buffs ----
+    // R_VERSUS_ACTION_AI_Q_JOIN (7301): the mode byte (0 basic mode, 1 ranking battle against
+    // the computer).
+    static Result OnSend_R_VERSUS_ACTION_AI_Q_JOIN(Match::E_GAME_MODE mode);
+    // A_VERSUS_ACTION_AI_Q_JOIN (7302), byte result, the continue mode always read; result 1
+    // continues the unfinished match of sub-mode 0 or 1 (set-up, mode triple, continue request).
+    static Result OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead& pr);
+    // R_VERSUS_ACTION_Q_JOIN (7305): the mode byte (2 ranking battle against users).
+    static Result OnSend_R_VERSUS_ACTION_Q_JOIN(Match::E_GAME_MODE mode);
+    // Reads A_VERSUS_ACTION_Q_JOIN (7306); the continue mode only with result 1 (sub-mode 2).
+    static Result OnRecv_R_VERSUS_ACTION_Q_JOIN(PacketRead& pr);
+    // R_VERSUS_ACTION_MATCH_CONTINUE (7309): the sub-mode as int32.
+    static Result OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(Match::GameSubMode continueMode);
+    // A_VERSUS_ACTION_MATCH_CONTINUE (7310), 16-bit result: the match id into the current set-up,
+    // then the match server connected and joined.
+    static Result OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(PacketRead& pr);
+    static Result OnSend_R_VERSUS_ACTION_AI_Q_CANCEL();
+    static Result OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr);
+    static Result OnSend_R_VERSUS_ACTION_Q_CANCEL();
+    static Result OnRecv_A_VERSUS_ACTION_Q_CANCEL(PacketRead& pr);
+    // E_VERSUS_Q_JOIN_CANCEL (7314): byte result; no lock, no overlay.
+    static Result OnRecv_E_VERSUS_Q_JOIN_CANCEL(PacketRead& pr);
+    // E_MATCH_MATCHING (7213): a new set-up for sub-mode 0 to 2, the match server connected; once
+    // connected the mode triple is set and the match joined. The match id is handed out.
+    static void OnRecv_E_MATCH_MATCHING(PacketRead& pr, int32_t& matchID);
+    // R_RANKING_BATTLE_INFO (7311): empty body.
+    static Result OnSend_R_RANKING_BATTLE_INFO();
+    // A_RANKING_BATTLE_INFO (7312), byte result; the whole body applied whatever the result.
+    // The user's own entry keeps the server's rank and is not doubled by a listed copy.
+    static Result OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr);
+    // E_EVENT_VERSUS_REWARD (7313): into the ranking battle match's reward; cards into the
+    // inventory.
+    static void OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr);
+    // E_VERSUS_USE_EVENT_TICKET (7315): the tickets left after the play; always OK unless refused.
+    static Result OnRecv_E_VERSUS_USE_EVENT_TICKET(PacketRead& pr);
+    // R_BUY_VERSUS_BUFF (10093) on the match list; more than 255 buffs are refused (Failed, no
+    // lock taken).
+    static Result OnSend_R_BUY_VERSUS_BUFF(int32_t matchID, Match::E_GAME_MODE gameMode,
+                                           const std::vector<int32_t>& lstBuffTID);
+    // A_BUY_VERSUS_BUFF (10094), byte result named "A_BUY_VERSUS_BUFF": the in-match stats by card
+    // uid, handed out only on success, and the price taken from the wallet.
+    using BuffStats = std::map<int32_t, Match::xPlayerStat>;
+    static Result OnRecv_A_BUY_VERSUS_BUFF(PacketRead& pr, std::unique_ptr<BuffStats>& dic);
 
     static void Record(Sent message);
     // The messages recorded, oldest first; Reset forgets them.

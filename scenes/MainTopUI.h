@@ -14,6 +14,10 @@ public:
     static void Active(CommonSceneType sceneType, Callback onBack = {}, Callback onClose = {});
     // When the bar exists: every setting back to its reset state, then hidden.
     static void Hide();
+    // The money and user block filled again from the user model; until the bar's block is
+    // built, each call is counted.
+    static void Refresh() { ++refreshCalls; }
+    static inline int refreshCalls = 0;
     // The template "UI/In_Common/MainTopUI".
     static void RegisterTemplate();
 

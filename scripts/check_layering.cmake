@@ -79,6 +79,10 @@ set(allowed
     # the codec's requests raise the waiting overlay and its readers fill the menus' stores
     "net/GProtocolCodec.cpp|ui/WaitingUI.h"
     "net/GProtocolShop.cpp|scenes/ShopManager.h"
+    "net/GProtocolVersus.cpp|scenes/BasicModeMatchManager.h"
+    "net/GProtocolVersus.cpp|scenes/MainTopUI.h"
+    "net/GProtocolVersus.cpp|scenes/RankingBattleManager.h"
+    "net/GProtocolVersus.cpp|scenes/RankingBattleMatchManager.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"
