@@ -1,11 +1,11 @@
 #pragma once
-// Net::Codec: the request and answer steps every game-server message shares, and a strict body
-// decoder. A request takes its id's lock (Locked when held), raises the waiting overlay when it
-// shows one, writes its body and queues it; when it fails after the lock, lock and overlay are
-// released again. An answer frees its request's lock (lowering the overlay only when that lock
-// raised it), reads its result, and decodes the whole rest before anything is applied: a body
-// that is short, whose counts or texts run past its end, whose texts are not well formed or whose
-// enum values have no member is refused whole with one logged line and changes nothing.
+// The steps every request writer and answer reader of Net::GProtocol shares, and the strict field
+// readers its readers decode with. A request takes its id's lock (Locked when held), raises the
+// waiting overlay when it shows one, writes its body and queues it; when it fails after the lock,
+// lock and overlay are released again. A reader decodes the whole body first and changes the
+// model only after it decoded; a body that breaks its layout (short, a count or text running
+// past its end, a bad text, an enum value outside its members) is refused whole with one error
+// line naming the message.
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketEncryptType.h"
 #include "net/PacketRead.h"
@@ -14,6 +14,7 @@
 #include "net/SERVER_TYPE.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Exception.h"
 #include "tables/MoneyType.h"
 
 #include <cstdint>
@@ -21,10 +22,59 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace Net::Codec {
+
+
+// Lock the id on the server's list (Locked when already locked), raise the waiting overlay when
+// `overlay`, write the body into the shared send buffer and queue it on the server's normal
+// queue. Failed when nothing was queued; the lock and the overlay it took are then released.
+Result Request(uint16_t id, SERVER_TYPE server, bool overlay, const std::function<void(PacketWriter&)>& body);
+// The same with the cipher kind; `body` returns false (after logging why) when it cannot write
+// the message.
+Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYPE enc,
+               const std::function<bool(PacketWriter&)>& body);
+// A notice: no lock, no overlay.
+Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWriter&)>& body);
+// The answer's first steps: its request's lock released and, when the request raised it, the
+// overlay lowered.
+void Answered(uint16_t id, SERVER_TYPE server, bool overlay);
+
+// Runs `decode`; a body that breaks its layout is logged as "[GProtocol] <message> refused: ..."
+// and gives false.
+bool Decode(std::string_view message, const std::function<void()>& decode);
+
+// uint16 byte count, then UTF-16LE; an odd count or an unpaired half is refused.
+std::string ReadText(PacketRead& pr);
+// uint16 count, then 7-bit ASCII; a byte above 127 is refused.
+std::string ReadTextA(PacketRead& pr);
+
+[[noreturn]] void Refuse(const std::string& why);
+
+// A value of a named enum; one outside its members is refused.
+template <engine::NamedEnum E>
+E AsEnum(int64_t value, const char* field) {
+    if (!engine::EnumTableOf<E>().NameOf(value)) Refuse(std::string(field) + " " + std::to_string(value));
+    return static_cast<E>(static_cast<std::underlying_type_t<E>>(value));
+}
+template <engine::NamedEnum E>
+E ReadEnum8(PacketRead& pr, const char* field) {
+    return AsEnum<E>(pr.ReadByte(), field);
+}
+template <engine::NamedEnum E>
+E ReadEnum32(PacketRead& pr, const char* field) {
+    return AsEnum<E>(pr.ReadInt32(), field);
+}
+
+// A byte-result answer's result.
+inline Result ByteResult(PacketRead& pr, std::string name = {}) {
+    Result result(std::move(name), Result::kOK);
+    result.SetServerResult(pr.ReadByte());
+    return result;
+}
 
 // Why a body was refused.
 class BadBody : public std::runtime_error {
@@ -44,9 +94,8 @@ public:
     int64_t Int64() { return Need(8), r.ReadInt64(); }
     double Double() { return Need(8), r.ReadDouble(); }
     void Skip(size_t bytes) { Need(bytes), r.ReadBytes(bytes); }
-    // UTF-16LE of an even byte count with every surrogate paired.
+    // ReadText and ReadTextA, within the body.
     std::string Text();
-    // 7-bit ASCII only.
     std::string Ascii();
     // A count (byte or int16; below 0 is none) whose entries of at least `entryBytes` each fit
     // in what is left of the body.
@@ -63,9 +112,7 @@ public:
     }
     template <class E>
     static E Member(int64_t raw) {
-        if (!engine::EnumTableOf<E>().NameOf(raw))
-            throw BadBody("enum value " + std::to_string(raw) + " has no member");
-        return static_cast<E>(static_cast<std::underlying_type_t<E>>(raw));
+        return AsEnum<E>(raw, "enum value");
     }
     size_t Remaining() const { return r.Remaining(); }
 
@@ -78,16 +125,9 @@ private:
 // Applies a decoded answer; none when the answer has nothing to apply.
 using Apply = std::function<void()>;
 // Decodes what follows the result; runs only when the result is 0.
-using Decode = std::function<Apply(Body&)>;
+using Decoder = std::function<Apply(Body&)>;
 
 enum class ResultForm { Byte, NamedByte, Bits16, None };
-
-// The request steps for a message of `server`: lock, overlay, body, queue. `body` returns false
-// (after logging why) when it cannot write the message.
-Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYPE enc,
-               const std::function<bool(PacketWriter&)>& body);
-// A notice: no lock, no overlay.
-Result Notice(uint16_t id, SERVER_TYPE server, PACKET_ENCRYPT_TYPE enc, const std::function<bool(PacketWriter&)>& body);
 
 // Frees the request's lock on the server's list; lowers the overlay when that lock raised it.
 void Release(uint16_t requestID, SERVER_TYPE server);
@@ -95,12 +135,12 @@ void Release(uint16_t requestID, SERVER_TYPE server);
 // The answer steps: release `requestID` (none for events), read the result in its form, then,
 // on 0, decode the rest and apply it. A refused body gives Failed named after the message.
 Result Answer(PacketRead& reader, std::optional<uint16_t> requestID, SERVER_TYPE server, const std::string& name,
-              ResultForm form, const Decode& decode);
-inline Result Answer(PacketRead& reader, PROTOCOL_TYPE request, const std::string& name, const Decode& decode) {
+              ResultForm form, const Decoder& decode);
+inline Result Answer(PacketRead& reader, PROTOCOL_TYPE request, const std::string& name, const Decoder& decode) {
     return Answer(reader, static_cast<uint16_t>(request), SERVER_TYPE::GSERVER, name, ResultForm::Byte, decode);
 }
 // A server event: no lock, no result field.
-inline Result Event(PacketRead& reader, const std::string& name, const Decode& decode) {
+inline Result Event(PacketRead& reader, const std::string& name, const Decoder& decode) {
     return Answer(reader, std::nullopt, SERVER_TYPE::GSERVER, name, ResultForm::None, decode);
 }
 

@@ -3,7 +3,7 @@
 // with its notices, and the reward package of a purchase, a box or an event.
 #include "model/ItemUnits.h"
 #include "model/PlayerBaseList.h"
-#include "model/ShopBuyType.h"
+#include "model/ShopTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
-// BasicModeMatchManager: the current basic-mode match and its match set-up.
+// BasicModeMatchManager: the basic mode's match set-up, kept across scenes until the next match
+// of the mode replaces it.
 #include "common/Singleton.h"
 #include "match/loading/DataManager.h"
 
@@ -11,8 +12,16 @@ class BasicModeMatchManager : public Singleton<BasicModeMatchManager> {
     friend class Singleton<BasicModeMatchManager>;
 
 public:
-    // The set-up of the current basic-mode match, or none.
+    // A new set-up of that mode and sub-mode replaces the kept one; each call is counted.
+    static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode) {
+        BasicModeMatchManager& self = Inst();
+        self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
+        ++self.createCalls;
+        return self.matchDataMgr;
+    }
+
     std::shared_ptr<Match::DataManager> matchDataMgr;
+    int createCalls = 0;
 
 private:
     BasicModeMatchManager() = default;

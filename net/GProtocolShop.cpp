@@ -1,0 +1,76 @@
+#include "net/GProtocol.h"
+
+#include "net/GProtocolCodec.h"
+#include "scenes/ShopManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace Net {
+
+namespace {
+
+constexpr uint16_t kShopList = 7501;
+constexpr uint16_t kShopBuy = 7503;
+
+} // namespace
+
+Result GProtocol::OnSend_R_SHOP_LIST() { return Codec::Request(kShopList, SERVER_TYPE::GSERVER, true, {}); }
+
+std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
+    auto goods = std::make_shared<GoodsData>();
+    goods->shopUID = pr.ReadInt32();
+    goods->mainCategory = Codec::ReadEnum8<ShopCategoryType>(pr, "mainCategory");
+    goods->itemTID = pr.ReadInt32();
+    goods->buyMethodType = Codec::ReadEnum8<MoneyType>(pr, "buyMethodType");
+    goods->buyOptions.reserve(GoodsData::slotMaxCount);
+    for (int slot = 0; slot < GoodsData::slotMaxCount; ++slot) {
+        Shop::BuyOption option;
+        option.itemTID = goods->itemTID;
+        option.itemCount = pr.ReadInt32();
+        option.priceOrg = pr.ReadInt32();
+        option.priceDc = pr.ReadInt32();
+        const int32_t bonusTID = pr.ReadInt32();
+        const int64_t bonusCount = pr.ReadInt64();
+        option.bonusItem = ItemUnitEx(bonusTID, bonusCount);
+        goods->buyOptions.push_back(option);
+    }
+    goods->remainTimer.Active(static_cast<int>(pr.ReadInt32()));
+    goods->isOnTimer = pr.ReadByte() != 0;
+    goods->tag = Codec::ReadEnum8<ShopTag>(pr, "tag");
+    goods->buyType = ShopBuyType::Shop;
+    goods->slotSize = ShopSlotSizeType::Large;
+    return goods;
+}
+
+Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& pr) {
+    Codec::Answered(kShopList, SERVER_TYPE::GSERVER, true);
+    Result result;
+    std::vector<std::shared_ptr<GoodsData>> list;
+    const bool decoded = Codec::Decode("A_SHOP_LIST", [&] {
+        result = Codec::ByteResult(pr);
+        if (!result.isServerOK()) return;
+        const int count = pr.ReadByte();
+        list.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) list.push_back(OnRead_GOODS_DATA(pr));
+    });
+    if (!decoded) return Result::Failed("A_SHOP_LIST");
+    if (!result.isServerOK()) return result;
+    ShopManager& shop = ShopManager::Inst();
+    shop.ClearGoods();
+    for (std::shared_ptr<GoodsData>& goods : list) {
+        const int category = static_cast<int>(goods->mainCategory);
+        shop.AddGoods(category, std::move(goods));
+    }
+    return result;
+}
+
+Result GProtocol::OnSend_R_SHOP_BUY(ShopBuyType buyType, int32_t shopUID, uint8_t slotIdx) {
+    return Codec::Request(kShopBuy, SERVER_TYPE::GSERVER, true, [&](PacketWriter& pw) {
+        pw.Serialize(static_cast<uint8_t>(buyType));
+        pw.Serialize(shopUID);
+        pw.Serialize(slotIdx);
+    });
+}
+
+} // namespace Net
