@@ -1,13 +1,18 @@
 // The game-server codec's largest bodies read into the model: a match entry of two teams of 25
-// players with 40 player records and 30 situations into the match loaders (limit 20 us), and a
-// shop list of 60 goods into the goods store (limit 15 us).
+// players with 40 player records and 30 situations into the match loaders (limit 20 us), a shop
+// list of 60 goods into the goods store (limit 15 us), and the three loads of a 300-card account,
+// its cards built (limit 1 ms).
 #include "app/AssetManager.h"
 #include "match/live/GameSituation.h"
 #include "match/loading/DataLoader.h"
 #include "match/loading/GameLoader.h"
 #include "net/GProtocol.h"
+#include "model/ItemManager.h"
+#include "model/UserInfo.h"
+#include "model/UserTeamManager.h"
 #include "net/PacketRead.h"
 #include "scenes/ShopManager.h"
+#include "tables/PlayerTBL.h"
 #include "tables/TableManager.h"
 
 #include "engine/core/Engine.h"
@@ -15,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -117,6 +123,55 @@ void BM_ShopListIntoStore(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopListIntoStore)->Unit(benchmark::kMicrosecond);
 
+struct AccountLoads {
+    std::vector<uint8_t> game, items, team;
+};
+
+// 300 shipped cards (25 of them in the lineup, each with two added stats) and 40 items.
+AccountLoads Account() {
+    AccountLoads loads;
+    Body g;
+    g.i32(31337).text("Harbor Gulls").i64(150000).i64(900).i64(12).i64(48000).u8(0).u8(0).u8(1).u8(3);
+    g.i32(3600).i32(600).i32(4).u8(82).i32(1).i32(1).i32(1).i32(300).u8(0).i32(0).i32(0).i32(800).i32(10);
+    loads.game = g.out;
+    Body items;
+    items.u8(1).i16(40);
+    for (int i = 0; i < 40; ++i) items.i32(1 + i).i32(5001 + i).i32(3).i32(0).i32(0);
+    loads.items = items.out;
+    std::vector<int> tids;
+    for (const auto& [tid, row] : PlayerTBL::GetDicData()) {
+        tids.push_back(tid);
+        if (tids.size() == 300) break;
+    }
+    Body t;
+    t.u8(1).i16(static_cast<int>(tids.size()));
+    for (size_t i = 0; i < tids.size(); ++i) t.i32(static_cast<int>(i) + 1).i32(tids[i]).u8(2).u8(5).u8(0);
+    const int lineup = std::min<int>(25, static_cast<int>(tids.size()));
+    t.u8(lineup);
+    for (int i = 0; i < lineup; ++i) t.i32(i + 1).i32(0).u8(i < 10 ? i : 10 + i % 3).u8(i).u8(0);
+    t.i16(lineup * 2);
+    for (int i = 0; i < lineup * 2; ++i) t.i32(i / 2 + 1).u8(0).u8(i % 10).u8(2);
+    loads.team = t.out;
+    return loads;
+}
+
+void BM_AccountLoadsIntoModel(benchmark::State& state) {
+    const AccountLoads loads = Account();
+    for (auto _ : state) {
+        UserTeamManager::Inst().Initialize();
+        ItemManager::Inst().Initialize();
+        Net::PacketRead game(7008, loads.game);
+        Net::PacketRead items(7009, loads.items);
+        Net::PacketRead team(7010, loads.team);
+        benchmark::DoNotOptimize(Net::GProtocol::OnRecv_E_LOAD_GAMEINFO(game));
+        benchmark::DoNotOptimize(Net::GProtocol::OnRecv_E_LOAD_ITEMINFO(items));
+        benchmark::DoNotOptimize(Net::GProtocol::OnRecv_E_LOAD_TEAMINFO(team));
+    }
+    const Roster& roster = *UserTeamManager::Inst().roster;
+    state.counters["cards"] = static_cast<double>(roster.invenCount() + roster.lineupCount());
+}
+BENCHMARK(BM_AccountLoadsIntoModel)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +183,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ShopManager::Inst().Initialize();
+    UserInfo::Initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -115,6 +115,8 @@ public:
         return AsEnum<E>(raw, "enum value");
     }
     size_t Remaining() const { return r.Remaining(); }
+    // For a sub-reader of the raw reader; it must refuse what it cannot decode.
+    PacketRead& reader() { return r; }
 
 private:
     void Need(size_t bytes) const;

@@ -340,7 +340,7 @@ Result GProtocol::OnRecv_A_GAME_INFO_SYNC(PacketRead& reader, uint8_t& serverSta
             record.lstUserSpecialGoodsNotiData.emplace_back(order, tid, remainCount, b.Int32());
         }
         const int goods = b.Count8(kGoodsEntryBytes);
-        b.Skip(static_cast<size_t>(goods) * kGoodsEntryBytes);
+        for (int i = 0; i < goods; ++i) record.lstRecommandGoodsData.push_back(OnRead_GOODS_DATA(b.reader()));
         const int32_t rankingPoint = b.Int32();
         const int32_t ranking = b.Int32();
         for (const SyncEvent& e : events)

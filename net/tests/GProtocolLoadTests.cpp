@@ -4,6 +4,7 @@
 
 #include "app/ConditionTimer.h"
 #include "model/Utility.h"
+#include "scenes/shop/GoodsData.h"
 #include "tables/GameCommonTBL.h"
 #include "ui/boxes/BroadCastManager.h"
 
@@ -154,8 +155,24 @@ TEST_F(GProtocolLoadTest, RewardListsFillWalletRosterItemsAndThePackage) {
     EXPECT_EQ(package.getItems[0]->itemTID, 6001);
     EXPECT_EQ(ItemManager::Inst().GetItemByUID(31)->itemCount(), 5);
 
-    Net::RewardPackageList cardsOnly;
-    EXPECT_FALSE(cardsOnly.getMoneys.isExistRewardMoney());
+}
+
+TEST_F(GProtocolLoadTest, NewRecordsStartEmpty) {
+    const Net::MainToDoListData todo;
+    EXPECT_TRUE(todo.lstEventNotiData.empty() && todo.lstUserSpecialGoodsNotiData.empty() &&
+                todo.lstModePlayNotiData.empty() && todo.lstAchievementNotiData.empty() &&
+                todo.lstRecommandGoodsData.empty());
+    EXPECT_EQ(todo.freeGoodsNotiData.freeGoodsTID, 0);
+    EXPECT_FALSE(todo.freeGoodsNotiData.isRecieved);
+    EXPECT_EQ(todo.freeGoodsNotiData.saleRemainTime, 0);
+
+    Net::RewardPackageList package;
+    EXPECT_EQ(package.shopBuyType, ShopBuyType::Shop);
+    EXPECT_EQ(package.getItems.count(), 0);
+    package.getPlayers.AddCard(card_test::CardTablesTest::Card(1, 101));
+    EXPECT_FALSE(package.getMoneys.isExistRewardMoney());
+    package.getMoneys.rewardGoldenball = 1;
+    EXPECT_TRUE(package.getMoneys.isExistRewardMoney());
 }
 
 TEST_F(GProtocolLoadTest, TheEventItemAnswerHandsOutANewPackage) {
@@ -205,7 +222,12 @@ TEST_F(GProtocolLoadTest, TheSyncAnswerFillsTheToDoListAndTheRankingEvent) {
                            .i32(45)
                            .u8(1)
                            .u8(2).i32(4001).i32(3).i32(86400)
-                           .u8(0)
+                           .u8(1)
+                           .i32(61).u8(1).i32(60001).u8(1)
+                           .i32(10).i32(500).i32(450).i32(0).i64(0)
+                           .i32(0).i32(0).i32(0).i32(0).i64(0)
+                           .i32(0).i32(0).i32(0).i32(0).i64(0)
+                           .i32(3600).u8(1).u8(0)
                            .i32(1750)
                            .i32(12);
     Net::PacketRead reader = Received(7026, body);
@@ -222,6 +244,13 @@ TEST_F(GProtocolLoadTest, TheSyncAnswerFillsTheToDoListAndTheRankingEvent) {
     EXPECT_EQ(todo->freeGoodsNotiData.saleRemainTime, 45);
     const std::vector<Net::UserSpecialGoodsNotiData> specials = {{2, 4001, 3, 86400}};
     EXPECT_EQ(todo->lstUserSpecialGoodsNotiData, specials);
+    ASSERT_EQ(todo->lstRecommandGoodsData.size(), 1u);
+    const GoodsData& goods = *todo->lstRecommandGoodsData[0];
+    EXPECT_EQ(goods.shopUID, 61);
+    EXPECT_EQ(goods.buyOptions.size(), 3u);
+    EXPECT_EQ(goods.buyOptions[0].priceDc, 450);
+    EXPECT_EQ(goods.buyType, ShopBuyType::Shop);
+    EXPECT_EQ(goods.slotSize, ShopSlotSizeType::Large);
     // The last current event is the one the ranking battle keeps.
     const RankingBattleManager& rb = RankingBattleManager::Inst();
     EXPECT_EQ(rb.eventUID, 903);
