@@ -136,7 +136,8 @@ AccountLoads Account() {
     loads.game = g.out;
     Body items;
     items.u8(1).i16(40);
-    for (int i = 0; i < 40; ++i) items.i32(1 + i).i32(5001 + i).i32(3).i32(0).i32(0);
+    const int itemTIDs[] = {1, 2, 3, 4, 5, 101, 102, 103, 111, 112};
+    for (int i = 0; i < 40; ++i) items.i32(1 + i).i32(itemTIDs[i % 10]).i32(3).i32(0).i32(0);
     loads.items = items.out;
     std::vector<int> tids;
     for (const auto& [tid, row] : PlayerTBL::GetDicData()) {

@@ -125,13 +125,13 @@ std::string ReadTextA(PacketRead& pr) {
 
 void Body::Need(size_t bytes) const {
     if (r.Remaining() < bytes)
-        throw BadBody(engine::Format("{0} bytes wanted at {1}, {2} left", bytes, r.Position(), r.Remaining()));
+        Refuse(engine::Format("{0} bytes wanted at {1}, {2} left", bytes, r.Position(), r.Remaining()));
 }
 
 int Body::Fit(int count, size_t entryBytes) const {
     if (count <= 0) return 0;
     if (entryBytes > 0 && static_cast<size_t>(count) * entryBytes > r.Remaining())
-        throw BadBody(engine::Format("{0} entries run past the body ({1} bytes left)", count, r.Remaining()));
+        Refuse(engine::Format("{0} entries run past the body ({1} bytes left)", count, r.Remaining()));
     return count;
 }
 
@@ -158,15 +158,13 @@ Result Answer(PacketRead& reader, std::optional<uint16_t> requestID, SERVER_TYPE
         if (form == ResultForm::Byte || form == ResultForm::NamedByte) {
             result.SetServerResult(body.Byte());
         } else if (form == ResultForm::Bits16) {
-            if (reader.Remaining() < 2) throw BadBody("no result field");
+            if (reader.Remaining() < 2) Refuse("no result field");
             result = Result(reader);
         }
         if (result.server() != 0 || !decode) return result;
         Apply apply = decode(body);
         if (apply) apply();
         return result;
-    } catch (const BadBody& bad) {
-        LogRefused(name, bad.what());
     } catch (const engine::Exception& bad) {
         LogRefused(name, bad.what());
     }

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,13 +75,7 @@ inline Result ByteResult(PacketRead& pr, std::string name = {}) {
     return result;
 }
 
-// Why a body was refused.
-class BadBody : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads fields in order and refuses, by throwing BadBody, anything the layout cannot hold.
+// Reads fields in order and refuses (Refuse) anything the layout cannot hold.
 class Body {
 public:
     explicit Body(PacketRead& reader) : r(reader) {}

@@ -6,6 +6,7 @@
 #include "app/ConditionTimer.h"
 #include "app/Log.h"
 #include "common/ScreenCalls.h"
+#include "engine/core/Exception.h"
 #include "model/ItemManager.h"
 #include "model/PlayerBase.h"
 #include "model/RecordManager.h"
@@ -263,7 +264,7 @@ void ReadRewards(PacketRead& reader, RewardPackageList& package, const char* nam
     Body body(reader);
     try {
         (lists.*decode)(body);
-    } catch (const Codec::BadBody& bad) {
+    } catch (const engine::Exception& bad) {
         Codec::LogRefused(name, bad.what());
         return;
     }

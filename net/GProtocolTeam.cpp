@@ -324,7 +324,7 @@ Result GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(PacketRead& reader, std::vec
     Result result = Codec::Answer(
         reader, PROTOCOL_TYPE::R_TEAMCARD_LINEUP_OPTIMIZE, "A_TEAMCARD_LINEUP_OPTIMIZE", [&](Body& b) -> Codec::Apply {
             b.Byte();
-            std::vector<Place> places(static_cast<size_t>(b.Count8(15)));
+            std::vector<Place> places(static_cast<size_t>(b.Count8(13)));
             for (Place& p : places) {
                 p.uid = b.Int32();
                 b.Int32();

@@ -4,6 +4,7 @@
 #include "net/tests/GProtocolFixture.h"
 
 #include "app/GameSetting.h"
+#include "engine/core/Exception.h"
 
 #include <functional>
 
@@ -223,7 +224,7 @@ TEST_F(GProtocolAccountTest, TextsMustBeWellFormed) {
         bool ok = true;
         try {
             body.Text();
-        } catch (const Net::Codec::BadBody&) {
+        } catch (const engine::Exception&) {
             ok = false;
         }
         EXPECT_EQ(ok, c.ok) << c.what;

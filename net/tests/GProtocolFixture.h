@@ -1,6 +1,6 @@
 #pragma once
 // The game-server codec's tests: the network object with its send queue, the waiting overlay,
-// a handful of card rows and the user's model reset for every test; golden bodies are composed
+// a handful of card rows, the shipped items and the user's model reset for every test; golden bodies are composed
 // byte by byte here, independently of the codec's writer.
 #include "common/ScreenCalls.h"
 #include "model/ItemManager.h"
@@ -14,6 +14,7 @@
 #include "net/Packet.h"
 #include "scenes/GameNotiManager.h"
 #include "scenes/RankingBattleManager.h"
+#include "tables/ItemTBL.h"
 #include "ui/WaitingUI.h"
 
 #include "engine/core/Log.h"
@@ -97,6 +98,7 @@ protected:
     void SetUp() override {
         CardTablesTest::SetUp();
         LoadCards(Rows());
+        ASSERT_TRUE(ItemTBL::Inst().Initialize());
         Unlock();
         NetworkManager::Initialize(nullptr);
         net().ResetSendQ();
@@ -110,6 +112,7 @@ protected:
         WaitingUI::main = {};
         Unlock();
         ResetModel();
+        ItemTBL::Inst().Destroy();
         CardTablesTest::TearDown();
     }
     static void Unlock() {

@@ -82,7 +82,7 @@ TEST_F(GProtocolLoadTest, TheGameInfoLoadFillsAccountWalletAndCounters) {
 TEST_F(GProtocolLoadTest, ItemAndTeamLoadsApplyTheirListsWhateverTheFlag) {
     for (int flag : {1, 0}) {
         ResetModel();
-        const Bytes items = Wire().u8(flag).i16(2).i32(11).i32(5001).i32(3).i32(0).i32(0).i32(12).i32(5002).i32(1).i32(60).i32(7);
+        const Bytes items = Wire().u8(flag).i16(2).i32(11).i32(101).i32(3).i32(0).i32(0).i32(12).i32(102).i32(1).i32(60).i32(7);
         Net::PacketRead itemReader = Received(7009, items);
         const Result itemResult = GProtocol::OnRecv_E_LOAD_ITEMINFO(itemReader);
         EXPECT_EQ(itemResult.server(), flag == 1 ? 0 : 10000) << flag;
@@ -135,7 +135,7 @@ TEST_F(GProtocolLoadTest, RewardListsFillWalletRosterItemsAndThePackage) {
                            .raw(Card(21, 103, 2, 4, 2))  // only 1 locks here
                            .raw(Card(22, 104, 1, 1, 1))
                            .u8(1)
-                           .i32(31).i32(6001).i32(5).i32(0);
+                           .i32(31).i32(111).i32(5).i32(0);
     Net::PacketRead reader = Received(7032, body);
     Net::RewardPackageList package;
     GProtocol::OnRead_A_MONEY_INFO(reader, package);
@@ -152,7 +152,7 @@ TEST_F(GProtocolLoadTest, RewardListsFillWalletRosterItemsAndThePackage) {
     EXPECT_TRUE(roster().FindCard(22)->isLock);
     EXPECT_EQ(roster().FindCard(21)->playerLevel(), 4);
     ASSERT_EQ(package.getItems.count(), 1);
-    EXPECT_EQ(package.getItems[0]->itemTID, 6001);
+    EXPECT_EQ(package.getItems[0]->itemTID, 111);
     EXPECT_EQ(ItemManager::Inst().GetItemByUID(31)->itemCount(), 5);
 
 }
@@ -305,10 +305,10 @@ TEST_F(GProtocolLoadTest, MalformedLoadsChangeNothing) {
         {"position 14 in the lineup", 7010,
          Wire().u8(1).i16(1).raw(Card(1, 101, 1, 1, 0)).u8(1).i32(1).i32(0).u8(14).u8(0).u8(0).i16(0),
          "E_LOAD_TEAMINFO"},
-        {"stat 10 is no stat", 7010, Wire().u8(1).i16(1).raw(Card(1, 101, 1, 1, 0)).u8(0).i16(1).i32(1).u8(0).u8(10).u8(1),
+        {"stat 11 is no stat", 7010, Wire().u8(1).i16(1).raw(Card(1, 101, 1, 1, 0)).u8(0).i16(1).i32(1).u8(0).u8(11).u8(1),
          "E_LOAD_TEAMINFO"},
         {"card count past the body", 7010, Wire().u8(1).i16(300).raw(Card(1, 101, 1, 1, 0)), "E_LOAD_TEAMINFO"},
-        {"item list cut", 7009, Wire().u8(1).i16(2).i32(11).i32(5001).i32(3).i32(0).i32(0).i32(12), "E_LOAD_ITEMINFO"},
+        {"item list cut", 7009, Wire().u8(1).i16(2).i32(11).i32(101).i32(3).i32(0).i32(0).i32(12), "E_LOAD_ITEMINFO"},
         {"name longer than the body", 7008, Wire().i32(5).i16(200).i16('a'), "E_LOAD_GAMEINFO"},
         {"notification kind 5", 7036, Wire().u8(2).u8(20).i32(3).i32(-1).u8(5).i32(1).i32(-1), "E_GAMENOTI_UPDATE"},
         {"money type 9", 7032, Wire().u8(0).u8(1).u8(9).i64(5).u8(0).u8(0), "E_GAME_EVENTITEM_INFO"},

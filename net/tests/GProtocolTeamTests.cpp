@@ -155,7 +155,7 @@ TEST_F(GProtocolTeamTest, LevelUpAndRankUpSpendAndGrow) {
     Give(1, 101, 3, 6);
     UserInfo::Inst().SetMoneyWithoutSave(MoneyType::Gold, 1000);
     UserInfo::Inst().SetMoneyWithoutSave(MoneyType::Cash, 50);
-    ItemManager::Inst().AddItem(40, 7001, 5, 0, 0, 0);
+    ItemManager::Inst().AddItem(40, 201, 5, 0, 0, 0);
     const Bytes level = Wire().u8(0).i32(1).u8(7).i32(300).i32(10).u8(1).i32(40).i32(0).i32(2).i32(0).u8(1)
                             .i32(0).u8(0).u8(static_cast<int>(PlayerStat::B_Power)).u8(3);
     int32_t uid = -1;
@@ -208,11 +208,11 @@ TEST_F(GProtocolTeamTest, LockAutomaticLineupReleaseAndInventory) {
     EXPECT_EQ(roster().lineupCount(), 0);
 
     std::shared_ptr<ItemUnits> items;
-    const Bytes trade = Wire().u8(0).u8(1).i32(50).i32(7002).i32(4).i32(0).u8(2).i32(1).i32(3);
+    const Bytes trade = Wire().u8(0).u8(1).i32(50).i32(202).i32(4).i32(0).u8(2).i32(1).i32(3);
     EXPECT_TRUE(Answer(7117, trade, [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_TRADE(r, items); }).isOK());
     ASSERT_TRUE(items);
     ASSERT_EQ(items->count(), 1);
-    EXPECT_EQ(items->Item(0)->itemTID, 7002);
+    EXPECT_EQ(items->Item(0)->itemTID, 202);
     EXPECT_EQ(ItemManager::Inst().GetItemByUID(50)->itemCount(), 4);
     EXPECT_FALSE(roster().FindCard(1));
     EXPECT_FALSE(roster().FindCard(3));
@@ -295,6 +295,21 @@ TEST_F(GProtocolTeamTest, AnotherUsersTeamIsBuiltApart) {
         EXPECT_EQ(team->modeInfo.rankPoint, c.rankPoint) << c.what;
         EXPECT_EQ(team->modeInfo.winTotalCount, 0) << c.what;
         EXPECT_EQ(roster().invenCount(), 0) << c.what;
+    }
+}
+
+TEST_F(GProtocolTeamTest, APlayerCardEntryBuildsAKnownCardOnly) {
+    const std::pair<int, bool> cases[] = {{101, true}, {999, false}};
+    for (const auto& [tid, built] : cases) {
+        Net::PacketRead reader = Received(7034, Wire().i32(42).i32(tid));
+        std::shared_ptr<PlayerBase> card = Give(1, 102);
+        GProtocol::OnRead_PLAYER_CARD(reader, card);
+        EXPECT_EQ(card != nullptr, built) << tid;
+        if (card) {
+            EXPECT_EQ(card->cardUID, 42);
+        }
+        EXPECT_EQ(roster().invenCount(), 1) << tid;
+        roster().RemoveCard(1);
     }
 }
 
