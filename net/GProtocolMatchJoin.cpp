@@ -453,7 +453,7 @@ void GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinu
     dataMgr->ApplyGameLoader(std::move(game));
 }
 
-void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr) {
+bool GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr) {
     auto game = std::make_shared<Match::GameLoader>();
     int inningType = 0;
     int inning = 0;
@@ -495,7 +495,7 @@ void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& d
         bonusPoint = pr.ReadInt32();
         streakWin = pr.ReadInt32();
     });
-    if (!decoded) return;
+    if (!decoded) return false;
     if (dataMgr.gameReward) {
         dataMgr.gameReward->Set_RankPoint(rankPoint);
         dataMgr.gameReward->Set_GoldenBalls(goldenBalls);
@@ -512,6 +512,7 @@ void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& d
     game->playInningType = static_cast<Match::InningType>(inningType);
     game->ApplyMatchResult(&dataMgr);
     if (NetworkManager* net = NetworkManager::Instance()) net->Disconnect(SERVER_TYPE::ASERVER);
+    return true;
 }
 
 } // namespace Net

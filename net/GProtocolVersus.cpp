@@ -383,7 +383,7 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
     return result;
 }
 
-void GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
+bool GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
     std::vector<RewardCard> cards, bonusCards;
     std::vector<RewardItem> items, bonusItems;
     std::vector<RewardMoney> money, bonusMoney;
@@ -396,14 +396,14 @@ void GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
             bonusItems = ReadRewardItems(pr);
             bonusMoney = ReadRewardMoney(pr);
         }))
-        return;
+        return false;
     // The cards are the user's whatever screen shows the reward.
     for (const RewardCard& card : cards) BuildIntoInventory(card);
     for (const RewardCard& card : bonusCards) BuildIntoInventory(card);
     std::shared_ptr<Match::DataManager> setUp = RankingBattleMatchManager::Inst().matchDataMgr;
     if (!setUp || !setUp->gameReward) {
         engine::Log::Error("[GProtocol] E_EVENT_VERSUS_REWARD without a ranking battle match");
-        return;
+        return true;
     }
     Match::GameReward& reward = *setUp->gameReward;
     for (const RewardCard& card : cards) reward.AddRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
@@ -415,6 +415,7 @@ void GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
     reward.SetBonusRewardItemCount(static_cast<int>(bonusItems.size()));
     for (const RewardItem& item : bonusItems) reward.AddBonusRewardItem(item.tid, item.count);
     for (const RewardMoney& entry : bonusMoney) reward.SetBonusRewardMoney(entry.type, entry.amount);
+    return true;
 }
 
 Result GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(PacketRead& pr) {

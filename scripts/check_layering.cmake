@@ -78,6 +78,7 @@ set(allowed
     "net/Packet.cpp|ui/WaitingUI.h"
     # the codec's requests raise the waiting overlay and its readers fill the menus' stores
     "net/GProtocolCodec.cpp|ui/WaitingUI.h"
+    "net/GProtocolProfile.cpp|scenes/MainTopUI.h"
     "net/GProtocolShop.cpp|scenes/ShopManager.h"
     "net/GProtocolVersus.cpp|scenes/BasicModeMatchManager.h"
     "net/GProtocolVersus.cpp|scenes/MainTopUI.h"
