@@ -9,8 +9,11 @@
 #include "match/xrecord/xStreakRecord.h"
 #include "match/xrecord/xTeamLoadData.h"
 #include "model/ShopTypes.h"
+#include "model/UserTeamData.h"
 #include "tables/E_GAME_MODE.h"
 #include "net/GameKeeper.h"
+#include "net/NetworkRecords.h"
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/PacketWriter.h"
 #include "net/Result.h"
@@ -23,6 +26,8 @@
 #include <vector>
 
 class GoodsData;
+class ItemUnits;
+class PlayerBase;
 class UserPlayPattern;
 namespace Match {
 class DataLoader;
@@ -89,6 +94,9 @@ public:
     static Result OnRecv_A_SHOP_LIST(PacketRead& pr);
     // R_SHOP_BUY (7503): buy type, shop uid, the buy option's index.
     static Result OnSend_R_SHOP_BUY(ShopBuyType buyType, int32_t shopUID, uint8_t slotIdx);
+    // A_SHOP_BUY (7504), byte result: none handed out unless 0; then the price taken from the
+    // wallet and the purchase's money, cards and items added to the model and the package.
+    static Result OnRecv_A_SHOP_BUY(PacketRead& pr, std::shared_ptr<RewardPackageList>& buyList);
     // One 88-byte goods entry: buy type Shop, slot size Large.
     static std::shared_ptr<GoodsData> OnRead_GOODS_DATA(PacketRead& pr);
 
@@ -199,6 +207,88 @@ public:
     static Result OnRecv_A_USER_PROFILE_UPDATE(PacketRead& pr);
     static Result OnSend_R_TEAMGROUP_UPDATE(int32_t teamGroupID);
     static Result OnRecv_A_TEAMGROUP_UPDATE(PacketRead& pr);
+
+    // ---- sign-in road, initial loads, game-info sync, notices, team and card messages ----
+    // Requests take their id's lock (Locked while it is held) and, where they show it, the
+    // waiting overlay; a request that is not sent releases both. Answers free the lock, read
+    // their result and, on 0, decode the whole body before applying it: a malformed body is
+    // refused with one logged line, the model unchanged, and gives Failed.
+
+    static Result OnSend_R_LOGIN_USER_JOIN(const std::string& accountID, const std::string& userID,
+                                           const std::string& clientVersion, uint8_t marketType,
+                                           const std::string& DID, const std::string& deviceName,
+                                           const std::string& connectIP, uint8_t language, uint8_t pushOption,
+                                           uint8_t nightPush, double deviceTime, int32_t version);
+    // The game server's address and port, empty and 0 unless the join succeeded.
+    static Result OnRecv_A_LOGIN_USER_JOIN(PacketRead& reader, std::string& address, uint16_t& port);
+    static Result OnSend_R_ACCOUNT_LOGIN(int32_t gameIndex, uint8_t isNewAccount, uint8_t isWhiteListAccount,
+                                         const std::string& deviceID);
+    static Result OnRecv_A_ACCOUNT_LOGIN(PacketRead& reader);
+    static Result OnSend_R_ACCOUNT_CREATE();
+    // Turns the user-info box notice on whatever the result.
+    static Result OnRecv_A_ACCOUNT_CREATE(PacketRead& reader);
+    static Result OnRecv_E_ACCOUNT_LOGOUT(PacketRead& reader, uint8_t& logoutType);
+    static Result OnRecv_E_SERVER_STATUS(PacketRead& reader, uint8_t& serverState);
+    // The device id; the line it logs shows the id masked, the id being the account's credential.
+    static std::string GetDeviceID(SERVER_TYPE server);
+    // Sends nothing.
+    static Result OnSend_N_COMMAND_CHEAT(const std::string& msg);
+
+    static Result OnRecv_E_LOAD_GAMEINFO(PacketRead& reader);
+    // OK for load flag 1, else server code 10000; the items are applied either way.
+    static Result OnRecv_E_LOAD_ITEMINFO(PacketRead& reader);
+    static Result OnRecv_E_LOAD_TEAMINFO(PacketRead& reader);
+    static Result OnRecv_E_USER_GOLDENBALL_UPDATE(PacketRead& reader);
+    static Result OnRecv_E_GAME_EVENTITEM_INFO(PacketRead& reader, std::shared_ptr<RewardPackageList>& package);
+    // The reward lists (money, cards, items) into the package; each a byte count of entries.
+    static void OnRead_A_MONEY_INFO(PacketRead& reader, RewardPackageList& package);
+    static void OnRead_A_PLAYER_INFO(PacketRead& reader, RewardPackageList& package);
+    static void OnRead_A_ITEM_INFO(PacketRead& reader, RewardPackageList& package);
+    static Result OnSend_R_GAME_INFO_SYNC();
+    static Result OnRecv_A_GAME_INFO_SYNC(PacketRead& reader, uint8_t& serverState,
+                                          std::shared_ptr<MainToDoListData>& todo);
+    // The notification list: per entry kind, count and delay into the notification model.
+    static void OnRead_GAMENOTI(PacketRead& reader);
+    // E_GAMENOTI_UPDATE: the notification list, then the badges and the top bar's notice mark.
+    static void OnRecv_E_GAMENOTI_UPDATE(PacketRead& reader);
+    static void OnRecv_E_BROADCAST_MESSAGE(PacketRead& reader);
+    static void OnRecv_E_BROADCAST_NOTICE(PacketRead& reader);
+
+    static Result OnSend_R_TEAMGROUP_CREATE(uint8_t teamGroupID, uint8_t nationTID);
+    static Result OnRecv_A_TEAMGROUP_CREATE(PacketRead& reader);
+    static Result OnSend_R_TEAMCARD_LINEUP_SWAP(int32_t destPlayerUID, uint8_t destLineUpIndex,
+                                                uint8_t destLineUpPosition, int32_t srcPlayerUID,
+                                                uint8_t srcLineUpIndex, uint8_t srcLineUpPosition);
+    // Failed when the server accepted the swap but the roster refused it.
+    static Result OnRecv_A_TEAMCARD_LINEUP_SWAP(PacketRead& reader);
+    // Failed for no list or one longer than a byte can count.
+    static Result OnSend_R_TEAMCARD_LINEUP_BATTER_ORDER(const std::vector<std::shared_ptr<PlayerBase>>* lineupList);
+    static Result OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(PacketRead& reader);
+    static Result OnSend_R_TEAMCARD_LINEUP_POSITION_SWAP(int32_t playerUID, uint8_t destLineUpPosition,
+                                                         int32_t srcPlayerUID, uint8_t srcLineUpPosition);
+    static Result OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(PacketRead& reader);
+    static Result OnSend_R_TEAMCARD_ENCHANT(int32_t playerUID);
+    static Result OnRecv_A_TEAMCARD_ENCHANT(PacketRead& reader, int32_t& lvupPlayerUID);
+    static Result OnSend_R_TEAMCARD_RANKUP(int32_t playerUID);
+    static Result OnRecv_A_TEAMCARD_RANKUP(PacketRead& reader, int32_t& rankupPlayerUID);
+    static Result OnSend_R_TEAMCARD_LOCK(int32_t uID, bool isLock);
+    static Result OnRecv_A_TEAMCARD_LOCK(PacketRead& reader, bool& isLock, std::shared_ptr<PlayerBase>& player);
+    static Result OnSend_R_TEAMCARD_LINEUP_OPTIMIZE(uint8_t lineupType);
+    // The uids of the cards that were in the lineup before and are in it again.
+    static Result OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(PacketRead& reader, std::vector<int32_t>& remainRosterPlayerUID);
+    // The uids above 0, in order; Failed for no list or more such uids than a byte can count.
+    static Result OnSend_R_TEAMCARD_TRADE(const std::vector<int32_t>* lst);
+    static Result OnRecv_A_TEAMCARD_TRADE(PacketRead& reader, std::shared_ptr<ItemUnits>& tradeItems);
+    static Result OnSend_R_TEAMCARD_INVENTORY_EXTEND();
+    static Result OnRecv_A_TEAMCARD_INVENTORY_EXTEND(PacketRead& reader);
+    static Result OnSend_R_TEAMCARD_TOTAL_PLAY_RECORD();
+    static Result OnRecv_A_TEAMCARD_TOTAL_PLAY_RECORD(PacketRead& reader);
+    static Result OnSend_R_ITEM_GOLDENBALLBOX_OPEN();
+    static Result OnRecv_A_ITEM_GOLDENBALLBOX_OPEN(PacketRead& reader, std::shared_ptr<RewardPackageList>& rewardList,
+                                                   int32_t& tierExp);
+    static Result OnSend_R_GAME_USER_TEAM_INFO(int32_t gameIndex);
+    static Result OnRecv_A_GAME_USER_TEAM_INFO(PacketRead& reader, std::shared_ptr<User::UserTeamData>& userTeamInfo);
+    static void OnRead_PLAYER_CARD(PacketRead& reader, std::shared_ptr<PlayerBase>& card);
 
     static void Record(Sent message);
     // The messages recorded, oldest first; Reset forgets them.

@@ -4,8 +4,11 @@
 #include "net/Packet.h"
 #include "ui/WaitingUI.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+
+#include <vector>
 
 namespace Net::Codec {
 
@@ -20,12 +23,14 @@ bool Queue(PacketWriter& pw, SERVER_TYPE server) {
     }
 }
 
-bool Write(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWriter&)>& body) {
+// Writes and queues; false when there is no network object, the body refuses or fails, or the
+// queue does not take it.
+bool Write(uint16_t id, SERVER_TYPE server, PACKET_ENCRYPT_TYPE enc, const std::function<bool(PacketWriter&)>& body) {
     NetworkManager* net = NetworkManager::Instance();
     if (!net) return false;
     try {
-        PacketWriter pw = net->PacketEx(id);
-        if (body) body(pw);
+        PacketWriter pw = net->PacketEx(id, enc);
+        if (body && !body(pw)) return false;
         return Queue(pw, server);
     } catch (const engine::Exception& e) {
         engine::Log::Error(std::string("[GProtocol] ") + std::to_string(id) + " not written: " + e.what());
@@ -33,26 +38,44 @@ bool Write(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWrite
     }
 }
 
+std::function<bool(PacketWriter&)> Always(const std::function<void(PacketWriter&)>& body) {
+    return [&body](PacketWriter& pw) {
+        if (body) body(pw);
+        return true;
+    };
+}
+
 } // namespace
 
 Result Request(uint16_t id, SERVER_TYPE server, bool overlay, const std::function<void(PacketWriter&)>& body) {
-    if (!Packet::Lock(id, server)) return Result::Locked();
+    return Request(id, server, overlay, PACKET_ENCRYPT_TYPE::pET_NONE, Always(body));
+}
+
+Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYPE enc,
+               const std::function<bool(PacketWriter&)>& body) {
+    const std::string name = ProtocolName(server, id);
+    if (!Packet::Lock(id, server)) return Result::Locked(name);
     if (overlay) {
         WaitingUI::Active(true);
         Packet::MarkOverlay(id, server);
     }
-    if (Write(id, server, body)) return Result::OK();
-    Answered(id, server, overlay);
-    return Result::Failed();
+    if (Write(id, server, enc, body)) return Result::OK(name);
+    // Nothing went out, so no answer will free what this request holds.
+    Release(id, server);
+    engine::Log::Error(engine::Format("[GProtocol] {0} was not sent", name));
+    return Result::Failed(name);
 }
 
 Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWriter&)>& body) {
-    return Write(id, server, body) ? Result::OK() : Result::Failed();
+    return Write(id, server, PACKET_ENCRYPT_TYPE::pET_NONE, Always(body)) ? Result::OK() : Result::Failed();
 }
 
-void Answered(uint16_t id, SERVER_TYPE server, bool overlay) {
-    Packet::Unlock(id, server);
-    if (overlay) WaitingUI::Active(false);
+void Release(uint16_t requestID, SERVER_TYPE server) {
+    bool raised = false;
+    for (const Packet::Entry& entry : Packet::List(server))
+        if (entry.id == requestID) raised = raised || entry.overlay;
+    Packet::Unlock(requestID, server);
+    if (raised) WaitingUI::Active(false);
 }
 
 bool Decode(std::string_view message, const std::function<void()>& decode) {
@@ -60,7 +83,7 @@ bool Decode(std::string_view message, const std::function<void()>& decode) {
         decode();
         return true;
     } catch (const engine::Exception& e) {
-        engine::Log::Error("[GProtocol] " + std::string(message) + " refused: " + e.what());
+        LogRefused(std::string(message), e.what());
         return false;
     }
 }
@@ -93,6 +116,62 @@ std::string ReadTextA(PacketRead& pr) {
         out.push_back(static_cast<char>(b));
     }
     return out;
+}
+
+void Body::Need(size_t bytes) const {
+    if (r.Remaining() < bytes)
+        throw BadBody(engine::Format("{0} bytes wanted at {1}, {2} left", bytes, r.Position(), r.Remaining()));
+}
+
+int Body::Fit(int count, size_t entryBytes) const {
+    if (count <= 0) return 0;
+    if (entryBytes > 0 && static_cast<size_t>(count) * entryBytes > r.Remaining())
+        throw BadBody(engine::Format("{0} entries run past the body ({1} bytes left)", count, r.Remaining()));
+    return count;
+}
+
+std::string Body::Text() {
+    Need(2);
+    return ReadText(r);
+}
+
+std::string Body::Ascii() {
+    Need(2);
+    return ReadTextA(r);
+}
+
+void LogRefused(const std::string& name, const std::string& why) {
+    engine::Log::Error("[GProtocol] " + name + " refused: " + why);
+}
+
+Result Answer(PacketRead& reader, std::optional<uint16_t> requestID, SERVER_TYPE server, const std::string& name,
+              ResultForm form, const Decoder& decode) {
+    if (requestID) Release(*requestID, server);
+    Body body(reader);
+    Result result = form == ResultForm::NamedByte ? Result::OK(name) : Result::OK();
+    try {
+        if (form == ResultForm::Byte || form == ResultForm::NamedByte) {
+            result.SetServerResult(body.Byte());
+        } else if (form == ResultForm::Bits16) {
+            if (reader.Remaining() < 2) throw BadBody("no result field");
+            result = Result(reader);
+        }
+        if (result.server() != 0 || !decode) return result;
+        Apply apply = decode(body);
+        if (apply) apply();
+        return result;
+    } catch (const BadBody& bad) {
+        LogRefused(name, bad.what());
+    } catch (const engine::Exception& bad) {
+        LogRefused(name, bad.what());
+    }
+    return Result::Failed(name);
+}
+
+std::string MaskDeviceID(const std::string& deviceID) {
+    constexpr size_t kShown = 4;
+    if (deviceID.size() <= kShown) return std::string(deviceID.size(), '*');
+    return std::string(deviceID.size() - kShown, '*') + deviceID.substr(deviceID.size() - kShown);
 }
 
 } // namespace Net::Codec

@@ -130,7 +130,7 @@ Result GProtocol::OnSend_R_USER_JOIN(const std::string& deviceID, int32_t matchI
 }
 
 Result GProtocol::OnRecv_A_USER_JOIN(PacketRead& pr) {
-    Codec::Answered(kUserJoin, SERVER_TYPE::ASERVER, true);
+    Codec::Release(kUserJoin, SERVER_TYPE::ASERVER);
     Result result;
     const bool decoded = Codec::Decode("A_USER_JOIN", [&] {
         result = Codec::ByteResult(pr);

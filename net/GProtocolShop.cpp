@@ -1,6 +1,8 @@
 #include "net/GProtocol.h"
 
+#include "model/UserInfo.h"
 #include "net/GProtocolCodec.h"
+#include "net/NetworkRecords.h"
 #include "scenes/ShopManager.h"
 
 #include <memory>
@@ -44,7 +46,7 @@ std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
 }
 
 Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& pr) {
-    Codec::Answered(kShopList, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kShopList, SERVER_TYPE::GSERVER);
     Result result;
     std::vector<std::shared_ptr<GoodsData>> list;
     const bool decoded = Codec::Decode("A_SHOP_LIST", [&] {
@@ -70,6 +72,27 @@ Result GProtocol::OnSend_R_SHOP_BUY(ShopBuyType buyType, int32_t shopUID, uint8_
         pw.Serialize(static_cast<uint8_t>(buyType));
         pw.Serialize(shopUID);
         pw.Serialize(slotIdx);
+    });
+}
+
+Result GProtocol::OnRecv_A_SHOP_BUY(PacketRead& pr, std::shared_ptr<RewardPackageList>& buyList) {
+    buyList.reset();
+    return Codec::Answer(pr, PROTOCOL_TYPE::R_SHOP_BUY, "A_SHOP_BUY", [&buyList](Codec::Body& b) -> Codec::Apply {
+        auto package = std::make_shared<RewardPackageList>();
+        package->shopBuyType = b.EnumByte<ShopBuyType>();
+        package->shopUID = b.Int32();
+        const MoneyType moneyType = b.EnumByte<MoneyType>();
+        const int64_t price = b.Int64();
+        auto lists = std::make_shared<Codec::RewardLists>();
+        lists->DecodeMoney(b);
+        lists->DecodeCards(b);
+        lists->DecodeItems(b);
+        return [&buyList, package, moneyType, price, lists] {
+            // The price is taken first; a currency the lists bring back is added after it.
+            UserInfo::Inst().UseMoney(moneyType, price);
+            lists->Apply(*package);
+            buyList = package;
+        };
     });
 }
 

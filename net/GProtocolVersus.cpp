@@ -1,7 +1,6 @@
 #include "net/GProtocol.h"
 
 #include "app/GameData.h"
-#include "app/GameGlobal.h"
 #include "app/Log.h"
 #include "match/loading/DataManager.h"
 #include "match/records/GameReward.h"
@@ -82,7 +81,7 @@ void ConnectAndJoin(const std::shared_ptr<Match::DataManager>& setUp, const std:
                 return;
             }
             if (before) before();
-            GProtocol::OnSend_R_USER_JOIN(GameGlobal::GetDeviceID(), dataMgr->setInfo ? dataMgr->setInfo->gameNo : 0,
+            GProtocol::OnSend_R_USER_JOIN(GProtocol::GetDeviceID(SERVER_TYPE::ASERVER), dataMgr->setInfo ? dataMgr->setInfo->gameNo : 0,
                                           dataMgr->gameSubMode);
         },
         SERVER_TYPE::ASERVER);
@@ -173,7 +172,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead& pr) {
-    Codec::Answered(kAIQueueJoin, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kAIQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_JOIN", [&] {
@@ -192,7 +191,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_R_VERSUS_ACTION_Q_JOIN(PacketRead& pr) {
-    Codec::Answered(kQueueJoin, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_JOIN", [&] {
@@ -211,7 +210,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(GameSubMode continueMode
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(PacketRead& pr) {
-    Codec::Answered(kMatchContinue, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kMatchContinue, SERVER_TYPE::GSERVER);
     Result result;
     int32_t matchID = 0;
     std::string address;
@@ -241,7 +240,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_CANCEL() {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
-    Codec::Answered(kAIQueueCancel, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kAIQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_AI_Q_CANCEL");
@@ -251,7 +250,7 @@ Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
 Result GProtocol::OnSend_R_VERSUS_ACTION_Q_CANCEL() { return Codec::Request(kQueueCancel, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_Q_CANCEL(PacketRead& pr) {
-    Codec::Answered(kQueueCancel, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_Q_CANCEL");
@@ -290,7 +289,7 @@ void GProtocol::OnRecv_E_MATCH_MATCHING(PacketRead& pr, int32_t& matchID) {
 Result GProtocol::OnSend_R_RANKING_BATTLE_INFO() { return Codec::Request(kRankingInfo, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
-    Codec::Answered(kRankingInfo, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kRankingInfo, SERVER_TYPE::GSERVER);
     struct Listed {
         int32_t accountID;
         uint8_t teamTID;
@@ -452,7 +451,7 @@ Result GProtocol::OnSend_R_BUY_VERSUS_BUFF(int32_t matchID, E_GAME_MODE gameMode
 }
 
 Result GProtocol::OnRecv_A_BUY_VERSUS_BUFF(PacketRead& pr, std::unique_ptr<BuffStats>& dic) {
-    Codec::Answered(kBuyBuff, SERVER_TYPE::ASERVER, true);
+    Codec::Release(kBuyBuff, SERVER_TYPE::ASERVER);
     dic.reset();
     Result result;
     auto stats = std::make_unique<BuffStats>();

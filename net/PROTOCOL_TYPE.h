@@ -1,6 +1,7 @@
 #pragma once
 // Net::PROTOCOL_TYPE: the message ids of the game-server link, 7000 to 7505 (ids without a member
-// log as numbers); Net::PROTOCOL_TYPE_LX: those of the login-server link, 12000 to 12002.
+// log as numbers); the notification update rides on 7036, the first id after the server-state
+// event. Net::PROTOCOL_TYPE_LX: the message ids of the login-server link, 12000 to 12002.
 #include "engine/core/Enum.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/SERVER_TYPE.h"
@@ -20,6 +21,7 @@ ENGINE_ENUM(PROTOCOL_TYPE,
             (A_GAME_INFO_SYNC, 7026), (R_USER_INFO, 7027), (A_USER_INFO, 7028), (R_TEAMGROUP_UPDATE, 7029),
             (A_TEAMGROUP_UPDATE, 7030), (E_USER_GOLDENBALL_UPDATE, 7031), (E_GAME_EVENTITEM_INFO, 7032),
             (R_GAME_USER_TEAM_INFO, 7033), (A_GAME_USER_TEAM_INFO, 7034), (E_SERVER_STATUS, 7035),
+            (E_GAMENOTI_UPDATE, 7036),
             (R_TEAMGROUP_CREATE, 7100), (A_TEAMGROUP_CREATE, 7101), (R_TEAMCARD_LINEUP_SWAP, 7102),
             (A_TEAMCARD_LINEUP_SWAP, 7103), (R_TEAMCARD_LINEUP_BATTER_ORDER, 7104),
             (A_TEAMCARD_LINEUP_BATTER_ORDER, 7105), (R_TEAMCARD_LINEUP_POSITION_SWAP, 7106),

@@ -1,5 +1,6 @@
 #include "scenes/RankingBattleMatchManager.h"
 
+#include "common/ScreenCalls.h"
 #include "net/GProtocol.h"
 
 #include "engine/core/Log.h"
@@ -12,7 +13,7 @@ std::shared_ptr<Match::DataManager> RankingBattleMatchManager::Create_MatchDataM
     self.isResultIn = false;
     self.isRewardIn = false;
     self.isResultRun = false;
-    ++self.createCalls;
+    ScreenCalls::Record("RankingBattleMatchManager.Create_MatchDataManager");
     return self.matchDataMgr;
 }
 

@@ -40,7 +40,6 @@ public:
     bool isRewardIn = false;
     // The result step (the scene's result page); set by the running scene.
     std::function<void()> onResult;
-    int createCalls = 0;
 
 private:
     RankingBattleMatchManager() = default;

@@ -1,5 +1,6 @@
 // The profile messages byte by byte: the record lists into the record manager (average and ERA
 // from their parts), the name check, and the paid changes that replace the wallet's totals.
+#include "common/ScreenCalls.h"
 #include "model/RecordManager.h"
 #include "model/RecordUtility.h"
 #include "model/UserInfo.h"
@@ -198,14 +199,14 @@ TEST_F(ProfileCodecTest, PaidChangesReplaceTheWalletAndRefreshTheTopBar) {
         UserInfo::Inst().SetNationChangeCount(0);
         UserInfo::Inst().SetTeamChangeCount(0);
         UserTeamManager::Inst().teamGroupTID = 1;
-        const int refreshes = MainTopUI::refreshCalls;
+        const int refreshes = ScreenCalls::Count("MainTopUI.Refresh");
         ASSERT_TRUE(c.send().isOK()) << c.what;
         Net::PacketRead pr = Reader(c.body);
         c.read(pr);
         EXPECT_EQ(overlay(), 0) << c.what;
         EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Gold), c.applied ? 400 : 500) << c.what;
         EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), c.applied ? 30 : 60) << c.what;
-        EXPECT_EQ(MainTopUI::refreshCalls - refreshes, c.applied ? 1 : 0) << c.what;
+        EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, c.applied ? 1 : 0) << c.what;
         const int changes = UserInfo::Inst().nameChangeCount + UserInfo::Inst().nationChangeCount +
                             UserInfo::Inst().teamChangeCount;
         EXPECT_EQ(changes, c.applied ? static_cast<int>(c.body.out.back()) : 0) << c.what;

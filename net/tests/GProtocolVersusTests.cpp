@@ -4,6 +4,7 @@
 // ticket events and the refusal of bodies that break their layout.
 #include "app/GameData.h"
 #include "app/GameGlobal.h"
+#include "common/ScreenCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/LoopbackPeer.h"
 #include "match/loading/DataManager.h"
@@ -149,8 +150,8 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
     for (const Case& c : cases) {
         GameData::Reset();
         RankingBattleMatchManager::Inst().isContinue = false;
-        const int basic = BasicModeMatchManager::Inst().createCalls;
-        const int ranking = RankingBattleMatchManager::Inst().createCalls;
+        const int basic = ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager");
+        const int ranking = ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager");
         Unlock();
         ASSERT_TRUE((c.aiQueue ? Net::GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE::E_BASIC_VERSUS)
                                : Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(E_GAME_MODE::E_EVENT_RANKING_NETWORK))
@@ -172,8 +173,8 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
             EXPECT_TRUE(sent.empty()) << c.what;
         }
         EXPECT_EQ(GameData::matchMode, c.mode) << c.what;
-        EXPECT_EQ(BasicModeMatchManager::Inst().createCalls - basic, c.basicSetUps) << c.what;
-        EXPECT_EQ(RankingBattleMatchManager::Inst().createCalls - ranking, c.rankingSetUps) << c.what;
+        EXPECT_EQ(ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager") - basic, c.basicSetUps) << c.what;
+        EXPECT_EQ(ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager") - ranking, c.rankingSetUps) << c.what;
         EXPECT_EQ(RankingBattleMatchManager::Inst().isContinue, c.rankingContinue) << c.what;
         EXPECT_EQ(errorLines("Invalid GameSubMode"), c.invalidLines) << c.what;
     }
@@ -375,7 +376,7 @@ TEST_F(VersusCodecTest, ASpentTicketLeavesTheCountTheServerSends) {
     RankingBattleManager& rb = RankingBattleManager::Inst();
     rb.SetTicketInfo(1, 2, 5);
     ASSERT_TRUE(ItemManager::Inst().AddItem(600, 1, 5, 0, 0, 0));
-    const int refreshes = MainTopUI::refreshCalls;
+    const int refreshes = ScreenCalls::Count("MainTopUI.Refresh");
     struct Case {
         int ticketTID;
         int value;
@@ -389,11 +390,11 @@ TEST_F(VersusCodecTest, ASpentTicketLeavesTheCountTheServerSends) {
         EXPECT_EQ(rb.ticketInfo->ticketCount, c.eventCount) << c.ticketTID << " " << c.value;
         EXPECT_EQ(ItemManager::Inst().GetItemByTID(1)->itemCount(), c.itemCount) << c.ticketTID << " " << c.value;
     }
-    EXPECT_EQ(MainTopUI::refreshCalls - refreshes, 3);
+    EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, 3);
     EXPECT_EQ(rb.ticketInfo->ticketCost, 2);
     Net::PacketRead shortBody = Reader(Bytes().i32(-1).i32(1));
     EXPECT_EQ(Net::GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(shortBody).client(), Net::Result::kFailed);
-    EXPECT_EQ(MainTopUI::refreshCalls - refreshes, 3);
+    EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, 3);
 }
 
 TEST_F(VersusCodecTest, ABuffAnswerAddsRepeatedStatsAndPaysFromTheWallet) {
