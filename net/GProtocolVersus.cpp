@@ -100,62 +100,20 @@ void ContinueMatch(int continueMode, std::initializer_list<int> known) {
     GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(static_cast<GameSubMode>(continueMode));
 }
 
-class RewardCard {
-public:
-    int32_t uid = 0;
-    int32_t tid = 0;
-    uint8_t rank = 0;
-    uint8_t level = 0;
-    uint8_t lock = 0;
-};
-class RewardItem {
-public:
-    int32_t tid = 0;
-    int32_t count = 0;
-};
-class RewardMoney {
-public:
-    MoneyType type = MoneyType::Gold;
-    int64_t amount = 0;
-};
+using RewardLists = Codec::RewardLists;
 
-std::vector<RewardCard> ReadRewardCards(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardCard> cards(static_cast<size_t>(count));
-    for (RewardCard& card : cards) {
-        card.uid = pr.ReadInt32();
-        card.tid = pr.ReadInt32();
-        card.rank = pr.ReadByte();
-        card.level = pr.ReadByte();
-        card.lock = pr.ReadByte();
-    }
-    return cards;
-}
-
-std::vector<RewardItem> ReadRewardItems(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardItem> items(static_cast<size_t>(count));
-    for (RewardItem& item : items) {
-        pr.ReadInt32();
-        item.tid = pr.ReadInt32();
-        item.count = pr.ReadInt32();
-        pr.ReadInt32();
-    }
-    return items;
-}
-
-std::vector<RewardMoney> ReadRewardMoney(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardMoney> money(static_cast<size_t>(count));
-    for (RewardMoney& entry : money) {
-        entry.type = Codec::ReadEnum8<MoneyType>(pr, "moneyType");
-        entry.amount = pr.ReadInt64();
-    }
-    return money;
+// Cards, items and money in that order, each a byte count of entries.
+RewardLists ReadRewards(PacketRead& pr) {
+    Codec::Body body(pr);
+    RewardLists lists;
+    lists.DecodeCards(body);
+    lists.DecodeItems(body);
+    lists.DecodeMoney(body);
+    return lists;
 }
 
 // The card into the inventory: its lock and its level and rank.
-void BuildIntoInventory(const RewardCard& card) {
+void BuildIntoInventory(const RewardLists::Card& card) {
     Roster* roster = UserTeamManager::Inst().roster.get();
     if (!roster) return;
     if (Roster::Card built = roster->BuildToInven(card.uid, card.tid)) {
@@ -304,9 +262,7 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
     int32_t streakWin = 0, ranking = 0, rankingPoint = 0, nextEventTime = 0;
     int32_t ticketTID = 0, ticketCost = 0, ticketCount = 0;
     std::vector<Listed> listed;
-    std::vector<RewardCard> cards;
-    std::vector<RewardItem> items;
-    std::vector<RewardMoney> money;
+    RewardLists rewards;
     if (!Codec::Decode("A_RANKING_BATTLE_INFO", [&] {
             result = Codec::ByteResult(pr);
             eventUID = pr.ReadInt32();
@@ -336,9 +292,7 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
                 entry.rankingPoint = pr.ReadInt32();
                 listed.push_back(std::move(entry));
             }
-            cards = ReadRewardCards(pr);
-            items = ReadRewardItems(pr);
-            money = ReadRewardMoney(pr);
+            rewards = ReadRewards(pr);
         }))
         return Result::Failed("A_RANKING_BATTLE_INFO");
 
@@ -372,48 +326,42 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
         if (rb.userRanking) rb.userRanking->SetRanking(ranking);
     }
     rb.ResetReward();
-    for (const RewardCard& card : cards) {
+    for (const RewardLists::Card& card : rewards.cards) {
         rb.AddRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
         BuildIntoInventory(card);
     }
-    rb.SetRewardItemCount(static_cast<int>(items.size()));
-    for (const RewardItem& item : items) rb.AddRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : money) rb.AddRewardMoney(entry.type, entry.amount);
+    rb.SetRewardItemCount(static_cast<int>(rewards.items.size()));
+    for (const RewardLists::Item& item : rewards.items) rb.AddRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : rewards.money) rb.AddRewardMoney(entry.type, entry.amount);
     return result;
 }
 
 bool GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
-    std::vector<RewardCard> cards, bonusCards;
-    std::vector<RewardItem> items, bonusItems;
-    std::vector<RewardMoney> money, bonusMoney;
+    RewardLists rewards;
+    RewardLists bonus;
     if (!Codec::Decode("E_EVENT_VERSUS_REWARD", [&] {
             pr.ReadByte();
-            cards = ReadRewardCards(pr);
-            items = ReadRewardItems(pr);
-            money = ReadRewardMoney(pr);
-            bonusCards = ReadRewardCards(pr);
-            bonusItems = ReadRewardItems(pr);
-            bonusMoney = ReadRewardMoney(pr);
+            rewards = ReadRewards(pr);
+            bonus = ReadRewards(pr);
         }))
         return false;
     // The cards are the user's whatever screen shows the reward.
-    for (const RewardCard& card : cards) BuildIntoInventory(card);
-    for (const RewardCard& card : bonusCards) BuildIntoInventory(card);
+    for (const RewardLists* lists : {&rewards, &bonus})
+        for (const RewardLists::Card& card : lists->cards) BuildIntoInventory(card);
     std::shared_ptr<Match::DataManager> setUp = RankingBattleMatchManager::Inst().matchDataMgr;
     if (!setUp || !setUp->gameReward) {
         engine::Log::Error("[GProtocol] E_EVENT_VERSUS_REWARD without a ranking battle match");
         return true;
     }
     Match::GameReward& reward = *setUp->gameReward;
-    for (const RewardCard& card : cards) reward.AddRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
-    reward.SetRewardItemCount(static_cast<int>(items.size()));
-    for (const RewardItem& item : items) reward.AddRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : money) reward.SetRewardMoney(entry.type, entry.amount);
-    for (const RewardCard& card : bonusCards)
-        reward.AddBonusRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
-    reward.SetBonusRewardItemCount(static_cast<int>(bonusItems.size()));
-    for (const RewardItem& item : bonusItems) reward.AddBonusRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : bonusMoney) reward.SetBonusRewardMoney(entry.type, entry.amount);
+    for (const RewardLists::Card& c : rewards.cards) reward.AddRewardPlayer(c.uid, c.tid, c.rank, c.level, c.lock);
+    reward.SetRewardItemCount(static_cast<int>(rewards.items.size()));
+    for (const RewardLists::Item& item : rewards.items) reward.AddRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : rewards.money) reward.SetRewardMoney(entry.type, entry.amount);
+    for (const RewardLists::Card& c : bonus.cards) reward.AddBonusRewardPlayer(c.uid, c.tid, c.rank, c.level, c.lock);
+    reward.SetBonusRewardItemCount(static_cast<int>(bonus.items.size()));
+    for (const RewardLists::Item& item : bonus.items) reward.AddBonusRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : bonus.money) reward.SetBonusRewardMoney(entry.type, entry.amount);
     return true;
 }
 

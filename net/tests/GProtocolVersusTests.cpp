@@ -363,7 +363,7 @@ TEST_F(VersusCodecTest, TheMatchRewardGoesToTheRankingBattlesSetUp) {
 
     // A currency outside its members: nothing of the body is applied.
     Bytes bad = body;
-    bad.out[1 + 1 + 15 + 1 + 32 + 1] = 9;
+    bad.out[1 + 1 + 11 + 1 + 32 + 1] = 9;
     auto fresh = RankingBattleMatchManager::Create_MatchDataManager(Match::GameMode::RankingBattleMatch,
                                                                    GameSubMode::RankingBattle_Network);
     Net::PacketRead refused = Reader(bad);
