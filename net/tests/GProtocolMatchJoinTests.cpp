@@ -99,9 +99,9 @@ TEST_F(MatchJoinCodecTest, WithoutADesignatedHitterTheStartingPitcherBatsNinth) 
         std::array<std::pair<PlayerPosition, int>, 3> batting;
     };
     const Case cases[] = {
-        {false, 2, {{{PlayerPosition::P, 8}, {PlayerPosition::Max, 9}, {PlayerPosition::SB, 3}}}},
-        {false, 0, {{{PlayerPosition::Max, 9}, {PlayerPosition::P, 8}, {PlayerPosition::SB, 3}}}},
-        {true, 2, {{{PlayerPosition::Max, 9}, {PlayerPosition::Max, 9}, {PlayerPosition::SB, 3}}}},
+        {false, 2, {{{PlayerPosition::P, 8}, {PlayerPosition::SP, 9}, {PlayerPosition::SB, 3}}}},
+        {false, 0, {{{PlayerPosition::SP, 9}, {PlayerPosition::P, 8}, {PlayerPosition::SB, 3}}}},
+        {true, 2, {{{PlayerPosition::SP, 9}, {PlayerPosition::SP, 9}, {PlayerPosition::SB, 3}}}},
     };
     for (const Case& c : cases) {
         Net::PacketRead pr = Reader(body);
@@ -219,13 +219,14 @@ TEST_F(MatchJoinCodecTest, AnEntryKeepsItsGameLoaderOnlyWhenTheSetUpTookIt) {
         Bytes body;
     };
     Bytes badCondition = entry;
-    // The first away player's condition byte: header 48, team 2 x (45 + 2 x 10 chars).
-    const size_t firstPlayer = 48 + 2 * (45 + 20) + (45 + 18) + 1;
+    // The first away player's condition byte: the header (41), both teams (43 and two bytes a
+    // character of the name) and the count.
+    const size_t firstPlayer = 41 + (43 + 20) + (43 + 18) + 1;
     badCondition.out[firstPlayer + 10] = 9;
     const Case cases[] = {
         {"cut in the situations", entry.first(entry.out.size() - 5)},
         {"condition outside its members", badCondition},
-        {"name with an unpaired half", Bytes().append(entry.first(48)).i32(11).units({0xD800, 0x41})},
+        {"name with an unpaired half", Bytes().append(entry.first(41)).i32(11).units({0xD800, 0x41})},
     };
     for (const Case& c : cases) {
         engine::Log::Clear();
@@ -247,7 +248,7 @@ TEST_F(MatchJoinCodecTest, AGameResultFillsTheSetUpAndDropsAnUnknownInningSide) 
     EXPECT_EQ(dataMgr.gameReward->streakWinBonusPoint, 12);
     EXPECT_EQ(dataMgr.gameReward->streakWin, 3);
     const Match::GameResult& result = *dataMgr.gameResult;
-    EXPECT_EQ(result.finishInning, 1);
+    EXPECT_EQ(result.finishInning, 9);
     EXPECT_EQ(result.finishInningType, Match::InningType::Bottom);
     EXPECT_EQ(result.winPitcherTID, 101);
     EXPECT_EQ(result.losePitcherTID, 202);
@@ -277,7 +278,7 @@ TEST_F(MatchJoinCodecTest, TheResultSubReadersKeepTheirOrder) {
     ASSERT_EQ(away.size(), 1u);
     EXPECT_EQ(away[0].uniqueID, 0);
     EXPECT_EQ(away[0].cardTID, 101);
-    EXPECT_EQ(away[0].batter_pos, PlayerPosition::RF);
+    EXPECT_EQ(away[0].batter_pos, PlayerPosition::SP);
     EXPECT_EQ(away[0].batter_idx, 8);
     EXPECT_TRUE(Net::GProtocol::OnRead_E_MATCH_GAME_RESULT_P_LIST(pr).empty());
     EXPECT_EQ(Net::GProtocol::OnRead_E_MATCH_PLAYER_CHANGE_LIST(pr)[0].seqNO, 1);
@@ -367,7 +368,7 @@ TEST_F(MatchJoinCodecTest, TheUnusedPlayerListsReadTheirLayouts) {
     EXPECT_EQ(listed[0].useStamina, 9);
     EXPECT_EQ(listed[0].condition, ConditionState::Best);
     EXPECT_EQ(listed[0].pitcher_pos, PlayerPosition::C);
-    EXPECT_EQ(listed[0].batter_pos, PlayerPosition::TB);
+    EXPECT_EQ(listed[0].batter_pos, PlayerPosition::FB);
     EXPECT_EQ(listed[0].batter_idx, 2);
 }
 

@@ -178,18 +178,19 @@ TEST_F(ProfileCodecTest, PaidChangesReplaceTheWalletAndRefreshTheTopBar) {
         Net::Result (*read)(Net::PacketRead&);
         Bytes body;
         bool applied;
+        int changes;
     };
     const Case cases[] = {
         {"name", [] { return Net::GProtocol::OnSend_R_TEAM_NAME_UPDATE("Owls"); }, &Net::GProtocol::OnRecv_A_TEAM_NAME_UPDATE,
-         Bytes().u8(0).text("Owls").i64(400).i64(30).i32(2), true},
+         Bytes().u8(0).text("Owls").i64(400).i64(30).i32(2), true, 2},
         {"nation", [] { return Net::GProtocol::OnSend_R_TEAM_NATION_UPDATE(82); }, &Net::GProtocol::OnRecv_A_TEAM_NATION_UPDATE,
-         Bytes().u8(0).u8(82).i64(400).i64(30).i32(3), true},
+         Bytes().u8(0).u8(82).i64(400).i64(30).i32(3), true, 3},
         {"club", [] { return Net::GProtocol::OnSend_R_TEAMGROUP_UPDATE(3); }, &Net::GProtocol::OnRecv_A_TEAMGROUP_UPDATE,
-         Bytes().u8(0).u8(3).i64(400).i64(30).i32(4), true},
+         Bytes().u8(0).u8(3).i64(400).i64(30).i32(4), true, 4},
         {"name refused", [] { return Net::GProtocol::OnSend_R_TEAM_NAME_UPDATE("Owls"); }, &Net::GProtocol::OnRecv_A_TEAM_NAME_UPDATE,
-         Bytes().u8(2), false},
+         Bytes().u8(2), false, 0},
         {"club cut short", [] { return Net::GProtocol::OnSend_R_TEAMGROUP_UPDATE(3); }, &Net::GProtocol::OnRecv_A_TEAMGROUP_UPDATE,
-         Bytes().u8(0).u8(3).i64(400), false},
+         Bytes().u8(0).u8(3).i64(400), false, 0},
     };
     for (const Case& c : cases) {
         UserInfo::Inst().SetAccountInfo(7, "Before", 1, 10, 0);
@@ -209,7 +210,7 @@ TEST_F(ProfileCodecTest, PaidChangesReplaceTheWalletAndRefreshTheTopBar) {
         EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, c.applied ? 1 : 0) << c.what;
         const int changes = UserInfo::Inst().nameChangeCount + UserInfo::Inst().nationChangeCount +
                             UserInfo::Inst().teamChangeCount;
-        EXPECT_EQ(changes, c.applied ? static_cast<int>(c.body.out.back()) : 0) << c.what;
+        EXPECT_EQ(changes, c.changes) << c.what;
     }
     EXPECT_EQ(UserInfo::Inst().account->accountName, "Before");
     EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 1);

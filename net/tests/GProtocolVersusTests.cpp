@@ -213,8 +213,10 @@ TEST_F(VersusCodecTest, AContinueAnswerPointsTheMatchLinkAtItsServer) {
 }
 
 TEST_F(VersusCodecTest, APairingConnectsToTheMatchServerAndJoinsThere) {
+    const std::string device = GameGlobal::GetDeviceID();
+    const size_t joinFrame = 8 + 2 + device.size() + 4 + 4;
     engine::Testing::LoopbackPeer peer;
-    peer.Accept().Read(41).Send(net_test::ConnectResult(5, true)).Read(8 + 2 + 5 + 8).Stall(-1);
+    peer.Accept().Read(41).Send(net_test::ConnectResult(5, true)).Read(joinFrame).Stall(-1);
     ASSERT_TRUE(peer.Start());
     RankingBattleMatchManager::Inst().isContinue = true;
     int32_t matchID = 0;
@@ -228,14 +230,13 @@ TEST_F(VersusCodecTest, APairingConnectsToTheMatchServerAndJoinsThere) {
     // The mode triple waits for the connect.
     EXPECT_EQ(GameData::matchMode, Match::GameMode::NetworkMatch);
 
-    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41 + 23; })) << peer.Failure();
+    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41 + joinFrame; })) << peer.Failure();
     EXPECT_EQ(GameData::matchMode, Match::GameMode::RankingBattleMatch);
     EXPECT_EQ(GameData::matchSubMode, GameSubMode::RankingBattle_Simul);
     EXPECT_EQ(GameData::e_GAME_MODE, E_GAME_MODE::E_EVENT_RANKING_AI);
     const std::vector<net_test::Received> frames = net_test::Frames(peer.Received());
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(frames[1].id, 10001);
-    const std::string device = GameGlobal::GetDeviceID();
     // The device id, the match id and the sub-mode.
     EXPECT_EQ(frames[1].body, Bytes().ascii(device).i32(5150).i32(1).out);
     net().Disconnect(SERVER_TYPE::ASERVER);

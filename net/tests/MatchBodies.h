@@ -105,9 +105,9 @@ inline Bytes GameResult() {
 // catcher to designated hitter, all real cards from `firstCard` on.
 inline Bytes PlayableSide(int firstCard, int firstUID) {
     Bytes b;
-    b.u8(10).append(EntryPlayer(firstUID, 1, 0, 10, 255, 40, firstCard));
+    b.u8(10).append(EntryPlayer(firstUID, 1, 0, 13, 255, 40, firstCard));
     const int positions[] = {2, 3, 4, 5, 6, 7, 8, 9, 0};
-    for (int i = 0; i < 9; ++i) b.append(EntryPlayer(firstUID + 1 + i, 10, 255, positions[i], i, 40, firstCard + 1 + i));
+    for (int i = 0; i < 9; ++i) b.append(EntryPlayer(firstUID + 1 + i, 13, 255, positions[i], i, 40, firstCard + 1 + i));
     return b;
 }
 
