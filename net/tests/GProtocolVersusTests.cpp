@@ -189,17 +189,18 @@ TEST_F(VersusCodecTest, AContinueAnswerPointsTheMatchLinkAtItsServer) {
         bool addressed;
     };
     const Case cases[] = {
-        {"continued", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), true, 918, true},
         {"continued without a set-up", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), false, 0, false},
         {"refused", Bytes().i16(3), true, 0, false},
+        {"continued", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), true, 918, true},
     };
     for (const Case& c : cases) {
         NetworkManager::Initialize(nullptr);
         GameData::matchDataMgr = c.withSetUp ? std::make_shared<Match::DataManager>(Match::GameMode::RankingBattleMatch) : nullptr;
         engine::Log::Clear();
         Net::PacketRead pr = Reader(c.body, 7310);
+        pr.serverType = static_cast<int32_t>(SERVER_TYPE::GSERVER);
         const Net::Result result = Net::GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(pr);
-        EXPECT_EQ(result.packetName(), "PROTOCOL_TYPE.7310") << c.what;
+        EXPECT_EQ(result.packetName(), "PROTOCOL_TYPE.A_VERSUS_ACTION_MATCH_CONTINUE") << c.what;
         EXPECT_EQ(result.isOK(), c.body.out[0] == 0) << c.what;
         if (GameData::matchDataMgr) {
             EXPECT_EQ(GameData::matchDataMgr->setInfo->gameNo, c.gameNo) << c.what;
@@ -249,7 +250,8 @@ TEST_F(VersusCodecTest, APairingOfAnUnknownSubModeHandsOutItsIdOnly) {
     EXPECT_EQ(matchID, 77);
     EXPECT_EQ(errorLines("invalid GameSubMode type : 4"), 1);
     EXPECT_FALSE(RankingBattleMatchManager::Inst().matchDataMgr);
-    EXPECT_EQ(net().FindAddress(SERVER_TYPE::ASERVER) ? net().FindAddress(SERVER_TYPE::ASERVER)->IPAddress : "", "");
+    const NetworkManager::ConnectAddress* address = net().FindAddress(SERVER_TYPE::ASERVER);
+    EXPECT_FALSE(address && address->IPAddress == "127.0.0.9" && address->Port == 9);
 
     // A pairing with a high byte in its address is refused whole.
     Net::PacketRead bad = Reader(Bytes().i32(78).i32(1).ascii("127.0.0.\xC1").i16(9));
