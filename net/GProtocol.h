@@ -94,6 +94,9 @@ public:
     static Result OnRecv_A_SHOP_LIST(PacketRead& pr);
     // R_SHOP_BUY (7503): buy type, shop uid, the buy option's index.
     static Result OnSend_R_SHOP_BUY(ShopBuyType buyType, int32_t shopUID, uint8_t slotIdx);
+    // A_SHOP_BUY (7504), byte result: none handed out unless 0; then the price taken from the
+    // wallet and the purchase's money, cards and items added to the model and the package.
+    static Result OnRecv_A_SHOP_BUY(PacketRead& pr, std::shared_ptr<RewardPackageList>& buyList);
     // One 88-byte goods entry: buy type Shop, slot size Large.
     static std::shared_ptr<GoodsData> OnRead_GOODS_DATA(PacketRead& pr);
 
@@ -114,8 +117,8 @@ public:
     // game type it names.
     static int OnRead_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, Match::DataLoader& loader, Match::GameLoader& game);
     // E_MATCH_GAME_RESULT (10075): the result and reward into the set-up; then the match link
-    // is closed.
-    static void OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr);
+    // is closed. False when the body was refused.
+    static bool OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr);
     // Sub-readers of the entry and the result; each hands out what it read.
     static Match::xTeamLoadData OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_LOAD_DATA(PacketRead& pr);
     // Without a designated hitter the player whose pitcher index is `starter` bats ninth as P.
@@ -171,8 +174,8 @@ public:
     // The user's own entry keeps the server's rank and is not doubled by a listed copy.
     static Result OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr);
     // E_EVENT_VERSUS_REWARD (7313): into the ranking battle match's reward; cards into the
-    // inventory.
-    static void OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr);
+    // inventory. False when the body was refused.
+    static bool OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr);
     // E_VERSUS_USE_EVENT_TICKET (7315): the tickets left after the play; always OK unless refused.
     static Result OnRecv_E_VERSUS_USE_EVENT_TICKET(PacketRead& pr);
     // R_BUY_VERSUS_BUFF (10093) on the match list; more than 255 buffs are refused (Failed, no
@@ -184,6 +187,26 @@ public:
     using BuffStats = std::map<int32_t, Match::xPlayerStat>;
     static Result OnRecv_A_BUY_VERSUS_BUFF(PacketRead& pr, std::unique_ptr<BuffStats>& dic);
 
+    // ---- profile ----
+    // R_USER_INFO (7027): empty body.
+    static Result OnSend_R_USER_INFO();
+    // A_USER_INFO (7028), no result field: ranking and points, every record zeroed, then the two
+    // record lists (16 and 17 values per game type), the second's values last.
+    static Result OnRecv_A_USER_INFO(PacketRead& pr);
+    // R_TEAM_NAME_CHECK (7004): the name; no overlay.
+    static Result OnSend_R_TEAM_NAME_CHECK(const std::string& accountName);
+    // A_TEAM_NAME_CHECK (7005), byte result: the name on success, else the empty text.
+    static Result OnRecv_A_TEAM_NAME_CHECK(PacketRead& pr, std::string& teamName);
+    static Result OnSend_R_TEAM_NAME_UPDATE(const std::string& accountName);
+    // A_TEAM_NAME_UPDATE (7020): name, the new gold and cash totals, the change count.
+    static Result OnRecv_A_TEAM_NAME_UPDATE(PacketRead& pr);
+    // Nation, picture and club ids go as their low byte.
+    static Result OnSend_R_TEAM_NATION_UPDATE(int32_t nationID);
+    static Result OnRecv_A_TEAM_NATION_UPDATE(PacketRead& pr);
+    static Result OnSend_R_USER_PROFILE_UPDATE(int32_t profileID);
+    static Result OnRecv_A_USER_PROFILE_UPDATE(PacketRead& pr);
+    static Result OnSend_R_TEAMGROUP_UPDATE(int32_t teamGroupID);
+    static Result OnRecv_A_TEAMGROUP_UPDATE(PacketRead& pr);
 
     // ---- sign-in road, initial loads, game-info sync, notices, team and card messages ----
     // Requests take their id's lock (Locked while it is held) and, where they show it, the

@@ -70,11 +70,6 @@ Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWr
     return Write(id, server, PACKET_ENCRYPT_TYPE::pET_NONE, Always(body)) ? Result::OK() : Result::Failed();
 }
 
-void Answered(uint16_t id, SERVER_TYPE server, bool overlay) {
-    Packet::Unlock(id, server);
-    if (overlay) WaitingUI::Active(false);
-}
-
 void Release(uint16_t requestID, SERVER_TYPE server) {
     bool raised = false;
     for (const Packet::Entry& entry : Packet::List(server))
@@ -87,10 +82,12 @@ bool Decode(std::string_view message, const std::function<void()>& decode) {
     try {
         decode();
         return true;
+    } catch (const BadBody& e) {
+        LogRefused(std::string(message), e.what());
     } catch (const engine::Exception& e) {
         LogRefused(std::string(message), e.what());
-        return false;
     }
+    return false;
 }
 
 void Refuse(const std::string& why) { throw engine::FormatException(why); }

@@ -38,9 +38,6 @@ Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYP
                const std::function<bool(PacketWriter&)>& body);
 // A notice: no lock, no overlay.
 Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWriter&)>& body);
-// The answer's first steps: its request's lock released and, when the request raised it, the
-// overlay lowered.
-void Answered(uint16_t id, SERVER_TYPE server, bool overlay);
 
 // Runs `decode`; a body that breaks its layout is logged as "[GProtocol] <message> refused: ..."
 // and gives false.

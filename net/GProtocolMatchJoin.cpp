@@ -10,6 +10,7 @@
 #include "match/team/TeamInfo.h"
 #include "model/UserPlayPattern.h"
 #include "model/Utility.h"
+#include "net/GProtocolBlock.h"
 #include "net/GProtocolCodec.h"
 #include "net/NetworkManager.h"
 #include "tables/PlaySettingDefineTBL.h"
@@ -30,7 +31,12 @@ constexpr uint16_t kMatchStatus = 10027;
 // The stat layer the match entry's ten stat bytes go to.
 constexpr int kEntryStatKey = 0;
 
-PlayerPosition ReadPosition(PacketRead& pr, const char* field) { return Codec::ReadEnum8<PlayerPosition>(pr, field); }
+PlayerPosition Position(int value, const char* field) { return Codec::AsEnum<PlayerPosition>(value, field); }
+PlayerPosition ReadPosition(PacketRead& pr, const char* field) { return Position(pr.ReadByte(), field); }
+
+// uid, card, stamina, (ignored), condition, stamina value, four position bytes, rank, level, ten
+// stats.
+constexpr size_t kEntryPlayerSize = 4 + 4 + 1 + 1 + 1 + 2 + 4 + 1 + 1 + 10;
 
 // One zone entry of a play-pattern block, read before it is applied.
 struct Zone {
@@ -130,7 +136,7 @@ Result GProtocol::OnSend_R_USER_JOIN(const std::string& deviceID, int32_t matchI
 }
 
 Result GProtocol::OnRecv_A_USER_JOIN(PacketRead& pr) {
-    Codec::Answered(kUserJoin, SERVER_TYPE::ASERVER, true);
+    Codec::Release(kUserJoin, SERVER_TYPE::ASERVER);
     Result result;
     const bool decoded = Codec::Decode("A_USER_JOIN", [&] {
         result = Codec::ByteResult(pr);
@@ -184,32 +190,29 @@ Match::xTeamLoadData GProtocol::OnRead_E_NETWORKMATCH_MATCH_ENTER_TEAM_LOAD_DATA
 std::vector<Match::xPlayerData> GProtocol::OnRead_E_NETWORKMATCH_MATCH_ENTER_PLAYER_DATA(PacketRead& pr, bool isWithDH,
                                                                                           int starter) {
     const int count = pr.ReadByte();
-    std::vector<Match::xPlayerData> players;
-    players.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Match::xPlayerData player;
-        player.uniqueID = pr.ReadInt32();
-        player.cardTID = pr.ReadInt32();
-        player.useStamina = pr.ReadByte();
-        pr.ReadByte();
-        player.condition = Codec::ReadEnum8<ConditionState>(pr, "condition");
-        player.nStaminaValue = pr.ReadInt16();
-        player.pitcher_pos = ReadPosition(pr, "pitcher_pos");
-        player.pitcher_idx = pr.ReadByte();
-        player.batter_pos = ReadPosition(pr, "batter_pos");
-        player.batter_idx = pr.ReadByte();
-        player.cardRank = pr.ReadByte();
-        player.cardLv = pr.ReadByte();
+    Codec::Block list(pr, static_cast<size_t>(count) * kEntryPlayerSize);
+    std::vector<Match::xPlayerData> players(static_cast<size_t>(count));
+    for (Match::xPlayerData& player : players) {
+        player.uniqueID = list.i32();
+        player.cardTID = list.i32();
+        player.useStamina = list.u8();
+        list.Skip(1);
+        player.condition = Codec::AsEnum<ConditionState>(list.u8(), "condition");
+        player.nStaminaValue = list.i16();
+        player.pitcher_pos = Position(list.u8(), "pitcher_pos");
+        player.pitcher_idx = list.u8();
+        player.batter_pos = Position(list.u8(), "batter_pos");
+        player.batter_idx = list.u8();
+        player.cardRank = list.u8();
+        player.cardLv = list.u8();
         // Without a designated hitter the starting pitcher bats ninth.
         if (!isWithDH && player.pitcher_idx == starter) {
             player.batter_pos = PlayerPosition::P;
             player.batter_idx = 8;
         }
-        Match::xPlayerStat stat(kEntryStatKey);
+        Match::xPlayerStat& stat = player.addStats.emplace(kEntryStatKey, Match::xPlayerStat(kEntryStatKey)).first->second;
         for (int type = static_cast<int>(PlayerStat::B_Contact); type <= static_cast<int>(PlayerStat::P_Mental); ++type)
-            stat.Set(type, pr.ReadByte());
-        player.addStats.emplace(kEntryStatKey, stat);
-        players.push_back(std::move(player));
+            stat.Set(type, list.u8());
     }
     return players;
 }
@@ -236,15 +239,13 @@ std::vector<Match::xPlayerData> GProtocol::OnRead_E_MATCH_GAME_RESULT_P_LIST(Pac
 
 std::vector<Match::xChangeData> GProtocol::OnRead_E_MATCH_PLAYER_CHANGE_LIST(PacketRead& pr) {
     const int count = pr.ReadByte();
-    std::vector<Match::xChangeData> changes;
-    changes.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Match::xChangeData change;
-        change.seqNO = pr.ReadInt32();
-        change.inning = pr.ReadByte();
-        change.outCardTID = pr.ReadInt32();
-        change.inCardTID = pr.ReadInt32();
-        changes.push_back(change);
+    Codec::Block list(pr, static_cast<size_t>(count) * 13);
+    std::vector<Match::xChangeData> changes(static_cast<size_t>(count));
+    for (Match::xChangeData& change : changes) {
+        change.seqNO = list.i32();
+        change.inning = list.u8();
+        change.outCardTID = list.i32();
+        change.inCardTID = list.i32();
     }
     std::stable_sort(changes.begin(), changes.end(), [](const Match::xChangeData& a, const Match::xChangeData& b) {
         return Match::xChangeData::Compare(a, b) < 0;
@@ -254,14 +255,12 @@ std::vector<Match::xChangeData> GProtocol::OnRead_E_MATCH_PLAYER_CHANGE_LIST(Pac
 
 std::vector<Match::xPlayerRecord> GProtocol::OnRead_E_MATCH_PLAYER_RECORD(PacketRead& pr) {
     const int count = pr.ReadByte();
-    std::vector<Match::xPlayerRecord> records;
-    records.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Match::xPlayerRecord record;
-        record.cardTID = pr.ReadInt32();
-        record.recordType = pr.ReadByte();
-        record.recordValue = pr.ReadByte();
-        records.push_back(record);
+    Codec::Block list(pr, static_cast<size_t>(count) * 6);
+    std::vector<Match::xPlayerRecord> records(static_cast<size_t>(count));
+    for (Match::xPlayerRecord& record : records) {
+        record.cardTID = list.i32();
+        record.recordType = list.u8();
+        record.recordValue = list.u8();
     }
     return records;
 }
@@ -283,19 +282,20 @@ std::vector<Match::xStreakRecord> GProtocol::OnRead_E_MATCH_PLAYER_STREAK_RECORD
 
 std::shared_ptr<Match::GameSituation> GProtocol::OnRead_E_MATCH_GAME_SITUATION(PacketRead& pr) {
     const int count = pr.ReadByte();
+    Codec::Block list(pr, static_cast<size_t>(count) * 16);
     auto situations = std::make_shared<Match::GameSituation>(count);
     for (int i = 0; i < count; ++i) {
         auto info = std::make_shared<Match::GameSituationInfo>();
-        info->sequence = pr.ReadInt32();
-        info->cardTID = pr.ReadInt32();
-        info->inning = pr.ReadByte();
-        info->inningType = Codec::ReadEnum8<Match::InningType>(pr, "inningType");
-        info->situation = Codec::ReadEnum8<Match::GameSituationType>(pr, "situation");
-        pr.ReadByte();
-        info->position = ReadPosition(pr, "position");
-        info->index = pr.ReadByte();
-        info->overall = pr.ReadByte();
-        info->extraValue = pr.ReadByte();
+        info->sequence = list.i32();
+        info->cardTID = list.i32();
+        info->inning = list.u8();
+        info->inningType = Codec::AsEnum<Match::InningType>(list.u8(), "inningType");
+        info->situation = Codec::AsEnum<Match::GameSituationType>(list.u8(), "situation");
+        list.Skip(1);
+        info->position = Position(list.u8(), "position");
+        info->index = list.u8();
+        info->overall = list.u8();
+        info->extraValue = list.u8();
         situations->Happend(info);
     }
     situations->Sort();
@@ -453,7 +453,7 @@ void GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinu
     dataMgr->ApplyGameLoader(std::move(game));
 }
 
-void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr) {
+bool GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr) {
     auto game = std::make_shared<Match::GameLoader>();
     int inningType = 0;
     int inning = 0;
@@ -495,7 +495,7 @@ void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& d
         bonusPoint = pr.ReadInt32();
         streakWin = pr.ReadInt32();
     });
-    if (!decoded) return;
+    if (!decoded) return false;
     if (dataMgr.gameReward) {
         dataMgr.gameReward->Set_RankPoint(rankPoint);
         dataMgr.gameReward->Set_GoldenBalls(goldenBalls);
@@ -512,6 +512,7 @@ void GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& d
     game->playInningType = static_cast<Match::InningType>(inningType);
     game->ApplyMatchResult(&dataMgr);
     if (NetworkManager* net = NetworkManager::Instance()) net->Disconnect(SERVER_TYPE::ASERVER);
+    return true;
 }
 
 } // namespace Net

@@ -1,7 +1,6 @@
 #include "net/GProtocol.h"
 
 #include "app/GameData.h"
-#include "app/GameGlobal.h"
 #include "app/Log.h"
 #include "match/loading/DataManager.h"
 #include "match/records/GameReward.h"
@@ -82,7 +81,7 @@ void ConnectAndJoin(const std::shared_ptr<Match::DataManager>& setUp, const std:
                 return;
             }
             if (before) before();
-            GProtocol::OnSend_R_USER_JOIN(GameGlobal::GetDeviceID(), dataMgr->setInfo ? dataMgr->setInfo->gameNo : 0,
+            GProtocol::OnSend_R_USER_JOIN(GProtocol::GetDeviceID(SERVER_TYPE::ASERVER), dataMgr->setInfo ? dataMgr->setInfo->gameNo : 0,
                                           dataMgr->gameSubMode);
         },
         SERVER_TYPE::ASERVER);
@@ -101,62 +100,20 @@ void ContinueMatch(int continueMode, std::initializer_list<int> known) {
     GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(static_cast<GameSubMode>(continueMode));
 }
 
-class RewardCard {
-public:
-    int32_t uid = 0;
-    int32_t tid = 0;
-    uint8_t rank = 0;
-    uint8_t level = 0;
-    uint8_t lock = 0;
-};
-class RewardItem {
-public:
-    int32_t tid = 0;
-    int32_t count = 0;
-};
-class RewardMoney {
-public:
-    MoneyType type = MoneyType::Gold;
-    int64_t amount = 0;
-};
+using RewardLists = Codec::RewardLists;
 
-std::vector<RewardCard> ReadRewardCards(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardCard> cards(static_cast<size_t>(count));
-    for (RewardCard& card : cards) {
-        card.uid = pr.ReadInt32();
-        card.tid = pr.ReadInt32();
-        card.rank = pr.ReadByte();
-        card.level = pr.ReadByte();
-        card.lock = pr.ReadByte();
-    }
-    return cards;
-}
-
-std::vector<RewardItem> ReadRewardItems(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardItem> items(static_cast<size_t>(count));
-    for (RewardItem& item : items) {
-        pr.ReadInt32();
-        item.tid = pr.ReadInt32();
-        item.count = pr.ReadInt32();
-        pr.ReadInt32();
-    }
-    return items;
-}
-
-std::vector<RewardMoney> ReadRewardMoney(PacketRead& pr) {
-    const int count = pr.ReadByte();
-    std::vector<RewardMoney> money(static_cast<size_t>(count));
-    for (RewardMoney& entry : money) {
-        entry.type = Codec::ReadEnum8<MoneyType>(pr, "moneyType");
-        entry.amount = pr.ReadInt64();
-    }
-    return money;
+// Cards, items and money in that order, each a byte count of entries.
+RewardLists ReadRewards(PacketRead& pr) {
+    Codec::Body body(pr);
+    RewardLists lists;
+    lists.DecodeCards(body);
+    lists.DecodeItems(body);
+    lists.DecodeMoney(body);
+    return lists;
 }
 
 // The card into the inventory: its lock and its level and rank.
-void BuildIntoInventory(const RewardCard& card) {
+void BuildIntoInventory(const RewardLists::Card& card) {
     Roster* roster = UserTeamManager::Inst().roster.get();
     if (!roster) return;
     if (Roster::Card built = roster->BuildToInven(card.uid, card.tid)) {
@@ -173,7 +130,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead& pr) {
-    Codec::Answered(kAIQueueJoin, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kAIQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_JOIN", [&] {
@@ -192,7 +149,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_R_VERSUS_ACTION_Q_JOIN(PacketRead& pr) {
-    Codec::Answered(kQueueJoin, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_JOIN", [&] {
@@ -211,7 +168,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(GameSubMode continueMode
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(PacketRead& pr) {
-    Codec::Answered(kMatchContinue, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kMatchContinue, SERVER_TYPE::GSERVER);
     Result result;
     int32_t matchID = 0;
     std::string address;
@@ -241,7 +198,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_CANCEL() {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
-    Codec::Answered(kAIQueueCancel, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kAIQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_AI_Q_CANCEL");
@@ -251,7 +208,7 @@ Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
 Result GProtocol::OnSend_R_VERSUS_ACTION_Q_CANCEL() { return Codec::Request(kQueueCancel, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_Q_CANCEL(PacketRead& pr) {
-    Codec::Answered(kQueueCancel, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_Q_CANCEL");
@@ -290,7 +247,7 @@ void GProtocol::OnRecv_E_MATCH_MATCHING(PacketRead& pr, int32_t& matchID) {
 Result GProtocol::OnSend_R_RANKING_BATTLE_INFO() { return Codec::Request(kRankingInfo, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
-    Codec::Answered(kRankingInfo, SERVER_TYPE::GSERVER, true);
+    Codec::Release(kRankingInfo, SERVER_TYPE::GSERVER);
     struct Listed {
         int32_t accountID;
         uint8_t teamTID;
@@ -305,9 +262,7 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
     int32_t streakWin = 0, ranking = 0, rankingPoint = 0, nextEventTime = 0;
     int32_t ticketTID = 0, ticketCost = 0, ticketCount = 0;
     std::vector<Listed> listed;
-    std::vector<RewardCard> cards;
-    std::vector<RewardItem> items;
-    std::vector<RewardMoney> money;
+    RewardLists rewards;
     if (!Codec::Decode("A_RANKING_BATTLE_INFO", [&] {
             result = Codec::ByteResult(pr);
             eventUID = pr.ReadInt32();
@@ -337,9 +292,7 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
                 entry.rankingPoint = pr.ReadInt32();
                 listed.push_back(std::move(entry));
             }
-            cards = ReadRewardCards(pr);
-            items = ReadRewardItems(pr);
-            money = ReadRewardMoney(pr);
+            rewards = ReadRewards(pr);
         }))
         return Result::Failed("A_RANKING_BATTLE_INFO");
 
@@ -373,48 +326,43 @@ Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
         if (rb.userRanking) rb.userRanking->SetRanking(ranking);
     }
     rb.ResetReward();
-    for (const RewardCard& card : cards) {
+    for (const RewardLists::Card& card : rewards.cards) {
         rb.AddRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
         BuildIntoInventory(card);
     }
-    rb.SetRewardItemCount(static_cast<int>(items.size()));
-    for (const RewardItem& item : items) rb.AddRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : money) rb.AddRewardMoney(entry.type, entry.amount);
+    rb.SetRewardItemCount(static_cast<int>(rewards.items.size()));
+    for (const RewardLists::Item& item : rewards.items) rb.AddRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : rewards.money) rb.AddRewardMoney(entry.type, entry.amount);
     return result;
 }
 
-void GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
-    std::vector<RewardCard> cards, bonusCards;
-    std::vector<RewardItem> items, bonusItems;
-    std::vector<RewardMoney> money, bonusMoney;
+bool GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(PacketRead& pr) {
+    RewardLists rewards;
+    RewardLists bonus;
     if (!Codec::Decode("E_EVENT_VERSUS_REWARD", [&] {
             pr.ReadByte();
-            cards = ReadRewardCards(pr);
-            items = ReadRewardItems(pr);
-            money = ReadRewardMoney(pr);
-            bonusCards = ReadRewardCards(pr);
-            bonusItems = ReadRewardItems(pr);
-            bonusMoney = ReadRewardMoney(pr);
+            rewards = ReadRewards(pr);
+            bonus = ReadRewards(pr);
         }))
-        return;
+        return false;
     // The cards are the user's whatever screen shows the reward.
-    for (const RewardCard& card : cards) BuildIntoInventory(card);
-    for (const RewardCard& card : bonusCards) BuildIntoInventory(card);
+    for (const RewardLists* lists : {&rewards, &bonus})
+        for (const RewardLists::Card& card : lists->cards) BuildIntoInventory(card);
     std::shared_ptr<Match::DataManager> setUp = RankingBattleMatchManager::Inst().matchDataMgr;
     if (!setUp || !setUp->gameReward) {
         engine::Log::Error("[GProtocol] E_EVENT_VERSUS_REWARD without a ranking battle match");
-        return;
+        return true;
     }
     Match::GameReward& reward = *setUp->gameReward;
-    for (const RewardCard& card : cards) reward.AddRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
-    reward.SetRewardItemCount(static_cast<int>(items.size()));
-    for (const RewardItem& item : items) reward.AddRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : money) reward.SetRewardMoney(entry.type, entry.amount);
-    for (const RewardCard& card : bonusCards)
-        reward.AddBonusRewardPlayer(card.uid, card.tid, card.rank, card.level, card.lock);
-    reward.SetBonusRewardItemCount(static_cast<int>(bonusItems.size()));
-    for (const RewardItem& item : bonusItems) reward.AddBonusRewardItem(item.tid, item.count);
-    for (const RewardMoney& entry : bonusMoney) reward.SetBonusRewardMoney(entry.type, entry.amount);
+    for (const RewardLists::Card& c : rewards.cards) reward.AddRewardPlayer(c.uid, c.tid, c.rank, c.level, c.lock);
+    reward.SetRewardItemCount(static_cast<int>(rewards.items.size()));
+    for (const RewardLists::Item& item : rewards.items) reward.AddRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : rewards.money) reward.SetRewardMoney(entry.type, entry.amount);
+    for (const RewardLists::Card& c : bonus.cards) reward.AddBonusRewardPlayer(c.uid, c.tid, c.rank, c.level, c.lock);
+    reward.SetBonusRewardItemCount(static_cast<int>(bonus.items.size()));
+    for (const RewardLists::Item& item : bonus.items) reward.AddBonusRewardItem(item.tid, item.count);
+    for (const RewardLists::Money& entry : bonus.money) reward.SetBonusRewardMoney(entry.type, entry.amount);
+    return true;
 }
 
 Result GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(PacketRead& pr) {
@@ -451,7 +399,7 @@ Result GProtocol::OnSend_R_BUY_VERSUS_BUFF(int32_t matchID, E_GAME_MODE gameMode
 }
 
 Result GProtocol::OnRecv_A_BUY_VERSUS_BUFF(PacketRead& pr, std::unique_ptr<BuffStats>& dic) {
-    Codec::Answered(kBuyBuff, SERVER_TYPE::ASERVER, true);
+    Codec::Release(kBuyBuff, SERVER_TYPE::ASERVER);
     dic.reset();
     Result result;
     auto stats = std::make_unique<BuffStats>();

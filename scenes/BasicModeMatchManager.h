@@ -1,6 +1,7 @@
 #pragma once
 // BasicModeMatchManager: the basic mode's match set-up, kept across scenes until the next match
 // of the mode replaces it.
+#include "common/ScreenCalls.h"
 #include "common/Singleton.h"
 #include "match/loading/DataManager.h"
 
@@ -12,16 +13,15 @@ class BasicModeMatchManager : public Singleton<BasicModeMatchManager> {
     friend class Singleton<BasicModeMatchManager>;
 
 public:
-    // A new set-up of that mode and sub-mode replaces the kept one; each call is counted.
+    // A new set-up of that mode and sub-mode replaces the kept one (recorded).
     static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode) {
         BasicModeMatchManager& self = Inst();
         self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
-        ++self.createCalls;
+        ScreenCalls::Record("BasicModeMatchManager.Create_MatchDataManager");
         return self.matchDataMgr;
     }
 
     std::shared_ptr<Match::DataManager> matchDataMgr;
-    int createCalls = 0;
 
 private:
     BasicModeMatchManager() = default;

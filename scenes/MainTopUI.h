@@ -15,14 +15,10 @@ public:
     static void Active(CommonSceneType sceneType, Callback onBack = {}, Callback onClose = {});
     // When the bar exists: every setting back to its reset state, then hidden.
     static void Hide();
-    // The money and user block filled again from the user model, and the notice mark; until the
-    // bar draws them, each call is counted and recorded.
-    static void Refresh() {
-        ++refreshCalls;
-        ScreenCalls::Record("MainTopUI.Refresh");
-    }
+    // The money and user block filled again from the user model, and the notice mark; recorded
+    // until the bar draws them.
+    static void Refresh() { ScreenCalls::Record("MainTopUI.Refresh"); }
     static void RefreshNoti() { ScreenCalls::Record("MainTopUI.RefreshNoti"); }
-    static inline int refreshCalls = 0;
     // The template "UI/In_Common/MainTopUI".
     static void RegisterTemplate();
 

@@ -5,6 +5,7 @@
 // are in, whichever came first.
 #include "common/Singleton.h"
 #include "match/loading/DataManager.h"
+#include "net/PacketRead.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,13 @@ public:
     // the match entry of this mode is read with this value.
     void SetContinue(bool value) { isContinue = value; }
 
+    // The ranking battle's share of the match server's and game server's messages: the entry
+    // read with isContinue; the result and the reward into the set-up, each counting as in
+    // only when its body was taken.
+    void OnRecv_E_NETWORKMATCH_MATCH_ENTER(Net::PacketRead& pr) const;
+    void OnRecv_E_MATCH_GAME_RESULT(Net::PacketRead& pr);
+    void OnRecv_E_EVENT_VERSUS_REWARD(Net::PacketRead& pr);
+
     // The game result or the reward arrived; the result step runs when the second of the two
     // comes in, once per match.
     void OnGameResult();
@@ -32,7 +40,6 @@ public:
     bool isRewardIn = false;
     // The result step (the scene's result page); set by the running scene.
     std::function<void()> onResult;
-    int createCalls = 0;
 
 private:
     RankingBattleMatchManager() = default;

@@ -85,6 +85,7 @@ set(allowed
     "net/GProtocolLoad.cpp|scenes/MainTopUI.h"
     "net/GProtocolLoad.cpp|scenes/RankingBattleManager.h"
     "net/GProtocolLoad.cpp|ui/boxes/BroadCastManager.h"
+    "net/GProtocolProfile.cpp|scenes/MainTopUI.h"
     "net/GProtocolShop.cpp|scenes/ShopManager.h"
     "net/GProtocolVersus.cpp|scenes/BasicModeMatchManager.h"
     "net/GProtocolVersus.cpp|scenes/MainTopUI.h"

@@ -85,6 +85,7 @@ protected:
     }
     void TearDown() override {
         Unlock();
+        net().Release();
         net().ResetSendQ();
         WaitingUI::main = {};
         TableFixture::TearDown();

@@ -13,6 +13,7 @@
 #include "model/UserPlayPattern.h"
 #include "net/GProtocol.h"
 #include "net/tests/CodecFixture.h"
+#include "net/tests/MatchBodies.h"
 #include "tables/TeamGroupTBL.h"
 #include "tables/UniformListTBL.h"
 
@@ -22,98 +23,7 @@ namespace {
 
 using codec_test::Bytes;
 using codec_test::CodecTest;
-
-// One entry player: uid, card, stamina, (ignored), condition, stamina value, pitcher position and
-// index, batter position and index, rank, level, ten stats from `stat`.
-Bytes EntryPlayer(int uid, int pitcherPos, int pitcherIdx, int batterPos, int batterIdx, int stat = 40) {
-    Bytes b;
-    b.i32(uid).i32(100000000 + uid).u8(12).u8(99).u8(3).i16(-5);
-    b.u8(pitcherPos).u8(pitcherIdx).u8(batterPos).u8(batterIdx).u8(4).u8(7);
-    for (int i = 0; i < 10; ++i) b.u8(stat + i);
-    return b;
-}
-
-// userID, name, club, uniform, four ignored, country, starter, status, rank, points, tier.
-Bytes EntryTeam(int userID, const std::string& name, int club, int uniform, int starter) {
-    Bytes b;
-    b.i32(userID).text(name).i32(club).i32(uniform).i32(-1).i32(-1).i32(-1).i32(-1);
-    b.u8(82).u8(starter).u8(1).i32(1500).i32(2300).u8(2).u8(5);
-    return b;
-}
-
-Bytes Changes(std::initializer_list<int> sequences) {
-    Bytes b;
-    b.u8(static_cast<int>(sequences.size()));
-    for (int seq : sequences) b.i32(seq).u8(seq + 1).i32(200 + seq).i32(300 + seq);
-    return b;
-}
-
-Bytes Records(int card, int count) {
-    Bytes b;
-    b.u8(count);
-    for (int i = 0; i < count; ++i) b.i32(card + i).u8(i).u8(10 + i);
-    return b;
-}
-
-// sequence, card, inning, inning side, situation, (ignored), position, index, overall, extra.
-Bytes Situations(std::initializer_list<int> sequences) {
-    Bytes b;
-    b.u8(static_cast<int>(sequences.size()));
-    for (int seq : sequences) b.i32(seq).i32(500 + seq).u8(seq).u8(1).u8(3).u8(0).u8(8).u8(2).u8(77).u8(1);
-    return b;
-}
-
-// A play-pattern block: one zone, two directions; int32 values when `wide`.
-Bytes PatternBlock(bool wide) {
-    Bytes b;
-    auto value = [&](int v) { wide ? b.i32(v) : b.i16(v); };
-    b.u8(1).u8(1).u8(0);
-    for (int cell = 0; cell < 9; ++cell) {
-        value(cell * 10);
-        value(cell);
-    }
-    b.u8(2);
-    b.u8(1);
-    for (int v : {4, 5, 6}) value(v);
-    b.u8(0);
-    for (int v : {7, 8, 9}) value(v);
-    return b;
-}
-
-// gameType 2, playType Quick, stadium 3, weather 4, time 5, bottom of the 6th; away club 1
-// (designated hitter), home club 2 (none), the home starter index 2.
-Bytes MatchEntry(int gameType = 2, int homeClub = 2) {
-    Bytes b;
-    b.u8(9).i32(gameType).i32(-1).i32(-1).i32(1).i32(-1).i32(3).i32(4).i32(5).u8(9).i32(1).u8(6).u8(9).u8(9);
-    b.append(EntryTeam(11, "Away Gulls", 1, 202401, 0));
-    b.append(EntryTeam(22, "Home Owls", homeClub, 999999, 2));
-    b.u8(2).append(EntryPlayer(1, 1, 0, 2, 0)).append(EntryPlayer(2, 10, 1, 3, 1));
-    b.u8(2).append(EntryPlayer(3, 1, 2, 10, 9)).append(EntryPlayer(4, 10, 0, 4, 0));
-    b.append(Changes({3, 1, 2})).append(Changes({}));
-    b.append(Records(1000, 1)).append(Records(2000, 2)).append(Records(3000, 3)).append(Records(4000, 0));
-    // Two team-skill lists, two match histories, one pattern: read and dropped.
-    b.u8(1).i32(7).u8(1).u8(0);
-    b.u8(1).u8(1).i32(2).i32(3).i16(4).i16(5).u8(6).f64(7.5).u8(0);
-    b.append(PatternBlock(false));
-    b.append(Situations({2, 3, 1}));
-    return b;
-}
-
-// Inning side, inning, scores (inning, side, score), two sides of players, changes, records in
-// pitcher-then-batter order, win/lose/save, situations, points, balls, mvp, bonus, streak.
-Bytes GameResult() {
-    Bytes b;
-    b.u8(9).u8(9).u8(9).u8(9).u8(1).u8(9).u8(9).u8(9);
-    b.i16(3).u8(1).u8(0).i16(2).u8(1).u8(1).i16(1).u8(2).u8(2).i16(7);
-    b.u8(1).i32(101).u8(1).u8(0).u8(10).u8(8);
-    b.u8(0);
-    b.append(Changes({2, 1})).append(Changes({}));
-    b.append(Records(10, 1)).append(Records(20, 2)).append(Records(30, 0)).append(Records(40, 1));
-    b.i32(101).i32(202).i32(0);
-    b.append(Situations({}));
-    b.i32(35).i32(4).i32(101).i32(12).i32(3);
-    return b;
-}
+using namespace codec_test::bodies;
 
 class MatchJoinCodecTest : public CodecTest {
 protected:
@@ -189,9 +99,9 @@ TEST_F(MatchJoinCodecTest, WithoutADesignatedHitterTheStartingPitcherBatsNinth) 
         std::array<std::pair<PlayerPosition, int>, 3> batting;
     };
     const Case cases[] = {
-        {false, 2, {{{PlayerPosition::P, 8}, {PlayerPosition::Max, 9}, {PlayerPosition::SB, 3}}}},
-        {false, 0, {{{PlayerPosition::Max, 9}, {PlayerPosition::P, 8}, {PlayerPosition::SB, 3}}}},
-        {true, 2, {{{PlayerPosition::Max, 9}, {PlayerPosition::Max, 9}, {PlayerPosition::SB, 3}}}},
+        {false, 2, {{{PlayerPosition::P, 8}, {PlayerPosition::SP, 9}, {PlayerPosition::SB, 3}}}},
+        {false, 0, {{{PlayerPosition::SP, 9}, {PlayerPosition::P, 8}, {PlayerPosition::SB, 3}}}},
+        {true, 2, {{{PlayerPosition::SP, 9}, {PlayerPosition::SP, 9}, {PlayerPosition::SB, 3}}}},
     };
     for (const Case& c : cases) {
         Net::PacketRead pr = Reader(body);
@@ -309,13 +219,14 @@ TEST_F(MatchJoinCodecTest, AnEntryKeepsItsGameLoaderOnlyWhenTheSetUpTookIt) {
         Bytes body;
     };
     Bytes badCondition = entry;
-    // The first away player's condition byte: header 48, team 2 x (45 + 2 x 10 chars).
-    const size_t firstPlayer = 48 + 2 * (45 + 20) + (45 + 18) + 1;
+    // The first away player's condition byte: the header (41), both teams (43 and two bytes a
+    // character of the name) and the count.
+    const size_t firstPlayer = 41 + (43 + 20) + (43 + 18) + 1;
     badCondition.out[firstPlayer + 10] = 9;
     const Case cases[] = {
         {"cut in the situations", entry.first(entry.out.size() - 5)},
         {"condition outside its members", badCondition},
-        {"name with an unpaired half", Bytes().append(entry.first(48)).i32(11).units({0xD800, 0x41})},
+        {"name with an unpaired half", Bytes().append(entry.first(41)).i32(11).units({0xD800, 0x41})},
     };
     for (const Case& c : cases) {
         engine::Log::Clear();
@@ -337,7 +248,7 @@ TEST_F(MatchJoinCodecTest, AGameResultFillsTheSetUpAndDropsAnUnknownInningSide) 
     EXPECT_EQ(dataMgr.gameReward->streakWinBonusPoint, 12);
     EXPECT_EQ(dataMgr.gameReward->streakWin, 3);
     const Match::GameResult& result = *dataMgr.gameResult;
-    EXPECT_EQ(result.finishInning, 1);
+    EXPECT_EQ(result.finishInning, 9);
     EXPECT_EQ(result.finishInningType, Match::InningType::Bottom);
     EXPECT_EQ(result.winPitcherTID, 101);
     EXPECT_EQ(result.losePitcherTID, 202);
@@ -367,7 +278,7 @@ TEST_F(MatchJoinCodecTest, TheResultSubReadersKeepTheirOrder) {
     ASSERT_EQ(away.size(), 1u);
     EXPECT_EQ(away[0].uniqueID, 0);
     EXPECT_EQ(away[0].cardTID, 101);
-    EXPECT_EQ(away[0].batter_pos, PlayerPosition::RF);
+    EXPECT_EQ(away[0].batter_pos, PlayerPosition::SP);
     EXPECT_EQ(away[0].batter_idx, 8);
     EXPECT_TRUE(Net::GProtocol::OnRead_E_MATCH_GAME_RESULT_P_LIST(pr).empty());
     EXPECT_EQ(Net::GProtocol::OnRead_E_MATCH_PLAYER_CHANGE_LIST(pr)[0].seqNO, 1);
@@ -457,7 +368,7 @@ TEST_F(MatchJoinCodecTest, TheUnusedPlayerListsReadTheirLayouts) {
     EXPECT_EQ(listed[0].useStamina, 9);
     EXPECT_EQ(listed[0].condition, ConditionState::Best);
     EXPECT_EQ(listed[0].pitcher_pos, PlayerPosition::C);
-    EXPECT_EQ(listed[0].batter_pos, PlayerPosition::TB);
+    EXPECT_EQ(listed[0].batter_pos, PlayerPosition::FB);
     EXPECT_EQ(listed[0].batter_idx, 2);
 }
 

@@ -2,7 +2,12 @@
 // bodies that break the goods entry's layout.
 #include "net/GProtocol.h"
 #include "net/tests/CodecFixture.h"
+#include "model/ItemManager.h"
+#include "model/UserInfo.h"
+#include "model/UserTeamManager.h"
+#include "net/NetworkRecords.h"
 #include "scenes/ShopManager.h"
+#include "tables/TableManager.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +206,59 @@ TEST_F(ShopCodecTest, AnEntryGivesItsFirstEventOfATypeAndBuysWithItsOwnBuyType) 
     // The purchase is in flight: a second one is refused.
     EXPECT_FALSE(shop().OnBuyProcess(&goods, 1));
     EXPECT_FALSE(shop().OnBuyProcess(nullptr, 0));
+}
+
+TEST_F(ShopCodecTest, APurchaseTakesThePriceThenAddsWhatItBrought) {
+    ASSERT_TRUE(AppTables::Initialize());
+    UserInfo::Initialize();
+    UserTeamManager::Inst().Initialize();
+    ItemManager::Inst().Initialize();
+    // Type, uid, currency and price; the money list (cash back), one card, one item.
+    Bytes bought;
+    bought.u8(0).u8(1).i32(301).u8(1).i64(100);
+    bought.u8(1).u8(1).i64(15);
+    bought.u8(1).i32(7001).i32(2401001).u8(2).u8(4).u8(1);
+    bought.u8(1).i32(8001).i32(1).i32(3).i32(0);
+    struct Case {
+        const char* what;
+        Bytes body;
+        uint16_t server;
+        uint16_t client;
+        int64_t cash;
+    };
+    Bytes badCurrency = bought;
+    badCurrency.out[6] = 4 + 3;
+    const Case cases[] = {
+        {"refused by the server", Bytes().u8(9), 9, 0, 200},
+        {"a currency outside its members", badCurrency, 0, Net::Result::kFailed, 200},
+        {"the item list cut short", bought.first(bought.out.size() - 2), 0, Net::Result::kFailed, 200},
+        {"bought", bought, 0, 0, 115},
+    };
+    for (const Case& c : cases) {
+        UserInfo::Inst().SetMoney(MoneyType::Cash, 200);
+        ASSERT_TRUE(Net::GProtocol::OnSend_R_SHOP_BUY(ShopBuyType::Free_Item, 301, 0).isOK()) << c.what;
+        auto package = std::make_shared<Net::RewardPackageList>();
+        Net::PacketRead pr = Reader(c.body, 7504);
+        const Net::Result result = Net::GProtocol::OnRecv_A_SHOP_BUY(pr, package);
+        EXPECT_EQ(result.server(), c.server) << c.what;
+        EXPECT_EQ(result.client(), c.client) << c.what;
+        EXPECT_EQ(static_cast<bool>(package), c.server == 0 && c.client == 0) << c.what;
+        EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), c.cash) << c.what;
+        EXPECT_FALSE(Net::Packet::IsLock(7503)) << c.what;
+        EXPECT_EQ(overlay(), 0) << c.what;
+        if (!package) {
+            EXPECT_FALSE(UserTeamManager::Inst().roster->FindCard(7001)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(package->shopBuyType, ShopBuyType::Free_Item);
+        EXPECT_EQ(package->shopUID, 301);
+        EXPECT_EQ(package->getMoneys.rewardCash, 15);
+        EXPECT_TRUE(UserTeamManager::Inst().roster->FindCard(7001));
+        ASSERT_TRUE(ItemManager::Inst().GetItemByTID(1));
+        EXPECT_EQ(ItemManager::Inst().GetItemByTID(1)->itemCount(), 3);
+    }
+    ItemManager::Inst().Destroy();
+    UserInfo::Destroy();
 }
 
 } // namespace

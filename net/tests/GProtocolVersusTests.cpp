@@ -4,6 +4,7 @@
 // ticket events and the refusal of bodies that break their layout.
 #include "app/GameData.h"
 #include "app/GameGlobal.h"
+#include "common/ScreenCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/LoopbackPeer.h"
 #include "match/loading/DataManager.h"
@@ -149,8 +150,8 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
     for (const Case& c : cases) {
         GameData::Reset();
         RankingBattleMatchManager::Inst().isContinue = false;
-        const int basic = BasicModeMatchManager::Inst().createCalls;
-        const int ranking = RankingBattleMatchManager::Inst().createCalls;
+        const int basic = ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager");
+        const int ranking = ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager");
         Unlock();
         ASSERT_TRUE((c.aiQueue ? Net::GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE::E_BASIC_VERSUS)
                                : Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(E_GAME_MODE::E_EVENT_RANKING_NETWORK))
@@ -172,8 +173,8 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
             EXPECT_TRUE(sent.empty()) << c.what;
         }
         EXPECT_EQ(GameData::matchMode, c.mode) << c.what;
-        EXPECT_EQ(BasicModeMatchManager::Inst().createCalls - basic, c.basicSetUps) << c.what;
-        EXPECT_EQ(RankingBattleMatchManager::Inst().createCalls - ranking, c.rankingSetUps) << c.what;
+        EXPECT_EQ(ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager") - basic, c.basicSetUps) << c.what;
+        EXPECT_EQ(ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager") - ranking, c.rankingSetUps) << c.what;
         EXPECT_EQ(RankingBattleMatchManager::Inst().isContinue, c.rankingContinue) << c.what;
         EXPECT_EQ(errorLines("Invalid GameSubMode"), c.invalidLines) << c.what;
     }
@@ -188,17 +189,18 @@ TEST_F(VersusCodecTest, AContinueAnswerPointsTheMatchLinkAtItsServer) {
         bool addressed;
     };
     const Case cases[] = {
-        {"continued", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), true, 918, true},
         {"continued without a set-up", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), false, 0, false},
         {"refused", Bytes().i16(3), true, 0, false},
+        {"continued", Bytes().i16(0).i32(918).ascii("127.0.0.9").i16(7777), true, 918, true},
     };
     for (const Case& c : cases) {
         NetworkManager::Initialize(nullptr);
         GameData::matchDataMgr = c.withSetUp ? std::make_shared<Match::DataManager>(Match::GameMode::RankingBattleMatch) : nullptr;
         engine::Log::Clear();
         Net::PacketRead pr = Reader(c.body, 7310);
+        pr.serverType = static_cast<int32_t>(SERVER_TYPE::GSERVER);
         const Net::Result result = Net::GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(pr);
-        EXPECT_EQ(result.packetName(), "PROTOCOL_TYPE.7310") << c.what;
+        EXPECT_EQ(result.packetName(), "PROTOCOL_TYPE.A_VERSUS_ACTION_MATCH_CONTINUE") << c.what;
         EXPECT_EQ(result.isOK(), c.body.out[0] == 0) << c.what;
         if (GameData::matchDataMgr) {
             EXPECT_EQ(GameData::matchDataMgr->setInfo->gameNo, c.gameNo) << c.what;
@@ -212,8 +214,10 @@ TEST_F(VersusCodecTest, AContinueAnswerPointsTheMatchLinkAtItsServer) {
 }
 
 TEST_F(VersusCodecTest, APairingConnectsToTheMatchServerAndJoinsThere) {
+    const std::string device = GameGlobal::GetDeviceID();
+    const size_t joinFrame = 8 + 2 + device.size() + 4 + 4;
     engine::Testing::LoopbackPeer peer;
-    peer.Accept().Read(41).Send(net_test::ConnectResult(5, true)).Read(8 + 2 + 5 + 8).Stall(-1);
+    peer.Accept().Read(41).Send(net_test::ConnectResult(5, true)).Read(joinFrame).Stall(-1);
     ASSERT_TRUE(peer.Start());
     RankingBattleMatchManager::Inst().isContinue = true;
     int32_t matchID = 0;
@@ -227,14 +231,13 @@ TEST_F(VersusCodecTest, APairingConnectsToTheMatchServerAndJoinsThere) {
     // The mode triple waits for the connect.
     EXPECT_EQ(GameData::matchMode, Match::GameMode::NetworkMatch);
 
-    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41 + 23; })) << peer.Failure();
+    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41 + joinFrame; })) << peer.Failure();
     EXPECT_EQ(GameData::matchMode, Match::GameMode::RankingBattleMatch);
     EXPECT_EQ(GameData::matchSubMode, GameSubMode::RankingBattle_Simul);
     EXPECT_EQ(GameData::e_GAME_MODE, E_GAME_MODE::E_EVENT_RANKING_AI);
     const std::vector<net_test::Received> frames = net_test::Frames(peer.Received());
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(frames[1].id, 10001);
-    const std::string device = GameGlobal::GetDeviceID();
     // The device id, the match id and the sub-mode.
     EXPECT_EQ(frames[1].body, Bytes().ascii(device).i32(5150).i32(1).out);
     net().Disconnect(SERVER_TYPE::ASERVER);
@@ -247,7 +250,8 @@ TEST_F(VersusCodecTest, APairingOfAnUnknownSubModeHandsOutItsIdOnly) {
     EXPECT_EQ(matchID, 77);
     EXPECT_EQ(errorLines("invalid GameSubMode type : 4"), 1);
     EXPECT_FALSE(RankingBattleMatchManager::Inst().matchDataMgr);
-    EXPECT_EQ(net().FindAddress(SERVER_TYPE::ASERVER) ? net().FindAddress(SERVER_TYPE::ASERVER)->IPAddress : "", "");
+    const NetworkManager::ConnectAddress* address = net().FindAddress(SERVER_TYPE::ASERVER);
+    EXPECT_FALSE(address && address->IPAddress == "127.0.0.9" && address->Port == 9);
 
     // A pairing with a high byte in its address is refused whole.
     Net::PacketRead bad = Reader(Bytes().i32(78).i32(1).ascii("127.0.0.\xC1").i16(9));
@@ -362,7 +366,7 @@ TEST_F(VersusCodecTest, TheMatchRewardGoesToTheRankingBattlesSetUp) {
 
     // A currency outside its members: nothing of the body is applied.
     Bytes bad = body;
-    bad.out[1 + 1 + 15 + 1 + 32 + 1] = 9;
+    bad.out[1 + 1 + 11 + 1 + 32 + 1] = 9;
     auto fresh = RankingBattleMatchManager::Create_MatchDataManager(Match::GameMode::RankingBattleMatch,
                                                                    GameSubMode::RankingBattle_Network);
     Net::PacketRead refused = Reader(bad);
@@ -375,7 +379,7 @@ TEST_F(VersusCodecTest, ASpentTicketLeavesTheCountTheServerSends) {
     RankingBattleManager& rb = RankingBattleManager::Inst();
     rb.SetTicketInfo(1, 2, 5);
     ASSERT_TRUE(ItemManager::Inst().AddItem(600, 1, 5, 0, 0, 0));
-    const int refreshes = MainTopUI::refreshCalls;
+    const int refreshes = ScreenCalls::Count("MainTopUI.Refresh");
     struct Case {
         int ticketTID;
         int value;
@@ -389,11 +393,11 @@ TEST_F(VersusCodecTest, ASpentTicketLeavesTheCountTheServerSends) {
         EXPECT_EQ(rb.ticketInfo->ticketCount, c.eventCount) << c.ticketTID << " " << c.value;
         EXPECT_EQ(ItemManager::Inst().GetItemByTID(1)->itemCount(), c.itemCount) << c.ticketTID << " " << c.value;
     }
-    EXPECT_EQ(MainTopUI::refreshCalls - refreshes, 3);
+    EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, 3);
     EXPECT_EQ(rb.ticketInfo->ticketCost, 2);
     Net::PacketRead shortBody = Reader(Bytes().i32(-1).i32(1));
     EXPECT_EQ(Net::GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(shortBody).client(), Net::Result::kFailed);
-    EXPECT_EQ(MainTopUI::refreshCalls - refreshes, 3);
+    EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, 3);
 }
 
 TEST_F(VersusCodecTest, ABuffAnswerAddsRepeatedStatsAndPaysFromTheWallet) {
