@@ -82,8 +82,6 @@ bool Decode(std::string_view message, const std::function<void()>& decode) {
     try {
         decode();
         return true;
-    } catch (const BadBody& e) {
-        LogRefused(std::string(message), e.what());
     } catch (const engine::Exception& e) {
         LogRefused(std::string(message), e.what());
     }
