@@ -34,6 +34,22 @@ constexpr int kEntryStatKey = 0;
 PlayerPosition Position(int value, const char* field) { return Codec::AsEnum<PlayerPosition>(value, field); }
 PlayerPosition ReadPosition(PacketRead& pr, const char* field) { return Position(pr.ReadByte(), field); }
 
+// The pitching position and index, then the batting position and index.
+void ReadLineup(PacketRead& pr, Match::xPlayerData& player) {
+    player.pitcher_pos = ReadPosition(pr, "pitcher_pos");
+    player.pitcher_idx = pr.ReadByte();
+    player.batter_pos = ReadPosition(pr, "batter_pos");
+    player.batter_idx = pr.ReadByte();
+}
+
+// Stamina used, (ignored), condition, then the lineup bytes.
+void ReadStaminaAndLineup(PacketRead& pr, Match::xPlayerData& player) {
+    player.useStamina = pr.ReadByte();
+    pr.ReadByte();
+    player.condition = Codec::ReadEnum8<ConditionState>(pr, "condition");
+    ReadLineup(pr, player);
+}
+
 // uid, card, stamina, (ignored), condition, stamina value, four position bytes, rank, level, ten
 // stats.
 constexpr size_t kEntryPlayerSize = 4 + 4 + 1 + 1 + 1 + 2 + 4 + 1 + 1 + 10;
@@ -228,10 +244,7 @@ std::vector<Match::xPlayerData> GProtocol::OnRead_E_MATCH_GAME_RESULT_P_LIST(Pac
     for (int i = 0; i < count; ++i) {
         Match::xPlayerData player;
         player.cardTID = pr.ReadInt32();
-        player.pitcher_pos = ReadPosition(pr, "pitcher_pos");
-        player.pitcher_idx = pr.ReadByte();
-        player.batter_pos = ReadPosition(pr, "batter_pos");
-        player.batter_idx = pr.ReadByte();
+        ReadLineup(pr, player);
         players.push_back(std::move(player));
     }
     return players;
@@ -310,13 +323,7 @@ std::vector<Match::xPlayerData> GProtocol::OnRead_A_USER_JOIN_P_LIST(PacketRead&
         Match::xPlayerData player;
         player.uniqueID = pr.ReadInt32();
         player.cardTID = pr.ReadInt32();
-        player.useStamina = pr.ReadByte();
-        pr.ReadByte();
-        player.condition = Codec::ReadEnum8<ConditionState>(pr, "condition");
-        player.pitcher_pos = ReadPosition(pr, "pitcher_pos");
-        player.pitcher_idx = pr.ReadByte();
-        player.batter_pos = ReadPosition(pr, "batter_pos");
-        player.batter_idx = pr.ReadByte();
+        ReadStaminaAndLineup(pr, player);
         pr.ReadByte();
         pr.ReadByte();
         players.push_back(std::move(player));
@@ -334,13 +341,7 @@ std::vector<Match::xPlayerData> GProtocol::OnRead_A_MATCH_PLAYER_LIST_QUICK(Pack
         player.cardTID = pr.ReadInt32();
         pr.ReadInt32();
         pr.ReadByte();
-        player.useStamina = pr.ReadByte();
-        pr.ReadByte();
-        player.condition = Codec::ReadEnum8<ConditionState>(pr, "condition");
-        player.pitcher_pos = ReadPosition(pr, "pitcher_pos");
-        player.pitcher_idx = pr.ReadByte();
-        player.batter_pos = ReadPosition(pr, "batter_pos");
-        player.batter_idx = pr.ReadByte();
+        ReadStaminaAndLineup(pr, player);
         players.push_back(std::move(player));
     }
     return players;

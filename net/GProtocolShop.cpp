@@ -19,12 +19,7 @@ constexpr uint16_t kShopBuy = 7503;
 constexpr size_t kGoodsEntrySize = 4 + 1 + 4 + 1 + 3 * 24 + 4 + 1 + 1;
 static_assert(kGoodsEntrySize == 88);
 
-} // namespace
-
-Result GProtocol::OnSend_R_SHOP_LIST() { return Codec::Request(kShopList, SERVER_TYPE::GSERVER, true, {}); }
-
-std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
-    Codec::Block entry(pr, kGoodsEntrySize);
+std::shared_ptr<GoodsData> ReadGoods(Codec::Block& entry) {
     auto goods = std::make_shared<GoodsData>();
     goods->shopUID = entry.i32();
     goods->mainCategory = Codec::AsEnum<ShopCategoryType>(entry.u8(), "mainCategory");
@@ -48,6 +43,15 @@ std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
     return goods;
 }
 
+} // namespace
+
+Result GProtocol::OnSend_R_SHOP_LIST() { return Codec::Request(kShopList, SERVER_TYPE::GSERVER, true, {}); }
+
+std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
+    Codec::Block entry(pr, kGoodsEntrySize);
+    return ReadGoods(entry);
+}
+
 Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& pr) {
     Codec::Release(kShopList, SERVER_TYPE::GSERVER);
     Result result;
@@ -56,8 +60,9 @@ Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& pr) {
         result = Codec::ByteResult(pr);
         if (!result.isServerOK()) return;
         const int count = pr.ReadByte();
+        Codec::Block entries(pr, static_cast<size_t>(count) * kGoodsEntrySize);
         list.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) list.push_back(OnRead_GOODS_DATA(pr));
+        for (int i = 0; i < count; ++i) list.push_back(ReadGoods(entries));
     });
     if (!decoded) return Result::Failed("A_SHOP_LIST");
     if (!result.isServerOK()) return result;

@@ -14,8 +14,7 @@
 #include "net/GProtocol.h"
 #include "net/tests/CodecFixture.h"
 #include "net/tests/MatchBodies.h"
-#include "tables/TeamGroupTBL.h"
-#include "tables/UniformListTBL.h"
+#include "tables/TableManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +28,7 @@ class MatchJoinCodecTest : public CodecTest {
 protected:
     void SetUp() override {
         CodecTest::SetUp();
-        ASSERT_TRUE(TeamGroupTBL::Inst().Initialize());
-        ASSERT_TRUE(UniformListTBL::Inst().Initialize());
+        ASSERT_TRUE(AppTables::Initialize());
     }
     void TearDown() override {
         GameData::matchDataMgr.reset();
@@ -239,6 +237,9 @@ TEST_F(MatchJoinCodecTest, AnEntryKeepsItsGameLoaderOnlyWhenTheSetUpTookIt) {
 
 TEST_F(MatchJoinCodecTest, AGameResultFillsTheSetUpAndDropsAnUnknownInningSide) {
     Match::DataManager dataMgr(Match::GameMode::RankingBattleMatch);
+    // The rules the match entry gave.
+    dataMgr.setInfo->endInning = 9;
+    dataMgr.setInfo->extendedInning = 12;
     Net::PacketRead pr = Reader(GameResult());
     Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(pr, dataMgr);
     EXPECT_EQ(pr.Remaining(), 0u);
@@ -255,8 +256,8 @@ TEST_F(MatchJoinCodecTest, AGameResultFillsTheSetUpAndDropsAnUnknownInningSide) 
     EXPECT_EQ(result.mvpPlayerTID, 101);
     ASSERT_TRUE(result.gameScore);
     // Side 0 away, side 1 home; the score of side 2 is dropped.
-    EXPECT_EQ(result.gameScore->awayScore(), 2);
-    EXPECT_EQ(result.gameScore->homeScore(), 1);
+    EXPECT_EQ(result.gameScore->GetInningScore(1, true), 2);
+    EXPECT_EQ(result.gameScore->GetInningScore(1, false), 1);
     EXPECT_EQ(result.gameScore->GetInningScore(2, true) + result.gameScore->GetInningScore(2, false), 0);
 }
 

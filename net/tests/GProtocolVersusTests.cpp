@@ -391,7 +391,9 @@ TEST_F(VersusCodecTest, ASpentTicketLeavesTheCountTheServerSends) {
         Net::PacketRead pr = Reader(Bytes().i32(-1).i32(c.ticketTID).i32(c.value));
         EXPECT_TRUE(Net::GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(pr).isOK());
         EXPECT_EQ(rb.ticketInfo->ticketCount, c.eventCount) << c.ticketTID << " " << c.value;
-        EXPECT_EQ(ItemManager::Inst().GetItemByTID(1)->itemCount(), c.itemCount) << c.ticketTID << " " << c.value;
+        // An item whose count falls to 0 is no longer owned.
+        const ItemManager::ItemPtr owned = ItemManager::Inst().GetItemByTID(1);
+        EXPECT_EQ(owned ? owned->itemCount() : 0, c.itemCount) << c.ticketTID << " " << c.value;
     }
     EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh") - refreshes, 3);
     EXPECT_EQ(rb.ticketInfo->ticketCost, 2);
