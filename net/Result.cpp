@@ -1,6 +1,7 @@
 #include "net/Result.h"
 
 #include "model/Utility.h"
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/ReturnCode.h"
 #include "tables/ServerAlertStringTBL.h"
@@ -13,9 +14,9 @@ namespace Net {
 Result::Result(PacketRead& reader) : mServerCode(static_cast<uint16_t>(reader.ReadInt16())) {
     const auto kind = static_cast<SERVER_TYPE>(reader.GetServerType());
     if (kind == SERVER_TYPE::GSERVER)
-        mPacketName = engine::Format("PROTOCOL_TYPE.{0}", reader.GetPacketType());
+        mPacketName = "PROTOCOL_TYPE." + ProtocolName(kind, reader.GetPacketType());
     else if (kind == SERVER_TYPE::ASERVER)
-        mPacketName = engine::Format("PROTOCOL_TYPE_AX.{0}", reader.GetPacketType());
+        mPacketName = "PROTOCOL_TYPE_AX." + ProtocolName(kind, reader.GetPacketType());
 }
 
 std::string Result::ToString() const { return engine::Format("{0}/{1}", mServerCode, mClientCode); }

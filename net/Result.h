@@ -22,8 +22,9 @@ public:
     Result() = default;
     Result(uint16_t server, uint16_t client) : mServerCode(server), mClientCode(client) {}
     Result(std::string name, uint16_t client) : mClientCode(client), mPacketName(std::move(name)) {}
-    // The answer's first field (16 bits) as the server code; named "PROTOCOL_TYPE.<id>" from
-    // the game server, "PROTOCOL_TYPE_AX.<id>" from the match server. A short body throws the
+    // The answer's first field (16 bits) as the server code; named "PROTOCOL_TYPE.<name>" from
+    // the game server, "PROTOCOL_TYPE_AX.<name>" from the match server (the id for one without
+    // a name). A short body throws the
     // reader's end-of-data failure.
     explicit Result(PacketRead& reader);
 

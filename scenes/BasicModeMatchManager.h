@@ -1,5 +1,7 @@
 #pragma once
-// BasicModeMatchManager: the current basic-mode match and its match set-up.
+// BasicModeMatchManager: the basic mode's match set-up, kept across scenes until the next match
+// of the mode replaces it.
+#include "common/ScreenCalls.h"
 #include "common/Singleton.h"
 #include "match/loading/DataManager.h"
 
@@ -11,7 +13,14 @@ class BasicModeMatchManager : public Singleton<BasicModeMatchManager> {
     friend class Singleton<BasicModeMatchManager>;
 
 public:
-    // The set-up of the current basic-mode match, or none.
+    // A new set-up of that mode and sub-mode replaces the kept one (recorded).
+    static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode) {
+        BasicModeMatchManager& self = Inst();
+        self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
+        ScreenCalls::Record("BasicModeMatchManager.Create_MatchDataManager");
+        return self.matchDataMgr;
+    }
+
     std::shared_ptr<Match::DataManager> matchDataMgr;
 
 private:

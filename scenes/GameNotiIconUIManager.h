@@ -1,6 +1,7 @@
 #pragma once
 // GameNotiIconUIManager: the pooled notification icons of the menu scenes, as the main UI root
 // and the application data call them.
+#include "common/ScreenCalls.h"
 #include "common/Singleton.h"
 
 class GameNotiIconUIManager : public Singleton<GameNotiIconUIManager> {
@@ -14,6 +15,8 @@ public:
     // Clears and drops the icon list.
     void Destroy() { iconCount = 0; }
     int IconCount() const { return iconCount; }
+    // Refreshes every registered badge (recorded until badges exist).
+    void Refresh() { ScreenCalls::Record("GameNotiIconUIManager.Refresh"); }
 
 private:
     GameNotiIconUIManager() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // MainTopUI: the top bar of the menu scenes, a static panel of the main UI root (slot 0). It
 // keeps the page kind it shows and its callbacks.
+#include "common/ScreenCalls.h"
 #include "tables/CommonSceneType.h"
 #include "ui/UIBase.h"
 
@@ -14,6 +15,10 @@ public:
     static void Active(CommonSceneType sceneType, Callback onBack = {}, Callback onClose = {});
     // When the bar exists: every setting back to its reset state, then hidden.
     static void Hide();
+    // The money and user block filled again from the user model, and the notice mark; recorded
+    // until the bar draws them.
+    static void Refresh() { ScreenCalls::Record("MainTopUI.Refresh"); }
+    static void RefreshNoti() { ScreenCalls::Record("MainTopUI.RefreshNoti"); }
     // The template "UI/In_Common/MainTopUI".
     static void RegisterTemplate();
 

@@ -1,14 +1,38 @@
 #pragma once
-// ShopManager: the shop's goods lists by main category, as the application data calls them.
+// ShopManager: the goods store: the shop's entries by main category, in the order the server
+// listed them. Entries are shared with the list cells and popups that show them.
 #include "common/Singleton.h"
+#include "scenes/shop/GoodsData.h"
+
+#include <map>
+#include <memory>
+#include <vector>
 
 class ShopManager : public Singleton<ShopManager> {
     friend class Singleton<ShopManager>;
 
 public:
-    void Initialize() { initialized = true; }
-    void Destroy() { initialized = false; }
+    using GoodsList = std::vector<std::shared_ptr<GoodsData>>;
+
+    // An empty store.
+    void Initialize();
+    void Destroy();
     bool IsInitialized() const { return initialized; }
+
+    // Appends to the category's list, made on first use.
+    void AddGoods(int category, std::shared_ptr<GoodsData> goods);
+    // Every category and its list removed.
+    void ClearGoods();
+    // That category's list emptied and kept.
+    void ClearGoods(int category);
+    // Null when the category has no list.
+    const GoodsList* GetGoodsList(int category) const;
+    // The first entry with the uid, categories None to Money in turn, each in stored order.
+    std::shared_ptr<GoodsData> GetGoodsData(int shopUID) const;
+    // Sends the purchase of the entry's slot; false when it was not sent (no entry, locked).
+    bool OnBuyProcess(const GoodsData* goods, int slotIndex) const;
+
+    std::map<int, GoodsList> goodsList;
 
 private:
     ShopManager() = default;

@@ -76,6 +76,21 @@ set(allowed
     # the network pump's lost-link box, and the request locks lower the waiting overlay they raised
     "net/g_NetManager.cpp|ui/MessageBoxUI.h"
     "net/Packet.cpp|ui/WaitingUI.h"
+    # the codec's requests raise and lower the waiting overlay; its readers fill the menus' stores,
+    # the notification, ranking battle and announcement models and tell the top bar and badges
+    # to redraw
+    "net/GProtocolCodec.cpp|ui/WaitingUI.h"
+    "net/GProtocolLoad.cpp|scenes/GameNotiIconUIManager.h"
+    "net/GProtocolLoad.cpp|scenes/GameNotiManager.h"
+    "net/GProtocolLoad.cpp|scenes/MainTopUI.h"
+    "net/GProtocolLoad.cpp|scenes/RankingBattleManager.h"
+    "net/GProtocolLoad.cpp|ui/boxes/BroadCastManager.h"
+    "net/GProtocolProfile.cpp|scenes/MainTopUI.h"
+    "net/GProtocolShop.cpp|scenes/ShopManager.h"
+    "net/GProtocolVersus.cpp|scenes/BasicModeMatchManager.h"
+    "net/GProtocolVersus.cpp|scenes/MainTopUI.h"
+    "net/GProtocolVersus.cpp|scenes/RankingBattleManager.h"
+    "net/GProtocolVersus.cpp|scenes/RankingBattleMatchManager.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"

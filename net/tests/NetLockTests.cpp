@@ -162,11 +162,11 @@ TEST_F(NetLockTest, AResultReadFromAnAnswerTakesItsFirstField) {
     const Net::Result r(game);
     EXPECT_EQ(r.server(), 10073);
     EXPECT_EQ(r.client(), 0);
-    EXPECT_EQ(r.packetName(), "PROTOCOL_TYPE.7026");
+    EXPECT_EQ(r.packetName(), "PROTOCOL_TYPE.A_GAME_INFO_SYNC");
     Net::PacketRead match(10002, {0, 0});
     match.serverType = static_cast<int32_t>(SERVER_TYPE::ASERVER);
     const Net::Result fromMatch(match);
-    EXPECT_EQ(fromMatch.packetName(), "PROTOCOL_TYPE_AX.10002");
+    EXPECT_EQ(fromMatch.packetName(), "PROTOCOL_TYPE_AX.A_USER_JOIN");
     EXPECT_TRUE(fromMatch.isOK());
     Net::PacketRead bytes(std::vector<uint8_t>{0, 0});
     EXPECT_EQ(Net::Result(bytes).packetName(), "");

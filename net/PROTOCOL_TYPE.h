@@ -1,0 +1,55 @@
+#pragma once
+// Net::PROTOCOL_TYPE: the message ids of the game-server link, 7000 to 7505 (ids without a member
+// log as numbers); the notification update rides on 7036, the first id after the server-state
+// event. Net::PROTOCOL_TYPE_LX: the message ids of the login-server link, 12000 to 12002.
+#include "engine/core/Enum.h"
+#include "net/PROTOCOL_TYPE_AX.h"
+#include "net/SERVER_TYPE.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Net {
+
+ENGINE_ENUM(PROTOCOL_TYPE,
+            (PROTOCOL_BEGIN, 7000), (R_ACCOUNT_LOGIN, 7001), (A_ACCOUNT_LOGIN, 7002), (E_ACCOUNT_LOGOUT, 7003),
+            (R_TEAM_NAME_CHECK, 7004), (A_TEAM_NAME_CHECK, 7005), (R_ACCOUNT_CREATE, 7006), (A_ACCOUNT_CREATE, 7007),
+            (E_LOAD_GAMEINFO, 7008), (E_LOAD_ITEMINFO, 7009), (E_LOAD_TEAMINFO, 7010), (E_BROADCAST_MESSAGE, 7015),
+            (E_BROADCAST_NOTICE, 7016), (N_ACCOUNT_INGAME_QUIT, 7017), (R_TEAM_NAME_UPDATE, 7019),
+            (A_TEAM_NAME_UPDATE, 7020), (R_TEAM_NATION_UPDATE, 7021), (A_TEAM_NATION_UPDATE, 7022),
+            (R_USER_PROFILE_UPDATE, 7023), (A_USER_PROFILE_UPDATE, 7024), (R_GAME_INFO_SYNC, 7025),
+            (A_GAME_INFO_SYNC, 7026), (R_USER_INFO, 7027), (A_USER_INFO, 7028), (R_TEAMGROUP_UPDATE, 7029),
+            (A_TEAMGROUP_UPDATE, 7030), (E_USER_GOLDENBALL_UPDATE, 7031), (E_GAME_EVENTITEM_INFO, 7032),
+            (R_GAME_USER_TEAM_INFO, 7033), (A_GAME_USER_TEAM_INFO, 7034), (E_SERVER_STATUS, 7035),
+            (E_GAMENOTI_UPDATE, 7036),
+            (R_TEAMGROUP_CREATE, 7100), (A_TEAMGROUP_CREATE, 7101), (R_TEAMCARD_LINEUP_SWAP, 7102),
+            (A_TEAMCARD_LINEUP_SWAP, 7103), (R_TEAMCARD_LINEUP_BATTER_ORDER, 7104),
+            (A_TEAMCARD_LINEUP_BATTER_ORDER, 7105), (R_TEAMCARD_LINEUP_POSITION_SWAP, 7106),
+            (A_TEAMCARD_LINEUP_POSITION_SWAP, 7107), (R_TEAMCARD_ENCHANT, 7108), (A_TEAMCARD_ENCHANT, 7109),
+            (R_TEAMCARD_RANKUP, 7110), (A_TEAMCARD_RANKUP, 7111), (R_TEAMCARD_LOCK, 7112), (A_TEAMCARD_LOCK, 7113),
+            (R_TEAMCARD_LINEUP_OPTIMIZE, 7114), (A_TEAMCARD_LINEUP_OPTIMIZE, 7115), (R_TEAMCARD_TRADE, 7116),
+            (A_TEAMCARD_TRADE, 7117), (R_TEAMCARD_INVENTORY_EXTEND, 7118), (A_TEAMCARD_INVENTORY_EXTEND, 7119),
+            (R_TEAMCARD_TOTAL_PLAY_RECORD, 7120), (A_TEAMCARD_TOTAL_PLAY_RECORD, 7121), (E_MATCH_MATCHING, 7213),
+            (R_VERSUS_ACTION_AI_Q_JOIN, 7301), (A_VERSUS_ACTION_AI_Q_JOIN, 7302),
+            (R_VERSUS_ACTION_AI_Q_CANCEL, 7303), (A_VERSUS_ACTION_AI_Q_CANCEL, 7304), (R_VERSUS_ACTION_Q_JOIN, 7305),
+            (A_VERSUS_ACTION_Q_JOIN, 7306), (R_VERSUS_ACTION_Q_CANCEL, 7307), (A_VERSUS_ACTION_Q_CANCEL, 7308),
+            (R_VERSUS_ACTION_MATCH_CONTINUE, 7309), (A_VERSUS_ACTION_MATCH_CONTINUE, 7310),
+            (R_RANKING_BATTLE_INFO, 7311), (A_RANKING_BATTLE_INFO, 7312), (E_EVENT_VERSUS_REWARD, 7313),
+            (E_VERSUS_Q_JOIN_CANCEL, 7314), (E_VERSUS_USE_EVENT_TICKET, 7315), (R_ITEM_GOLDENBALLBOX_OPEN, 7401),
+            (A_ITEM_GOLDENBALLBOX_OPEN, 7402), (R_SHOP_LIST, 7501), (A_SHOP_LIST, 7502), (R_SHOP_BUY, 7503),
+            (A_SHOP_BUY, 7504), (PROTOCOL_MAX, 7505))
+
+ENGINE_ENUM(PROTOCOL_TYPE_LX, (PROTOCOL_BEGIN, 12000), (R_LOGIN_USER_JOIN, 12001), (A_LOGIN_USER_JOIN, 12002))
+
+// The member name of a message id on the link of the server kind, its decimal number when the
+// link's catalogue has no such member (or the kind has no catalogue).
+inline std::string ProtocolName(SERVER_TYPE server, int32_t id) {
+    switch (server) {
+    case SERVER_TYPE::GSERVER: return engine::EnumName(static_cast<PROTOCOL_TYPE>(id));
+    case SERVER_TYPE::ASERVER: return engine::EnumName(static_cast<PROTOCOL_TYPE_AX>(id));
+    case SERVER_TYPE::LSERVER: return engine::EnumName(static_cast<PROTOCOL_TYPE_LX>(id));
+    default: return std::to_string(id);
+    }
+}
+
+} // namespace Net
