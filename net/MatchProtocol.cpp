@@ -41,12 +41,6 @@ void MatchProtocol::Refuse(const char* name, const char* reason) {
     Vark::Log::Error(kTag, "{0} refused : {1}", name, reason);
 }
 
-bool MatchProtocol::Short(const Net::PacketRead& reader, const char* name) {
-    if (!reader.Failed()) return false;
-    Refuse(name, "short body");
-    return true;
-}
-
 bool MatchProtocol::isAttackControl() const {
     Team* team = gameMgr && gameMgr->isNetworkGame() ? gameMgr->attackTeam() : nullptr;
     return team && (team->isControl() || team->isAI());

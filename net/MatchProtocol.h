@@ -143,8 +143,6 @@ protected:
     bool CanSend(int32_t id, bool defence, const char* failLine) const;
     // One line naming the message and why its body was refused; nothing of it is applied.
     static void Refuse(const char* name, const char* reason);
-    // The reader ran out of body: refused.
-    static bool Short(const Net::PacketRead& reader, const char* name);
 
 private:
     // ControlEnd goes back to Control; false (logged) when the state refuses the message.

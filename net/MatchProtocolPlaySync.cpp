@@ -185,7 +185,6 @@ void MatchProtocol::ApplyVerdict(Net::PacketRead& reader, const char* name) {
     const uint8_t index = reader.ReadByte();
     reader.ReadByte();
     const bool out = reader.ReadBoolean();
-    if (Short(reader, name)) return;
     // Index 10 and above name no runner (ePP_RUNNER_TOTAL when there was none to judge).
     if (index > 3) return;
     ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(index + 10), out, false);
