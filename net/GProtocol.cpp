@@ -25,8 +25,6 @@ void GProtocol::OnSend_N_MATCH_STATUS(Match::MatchStatus status) {
     Record({SERVER_TYPE::ASERVER, 10027, "N_MATCH_STATUS", {static_cast<int64_t>(status)}});
 }
 
-void GProtocol::OnSend_N_ACCOUNT_INGAME_QUIT() { Record({SERVER_TYPE::GSERVER, 7017, "N_ACCOUNT_INGAME_QUIT", {}}); }
-
 bool GProtocol::OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper& keeper) {
     const int count = keeper.situationCount();
     pw.Serialize(static_cast<uint8_t>(count));
