@@ -1,6 +1,8 @@
 // The game server's in-game progress writers (ids given by the caller), the inning-change answer
 // reader and the in-match quit notice.
 #include "app/Log.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/live/GameInfo.h"
@@ -174,7 +176,7 @@ Result GProtocol::OnRead_A_INGAME_INNING_CHANGE(uint16_t requestID, PacketRead& 
     const uint8_t type = reader.ReadByte();
     const uint8_t inning = reader.ReadByte();
     if (inning != keeper->playInning() || type != static_cast<int>(keeper->playInningType()))
-        Vark::Log::Error(kTag, "[INGAME] Protocol Type : {0} error!", requestID);
+        engine::Log::Error(engine::Format("[INGAME] Protocol Type : {0} error!", requestID));
     return result;
 }
 
