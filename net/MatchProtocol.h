@@ -151,7 +151,7 @@ private:
     void SendVerdict(int32_t id, const char* name, E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
                      bool bOut);
     // The verdict of E_MATCH_DEFENDER_BASE_REACH and E_MATCH_DEFENDER_BASE_TAG.
-    void ApplyVerdict(Net::PacketRead& reader, const char* name);
+    void ApplyVerdict(Net::PacketRead& reader);
     // The half inning the server reports, when it differs from the local one.
     void FollowHalfInning(InningType type);
 };

@@ -163,6 +163,8 @@ void ServerHost::Send(int link, uint16_t id, std::span<const uint8_t> body, PACK
     packet.eENC = enc;
     packet.packetType = id;
     packet._buff.assign(body.begin(), body.end());
+    // A frame of the header alone is refused by the links: an event without a body gets one 0.
+    if (packet._buff.empty()) packet._buff.push_back(0);
     it->second->queued.push_back(std::move(packet));
 }
 

@@ -54,7 +54,7 @@ public:
     // One pass: accept, read and dispatch, then send.
     void Step();
 
-    // Queues a message for the link's next batch.
+    // Queues a message for the link's next batch; an empty body goes as one 0 byte.
     void Send(int link, uint16_t id, std::span<const uint8_t> body, PACKET_ENCRYPT_TYPE enc = PACKET_ENCRYPT_TYPE::pET_NONE);
     // Closes the link after sending what it has queued; no leave call.
     void Close(int link);

@@ -65,6 +65,7 @@ public:
     }
     // Bytes as they stand, for hostile frames.
     void SendRaw(const Bytes& bytes) {
+        if (!link.mClient) return;
         link.mClient->Write(bytes);
         link.mClient->Flush();
     }

@@ -162,7 +162,7 @@ TEST_F(MatchRelayTest, ThePhasesMoveOnWhenBothClientsHaveReported) {
         {3, Match::MatchStatus::Intro, 10028, Status(6)},
         {7, Match::MatchStatus::BatterAdmission, 10033,
          Body().u8(0).u16(0).u16(0).u16(0).u16(0).u16(0).i32(0).i32(0).i32(0).u8(1).u8(0).out},
-        {9, Match::MatchStatus::Prepare2Throw, 10037, {}},
+        {9, Match::MatchStatus::Prepare2Throw, 10037, {0}},
     };
     for (const Step& step : steps) {
         const Match::MatchStatus before = relay.phase();
@@ -217,7 +217,7 @@ TEST_F(MatchRelayTest, ThePitchStartsOnBothFromBothPrepareNotices) {
 TEST_F(MatchRelayTest, EachNoticeIsRelayedInItsEventsLayout) {
     ToFirstPitch();
     const Bytes swing = Body().f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).f32(7).f32(8).u8(0).u8(5).u8(0).f32(0).f32(0)
-                            .u8(10).u8(0).u8(1).u8(1).u8(6).u8(2).u8(3).u8(1).u8(1).u8(0).f32(9).f32(10).f32(1)
+                            .u8(10).u8(0).u8(1).u8(1).u8(6).u8(2).u8(3).u8(1).u8(1).u8(1).u8(0).f32(9).f32(10).f32(1)
                             .f32(2).f32(3).f32(4).f32(5).f32(6).i32(77).out;
     ASSERT_EQ(swing.size(), 90u);
     const Bytes tagNotice = Body().u8(4).u8(2).u8(1).u8(11).f32(1.5f).f32(2.5f).i32(0x12345).out;
@@ -380,7 +380,7 @@ TEST_F(MatchRelayTest, BadFramesCloseTheLinkAndBadBodiesAreRefused) {
         const char* line;
     };
     const Case refused[] = {
-        {Bytes{}, 10027, "[SERVER] message 10027 from link 1 refused : short body"},
+        {Bytes{1}, 10069, "[SERVER] message 10069 from link 1 refused : short body"},
         {Status(40), 10027, "[RELAY] N_MATCH_STATUS from link 1 refused : status out of range"},
         {Body().u8(7).u8(2).u8(2).out, 10051, "[RELAY] N_MATCH_ATTACKER_BASE_REACH from link 1 refused : runner or base out of range"},
         {BatterNotice(12), 10038, "[RELAY] N_MATCH_PREPARE2THROW_BATTER_COMPLETE from link 1 refused : swing zone out of range"},
@@ -430,11 +430,11 @@ TEST_F(MatchRelayTest, TheGamesNetworkClientPlaysASideThroughTheRelay) {
     ASSERT_TRUE(StepUntil([&] { return has(10030); }));
     EXPECT_EQ(relay.StatusOf(MatchRelay::kAway), Match::MatchPlayerStatus::Loading);
     // The other user's link drops: the client learns its side is gone.
-    got.clear();
     other.Close();
-    ASSERT_TRUE(StepUntil([&] { return has(10026); }));
-    const auto status = std::find_if(got.begin(), got.end(), [](const auto& m) { return m.first == 10026; });
-    EXPECT_EQ(status->second, Body().i32(0).u8(3).i32(0).u8(0).out);
+    const Bytes gone = Body().i32(0).u8(3).i32(0).u8(0).out;
+    EXPECT_TRUE(StepUntil([&] {
+        return std::any_of(got.begin(), got.end(), [&](const auto& m) { return m.first == 10026 && m.second == gone; });
+    }));
     net.Release();
 }
 
