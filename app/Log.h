@@ -1,6 +1,7 @@
 #pragma once
 // Vark::Log: the layered development log. Every line reads "[V][<seconds since start, five
-// decimals>]<tag> : <message>", the message formatted from a format and its arguments.
+// decimals>]<tag> : <message>", the message formatted from a format and its arguments, only
+// when the engine's log would keep the line.
 //
 //   Vark::Log::Output("[GameState]", "change {0} > {1}", from, to);
 //   Vark::Log::OnIngame("[ACT]", "...");   // tag "[INGAME][ACT]"
@@ -18,15 +19,15 @@ public:
 
     template <class... Args>
     static void Output(std::string_view tag, std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Info, tag, Message(format, args...));
+        if (engine::Log::Recording()) Write(engine::LogLevel::Info, tag, Message(format, args...));
     }
     template <class... Args>
     static void Warning(std::string_view tag, std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Warning, tag, Message(format, args...));
+        if (engine::Log::Recording()) Write(engine::LogLevel::Warning, tag, Message(format, args...));
     }
     template <class... Args>
     static void Error(std::string_view tag, std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Error, tag, Message(format, args...));
+        if (engine::Log::Recording()) Write(engine::LogLevel::Error, tag, Message(format, args...));
     }
     template <class... Args>
     static void OnIngame(std::string_view tag, std::string_view format, const Args&... args) {

@@ -21,7 +21,9 @@ std::vector<GProtocol::Sent>& Recorded() {
 
 } // namespace
 
-void GProtocol::OnSend_N_ACCOUNT_INGAME_QUIT() { Record({SERVER_TYPE::GSERVER, 7017, "N_ACCOUNT_INGAME_QUIT", {}}); }
+void GProtocol::OnSend_N_MATCH_STATUS(Match::MatchStatus status) {
+    Record({SERVER_TYPE::ASERVER, 10027, "N_MATCH_STATUS", {static_cast<int64_t>(status)}});
+}
 
 bool GProtocol::OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper& keeper) {
     const int count = keeper.situationCount();

@@ -2,6 +2,7 @@
 // Net::GProtocol: the request and notice writers of the game and match servers. Until the links
 // carry them, each writer records the message it would send.
 #include "app/GameMode.h"
+#include "match/game/FieldType.h"
 #include "match/game/MatchStatus.h"
 #include "match/xrecord/xChangeData.h"
 #include "match/xrecord/xPlayerData.h"
@@ -40,6 +41,8 @@ class Team;
 
 namespace Net {
 
+class PacketRead;
+
 class GProtocol {
 public:
     GProtocol() = delete;
@@ -54,8 +57,8 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    // N_ACCOUNT_INGAME_QUIT (7017) to the game server.
-    static void OnSend_N_ACCOUNT_INGAME_QUIT();
+    // N_MATCH_STATUS (10027) to the match server.
+    static void OnSend_N_MATCH_STATUS(Match::MatchStatus status);
 
     // ---- packers of the progress bodies; each appends to the writer ----
     // Count byte, then the keeper's situations not yet reported; false (logged) when one the count
@@ -294,6 +297,23 @@ public:
     // The messages recorded, oldest first; Reset forgets them.
     static const std::vector<Sent>& sent();
     static void Reset();
+
+    // ---- the game server's in-game progress, under the id the caller gives, no cipher ----
+    // The kept turn of the running match; once queued the keeper's turn data is logged and
+    // cleared, otherwise kept. Failed without a match keeper.
+    static Result OnSend_N_INGAME_TURNEND(uint16_t id);
+    // The 24 half-inning scores, then the kept turn as the turn end carries it.
+    static Result OnSend_N_INGAME_HIGHLIGHT_SKIPPED(uint16_t id);
+    // The side and the hold condition of its team recorder.
+    static Result OnSend_N_INGAME_HOLDCONDITION(uint16_t id, FieldType fieldType);
+    static Result OnSend_N_INGAME_PLAYTYPE_CHANGE(uint16_t id, uint8_t playType);
+    // Locks the id (game list) and raises the waiting overlay; the half, then the inning.
+    static Result OnSend_R_INGAME_INNING_CHANGE(uint16_t id);
+    // Frees the request's lock and overlay and the keeper's inning-change hold, then reads the
+    // 16-bit result; a mismatching inning is only logged.
+    static Result OnRead_A_INGAME_INNING_CHANGE(uint16_t requestID, PacketRead& reader);
+    // N_ACCOUNT_INGAME_QUIT (7017), empty, to the game server.
+    static Result OnSend_N_ACCOUNT_INGAME_QUIT();
 };
 
 } // namespace Net

@@ -25,26 +25,19 @@ void MatchProtocol::Send(int32_t id, const char* name, Net::PacketWriter& pw, bo
     Send(id, name, pw.TakeBody(), aes);
 }
 
-// The body goes on the match link's queue under its id, ciphered when asked, and is recorded.
+// The body goes on the normal queue of the match link under its id, ciphered when asked, and is
+// recorded.
 void MatchProtocol::Send(int32_t id, const char* name, std::vector<uint8_t> body, bool aes) {
     Vark::Log::Output(kTag, "Send - {0}", name);
-    if (id > 0) {
-        Net::PacketWriter w = NetworkManager::Inst().PacketEx(
-            static_cast<uint16_t>(id), aes ? PACKET_ENCRYPT_TYPE::pET_AES : PACKET_ENCRYPT_TYPE::pET_NONE);
-        w.SerializeBytes(body);
-        w.SendPacketAx();
-    }
+    if (id > 0 && body.size() <= 0xFFFF)
+        NetworkManager::Inst().AppendNetworkSendQ(static_cast<uint16_t>(id),
+                                                  aes ? PACKET_ENCRYPT_TYPE::pET_AES : PACKET_ENCRYPT_TYPE::pET_NONE, body,
+                                                  false, SERVER_TYPE::ASERVER);
     sent.push_back(Message{id, name, std::move(body), aes});
 }
 
 void MatchProtocol::Refuse(const char* name, const char* reason) {
     Vark::Log::Error(kTag, "{0} refused : {1}", name, reason);
-}
-
-bool MatchProtocol::Short(const Net::PacketRead& reader, const char* name) {
-    if (!reader.Failed()) return false;
-    Refuse(name, "short body");
-    return true;
 }
 
 bool MatchProtocol::isAttackControl() const {

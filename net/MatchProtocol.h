@@ -143,8 +143,6 @@ protected:
     bool CanSend(int32_t id, bool defence, const char* failLine) const;
     // One line naming the message and why its body was refused; nothing of it is applied.
     static void Refuse(const char* name, const char* reason);
-    // The reader ran out of body: refused.
-    static bool Short(const Net::PacketRead& reader, const char* name);
 
 private:
     // ControlEnd goes back to Control; false (logged) when the state refuses the message.
@@ -153,7 +151,7 @@ private:
     void SendVerdict(int32_t id, const char* name, E_PLAYER_POSITION role, E_PLAYER_POSITION throwErrorPlayer,
                      bool bOut);
     // The verdict of E_MATCH_DEFENDER_BASE_REACH and E_MATCH_DEFENDER_BASE_TAG.
-    void ApplyVerdict(Net::PacketRead& reader, const char* name);
+    void ApplyVerdict(Net::PacketRead& reader);
     // The half inning the server reports, when it differs from the local one.
     void FollowHalfInning(InningType type);
 };

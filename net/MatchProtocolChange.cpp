@@ -43,7 +43,6 @@ void MatchProtocol::Recv_E_MATCH_PAUSE(Net::PacketRead& reader) {
     const bool awayFlag = reader.ReadByte() != 0;
     const int32_t homeLeft = reader.ReadInt32();
     const int32_t awayLeft = reader.ReadInt32();
-    if (Short(reader, "E_MATCH_PAUSE")) return;
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->awayTeam || !gameMgr->homeTeam) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_PAUSE");
     Team& home = *gameMgr->homeTeam;
@@ -67,7 +66,6 @@ void MatchProtocol::Recv_E_MATCH_PLAYER_CHANGE(Net::PacketRead& reader) {
     const bool sideAway = reader.ReadBoolean();
     std::vector<ChangeData> changes;
     if (phase == 0) changes = BodyCheck::ReadChanges(reader);
-    if (Short(reader, kName)) return;
     if (!BodyCheck::ChangesValid(changes)) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->awayTeam || !gameMgr->homeTeam || !gameMgr->gameAct ||
         !gameMgr->gameAct->change)
@@ -125,7 +123,6 @@ void MatchProtocol::Recv_E_MATCH_TEAM_ADJUST(Net::PacketRead& reader) {
         adjust.batterIndex = reader.ReadByte();
     }
     const std::vector<ChangeData> changes = BodyCheck::ReadChanges(reader);
-    if (Short(reader, kName)) return;
     for (const Adjust& adjust : adjusts)
         if (!BodyCheck::Defined<PlayerPosition>(adjust.pitcherPosition) ||
             !BodyCheck::Defined<PlayerPosition>(adjust.batterPosition) || adjust.pitcherIndex > 14 ||

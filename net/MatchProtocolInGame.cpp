@@ -136,13 +136,11 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_INNING_CHANGE(Net::PacketRead& 
     Net::Packet::Unlock(10089, SERVER_TYPE::ASERVER);
     GameKeeper::UnPauseInningChange();
     const uint8_t code = reader.ReadByte();
-    if (Short(reader, kName)) return Net::Result::Failed(kName);
     const Net::Result result = AnswerResult(kName, code);
     GameKeeper* keeper = gameMgr ? gameMgr->gameKeeper.get() : nullptr;
     if (!keeper || !result.isOK() || !gameMgr->gameInfo) return result;
     const uint8_t type = reader.ReadByte();
     const uint8_t inning = reader.ReadByte();
-    if (Short(reader, kName)) return Net::Result::Failed(kName);
     if (type > 1 || !BodyCheck::Inning(inning)) {
         Refuse(kName, "inning out of range");
         return Net::Result::Failed(kName);
@@ -161,7 +159,6 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& 
     constexpr const char* kName = "A_MATCH_INGAME_PLAYER_CHANGE";
     Net::Packet::Unlock(10091, SERVER_TYPE::ASERVER);
     const uint8_t code = reader.ReadByte();
-    if (Short(reader, kName)) return Net::Result::Failed(kName);
     const Net::Result result = AnswerResult(kName, code);
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->gameAct || !gameMgr->gameAct->change ||
         !gameMgr->gameInterface || !gameMgr->awayTeam || !gameMgr->homeTeam)
@@ -175,7 +172,6 @@ Net::Result MatchProtocol::OnRecv_A_MATCH_INGAME_PLAYER_CHANGE(Net::PacketRead& 
     }
     const bool home = reader.ReadByte() != 0;
     const std::vector<ChangeData> changes = BodyCheck::ReadChanges(reader);
-    if (Short(reader, kName)) return Net::Result::Failed(kName);
     if (!BodyCheck::ChangesValid(changes)) {
         Refuse(kName, "inning out of range");
         return Net::Result::Failed(kName);
@@ -207,7 +203,6 @@ void MatchProtocol::Recv_E_VERSUS_BUFF_SYNC(Net::PacketRead& reader) {
             reader.ReadByte();
         }
     }
-    Short(reader, "E_VERSUS_BUFF_SYNC");
 }
 
 } // namespace Match

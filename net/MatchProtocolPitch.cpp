@@ -243,7 +243,6 @@ void MatchProtocol::Recv_E_MATCH_BATTER_ADMISSION(Net::PacketRead& reader) {
     for (int32_t& runner : runners) runner = reader.ReadInt32();
     const uint8_t inning = reader.ReadByte();
     const uint8_t inningType = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (order > 8) return Refuse(kName, "batting order out of range");
     if (!BodyCheck::Inning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->attackTeam()) return;
@@ -272,7 +271,6 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
     for (int32_t& runner : runners) runner = reader.ReadInt32();
     const uint8_t inning = reader.ReadByte();
     const uint8_t inningType = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (!BodyCheck::Inning(inning) || inningType > 1) return Refuse(kName, "inning out of range");
     if (!gameMgr || !gameMgr->gameInfo) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
@@ -289,7 +287,6 @@ void MatchProtocol::Recv_E_MATCH_PREPARE2THROW(Net::PacketRead&) {
 
 void MatchProtocol::Recv_E_MATCH_SWITCH_DEFFORM(Net::PacketRead& reader) {
     const int32_t formTID = reader.ReadInt32();
-    if (Short(reader, "E_MATCH_SWITCH_DEFFORM")) return;
     if (formTID < 0) return Refuse("E_MATCH_SWITCH_DEFFORM", "formation out of range");
     if (!gameMgr || !gameMgr->gameAct || !gameMgr->gameAct->shift) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_SWITCH_DEFFORM");
@@ -306,7 +303,6 @@ void MatchProtocol::Recv_E_MATCH_PREPARE2THROW_PITCHER_COMPLETE(Net::PacketRead&
 
 void MatchProtocol::Recv_E_MATCH_PREPARE2THROW_BATTER_COMPLETE(Net::PacketRead& reader) {
     const uint8_t zone = reader.ReadByte();
-    if (Short(reader, "E_MATCH_PREPARE2THROW_BATTER_COMPLETE")) return;
     if (zone >= static_cast<int>(SwingzoneArea::Max))
         return Refuse("E_MATCH_PREPARE2THROW_BATTER_COMPLETE", "swing zone out of range");
     if (!gameMgr || !gameMgr->gameInfo) return;
@@ -332,7 +328,6 @@ void MatchProtocol::Recv_E_MATCH_THROW(Net::PacketRead& reader) {
     const uint8_t release = reader.ReadByte();
     const uint8_t holdBase = reader.ReadByte();
     const bool walkPitch = reader.ReadBoolean();
-    if (Short(reader, kName)) return;
     if (!Finite({reachTime, movement, aimX, aimY, delays[0], delays[1], delays[2]}))
         return Refuse(kName, "value not finite");
     if (!Defined<CarelessPitchType>(careless) || !Defined<PitchRelease>(release) || !Defined<BaseType>(holdBase))
@@ -375,7 +370,6 @@ void MatchProtocol::Recv_E_MATCH_BUNT(Net::PacketRead& reader) {
     }
     const bool press = reader.ReadBoolean();
     const uint8_t type = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (!Defined<BuntType>(type)) return Refuse(kName, "bunt type out of range");
     if (!gameMgr->gameInterface) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
@@ -418,7 +412,6 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
         plan.remainTime = reader.ReadFloat();
         plan.motionParameter = reader.ReadInt32();
     }
-    if (Short(reader, kName)) return;
     if (!Finite({hx, hy, hz, lh, lr, force, ix, iy, sliceAngle, slicePoint})) return Refuse(kName, "value not finite");
     if (!Defined<batter_swing>(swingType) || zoneType >= static_cast<int>(strikezoneArea::total) ||
         !Defined<HitResult>(hitResult))
@@ -488,7 +481,6 @@ void MatchProtocol::Recv_E_MATCH_THROWEND(Net::PacketRead& reader) {
     const bool wild = reader.ReadBoolean();
     const float x = reader.ReadFloat(), y = reader.ReadFloat();
     const float lh = reader.ReadFloat(), lr = reader.ReadFloat(), power = reader.ReadFloat();
-    if (Short(reader, kName)) return;
     if (!Defined<HitResult>(hitResult)) return Refuse(kName, "hit result out of range");
     if (!Finite({x, y, lh, lr, power})) return Refuse(kName, "value not finite");
     if (!gameMgr || !gameMgr->gameInfo) return;
@@ -515,7 +507,6 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
     const int pitchCount = static_cast<uint16_t>(reader.ReadInt16());
     std::array<uint8_t, 6> records{};
     for (uint8_t& record : records) record = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (outs > 3 || strikes > 3 || balls > 4) return Refuse(kName, "count out of range");
     if (!gameMgr || !gameMgr->gameInfo) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);

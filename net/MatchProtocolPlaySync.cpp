@@ -181,11 +181,10 @@ void MatchProtocol::OnSend_N_MATCH_DEFENDER_BASE_TAG(E_PLAYER_POSITION role, E_P
     SendVerdict(N_DEFENDER_BASE_TAG, "N_MATCH_DEFENDER_BASE_TAG", role, throwErrorPlayer, bOut);
 }
 
-void MatchProtocol::ApplyVerdict(Net::PacketRead& reader, const char* name) {
+void MatchProtocol::ApplyVerdict(Net::PacketRead& reader) {
     const uint8_t index = reader.ReadByte();
     reader.ReadByte();
     const bool out = reader.ReadBoolean();
-    if (Short(reader, name)) return;
     // Index 10 and above name no runner (ePP_RUNNER_TOTAL when there was none to judge).
     if (index > 3) return;
     ActState::OnJudgeRunnerOut(static_cast<E_PLAYER_POSITION>(index + 10), out, false);
@@ -193,12 +192,12 @@ void MatchProtocol::ApplyVerdict(Net::PacketRead& reader, const char* name) {
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_REACH(Net::PacketRead& reader) {
     if (AcceptPlaySync(E_DEFENDER_BASE_REACH, "Recv_E_MATCH_DEFENDER_BASE_REACH failed - Game Status : {0}"))
-        ApplyVerdict(reader, "E_MATCH_DEFENDER_BASE_REACH");
+        ApplyVerdict(reader);
 }
 
 void MatchProtocol::Recv_E_MATCH_DEFENDER_BASE_TAG(Net::PacketRead& reader) {
     if (AcceptPlaySync(E_DEFENDER_BASE_TAG, "Recv_E_MATCH_DEFENDER_BASE_TAG failed - Game Status : {0}"))
-        ApplyVerdict(reader, "E_MATCH_DEFENDER_BASE_TAG");
+        ApplyVerdict(reader);
 }
 
 } // namespace Match

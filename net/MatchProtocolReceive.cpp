@@ -125,7 +125,6 @@ bool ChangesValid(const std::vector<ChangeEntry>& list) {
 
 void MatchProtocol::Recv_E_MATCH_STATUS(Net::PacketRead& reader) {
     const uint8_t value = reader.ReadByte();
-    if (Short(reader, "E_MATCH_STATUS")) return;
     if (value >= static_cast<int>(MatchStatus::Max)) return Refuse("E_MATCH_STATUS", "status out of range");
     if (!gameMgr || !gameMgr->gameInfo) return;
     GameInfo& info = *gameMgr->gameInfo;
@@ -149,7 +148,6 @@ void MatchProtocol::Recv_E_PLAYER_STATUS(Net::PacketRead& reader) {
     const uint8_t awayValue = reader.ReadByte();
     reader.ReadInt32();
     const uint8_t homeValue = reader.ReadByte();
-    if (Short(reader, "E_PLAYER_STATUS")) return;
     if (awayValue >= static_cast<int>(MPS::Max) || homeValue >= static_cast<int>(MPS::Max))
         return Refuse("E_PLAYER_STATUS", "status out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->awayTeam || !gameMgr->homeTeam) return;
@@ -215,7 +213,6 @@ void MatchProtocol::Recv_E_MATCH_INFO(Net::PacketRead& reader) {
     const int32_t save = reader.ReadInt32();
     const int32_t homePauses = reader.ReadInt32();
     const int32_t awayPauses = reader.ReadInt32();
-    if (Short(reader, kName)) return;
 
     if (status >= static_cast<int>(MatchStatus::Max)) return Refuse(kName, "status out of range");
     if (homePitchCount < 0 || awayPitchCount < 0) return Refuse(kName, "pitch count out of range");
@@ -301,7 +298,6 @@ void MatchProtocol::Recv_E_MATCH_INFO(Net::PacketRead& reader) {
 void MatchProtocol::Recv_E_BM_USER_OUT(Net::PacketRead& reader) {
     const uint8_t type = reader.ReadByte();
     reader.ReadInt32();
-    if (Short(reader, "E_BM_USER_OUT")) return;
     if (!gameMgr || !gameMgr->gameInterface) return;
     Vark::Log::Output(kTag, "Recv - E_BM_USER_OUT");
     gameMgr->gameInterface->paneltyType = type;

@@ -84,7 +84,6 @@ void MatchProtocol::Recv_E_MATCH_GAME_SCORE(Net::PacketRead& reader) {
     constexpr const char* kName = "E_MATCH_GAME_SCORE";
     const uint8_t away = reader.ReadByte();
     const uint8_t home = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (!gameMgr || !gameMgr->gameInfo) return;
     GameInfo& info = *gameMgr->gameInfo;
     const bool bottom = info.inningType() == InningType::Bottom;
@@ -108,7 +107,6 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(Net::PacketRead& reader) {
     for (int& count : counts) count = static_cast<uint16_t>(reader.ReadInt16());
     const uint8_t away = reader.ReadByte();
     const uint8_t home = reader.ReadByte();
-    if (Short(reader, kName)) return;
     if (order > 8) return Refuse(kName, "batting order out of range");
     if (!gameMgr || !gameMgr->gameInfo || !gameMgr->awayTeam || !gameMgr->homeTeam) return;
     GameInfo& info = *gameMgr->gameInfo;
@@ -151,7 +149,6 @@ void MatchProtocol::Recv_E_MATCH_SITUATION(Net::PacketRead& reader) {
         entry.situation = static_cast<GameSituationType>(situation);
         entry.position = static_cast<PlayerPosition>(position);
     }
-    if (Short(reader, kName)) return;
     if (!gameMgr || !gameMgr->gameSituation) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
     for (const GameSituationInfo& entry : entries) {
@@ -164,7 +161,6 @@ void MatchProtocol::Recv_E_MATCH_SITUATION(Net::PacketRead& reader) {
 void MatchProtocol::Recv_E_MATCH_EMOTICON(Net::PacketRead& reader) {
     const int32_t emoticon = reader.ReadInt32();
     const bool byAttack = reader.ReadBoolean();
-    if (Short(reader, "E_MATCH_EMOTICON")) return;
     if (!gameMgr || !gameMgr->gameInterface) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_EMOTICON");
     gameMgr->gameInterface->OnShowEmoticon(emoticon, byAttack);

@@ -35,10 +35,10 @@ bool Packet::IsLock(uint16_t id, SERVER_TYPE list) {
     return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-bool Packet::Lock(uint16_t id, SERVER_TYPE list) {
+bool Packet::Lock(uint16_t id, SERVER_TYPE list, uint16_t answer) {
     if (IsLock(id, list)) return false;
     lockedTime = Now();
-    Of(list).push_back(Entry{id, lockedTime, false});
+    Of(list).push_back(Entry{id, lockedTime, false, answer != 0 ? answer : static_cast<uint16_t>(id + 1)});
     return true;
 }
 
@@ -47,9 +47,37 @@ void Packet::MarkOverlay(uint16_t id, SERVER_TYPE list) {
         if (entry.id == id) entry.overlay = true;
 }
 
+void Packet::RaiseOverlay(uint16_t id, SERVER_TYPE list) {
+    if (!IsLock(id, list)) return;
+    WaitingUI::Active(true);
+    MarkOverlay(id, list);
+}
+
 void Packet::Unlock(uint16_t id, SERVER_TYPE list) {
     std::vector<Entry>& entries = Of(list);
     std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+}
+
+bool Packet::Release(uint16_t id, SERVER_TYPE list) {
+    std::vector<Entry>& entries = Of(list);
+    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries.end()) return false;
+    const Entry entry = *it;
+    entries.erase(it);
+    Free(entry);
+    return true;
+}
+
+int Packet::OnAnswer(uint16_t answer, SERVER_TYPE list) {
+    std::vector<Entry>& entries = Of(list);
+    std::vector<Entry> freed;
+    std::erase_if(entries, [&](const Entry& e) {
+        if (e.answer != answer) return false;
+        freed.push_back(e);
+        return true;
+    });
+    for (const Entry& entry : freed) Free(entry);
+    return static_cast<int>(freed.size());
 }
 
 void Packet::Free(const Entry& entry) {

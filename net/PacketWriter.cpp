@@ -10,17 +10,32 @@
 
 namespace Net {
 
-PacketWriter::PacketWriter() : stream_(std::make_shared<engine::net::MemoryStream>()) {}
+namespace {
+
+// Room a writer of its own starts with: most bodies fit, so composing one allocates once.
+constexpr int kDefaultCapacity = 128;
+
+// The stream grown to `capacity` bytes and rewound: writes within it need no growing.
+std::shared_ptr<engine::net::MemoryStream> Room(int capacity) {
+    auto stream = std::make_shared<engine::net::MemoryStream>();
+    if (capacity > 0) {
+        stream->SetPosition(static_cast<size_t>(capacity));
+        stream->Write({});
+        stream->SetPosition(0);
+    }
+    return stream;
+}
+
+} // namespace
+
+PacketWriter::PacketWriter() : PacketWriter(nullptr, kDefaultCapacity) {}
 
 PacketWriter::PacketWriter(int capacity) : PacketWriter(nullptr, capacity) {}
 
 PacketWriter::PacketWriter(NetworkManager* net, std::shared_ptr<engine::net::MemoryStream> stream)
     : net_(net), stream_(std::move(stream)) {}
 
-PacketWriter::PacketWriter(NetworkManager* net, int capacity)
-    : net_(net), stream_(std::make_shared<engine::net::MemoryStream>()) {
-    (void)capacity;  // the buffer grows as needed
-}
+PacketWriter::PacketWriter(NetworkManager* net, int capacity) : net_(net), stream_(Room(capacity)) {}
 
 template <typename T> void PacketWriter::PutLittle(T v) {
     using U = std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>,

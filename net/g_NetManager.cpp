@@ -139,6 +139,7 @@ void g_NetManager::OnRecvMessage(uint16_t id, SERVER_TYPE kind, Net::PacketRead&
     const NetworkCallBack::OnRecvMessage* handler = &_callback_recv;
     if (kind == SERVER_TYPE::LSERVER) handler = &_callback_recv_Lx;
     if (kind == SERVER_TYPE::ASERVER) handler = &_callback_recv_Ax;
+    Net::Packet::OnAnswer(id, kind);
     if (!*handler) return;
     const NetworkCallBack::OnRecvMessage callback = *handler;  // a handler may replace itself
     try {

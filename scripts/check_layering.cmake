@@ -12,6 +12,7 @@
 #   match         the match engine
 #   presentation  cameras, directions, sounds, umpires and the stadium
 #   net           the network client and its protocols
+#   server        the match relay and the server core; never the presentation (nor anything above)
 #   figure        the player figures
 #   ui            the panel frame and widget kit
 #   gameplay      the match scene and its panels
@@ -28,8 +29,8 @@ endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(layers
-    common tables app model ball mechanism mechanism/running mechanism/fielding match presentation net figure
-    ui gameplay scenes program testing)
+    common tables app model ball mechanism mechanism/running mechanism/fielding match presentation net server
+    figure ui gameplay scenes program testing)
 
 set(allowed
     # the table reader and the ball data tables load their files through the asset manager
@@ -335,6 +336,11 @@ foreach(folder ${layers})
       list(FIND layers "${to}" to_rank)
       # a folder may include its own sub-folders
       if(to_rank LESS from_rank OR to MATCHES "^${from}/")
+        continue()
+      endif()
+      if(from STREQUAL "server" AND to STREQUAL "presentation")
+        message(SEND_ERROR "${shown} (server) includes presentation: ${line}")
+        math(EXPR found "${found} + 1")
         continue()
       endif()
       if("${shown}|${path}" IN_LIST allowed)

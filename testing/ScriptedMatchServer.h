@@ -158,15 +158,17 @@ protected:
     }
 
     // Loads the match with the module and the module-UI factory, when one is given; matchStatus
-    // Max means the match only starts.
+    // Max means the match only starts. The user plays the away side unless told otherwise.
     void StartMatch(PlayModuleType module, MatchStatus joined = MatchStatus::Max,
-                    Match::dgOnGetModuleUI moduleUI = nullptr) {
+                    Match::dgOnGetModuleUI moduleUI = nullptr, FieldType mySide = FieldType::Away) {
         data = std::make_unique<Match::DataManager>(Match::GameMode::NetworkMatch);
         ASSERT_TRUE(data->Initialize());
         data->setInfo->endInning = 9;
         data->setInfo->extendedInning = 12;
-        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away, {.userCode = 11, .mine = true}));
-        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home, {.userCode = 22}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubA, FieldType::Away,
+                                                             {.userCode = 11, .mine = mySide == FieldType::Away}));
+        data->teamMgr->AddTeam(testing_support::ClubTeamInfo(match_test::kClubB, FieldType::Home,
+                                                             {.userCode = 22, .mine = mySide == FieldType::Home}));
         data->SetModuleType(module);
         ASSERT_TRUE(Match::Instance::Initialize(data.get(), nullptr, false));
         gm = Match::Instance::gameMgr;

@@ -72,6 +72,13 @@ void Log::Exception(const std::string& typeName, const std::string& message, con
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
+bool Log::Recording() {
+    const LogState& s = State();
+    if (s.enabled || s.captureWhileDisabled) return true;
+    for (const SinkEntry& sink : s.sinks)
+        if (sink.receiveSuppressed) return true;
+    return false;
+}
 void Log::CaptureWhileDisabled(bool capture) { State().captureWhileDisabled = capture; }
 const std::vector<LogEntry>& Log::Entries() { return State().entries; }
 void Log::Clear() { State().entries.clear(); }

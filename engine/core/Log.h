@@ -34,6 +34,8 @@ public:
     // Switches every level off or on (a development log switch).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // A line written now would be kept or handed to a sink: false lets callers skip formatting it.
+    static bool Recording();
     // Tests: keep recording lines while disabled, marked suppressed.
     static void CaptureWhileDisabled(bool capture);
 

@@ -11,6 +11,7 @@
 #include "tables/StringTBL.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/WaitingUI.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Exception.h"
@@ -156,6 +157,34 @@ TEST_F(NetPumpTest, ALostLinkClearsItsLocksAndTellsTheActionOnlyWhenTheServerLos
     // The locator link: logged, locks cleared, nothing else.
     pump().OnDisconnectResult(SERVER_TYPE::BSERVER);
     EXPECT_EQ(action->calls.size(), 1u);
+}
+
+// The pump frees a request's lock when its answer arrives, whether or not a handler reads it,
+// and only on the answer's own link; the overlay its request raised comes down with it.
+TEST_F(NetPumpTest, AnAnswerFreesItsRequestsLockOnItsOwnLink) {
+    engine::Ref<engine::Object> overlay = engine::Object::Create("Waiting");
+    WaitingUI::main = overlay->AddComponent<WaitingUI>();
+    net().RegistRecvCallback({});
+    ASSERT_TRUE(Net::Packet::Lock(7801));
+    WaitingUI::Active(true);
+    Net::Packet::MarkOverlay(7801);
+    ASSERT_TRUE(Net::Packet::Lock(7803, SERVER_TYPE::GSERVER, 7810));
+    ASSERT_TRUE(Net::Packet::Lock(7801, SERVER_TYPE::ASERVER));
+    LoopbackPeer peer;
+    // 7803 answers nothing; 7802 answers 7801; 7810 was named as 7803's answer.
+    peer.Accept().Read(41).Send(Cat({ConnectResult(1, true), Frame(7803, {0}, 2), Frame(7802, {0}, 3)})).Stall(0.3)
+        .Send(Frame(7810, {0}, 4)).Stall(-1);
+    ASSERT_TRUE(peer.Start());
+    ASSERT_TRUE(Connect(peer, SERVER_TYPE::GSERVER));
+    ASSERT_TRUE(FramesUntil([] { return !Net::Packet::IsLock(7801); }));
+    EXPECT_TRUE(Net::Packet::IsLock(7803));
+    EXPECT_EQ(WaitingUI::main->activeCount, 0);
+    EXPECT_TRUE(Net::Packet::IsLock(7801, SERVER_TYPE::ASERVER));
+    ASSERT_TRUE(FramesUntil([] { return !Net::Packet::IsLock(7803); }));
+    EXPECT_TRUE(Net::Packet::IsLock(7801, SERVER_TYPE::ASERVER));
+    // A second request of the id goes out again once freed.
+    EXPECT_TRUE(Net::Packet::Lock(7801));
+    WaitingUI::main = {};
 }
 
 TEST_F(NetPumpTest, TheDelayedCallbackRunsOnceAtTheFirstScheduledTime) {

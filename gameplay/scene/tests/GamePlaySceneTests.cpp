@@ -226,8 +226,12 @@ TEST_F(GamePlaySceneTest, TheExitAsksFirstThenQuitsTheMatchAndClosesTheMatchLink
         else
             MessageBoxUI::main->OnCancel();
         engine::Engine::RunFrames(6);
-        const std::vector<Net::GProtocol::Sent> quit = {{SERVER_TYPE::GSERVER, 7017, "N_ACCOUNT_INGAME_QUIT", {}}};
-        EXPECT_EQ(Net::GProtocol::sent(), c.ok && c.withMatch ? quit : std::vector<Net::GProtocol::Sent>{}) << row;
+        // The quit notice waits on the game link's queue, empty, for the game server.
+        int quits = 0;
+        for (const NetworkSend& packet : NetworkManager::Inst().SendQ())
+            quits += packet.packetType == 7017 && packet.serverType == SERVER_TYPE::GSERVER && packet._buff.empty();
+        EXPECT_EQ(quits, c.ok && c.withMatch ? 1 : 0) << row;
+        EXPECT_TRUE(Net::GProtocol::sent().empty()) << row;
         EXPECT_EQ(CountLines("#Network Disconnect! ASERVER"), c.ok ? 1 : 0) << row;
         EXPECT_EQ(CountLines("[SCENE] MainMenuScene enter!"), c.toMenu ? 1 : 0) << row;
     }

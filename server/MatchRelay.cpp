@@ -1,0 +1,610 @@
+#include "server/MatchRelay.h"
+
+#include "match/live/GameSituationType.h"
+#include "match/live/HitResult.h"
+#include "net/PacketWriter.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Server {
+
+namespace {
+
+using Match::MatchPlayerStatus;
+using Match::MatchStatus;
+using Match::HitResult;
+using Match::GameSituationType;
+
+constexpr size_t kPitcherNotice = 32;  // pitch id, six floats, careless, release, pick-off base, walk pitch
+constexpr size_t kBatterNotice = 16;   // three steal delays, three steal flags, swing zone
+constexpr size_t kAimEnd = 28;         // the pitcher notice up to the aim point
+constexpr size_t kStealEnd = 15;       // the batter notice's steal part
+
+// Notices the relay passes on to the other client under their event id, body as it came.
+struct Copied {
+    uint16_t notice;
+    uint16_t event;
+};
+constexpr Copied kCopied[] = {
+    {10067, 10068},  // shift formation
+    {10043, 10044},  // bunt
+    {10045, 10046},  // swing with its catch plan
+    {10047, 10048},  // hit
+    {10053, 10054},  // runner's change of direction
+    {10055, 10056},  // throw and rounding throw
+    {10057, 10058},  // fielder's run to a base
+    {10085, 10086},  // formation move
+    {10076, 10077},  // emoticon
+};
+// Notices that stop here.
+constexpr uint16_t kAbsorbed[] = {10031, 10078, 10087, 10029};
+
+std::string Name(int side) { return side == MatchRelay::kAway ? "away" : "home"; }
+
+void Refuse(const char* name, int link, const char* reason) {
+    engine::Log::Error(engine::Format("[RELAY] {0} from link {1} refused : {2}", name, link, reason));
+}
+
+bool Valid(MatchStatus status) { return static_cast<int>(status) < static_cast<int>(MatchStatus::Max); }
+
+} // namespace
+
+MatchRelay::MatchRelay(ServerHost& host) : host_(host) {
+    host_.Admit([this](int) { return sides_[0].link < 0 || sides_[1].link < 0; });
+    host_.OnJoin([this](int link) { Join(link); });
+    host_.OnLeave([this](int link) { Leave(link); });
+    host_.On(10025, [this](int link, Net::PacketRead& r) { OnPlayerStatus(link, r); });
+    host_.On(10027, [this](int link, Net::PacketRead& r) { OnMatchStatus(link, r); });
+    host_.On(10039, [this](int link, Net::PacketRead& r) { OnPitcherComplete(link, r); });
+    host_.On(10038, [this](int link, Net::PacketRead& r) { OnBatterComplete(link, r); });
+    host_.On(10049, [this](int link, Net::PacketRead& r) { OnThrowEnd(link, r); });
+    host_.On(10035, [this](int link, Net::PacketRead& r) { OnBallCount(link, r); });
+    host_.On(10051, [this](int link, Net::PacketRead& r) { OnAttackerBaseReach(link, r); });
+    host_.On(10059, [this](int link, Net::PacketRead& r) { OnVerdict(link, 10060, r); });
+    host_.On(10061, [this](int link, Net::PacketRead& r) { OnVerdict(link, 10062, r); });
+    host_.On(10082, [this](int link, Net::PacketRead& r) { OnTag(link, r); });
+    host_.On(10079, [this](int link, Net::PacketRead& r) { OnSituation(link, r); });
+    host_.On(10069, [this](int link, Net::PacketRead& r) { OnPause(link, r); });
+    host_.On(10071, [this](int link, Net::PacketRead& r) { OnPlayerChange(link, r); });
+    for (const Copied& copied : kCopied)
+        host_.On(copied.notice, [this, copied](int link, Net::PacketRead& r) {
+            if (SideOf(link) < 0) return;
+            Relay(SideOf(link), copied.event, r.ReadBytes(r.Remaining()));
+        });
+    for (uint16_t id : kAbsorbed) host_.On(id, [](int, Net::PacketRead&) {});
+}
+
+void MatchRelay::SetLineup(int side, std::vector<int32_t> battingOrder) {
+    if (side == kAway || side == kHome) sides_[static_cast<size_t>(side)].lineup = std::move(battingOrder);
+}
+
+std::optional<int> MatchRelay::LinkOf(int side) const {
+    const int link = sides_[static_cast<size_t>(side)].link;
+    return link >= 0 ? std::optional<int>(link) : std::nullopt;
+}
+
+int MatchRelay::SideOf(int link) const {
+    for (int side = 0; side < 2; ++side)
+        if (sides_[static_cast<size_t>(side)].link == link) return side;
+    return -1;
+}
+
+// ---- links ----
+
+void MatchRelay::Join(int link) {
+    const int side = sides_[0].link < 0 ? kAway : kHome;
+    Side& s = sides_[static_cast<size_t>(side)];
+    s.link = link;
+    s.status = MatchPlayerStatus::Init;
+    s.reported.reset();
+    engine::Log::Info(engine::Format("[RELAY] link {0} plays {1}", link, Name(side)));
+}
+
+void MatchRelay::Leave(int link) {
+    const int side = SideOf(link);
+    if (side < 0) return;
+    Side& s = sides_[static_cast<size_t>(side)];
+    s.link = -1;
+    s.status = MatchPlayerStatus::Disconnect;
+    s.reported.reset();
+    s.pausing = false;
+    engine::Log::Info(engine::Format("[RELAY] {0} left (link {1})", Name(side), link));
+    SendPlayerStatus();
+    Advance();
+}
+
+void MatchRelay::Broadcast(uint16_t id, std::span<const uint8_t> body) {
+    for (const Side& side : sides_)
+        if (side.link >= 0) host_.Send(side.link, id, body);
+}
+
+void MatchRelay::Relay(int from, uint16_t id, std::span<const uint8_t> body) {
+    const Side& other = sides_[static_cast<size_t>(1 - from)];
+    if (other.link >= 0) host_.Send(other.link, id, body);
+}
+
+void MatchRelay::SendPlayerStatus() {
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<int32_t>(0));
+    pw.Serialize(static_cast<uint8_t>(sides_[kAway].status));
+    pw.Serialize(static_cast<int32_t>(0));
+    pw.Serialize(static_cast<uint8_t>(sides_[kHome].status));
+    Broadcast(10026, pw.Body());
+}
+
+// The match as the relay holds it; a link that joins before the start gets status Ready.
+void MatchRelay::SendMatchInfo(int link) {
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(0));
+    const bool started = static_cast<int>(phase_) > static_cast<int>(MatchStatus::Ready);
+    pw.Serialize(static_cast<uint8_t>(started ? phase_ : MatchStatus::Ready));
+    pw.Serialize(static_cast<int32_t>(pitchCount_[kHome]));
+    pw.Serialize(static_cast<int32_t>(pitchCount_[kAway]));
+    pw.Serialize(static_cast<uint8_t>(count_.order[kHome]));
+    pw.Serialize(static_cast<uint8_t>(count_.order[kAway]));
+    pw.Serialize(static_cast<uint8_t>(count_.half));
+    pw.Serialize(static_cast<uint8_t>(count_.inning));
+    pw.Serialize(static_cast<uint8_t>(count_.outs));
+    pw.Serialize(static_cast<uint8_t>(count_.strikes));
+    pw.Serialize(static_cast<uint8_t>(count_.balls));
+    pw.Serialize(static_cast<int16_t>(0));  // inning scores: the totals travel in the score events
+    for (int list = 0; list < 6; ++list) pw.Serialize(static_cast<uint8_t>(0));
+    for (int32_t runner : count_.runners) {
+        pw.Serialize(runner);
+        pw.Serialize(static_cast<int32_t>(0));
+    }
+    for (int i = 0; i < 3; ++i) pw.Serialize(static_cast<int32_t>(0));
+    pw.Serialize(static_cast<int32_t>(pauses_[kHome]));
+    pw.Serialize(static_cast<int32_t>(pauses_[kAway]));
+    host_.Send(link, 10030, pw.Body());
+    if (phase_ == MatchStatus::Init) phase_ = MatchStatus::Ready;
+}
+
+// ---- phases ----
+
+void MatchRelay::OnPlayerStatus(int link, Net::PacketRead& reader) {
+    const uint8_t value = reader.ReadByte();
+    const int side = SideOf(link);
+    if (side < 0) return;
+    if (value >= static_cast<int>(MatchPlayerStatus::Max)) return Refuse("N_PLAYER_STATUS", link, "status out of range");
+    const auto status = static_cast<MatchPlayerStatus>(value);
+    Side& s = sides_[static_cast<size_t>(side)];
+    const bool changed = s.status != status;
+    s.status = status;
+    if (status == MatchPlayerStatus::Loading) SendMatchInfo(link);
+    if (changed) SendPlayerStatus();
+}
+
+void MatchRelay::OnMatchStatus(int link, Net::PacketRead& reader) {
+    const uint8_t value = reader.ReadByte();
+    const int side = SideOf(link);
+    if (side < 0) return;
+    const auto status = static_cast<MatchStatus>(value);
+    if (!Valid(status)) return Refuse("N_MATCH_STATUS", link, "status out of range");
+    sides_[static_cast<size_t>(side)].reported = status;
+    Advance();
+}
+
+bool MatchRelay::AllReported(MatchStatus status) const {
+    bool any = false;
+    for (const Side& side : sides_) {
+        if (side.link < 0) continue;
+        if (side.reported != status) return false;
+        any = true;
+    }
+    return any;
+}
+
+void MatchRelay::EnterPhase(MatchStatus phase, uint16_t id, std::span<const uint8_t> body) {
+    phase_ = phase;
+    for (Side& side : sides_) side.reported.reset();
+    Broadcast(id, body);
+}
+
+void MatchRelay::Advance() {
+    const uint8_t start[] = {static_cast<uint8_t>(MatchStatus::Start)};
+    const uint8_t intro[] = {static_cast<uint8_t>(MatchStatus::Intro)};
+    switch (phase_) {
+    case MatchStatus::Ready:
+        if (sides_[0].link >= 0 && sides_[1].link >= 0 && AllReported(MatchStatus::Ready))
+            EnterPhase(MatchStatus::Start, 10028, start);
+        break;
+    case MatchStatus::Start:
+        if (AllReported(MatchStatus::Start)) EnterPhase(MatchStatus::Intro, 10028, intro);
+        break;
+    case MatchStatus::Intro:
+        if (AllReported(MatchStatus::IntroComplete)) SendBatterAdmission();
+        break;
+    case MatchStatus::BatterAdmission:
+        if (AllReported(MatchStatus::BatterAdmissionComplete)) EnterPhase(MatchStatus::Prepare2Throw, 10037, {});
+        break;
+    case MatchStatus::Throw:
+        if (AllReported(MatchStatus::InPlayEnd)) Settle();
+        break;
+    case MatchStatus::Score:
+        if (AllReported(MatchStatus::ScoreComplete)) NextAfterPitch(atBatOver_);
+        break;
+    case MatchStatus::TurnEnd:
+        if (!AllReported(MatchStatus::TurnEndComplete)) break;
+        if (count_.outs >= 3) SendInningChange();
+        SendBatterAdmission();
+        break;
+    case MatchStatus::ChangePlayerComplete:
+        if (AllReported(MatchStatus::ChangePlayerComplete)) Resume();
+        break;
+    default: break;
+    }
+}
+
+// ---- the pitch ----
+
+void MatchRelay::OnPitcherComplete(int link, Net::PacketRead& reader) {
+    std::vector<uint8_t> body = reader.ReadBytes(kPitcherNotice);
+    const int side = SideOf(link);
+    if (side < 0) return;
+    if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "no pitch is prepared");
+    if (body[29] > 3) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "release out of range");
+    if (body[30] > 5) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "pick-off base out of range");
+    pitcherNotice_ = std::move(body);
+    Relay(side, 10040, {});
+    StartPitch();
+}
+
+void MatchRelay::OnBatterComplete(int link, Net::PacketRead& reader) {
+    std::vector<uint8_t> body = reader.ReadBytes(kBatterNotice);
+    if (SideOf(link) < 0) return;
+    if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "no pitch is prepared");
+    if (body[15] >= 10) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "swing zone out of range");
+    batterNotice_ = std::move(body);
+    StartPitch();
+}
+
+// Both halves are in: the swing zone, then the pitch with the steals inserted after the aim point.
+void MatchRelay::StartPitch() {
+    if (!pitcherNotice_ || !batterNotice_) return;
+    const std::vector<uint8_t>& pitcher = *pitcherNotice_;
+    const std::vector<uint8_t>& batter = *batterNotice_;
+    const uint8_t zone[] = {batter[15]};
+    Broadcast(10096, zone);
+    std::vector<uint8_t> pitch(pitcher.begin(), pitcher.begin() + kAimEnd);
+    pitch.insert(pitch.end(), batter.begin(), batter.begin() + kStealEnd);
+    pitch.insert(pitch.end(), pitcher.begin() + kAimEnd, pitcher.end());
+    play_ = Play();
+    for (int index = 0; index < 4; ++index) play_.reached[static_cast<size_t>(index)] = index;
+    play_.walkPitch = pitcher[31] != 0;
+    pitcherNotice_.reset();
+    batterNotice_.reset();
+    EnterPhase(MatchStatus::Throw, 10041, pitch);
+}
+
+void MatchRelay::OnThrowEnd(int link, Net::PacketRead& reader) {
+    const uint8_t result = reader.ReadByte();
+    std::vector<uint8_t> body{result};
+    const std::vector<uint8_t> rest = reader.ReadBytes(21);
+    body.insert(body.end(), rest.begin(), rest.end());
+    const int side = SideOf(link);
+    if (side < 0) return;
+    if (result > static_cast<int>(HitResult::Foul)) return Refuse("N_MATCH_THROWEND", link, "hit result out of range");
+    if (side == Batting() || sides_[static_cast<size_t>(Batting())].link < 0) play_.hitResult = result;
+    Relay(side, 10050, body);
+}
+
+// The fielding side's intentional walk.
+void MatchRelay::OnBallCount(int link, Net::PacketRead& reader) {
+    reader.ReadBoolean();
+    reader.ReadByte();
+    reader.ReadByte();
+    reader.ReadInt16();
+    if (SideOf(link) < 0) return;
+    play_.hitResult = static_cast<uint8_t>(HitResult::Balls);
+    count_.balls = 3;
+}
+
+void MatchRelay::OnAttackerBaseReach(int link, Net::PacketRead& reader) {
+    const uint8_t index = reader.ReadByte();
+    const uint8_t base = reader.ReadByte();
+    reader.ReadByte();
+    const int side = SideOf(link);
+    if (side < 0) return;
+    if (index > 3 || base > 4) return Refuse("N_MATCH_ATTACKER_BASE_REACH", link, "runner or base out of range");
+    if (play_.reached[index] >= 0) play_.reached[index] = base;
+    const uint8_t body[] = {index, base};
+    Relay(side, 10052, body);
+}
+
+void MatchRelay::OnVerdict(int link, uint16_t event, Net::PacketRead& reader) {
+    const uint8_t index = reader.ReadByte();
+    const uint8_t error = reader.ReadByte();
+    const bool out = reader.ReadBoolean();
+    const int side = SideOf(link);
+    if (side < 0) return;
+    if (index <= 3 && out) play_.reached[index] = -1;
+    const uint8_t body[] = {index, error, static_cast<uint8_t>(out ? 1 : 0)};
+    Relay(side, event, body);
+}
+
+// The event's motion parameter is two bytes where the notice has four.
+void MatchRelay::OnTag(int link, Net::PacketRead& reader) {
+    std::vector<uint8_t> body = reader.ReadBytes(12);
+    const int32_t motion = reader.ReadInt32();
+    const int side = SideOf(link);
+    if (side < 0) return;
+    Net::PacketWriter pw;
+    pw.SerializeBytes(body);
+    pw.Serialize(static_cast<int16_t>(motion));
+    Relay(side, 10083, pw.Body());
+}
+
+// Each entry gets the next sequence; the hits, walks and errors and the batters' counts follow.
+void MatchRelay::OnSituation(int link, Net::PacketRead& reader) {
+    struct Entry {
+        int32_t card;
+        std::vector<uint8_t> rest;
+    };
+    std::vector<Entry> entries(reader.ReadByte());
+    for (Entry& entry : entries) {
+        entry.card = reader.ReadInt32();
+        entry.rest = reader.ReadBytes(8);
+    }
+    const int side = SideOf(link);
+    if (side < 0) return;
+    for (const Entry& entry : entries)
+        if (entry.rest[2] >= static_cast<int>(GameSituationType::Max) || entry.rest[1] > 1)
+            return Refuse("N_MATCH_SITUATION", link, "situation out of range");
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(entries.size()));
+    for (const Entry& entry : entries) {
+        pw.Serialize(++situationSequence_);
+        pw.Serialize(entry.card);
+        pw.SerializeBytes(entry.rest);
+        const auto type = static_cast<GameSituationType>(entry.rest[2]);
+        const int batting = entry.rest[1];  // the half: top, the away side bats
+        std::array<uint16_t, 5>& batter = batting_[entry.card];
+        switch (type) {
+        case GameSituationType::HIT: ++batter[1]; break;
+        case GameSituationType::HIT_2B: ++batter[2]; break;
+        case GameSituationType::HIT_3B: ++batter[3]; break;
+        case GameSituationType::HR: ++batter[4]; break;
+        default: break;
+        }
+        switch (type) {
+        case GameSituationType::HIT:
+        case GameSituationType::HIT_2B:
+        case GameSituationType::HIT_3B:
+        case GameSituationType::HR: ++record_[static_cast<size_t>(batting)][0]; [[fallthrough]];
+        case GameSituationType::SO:
+        case GameSituationType::GO:
+        case GameSituationType::AO:
+        case GameSituationType::GDP:
+        case GameSituationType::TP: ++batter[0]; break;
+        case GameSituationType::E:
+            ++batter[0];
+            ++record_[static_cast<size_t>(1 - batting)][1];
+            break;
+        case GameSituationType::BB:
+        case GameSituationType::HBP: ++record_[static_cast<size_t>(batting)][2]; break;
+        default: break;
+        }
+    }
+    Relay(side, 10080, pw.Body());
+}
+
+// ---- time-outs ----
+
+void MatchRelay::OnPause(int link, Net::PacketRead& reader) {
+    const bool decease = reader.ReadBoolean();
+    const bool pause = reader.ReadBoolean();
+    const uint8_t away = reader.ReadByte();
+    if (SideOf(link) < 0) return;
+    const int side = away == 1 ? kAway : kHome;
+    Side& s = sides_[static_cast<size_t>(side)];
+    const bool held = sides_[0].pausing || sides_[1].pausing;
+    if (pause && decease && !s.pausing) {
+        if (pauses_[static_cast<size_t>(side)] <= 0) return Refuse("N_MATCH_PAUSE", link, "no time-out left");
+        --pauses_[static_cast<size_t>(side)];
+    }
+    s.pausing = pause;
+    if (pause && !held && phase_ != MatchStatus::Pause && phase_ != MatchStatus::ChangePlayerComplete) {
+        resume_ = phase_;
+        phase_ = MatchStatus::Pause;
+    }
+    SendPause();
+    if (!sides_[0].pausing && !sides_[1].pausing && phase_ == MatchStatus::Pause) {
+        const uint8_t over[] = {1, static_cast<uint8_t>(side == kAway ? 1 : 0)};
+        EnterPhase(MatchStatus::ChangePlayerComplete, 10072, over);
+    }
+}
+
+void MatchRelay::SendPause() {
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(sides_[kHome].pausing ? 1 : 0));
+    pw.Serialize(static_cast<uint8_t>(sides_[kAway].pausing ? 1 : 0));
+    pw.Serialize(static_cast<int32_t>(pauses_[kHome]));
+    pw.Serialize(static_cast<int32_t>(pauses_[kAway]));
+    Broadcast(10070, pw.Body());
+}
+
+// Both clients replay the substitutions; the lineup and the runners follow them.
+void MatchRelay::OnPlayerChange(int link, Net::PacketRead& reader) {
+    const bool away = reader.ReadBoolean();
+    struct Change {
+        uint8_t inning;
+        int32_t out;
+        int32_t in;
+    };
+    std::vector<Change> changes(reader.ReadByte());
+    for (Change& change : changes) {
+        change.inning = reader.ReadByte();
+        change.out = reader.ReadInt32();
+        change.in = reader.ReadInt32();
+    }
+    if (SideOf(link) < 0) return;
+    Side& side = sides_[away ? kAway : kHome];
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(away);
+    pw.Serialize(static_cast<uint8_t>(changes.size()));
+    for (const Change& change : changes) {
+        pw.Serialize(change.inning);
+        pw.Serialize(change.out);
+        pw.Serialize(change.in);
+        std::replace(side.lineup.begin(), side.lineup.end(), change.out, change.in);
+        if ((away ? kAway : kHome) == Batting()) std::replace(count_.runners.begin(), count_.runners.end(), change.out, change.in);
+    }
+    Broadcast(10072, pw.Body());
+}
+
+void MatchRelay::Resume() {
+    if (resume_ == MatchStatus::BatterAdmission || resume_ == MatchStatus::Intro) return SendBatterAdmission();
+    pitcherNotice_.reset();
+    batterNotice_.reset();
+    EnterPhase(MatchStatus::Prepare2Throw, 10037, {});
+}
+
+// ---- settling ----
+
+int32_t MatchRelay::BatterCard(int side) const {
+    const std::vector<int32_t>& lineup = sides_[static_cast<size_t>(side)].lineup;
+    if (lineup.empty()) return 0;
+    return lineup[static_cast<size_t>(count_.order[static_cast<size_t>(side)]) % lineup.size()];
+}
+
+int MatchRelay::Walk() {
+    std::array<int32_t, 3>& bases = count_.runners;
+    int runs = 0;
+    int32_t moving = BatterCard(Batting());
+    for (int32_t& base : bases) {
+        if (base == 0) {
+            base = moving;
+            return runs;
+        }
+        std::swap(base, moving);
+    }
+    return ++runs;
+}
+
+void MatchRelay::Settle() {
+    const auto result = static_cast<HitResult>(play_.hitResult.value_or(0));
+    const int batting = Batting();
+    // Runners that moved or were put out during the pitch (steals, pick-offs, the play).
+    std::array<int32_t, 3> bases{};
+    int runs = 0;
+    int outs = 0;
+    for (int index = 1; index <= 3; ++index) {
+        const int32_t card = count_.runners[static_cast<size_t>(index - 1)];
+        if (card == 0) continue;
+        const int at = result == HitResult::Homerun ? 4 : play_.reached[static_cast<size_t>(index)];
+        if (at < 0) ++outs;
+        else if (at >= 4) ++runs;
+        else if (at >= 1) bases[static_cast<size_t>(at - 1)] = card;
+    }
+    count_.runners = bases;
+    bool atBatOver = true;
+    switch (result) {
+    case HitResult::Strike:
+        if (++count_.strikes >= 3) ++outs;
+        else atBatOver = false;
+        break;
+    case HitResult::Foul:
+        if (count_.strikes < 2) ++count_.strikes;
+        atBatOver = false;
+        break;
+    case HitResult::Ball:
+    case HitResult::Balls:
+        if (++count_.balls >= 4) runs += Walk();
+        else atBatOver = false;
+        break;
+    case HitResult::HitByPitch: runs += Walk(); break;
+    case HitResult::StrikeOut: ++outs; break;
+    case HitResult::None: atBatOver = false; break;
+    default: {
+        // In play: where the batter got to, or out when he reached no base.
+        const int at = play_.reached[0];
+        if (result == HitResult::Homerun || at >= 4) ++runs;
+        else if (at >= 1) count_.runners[static_cast<size_t>(at - 1)] = BatterCard(batting);
+        else ++outs;
+        break;
+    }
+    }
+    count_.outs = std::min(3, count_.outs + outs);
+    ++pitchCount_[static_cast<size_t>(Fielding())];
+    if (atBatOver) {
+        count_.strikes = 0;
+        count_.balls = 0;
+        int& order = count_.order[static_cast<size_t>(batting)];
+        order = (order + 1) % 9;
+    }
+    SendBallCount();
+    if (runs > 0) {
+        count_.score[static_cast<size_t>(batting)] += runs;
+        atBatOver_ = atBatOver;
+        const uint8_t score[] = {static_cast<uint8_t>(count_.score[kAway]), static_cast<uint8_t>(count_.score[kHome])};
+        EnterPhase(MatchStatus::Score, 10074, score);
+        return;
+    }
+    NextAfterPitch(atBatOver);
+}
+
+void MatchRelay::NextAfterPitch(bool atBatOver) {
+    if (atBatOver || count_.outs >= 3) {
+        const uint8_t status[] = {static_cast<uint8_t>(MatchStatus::TurnEnd)};
+        EnterPhase(MatchStatus::TurnEnd, 10028, status);
+        return;
+    }
+    Net::PacketWriter pw;
+    for (int32_t runner : count_.runners) pw.Serialize(runner);
+    pw.Serialize(static_cast<uint8_t>(count_.inning));
+    pw.Serialize(static_cast<uint8_t>(count_.half));
+    Broadcast(10034, pw.Body());
+    EnterPhase(MatchStatus::Prepare2Throw, 10037, {});
+}
+
+void MatchRelay::SendBallCount() {
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(count_.outs));
+    pw.Serialize(static_cast<uint8_t>(count_.strikes));
+    pw.Serialize(static_cast<uint8_t>(count_.balls));
+    pw.Serialize(pitchCount_[static_cast<size_t>(Fielding())]);
+    for (int record = 0; record < 6; ++record) pw.Serialize(static_cast<uint8_t>(0));
+    Broadcast(10036, pw.Body());
+}
+
+void MatchRelay::SendBatterAdmission() {
+    const int batting = Batting();
+    const int32_t card = BatterCard(batting);
+    const auto found = batting_.find(card);
+    const std::array<uint16_t, 5> counts = found == batting_.end() ? std::array<uint16_t, 5>{} : found->second;
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(count_.order[static_cast<size_t>(batting)]));
+    for (uint16_t value : counts) pw.Serialize(value);
+    for (int32_t runner : count_.runners) pw.Serialize(runner);
+    pw.Serialize(static_cast<uint8_t>(count_.inning));
+    pw.Serialize(static_cast<uint8_t>(count_.half));
+    EnterPhase(MatchStatus::BatterAdmission, 10033, pw.Body());
+}
+
+// Three outs: the other side bats, the bases are cleared; the records and the score go out.
+void MatchRelay::SendInningChange() {
+    count_.outs = 0;
+    count_.strikes = 0;
+    count_.balls = 0;
+    count_.runners = {};
+    if (count_.half == 1) ++count_.inning;
+    count_.half = 1 - count_.half;
+    const int next = Batting();
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(count_.order[static_cast<size_t>(next)]));
+    pw.Serialize(static_cast<uint8_t>(next));
+    pw.Serialize(static_cast<uint8_t>(0));
+    for (int side : {kAway, kHome})
+        for (uint16_t value : record_[static_cast<size_t>(side)]) pw.Serialize(value);
+    pw.Serialize(static_cast<uint8_t>(count_.score[kAway]));
+    pw.Serialize(static_cast<uint8_t>(count_.score[kHome]));
+    phase_ = MatchStatus::ChangeInning;
+    Broadcast(10073, pw.Body());
+}
+
+} // namespace Server

@@ -1,0 +1,441 @@
+// The match relay against two wire clients on loopback: admission, the phases on the clients'
+// reports, the pitch joined from both prepare notices, each notice relayed in its event's layout,
+// the count kept from the computing clients' notices, a lost link, and hostile input.
+#include "testing/RelayFixture.h"
+
+#include "match/live/HitResult.h"
+#include "net/MatchProtocol.h"
+#include "net/NetworkManager.h"
+#include "net/Packet.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::RelayClient;
+using Server::MatchRelay;
+
+// Little-endian fields in order.
+class Body {
+public:
+    Body& u8(int v) { return put(static_cast<uint8_t>(v)); }
+    Body& i16(int v) { return put(static_cast<int16_t>(v)); }
+    Body& u16(int v) { return put(static_cast<uint16_t>(v)); }
+    Body& i32(int v) { return put(static_cast<int32_t>(v)); }
+    Body& f32(float v) { return put(v); }
+    Body& bytes(const Bytes& v) {
+        out.insert(out.end(), v.begin(), v.end());
+        return *this;
+    }
+    Bytes out;
+
+private:
+    template <class T> Body& put(T v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        out.insert(out.end(), p, p + sizeof(T));
+        return *this;
+    }
+};
+
+Bytes Status(int status) { return {static_cast<uint8_t>(status)}; }
+
+// The pitcher's notice: pitch 301, reach 0.5, movement 0.25, aim (0.1, -0.2), careless 2,
+// release Good, the pick-off base, walk pitch.
+Bytes PitcherNotice(int pickOff = 5, bool walk = false) {
+    return Body().i32(301).f32(0.5f).f32(0.25f).f32(0).f32(0).f32(0.1f).f32(-0.2f).u8(2).u8(2).u8(pickOff).u8(walk).out;
+}
+// The batter's notice: steal delays, steal from first only, swing zone 4.
+Bytes BatterNotice(int zone = 4) { return Body().f32(0.3f).f32(0).f32(0).u8(1).u8(0).u8(0).u8(zone).out; }
+Bytes ThrowEnd(Match::HitResult result) { return Body().u8(static_cast<int>(result)).u8(0).f32(0).f32(0).f32(0).f32(0).f32(0).out; }
+
+class MatchRelayTest : public testing_support::RelayFixture {
+protected:
+    void SetUp() override {
+        RelayFixture::SetUp();
+        relay.SetLineup(MatchRelay::kAway, {101, 102, 103, 104, 105, 106, 107, 108, 109});
+        relay.SetLineup(MatchRelay::kHome, {201, 202, 203, 204, 205, 206, 207, 208, 209});
+    }
+    // Both users joined, loaded and reported the phases up to the first pitch's preparation.
+    void ToFirstPitch() {
+        away = &Join();
+        home = &Join();
+        for (RelayClient* c : {away, home}) c->Send(10025, Status(3));
+        Settle();
+        for (RelayClient* c : {away, home}) c->Send(10025, Status(5));
+        for (int report : {2, 3, 7, 9}) {
+            for (RelayClient* c : {away, home}) c->Send(10027, Status(report));
+            Settle();
+        }
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+        away->Take();
+        home->Take();
+    }
+    // One pitch: both prepare notices, the throw end from the batting client, both reports.
+    void Pitch(Match::HitResult result, const std::function<void()>& play = {}) {
+        RelayClient& batting = relay.count().half == 0 ? *away : *home;
+        RelayClient& fielding = relay.count().half == 0 ? *home : *away;
+        fielding.Send(10039, PitcherNotice());
+        batting.Send(10038, BatterNotice());
+        Settle();
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Throw);
+        if (play) play();
+        batting.Send(10049, ThrowEnd(result));
+        Settle();
+        for (RelayClient* c : {away, home}) c->Send(10027, Status(18));
+        Settle();
+        // A score or a turn end waits for its display on both.
+        if (relay.phase() == Match::MatchStatus::Score) {
+            for (RelayClient* c : {away, home}) c->Send(10027, Status(20));
+            Settle();
+        }
+        if (relay.phase() == Match::MatchStatus::TurnEnd) {
+            for (RelayClient* c : {away, home}) c->Send(10027, Status(15));
+            Settle();
+        }
+        if (relay.phase() == Match::MatchStatus::BatterAdmission) {
+            for (RelayClient* c : {away, home}) c->Send(10027, Status(9));
+            Settle();
+        }
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    }
+    static const RelayClient::Message* Find(const std::vector<RelayClient::Message>& got, uint16_t id) {
+        for (const RelayClient::Message& m : got)
+            if (m.id == id) return &m;
+        return nullptr;
+    }
+    RelayClient* away = nullptr;
+    RelayClient* home = nullptr;
+};
+
+TEST_F(MatchRelayTest, TwoLinksAreAdmittedAsAwayAndHomeAndAThirdIsRefused) {
+    RelayClient& first = Join();
+    RelayClient& second = Join();
+    RelayClient& third = Join();
+    EXPECT_EQ(first.accepted, true);
+    EXPECT_EQ(second.accepted, true);
+    EXPECT_EQ(third.accepted, false);
+    EXPECT_TRUE(StepUntil([&] { return third.closed; }));
+    ASSERT_TRUE(relay.LinkOf(MatchRelay::kAway) && relay.LinkOf(MatchRelay::kHome));
+    EXPECT_LT(*relay.LinkOf(MatchRelay::kAway), *relay.LinkOf(MatchRelay::kHome));
+
+    // A loaded client gets the snapshot: status Ready, first inning top, empty bases, 3 time-outs.
+    first.Send(10025, Status(3));
+    Settle();
+    const std::vector<RelayClient::Message> got = first.Take();
+    const RelayClient::Message* info = Find(got, 10030);
+    ASSERT_NE(info, nullptr);
+    const Bytes expected = Body()
+                               .u8(0).u8(2).i32(0).i32(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).i16(0)
+                               .u8(0).u8(0).u8(0).u8(0).u8(0).u8(0)
+                               .i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(3).i32(3)
+                               .out;
+    EXPECT_EQ(info->body, expected);
+    // Both sides' states go to both: away Loading, home Init.
+    const RelayClient::Message* status = Find(got, 10026);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body, Body().i32(0).u8(3).i32(0).u8(1).out);
+    EXPECT_NE(Find(second.Take(), 10026), nullptr);
+}
+
+// The phases move on only when every connected client has reported the phase's end.
+TEST_F(MatchRelayTest, ThePhasesMoveOnWhenBothClientsHaveReported) {
+    away = &Join();
+    home = &Join();
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(3));
+    Settle();
+    away->Take();
+    home->Take();
+    struct Step {
+        int report;
+        Match::MatchStatus phase;  // after both reported
+        uint16_t event;
+        Bytes body;
+    };
+    const Step steps[] = {
+        {2, Match::MatchStatus::Start, 10028, Status(3)},
+        {3, Match::MatchStatus::Intro, 10028, Status(6)},
+        {7, Match::MatchStatus::BatterAdmission, 10033,
+         Body().u8(0).u16(0).u16(0).u16(0).u16(0).u16(0).i32(0).i32(0).i32(0).u8(1).u8(0).out},
+        {9, Match::MatchStatus::Prepare2Throw, 10037, {0}},
+    };
+    for (const Step& step : steps) {
+        const Match::MatchStatus before = relay.phase();
+        away->Send(10027, Status(step.report));
+        Settle();
+        EXPECT_EQ(relay.phase(), before) << step.report;
+        EXPECT_TRUE(home->Take().empty()) << step.report;
+        home->Send(10027, Status(step.report));
+        Settle();
+        EXPECT_EQ(relay.phase(), step.phase) << step.report;
+        for (RelayClient* c : {away, home}) {
+            const std::vector<RelayClient::Message> got = c->Take();
+            ASSERT_EQ(got.size(), 1u) << step.report;
+            EXPECT_EQ(got[0].id, step.event) << step.report;
+            EXPECT_EQ(got[0].body, step.body) << step.report;
+        }
+    }
+}
+
+TEST_F(MatchRelayTest, ThePitchStartsOnBothFromBothPrepareNotices) {
+    ToFirstPitch();
+    home->Send(10039, PitcherNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    // The pitcher's half is only announced to the batting client.
+    EXPECT_EQ(away->TakeIds(), (std::vector<uint16_t>{10040}));
+    EXPECT_TRUE(home->Take().empty());
+    away->Send(10038, BatterNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+    const Bytes pitcher = PitcherNotice();
+    const Bytes batter = BatterNotice();
+    Bytes pitch(pitcher.begin(), pitcher.begin() + 28);
+    pitch.insert(pitch.end(), batter.begin(), batter.begin() + 15);
+    pitch.insert(pitch.end(), pitcher.begin() + 28, pitcher.end());
+    ASSERT_EQ(pitch.size(), 47u);
+    for (RelayClient* c : {away, home}) {
+        const std::vector<RelayClient::Message> got = c->Take();
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].id, 10096);
+        EXPECT_EQ(got[0].body, Bytes{4});
+        EXPECT_EQ(got[1].id, 10041);
+        EXPECT_EQ(got[1].body, pitch);
+    }
+    // A prepare notice while the pitch runs starts nothing.
+    home->Send(10039, PitcherNotice());
+    Settle();
+    EXPECT_TRUE(away->Take().empty());
+}
+
+// Each play notice reaches the other client only, as its event; three of them change layout.
+TEST_F(MatchRelayTest, EachNoticeIsRelayedInItsEventsLayout) {
+    ToFirstPitch();
+    const Bytes swing = Body().f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).f32(7).f32(8).u8(0).u8(5).u8(0).f32(0).f32(0)
+                            .u8(10).u8(0).u8(1).u8(1).u8(6).u8(2).u8(3).u8(1).u8(1).u8(1).u8(0).f32(9).f32(10).f32(1)
+                            .f32(2).f32(3).f32(4).f32(5).f32(6).i32(77).out;
+    ASSERT_EQ(swing.size(), 90u);
+    const Bytes tagNotice = Body().u8(4).u8(2).u8(1).u8(11).f32(1.5f).f32(2.5f).i32(0x12345).out;
+    struct Case {
+        bool fromHome;
+        uint16_t notice;
+        Bytes body;
+        uint16_t event;
+        Bytes relayed;
+    };
+    const Case cases[] = {
+        {false, 10045, swing, 10046, swing},
+        {true, 10067, Body().i32(55).out, 10068, Body().i32(55).out},
+        {false, 10043, Body().u8(1).u8(0).out, 10044, Body().u8(1).u8(0).out},
+        {true, 10082, tagNotice, 10083, Body().u8(4).u8(2).u8(1).u8(11).f32(1.5f).f32(2.5f).i16(0x2345).out},
+        {true, 10051, Body().u8(1).u8(2).u8(2).out, 10052, Body().u8(1).u8(2).out},
+        {true, 10059, Body().u8(1).u8(0).u8(1).out, 10060, Body().u8(1).u8(0).u8(1).out},
+        {true, 10085, Body().u8(8).u8(1).f32(0).f32(1).f32(2).f32(3).out, 10086,
+         Body().u8(8).u8(1).f32(0).f32(1).f32(2).f32(3).out},
+        {true, 10079, Body().u8(2).i32(201).bytes({1, 0, 13, 1, 1, 0, 80, 0}).i32(101).bytes({1, 0, 0, 1, 7, 0, 70, 0}).out,
+         10080,
+         Body().u8(2).i32(1).i32(201).bytes({1, 0, 13, 1, 1, 0, 80, 0}).i32(2).i32(101).bytes({1, 0, 0, 1, 7, 0, 70, 0}).out},
+    };
+    for (const Case& c : cases) {
+        RelayClient& from = c.fromHome ? *home : *away;
+        RelayClient& to = c.fromHome ? *away : *home;
+        from.Send(c.notice, c.body);
+        Settle();
+        const std::vector<RelayClient::Message> got = to.Take();
+        ASSERT_EQ(got.size(), 1u) << c.notice;
+        EXPECT_EQ(got[0].id, c.event) << c.notice;
+        EXPECT_EQ(got[0].body, c.relayed) << c.notice;
+        EXPECT_TRUE(from.Take().empty()) << c.notice;
+    }
+}
+
+// Count, outs, runners and score after each pitch of a scripted half inning.
+TEST_F(MatchRelayTest, TheCountFollowsTheComputingClientsNotices) {
+    ToFirstPitch();
+    using HR = Match::HitResult;
+    const auto reach = [this](int runner, int base) { home->Send(10051, Body().u8(runner).u8(base).u8(base).out); };
+    const auto out = [this](int runner) { home->Send(10059, Body().u8(runner).u8(0).u8(1).out); };
+    struct Case {
+        const char* what;
+        HR result;
+        std::function<void()> play;
+        int outs, strikes, balls;
+        std::array<int32_t, 3> runners;
+        int awayScore;
+    };
+    const Case cases[] = {
+        {"called strike", HR::Strike, {}, 0, 1, 0, {0, 0, 0}, 0},
+        {"ball", HR::Ball, {}, 0, 1, 1, {0, 0, 0}, 0},
+        {"foul", HR::Foul, {}, 0, 2, 1, {0, 0, 0}, 0},
+        {"foul with two strikes", HR::Foul, {}, 0, 2, 1, {0, 0, 0}, 0},
+        {"single", HR::GroundBall, [&] { reach(0, 1); }, 0, 0, 0, {101, 0, 0}, 0},
+        {"steal on a miss", HR::Strike, [&] { reach(1, 2); }, 0, 1, 0, {0, 101, 0}, 0},
+        {"caught on a pick-off", HR::None, [&] { out(2); }, 1, 1, 0, {0, 0, 0}, 0},
+        {"strikeout", HR::StrikeOut, {}, 2, 0, 0, {0, 0, 0}, 0},
+        {"hit by pitch", HR::HitByPitch, {}, 2, 0, 0, {103, 0, 0}, 0},
+        {"double, runner scores", HR::GroundBall, [&] { reach(1, 4); reach(0, 2); }, 2, 0, 0, {0, 104, 0}, 1},
+        {"two-run home run", HR::Homerun, {}, 2, 0, 0, {0, 0, 0}, 3},
+        {"fly out", HR::FlyOut, {}, 0, 0, 0, {0, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        Pitch(c.result, c.play);
+        const MatchRelay::Count& count = relay.count();
+        EXPECT_EQ(count.outs, c.outs) << c.what;
+        EXPECT_EQ(count.strikes, c.strikes) << c.what;
+        EXPECT_EQ(count.balls, c.balls) << c.what;
+        EXPECT_EQ(count.runners, c.runners) << c.what;
+        EXPECT_EQ(count.score[MatchRelay::kAway], c.awayScore) << c.what;
+    }
+    // The third out turned the inning: the home side bats, from its first batter.
+    EXPECT_EQ(relay.count().half, 1);
+    EXPECT_EQ(relay.count().order[MatchRelay::kAway], 6);
+    EXPECT_EQ(relay.count().order[MatchRelay::kHome], 0);
+}
+
+TEST_F(MatchRelayTest, TheEventsOfAPitchCarryTheCountToBoth) {
+    ToFirstPitch();
+    Pitch(Match::HitResult::GroundBall, [this] { home->Send(10051, Body().u8(0).u8(1).u8(1).out); });
+    for (RelayClient* c : {away, home}) {
+        const std::vector<RelayClient::Message> got = c->Take();
+        const RelayClient::Message* ballCount = Find(got, 10036);
+        ASSERT_NE(ballCount, nullptr);
+        EXPECT_EQ(ballCount->body, Body().u8(0).u8(0).u8(0).u16(1).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).out);
+        const RelayClient::Message* admission = Find(got, 10033);
+        ASSERT_NE(admission, nullptr);
+        EXPECT_EQ(admission->body, Body().u8(1).u16(0).u16(0).u16(0).u16(0).u16(0).i32(101).i32(0).i32(0).u8(1).u8(0).out);
+    }
+}
+
+// A lost link: the other client learns the side is gone and the phases go on with its reports.
+TEST_F(MatchRelayTest, ALostLinkHandsTheSideToTheOtherClient) {
+    ToFirstPitch();
+    home->Close();
+    ASSERT_TRUE(StepUntil([&] { return !relay.LinkOf(MatchRelay::kHome); }));
+    Settle();
+    const std::vector<RelayClient::Message> got = away->Take();
+    const RelayClient::Message* status = Find(got, 10026);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body, Body().i32(0).u8(5).i32(0).u8(0).out);
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::Disconnect);
+    // The away client, now computing both sides, sends both halves and alone ends the pitch.
+    away->Send(10039, PitcherNotice());
+    away->Send(10038, BatterNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+    away->Send(10049, ThrowEnd(Match::HitResult::Ball));
+    away->Send(10027, Status(18));
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    EXPECT_EQ(relay.count().balls, 1);
+    // The side's place is free again.
+    RelayClient& again = Join();
+    EXPECT_EQ(again.accepted, true);
+}
+
+// A time-out: both clients pause, the substitutions go to both, and the pitch is prepared again.
+TEST_F(MatchRelayTest, ATimeOutPausesBothAndSubstitutionsReachBoth) {
+    ToFirstPitch();
+    home->Send(10069, Body().u8(1).u8(1).u8(0).out);
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Pause);
+    for (RelayClient* c : {away, home}) {
+        const std::vector<RelayClient::Message> got = c->Take();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].id, 10070);
+        EXPECT_EQ(got[0].body, Body().u8(1).u8(0).i32(2).i32(3).out);
+    }
+    home->Send(10071, Body().u8(0).u8(1).u8(1).i32(209).i32(210).out);
+    Settle();
+    for (RelayClient* c : {away, home}) {
+        const std::vector<RelayClient::Message> got = c->Take();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].id, 10072);
+        EXPECT_EQ(got[0].body, Body().u8(0).u8(0).u8(1).u8(1).i32(209).i32(210).out);
+    }
+    home->Send(10069, Body().u8(0).u8(0).u8(0).out);
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::ChangePlayerComplete);
+    for (RelayClient* c : {away, home}) {
+        const std::vector<uint16_t> ids = c->TakeIds();
+        EXPECT_EQ(ids, (std::vector<uint16_t>{10070, 10072}));
+    }
+    for (RelayClient* c : {away, home}) c->Send(10027, Status(22));
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    for (RelayClient* c : {away, home}) EXPECT_EQ(c->TakeIds(), (std::vector<uint16_t>{10037}));
+}
+
+// Hostile input: a bad frame closes its link with one line; a bad body is refused, nothing applied.
+TEST_F(MatchRelayTest, BadFramesCloseTheLinkAndBadBodiesAreRefused) {
+    ToFirstPitch();
+    engine::Log::Clear();
+    struct Case {
+        Bytes body;
+        uint16_t id;
+        const char* line;
+    };
+    const Case refused[] = {
+        {Bytes{1}, 10069, "[SERVER] message 10069 from link 1 refused : short body"},
+        {Status(40), 10027, "[RELAY] N_MATCH_STATUS from link 1 refused : status out of range"},
+        {Body().u8(7).u8(2).u8(2).out, 10051, "[RELAY] N_MATCH_ATTACKER_BASE_REACH from link 1 refused : runner or base out of range"},
+        {BatterNotice(12), 10038, "[RELAY] N_MATCH_PREPARE2THROW_BATTER_COMPLETE from link 1 refused : swing zone out of range"},
+        {PitcherNotice(9), 10039, "[RELAY] N_MATCH_PREPARE2THROW_PITCHER_COMPLETE from link 1 refused : pick-off base out of range"},
+    };
+    for (const Case& c : refused) {
+        away->Send(c.id, c.body);
+        Settle();
+        int lines = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries()) lines += entry.text == c.line;
+        EXPECT_EQ(lines, 1) << c.line;
+    }
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    EXPECT_TRUE(home->Take().empty());
+    // A frame whose checksum does not add up.
+    engine::Log::Clear();
+    Bytes frame = {9, 0, static_cast<uint8_t>(PACKET_ENCRYPT_TYPE::pET_NONE), 0, 0, 0, 0x2b, 0x27, 2};
+    frame[3] = static_cast<uint8_t>(NetworkSocket::Next(away->link.m_SendCount));
+    away->SendRaw(frame);
+    ASSERT_TRUE(StepUntil([&] { return !relay.LinkOf(MatchRelay::kAway); }));
+    int closed = 0;
+    for (const engine::LogEntry& entry : engine::Log::Entries())
+        closed += entry.text.rfind("[SERVER] link 1 closed: Network!! Packet Check sum error!!", 0) == 0;
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(StepUntil([&] { return away->closed; }));
+}
+
+
+// The game's own network client as the away user: its match link through the relay, both ways.
+TEST_F(MatchRelayTest, TheGamesNetworkClientPlaysASideThroughTheRelay) {
+    NetworkManager::Initialize(nullptr);
+    NetworkManager& net = NetworkManager::Inst();
+    std::vector<std::pair<uint16_t, Bytes>> got;
+    net.RegistRecvCallbackAx([&](uint16_t id, Net::PacketRead& r) { got.emplace_back(id, r.ReadBytes(r.Remaining())); });
+    std::optional<bool> connected;
+    net.ConnectedToServer("127.0.0.1", host.Port(), [&](const NetworkResult& r) { connected = r.bResult; },
+                          SERVER_TYPE::ASERVER);
+    ASSERT_TRUE(StepUntil([&] { return connected.has_value(); }));
+    ASSERT_TRUE(*connected);
+    ASSERT_TRUE(relay.LinkOf(MatchRelay::kAway));
+    RelayClient& other = Join();
+    Match::MatchProtocol protocol(nullptr);
+    protocol.OnSend_N_PLAYER_STATUS(Match::MatchPlayerStatus::Loading);
+    const auto has = [&](uint16_t id) {
+        return std::any_of(got.begin(), got.end(), [id](const auto& m) { return m.first == id; });
+    };
+    ASSERT_TRUE(StepUntil([&] { return has(10030); }));
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kAway), Match::MatchPlayerStatus::Loading);
+    // The other user's link drops: the client learns its side is gone.
+    other.Close();
+    const Bytes gone = Body().i32(0).u8(3).i32(0).u8(0).out;
+    EXPECT_TRUE(StepUntil([&] {
+        return std::any_of(got.begin(), got.end(), [&](const auto& m) { return m.first == 10026 && m.second == gone; });
+    }));
+    net.Release();
+}
+
+} // namespace
