@@ -70,13 +70,7 @@ Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWr
     return Write(id, server, PACKET_ENCRYPT_TYPE::pET_NONE, Always(body)) ? Result::OK() : Result::Failed();
 }
 
-void Release(uint16_t requestID, SERVER_TYPE server) {
-    bool raised = false;
-    for (const Packet::Entry& entry : Packet::List(server))
-        if (entry.id == requestID) raised = raised || entry.overlay;
-    Packet::Unlock(requestID, server);
-    if (raised) WaitingUI::Active(false);
-}
+void Release(uint16_t requestID, SERVER_TYPE server) { Packet::Release(requestID, server); }
 
 bool Decode(std::string_view message, const std::function<void()>& decode) {
     try {
