@@ -21,10 +21,6 @@ std::vector<GProtocol::Sent>& Recorded() {
 
 } // namespace
 
-void GProtocol::OnSend_N_MATCH_STATUS(Match::MatchStatus status) {
-    Record({SERVER_TYPE::ASERVER, 10027, "N_MATCH_STATUS", {static_cast<int64_t>(status)}});
-}
-
 bool GProtocol::OnPack_MATCH_SITUATION(PacketWriter& pw, const Match::GameKeeper& keeper) {
     const int count = keeper.situationCount();
     pw.Serialize(static_cast<uint8_t>(count));

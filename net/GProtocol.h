@@ -57,9 +57,6 @@ public:
         bool operator==(const Sent&) const = default;
     };
 
-    // N_MATCH_STATUS (10027) to the match server.
-    static void OnSend_N_MATCH_STATUS(Match::MatchStatus status);
-
     // ---- packers of the progress bodies; each appends to the writer ----
     // Count byte, then the keeper's situations not yet reported; false (logged) when one the count
     // promises is missing, the body then being incomplete.
