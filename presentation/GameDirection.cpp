@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "figure/PlayerAnimation.h"
 #include "figure/PlayerManager.h"
@@ -157,7 +158,7 @@ float GameDirection::PlayDirection(IngameDirectionType type, bool, E_PLAYER_POSI
         total += first.probability;
     }
     if (candidates.empty()) return 0;
-    const int r = draw.Next(std::max(total, 100));
+    const int r = engine::Random::Range(0, std::max(total, 100));
     const int chosen = PickCandidate(weights, r);
     if (chosen < 0) return 0;
 

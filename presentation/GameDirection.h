@@ -2,7 +2,6 @@
 // Match::GameDirection: the match's cut-scene directions. A request picks one group of the
 // direction table's rows whose conditions hold by a weighted draw, plays its shot and motions,
 // reports its length and queues the follow-up the rows name.
-#include "engine/core/Random.h"
 #include "mechanism/types/E_PLAYER_POSITION.h"
 #include "tables/IngameDirectionConditionTBL.h"
 #include "tables/IngameDirectionType.h"
@@ -47,10 +46,6 @@ public:
     IngameDirectionType nextDirectionType = IngameDirectionType::None;
     // Told the type of every direction that starts.
     std::function<void(IngameDirectionType)> Callback_PlayDirection;
-    // Directions are drawn from a source of their own with a fixed seed, so staging them never
-    // shifts the match's draws.
-    static constexpr uint64_t kDrawSeed = 20200418;
-    engine::RandomGenerator draw{kDrawSeed};
 
 private:
     bool RowPasses(const IngameDirectionConditionData& row, int scoreState, int scoreDiff, int stadiumTID) const;

@@ -67,7 +67,7 @@ protected:
     // Of `count` requests of the type from the seed, how many drew each group (by its time) and
     // how many drew nothing.
     std::vector<int> Draws(Type type, uint64_t seed, int count, const std::vector<float>& times) {
-        direction->draw = engine::RandomGenerator(seed);
+        engine::Random::InitState(seed);
         std::vector<int> drawn(times.size() + 1, 0);
         for (int i = 0; i < count; ++i) {
             const float t = direction->PlayDirection(type);
