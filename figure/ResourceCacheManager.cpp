@@ -373,7 +373,7 @@ bool ResourceCacheManager::LoadPlayerResource() {
 }
 
 bool ResourceCacheManager::InitializeStadium() {
-    if (gameMgr && gameMgr->stadiumMgr) gameMgr->stadiumMgr->SetupStadium();
+    if (!isTool && gameMgr && gameMgr->stadiumMgr) gameMgr->stadiumMgr->Initialize(false);
     return true;
 }
 

@@ -1,23 +1,36 @@
 #pragma once
-// StadiumManager: the stadium of the running match: its table row and its scene object.
+// StadiumManager: binds the match to its stadium: the stadium's table row, its root object in the
+// loaded match scene, every object under the root by name, and the two dugouts dressed with the
+// playing clubs' textures.
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "tables/StadiumData.h"
+
+#include <map>
+#include <string>
 
 class ResourceCacheManager;
 
 class StadiumManager {
 public:
-    // Takes the match's stadium row; the scene object is found once the stadium scene is loaded.
-    explicit StadiumManager(ResourceCacheManager* rescCache);
+    // Only stores the cache; Initialize loads once the stadium scene is in.
+    explicit StadiumManager(ResourceCacheManager* resourceMgr) : resourceMgr(resourceMgr) {}
 
-    // Finds the stadium's root object by the row's resource name.
-    bool SetupStadium();
+    // The row, the root object and its names, then the dugouts (never in tool mode).
+    void Initialize(bool isTool);
+    // The stadium row of the match (of devTID in tool mode), else of the edition's default stadium.
+    bool LoadStadium_Data();
+    void Apply_Stadium(const std::string& objectName);
+    void Apply_Dugout(const std::string& targetKey);
+    void Apply_Flag(const std::string&) {}
+    void Apply_Commercial() {}
     void Destory();
 
-    // The match's resource cache, not owned.
-    ResourceCacheManager* rescCache = nullptr;
-    engine::Ref<engine::Object> stadiumObject;
-    // A row of the stadium table, or none.
     const StadiumData* stadiumData = nullptr;
+    // The match's resource cache, not owned.
+    ResourceCacheManager* resourceMgr = nullptr;
+    engine::Ref<engine::Object> stadiumObject;
+    std::map<std::string, engine::Ref<engine::Object>> hashObject;
+    int devTID = 0;
+    bool isTool = false;
 };

@@ -217,6 +217,22 @@ set(allowed
     # the mechanics' bat-hand requests switch the batter figure's bats
     "presentation/GameAction.cpp|figure/PlayerObject.h"
     "presentation/GameAction.cpp|figure/PlayerParts.h"
+    # the directions play their motions on the player figures
+    "presentation/GameDirection.cpp|figure/PlayerAnimation.h"
+    "presentation/GameDirection.cpp|figure/PlayerManager.h"
+    "presentation/GameDirection.cpp|figure/PlayerObject.h"
+    "presentation/GameDirection.cpp|figure/PlayerParts.h"
+    "presentation/GameDirection.cpp|figure/ResourceCacheManager.h"
+    # the stadium's dugouts take the clubs' textures from the figures' cache
+    "presentation/StadiumManager.cpp|figure/ResourceBuilder.h"
+    "presentation/StadiumManager.cpp|figure/ResourceCacheManager.h"
+    # the stadium's scoreboard is a world-space panel with the batter's photo and record
+    "presentation/StadiumDisplay.h|ui/UIBase.h"
+    "presentation/StadiumDisplay.cpp|ui/unit/UnitRecordUI.h"
+    "presentation/StadiumDisplay.cpp|scenes/card/CardUtility.h"
+    "presentation/StadiumDisplayTemplate.cpp|ui/UITemplate.h"
+    "presentation/StadiumDisplayTemplate.cpp|ui/templates/TemplateParts.h"
+    "presentation/StadiumDisplayTemplate.cpp|ui/unit/UnitRecordUI.h"
     # the match drives its cameras, directions, sounds, umpires, stadium and lighting
     "match/acts/ActState.cpp|presentation/GameCamera.h"
     "match/modules/BasePlayModule.cpp|presentation/GameCamera.h"

@@ -23,6 +23,7 @@
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
+#include "presentation/GameDirection.h"
 #include "tables/TableManager.h"
 #include "tables/TeamListTBL.h"
 #include "testing/HeadlessMatch.h"
@@ -236,21 +237,40 @@ protected:
                               << AnimatorState(E_PLAYER_POSITION::ePP_BATTER);
                 return false;
             }
+            WatchTheTrot();
             return frame % 30 != 0 || ActorsOnField();
         });
     }
 
+    // The home-run trot's cut-scenes as they start: the base (1 to 4, 0 for none near) the batter
+    // who homered stands on, one list per trot.
+    std::vector<std::vector<int>> trots;
+    IngameDirectionType trotShown = IngameDirectionType::None;
+    void WatchTheTrot() {
+        const Match::GameDirection* direction = gm->gameDirection.get();
+        const IngameDirectionType now = direction ? direction->curDirectionType : IngameDirectionType::None;
+        if (now == trotShown) return;
+        trotShown = now;
+        const int step = static_cast<int>(now) - static_cast<int>(IngameDirectionType::HomeRun_base1);
+        if (step < 0 || step > 3) return;
+        if (step == 0) trots.emplace_back();
+        if (trots.empty()) return;
+        Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(E_PLAYER_POSITION::ePP_BATTER);
+        int near = 0;
+        for (int base = 1; actor && actor->model && base <= 4; ++base) {
+            const engine::Vector3 at = Match::MatchUtility::GetBasePos(static_cast<Match::BaseType>(base));
+            if ((actor->model->GetPosition() - at).Magnitude() < 1.0f) near = base;
+        }
+        trots.back().push_back(near);
+    }
+
     // Every active actor stands on the field: inside the fences' reach from the plate (with room
     // for the backstop and the dugouts) and on the ground; one failure names the first one off it.
-    // The batter who has homered is left out: his trot around the bases is the home-run
-    // direction's, which the headless match does not stage, so his figure keeps the run clip it
-    // had until the next batter is placed.
     bool ActorsOnField() {
         for (int role = 1; role <= 13; ++role) {
             const auto position = static_cast<E_PLAYER_POSITION>(role);
             Vark::Mechanism::Actor* actor = Vark::Mechanism::Instance::GetActor(position);
             if (!actor || !actor->model || !Vark::Mechanism::Instance::IsActorActive(position)) continue;
-            if (position == E_PLAYER_POSITION::ePP_BATTER && HasHomered()) continue;
             const engine::Vector3 at = actor->model->GetPosition();
             const bool on = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) &&
                             at.Magnitude() < kFieldReach && at.z > -kBehindPlate && at.y > -0.5f && at.y < 5.0f;
@@ -260,12 +280,6 @@ protected:
             return false;
         }
         return true;
-    }
-    // The batter-runner scored on a home run: his target is home and he is done running.
-    bool HasHomered() const {
-        const Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
-        return runner && runner->isScore() && runner->runState() == Vark::Mechanism::runDirection::OnBaseH &&
-               info().hitResult() == Match::HitResult::Homerun;
     }
     // The state the actor's figure plays on its first layer, by path.
     static std::string AnimatorState(E_PLAYER_POSITION role) {

@@ -13,7 +13,11 @@ first base, y up):
   - "Stands": the seats behind every wall, rising outward, then a flat deck;
   - "HomerunLine" on InvCollision: a curtain just beyond the fence, from the ground to high above
     its top, so that nothing passes between the fence's top and the curtain;
-and a root "STADIUM_CAMERA", which the match loader switches off.
+and the drawn stadium under "Visual" (renderers only, no colliders): grass, the infield dirt, the
+foul lines, the bases, the warning track, the fence, the stands, the light towers (open-air
+stadiums) or the roof over the dome at DOME_HEIGHT, the boards and the sky; its materials are
+written to resources/Stadium/Material. A root "STADIUM_CAMERA", which the match loader switches
+off, holds the display camera (itself off) at the stadium's display shot.
 Every triangle faces the play area: floors and stands up, walls toward home plate.
 
 Deterministic, standard library only; the output is committed. Run: python3 tools/gen_stadiums.py
@@ -48,6 +52,38 @@ DUGOUT_DEPTH = 3.0
 DUGOUT_BELOW = 1.2  # sunk below the field
 FENCE_STEP = 1.25  # degrees between fence posts: posts at 0 and at both poles
 
+# The drawn stadium (metres).
+TRACK_WIDTH = 4.5  # the warning track inside the fence
+INFIELD_DIRT = 29.0  # radius of the infield skin around the mound's centre
+LINE_WIDTH = 0.1
+BASE_SIZE = 0.38
+BASES = [(19.1, 19.4), (0.0, 38.5), (-19.1, 19.4)]  # first, second, third (as the run paths)
+TOWER_HEIGHT = 42.0
+TOWER_ANGLES = (-60.0, -25.0, 25.0, 60.0, 150.0, -150.0)
+SKY_RADIUS = 900.0
+DOME_HEIGHT = 61.0  # the roof's crown above the field
+BOARD_SIZE = (32.0, 12.0, 1.0)
+BOARD_BEHIND = 24.0  # behind the centre-field fence
+BOARD_HEIGHT = 16.0  # of its centre
+
+# The display shot (camera kinds DisplayCamera_*: from behind centre field toward the mound).
+DISPLAY_CAMERA = {"position": (0.0, 20.0, 118.0), "target": (0.0, 0.0, 19.0), "fov": 30.0}
+
+# Per drawn part: its material's colour and the texture it takes (used once the texture exists).
+# The sky's material (M_Sky) is written by the lighting (tools/stadium_lighting.py).
+MATERIALS = {
+    "M_Grass": ((0.22, 0.52, 0.2, 1), "Texture/Stadium/Ground/T_Grass"),
+    "M_Dirt": ((0.62, 0.42, 0.27, 1), "Texture/Stadium/Ground/T_Dirt"),
+    "M_Line": ((0.96, 0.96, 0.94, 1), None),
+    "M_Base": ((1, 1, 1, 1), None),
+    "M_Track": ((0.55, 0.36, 0.24, 1), "Texture/Stadium/Ground/T_Track"),
+    "M_Fence": ((0.1, 0.3, 0.2, 1), "Texture/Stadium/Wall/T_Fence"),
+    "M_Stands": ((0.45, 0.47, 0.52, 1), "Texture/Stadium/Wall/T_Stands"),
+    "M_LightTower": ((0.7, 0.72, 0.75, 1), None),
+    "M_Board": ((0.05, 0.08, 0.06, 1), None),
+    "M_Roof": ((0.82, 0.84, 0.86, 1), "Texture/Stadium/Roof/T_Roof"),
+}
+
 # Per stadium: fence height, the fence's bulge in the power alleys (at +-22.5 degrees), the
 # distance from home plate to the backstop (also the width of foul territory near home) and
 # where along the lines (share of the pole distance) foul territory starts to narrow.
@@ -72,7 +108,8 @@ def stadium_rows():
             if len(cells) != 22:
                 raise SystemExit("TBL/Stadium: a row of %d cells" % len(cells))
             rows.append({"tid": int(cells[0]), "scene": cells[4], "left": float(cells[7]), "centre": float(cells[8]),
-                         "right": float(cells[9]), "home": int(cells[11]), "initials": cells[12]})
+                         "right": float(cells[9]), "home": int(cells[11]), "initials": cells[12],
+                         "dome": cells[14] == "1"})
     return rows
 
 
@@ -322,6 +359,184 @@ def stands_mesh(outline):
 
 
 # ---------------------------------------------------------------------------------------------
+# The drawn stadium.
+
+def fan(mesh, centre, rim, facing):
+    """Triangles from a centre vertex to a row of rim vertices."""
+    for a, b in zip(rim, rim[1:]):
+        mesh.triangle(centre, a, b, facing)
+
+
+def grass_mesh(outline):
+    """Fair territory and the foul ground inside the walls, just above the field."""
+    mesh = MeshBuilder()
+    loop = outward_loop(outline)
+    rim = [mesh.vertex((p[0], 0.01, p[2])) for p, _, _ in loop] + [None]
+    rim[-1] = rim[0]
+    fan(mesh, mesh.vertex((0.0, 0.01, 40.0)), rim, UP)
+    return mesh
+
+
+def dirt_mesh():
+    """The infield skin: a disc around the mound's centre cut at the grass line behind home."""
+    mesh = MeshBuilder()
+    rim = []
+    for k in range(49):
+        x, z = direction(-180.0 + 360.0 * k / 48)
+        rim.append(mesh.vertex((MOUND[0] + INFIELD_DIRT * x, 0.02, MOUND[1] + INFIELD_DIRT * z)))
+    fan(mesh, mesh.vertex((MOUND[0], 0.02, MOUND[1])), rim, UP)
+    return mesh
+
+
+def line_mesh(outline):
+    """Both foul lines from home plate to the poles."""
+    mesh = MeshBuilder()
+    for sign, pole in ((1, outline.right), (-1, outline.left)):
+        x, z = direction(45.0 * sign)
+        nx, nz = z * LINE_WIDTH / 2, -x * LINE_WIDTH / 2
+        corners = [(0.0, 0.0), (x * pole, z * pole)]
+        quad = [mesh.vertex((cx + dx, 0.03, cz + dz)) for (cx, cz), (dx, dz) in
+                [(corners[0], (nx, nz)), (corners[1], (nx, nz)), (corners[1], (-nx, -nz)), (corners[0], (-nx, -nz))]]
+        mesh.quad(*quad, UP)
+    return mesh
+
+
+def bases_mesh():
+    """The three bags and home plate."""
+    mesh = MeshBuilder()
+    h = BASE_SIZE / 2
+    for bx, bz in BASES:
+        corners = [mesh.vertex((bx + dx, 0.05, bz + dz)) for dx, dz in ((-h, -h), (-h, h), (h, h), (h, -h))]
+        mesh.quad(*corners, UP)
+    plate = [(0.0, -0.3), (-0.22, -0.08), (-0.22, 0.14), (0.22, 0.14), (0.22, -0.08)]
+    rim = [mesh.vertex((x, 0.04, z)) for x, z in plate] + [None]
+    rim[-1] = rim[0]
+    fan(mesh, mesh.vertex((0.0, 0.04, 0.0)), rim, UP)
+    return mesh
+
+
+def track_mesh(outline):
+    mesh = MeshBuilder()
+    outer = [mesh.vertex((p[0], 0.015, p[2])) for p in (outline.fence_point(a) for a in outline.fence_angles())]
+    inner = [mesh.vertex((p[0], 0.015, p[2])) for p in
+             (outline.fence_point(a, -TRACK_WIDTH) for a in outline.fence_angles())]
+    mesh.strip(inner, outer, lambda i: UP)
+    return mesh
+
+
+def box_mesh(size):
+    """A box of that size standing on its base, centred on x and z, faces outward."""
+    hx, hz = size[0] / 2, size[2] / 2
+    mesh = MeshBuilder()
+    corners = {}
+    for x in (-1, 1):
+        for y in (0, 1):
+            for z in (-1, 1):
+                corners[(x, y, z)] = mesh.vertex((x * hx, y * size[1], z * hz))
+    centre = (0.0, size[1] / 2, 0.0)
+    for axis in range(3):
+        for side in ((-1, 1) if axis != 1 else (0, 1)):
+            face = [k for k in corners if k[axis] == side]
+            u, v = [a for a in range(3) if a != axis]
+            face.sort(key=lambda k: math.atan2(k[v] - (0.5 if v == 1 else 0), k[u] - (0.5 if u == 1 else 0)))
+            points = [mesh.vertices[corners[k]] for k in face]
+            middle = tuple(sum(p[i] for p in points) / 4 for i in range(3))
+            mesh.quad(*[corners[k] for k in face], sub(middle, centre))
+    return mesh
+
+
+def dome_mesh(radius, height, inward):
+    """A spherical cap over the origin of that base radius and crown height, seen from inside
+    (inward) or from outside."""
+    mesh = MeshBuilder()
+    sphere = (radius * radius + height * height) / (2 * height)  # radius of the sphere
+    base = sphere - height  # the sphere's centre lies this far below the field
+    top = mesh.vertex((0.0, height, 0.0))
+    rings = []
+    for i in range(1, 9):
+        polar = math.asin(radius / sphere) * i / 8
+        ring = []
+        for k in range(33):
+            x, z = direction(360.0 * (k % 32) / 32)
+            r = sphere * math.sin(polar)
+            ring.append(mesh.vertex((r * x, sphere * math.cos(polar) - base, r * z)))
+        rings.append(ring)
+
+    def facing(index):
+        p = mesh.vertices[index]
+        out = (p[0], p[1] + base, p[2])
+        return tuple(-c for c in out) if inward else out
+
+    for a, b in zip(rings[0], rings[0][1:]):
+        mesh.triangle(top, a, b, facing(a))
+    for lower, upper in zip(rings, rings[1:]):
+        for k in range(32):
+            mesh.quad(lower[k], lower[k + 1], upper[k + 1], upper[k], facing(lower[k]))
+    return mesh
+
+
+def renderer(name, mesh, material, position=None, rotation=None):
+    obj = {"name": name}
+    if position is not None:
+        obj["position"] = list(position)
+    if rotation is not None:
+        obj["rotation"] = list(rotation)
+    obj["components"] = [{"type": "MeshRenderer", "mesh": mesh, "materials": ["Stadium/Material/" + material]}]
+    return obj
+
+
+def stands_reach(outline):
+    """How far from home plate the stands' deck ends, at its farthest."""
+    return max(math.hypot(p[0] + d[0] * (STAND_RISE + STAND_DECK), p[2] + d[2] * (STAND_RISE + STAND_DECK))
+               for p, d, _ in outward_loop(outline))
+
+
+def visual(row, outline, meshes):
+    meshes.update({"Grass": grass_mesh(outline), "Dirt": dirt_mesh(), "Lines": line_mesh(outline),
+                   "Bases": bases_mesh(), "Track": track_mesh(outline), "Board": box_mesh(BOARD_SIZE),
+                   "Sky": dome_mesh(SKY_RADIUS, SKY_RADIUS * 0.6, True)})
+    children = [renderer("Grass", "Grass", "M_Grass"), renderer("Dirt", "Dirt", "M_Dirt"),
+                renderer("Lines", "Lines", "M_Line"), renderer("Bases", "Bases", "M_Base"),
+                renderer("Track", "Track", "M_Track"), renderer("FenceWall", "Fence", "M_Fence"),
+                renderer("StandsSeats", "Stands", "M_Stands")]
+    board_z = outline.centre + BOARD_BEHIND
+    children.append(renderer("Scoreboard", "Board", "M_Board", (0.0, BOARD_HEIGHT - BOARD_SIZE[1] / 2, board_z),
+                             (0, 180, 0)))
+    if row["dome"]:
+        reach = stands_reach(outline)
+        meshes["Roof"] = dome_mesh(reach, DOME_HEIGHT, True)
+        children.append(renderer("Roof", "Roof", "M_Roof", (0.0, 0.0, outline.centre / 2)))
+    else:
+        meshes["LightTower"] = box_mesh((1.2, TOWER_HEIGHT, 1.2))
+        reach = outline.centre + STAND_RISE
+        for i, angle in enumerate(TOWER_ANGLES):
+            x, z = direction(angle)
+            d = reach if abs(angle) < 90 else outline.backstop + STAND_RISE
+            children.append(renderer("LightTower_%d" % (i + 1), "LightTower", "M_LightTower",
+                                     (round(x * d, 3), 0.0, round(z * d, 3))))
+        children.append(renderer("Sky", "Sky", "M_Sky"))
+    return {"name": "Visual", "children": children}
+
+
+def display_camera():
+    shot = DISPLAY_CAMERA
+    d = sub(shot["target"], shot["position"])
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+    return {"name": "DisplayCamera", "active": False, "position": list(shot["position"]),
+            "rotation": [round(pitch, 4), round(yaw, 4), 0],
+            "components": [{"type": "Camera", "fieldOfView": shot["fov"], "farClipPlane": 2000.0}]}
+
+
+def material_data(name):
+    color, texture = MATERIALS[name]
+    data = {"shader": "Standard", "color": list(color)}
+    if texture and any(os.path.exists(os.path.join(ROOT, "resources", texture + ext)) for ext in (".json", ".png")):
+        data["textures"] = {"_MainTex": texture}
+    return data
+
+
+# ---------------------------------------------------------------------------------------------
 # The scene.
 
 def collider(name, layer, mesh, attribute=None, children=None):
@@ -389,9 +604,9 @@ def scene(row):
         collider("Stands", "VisCollision", "Stands", "HD_Stand"),
         collider("HomerunLine", "InvCollision", "HomerunLine", "HR_HomerunChecker"),
         {"name": "Dugouts", "children": dugouts},
+        visual(row, outline, meshes),
     ]}
-    cameras = {"name": "STADIUM_CAMERA", "children": [
-        {"name": "DisplayCamera", "position": [0, 30, -60], "rotation": [15, 0, 0]}]}
+    cameras = {"name": "STADIUM_CAMERA", "children": [display_camera()]}
     return stadium_lighting.add(row, {"meshes": {name: mesh.data() for name, mesh in meshes.items()}, "objects": [stadium, cameras]})
 
 
@@ -431,6 +646,9 @@ def main():
     os.makedirs(MATERIAL_OUT, exist_ok=True)
     with open(os.path.join(MATERIAL_OUT, "M_Dugout.json"), "w", encoding="utf-8", newline="\n") as out:
         out.write(render({"shader": "Standard", "color": [1, 1, 1, 1]}) + "\n")
+    for name in sorted(MATERIALS):
+        with open(os.path.join(MATERIAL_OUT, name + ".json"), "w", encoding="utf-8", newline="\n") as out:
+            out.write(render(material_data(name)) + "\n")
     rows = stadium_rows()
     for row in rows:
         with open(os.path.join(OUT, row["scene"] + ".json"), "w", encoding="utf-8", newline="\n") as out:

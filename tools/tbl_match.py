@@ -879,7 +879,7 @@ DIRECTION_NEXT = {
     "Homerun_L": "HomerunTrace_L_01", "HomerunTrace_L_01": "HomerunTrace_L_02",
     "HomerunTrace_L_02": "HomerunTrace_L_03", "Homerun_R": "HomerunTrace_R_01",
     "HomerunTrace_R_01": "HomerunTrace_R_02", "HomerunTrace_R_02": "HomerunTrace_R_03",
-    "HomeRun_base1": "HomeRun_base2", "HomeRun_base2": "HomeRun_base3",
+    "HomeRun_base1": "HomeRun_base2", "HomeRun_base2": "HomeRun_base3", "HomeRun_base3": "HomeRun_Score1",
     "Goodbye_Homerun_Runner": "Goodbye_Homerun_Team_Runner",
     "Goodbye_Homerun_Team_Runner": "Goodbye_Homerun_Team_Ceremony", "Goodbye_Hit_Team_Run": "Goodbye_Hit_Team_Ceremony",
 }
@@ -902,16 +902,24 @@ def direction_rows(kind, link, probability):
         place = "BaseH"
     elif "Pitcher" in kind and "Change" not in kind:
         place = "Mound"
-    player = 1 if "Pitcher" in kind or kind.startswith("StrikeOut_Pitcher") else 10
+    # target codes: 11 the fielding side's pitcher, 13 the current batter
+    player = 11 if "Pitcher" in kind else 13
+    # the field is cleared only where the match sets it up again afterwards (the half-inning
+    # change and the match's end)
+    clear = kind.startswith(("ChangeInning", "GameEnd", "Defense_Win", "Goodbye", "Draw"))
     parts = "GameEnd" if kind.startswith(("GameEnd", "Defense_Win", "Goodbye", "Draw")) else "Default"
-    motion = "-" if kind in ("Default", "AirView") else "D_" + kind
+    # Shots cut in while the ball is live, or while the batter walks to first, move no one.
+    live = kind.startswith(("Hold_", "BehindCatch", "ThrowEnd_", "Contend_", "HitByPitch", "Balls_",
+                            "IntentionalWalk"))
+    motion = "-" if live or kind in ("Default", "AirView") else "D_" + kind
     steps = [(camera, player, 2.5 if link == 1 else 3.0, motion)]
     if kind in ("Homerun_L", "Homerun_R", "GameEnd", "ChangeInning"):
-        steps.append(("TurnEndCamera", 10, 1.5, "-"))
+        steps.append(("TurnEndCamera", 13, 1.5, "-"))
     rows = []
     for i, (cam, target, seconds, step_motion) in enumerate(steps):
         last = i == len(steps) - 1
-        rows.append(cells(kind, link, 0, cam, target, seconds, 1 if i == 0 else 0, target, parts, step_motion, place,
+        rows.append(cells(kind, link, 0, cam, target, seconds, 1 if i == 0 and clear else 0, target, parts, step_motion,
+                          place,
                           0, 0, 0, 0, 0, 0, 0, DIRECTION_NEXT.get(kind, "-") if last else "-", probability))
     return rows
 

@@ -6,6 +6,7 @@
 #include "gameplay/scene/BasicPlayUI.h"
 #include "gameplay/scene/GamePlayUI.h"
 #include "gameplay/templates/GamePlayTemplates.h"
+#include "presentation/StadiumDisplay.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
 
@@ -58,6 +59,7 @@ void RegisterSceneTemplates() {
     UITemplate::Register(PanelPath("GamePlayUI"), BuildGamePlay);
     UITemplate::Register(PanelPath("ActionPlayUI"), BuildActionPlay);
     UITemplate::Register(BasicPlayUI::kTemplatePath, BuildBasicPlay);
+    RegisterStadiumDisplayTemplates();
 }
 
 } // namespace gameplay_templates

@@ -331,9 +331,10 @@ const WatchedCase kSampled[] = {
     {"Seed41Club30At7", 41, 30, 7, false},
 };
 
-// Each match ends soundly, as a watched case does, played from a fresh start; over all of them
-// the pitches leave the hand at real release points, are called and met at real rates, and the
-// fair balls launch and carry like real ones.
+// Each match ends soundly, as a watched case does, played from a fresh start, and each home run's
+// batter trots the bases base by base; over all of them the pitches leave the hand at real
+// release points, are called and met at real rates, and the fair balls launch and carry like
+// real ones.
 TEST_F(PhysicalMatch, WatchedMatchesEndSoundlyPitchAndBatLikeRealOnes) {
     WatchedSample sample;
     for (const WatchedCase& c : kSampled) {
@@ -347,6 +348,9 @@ TEST_F(PhysicalMatch, WatchedMatchesEndSoundlyPitchAndBatLikeRealOnes) {
         sample.runs += info().awayScore() + info().homeScore();
         EndMatch();
     }
+    // After each home run the batter is shown on first, second and third, then at home.
+    EXPECT_FALSE(trots.empty());
+    for (const std::vector<int>& trot : trots) EXPECT_EQ(trot, (std::vector<int>{1, 2, 3, 4}));
     const int matches = static_cast<int>(std::size(kSampled));
     PrintSample(sample);
     EXPECT_GT(sample.releases.size(), static_cast<size_t>(matches) * 27u * 2u * 3u);

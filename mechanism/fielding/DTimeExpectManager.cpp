@@ -540,7 +540,8 @@ DBaseDefenseTimeInfo* DTimeExpectManager::SelectOutAtFirst(float now) {
 }
 
 // A double play through `lead` and then first: both forced runners live, the first out in time
-// and the relay to first in time. `total` gets the seconds until the second out.
+// and the relay to first in time, the pivot reckoned as he will reckon his own throw (an infielder's,
+// after a caught throw's delay). `total` gets the seconds until the second out.
 bool DTimeExpectManager::FindDoublePlay(MBaseType lead, float now, float& total) const {
     const RunnerAI* r1 = Ahead(MBaseType::Base1);
     const bool firstForcedLive = r1 && r1->isForce() && LiveToFirst(r1);
@@ -553,7 +554,7 @@ bool DTimeExpectManager::FindDoublePlay(MBaseType lead, float now, float& total)
     if (!DThrowFunc::CalcThrowTime(plan->Target.Get(), Utility::GetBasePos(lead), Utility::GetBasePos(MBaseType::Base1),
                                    MBaseType::Base1, t, true))
         return false;
-    total = leg1 + 0.25f + DDefine::General_Throw_Time + t;
+    total = leg1 + DDefine::Throw_Catch_Delay + DDefine::General_Throw_Time_Infield + t;
     return total < Remain(MBaseType::Base1);
 }
 

@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -226,6 +230,58 @@ TEST_F(StadiumSceneTest, BallFlightAndFieldingQueriesMeetTheAuthoredSurfaces) {
                 EXPECT_EQ(Surface(hit), "HD_Cement") << side;
             }
         });
+    }
+}
+
+// The drawn stadium: every part has a renderer with its material and no collider; a dome has its
+// roof high over the field, an open-air stadium its light towers and sky; the display camera,
+// off, looks from behind centre field at the mound.
+TEST_F(StadiumSceneTest, TheDrawnStadiumHasEveryPartAndTheDisplayCamera) {
+    for (const StadiumData* stadium : StadiumTBL::GetListData()) {
+        const size_t linesBefore = engine::Log::Entries().size();
+        WithStadium(*stadium, [&](engine::Ref<engine::Object> root) {
+            engine::Ref<engine::Object> visual = root->FindChild("Visual");
+            ASSERT_TRUE(visual);
+            std::vector<std::string> parts = {"Grass", "Dirt", "Lines", "Bases", "Track", "FenceWall", "StandsSeats",
+                                              "Scoreboard"};
+            if (stadium->info.isDome) {
+                parts.push_back("Roof");
+            } else {
+                parts.push_back("Sky");
+                for (int i = 1; i <= 6; ++i) parts.push_back("LightTower_" + std::to_string(i));
+            }
+            EXPECT_EQ(visual->ChildCount(), static_cast<int>(parts.size()));
+            for (const std::string& name : parts) {
+                engine::Ref<engine::Object> part = visual->FindChild(name);
+                ASSERT_TRUE(part) << name;
+                auto renderer = part->GetComponent<engine::MeshRenderer>();
+                ASSERT_TRUE(renderer) << name;
+                EXPECT_TRUE(renderer->sharedMesh && renderer->sharedMesh->TriangleCount() > 0) << name;
+                EXPECT_TRUE(renderer->sharedMaterial()) << name;
+            }
+            EXPECT_TRUE(visual->GetComponentsInChildren<engine::Collider>(true).empty());
+            EXPECT_EQ(static_cast<bool>(visual->FindChild("Roof")), stadium->info.isDome);
+            if (engine::Ref<engine::Object> roof = visual->FindChild("Roof")) {
+                const float crown = roof->GetComponent<engine::MeshRenderer>()->sharedMesh->bounds().Max().y;
+                EXPECT_GT(crown, 50.0f);
+                EXPECT_LT(crown, 80.0f);
+            }
+            engine::Ref<engine::Object> cameras;
+            for (const engine::Ref<engine::Object>& other : engine::Scenes::GetSceneByName(stadium->resource).RootObjects())
+                if (other->Name() == "STADIUM_CAMERA") cameras = other;
+            ASSERT_TRUE(cameras);
+            engine::Ref<engine::Object> display = cameras->FindChild("DisplayCamera");
+            ASSERT_TRUE(display);
+            EXPECT_FALSE(display->ActiveSelf());
+            ASSERT_TRUE(display->GetComponent<engine::Camera>());
+            const Vector3 at = display->transform()->position();
+            const Vector3 toMound = (Vector3(0, 0, 19) - at).Normalized();
+            EXPECT_GT(at.z, 100.0f);
+            EXPECT_GT(Vector3::Dot(display->transform()->rotation() * Vector3::forward, toMound), 0.999f);
+        });
+        const std::vector<engine::LogEntry>& entries = engine::Log::Entries();
+        for (size_t i = linesBefore; i < entries.size(); ++i)
+            if (entries[i].level != engine::LogLevel::Info) ADD_FAILURE() << stadium->resource << ": " << entries[i].text;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/Utility.h"
 #include "presentation/GameDirection.h"
 #include "tables/ContentsColorTBL.h"
+#include "tables/IngameDirectionConditionTBL.h"
 #include "testing/ScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,8 @@ TEST_F(ResultScreens, BannerSpriteAndCountColourByResult) {
 }
 
 TEST_F(ResultScreens, HomeRunStepsFollowTheCutScenes) {
+    // The overlay hears only of cut-scenes that play: the trot's rows come with the table.
+    ASSERT_TRUE(IngameDirectionConditionTBL::Inst().Initialize());
     engine::Ref<HomerunUI> overlay = Panel<HomerunUI>("HomerunUI");
     ASSERT_TRUE(overlay);
     auto content = overlay->GetComponent<Basic_HomerunUI>();
@@ -149,6 +152,7 @@ TEST_F(ResultScreens, HomeRunStepsFollowTheCutScenes) {
     EXPECT_FALSE(direction.Callback_PlayDirection);
     overlay->OnExit(GameStateType::Score);
     EXPECT_FALSE(Shown("HomerunUI"));
+    IngameDirectionConditionTBL::Inst().Destroy();
 }
 
 TEST_F(ResultScreens, HomeRunKindsAndDistanceInBothUnits) {
