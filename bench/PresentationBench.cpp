@@ -139,6 +139,8 @@ void MatchTextureAndNameTextureLoad() {
     }
     std::printf("match texture and name-texture load, cold: %.1f ms for %d textures (goal < 200 ms)\n",
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count(), textures);
+}
+
 // A stadium's lighting: a step over all its setters, a frame of the transition it starts, and
 // the allocations of such frames.
 void LightingStepAndTransition(int iterations) {
