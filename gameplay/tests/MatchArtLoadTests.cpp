@@ -43,8 +43,12 @@ TEST_P(MatchArtLoad, NothingTheMatchDrawsIsMissing) {
     const char* misses[] = {"resource load failed",  "resource clone failed", "texture find failed", "material set failed",
                             "texture image",         "[Texture]",             "[Material]",          "[Mesh]",
                             "[RenderTexture",        "RenderTexture objects", "font '",              "is not exists!"};
-    for (const std::string& line : LogLines())
+    for (const std::string& line : LogLines()) {
+        // The fixture's clubs are numbered 1 and 2, which the shipped team list does not hold:
+        // the scoreboard's look-up of their names is not art.
+        if (line.rfind("[TBL] TeamListTBL(", 0) == 0) continue;
         for (const char* miss : misses) EXPECT_EQ(line.find(miss), std::string::npos) << line;
+    }
 
     const int level = GameLoadScene::ShaderQualityOf(GetParam());
     int gameShaders = 0;

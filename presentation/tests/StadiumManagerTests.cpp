@@ -147,7 +147,7 @@ TEST_F(StadiumManagerTest, DugoutsTakeTheClubsTexturesOutsideToolMode) {
     ASSERT_TRUE(away && TeamPartsTBL::GetData(2024011));
     auto dugoutImage = std::make_unique<engine::Texture2D>(away->res_dugout, 4, 4);
     const engine::Ref<engine::Asset> texture(dugoutImage.get());
-    cache->AddTexture(away->res_dugout, texture);
+    cache->AddTexture(away->res_dugout, std::move(dugoutImage));
     std::string key = row->info.szInitial;
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
