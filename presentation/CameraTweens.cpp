@@ -32,36 +32,25 @@ void SmoothTween::EndWhenDone() {
     if (duration <= playbackTime - delay) Stop();
 }
 
-void SmoothFov::Awake() { _myCamera = GetComponent<engine::Camera>(); }
+void SmoothCameraValue::Awake() { _myCamera = GetComponent<engine::Camera>(); }
 
-void SmoothFov::Set(float fOrig, float fTarget, float fDelay, float fDuration) {
-    if (!_myCamera) return;
-    orig = fOrig < 0 ? _myCamera->fieldOfView : fOrig;
-    target = fTarget;
-    Begin(fDelay, fDuration);
-}
-
-void SmoothFov::FixedUpdate() {
-    float e = 0;
-    if (!_myCamera || !Advance(e)) return;
-    _myCamera->fieldOfView = orig + (target - orig) * e;
-    EndWhenDone();
-}
-
-void SmoothNear::Awake() { _myCamera = GetComponent<engine::Camera>(); }
-
-void SmoothNear::Set(float fOrig, float fTarget, float fDelay, float fDuration) {
+void SmoothCameraValue::Start(float fOrig, float fTarget, float fDelay, float fDuration) {
     if (!_myCamera) return;
     orig = fOrig;
     target = fTarget;
     Begin(fDelay, fDuration);
 }
 
-void SmoothNear::FixedUpdate() {
+void SmoothCameraValue::FixedUpdate() {
     float e = 0;
     if (!_myCamera || !Advance(e)) return;
-    _myCamera->nearClipPlane = orig + (target - orig) * e;
+    (*_myCamera).*field = orig + (target - orig) * e;
     EndWhenDone();
+}
+
+void SmoothFov::Set(float fOrig, float fTarget, float fDelay, float fDuration) {
+    if (!_myCamera) return;
+    Start(fOrig < 0 ? _myCamera->fieldOfView : fOrig, fTarget, fDelay, fDuration);
 }
 
 void SmoothMove::Awake() { _myTransform = transform(); }

@@ -39,27 +39,36 @@ protected:
     void EndWhenDone();
 };
 
-class SmoothFov : public SmoothTween {
+// Eases one field of the camera on the object from orig to target.
+class SmoothCameraValue : public SmoothTween {
 public:
     void Awake() override;
     void FixedUpdate() override;
-    // A negative fOrig starts from the current field of view; ignored without camera.
-    void Set(float fOrig, float fTarget, float fDelay, float fDuration);
 
     float target = 0;
     float orig = 0;
     engine::Ref<engine::Camera> _myCamera;
+
+protected:
+    explicit SmoothCameraValue(float engine::Camera::*eased) : field(eased) {}
+    // Ignored without camera.
+    void Start(float fOrig, float fTarget, float fDelay, float fDuration);
+
+private:
+    float engine::Camera::*field;
 };
 
-class SmoothNear : public SmoothTween {
+class SmoothFov : public SmoothCameraValue {
 public:
-    void Awake() override;
-    void FixedUpdate() override;
+    SmoothFov() : SmoothCameraValue(&engine::Camera::fieldOfView) {}
+    // A negative fOrig starts from the current field of view; ignored without camera.
     void Set(float fOrig, float fTarget, float fDelay, float fDuration);
+};
 
-    float target = 0;
-    float orig = 0;
-    engine::Ref<engine::Camera> _myCamera;
+class SmoothNear : public SmoothCameraValue {
+public:
+    SmoothNear() : SmoothCameraValue(&engine::Camera::nearClipPlane) {}
+    void Set(float fOrig, float fTarget, float fDelay, float fDuration) { Start(fOrig, fTarget, fDelay, fDuration); }
 };
 
 class SmoothMove : public SmoothTween {
