@@ -2,6 +2,7 @@
 // server-state events and the device id.
 #include "net/GProtocol.h"
 #include "net/GProtocolCodec.h"
+#include "net/Packet.h"
 
 #include "app/GameGlobal.h"
 #include "app/GameSetting.h"
@@ -80,7 +81,7 @@ Result GProtocol::OnSend_R_ACCOUNT_CREATE() {
 }
 
 Result GProtocol::OnRecv_A_ACCOUNT_CREATE(PacketRead& reader) {
-    Codec::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE), SERVER_TYPE::GSERVER);
+    Packet::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_ACCOUNT_CREATE), SERVER_TYPE::GSERVER);
     GameSetting::UpdateSetting(SettingType::UserInfoBoxNoti, true);
     return Codec::Answer(reader, std::nullopt, SERVER_TYPE::GSERVER, "A_ACCOUNT_CREATE", Codec::ResultForm::Byte, {});
 }

@@ -61,7 +61,7 @@ Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYP
     }
     if (Write(id, server, enc, body)) return Result::OK(name);
     // Nothing went out, so no answer will free what this request holds.
-    Release(id, server);
+    Packet::Release(id, server);
     engine::Log::Error(engine::Format("[GProtocol] {0} was not sent", name));
     return Result::Failed(name);
 }
@@ -69,8 +69,6 @@ Result Request(uint16_t id, SERVER_TYPE server, bool overlay, PACKET_ENCRYPT_TYP
 Result Notice(uint16_t id, SERVER_TYPE server, const std::function<void(PacketWriter&)>& body) {
     return Write(id, server, PACKET_ENCRYPT_TYPE::pET_NONE, Always(body)) ? Result::OK() : Result::Failed();
 }
-
-void Release(uint16_t requestID, SERVER_TYPE server) { Packet::Release(requestID, server); }
 
 bool Decode(std::string_view message, const std::function<void()>& decode) {
     try {
@@ -140,7 +138,7 @@ void LogRefused(const std::string& name, const std::string& why) {
 
 Result Answer(PacketRead& reader, std::optional<uint16_t> requestID, SERVER_TYPE server, const std::string& name,
               ResultForm form, const Decoder& decode) {
-    if (requestID) Release(*requestID, server);
+    if (requestID) Packet::Release(*requestID, server);
     Body body(reader);
     Result result = form == ResultForm::NamedByte ? Result::OK(name) : Result::OK();
     try {

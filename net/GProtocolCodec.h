@@ -121,9 +121,6 @@ using Decoder = std::function<Apply(Body&)>;
 
 enum class ResultForm { Byte, NamedByte, Bits16, None };
 
-// Frees the request's lock on the server's list; lowers the overlay when that lock raised it.
-void Release(uint16_t requestID, SERVER_TYPE server);
-
 // The answer steps: release `requestID` (none for events), read the result in its form, then,
 // on 0, decode the rest and apply it. A refused body gives Failed named after the message.
 Result Answer(PacketRead& reader, std::optional<uint16_t> requestID, SERVER_TYPE server, const std::string& name,

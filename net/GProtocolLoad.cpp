@@ -2,6 +2,7 @@
 // the broadcasts.
 #include "net/GProtocol.h"
 #include "net/GProtocolCodec.h"
+#include "net/Packet.h"
 
 #include "app/ConditionTimer.h"
 #include "app/Log.h"
@@ -313,7 +314,7 @@ constexpr size_t kGoodsEntryBytes = 88;
 
 Result GProtocol::OnRecv_A_GAME_INFO_SYNC(PacketRead& reader, uint8_t& serverState,
                                           std::shared_ptr<MainToDoListData>& todo) {
-    Codec::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_GAME_INFO_SYNC), SERVER_TYPE::GSERVER);
+    Packet::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_GAME_INFO_SYNC), SERVER_TYPE::GSERVER);
     todo = std::make_shared<MainToDoListData>();
     return Codec::Event(reader, "A_GAME_INFO_SYNC", [&](Body& b) -> Codec::Apply {
         const uint8_t state = b.Byte();

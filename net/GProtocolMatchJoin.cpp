@@ -13,6 +13,7 @@
 #include "net/GProtocolBlock.h"
 #include "net/GProtocolCodec.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
 #include "tables/PlaySettingDefineTBL.h"
 #include "tables/PlaySettingTypeTBL.h"
 #include "tables/PlayerStat.h"
@@ -152,7 +153,7 @@ Result GProtocol::OnSend_R_USER_JOIN(const std::string& deviceID, int32_t matchI
 }
 
 Result GProtocol::OnRecv_A_USER_JOIN(PacketRead& pr) {
-    Codec::Release(kUserJoin, SERVER_TYPE::ASERVER);
+    Packet::Release(kUserJoin, SERVER_TYPE::ASERVER);
     Result result;
     const bool decoded = Codec::Decode("A_USER_JOIN", [&] {
         result = Codec::ByteResult(pr);

@@ -6,6 +6,7 @@
 #include "model/UserRecord.h"
 #include "model/UserTeamManager.h"
 #include "net/GProtocolCodec.h"
+#include "net/Packet.h"
 #include "scenes/MainTopUI.h"
 
 #include <array>
@@ -81,7 +82,7 @@ void Apply(const Wallet& wallet) {
 // success `decode` then `apply`.
 Result ChangeAnswer(PacketRead& pr, uint16_t request, const char* name, const std::function<void()>& decode,
                     const std::function<void()>& apply) {
-    Codec::Release(request, SERVER_TYPE::GSERVER);
+    Packet::Release(request, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode(name, [&] {
             result = Codec::ByteResult(pr);
@@ -97,7 +98,7 @@ Result ChangeAnswer(PacketRead& pr, uint16_t request, const char* name, const st
 Result GProtocol::OnSend_R_USER_INFO() { return Codec::Request(kUserInfo, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_USER_INFO(PacketRead& pr) {
-    Codec::Release(kUserInfo, SERVER_TYPE::GSERVER);
+    Packet::Release(kUserInfo, SERVER_TYPE::GSERVER);
     int32_t rankingPoint = 0;
     int32_t ranking = 0;
     std::vector<RecordEntry> entries;
@@ -123,7 +124,7 @@ Result GProtocol::OnSend_R_TEAM_NAME_CHECK(const std::string& accountName) {
 }
 
 Result GProtocol::OnRecv_A_TEAM_NAME_CHECK(PacketRead& pr, std::string& teamName) {
-    Codec::Release(kNameCheck, SERVER_TYPE::GSERVER);
+    Packet::Release(kNameCheck, SERVER_TYPE::GSERVER);
     teamName.clear();
     Result result;
     std::string name;

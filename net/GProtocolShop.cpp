@@ -4,6 +4,7 @@
 #include "net/GProtocolBlock.h"
 #include "net/GProtocolCodec.h"
 #include "net/NetworkRecords.h"
+#include "net/Packet.h"
 #include "scenes/ShopManager.h"
 
 #include <memory>
@@ -53,7 +54,7 @@ std::shared_ptr<GoodsData> GProtocol::OnRead_GOODS_DATA(PacketRead& pr) {
 }
 
 Result GProtocol::OnRecv_A_SHOP_LIST(PacketRead& pr) {
-    Codec::Release(kShopList, SERVER_TYPE::GSERVER);
+    Packet::Release(kShopList, SERVER_TYPE::GSERVER);
     Result result;
     std::vector<std::shared_ptr<GoodsData>> list;
     const bool decoded = Codec::Decode("A_SHOP_LIST", [&] {

@@ -3,6 +3,7 @@
 // box and another user's team.
 #include "net/GProtocol.h"
 #include "net/GProtocolCodec.h"
+#include "net/Packet.h"
 
 #include "app/Log.h"
 #include "engine/core/Log.h"
@@ -404,7 +405,7 @@ Result GProtocol::OnRecv_A_TEAMCARD_TOTAL_PLAY_RECORD(PacketRead& reader) {
         int32_t uid;
         std::array<int32_t, kValues> values;
     };
-    Codec::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_TEAMCARD_TOTAL_PLAY_RECORD), SERVER_TYPE::GSERVER);
+    Packet::Release(static_cast<uint16_t>(PROTOCOL_TYPE::R_TEAMCARD_TOTAL_PLAY_RECORD), SERVER_TYPE::GSERVER);
     return Codec::Event(reader, "A_TEAMCARD_TOTAL_PLAY_RECORD", [](Body& b) -> Codec::Apply {
         std::vector<Career> careers(static_cast<size_t>(b.Count8(4 + 4 * kValues)));
         for (Career& c : careers) {

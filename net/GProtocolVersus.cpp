@@ -11,6 +11,7 @@
 #include "model/UserTeamManager.h"
 #include "net/GProtocolCodec.h"
 #include "net/NetworkManager.h"
+#include "net/Packet.h"
 #include "tables/PlayerStat.h"
 #include "scenes/BasicModeMatchManager.h"
 #include "scenes/MainTopUI.h"
@@ -130,7 +131,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(PacketRead& pr) {
-    Codec::Release(kAIQueueJoin, SERVER_TYPE::GSERVER);
+    Packet::Release(kAIQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_JOIN", [&] {
@@ -149,7 +150,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(E_GAME_MODE mode) {
 }
 
 Result GProtocol::OnRecv_R_VERSUS_ACTION_Q_JOIN(PacketRead& pr) {
-    Codec::Release(kQueueJoin, SERVER_TYPE::GSERVER);
+    Packet::Release(kQueueJoin, SERVER_TYPE::GSERVER);
     Result result;
     int continueMode = 0;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_JOIN", [&] {
@@ -168,7 +169,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(GameSubMode continueMode
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(PacketRead& pr) {
-    Codec::Release(kMatchContinue, SERVER_TYPE::GSERVER);
+    Packet::Release(kMatchContinue, SERVER_TYPE::GSERVER);
     Result result;
     int32_t matchID = 0;
     std::string address;
@@ -198,7 +199,7 @@ Result GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_CANCEL() {
 }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
-    Codec::Release(kAIQueueCancel, SERVER_TYPE::GSERVER);
+    Packet::Release(kAIQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_AI_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_AI_Q_CANCEL");
@@ -208,7 +209,7 @@ Result GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(PacketRead& pr) {
 Result GProtocol::OnSend_R_VERSUS_ACTION_Q_CANCEL() { return Codec::Request(kQueueCancel, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_VERSUS_ACTION_Q_CANCEL(PacketRead& pr) {
-    Codec::Release(kQueueCancel, SERVER_TYPE::GSERVER);
+    Packet::Release(kQueueCancel, SERVER_TYPE::GSERVER);
     Result result;
     if (!Codec::Decode("A_VERSUS_ACTION_Q_CANCEL", [&] { result = Codec::ByteResult(pr); }))
         return Result::Failed("A_VERSUS_ACTION_Q_CANCEL");
@@ -247,7 +248,7 @@ void GProtocol::OnRecv_E_MATCH_MATCHING(PacketRead& pr, int32_t& matchID) {
 Result GProtocol::OnSend_R_RANKING_BATTLE_INFO() { return Codec::Request(kRankingInfo, SERVER_TYPE::GSERVER, true, {}); }
 
 Result GProtocol::OnRecv_A_RANKING_BATTLE_INFO(PacketRead& pr) {
-    Codec::Release(kRankingInfo, SERVER_TYPE::GSERVER);
+    Packet::Release(kRankingInfo, SERVER_TYPE::GSERVER);
     struct Listed {
         int32_t accountID;
         uint8_t teamTID;
@@ -399,7 +400,7 @@ Result GProtocol::OnSend_R_BUY_VERSUS_BUFF(int32_t matchID, E_GAME_MODE gameMode
 }
 
 Result GProtocol::OnRecv_A_BUY_VERSUS_BUFF(PacketRead& pr, std::unique_ptr<BuffStats>& dic) {
-    Codec::Release(kBuyBuff, SERVER_TYPE::ASERVER);
+    Packet::Release(kBuyBuff, SERVER_TYPE::ASERVER);
     dic.reset();
     Result result;
     auto stats = std::make_unique<BuffStats>();
