@@ -7,10 +7,10 @@
 #include "match/live/GameSituationInfo.h"
 #include "net/GameKeeper.h"
 #include "net/tests/MatchProtocolFixture.h"
+#include "net/tests/WireBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -20,34 +20,8 @@ using Match::HitResult;
 using Match::PitchRelease;
 using Match::MatchPlayerStatus;
 using Match::MatchStatus;
+using codec_test::Bytes;
 using net_test::MatchProtocolTest;
-
-// A body written field by field in the wire's little-endian layout.
-class Bytes {
-public:
-    Bytes& u8(int v) {
-        out.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Bytes& i16(int v) { return le(static_cast<uint16_t>(v), 2); }
-    Bytes& i32(int64_t v) { return le(static_cast<uint32_t>(v), 4); }
-    Bytes& f32(float v) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return le(bits, 4);
-    }
-    Bytes& zeros(size_t n) {
-        out.insert(out.end(), n, 0);
-        return *this;
-    }
-    std::vector<uint8_t> out;
-
-private:
-    Bytes& le(uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-};
 
 TEST_F(MatchProtocolTest, DispatchHandsEachServerEventToItsHandlerAndPassesTheRestOn) {
     const int32_t handled[] = {10026, 10028, 10030, 10033, 10034, 10036, 10037, 10040, 10041, 10044, 10046, 10048,
