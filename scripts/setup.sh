@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs (as root), or prints the apt-get line.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev)
+          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev lld)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

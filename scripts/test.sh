@@ -5,13 +5,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+# lld links the many test programs far faster than the default linker; line tables (-g1) are
+# all the sanitizers' stack traces need.
+link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 build="$root/build/asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV3_SANITIZE=ON -DORV3_WERROR=ON \
-      -DORV3_TESTS=ON -DORV3_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+      -DORV3_SANITIZE=ON -DORV3_WERROR=ON -DORV3_TESTS=ON -DORV3_BENCH=OFF "${link[@]}" >/dev/null
 cmake --build "$build"
 release="$root/build/release-check"
 cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV3_WERROR=ON \
-      -DORV3_TESTS=OFF -DORV3_BENCH=ON -DORV3_LEAGUE=ON >/dev/null
+      -DORV3_TESTS=OFF -DORV3_BENCH=ON -DORV3_LEAGUE=ON "${link[@]}" >/dev/null
 cmake --build "$release"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
