@@ -72,6 +72,13 @@ void TouchInputModule::Process(const Ref<EventSystem>& events) {
 void TouchInputModule::ProcessTouches(const Ref<EventSystem>& events) {
     const std::vector<Touch>& touches = Input::Touches();
     const unsigned pass = ++pass_;
+    // Every finger of the frame meets the UI as the pass found it, in one walk of the tree.
+    points_.clear();
+    for (const Touch& touch : touches)
+        if (OnScreen(touch.position)) points_.push_back(touch.position);
+    hits_.resize(points_.size());
+    UiRaycaster::RaycastAll(points_, hits_);
+    size_t onScreen = 0;
     for (const Touch& touch : touches) {
         if (!events) return;
         bool created = false;
@@ -82,7 +89,7 @@ void TouchInputModule::ProcessTouches(const Ref<EventSystem>& events) {
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         data.delta = pressed ? Vector2::zero : touch.position - data.position;
         data.position = touch.position;
-        data.pointerCurrentRaycast = OnScreen(touch.position) ? UiRaycaster::Raycast(touch.position) : RaycastResult();
+        data.pointerCurrentRaycast = OnScreen(touch.position) ? hits_[onScreen++] : RaycastResult();
         // A handle: handlers may destroy the hit object at once.
         const Ref<Object> hit = data.pointerCurrentRaycast.gameObject;
         if (pressed) Press(events, data, hit);

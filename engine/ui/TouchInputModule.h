@@ -37,6 +37,9 @@ private:
     // Finger id to its slot, so that a frame of many fingers stays linear.
     std::unordered_map<int, size_t> slotOf_;
     unsigned pass_ = 0;
+    // The pass's on-screen touch points and what each hit.
+    std::vector<Vector2> points_;
+    std::vector<RaycastResult> hits_;
     bool processing_ = false;
 
     Slot& SlotFor(int pointerId, bool& created);

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -129,8 +130,14 @@ struct LocalRay {
 }
 
 // Where the ray meets the local z = 0 plane; false when it runs along it.
-bool PlanePoint(const LocalRay& ray, Vector2& point) {
+[[gnu::always_inline]] inline bool PlanePoint(const LocalRay& ray, Vector2& point) {
     if (ray.degenerate) return false;
+    // Straight into the screen (no camera, no rotation above): the plane point is the origin's,
+    // as the general form below gives it.
+    if (ray.direction.x == 0 && ray.direction.y == 0 && ray.direction.z == 1) {
+        point = Vector2(ray.origin.x, ray.origin.y);
+        return std::isfinite(ray.origin.z) && std::isfinite(point.x) && std::isfinite(point.y);
+    }
     if (std::fabs(ray.direction.z) < 1e-12f) return false;
     const float t = -ray.origin.z / ray.direction.z;
     point = Vector2(ray.origin.x + ray.direction.x * t, ray.origin.y + ray.direction.y * t);
@@ -143,30 +150,74 @@ Rect RectIn(const RectTransform& rect, const Rect& parent) {
     return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
-// Top-down: the ray, the rect and the group state pass from parent to child, so each object
-// costs the same whatever its depth. A mask the point misses ends its subtree.
+// Top-down over every point at once: the rect and the object's components are read once, each
+// point's ray and group state pass from parent to child, so each object costs the same whatever
+// its depth. A mask a point misses ends its subtree for that point; a subtree no point reaches
+// is not entered.
 struct Search {
-    int depth = 0;
-    Object* hit = nullptr;
-    int hitDepth = 0;
+    struct PointState {
+        LocalRay ray;
+        bool alive = false;
+        bool allows = false;
+    };
+    struct Hit {
+        Object* object = nullptr;
+        int depth = 0;
+        int visited = 0;  // objects visited for this point so far, in draw order
+    };
 
-    void Visit(Object* o, const LocalRay& parentRay, const Rect& parentRect, bool parentAllows, bool unitRoot) {
+    size_t n = 0;
+    // Level d's states at [d * n, d * n + n); indices, not pointers, as the buffer grows.
+    std::vector<PointState> states;
+    std::vector<Hit> hits;
+
+    void Reset(size_t points) {
+        n = points;
+        hits.assign(points, Hit{});
+        if (states.size() < points) states.resize(points);
+    }
+
+    // The unit root's states are at level 0 on entry.
+    void Visit(Object* o, size_t level, const Rect& parentRect, bool unitRoot) {
         if (!o->ActiveInHierarchy()) return;
         const Summary s = Summarize(o);
         if (!unitRoot && s.canvas && s.canvas->overrideSorting) return;
-        ++depth;
-        const LocalRay ray = Into(*o->TransformRaw(), parentRay);
+        if (states.size() < (level + 2) * n) states.resize((level + 2) * n);
+        const Transform& transform = *o->TransformRaw();
         const RectTransform* rect = RectOf(o);
         const Rect own = rect ? RectIn(*rect, parentRect) : Rect();
-        Vector2 point;
-        const bool inside = rect && PlanePoint(ray, point) && own.Contains(point);
-        if (s.mask && rect && !inside) return;
-        const bool allows = s.blocks ? false : (s.ignoresParents ? true : parentAllows);
-        if (s.target && inside && allows) {
-            hit = o;
-            hitDepth = depth;
+        // A transform that only moves: every ray is shifted, as `Into` would.
+        const Quaternion q = transform.localRotation();
+        const Vector3 scale = transform.localScale();
+        const bool moves = q.x == 0 && q.y == 0 && q.z == 0 && scale.x == 1 && scale.y == 1 && scale.z == 1;
+        const Vector3 offset = transform.localPosition();
+        bool any = false;
+        for (size_t i = 0; i < n; ++i) {
+            const PointState& parent = states[level * n + i];
+            PointState& mine = states[(level + 1) * n + i];
+            mine.alive = false;
+            if (!parent.alive) continue;
+            Hit& hit = hits[i];
+            ++hit.visited;
+            if (moves) {
+                mine.ray = parent.ray;
+                if (!mine.ray.degenerate) mine.ray.origin = parent.ray.origin - offset;
+            } else {
+                mine.ray = Into(transform, parent.ray);
+            }
+            Vector2 point;
+            const bool inside = rect && PlanePoint(mine.ray, point) && own.Contains(point);
+            if (s.mask && rect && !inside) continue;
+            mine.allows = s.blocks ? false : (s.ignoresParents ? true : parent.allows);
+            if (s.target && inside && mine.allows) {
+                hit.object = o;
+                hit.depth = hit.visited;
+            }
+            mine.alive = true;
+            any = true;
         }
-        for (int i = 0; i < o->ChildCount(); ++i) Visit(o->ChildRaw(i), ray, own, allows, false);
+        if (!any) return;
+        for (int c = 0; c < o->ChildCount(); ++c) Visit(o->ChildRaw(c), level + 1, own, false);
     }
 };
 
@@ -187,6 +238,18 @@ LocalRay RayAbove(const Object* unit, Vector2 screenPoint, const Camera* camera)
 } // namespace
 
 RaycastResult UiRaycaster::Raycast(Vector2 screenPoint) {
+    RaycastResult result;
+    RaycastAll(std::span<const Vector2>(&screenPoint, 1), std::span<RaycastResult>(&result, 1));
+    return result;
+}
+
+void UiRaycaster::RaycastAll(std::span<const Vector2> screenPoints, std::span<RaycastResult> results) {
+    const size_t n = std::min(screenPoints.size(), results.size());
+    for (size_t i = 0; i < n; ++i) {
+        results[i] = RaycastResult();
+        results[i].screenPosition = screenPoints[i];
+    }
+    if (n == 0) return;
     static std::vector<Canvas*> units;
     units.clear();
     for (const Ref<Canvas>& ref : Canvas::Enabled()) {
@@ -197,23 +260,33 @@ RaycastResult UiRaycaster::Raycast(Vector2 screenPoint) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return TreeBefore(a->Owner(), b->Owner());
     });
-    RaycastResult result;
-    result.screenPosition = screenPoint;
+    static Search search;
     for (Canvas* unit : units) {
         const Camera* camera = unit->rootCanvas()->EventCamera();
         Object* root = unit->Owner();
         const Object* above = root->ParentRaw();
-        if (above && Clipped(above, screenPoint, camera)) continue;
+        const bool allows = !above || CanvasGroup::AllowsRaycasts(above);
+        search.Reset(n);
+        bool any = false;
+        for (size_t i = 0; i < n; ++i) {
+            Search::PointState& state = search.states[i];
+            state.alive = !(above && Clipped(above, screenPoints[i], camera));
+            if (!state.alive) continue;
+            state.ray = RayAbove(root, screenPoints[i], camera);
+            state.allows = allows;
+            any = true;
+        }
+        if (!any) continue;
         const RectTransform* rootRect = RectOf(root);
-        Search search;
-        search.Visit(root, RayAbove(root, screenPoint, camera), rootRect ? rootRect->ParentRect() : Rect(),
-                     !above || CanvasGroup::AllowsRaycasts(above), true);
-        if (!search.hit) continue;
-        result.gameObject = Ref<Object>(search.hit);
-        result.sortingOrder = unit->sortingOrder;
-        result.depth = search.hitDepth;
+        search.Visit(root, 0, rootRect ? rootRect->ParentRect() : Rect(), true);
+        for (size_t i = 0; i < n; ++i) {
+            const Search::Hit& hit = search.hits[i];
+            if (!hit.object) continue;
+            results[i].gameObject = Ref<Object>(hit.object);
+            results[i].sortingOrder = unit->sortingOrder;
+            results[i].depth = hit.depth;
+        }
     }
-    return result;
 }
 
 } // namespace engine

@@ -6,11 +6,16 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 
+#include <span>
+
 namespace engine {
 
 class UiRaycaster {
 public:
     static RaycastResult Raycast(Vector2 screenPoint);
+    // Every point against one pass over the tree: results[i] is what Raycast(screenPoints[i])
+    // gives.
+    static void RaycastAll(std::span<const Vector2> screenPoints, std::span<RaycastResult> results);
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/core/Failure.h"
+#include "engine/core/Input.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiProbe.h"
@@ -310,6 +311,98 @@ TEST_F(UiEventSystemTest, MasksClipRaycastsToTheirRect) {
         UiProbe::TapAt(Screen(c.tap));
         EXPECT_EQ(clicks, c.clicks) << c.what;
         Object::DestroyImmediate(viewport);
+    }
+}
+
+// Many points in one walk of the tree: each gets what it gets alone, whatever the others hit,
+// miss or are clipped by.
+TEST_F(UiEventSystemTest, ABatchOfPointsHitsWhatEachHitsAlone) {
+    Ref<Object> viewport = MakeRect("Viewport", canvas, Vector2(-300, 0), Vector2(200, 200));
+    viewport->AddComponent<RectMask>();
+    Ref<Object> wide = MakeRect("Wide", viewport, Vector2(), Vector2(600, 80));
+    wide->AddComponent<Image>();
+    Ref<Object> panel = MakeRect("Panel", canvas, Vector2(300, 0), Vector2(200, 200));
+    panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    MakeRect("Blocked", panel, Vector2(), Vector2(100, 100))->AddComponent<Image>();
+    Ref<Object> turned = MakeRect("Turned", canvas, Vector2(0, 300), Vector2(10, 10));
+    RectOf(turned)->SetLocalRotation(Quaternion::Euler(Vector3(0, 0, 30)));
+    RectOf(turned)->SetLocalScale(Vector3(1.5f, 2, 1));
+    Ref<Object> leaf = MakeRect("Leaf", turned, Vector2(), Vector2(60, 30));
+    leaf->AddComponent<Image>();
+    Engine::Frame();
+    struct Case {
+        const char* what;
+        Vector2 offset;
+        const Ref<Object>* expected;
+    };
+    const Ref<Object> none;
+    const Case cases[] = {
+        {"inside the mask", {-300, 0}, &wide},      {"clipped by the mask", {-100, 0}, &none},
+        {"under a blocking group", {300, 0}, &none}, {"under a turned, scaled parent", {0, 300}, &leaf},
+        {"over nothing", {0, -400}, &none},          {"inside the mask again", {-350, 20}, &wide},
+    };
+    std::vector<Vector2> points;
+    for (const Case& c : cases) points.push_back(Screen(c.offset));
+    std::vector<RaycastResult> batch(points.size());
+    UiRaycaster::RaycastAll(points, batch);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const RaycastResult alone = UiRaycaster::Raycast(points[i]);
+        EXPECT_TRUE(batch[i].gameObject == *cases[i].expected) << cases[i].what;
+        EXPECT_TRUE(alone.gameObject == batch[i].gameObject) << cases[i].what;
+        EXPECT_EQ(alone.depth, batch[i].depth) << cases[i].what;
+        EXPECT_EQ(batch[i].screenPosition.x, points[i].x) << cases[i].what;
+    }
+}
+
+// Runs an action when pressed.
+class PressAction : public Cloneable<PressAction>, public IPointerDownHandler {
+public:
+    std::function<void()> action;
+    void OnPointerDown(PointerEventData&) override {
+        Note(*this, "Down");
+        if (action) action();
+    }
+};
+
+// The fingers of a frame meet the UI as the frame's event pass found it: what an earlier finger's
+// handler moves or destroys changes nothing the later fingers hit in that frame, and a destroyed
+// target presses nothing.
+TEST_F(UiEventSystemTest, FingersOfOneFrameMeetTheUiAsThePassFoundIt) {
+    struct Case {
+        const char* what;
+        bool destroy;  // else the cover moves over the second finger
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"the second finger's target destroyed", true, {"First:Down"}},
+        {"a cover moved over the second finger", false, {"First:Down", "Second:Down"}},
+    };
+    for (const Case& c : cases) {
+        Ref<Object> first = MakeRect("First", canvas, Vector2(-200, 0), Vector2(100, 100));
+        first->AddComponent<Image>();
+        Ref<Object> second = MakeRect("Second", canvas, Vector2(200, 0), Vector2(100, 100));
+        second->AddComponent<Image>();
+        second->AddComponent<PressRecorder>();
+        Ref<Object> cover = MakeRect("Cover", canvas, Vector2(0, 300), Vector2(100, 100));
+        cover->AddComponent<Image>();
+        cover->AddComponent<PressRecorder>();
+        first->AddComponent<PressAction>()->action = [&] {
+            if (c.destroy)
+                Object::DestroyImmediate(second);
+            else
+                RectOf(cover)->SetAnchoredPosition(Vector2(200, 0));
+        };
+        Engine::Frame();
+        Events().clear();
+        InputSim::TouchBegin(0, Screen(Vector2(-200, 0)));
+        InputSim::TouchBegin(1, Screen(Vector2(200, 0)));
+        Engine::Frame();
+        EXPECT_EQ(Events(), c.expected) << c.what;
+        InputSim::TouchEnd(0);
+        InputSim::TouchEnd(1);
+        Engine::Frame();
+        for (Ref<Object>* o : {&first, &second, &cover})
+            if (*o) Object::DestroyImmediate(*o);
     }
 }
 
