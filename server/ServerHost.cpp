@@ -63,6 +63,18 @@ void ServerHost::Step() {
     }
 }
 
+bool ServerHost::Unread() const {
+    if (listener_.Active() && listener_.Pending()) return true;
+    for (const auto& [id, link] : links_) {
+        if (link->closing || !link->socket.mClient) continue;
+        try {
+            if (link->socket.mClient->Available() > 0) return true;
+        } catch (const engine::IoException&) {
+        }
+    }
+    return false;
+}
+
 void ServerHost::Accept() {
     while (listener_.Active()) {
         std::optional<engine::net::TcpClient> client = listener_.AcceptTcpClient();

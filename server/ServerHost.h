@@ -53,6 +53,8 @@ public:
 
     // One pass: accept, read and dispatch, then send.
     void Step();
+    // A connection waits to be accepted or a link has bytes not read yet.
+    bool Unread() const;
 
     // Queues a message for the link's next batch; an empty body goes as one 0 byte.
     void Send(int link, uint16_t id, std::span<const uint8_t> body, PACKET_ENCRYPT_TYPE enc = PACKET_ENCRYPT_TYPE::pET_NONE);

@@ -59,6 +59,8 @@ public:
     bool Start();
     // One pass over the login, game and match servers.
     void Step();
+    // A server has a connection to accept or bytes it has not read.
+    bool Unread() const { return login_.Unread() || gameHost_.Unread() || match_.Unread(); }
     // Closes every link and checkpoints the database.
     void Stop();
 
