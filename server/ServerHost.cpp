@@ -115,7 +115,7 @@ void ServerHost::Step() {
 }
 
 bool ServerHost::Unread() const {
-    if (listener_.Active() && listener_.Pending()) return true;
+    if (listener_ && listener_->Active() && listener_->Pending()) return true;
     for (const auto& [id, link] : links_) {
         if (link->closing || !link->socket.mClient) continue;
         try {

@@ -59,9 +59,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orv3-server: no built-in tables under %s\n", ResourceRoot().c_str());
         return 1;
     }
-    if (options->backend.address != "127.0.0.1")
-        engine::Log::Warning("[BACKEND] listening on " + options->backend.address +
-                             ": the protocol has no confidentiality; anyone on that network can read and forge it");
     int status = 0;
     {
         Server::Backend backend(options->backend);

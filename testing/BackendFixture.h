@@ -132,21 +132,10 @@ protected:
         engine::Engine::Frame();
     }
     bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return StepRoundsUntil([this] { Step(); }, done, seconds);
     }
     // Rounds until the links have taken in what the backend sent (a short real settle).
-    void Settle(int rounds = 20) {
-        for (int i = 0; i < rounds; ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
+    void Settle(int rounds = 20) { SettleRounds([this] { Step(); }, rounds); }
 
     // Opens the link to the port and waits for its connect result.
     bool Connect(RelayClient& link, int port) {
@@ -297,8 +286,14 @@ protected:
         return out;
     }
 
+    // The failure names the step, with the backend's log lines so far.
     static bool Failed(const std::string& step) {
-        ADD_FAILURE() << "sign-in stopped at " << step;
+        std::string lines;
+        for (const std::string& line : engine::Log::Lines())
+            if (line.find("[SERVER]") != std::string::npos || line.find("[GAME]") != std::string::npos ||
+                line.find("[LOGIN]") != std::string::npos || line.find("[DB]") != std::string::npos)
+                lines += line + "\n";
+        ADD_FAILURE() << "sign-in stopped at " << step << "\n" << lines;
         return false;
     }
 

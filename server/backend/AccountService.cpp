@@ -83,7 +83,7 @@ private:
         w.Serialize(static_cast<int32_t>(account));
         w.Serialize(static_cast<uint8_t>(account == 0 ? 1 : 0));
         w.Serialize(uint8_t{0});
-        w.SerializeA(b.options().address);
+        w.SerializeA(b.AnnouncedAddress());
         w.Serialize(static_cast<int16_t>(b.GamePort()));
         w.Serialize(int32_t{0});
         b.loginHost().Send(link, Id(PROTOCOL_TYPE_LX::A_LOGIN_USER_JOIN), w.Body());

@@ -16,6 +16,13 @@ namespace {
 // How often the clock is stored while running, in backend seconds.
 constexpr double kClockStoreInterval = 60;
 
+ServerHost::Options Host(const Backend::Options& options, int port) {
+    ServerHost::Options host;
+    host.address = options.address;
+    host.port = port;
+    return host;
+}
+
 double Monotonic() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -23,7 +30,8 @@ double Monotonic() {
 } // namespace
 
 Backend::Backend(Options options)
-    : options_(std::move(options)), login_(options_.loginPort), gameHost_(options_.gamePort), match_(options_.matchPort),
+    : options_(std::move(options)), login_(Host(options_, options_.loginPort)), gameHost_(Host(options_, options_.gamePort)),
+      match_(Host(options_, options_.matchPort)),
       game_(gameHost_, db_), random_(options_.seed) {
     AddSchema(Schema::Accounts());
     // The services, one line each.

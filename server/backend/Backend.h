@@ -38,7 +38,8 @@ public:
     struct Options {
         // The folder of the database file; empty keeps the data in memory.
         std::string dataDir;
-        // The address the game server is announced at to clients of the login server.
+        // The address the servers listen on; the login server names it as the game server's
+        // (127.0.0.1 for 0.0.0.0).
         std::string address = "127.0.0.1";
         int loginPort = 0;
         int gamePort = 0;
@@ -84,6 +85,8 @@ public:
     ServerHost& gameHost() { return gameHost_; }
     ServerHost& matchHost() { return match_; }
     const Options& options() const { return options_; }
+    // The game server's address as the login server gives it.
+    std::string AnnouncedAddress() const { return options_.address == "0.0.0.0" ? "127.0.0.1" : options_.address; }
     int LoginPort() const { return login_.Port(); }
     int GamePort() const { return gameHost_.Port(); }
     int MatchPort() const { return match_.Port(); }

@@ -92,8 +92,7 @@ bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std:
     path_ = path;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, db_ ? sqlite3_errmsg(db_) : "cannot open"));
-        sqlite3_close(db_);
-        db_ = nullptr;
+        Release();
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -120,8 +119,7 @@ bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std:
         refusal = engine::Format("schema version {0} is newer than {1}", version, schemaVersion);
     if (!refusal.empty()) {
         engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, refusal));
-        sqlite3_close(db_);
-        db_ = nullptr;
+        Release();
         return false;
     }
     bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
@@ -146,10 +144,14 @@ void Db::Checkpoint() {
 
 void Db::Close() {
     if (!db_) return;
+    Checkpoint();
+    Release();
+}
+
+void Db::Release() {
     for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
-    Checkpoint();
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     depth_ = 0;
 }

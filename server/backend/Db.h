@@ -125,6 +125,8 @@ private:
     int depth_ = 0;
 
     sqlite3_stmt* Prepare(const std::string& sql);
+    // Finalizes the statements and closes without a checkpoint.
+    void Release();
     void Fail(std::string_view what) const;
     static void BindOne(sqlite3_stmt* s, int index, int64_t value);
     static void BindOne(sqlite3_stmt* s, int index, double value);

@@ -15,7 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +56,40 @@ TEST(ServerOptions, ParsesEveryOptionAndRefusesBadValues) {
         EXPECT_FALSE(Server::ParseServerOptions(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty());
     }
+}
+
+// orv3-server run as a program: its ports printed first, its data kept, and a SIGTERM that
+// closes it with the database checkpointed (no write-ahead log left beside it).
+TEST(ServerProgram, PrintsItsPortsFirstAndStopsCleanOnASignal) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("orv3-server-program-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        const std::string data = dir + "/data";
+        execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", data.c_str(), "--ports", "0,0,0", "--seconds", "60",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string first;
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') first += c;
+    close(out[0]);
+    EXPECT_TRUE(first.starts_with("orv3-server ports ")) << first;
+    EXPECT_NE(first.find(" on 127.0.0.1; data " + dir + "/data"), std::string::npos) << first;
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/backend.s3db"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/backend.s3db-wal"));
+    std::filesystem::remove_all(dir);
 }
 
 class EmbeddedBackendTest : public testing_support::TableFixture {
