@@ -4,7 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 
+namespace {
+
+std::optional<ServerConfig::ServerData>& OverrideEntry() {
+    static std::optional<ServerConfig::ServerData> entry;
+    return entry;
+}
+
+} // namespace
+
+void ServerConfig::SetOverride(std::optional<ServerData> entry) { OverrideEntry() = std::move(entry); }
+
+const std::optional<ServerConfig::ServerData>& ServerConfig::Override() { return OverrideEntry(); }
+
 std::optional<ServerConfig::ServerData> ServerConfig::GetServer() {
+    if (OverrideEntry()) return OverrideEntry();
     if (!selServer) {
         selServer = GetServer(selectedConfig);
         if (!selServer)

@@ -20,8 +20,13 @@ public:
         JSON_FIELDS(ServerData, type, serverAddress, serverPort)
     };
 
-    // The selected entry; none (and a logged line, once per name) when no entry has the
-    // selected name.
+    // The entry every configuration gives as its selected one while set, for the whole process:
+    // where the program's own backend listens, or its --server. None clears it.
+    static void SetOverride(std::optional<ServerData> entry);
+    static const std::optional<ServerData>& Override();
+
+    // The selected entry (the override while one is set); none (and a logged line, once per
+    // name) when no entry has the selected name.
     std::optional<ServerData> GetServer();
     // The first entry of that type; nothing is kept.
     std::optional<ServerData> GetServer(const std::string& name) const;

@@ -66,7 +66,11 @@ void NetworkSocket::PacketEncrpt(const NetworkSend& packet, engine::net::MemoryS
     const auto next = static_cast<uint8_t>(Next(m_SendCount));
     buffer.SetPosition(position + NetworkConstants::HEADER_SIZE);
     std::vector<uint8_t> ciphered;
-    std::span<const uint8_t> body = packet._buff;
+    // A frame of the header alone is refused by every link: an empty body goes as one 0 byte
+    // (ciphered, it is one block already).
+    static constexpr uint8_t kEmpty[1] = {0};
+    const bool pad = packet._buff.empty() && packet.eENC != PACKET_ENCRYPT_TYPE::pET_AES;
+    std::span<const uint8_t> body = pad ? std::span<const uint8_t>(kEmpty) : std::span<const uint8_t>(packet._buff);
     if (packet.eENC == PACKET_ENCRYPT_TYPE::pET_AES) {
         ciphered = m_Cipher ? m_Cipher->Encrypt(body) : std::vector<uint8_t>();
         body = ciphered;

@@ -85,6 +85,18 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
             o.realtime = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
+        } else if (a == "--server") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            const size_t colon = v.rfind(':');
+            uint16_t port = 0;
+            if (colon == std::string::npos || colon == 0 || !engine::TryParseUInt16(v.substr(colon + 1), port) || port == 0) {
+                error = "--server takes HOST:PORT, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.serverHost = v.substr(0, colon);
+            o.serverPort = port;
+        } else if (a == "--server-data") {
+            if (!Need(args, i, o.serverData, error)) return std::nullopt;
         } else if (a == "--log") {
             if (!Need(args, i, o.logTarget, error)) return std::nullopt;
         } else {
@@ -106,5 +118,7 @@ std::string ProgramUsage() {
            "  --seconds S       stop after S simulated seconds\n"
            "  --realtime        keep real-time pace\n"
            "  --dump-ui         print the visible UI tree when it changes\n"
-           "  --log FILE|-      copy every log line to FILE or standard error\n";
+           "  --log FILE|-      copy every log line to FILE or standard error\n"
+           "  --server HOST:PORT  sign in at a running orv3-server instead of the program's own backend\n"
+           "  --server-data DIR the own backend's data folder (default {data-dir}/server)\n";
 }

@@ -16,6 +16,10 @@ struct ProgramOptions {
     bool realtime = false;
     bool dumpUi = false;
     std::string logTarget;  // "-" standard error, else a file
+    // A running backend's login server; empty: the program starts its own.
+    std::string serverHost;
+    int serverPort = 0;
+    std::string serverData;  // the own backend's folder; empty: {dataDir}/server
     bool help = false;
 };
 

@@ -73,7 +73,8 @@ std::string ProgramStop::ToString() const {
                           scene.empty() ? std::string("none") : scene, quit ? "application quit" : "run limit");
 }
 
-int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop) {
+int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop,
+               const ProgramCompanion* companion) {
     std::optional<InputScript> script;
     if (!options.inputFile.empty()) {
         std::string text;
@@ -117,6 +118,17 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     // The phone's platform SDK plug-in, kept in the data folder.
     engine::java::LocalSdk platformSdk;
     engine::Engine::Start(config);
+    auto finish = [&] {
+        engine::Engine::Shutdown();
+        if (log) {
+            engine::Log::RemoveSink(sink);
+            log->flush();
+        }
+    };
+    if (companion && companion->start && !companion->start(config.persistentDataPath, error)) {
+        finish();
+        return 2;
+    }
 
     const double frameLength = config.frameLength;
     long long frameLimit = options.frames ? *options.frames : -1;
@@ -131,6 +143,7 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
         if (secondsLimit >= 0 && static_cast<double>(frames) * frameLength >= secondsLimit - 1e-9) break;
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
+        if (companion && companion->step) companion->step();
         ++frames;
         // A quit destroys every scene: keep the one the run was in.
         if (!engine::Engine::Finished()) scene = engine::Scenes::ActiveScene().Name();
@@ -145,11 +158,8 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     const bool quit = engine::Engine::Finished();
     // A run ended by its limit leaves the store as a phone going away would.
     if (!quit) engine::Prefs::Save();
-    engine::Engine::Shutdown();
-    if (log) {
-        engine::Log::RemoveSink(sink);
-        log->flush();
-    }
+    if (companion && companion->stop) companion->stop();
+    finish();
     if (stop) *stop = {frames, static_cast<double>(frames) * frameLength, scene, quit};
     return 0;
 }

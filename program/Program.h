@@ -3,6 +3,7 @@
 // application quits or a limit is reached.
 #include "program/Options.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,7 +21,17 @@ struct ProgramStop {
     std::string ToString() const;
 };
 
+// What runs beside the application on its main thread (the program's own backend): started
+// once the engine runs, with the resolved data folder; stepped after every frame; stopped before
+// the engine shuts down. A start that fails ends the run with its error.
+struct ProgramCompanion {
+    std::function<bool(const std::string& dataDir, std::string& error)> start;
+    std::function<void()> step;
+    std::function<void()> stop;
+};
+
 // Runs the application with the given options. Log lines (also those the game's log switch
 // silences) go to `log` when it is given; `stop` receives how the run ended. Returns the exit
 // status; `error` says why on failure.
-int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop = nullptr);
+int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop = nullptr,
+               const ProgramCompanion* companion = nullptr);

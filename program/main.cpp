@@ -1,6 +1,10 @@
-// orv3: starts the application at the logo scene and runs it headless.
+// orv3: starts the application at the logo scene and runs it headless, with its own backend
+// stepped on the same thread unless --server names a running one.
 #include "program/Options.h"
 #include "program/Program.h"
+
+#include "app/ServerConfig.h"
+#include "server/backend/EmbeddedBackend.h"
 
 #include "engine/net/Crypto.h"
 
@@ -35,8 +39,21 @@ int main(int argc, char** argv) {
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);
     // Session keys from the system's generator; tests keep the engine's seeded source.
     engine::net::Crypto::SetDeterministic(false);
+    // The program's own backend, unless --server names a running one.
+    Server::EmbeddedBackend backend;
+    ProgramCompanion companion;
+    if (!options->serverHost.empty()) {
+        ServerConfig::SetOverride(
+            ServerConfig::ServerData{"server", options->serverHost, std::to_string(options->serverPort)});
+    } else {
+        companion.start = [&](const std::string& dataDir, std::string& why) {
+            return backend.Start(options->serverData.empty() ? dataDir + "/server" : options->serverData, options->seed, why);
+        };
+        companion.step = [&] { backend.Step(); };
+        companion.stop = [&] { backend.Stop(); };
+    }
     ProgramStop stop;
-    int status = RunProgram(*options, log, error, &stop);
+    int status = RunProgram(*options, log, error, &stop, &companion);
     if (status != 0) {
         std::fprintf(stderr, "orv3: %s\n", error.c_str());
         return status;

@@ -1,44 +1,89 @@
-// orv3-server: the match relay on the loopback address, stepped without threads.
-//   orv3-server [--port N] [--seconds S]
-// Port 0 (the default) picks a free port; the chosen one is printed. Without --seconds it runs
-// until it is stopped.
+// orv3-server: the local game backend (login, game and match servers over one database),
+// stepped without threads.
+//   orv3-server [--data DIR] [--listen ADDR] [--ports L,G,M] [--port M] [--seconds S]
+// Port 0 picks a free port; the chosen ports are printed first. Without --seconds it runs until
+// SIGINT or SIGTERM, which close the links and checkpoint the database.
 #include "server/MatchRelay.h"
-#include "server/ServerHost.h"
+#include "server/backend/Backend.h"
+#include "server/backend/ServerOptions.h"
 
+#include "app/AssetManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnSignal(int signal) { stopSignal = signal; }
+
+// A resources folder next to the program, else the source tree it was built from.
+std::string ResourceRoot() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "resources", ec) &&
+        std::filesystem::is_directory(exe.parent_path() / "TBL", ec))
+        return exe.parent_path().string();
+    return ORV3_SOURCE_DIR;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    int port = 0;
-    double seconds = -1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--port" && i + 1 < argc) {
-            port = std::atoi(argv[++i]);
-        } else if (arg == "--seconds" && i + 1 < argc) {
-            seconds = std::atof(argv[++i]);
-        } else {
-            std::fprintf(stderr, "orv3-server: unknown argument %s\nusage: orv3-server [--port N] [--seconds S]\n", arg.c_str());
-            return 2;
-        }
+    std::string error;
+    const std::optional<Server::ServerOptions> options =
+        Server::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "orv3-server: %s\n%s", error.c_str(), Server::ServerUsage().c_str());
+        return 2;
     }
-    Server::ServerHost host(port);
-    Server::MatchRelay relay(host);
-    if (!host.Start()) {
-        std::fprintf(stderr, "orv3-server: cannot listen on port %d\n", port);
+    if (options->help) {
+        std::fputs(Server::ServerUsage().c_str(), stdout);
+        return 0;
+    }
+    engine::Log::AddSink([](const engine::LogEntry& e) { std::fprintf(stderr, "%s\n", e.text.c_str()); }, true);
+    engine::Scenes::Register("Server", [] {});
+    engine::EngineConfig config;
+    config.persistentDataPath = options->backend.dataDir;
+    engine::Engine::Start(config);
+    if (!AssetManager::MountBuiltInResources(ResourceRoot())) {
+        std::fprintf(stderr, "orv3-server: no built-in tables under %s\n", ResourceRoot().c_str());
         return 1;
     }
-    std::printf("orv3-server listening on 127.0.0.1:%d\n", host.Port());
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    while (seconds < 0 || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
-        host.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int status = 0;
+    {
+        Server::Backend backend(options->backend);
+        // The match link serves the relay of one match until the match server takes it over.
+        Server::MatchRelay relay(backend.matchHost());
+        if (!backend.Start()) {
+            std::fprintf(stderr, "orv3-server: cannot start (see the lines above)\n");
+            status = 1;
+        } else {
+            std::printf("orv3-server ports %d,%d,%d on %s; data %s\n", backend.LoginPort(), backend.GamePort(),
+                        backend.MatchPort(), options->backend.address.c_str(),
+                        options->backend.dataDir.empty() ? "in memory" : options->backend.dataDir.c_str());
+            std::fflush(stdout);
+            std::signal(SIGINT, OnSignal);
+            std::signal(SIGTERM, OnSignal);
+            const auto start = std::chrono::steady_clock::now();
+            while (!stopSignal && (options->seconds < 0 || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+                                                              options->seconds)) {
+                backend.Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (stopSignal) engine::Log::Info("[BACKEND] stopping on a signal");
+            backend.Stop();
+        }
     }
-    return 0;
+    engine::Engine::Shutdown();
+    return status;
 }

@@ -28,6 +28,24 @@ namespace testing_support {
 
 using Bytes = std::vector<uint8_t>;
 
+// Rounds of `step` with short real pauses until `done` holds; false after `seconds` of real time.
+inline bool StepRoundsUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+// Rounds of `step` with short real pauses, for the peers to take in what was sent.
+inline void SettleRounds(const std::function<void()>& step, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 // One link to the relay, framed as the network client frames its match-server link.
 class RelayClient {
 public:
@@ -152,21 +170,10 @@ protected:
     }
     // Rounds with short real pauses until the predicate holds; false after `seconds` of real time.
     bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return StepRoundsUntil([this] { Step(); }, done, seconds);
     }
     // Rounds until each client has taken in what the relay sent (a short real settle).
-    void Settle(int rounds = 20) {
-        for (int i = 0; i < rounds; ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
+    void Settle(int rounds = 20) { SettleRounds([this] { Step(); }, rounds); }
 
     Server::ServerHost host{0};
     Server::MatchRelay relay{host};

@@ -296,6 +296,24 @@ void TcpClient::Flush() {
     batch.clear();
 }
 
+size_t TcpClient::SendNow(std::span<const uint8_t> bytes) {
+    const int fd = Fd();
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        const int error = n < 0 ? errno : EPIPE;
+        state_->connected = false;
+        ThrowIo(error);
+    }
+    return sent;
+}
+
 bool TcpClient::Poll(SelectMode mode, int microseconds) const {
     const int fd = Fd();
     const int ms = microseconds < 0 ? -1 : (microseconds + 999) / 1000;

@@ -57,6 +57,8 @@ public:
     // Sends the batch in one write (more only when the socket takes part of it), waiting at most
     // the send time-out for room.
     void Flush();
+    // Sends what the socket takes now without waiting, outside the batch; the count taken.
+    size_t SendNow(std::span<const uint8_t> bytes);
     // Whether the socket is readable (data or the peer's close), writable or in error within
     // the time-out; negative waits without limit.
     bool Poll(SelectMode mode, int microseconds) const;

@@ -20,9 +20,13 @@
 
 namespace {
 
-// The load time is real milliseconds, the one figure of a log that is not simulated.
+// The load time is real milliseconds, the one figure of a log that is not simulated; the ports
+// the program's backend listens on depend on what else holds ports on the machine.
 std::string WithoutLoadTime(const std::string& log) {
-    return std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
+    std::string out = std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
+    out = std::regex_replace(out, std::regex(R"(\[W\] \[BACKEND\] port \d+ is busy[^\n]*\n)"), "");
+    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1:\d+)"), "127.0.0.1:<port>");
+    return std::regex_replace(out, std::regex(R"((login|game|match) \d+)"), "$1 <port>");
 }
 
 // A scratch folder of this test process (checkouts testing side by side keep apart), removed
@@ -43,9 +47,13 @@ struct ScratchDir {
 TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
     std::string error;
     auto o = ParseProgramOptions({"--seed", "7", "--lang", "ko", "--screen", "1280x720", "--frames", "90",
-                                  "--log", "-", "--dump-ui", "--realtime", "--data-dir", "/tmp/x"},
+                                  "--log", "-", "--dump-ui", "--realtime", "--data-dir", "/tmp/x", "--server",
+                                  "localhost:20100", "--server-data", "/tmp/s"},
                                  error);
     ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->serverHost, "localhost");
+    EXPECT_EQ(o->serverPort, 20100);
+    EXPECT_EQ(o->serverData, "/tmp/s");
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->lang, "ko");
     EXPECT_EQ(o->screenWidth, 1280);
@@ -56,7 +64,8 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seed", "x"}, {"--lang", "fr"}, {"--screen", "1280"}, {"--screen", "0x720"}, {"--frames"},
         {"--seconds", "-1"}, {"--what"}, {"--frames", "--log", "x.txt"}, {"--log", "--frames", "5"},
-        {"--data-dir", "-h"}, {"--input", "--dump-ui"},
+        {"--data-dir", "-h"}, {"--input", "--dump-ui"}, {"--server", "localhost"}, {"--server", ":20100"},
+        {"--server", "localhost:0"}, {"--server", "localhost:70000"}, {"--server-data"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(ParseProgramOptions(args, error)) << args[0];
@@ -296,6 +305,22 @@ TEST(Program, BadInputIsRefusedWithItsLineAndLongDragScriptsPlay) {
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(output.substr(0, output.find('\n') + 1), c.output) << output;
     }
+}
+
+TEST(Program, StartsItsOwnBackendUnlessToldOfARunningOne) {
+    const ScratchDir scratch("backend");
+    const std::string& dir = scratch.path;
+    ProgramOutput("--frames 30 --data-dir " + dir + "/data --log " + dir + "/own.txt");
+    const std::string own = engine::Fs::ReadAllText(dir + "/own.txt");
+    EXPECT_NE(own.find("[BACKEND] login "), std::string::npos) << own;
+    EXPECT_NE(own.find(dir + "/data/server/backend.s3db"), std::string::npos) << "where it keeps its data";
+    EXPECT_TRUE(engine::Fs::FileExists(dir + "/data/server/backend.s3db"));
+
+    ProgramOutput("--frames 30 --data-dir " + dir + "/data --server-data " + dir + "/elsewhere --log " + dir + "/moved.txt");
+    EXPECT_TRUE(engine::Fs::FileExists(dir + "/elsewhere/backend.s3db"));
+
+    ProgramOutput("--frames 30 --data-dir " + dir + "/data --server 127.0.0.1:20999 --log " + dir + "/none.txt");
+    EXPECT_EQ(engine::Fs::ReadAllText(dir + "/none.txt").find("[BACKEND]"), std::string::npos);
 }
 
 TEST(Program, MissingInputScriptIsAClearFailure) {
