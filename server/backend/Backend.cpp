@@ -1,0 +1,94 @@
+#include "server/backend/Backend.h"
+
+#include "server/backend/AccountService.h"
+#include "server/backend/Schema.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Fs.h"
+#include "engine/core/Log.h"
+
+#include <chrono>
+
+namespace Server {
+
+namespace {
+
+// How often the clock is stored while running, in backend seconds.
+constexpr double kClockStoreInterval = 60;
+
+double Monotonic() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Backend::Backend(Options options)
+    : options_(std::move(options)), login_(options_.loginPort), gameHost_(options_.gamePort), match_(options_.matchPort),
+      game_(gameHost_, db_), random_(options_.seed) {
+    AddSchema(Schema::Accounts());
+    // The services, one line each.
+    AccountService::Register(*this);
+}
+
+Backend::~Backend() { Stop(); }
+
+double Backend::Clock() const { return options_.clock ? options_.clock() : Monotonic(); }
+
+double Backend::Now() const { return clockBase_ + (Clock() - clockStart_); }
+
+bool Backend::Start() {
+    if (started_) return true;
+    std::string path = ":memory:";
+    if (!options_.dataDir.empty()) {
+        try {
+            engine::Fs::CreateDirectory(options_.dataDir);
+        } catch (const std::exception& e) {
+            engine::Log::Error(engine::Format("[BACKEND] cannot create {0}: {1}", options_.dataDir, e.what()));
+            return false;
+        }
+        path = options_.dataDir + "/" + kDbFile;
+    }
+    if (!db_.Open(path, Schema::kVersion, schemas_)) return false;
+    if (!catalogue_.Load()) {
+        db_.Close();
+        return false;
+    }
+    clockStart_ = Clock();
+    {
+        Db::Rows stored = db_.Query("SELECT value FROM meta WHERE key = 'clock'");
+        clockBase_ = stored.Next() ? stored.Real(0) : 0;
+    }
+    lastStored_ = clockBase_;
+    if (!login_.Start() || !gameHost_.Start() || !match_.Start()) {
+        Stop();
+        return false;
+    }
+    started_ = true;
+    engine::Log::Info(engine::Format("[BACKEND] login {0}, game {1}, match {2}; data {3}", LoginPort(), GamePort(),
+                                     MatchPort(), path));
+    return true;
+}
+
+void Backend::Step() {
+    login_.Step();
+    gameHost_.Step();
+    match_.Step();
+    for (const auto& tick : ticks_) tick();
+    if (started_ && Now() - lastStored_ >= kClockStoreInterval) StoreClock();
+}
+
+void Backend::StoreClock() {
+    lastStored_ = Now();
+    db_.Run("INSERT INTO meta(key, value) VALUES('clock', ?1) ON CONFLICT(key) DO UPDATE SET value = ?1", lastStored_);
+}
+
+void Backend::Stop() {
+    if (started_) StoreClock();
+    started_ = false;
+    login_.Stop();
+    gameHost_.Stop();
+    match_.Stop();
+    db_.Close();
+}
+
+} // namespace Server

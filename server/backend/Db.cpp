@@ -1,0 +1,202 @@
+#include "server/backend/Db.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+namespace Server {
+
+Db::Rows::~Rows() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+Db::Rows::Rows(Rows&& other) noexcept : db_(other.db_), statement_(other.statement_), failed_(other.failed_) {
+    other.statement_ = nullptr;
+}
+
+bool Db::Rows::Next() {
+    if (!statement_) {
+        failed_ = true;
+        return false;
+    }
+    if (failed_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) {
+        failed_ = true;
+        db_->Fail(sqlite3_sql(statement_));
+    }
+    return false;
+}
+
+int64_t Db::Rows::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double Db::Rows::Real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string Db::Rows::Text(int column) const {
+    const auto* text = sqlite3_column_text(statement_, column);
+    const int size = sqlite3_column_bytes(statement_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+std::vector<uint8_t> Db::Rows::Blob(int column) const {
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return data ? std::vector<uint8_t>(data, data + size) : std::vector<uint8_t>();
+}
+
+int Db::Rows::Columns() const { return statement_ ? sqlite3_column_count(statement_) : 0; }
+
+bool Db::Rows::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+Db::Transaction::Transaction(Db& db) : db_(db) {
+    outer_ = db_.depth_ == 0;
+    if (outer_ && !db_.Exec("BEGIN IMMEDIATE")) {
+        done_ = true;
+        return;
+    }
+    ++db_.depth_;
+}
+
+Db::Transaction::~Transaction() {
+    if (done_) return;
+    --db_.depth_;
+    if (outer_) db_.Exec("ROLLBACK");
+}
+
+bool Db::Transaction::Commit() {
+    if (done_) return false;
+    done_ = true;
+    --db_.depth_;
+    if (!outer_) return true;
+    if (db_.Exec("COMMIT")) return true;
+    db_.Exec("ROLLBACK");
+    return false;
+}
+
+Db::~Db() { Close(); }
+
+bool Db::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", sql, message ? message : sqlite3_errmsg(db_)));
+    sqlite3_free(message);
+    return false;
+}
+
+bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std::string>& schemas) {
+    Close();
+    path_ = path;
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, db_ ? sqlite3_errmsg(db_) : "cannot open"));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Read only until the file has passed its check: a refused file stays as it was.
+    std::string verdict;
+    {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(check) == SQLITE_ROW) {
+                const auto* line = sqlite3_column_text(check, 0);
+                if (line && verdict.empty()) verdict = reinterpret_cast<const char*>(line);
+            }
+            if (verdict.empty()) verdict = sqlite3_errmsg(db_);
+        } else {
+            verdict = sqlite3_errmsg(db_);
+        }
+        sqlite3_finalize(check);
+    }
+    const int version = verdict == "ok" ? UserVersion() : 0;
+    std::string refusal;
+    if (verdict != "ok")
+        refusal = "integrity check: " + verdict;
+    else if (version > schemaVersion)
+        refusal = engine::Format("schema version {0} is newer than {1}", version, schemaVersion);
+    if (!refusal.empty()) {
+        engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, refusal));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
+    {
+        Transaction tx(*this);
+        for (const std::string& schema : schemas) ready = ready && Script(schema);
+        ready = ready && Exec(engine::Format("PRAGMA user_version={0}", schemaVersion).c_str());
+        ready = ready && tx.Commit();
+    }
+    if (!ready) {
+        engine::Log::Error(engine::Format("[DB] {0} refused: the schema could not be applied", path));
+        Close();
+        return false;
+    }
+    engine::Log::Info(engine::Format("[DB] {0} open (schema {1})", path, schemaVersion));
+    return true;
+}
+
+void Db::Checkpoint() {
+    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void Db::Close() {
+    if (!db_) return;
+    for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+    statements_.clear();
+    Checkpoint();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    depth_ = 0;
+}
+
+bool Db::Script(const std::string& sql) { return Exec(sql.c_str()); }
+
+int64_t Db::LastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Db::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+int Db::UserVersion() { return static_cast<int>(Scalar(0, "PRAGMA user_version")); }
+
+sqlite3_stmt* Db::Prepare(const std::string& sql) {
+    if (!db_) {
+        engine::Log::Error("[DB] statement on a closed database: " + sql);
+        return nullptr;
+    }
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return it->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK ||
+        !statement) {
+        Fail(sql);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    statements_.emplace(sql, statement);
+    return statement;
+}
+
+void Db::Fail(std::string_view what) const {
+    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", std::string(what), sqlite3_errmsg(db_)));
+}
+
+void Db::BindOne(sqlite3_stmt* s, int index, int64_t value) { sqlite3_bind_int64(s, index, value); }
+
+void Db::BindOne(sqlite3_stmt* s, int index, double value) { sqlite3_bind_double(s, index, value); }
+
+void Db::BindOne(sqlite3_stmt* s, int index, std::string_view value) {
+    sqlite3_bind_text64(s, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void Db::BindOne(sqlite3_stmt* s, int index, std::span<const uint8_t> value) {
+    sqlite3_bind_blob64(s, index, value.data(), value.size(), SQLITE_TRANSIENT);
+}
+
+void Db::BindOne(sqlite3_stmt* s, int index, std::nullptr_t) { sqlite3_bind_null(s, index); }
+
+} // namespace Server
