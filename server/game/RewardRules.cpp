@@ -5,10 +5,7 @@
 namespace Server {
 
 bool ChargeGoldenBalls(GoldenBallState& state, const GoldenBallRule& rule, int64_t now) {
-    if (state.balls >= rule.max || rule.chargeSeconds <= 0 || rule.chargeValue <= 0) {
-        state.chargeFrom = now;
-        return false;
-    }
+    if (state.balls >= rule.max || rule.chargeSeconds <= 0 || rule.chargeValue <= 0) return false;
     if (now < state.chargeFrom) state.chargeFrom = now;
     const int64_t periods = (now - state.chargeFrom) / rule.chargeSeconds;
     if (periods == 0) return false;

@@ -31,8 +31,9 @@ struct GoldenBallState {
     int64_t chargeFrom = 0;
 };
 
-// Adds the charges due by `now` up to the maximum; at the maximum the period restarts at `now`,
-// so spending from a full count starts a whole period. True when the count changed.
+// Adds the charges due by `now` up to the maximum; reaching it restarts the period at `now`. At
+// the maximum nothing moves (spending from a full count restarts the period, see
+// SpendGoldenBalls). True when the count changed.
 bool ChargeGoldenBalls(GoldenBallState& state, const GoldenBallRule& rule, int64_t now);
 // Seconds to the next charge; 0 at the maximum.
 int32_t SecondsToNextCharge(const GoldenBallState& state, const GoldenBallRule& rule, int64_t now);

@@ -132,7 +132,7 @@ bool LoadRewards(ShopCatalogue& c) {
 void DropUnknown(ShopTables& t, std::vector<RuleEntry>& entries, const char* what, int32_t id) {
     std::erase_if(entries, [&](const RuleEntry& e) {
         const bool known = e.kind == 2 ? t.cards.contains(e.tid) : t.items.contains(e.tid);
-        if (!known) engine::Log::Error(engine::Format("[Catalogue] {0} {1}: unknown {2} {3} dropped", what, id,
+        if (!known) engine::Log::Error(engine::Format("[CATALOGUE] {0} {1}: unknown {2} {3} dropped", what, id,
                                                       e.kind == 2 ? "card" : "item", e.tid));
         return !known;
     });
@@ -145,7 +145,7 @@ bool ShopCatalogue::Load() {
     try {
         if (!LoadGoods(shop) || !LoadRules(shop) || !LoadRewards(*this)) return false;
     } catch (const TableException& failure) {
-        engine::Log::Error(std::string("[Catalogue] ") + failure.what());
+        engine::Log::Error(std::string("[CATALOGUE] ") + failure.what());
         return false;
     }
     for (auto& [id, entries] : shop.packages) DropUnknown(shop, entries, "package", id);

@@ -156,8 +156,8 @@ TEST(RewardRules, GoldenBallsChargeByPeriodUpToTheMaximum) {
              Case{3, 0, 600, 5, 600, true, 600},    // one period
              Case{3, 0, 1900, 9, 1800, true, 500},  // three, the rest of the fourth kept
              Case{3, 0, 6000, 10, 6000, true, 0},   // full: the period restarts now
-             Case{10, 0, 50, 10, 50, false, 0},     // full already
-             Case{12, 0, 50, 12, 50, false, 0},     // above the maximum (a purchase) stays
+             Case{10, 0, 50, 10, 0, false, 0},      // full already
+             Case{12, 0, 50, 12, 0, false, 0},      // above the maximum (a purchase) stays
              Case{3, 900, 100, 3, 100, false, 600}, // a clock behind the period start
          }) {
         GoldenBallState state{c.balls, c.from};
