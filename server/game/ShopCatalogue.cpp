@@ -148,6 +148,11 @@ bool ShopCatalogue::Load() {
         engine::Log::Error(std::string("[CATALOGUE] ") + failure.what());
         return false;
     }
+    std::erase_if(shop.goods, [&](const GoodsRow& g) {
+        if (shop.items.contains(g.itemTID)) return false;
+        engine::Log::Error(engine::Format("[CATALOGUE] goods {0}: unknown item {1} dropped", g.shopUID, g.itemTID));
+        return true;
+    });
     for (auto& [id, entries] : shop.packages) DropUnknown(shop, entries, "package", id);
     for (auto& [id, entries] : shop.itemBoxes) DropUnknown(shop, entries, "item box", id);
     for (auto& [id, draft] : shop.drafts)

@@ -31,7 +31,7 @@ struct ShopCatalogue {
     int64_t goldenBallStart = 0;
 
     // Every file read; a file missing or a row that does not parse gives one error line and
-    // false. Rule entries naming an unknown item or card are dropped with a line each.
+    // false. Goods and rule entries naming an unknown item or card are dropped with a line each.
     bool Load();
     // The season reward row of the event, grade and rank; none when no row holds them.
     const SeasonRewardRow* SeasonReward(int32_t eventID, int32_t grade, int32_t rank) const;
