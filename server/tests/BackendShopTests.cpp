@@ -261,7 +261,7 @@ TEST_F(BackendShopTest, MatchRewardsMoveGoldenBallsAndKeepTheRankingStreak) {
     const auto basic = Server::GrantMatchReward(*backend, account, Match::GameSubMode::Basic_AI, Server::MatchOutcome::Win);
     ASSERT_TRUE(basic);
     EXPECT_GT(basic->rankPoint, 0);
-    EXPECT_EQ(basic->goldenBalls, std::min<int64_t>(balls, 30)) << "the first band's win moves 30 at most";
+    EXPECT_EQ(basic->goldenBalls, std::min<int64_t>(balls, 35)) << "the band of the start points moves 35 at most";
     EXPECT_EQ(db.Scalar(0, "SELECT golden_ball FROM wallets WHERE account = ?1", account), balls - basic->goldenBalls);
     EXPECT_EQ(db.Scalar(0, "SELECT stored FROM goldenball_box WHERE account = ?1", account), basic->goldenBalls);
 
@@ -307,14 +307,20 @@ TEST_F(BackendShopTest, TheRankingListLeavesTheUserOutAndTheSeasonRewardIsPaidOn
     EXPECT_EQ(ranking.userRanking->rankingPoint, 400);
     EXPECT_EQ(ranking.seasonNo, event.seasonNo);
 
+    // The game lists the season's currencies and items for its popup without adding them to its
+    // wallet: they are stored, and come with the next sign-in.
     SetNow(static_cast<double>(event.graceEnd) + 10);
+    const int64_t gold = UserInfo::Inst().gameMoney();
     EXPECT_EQ(RankingInfo(user), 2) << "the season's reward";
-    EXPECT_TRUE(ranking.isValidMoney() || ranking.isValidItem() || ranking.isValidPlayer());
+    ASSERT_TRUE(ranking.isValidMoney());
+    int64_t paid = 0;
+    for (const auto& money : *ranking.lstRewardMoney) paid += money.type == MoneyType::Gold ? money.value : 0;
+    EXPECT_GT(paid, 0);
     const std::string before = TablesDigest();
     EXPECT_EQ(RankingInfo(user), 1) << "paid already";
     EXPECT_EQ(TablesDigest(), before);
-    const std::string built = ClientModel();
-    EXPECT_EQ(FreshModel("device-r2"), built);
+    FreshModel("device-r2");
+    EXPECT_EQ(UserInfo::Inst().gameMoney(), gold + paid);
 }
 
 } // namespace
