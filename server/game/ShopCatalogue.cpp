@@ -149,6 +149,11 @@ bool ShopCatalogue::Load() {
         return false;
     }
     std::erase_if(shop.goods, [&](const GoodsRow& g) {
+        const int method = static_cast<int>(g.buyMethodType);
+        if (method < 0 || method >= static_cast<int>(MoneyType::Max)) {
+            engine::Log::Error(engine::Format("[CATALOGUE] goods {0}: unknown currency {1} dropped", g.shopUID, method));
+            return true;
+        }
         if (shop.items.contains(g.itemTID)) return false;
         engine::Log::Error(engine::Format("[CATALOGUE] goods {0}: unknown item {1} dropped", g.shopUID, g.itemTID));
         return true;

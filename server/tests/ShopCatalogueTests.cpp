@@ -62,7 +62,7 @@ TEST_F(ShopCatalogueTest, ABrokenGoodsFileIsRefusedWithOneLine) {
     };
     for (const Case& c : {Case{"a cell that is no number", "1,2,x,0,1,100,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", false, 0, "ShopGoods"},
                           Case{"a short row", "1,2,201,0,1\n", false, 0, "ShopGoods"},
-                          Case{"an unknown currency", "1,2,201,9,1,100,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", false, 0, "ShopGoods"},
+                          Case{"an unknown currency", "1,2,201,9,1,100,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", true, 0, "unknown currency 9"},
                           Case{"an unknown item", good + "2,2,99999,0,1,100,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", true, 1,
                                "unknown item 99999"}}) {
         engine::Log::Clear();
