@@ -2,6 +2,9 @@
 
 #include "server/backend/AccountService.h"
 #include "server/backend/Schema.h"
+#include "server/game/RankingService.h"
+#include "server/game/RewardService.h"
+#include "server/game/ShopService.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Fs.h"
@@ -36,6 +39,9 @@ Backend::Backend(Options options)
     AddSchema(Schema::Accounts());
     // The services, one line each.
     AccountService::Register(*this);
+    ShopService::Register(*this);
+    RewardService::Register(*this);
+    RankingService::Register(*this);
 }
 
 Backend::~Backend() { Stop(); }

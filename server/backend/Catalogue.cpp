@@ -35,7 +35,7 @@ bool Catalogue::Load() {
                 for (int i = 0; i < row.Count() && static_cast<size_t>(i) < kCommonValues; ++i)
                     loaded.common[static_cast<size_t>(i)] = row.Int(i);
             });
-        if (!read) {
+        if (!read || !loaded.shop.Load()) {
             engine::Log::Error("[CATALOGUE] a table could not be read");
             return false;
         }

@@ -3,6 +3,8 @@
 // start from TBL/ through the table reader (the client rebuilds its table singletons at every
 // login, so the backend never reads theirs). A file that is missing or has a row that does not
 // parse fails the load with its line.
+#include "server/game/ShopCatalogue.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -53,6 +55,8 @@ public:
     std::map<int, Item> items;
     // The game's common values (GameCommonTBL), by index; 0 past the file's cells.
     std::array<int, kCommonValues> common{};
+    // The rows of the shop, the rewards and the rankings.
+    ShopCatalogue shop;
 
     const Item* FindItem(int tid) const;
     // The inventory size of a new account: the smallest size the enlargement table starts from.

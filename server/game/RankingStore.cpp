@@ -1,0 +1,61 @@
+#include "server/game/RankingStore.h"
+
+#include "server/backend/Db.h"
+
+#include <algorithm>
+
+namespace Server {
+
+const char* RankingSchema() {
+    return "CREATE TABLE IF NOT EXISTS ranking_state(account INTEGER NOT NULL REFERENCES accounts(id),"
+           " season INTEGER NOT NULL, streak INTEGER NOT NULL DEFAULT 0, rewarded INTEGER NOT NULL DEFAULT 0,"
+           " PRIMARY KEY(account, season));";
+}
+
+int64_t RankingPoints(Db& db, int32_t account, int32_t event, int64_t fallback) {
+    return db.Scalar(fallback, "SELECT points FROM ranking_points WHERE account = ?1 AND event = ?2", account, event);
+}
+
+bool SetRankingPoints(Db& db, int32_t account, int32_t event, int64_t points) {
+    return db.Run("INSERT INTO ranking_points(account, event, points) VALUES(?1, ?2, ?3)"
+                  " ON CONFLICT(account, event) DO UPDATE SET points = ?3",
+                  account, event, points);
+}
+
+RankingSeasonState SeasonState(Db& db, int32_t account, int32_t season, int64_t defaultPoints) {
+    RankingSeasonState state;
+    state.points = RankingPoints(db, account, season, defaultPoints);
+    state.played = db.Scalar(0, "SELECT count(*) FROM ranking_points WHERE account = ?1 AND event = ?2", account, season) > 0;
+    Db::Rows row = db.Query("SELECT streak, rewarded FROM ranking_state WHERE account = ?1 AND season = ?2", account, season);
+    if (row.Next()) {
+        state.streak = static_cast<int32_t>(row.Int(0));
+        state.rewarded = row.Int(1) != 0;
+    }
+    return state;
+}
+
+bool SetStreak(Db& db, int32_t account, int32_t season, int32_t streak) {
+    return db.Run("INSERT INTO ranking_state(account, season, streak) VALUES(?1, ?2, ?3)"
+                  " ON CONFLICT(account, season) DO UPDATE SET streak = ?3",
+                  account, season, streak);
+}
+
+bool SetRewarded(Db& db, int32_t account, int32_t season) {
+    return db.Run("INSERT INTO ranking_state(account, season, rewarded) VALUES(?1, ?2, 1)"
+                  " ON CONFLICT(account, season) DO UPDATE SET rewarded = 1",
+                  account, season);
+}
+
+std::vector<RankingEntry> SeasonEntries(Db& db, int32_t season) {
+    std::vector<RankingEntry> entries;
+    for (Db::Rows row = db.Query("SELECT a.id, a.name, a.team_group, a.nation, a.profile_uid, p.points FROM ranking_points p"
+                                 " JOIN accounts a ON a.id = p.account WHERE p.event = ?1 AND p.points > 0",
+                                 season);
+         row.Next();)
+        entries.push_back({static_cast<int32_t>(row.Int(0)), row.Text(1), static_cast<uint8_t>(row.Int(2)),
+                           static_cast<uint8_t>(row.Int(3)), static_cast<int32_t>(row.Int(4)),
+                           static_cast<int32_t>(std::clamp<int64_t>(row.Int(5), 0, INT32_MAX))});
+    return entries;
+}
+
+} // namespace Server
