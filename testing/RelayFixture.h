@@ -123,8 +123,8 @@ public:
     bool closed = false;
 };
 
-// The relay and its clients in one thread.
-class RelayFixture : public EngineFixture {
+// A server on a loopback host and its clients in one thread; `StepServer` is the server's pass.
+class LinkFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -144,9 +144,10 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return client.accepted.has_value(); })) << "no connect result";
         return client;
     }
-    // One round: the relay, then each client, then the engine's frame (connects and time).
+    virtual void StepServer() { host.Step(); }
+    // One round: the server, then each client, then the engine's frame (connects and time).
     void Step() {
-        host.Step();
+        StepServer();
         for (auto& client : clients) client->Step();
         engine::Engine::Frame();
     }
@@ -169,8 +170,17 @@ protected:
     }
 
     Server::ServerHost host{0};
-    Server::MatchRelay relay{host};
+    // The server's clock: still unless a test moves it.
+    double now = 0;
     std::vector<std::unique_ptr<RelayClient>> clients;
+};
+
+// The relay of one match and its clients.
+class RelayFixture : public LinkFixture {
+protected:
+    void StepServer() override { relay.Step(); }
+
+    Server::MatchRelay relay{host, [this] { return now; }};
 };
 
 } // namespace testing_support
