@@ -811,7 +811,7 @@ void MatchRelay::EndGame() {
 }
 
 // The line score and the situations as the relay kept them; the lists of players, changes and
-// records stay empty (each client has its own), and so do the rewards.
+// records stay empty (each client has its own); each side gets its own rewards.
 void MatchRelay::SendResult() {
     Net::PacketWriter pw;
     for (int i = 0; i < 4; ++i) pw.Serialize(static_cast<uint8_t>(0));
@@ -831,9 +831,16 @@ void MatchRelay::SendResult() {
     const size_t from = situations_.size() > 255 ? situations_.size() - 255 : 0;
     pw.Serialize(static_cast<uint8_t>(situations_.size() - from));
     for (size_t i = from; i < situations_.size(); ++i) pw.SerializeBytes(situations_[i]);
-    // Rank points, golden balls, the most valuable player, the streak bonus and the streak.
-    for (int field = 0; field < 5; ++field) pw.Serialize(static_cast<int32_t>(0));
-    Broadcast(10075, pw.Body());
+    const std::vector<uint8_t> common = pw.TakeBody();
+    for (int side = 0; side < 2; ++side) {
+        const std::array<int32_t, 5> rewards = rewards_ ? rewards_(side) : std::array<int32_t, 5>{};
+        const Side& s = sides_[static_cast<size_t>(side)];
+        if (s.link < 0) continue;
+        Net::PacketWriter body;
+        body.SerializeBytes(common);
+        for (int32_t value : rewards) body.Serialize(value);
+        host_.Send(s.link, 10075, body.Body());
+    }
 }
 
 } // namespace Server

@@ -66,6 +66,10 @@ public:
     void SetRules(const Rules& rules) { rules_ = rules; }
     // With seating, a link takes its side by R_USER_JOIN; without, by the order links come.
     void SetSeating(Seating seating) { seating_ = std::move(seating); }
+    // Called once when the game ends, per side: the result's rank points, golden balls, most
+    // valuable player, streak bonus and streak for that side's user; zeros without it.
+    using Rewards = std::function<std::array<int32_t, 5>(int side)>;
+    void SetRewards(Rewards rewards) { rewards_ = std::move(rewards); }
 
     // One pass of the host, then the watch over late and silent sides.
     void Step();
@@ -113,6 +117,7 @@ private:
     std::map<uint16_t, ServerHost::MessageHandler> handlers_;
     Rules rules_;
     Seating seating_;
+    Rewards rewards_;
     // Links that connected and wait for their R_USER_JOIN (with seating only).
     std::vector<int> unseated_;
     double phaseSince_ = 0;

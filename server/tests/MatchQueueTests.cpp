@@ -48,6 +48,20 @@ protected:
         m.port = reader.ReadUInt16();
         return m;
     }
+    // The continue's match id; -1 when it was refused.
+    int32_t Continue(BackendUser& user) {
+        Unlock();
+        Net::GProtocol::OnSend_R_VERSUS_ACTION_MATCH_CONTINUE(Match::GameSubMode::RankingBattle_Network);
+        Flush(user);
+        const auto answer = Await(user.game, 7310);
+        if (!answer) return -2;
+        Net::PacketRead reader(answer->id, answer->body);
+        if (reader.ReadInt16() != 0) return -1;
+        const int32_t match = reader.ReadInt32();
+        EXPECT_EQ(reader.ReadStringA(), "127.0.0.1");
+        EXPECT_EQ(reader.ReadUInt16(), backend->MatchPort());
+        return match;
+    }
     // The match link's join; its byte result.
     int JoinMatch(BackendUser& user, int32_t match) {
         if (!Connect(user.login, backend->MatchPort())) return -1;
@@ -101,6 +115,20 @@ TEST_F(MatchQueueTest, TheFirstTwoQueuedArePairedAndOnlyTheyJoinTheirMatch) {
     EXPECT_EQ(JoinMatch(a, forA->match), 0);
     EXPECT_EQ(JoinMatch(b, forA->match + 1), 1);
     EXPECT_EQ(JoinMatch(b, forA->match), 0);
+
+    // A leaves the match: queued again, he is told to continue it, and the continue names it.
+    a.login.Close();
+    Settle(100);
+    Unlock();
+    Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(Match::E_GAME_MODE::E_EVENT_RANKING_NETWORK);
+    Flush(a);
+    const auto continued = Await(a.game, 7306);
+    ASSERT_TRUE(continued);
+    const Bytes expected = {1, 2, 0, 0, 0};
+    EXPECT_EQ(continued->body, expected);
+    EXPECT_EQ(Continue(a), forA->match);
+    EXPECT_EQ(Continue(c), -1);
+    EXPECT_EQ(JoinMatch(a, forA->match), 0);
 }
 
 } // namespace
