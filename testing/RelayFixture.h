@@ -28,6 +28,15 @@ namespace testing_support {
 
 using Bytes = std::vector<uint8_t>;
 
+// The body of R_USER_JOIN as the client writes it: device id, match id, sub-mode.
+inline Bytes JoinBody(const std::string& device, int32_t match, int32_t subMode = 2) {
+    Net::PacketWriter pw;
+    pw.SerializeA(device);
+    pw.Serialize(match);
+    pw.Serialize(subMode);
+    return pw.TakeBody();
+}
+
 // One link to the relay, framed as the network client frames its match-server link.
 class RelayClient {
 public:

@@ -3,7 +3,6 @@
 // match there; a cancel takes a user out of the queue.
 #include "testing/BackendFixture.h"
 
-#include "net/PacketWriter.h"
 #include "tables/E_GAME_MODE.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +64,7 @@ protected:
     // The match link's join; its byte result.
     int JoinMatch(BackendUser& user, int32_t match) {
         if (!Connect(user.login, backend->MatchPort())) return -1;
-        Net::PacketWriter pw;
-        pw.SerializeA(user.device);
-        pw.Serialize(match);
-        pw.Serialize(static_cast<int32_t>(2));
-        user.login.Send(10001, pw.TakeBody());
+        user.login.Send(10001, testing_support::JoinBody(user.device, match));
         const auto answer = Await(user.login, 10002);
         return answer && !answer->body.empty() ? answer->body[0] : -1;
     }
@@ -79,7 +74,10 @@ TEST_F(MatchQueueTest, TheFirstTwoQueuedArePairedAndOnlyTheyJoinTheirMatch) {
     BackendUser& a = NewUser("device-a");
     BackendUser& b = NewUser("device-b");
     BackendUser& c = NewUser("device-c");
-    for (BackendUser* user : {&a, &b, &c}) ASSERT_TRUE(SignIn(*user)) << user->device;
+    for (BackendUser* user : {&a, &b, &c}) {
+        ResetModel();
+        ASSERT_TRUE(SignIn(*user)) << user->device;
+    }
 
     // Only the network ranking battle queues here.
     Unlock();

@@ -534,10 +534,12 @@ TEST_F(MatchRelayTest, ALateSideIsSentToWatchAndASilentOneIsDisconnected) {
     now += 2;
     Settle();
     EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::View);
-    const RelayClient::Message* out = Find(home->Take(), 10084);
+    const std::vector<RelayClient::Message> toHome = home->Take();
+    const RelayClient::Message* out = Find(toHome, 10084);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->body, Body().u8(2).i32(1).out);
-    const RelayClient::Message* status = Find(away->Take(), 10026);
+    const std::vector<RelayClient::Message> toAway = away->Take();
+    const RelayClient::Message* status = Find(toAway, 10026);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->body, Body().i32(0).u8(5).i32(0).u8(6).out);
     // The away client now computes the home side: its pitch starts the throw, its reports alone
@@ -576,13 +578,6 @@ TEST_F(MatchRelayTest, AJoinTakesTheUsersSideAndAJoinToAnotherMatchIsRefused) {
         if (device == "device-h") return MatchRelay::kHome;
         return std::nullopt;
     });
-    const auto join = [](const std::string& device, int32_t match) {
-        Net::PacketWriter pw;
-        pw.SerializeA(device);
-        pw.Serialize(match);
-        pw.Serialize(static_cast<int32_t>(4));
-        return pw.TakeBody();
-    };
     struct Case {
         const char* what;
         std::string device;
@@ -607,9 +602,10 @@ TEST_F(MatchRelayTest, AJoinTakesTheUsersSideAndAJoinToAnotherMatchIsRefused) {
         Settle();
         EXPECT_TRUE(client.Take().empty());
         engine::Log::Clear();
-        client.Send(10001, join(c.device, c.match));
+        client.Send(10001, testing_support::JoinBody(c.device, c.match));
         Settle();
-        const RelayClient::Message* answer = Find(client.Take(), 10002);
+        const std::vector<RelayClient::Message> got = client.Take();
+        const RelayClient::Message* answer = Find(got, 10002);
         ASSERT_NE(answer, nullptr);
         ASSERT_FALSE(answer->body.empty());
         EXPECT_EQ(answer->body[0], c.seated ? 0 : 1);

@@ -4,8 +4,6 @@
 #include "server/match/MatchServer.h"
 #include "testing/RelayFixture.h"
 
-#include "net/PacketWriter.h"
-
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +23,6 @@ protected:
     void StepServer() override {
         host.Step();
         matches.Watch();
-    }
-    static Bytes JoinBody(const std::string& device, int32_t match) {
-        Net::PacketWriter pw;
-        pw.SerializeA(device);
-        pw.Serialize(match);
-        pw.Serialize(static_cast<int32_t>(4));
-        return pw.TakeBody();
     }
     static std::vector<uint16_t> Ids(RelayClient& client) { return client.TakeIds(); }
 
@@ -66,7 +57,7 @@ TEST_F(MatchServerTest, EachUserJoinsHisOwnMatchAndNoOther) {
         RelayClient& client = Join();
         ASSERT_EQ(client.accepted, true);
         engine::Log::Clear();
-        client.Send(10001, JoinBody(c.device, c.match));
+        client.Send(10001, testing_support::JoinBody(c.device, c.match));
         Settle();
         const std::vector<RelayClient::Message> got = client.Take();
         ASSERT_EQ(got.size(), 1u);
