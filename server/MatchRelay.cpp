@@ -52,7 +52,6 @@ void Refuse(const char* name, int link, const char* reason) {
 
 bool Valid(MatchStatus status) { return static_cast<int>(status) < static_cast<int>(MatchStatus::Max); }
 
-constexpr uint16_t kHeartBeat = 5;
 constexpr uint16_t kUserJoin = 10001;
 constexpr size_t kUnseatedCap = 4;  // links that may wait for their join at once
 constexpr uint8_t kRefused = 1;     // the join's failure code
@@ -89,7 +88,6 @@ MatchRelay::MatchRelay(ServerHost& host, std::function<double()> clock, bool hos
             Relay(SideOf(link), copied.event, r.ReadBytes(r.Remaining()));
         });
     for (uint16_t id : kAbsorbed) handlers_[id] = Heard([](int, Net::PacketRead&) {});
-    handlers_[kHeartBeat] = Heard([](int, Net::PacketRead& r) { r.ReadBytes(r.Remaining()); });
     if (hosted) return;
     host_.Admit([this](int) {
         if (seating_) return unseated_.size() < kUnseatedCap;
@@ -331,12 +329,14 @@ bool MatchRelay::Done(int side) const {
 void MatchRelay::Watch() {
     if (static_cast<int>(phase_) <= static_cast<int>(MatchStatus::Ready) || ended()) return;
     const double now = clock_();
+    // The host answers heartbeats itself: silence counts only while the phase waits for the side.
     for (int side = 0; side < 2; ++side) {
         const Side& s = sides_[static_cast<size_t>(side)];
-        if (s.link < 0 || now - s.heard <= rules_.silenceLimit) continue;
+        if (s.link < 0 || !Awaited(side) || Done(side) || phase_ == MatchStatus::Pause) continue;
+        if (now - std::max(s.heard, phaseSince_) <= rules_.silenceLimit) continue;
         const int link = s.link;
         engine::Log::Warning(engine::Format("[RELAY] {0} (link {1}) silent for {2} s : taken as disconnected", Name(side),
-                                            link, static_cast<int>(now - s.heard)));
+                                            link, static_cast<int>(now - std::max(s.heard, phaseSince_))));
         host_.Close(link);
         Leave(link);
     }

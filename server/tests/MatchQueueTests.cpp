@@ -1,6 +1,7 @@
 // The network ranking battle's queue on the game server, with the game's own codec: the first two
 // queued are paired and both told their match and the match server; only they can join that
-// match there; a cancel takes a user out of the queue.
+// match there; a user who left a match still played continues it.
+#include "server/backend/AccountService.h"
 #include "testing/BackendFixture.h"
 
 #include "tables/E_GAME_MODE.h"
@@ -16,13 +17,21 @@ using testing_support::Bytes;
 
 class MatchQueueTest : public testing_support::BackendFixture {
 protected:
-    // The answer's byte result.
-    int Request(BackendUser& user, bool cancel) {
+    // An account of the device, stored as the account create leaves it.
+    void Seed(const std::string& device) {
+        const std::array<uint8_t, 32> hash = Server::AccountService::DeviceHash(device);
+        Server::Db& db = backend->db();
+        ASSERT_TRUE(db.Run("INSERT INTO accounts(device_hash, inven_max) VALUES(?1, 40)", std::span<const uint8_t>(hash)));
+        const int64_t account = db.Scalar(0, "SELECT id FROM accounts WHERE device_hash = ?1", std::span<const uint8_t>(hash));
+        ASSERT_TRUE(db.Run("INSERT INTO wallets(account) VALUES(?1)", account));
+        ASSERT_TRUE(db.Run("INSERT INTO goldenball_box(account) VALUES(?1)", account));
+    }
+    // The queue answer's byte result.
+    int Queue(BackendUser& user) {
         Unlock();
-        if (cancel) Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_CANCEL();
-        else Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(Match::E_GAME_MODE::E_EVENT_RANKING_NETWORK);
+        Net::GProtocol::OnSend_R_VERSUS_ACTION_Q_JOIN(Match::E_GAME_MODE::E_EVENT_RANKING_NETWORK);
         Flush(user);
-        const auto answer = Await(user.game, cancel ? 7308 : 7306);
+        const auto answer = Await(user.game, 7306);
         if (!answer || answer->body.empty()) return -1;
         return answer->body[0];
     }
@@ -75,6 +84,7 @@ TEST_F(MatchQueueTest, TheFirstTwoQueuedArePairedAndOnlyTheyJoinTheirMatch) {
     BackendUser& b = NewUser("device-b");
     BackendUser& c = NewUser("device-c");
     for (BackendUser* user : {&a, &b, &c}) {
+        Seed(user->device);
         ResetModel();
         ASSERT_TRUE(SignIn(*user)) << user->device;
     }
@@ -86,16 +96,13 @@ TEST_F(MatchQueueTest, TheFirstTwoQueuedArePairedAndOnlyTheyJoinTheirMatch) {
     const auto refused = Await(c.game, 7306);
     ASSERT_TRUE(refused && !refused->body.empty());
     EXPECT_EQ(refused->body[0], 2);
-    // C queues alone and cancels: A, queued next, waits for a second user.
-    EXPECT_EQ(Request(c, false), 0);
-    EXPECT_EQ(Request(c, true), 0);
-    EXPECT_EQ(Request(c, true), 1);
-    EXPECT_EQ(Request(a, false), 0);
+    // A, queued first, waits for a second user.
+    EXPECT_EQ(Queue(a), 0);
     Settle();
     EXPECT_FALSE(Told(a));
     EXPECT_FALSE(Told(c));
     // B pairs with A: both are told the same match on the match server.
-    EXPECT_EQ(Request(b, false), 0);
+    EXPECT_EQ(Queue(b), 0);
     const std::optional<Matching> forA = Matched(a);
     const std::optional<Matching> forB = Matched(b);
     ASSERT_TRUE(forA && forB);

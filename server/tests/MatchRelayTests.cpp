@@ -519,8 +519,8 @@ TEST_P(MatchRelayEndTest, TheGameEndsByTheRuleSet) {
 }
 
 // The watch on the relay's clock: a playing side late with what the phase waits for is sent to
-// watch and the phase goes on without it; a side that sends nothing is taken as disconnected.
-TEST_F(MatchRelayTest, ALateSideIsSentToWatchAndASilentOneIsDisconnected) {
+// watch and the phase goes on without it.
+TEST_F(MatchRelayTest, ALateSideIsSentToWatch) {
     MatchRelay::Rules rules;
     rules.lateLimit = 10;
     rules.silenceLimit = 30;
@@ -552,21 +552,34 @@ TEST_F(MatchRelayTest, ALateSideIsSentToWatchAndASilentOneIsDisconnected) {
     Settle();
     EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
     EXPECT_EQ(relay.count().balls, 1);
-    // The watcher is late with nothing; silent past the limit, it is gone.
-    home->Send(10025, Status(6));
-    Settle();
-    home->Take();
-    now += 25;
-    away->Send(10025, Status(5));
+}
+
+// A side the phase waits for that sends nothing for the silence limit is taken as disconnected;
+// the side that has done its part stays, however quiet.
+TEST_F(MatchRelayTest, ASilentSideIsTakenAsDisconnected) {
+    MatchRelay::Rules rules;
+    rules.lateLimit = 100;
+    rules.silenceLimit = 30;
+    relay.SetRules(rules);
+    ToFirstPitch();
+    away->Send(10038, BatterNotice());
+    now += 29;
     Settle();
     EXPECT_TRUE(relay.LinkOf(MatchRelay::kHome));
-    now += 10;
-    away->Send(10025, Status(5));
+    now += 2;
     Settle();
     EXPECT_FALSE(relay.LinkOf(MatchRelay::kHome));
     EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::Disconnect);
     EXPECT_TRUE(relay.LinkOf(MatchRelay::kAway));
     EXPECT_TRUE(StepUntil([&] { return home->closed; }));
+    const std::vector<RelayClient::Message> got = away->Take();
+    const RelayClient::Message* status = Find(got, 10026);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body, Body().i32(0).u8(5).i32(0).u8(0).out);
+    // The away client computes the home side now: its pitcher notice starts the pitch.
+    away->Send(10039, PitcherNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
 }
 
 // With seating, a link takes its side by naming its match; a join to a match one is not in, or
