@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 namespace Server {
 
@@ -50,31 +52,80 @@ void Refuse(const char* name, int link, const char* reason) {
 
 bool Valid(MatchStatus status) { return static_cast<int>(status) < static_cast<int>(MatchStatus::Max); }
 
+constexpr uint16_t kUserJoin = 10001;
+constexpr size_t kUnseatedCap = 4;  // links that may wait for their join at once
+constexpr uint8_t kRefused = 1;     // the join's failure code
+constexpr uint8_t kToWatch = 2;     // E_BM_USER_OUT: the user watches, the computer plays his side
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
-MatchRelay::MatchRelay(ServerHost& host) : host_(host) {
-    host_.Admit([this](int) { return sides_[0].link < 0 || sides_[1].link < 0; });
-    host_.OnJoin([this](int link) { Join(link); });
-    host_.OnLeave([this](int link) { Leave(link); });
-    host_.On(10025, [this](int link, Net::PacketRead& r) { OnPlayerStatus(link, r); });
-    host_.On(10027, [this](int link, Net::PacketRead& r) { OnMatchStatus(link, r); });
-    host_.On(10039, [this](int link, Net::PacketRead& r) { OnPitcherComplete(link, r); });
-    host_.On(10038, [this](int link, Net::PacketRead& r) { OnBatterComplete(link, r); });
-    host_.On(10049, [this](int link, Net::PacketRead& r) { OnThrowEnd(link, r); });
-    host_.On(10035, [this](int link, Net::PacketRead& r) { OnBallCount(link, r); });
-    host_.On(10051, [this](int link, Net::PacketRead& r) { OnAttackerBaseReach(link, r); });
-    host_.On(10059, [this](int link, Net::PacketRead& r) { OnVerdict(link, 10060, r); });
-    host_.On(10061, [this](int link, Net::PacketRead& r) { OnVerdict(link, 10062, r); });
-    host_.On(10082, [this](int link, Net::PacketRead& r) { OnTag(link, r); });
-    host_.On(10079, [this](int link, Net::PacketRead& r) { OnSituation(link, r); });
-    host_.On(10069, [this](int link, Net::PacketRead& r) { OnPause(link, r); });
-    host_.On(10071, [this](int link, Net::PacketRead& r) { OnPlayerChange(link, r); });
+MatchRelay::MatchRelay(ServerHost& host, std::function<double()> clock, bool hosted)
+    : host_(host), clock_(clock ? std::move(clock) : std::function<double()>(SteadySeconds)) {
+    const auto on = [this](uint16_t id, void (MatchRelay::*handler)(int, Net::PacketRead&)) {
+        handlers_[id] = Heard([this, handler](int link, Net::PacketRead& r) { (this->*handler)(link, r); });
+    };
+    on(kUserJoin, &MatchRelay::OnUserJoin);
+    on(10025, &MatchRelay::OnPlayerStatus);
+    on(10027, &MatchRelay::OnMatchStatus);
+    on(10039, &MatchRelay::OnPitcherComplete);
+    on(10038, &MatchRelay::OnBatterComplete);
+    on(10049, &MatchRelay::OnThrowEnd);
+    on(10035, &MatchRelay::OnBallCount);
+    on(10051, &MatchRelay::OnAttackerBaseReach);
+    handlers_[10059] = Heard([this](int link, Net::PacketRead& r) { OnVerdict(link, 10060, r); });
+    handlers_[10061] = Heard([this](int link, Net::PacketRead& r) { OnVerdict(link, 10062, r); });
+    on(10082, &MatchRelay::OnTag);
+    on(10079, &MatchRelay::OnSituation);
+    on(10069, &MatchRelay::OnPause);
+    on(10071, &MatchRelay::OnPlayerChange);
     for (const Copied& copied : kCopied)
-        host_.On(copied.notice, [this, copied](int link, Net::PacketRead& r) {
+        handlers_[copied.notice] = Heard([this, copied](int link, Net::PacketRead& r) {
             if (SideOf(link) < 0) return;
             Relay(SideOf(link), copied.event, r.ReadBytes(r.Remaining()));
         });
-    for (uint16_t id : kAbsorbed) host_.On(id, [](int, Net::PacketRead&) {});
+    for (uint16_t id : kAbsorbed) handlers_[id] = Heard([](int, Net::PacketRead&) {});
+    if (hosted) return;
+    host_.Admit([this](int) {
+        if (seating_) return unseated_.size() < kUnseatedCap;
+        return sides_[0].link < 0 || sides_[1].link < 0;
+    });
+    host_.OnJoin([this](int link) { Connected(link); });
+    host_.OnLeave([this](int link) { Leave(link); });
+    for (const auto& [id, handler] : handlers_) host_.On(id, handler);
+}
+
+std::vector<uint16_t> MatchRelay::Ids() const {
+    std::vector<uint16_t> ids;
+    for (const auto& entry : handlers_) ids.push_back(entry.first);
+    return ids;
+}
+
+bool MatchRelay::Handle(uint16_t id, int link, Net::PacketRead& reader) {
+    const auto it = handlers_.find(id);
+    if (it == handlers_.end()) return false;
+    it->second(link, reader);
+    return true;
+}
+
+bool MatchRelay::Holds(int link) const {
+    return SideOf(link) >= 0 || std::find(unseated_.begin(), unseated_.end(), link) != unseated_.end();
+}
+
+ServerHost::MessageHandler MatchRelay::Heard(std::function<void(int, Net::PacketRead&)> handler) {
+    return [this, handler = std::move(handler)](int link, Net::PacketRead& reader) {
+        const int side = SideOf(link);
+        if (side >= 0) sides_[static_cast<size_t>(side)].heard = clock_();
+        handler(link, reader);
+    };
+}
+
+void MatchRelay::Step() {
+    host_.Step();
+    Watch();
 }
 
 void MatchRelay::SetLineup(int side, std::vector<int32_t> battingOrder) {
@@ -94,16 +145,57 @@ int MatchRelay::SideOf(int link) const {
 
 // ---- links ----
 
-void MatchRelay::Join(int link) {
-    const int side = sides_[0].link < 0 ? kAway : kHome;
+void MatchRelay::Connected(int link) {
+    if (seating_) {
+        unseated_.push_back(link);
+        return;
+    }
+    Join(link, sides_[0].link < 0 ? kAway : kHome);
+}
+
+// The user names his match; only a user of this match gets his side, and only while it is free.
+void MatchRelay::OnUserJoin(int link, Net::PacketRead& reader) {
+    const std::string device = reader.ReadStringA();
+    const int32_t match = reader.ReadInt32();
+    reader.ReadInt32();
+    if (!seating_ || SideOf(link) >= 0) return AnswerJoin(link, true);
+    const auto waiting = std::find(unseated_.begin(), unseated_.end(), link);
+    std::optional<int> side;
+    if (waiting != unseated_.end()) {
+        side = seating_(device, match);
+        unseated_.erase(waiting);
+    }
+    const bool seated = side && (*side == kAway || *side == kHome) && sides_[static_cast<size_t>(*side)].link < 0;
+    AnswerJoin(link, seated);
+    if (!seated) {
+        Refuse("R_USER_JOIN", link, "not a free place of this match");
+        host_.Close(link);
+        return;
+    }
+    Join(link, *side);
+}
+
+// The answer's fields after the result are read and dropped by the client: zeros.
+void MatchRelay::AnswerJoin(int link, bool ok) {
+    Net::PacketWriter pw;
+    pw.Serialize(ok ? static_cast<uint8_t>(0) : kRefused);
+    pw.Serialize(static_cast<uint8_t>(0));
+    for (int i = 0; i < 8; ++i) pw.Serialize(static_cast<int32_t>(0));
+    for (int i = 0; i < 3; ++i) pw.Serialize(static_cast<uint8_t>(0));
+    host_.Send(link, kUserJoin + 1, pw.Body());
+}
+
+void MatchRelay::Join(int link, int side) {
     Side& s = sides_[static_cast<size_t>(side)];
     s.link = link;
     s.status = MatchPlayerStatus::Init;
     s.reported.reset();
+    s.heard = clock_();
     engine::Log::Info(engine::Format("[RELAY] link {0} plays {1}", link, Name(side)));
 }
 
 void MatchRelay::Leave(int link) {
+    std::erase(unseated_, link);
     const int side = SideOf(link);
     if (side < 0) return;
     Side& s = sides_[static_cast<size_t>(side)];
@@ -188,18 +280,90 @@ void MatchRelay::OnMatchStatus(int link, Net::PacketRead& reader) {
     Advance();
 }
 
+bool MatchRelay::Awaited(int side) const {
+    const Side& s = sides_[static_cast<size_t>(side)];
+    if (s.link < 0) return false;
+    if (s.status != MatchPlayerStatus::View) return true;
+    for (const Side& other : sides_)
+        if (other.link >= 0 && other.status != MatchPlayerStatus::View) return false;
+    return side == kHome || sides_[kHome].link < 0;
+}
+
 bool MatchRelay::AllReported(MatchStatus status) const {
     bool any = false;
-    for (const Side& side : sides_) {
-        if (side.link < 0) continue;
-        if (side.reported != status) return false;
+    for (int side = 0; side < 2; ++side) {
+        if (!Awaited(side)) continue;
+        if (sides_[static_cast<size_t>(side)].reported != status) return false;
         any = true;
     }
     return any;
 }
 
+int MatchRelay::ComputedBy(int side) const {
+    if (sides_[static_cast<size_t>(side)].link >= 0 && Awaited(side)) return side;
+    return Awaited(1 - side) ? 1 - side : -1;
+}
+
+std::optional<MatchStatus> MatchRelay::Expected() const {
+    switch (phase_) {
+    case MatchStatus::Start: return MatchStatus::Start;
+    case MatchStatus::Intro: return MatchStatus::IntroComplete;
+    case MatchStatus::BatterAdmission: return MatchStatus::BatterAdmissionComplete;
+    case MatchStatus::Throw: return MatchStatus::InPlayEnd;
+    case MatchStatus::Score: return MatchStatus::ScoreComplete;
+    case MatchStatus::TurnEnd: return MatchStatus::TurnEndComplete;
+    case MatchStatus::ChangePlayerComplete: return MatchStatus::ChangePlayerComplete;
+    default: return std::nullopt;
+    }
+}
+
+bool MatchRelay::Done(int side) const {
+    if (phase_ == MatchStatus::Prepare2Throw)
+        return !(ComputedBy(Fielding()) == side && !pitcherNotice_) && !(ComputedBy(Batting()) == side && !batterNotice_);
+    const std::optional<MatchStatus> expected = Expected();
+    return !expected || sides_[static_cast<size_t>(side)].reported == expected;
+}
+
+// A side silent past the limit is taken as disconnected; a playing side late with what the phase
+// waits for is sent to watch, and the other client plays it for the computer.
+void MatchRelay::Watch() {
+    if (static_cast<int>(phase_) <= static_cast<int>(MatchStatus::Ready) || ended()) return;
+    const double now = clock_();
+    // The host answers heartbeats itself: silence counts only while the phase waits for the side.
+    for (int side = 0; side < 2; ++side) {
+        const Side& s = sides_[static_cast<size_t>(side)];
+        if (s.link < 0 || !Awaited(side) || Done(side) || phase_ == MatchStatus::Pause) continue;
+        if (now - std::max(s.heard, phaseSince_) <= rules_.silenceLimit) continue;
+        const int link = s.link;
+        engine::Log::Warning(engine::Format("[RELAY] {0} (link {1}) silent for {2} s : taken as disconnected", Name(side),
+                                            link, static_cast<int>(now - std::max(s.heard, phaseSince_))));
+        host_.Close(link);
+        Leave(link);
+    }
+    if (phase_ == MatchStatus::Pause || now - phaseSince_ <= rules_.lateLimit) return;
+    bool sent = false;
+    for (int side = 0; side < 2; ++side) {
+        Side& s = sides_[static_cast<size_t>(side)];
+        if (s.status != MatchPlayerStatus::Play || !Awaited(side) || Done(side)) continue;
+        engine::Log::Warning(engine::Format("[RELAY] {0} (link {1}) late in phase {2} : sent to watch", Name(side), s.link,
+                                            static_cast<int>(phase_)));
+        Net::PacketWriter pw;
+        pw.Serialize(kToWatch);
+        pw.Serialize(static_cast<int32_t>(side));
+        host_.Send(s.link, 10084, pw.Body());
+        s.status = MatchPlayerStatus::View;
+        sent = true;
+    }
+    if (!sent) return;
+    // The client that takes the side over gets the whole limit.
+    phaseSince_ = now;
+    SendPlayerStatus();
+    Advance();
+}
+
 void MatchRelay::EnterPhase(MatchStatus phase, uint16_t id, std::span<const uint8_t> body) {
     phase_ = phase;
+    phaseSince_ = clock_();
     for (Side& side : sides_) side.reported.reset();
     Broadcast(id, body);
 }
@@ -229,6 +393,7 @@ void MatchRelay::Advance() {
         break;
     case MatchStatus::TurnEnd:
         if (!AllReported(MatchStatus::TurnEndComplete)) break;
+        if (GameOver()) return EndGame();
         if (count_.outs >= 3) SendInningChange();
         SendBatterAdmission();
         break;
@@ -357,9 +522,12 @@ void MatchRelay::OnSituation(int link, Net::PacketRead& reader) {
     Net::PacketWriter pw;
     pw.Serialize(static_cast<uint8_t>(entries.size()));
     for (const Entry& entry : entries) {
-        pw.Serialize(++situationSequence_);
-        pw.Serialize(entry.card);
-        pw.SerializeBytes(entry.rest);
+        Net::PacketWriter kept;
+        kept.Serialize(++situationSequence_);
+        kept.Serialize(entry.card);
+        kept.SerializeBytes(entry.rest);
+        situations_.push_back(kept.TakeBody());
+        pw.SerializeBytes(situations_.back());
         const auto type = static_cast<GameSituationType>(entry.rest[2]);
         const int batting = entry.rest[1];  // the half: top, the away side bats
         std::array<uint16_t, 5>& batter = batting_[entry.card];
@@ -410,6 +578,7 @@ void MatchRelay::OnPause(int link, Net::PacketRead& reader) {
     if (pause && !held && phase_ != MatchStatus::Pause && phase_ != MatchStatus::ChangePlayerComplete) {
         resume_ = phase_;
         phase_ = MatchStatus::Pause;
+        phaseSince_ = clock_();
     }
     SendPause();
     if (!sides_[0].pausing && !sides_[1].pausing && phase_ == MatchStatus::Pause) {
@@ -540,6 +709,7 @@ void MatchRelay::Settle() {
     SendBallCount();
     if (runs > 0) {
         count_.score[static_cast<size_t>(batting)] += runs;
+        lineScore_[{count_.inning, count_.half}] += runs;
         atBatOver_ = atBatOver;
         const uint8_t score[] = {static_cast<uint8_t>(count_.score[kAway]), static_cast<uint8_t>(count_.score[kHome])};
         EnterPhase(MatchStatus::Score, 10074, score);
@@ -549,7 +719,7 @@ void MatchRelay::Settle() {
 }
 
 void MatchRelay::NextAfterPitch(bool atBatOver) {
-    if (atBatOver || count_.outs >= 3) {
+    if (atBatOver || count_.outs >= 3 || WalkOff()) {
         const uint8_t status[] = {static_cast<uint8_t>(MatchStatus::TurnEnd)};
         EnterPhase(MatchStatus::TurnEnd, 10028, status);
         return;
@@ -605,6 +775,72 @@ void MatchRelay::SendInningChange() {
     pw.Serialize(static_cast<uint8_t>(count_.score[kHome]));
     phase_ = MatchStatus::ChangeInning;
     Broadcast(10073, pw.Body());
+}
+
+} // namespace Server
+
+namespace Server {
+
+// ---- the end ----
+
+bool MatchRelay::WalkOff() const {
+    return count_.half == 1 && count_.inning >= rules_.endInning && count_.score[kHome] > count_.score[kAway];
+}
+
+bool MatchRelay::GameOver() const {
+    const int away = count_.score[kAway];
+    const int home = count_.score[kHome];
+    const bool halfOver = count_.outs >= 3;
+    if (rules_.calledGame && rules_.calledGameGap > 0 && halfOver && count_.inning >= rules_.calledGameInning) {
+        // After the top only a home lead calls it: the home side would not bat for nothing.
+        const int lead = count_.half == 0 ? home - away : std::abs(home - away);
+        if (lead >= rules_.calledGameGap) return true;
+    }
+    if (count_.inning < rules_.endInning) return false;
+    if (count_.half == 0) return halfOver && home > away;
+    if (home > away) return true;
+    return halfOver && (away > home || count_.inning >= rules_.extendedInning);
+}
+
+void MatchRelay::EndGame() {
+    const uint8_t end[] = {static_cast<uint8_t>(MatchStatus::End)};
+    engine::Log::Info(engine::Format("[RELAY] game over in inning {0} : away {1}, home {2}", count_.inning,
+                                     count_.score[kAway], count_.score[kHome]));
+    EnterPhase(MatchStatus::End, 10028, end);
+    SendResult();
+}
+
+// The line score and the situations as the relay kept them; the lists of players, changes and
+// records stay empty (each client has its own); each side gets its own rewards.
+void MatchRelay::SendResult() {
+    Net::PacketWriter pw;
+    for (int i = 0; i < 4; ++i) pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(static_cast<uint8_t>(count_.half));
+    pw.Serialize(static_cast<uint8_t>(count_.inning));
+    pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(static_cast<int16_t>(lineScore_.size()));
+    for (const auto& [at, runs] : lineScore_) {
+        pw.Serialize(static_cast<uint8_t>(at.first));
+        pw.Serialize(static_cast<uint8_t>(at.second));
+        pw.Serialize(static_cast<int16_t>(runs));
+    }
+    for (int list = 0; list < 8; ++list) pw.Serialize(static_cast<uint8_t>(0));
+    for (int pitcher = 0; pitcher < 3; ++pitcher) pw.Serialize(static_cast<int32_t>(0));
+    // A count of one byte: the latest 255 entries.
+    const size_t from = situations_.size() > 255 ? situations_.size() - 255 : 0;
+    pw.Serialize(static_cast<uint8_t>(situations_.size() - from));
+    for (size_t i = from; i < situations_.size(); ++i) pw.SerializeBytes(situations_[i]);
+    const std::vector<uint8_t> common = pw.TakeBody();
+    for (int side = 0; side < 2; ++side) {
+        const std::array<int32_t, 5> rewards = rewards_ ? rewards_(side) : std::array<int32_t, 5>{};
+        const Side& s = sides_[static_cast<size_t>(side)];
+        if (s.link < 0) continue;
+        Net::PacketWriter body;
+        body.SerializeBytes(common);
+        for (int32_t value : rewards) body.Serialize(value);
+        host_.Send(s.link, 10075, body.Body());
+    }
 }
 
 } // namespace Server

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Server {
@@ -23,12 +25,54 @@ public:
     static constexpr int kAway = 0;
     static constexpr int kHome = 1;
 
+    // The rule set of the match (its play-setting row) and the relay's patience, in seconds of
+    // its clock.
+    class Rules {
+    public:
+        int endInning = 9;
+        int extendedInning = 12;
+        bool calledGame = false;
+        int calledGameInning = 0;
+        int calledGameGap = 0;
+        // A playing side this late with the report or notice the phase waits for is sent to watch.
+        double lateLimit = 30;
+        // A side that sent nothing for this long is taken as disconnected.
+        double silenceLimit = 60;
+    };
+    // Who may join: the side of the user with this device id in this match, none to refuse.
+    using Seating = std::function<std::optional<int>(const std::string& deviceId, int32_t matchId)>;
+
     // Registers its handlers on the host; the host is not owned and outlives the relay.
-    explicit MatchRelay(ServerHost& host);
+    // The clock (seconds, monotonic) is the owner's; a steady clock without one. Hosted, it
+    // registers nothing: a match server holding many relays on one host hands it its links
+    // (Connected, Leave), their messages (Handle) and the watch (Watch).
+    explicit MatchRelay(ServerHost& host, std::function<double()> clock = {}, bool hosted = false);
+
+    // ---- for a match server ----
+    // False when the id is none of the relay's.
+    bool Handle(uint16_t id, int link, Net::PacketRead& reader);
+    std::vector<uint16_t> Ids() const;
+    // The link joined the host (a side, or with seating the wait for its join) or was lost.
+    void Connected(int link);
+    void Leave(int link);
+    // Whether the link plays a side here or waits for its join.
+    bool Holds(int link) const;
+    // Late and silent sides.
+    void Watch();
 
     // The sides' batting orders (card ids, order 0 first) and time-outs: who bats and who runs.
     void SetLineup(int side, std::vector<int32_t> battingOrder);
     void SetPauseCount(int count) { pauses_ = {count, count}; }
+    void SetRules(const Rules& rules) { rules_ = rules; }
+    // With seating, a link takes its side by R_USER_JOIN; without, by the order links come.
+    void SetSeating(Seating seating) { seating_ = std::move(seating); }
+    // Called once when the game ends, per side: the result's rank points, golden balls, most
+    // valuable player, streak bonus and streak for that side's user; zeros without it.
+    using Rewards = std::function<std::array<int32_t, 5>(int side)>;
+    void SetRewards(Rewards rewards) { rewards_ = std::move(rewards); }
+
+    // One pass of the host, then the watch over late and silent sides.
+    void Step();
 
     // ---- what the relay holds, for its owner and tests ----
     class Count {
@@ -45,6 +89,7 @@ public:
     };
     const Count& count() const { return count_; }
     Match::MatchStatus phase() const { return phase_; }
+    bool ended() const { return phase_ == Match::MatchStatus::End; }
     // The link of a side; none before it joined or after it left.
     std::optional<int> LinkOf(int side) const;
     Match::MatchPlayerStatus StatusOf(int side) const { return sides_[static_cast<size_t>(side)].status; }
@@ -57,6 +102,7 @@ private:
         std::optional<Match::MatchStatus> reported;  // the last phase report
         std::vector<int32_t> lineup;
         bool pausing = false;
+        double heard = 0;  // when the link last sent anything
     };
     // One pitch's outcome, gathered from the notices until the pitch is settled.
     class Play {
@@ -67,6 +113,14 @@ private:
     };
 
     ServerHost& host_;
+    std::function<double()> clock_;
+    std::map<uint16_t, ServerHost::MessageHandler> handlers_;
+    Rules rules_;
+    Seating seating_;
+    Rewards rewards_;
+    // Links that connected and wait for their R_USER_JOIN (with seating only).
+    std::vector<int> unseated_;
+    double phaseSince_ = 0;
     std::array<Side, 2> sides_;
     std::array<int, 2> pauses_{3, 3};
     Match::MatchStatus phase_ = Match::MatchStatus::Init;
@@ -82,13 +136,28 @@ private:
     std::array<std::array<uint16_t, 3>, 2> record_{};
     // Per batter card: at-bats, singles, doubles, triples, home runs.
     std::map<int32_t, std::array<uint16_t, 5>> batting_;
+    // Runs per inning and half, for the result.
+    std::map<std::pair<int, int>, int> lineScore_;
+    // The situations as relayed (sequence, card, the entry's eight bytes), for the result.
+    std::vector<std::vector<uint8_t>> situations_;
 
     int SideOf(int link) const;
     int Batting() const { return count_.half; }
     int Fielding() const { return 1 - count_.half; }
 
-    void Join(int link);
-    void Leave(int link);
+    // Wraps a handler: the link was heard from.
+    Server::ServerHost::MessageHandler Heard(std::function<void(int, Net::PacketRead&)> handler);
+    void OnUserJoin(int link, Net::PacketRead& reader);
+    void AnswerJoin(int link, bool ok);
+    void Join(int link, int side);
+    // The sides the phase waits for: those that play; when none does, the watching main client.
+    bool Awaited(int side) const;
+    // Whether the side has done what the phase waits for.
+    bool Done(int side) const;
+    // The side whose client computes this side now; -1 when none is linked.
+    int ComputedBy(int side) const;
+    // The report the current phase waits for; none while it waits for none.
+    std::optional<Match::MatchStatus> Expected() const;
     void Broadcast(uint16_t id, std::span<const uint8_t> body);
     // To the other side's link only.
     void Relay(int from, uint16_t id, std::span<const uint8_t> body);
@@ -122,6 +191,11 @@ private:
     void SendBallCount();
     void SendBatterAdmission();
     void SendInningChange();
+    // The game is over after this at-bat: the rule set's innings, a called game, a walk-off.
+    bool GameOver() const;
+    bool WalkOff() const;
+    void EndGame();
+    void SendResult();
     int32_t BatterCard(int side) const;
     // The batter walks: forced runners move up one base; runs that score are counted.
     int Walk();

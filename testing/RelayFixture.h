@@ -46,6 +46,15 @@ inline void SettleRounds(const std::function<void()>& step, int rounds) {
     }
 }
 
+// The body of R_USER_JOIN as the client writes it: device id, match id, sub-mode.
+inline Bytes JoinBody(const std::string& device, int32_t match, int32_t subMode = 2) {
+    Net::PacketWriter pw;
+    pw.SerializeA(device);
+    pw.Serialize(match);
+    pw.Serialize(subMode);
+    return pw.TakeBody();
+}
+
 // One link to the relay, framed as the network client frames its match-server link.
 class RelayClient {
 public:
@@ -141,8 +150,8 @@ public:
     bool closed = false;
 };
 
-// The relay and its clients in one thread.
-class RelayFixture : public EngineFixture {
+// A server on a loopback host and its clients in one thread; `StepServer` is the server's pass.
+class LinkFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -162,9 +171,10 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return client.accepted.has_value(); })) << "no connect result";
         return client;
     }
-    // One round: the relay, then each client, then the engine's frame (connects and time).
+    virtual void StepServer() { host.Step(); }
+    // One round: the server, then each client, then the engine's frame (connects and time).
     void Step() {
-        host.Step();
+        StepServer();
         for (auto& client : clients) client->Step();
         engine::Engine::Frame();
     }
@@ -176,8 +186,17 @@ protected:
     void Settle(int rounds = 20) { SettleRounds([this] { Step(); }, rounds); }
 
     Server::ServerHost host{0};
-    Server::MatchRelay relay{host};
+    // The server's clock: still unless a test moves it.
+    double now = 0;
     std::vector<std::unique_ptr<RelayClient>> clients;
+};
+
+// The relay of one match and its clients.
+class RelayFixture : public LinkFixture {
+protected:
+    void StepServer() override { relay.Step(); }
+
+    Server::MatchRelay relay{host, [this] { return now; }};
 };
 
 } // namespace testing_support

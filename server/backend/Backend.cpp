@@ -5,6 +5,7 @@
 #include "server/game/RankingService.h"
 #include "server/game/RewardService.h"
 #include "server/game/ShopService.h"
+#include "server/match/MatchService.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Fs.h"
@@ -42,6 +43,7 @@ Backend::Backend(Options options)
     ShopService::Register(*this);
     RewardService::Register(*this);
     RankingService::Register(*this);
+    MatchService::Register(*this);
 }
 
 Backend::~Backend() { Stop(); }

@@ -4,6 +4,9 @@
 #include "testing/RelayFixture.h"
 
 #include "match/live/HitResult.h"
+#include "match/loading/DataManager.h"
+#include "match/records/GameResult.h"
+#include "net/GProtocol.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
@@ -76,8 +79,10 @@ protected:
         away->Take();
         home->Take();
     }
-    // One pitch: both prepare notices, the throw end from the batting client, both reports.
-    void Pitch(Match::HitResult result, const std::function<void()>& play = {}) {
+    // One pitch: both prepare notices, the throw end from the batting client, both reports; then
+    // the next pitch is prepared (or the phase given).
+    void Pitch(Match::HitResult result, const std::function<void()>& play = {},
+               Match::MatchStatus after = Match::MatchStatus::Prepare2Throw) {
         RelayClient& batting = relay.count().half == 0 ? *away : *home;
         RelayClient& fielding = relay.count().half == 0 ? *home : *away;
         fielding.Send(10039, PitcherNotice());
@@ -102,7 +107,7 @@ protected:
             for (RelayClient* c : {away, home}) c->Send(10027, Status(9));
             Settle();
         }
-        ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+        ASSERT_EQ(relay.phase(), after);
     }
     static const RelayClient::Message* Find(const std::vector<RelayClient::Message>& got, uint16_t id) {
         for (const RelayClient::Message& m : got)
@@ -436,6 +441,197 @@ TEST_F(MatchRelayTest, TheGamesNetworkClientPlaysASideThroughTheRelay) {
         return std::any_of(got.begin(), got.end(), [&](const auto& m) { return m.first == 10026 && m.second == gone; });
     }));
     net.Release();
+}
+
+} // namespace
+
+namespace {
+
+// The game ends by the rule set: after the last inning, at once when the home side goes ahead in
+// it, after the top when the home side leads, tied at the last extra inning, or called.
+class GameEnd {
+public:
+    const char* what;
+    int endInning, extendedInning, calledGap;
+    std::vector<Match::HitResult> pitches;  // the last one ends the game
+    int inning, half, awayScore, homeScore;
+};
+void PrintTo(const GameEnd& c, std::ostream* os) { *os << c.what; }
+
+class MatchRelayEndTest : public MatchRelayTest, public ::testing::WithParamInterface<GameEnd> {};
+
+using HR = Match::HitResult;
+constexpr HR K = HR::StrikeOut;
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MatchRelayEndTest,
+    ::testing::Values(GameEnd{"home run in the last bottom", 1, 2, 0, {K, K, K, HR::Homerun}, 1, 1, 0, 1},
+                      GameEnd{"away ahead after the last bottom", 1, 2, 0, {HR::Homerun, K, K, K, K, K, K}, 1, 1, 1, 0},
+                      GameEnd{"home ahead after the last top", 2, 3, 0, {K, K, K, HR::Homerun, K, K, K, K, K, K}, 2, 0, 0, 1},
+                      GameEnd{"tied after the last extra inning", 1, 2, 0, {K, K, K, K, K, K, K, K, K, K, K, K}, 2, 1, 0, 0},
+                      GameEnd{"called by the gap", 9, 12, 2, {HR::HitByPitch, HR::Homerun, K, K, K, K, K, K}, 1, 1, 2, 0}));
+
+TEST_P(MatchRelayEndTest, TheGameEndsByTheRuleSet) {
+    const GameEnd& c = GetParam();
+    MatchRelay::Rules rules;
+    rules.endInning = c.endInning;
+    rules.extendedInning = c.extendedInning;
+    rules.calledGame = c.calledGap > 0;
+    rules.calledGameInning = 1;
+    rules.calledGameGap = c.calledGap;
+    relay.SetRules(rules);
+    ToFirstPitch();
+    for (size_t i = 0; i + 1 < c.pitches.size(); ++i) ASSERT_NO_FATAL_FAILURE(Pitch(c.pitches[i]));
+    for (RelayClient* client : {away, home}) client->Take();
+    ASSERT_NO_FATAL_FAILURE(Pitch(c.pitches.back(), {}, Match::MatchStatus::End));
+    EXPECT_EQ(relay.count().inning, c.inning);
+    EXPECT_EQ(relay.count().half, c.half);
+    EXPECT_EQ(relay.count().score, (std::array<int, 2>{c.awayScore, c.homeScore}));
+    for (RelayClient* client : {away, home}) {
+        const std::vector<RelayClient::Message> got = client->Take();
+        EXPECT_TRUE(std::any_of(got.begin(), got.end(),
+                                [](const RelayClient::Message& m) { return m.id == 10028 && m.body == Status(26); }));
+        const RelayClient::Message* result = Find(got, 10075);
+        ASSERT_NE(result, nullptr);
+        // The client's reader takes the result whole: where the game ended and each side's runs.
+        Match::DataManager dataMgr(Match::GameMode::RankingBattleMatch);
+        dataMgr.setInfo->endInning = c.endInning;
+        dataMgr.setInfo->extendedInning = c.extendedInning;
+        Net::PacketRead reader(10075, result->body);
+        ASSERT_TRUE(Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(reader, dataMgr));
+        EXPECT_EQ(reader.Remaining(), 0u);
+        const Match::GameResult& game = *dataMgr.gameResult;
+        EXPECT_EQ(game.finishInning, c.inning);
+        EXPECT_EQ(static_cast<int>(game.finishInningType), c.half);
+        int awayRuns = 0;
+        int homeRuns = 0;
+        for (int inning = 1; inning <= c.inning; ++inning) {
+            awayRuns += game.gameScore->GetInningScore(inning, true);
+            homeRuns += game.gameScore->GetInningScore(inning, false);
+        }
+        EXPECT_EQ(awayRuns, c.awayScore);
+        EXPECT_EQ(homeRuns, c.homeScore);
+    }
+    // Nothing more happens after the end.
+    for (RelayClient* client : {away, home}) client->Send(10027, Status(15));
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::End);
+    for (RelayClient* client : {away, home}) EXPECT_TRUE(client->Take().empty());
+}
+
+// The watch on the relay's clock: a playing side late with what the phase waits for is sent to
+// watch and the phase goes on without it.
+TEST_F(MatchRelayTest, ALateSideIsSentToWatch) {
+    MatchRelay::Rules rules;
+    rules.lateLimit = 10;
+    rules.silenceLimit = 30;
+    relay.SetRules(rules);
+    ToFirstPitch();
+    // Away bats and sends its half; home, pitching, is late.
+    away->Send(10038, BatterNotice());
+    now += 9;
+    Settle();
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::Play);
+    now += 2;
+    Settle();
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::View);
+    const std::vector<RelayClient::Message> toHome = home->Take();
+    const RelayClient::Message* out = Find(toHome, 10084);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->body, Body().u8(2).i32(1).out);
+    const std::vector<RelayClient::Message> toAway = away->Take();
+    const RelayClient::Message* status = Find(toAway, 10026);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body, Body().i32(0).u8(5).i32(0).u8(6).out);
+    // The away client now computes the home side: its pitch starts the throw, its reports alone
+    // end the phases.
+    away->Send(10039, PitcherNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+    away->Send(10049, ThrowEnd(Match::HitResult::Ball));
+    away->Send(10027, Status(18));
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    EXPECT_EQ(relay.count().balls, 1);
+}
+
+// A side the phase waits for that sends nothing for the silence limit is taken as disconnected;
+// the side that has done its part stays, however quiet.
+TEST_F(MatchRelayTest, ASilentSideIsTakenAsDisconnected) {
+    MatchRelay::Rules rules;
+    rules.lateLimit = 100;
+    rules.silenceLimit = 30;
+    relay.SetRules(rules);
+    ToFirstPitch();
+    away->Send(10038, BatterNotice());
+    now += 29;
+    Settle();
+    EXPECT_TRUE(relay.LinkOf(MatchRelay::kHome));
+    now += 2;
+    Settle();
+    EXPECT_FALSE(relay.LinkOf(MatchRelay::kHome));
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::Disconnect);
+    EXPECT_TRUE(relay.LinkOf(MatchRelay::kAway));
+    EXPECT_TRUE(StepUntil([&] { return home->closed; }));
+    const std::vector<RelayClient::Message> got = away->Take();
+    const RelayClient::Message* status = Find(got, 10026);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body, Body().i32(0).u8(5).i32(0).u8(0).out);
+    // The away client computes the home side now: its pitcher notice starts the pitch.
+    away->Send(10039, PitcherNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+}
+
+// With seating, a link takes its side by naming its match; a join to a match one is not in, or
+// to a side already taken, is refused, its link closed, and nothing changes.
+TEST_F(MatchRelayTest, AJoinTakesTheUsersSideAndAJoinToAnotherMatchIsRefused) {
+    relay.SetSeating([](const std::string& device, int32_t match) -> std::optional<int> {
+        if (match != 7) return std::nullopt;
+        if (device == "device-a") return MatchRelay::kAway;
+        if (device == "device-h") return MatchRelay::kHome;
+        return std::nullopt;
+    });
+    struct Case {
+        const char* what;
+        std::string device;
+        int32_t match;
+        bool seated;
+    };
+    const Case cases[] = {
+        {"another match", "device-a", 8, false},
+        {"not a user of the match", "device-z", 7, false},
+        {"the away user", "device-a", 7, true},
+        {"the away side again", "device-a", 7, false},
+        {"the home user", "device-h", 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<int> awayLink = relay.LinkOf(MatchRelay::kAway);
+        const std::optional<int> homeLink = relay.LinkOf(MatchRelay::kHome);
+        RelayClient& client = Join();
+        EXPECT_EQ(client.accepted, true);
+        // Before its join a link plays no side: its reports go nowhere.
+        client.Send(10025, Status(3));
+        Settle();
+        EXPECT_TRUE(client.Take().empty());
+        engine::Log::Clear();
+        client.Send(10001, testing_support::JoinBody(c.device, c.match));
+        Settle();
+        const std::vector<RelayClient::Message> got = client.Take();
+        const RelayClient::Message* answer = Find(got, 10002);
+        ASSERT_NE(answer, nullptr);
+        ASSERT_FALSE(answer->body.empty());
+        EXPECT_EQ(answer->body[0], c.seated ? 0 : 1);
+        int lines = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries())
+            lines += entry.text.find("R_USER_JOIN from link") != std::string::npos;
+        EXPECT_EQ(lines, c.seated ? 0 : 1);
+        if (c.seated) continue;
+        EXPECT_TRUE(StepUntil([&] { return client.closed; }));
+        EXPECT_EQ(relay.LinkOf(MatchRelay::kAway), awayLink);
+        EXPECT_EQ(relay.LinkOf(MatchRelay::kHome), homeLink);
+    }
+    ASSERT_TRUE(relay.LinkOf(MatchRelay::kAway) && relay.LinkOf(MatchRelay::kHome));
 }
 
 } // namespace
