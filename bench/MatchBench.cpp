@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Vark::Mechanism::RegisterStateBehaviourTypes();
-    const char* stadium = "Stadium_Harborview";
+    const char* stadium = "stadium_ASH";
     if (!testing_support::HeadlessMatch::LoadStadium(stadium)) {
         std::fprintf(stderr, "cannot load %s\n", stadium);
         return 1;
