@@ -35,7 +35,7 @@ void StartWithStadium() {
     Vark::Models::Graphics::RegisterSceneReaders();
     if (!AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) || !BallPhysicsConstantsTBL::Inst().Initialize() ||
         !AIDefenseConstTBL::Inst().Initialize() ||
-        !engine::Scenes::LoadNow("Stadium_Harborview", engine::LoadSceneMode::Additive).IsValid()) {
+        !engine::Scenes::LoadNow("stadium_ASH", engine::LoadSceneMode::Additive).IsValid()) {
         std::fprintf(stderr, "the stadium or the ball constants did not load\n");
         std::abort();
     }

@@ -1,8 +1,9 @@
 // Whole physical matches headless: computer against computer in the watched module, through the
 // engine's frame loop with every phase (the figures' animators, the fielders and runners, the
 // ball over the stadium's collision set), each from the stadium intro to the game end. Prints
-// the simulated match time over the wall time and matches per minute on one core, then the
-// batting line of the run's league. Target: 1,000 times real time or more.
+// the simulated match time over the wall time, the presentation's share of that wall time and
+// matches per minute on one core, then the batting line of the run's league. Targets: 1,000 times
+// real time or more; the presentation 10 % of the frame time or less.
 //
 // MatchBench [matches] [first seed] [first match]: match k of the run plays under seed
 // first seed + k, its clubs paired as the league pairs them for match number first match + k
@@ -38,6 +39,7 @@
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "net/GameKeeper.h"
+#include "presentation/PresentationTime.h"
 #include "tables/TableManager.h"
 #include "testing/HeadlessMatch.h"
 #include "testing/LeagueTally.h"
@@ -51,8 +53,21 @@
 #include <memory>
 #include <string>
 #include <vector>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace {
+
+// The presentation's tally and the matches' wall time on one cheap counter: the time-stamp counter
+// where there is one.
+uint64_t Ticks() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
 
 // Pitch-level counts of the league's matches.
 struct PitchCounts {
@@ -227,6 +242,9 @@ struct Totals {
     int finished = 0;
     double wallSeconds = 0;
     double gameSeconds = 0;
+    // Ticks of the matches' wall time, and of the presentation's own part of it.
+    uint64_t wallTicks = 0;
+    uint64_t presentationTicks = 0;
     // Over every match's log lines and box score: the same seeds give the same digest.
     uint64_t digest = 14695981039346656037ull;
     // Errors as the sides' lines charge them, double plays from the situation logs.
@@ -320,12 +338,16 @@ void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
     MatchWatch watch(*gm, matchPitches, matchRuns);
 
     const double gameStart = engine::TimeControl::GameTimeDouble();
+    PresentationTime::Reset();
+    const uint64_t startTicks = Ticks();
     const auto start = std::chrono::steady_clock::now();
     HeadlessMatch::Play(*gm, 4 * 3600 * 60, nullptr, [&watch](testing_support::MatchTicks& ticks) {
         ticks.afterLateUpdate = [&watch] { watch.AfterLateUpdate(); };
     });
     const bool ended = gm->GetGameState() == Match::GameStateType::GameExit;
     totals.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totals.wallTicks += Ticks() - startTicks;
+    totals.presentationTicks += PresentationTime::ticks;
     totals.gameSeconds += engine::TimeControl::GameTimeDouble() - gameStart;
     ++totals.matches;
     if (ended) ++totals.finished;
@@ -432,11 +454,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Vark::Mechanism::RegisterStateBehaviourTypes();
-    const char* stadium = "Stadium_Harborview";
+    const char* stadium = "stadium_ASH";
     if (!testing_support::HeadlessMatch::LoadStadium(stadium)) {
         std::fprintf(stderr, "cannot load %s\n", stadium);
         return 1;
     }
+    PresentationTime::clock = &Ticks;
     Totals totals;
     for (int n = 0; n < matches; ++n) {
         const testing_support::LeaguePair clubs = testing_support::LeaguePairing(firstMatch + n);
@@ -445,6 +468,8 @@ int main(int argc, char** argv) {
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,
                 totals.finished, totals.gameSeconds, totals.wallSeconds);
     std::printf("simulated time over wall time: %.0f (target 1000)\n", totals.gameSeconds / totals.wallSeconds);
+    std::printf("presentation share of the frame time: %.1f %% (goal 10 %%)\n",
+                100.0 * static_cast<double>(totals.presentationTicks) / static_cast<double>(totals.wallTicks));
     std::printf("matches per minute per core: %.2f\n", 60.0 * totals.matches / totals.wallSeconds);
     std::printf("log and box-score digest: %016llx\n", static_cast<unsigned long long>(totals.digest));
     PrintLeague(totals);

@@ -30,7 +30,7 @@ void StartWithStadium() {
     SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
     RegisterGameScenes();
     engine::Engine::Start(engine::EngineConfig{});
-    if (!engine::Scenes::LoadNow("Stadium_Harborview", engine::LoadSceneMode::Additive).IsValid()) {
+    if (!engine::Scenes::LoadNow("stadium_ASH", engine::LoadSceneMode::Additive).IsValid()) {
         std::fprintf(stderr, "the stadium scene did not load\n");
         std::abort();
     }

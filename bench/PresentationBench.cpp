@@ -147,8 +147,8 @@ void LightingStepAndTransition(int iterations) {
     namespace Graphics = Vark::Models::Graphics;
     Attribute::RegisterReader();
     Graphics::RegisterSceneReaders();
-    engine::ObjectData::RegisterScene("Stadium_Harborview", "Scenes/Stadium_Harborview");
-    if (!engine::Scenes::LoadNow("Stadium_Harborview", engine::LoadSceneMode::Additive).IsValid()) {
+    engine::ObjectData::RegisterScene("stadium_ASH", "Scenes/stadium_ASH");
+    if (!engine::Scenes::LoadNow("stadium_ASH", engine::LoadSceneMode::Additive).IsValid()) {
         std::fprintf(stderr, "cannot load the stadium\n");
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "match/game/MatchUtility.h"
+#include "presentation/PresentationTime.h"
 
 namespace Match {
 
@@ -73,6 +74,7 @@ void BSplineMover::LookAtTarget() {
 }
 
 void BSplineMover::Update() {
+    PresentationTime::Scope timed;
     if (!bActive) return;
     if (!m_CameraTarget) {
         bActive = false;
@@ -99,6 +101,7 @@ void BSplineTargetMover::Start() {
 }
 
 void BSplineTargetMover::Update() {
+    PresentationTime::Scope timed;
     if (!bActive) return;
     fAnimTime += engine::Time::DeltaTime();
     if (fAnimTime < fMoveTime) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "match/live/GameInfo.h"
 #include "match/game/Instance.h"
+#include "presentation/PresentationTime.h"
 
 #include <cmath>
 
@@ -44,6 +45,7 @@ void SmoothCameraValue::Start(float fOrig, float fTarget, float fDelay, float fD
 void SmoothCameraValue::FixedUpdate() {
     float e = 0;
     if (!_myCamera || !Advance(e)) return;
+    PresentationTime::Scope timed;
     (*_myCamera).*field = orig + (target - orig) * e;
     EndWhenDone();
 }
@@ -65,6 +67,7 @@ void SmoothMove::Set(engine::Vector3 vTarget, float fDelay, float fDuration) {
 void SmoothMove::FixedUpdate() {
     float e = 0;
     if (!Advance(e)) return;
+    PresentationTime::Scope timed;
     if (_myTransform) _myTransform->SetPosition(engine::Vector3::Lerp(orig, target, e));
     EndWhenDone();
 }
@@ -81,6 +84,7 @@ void SmoothPositionLook::Set(engine::Vector3 vOrig, engine::Vector3 vTarget, flo
 void SmoothPositionLook::FixedUpdate() {
     float e = 0;
     if (!_myTransform || !Advance(e)) return;
+    PresentationTime::Scope timed;
     _myTransform->LookAt(engine::Vector3::Lerp(orig, target, e));
     EndWhenDone();
 }
@@ -97,6 +101,7 @@ void SmoothRotate::Set(engine::Quaternion qOrig, engine::Quaternion qTarget, flo
 void SmoothRotate::FixedUpdate() {
     float e = 0;
     if (!_myTransform || !Advance(e)) return;
+    PresentationTime::Scope timed;
     _myTransform->SetRotation(engine::Quaternion::Lerp(orig, target, e));
     EndWhenDone();
 }
@@ -109,6 +114,7 @@ void SmoothFollower::SetTarget(const engine::Ref<engine::Object>& targetObj) {
 
 void SmoothLookAt::LateUpdate() {
     if (CameraPaused() || !target || !_myTransform) return;
+    PresentationTime::Scope timed;
     const engine::Vector3 aim = target->position() + offset;
     if (!smooth) {
         _myTransform->LookAt(aim);
@@ -122,6 +128,7 @@ void SmoothLookAt::LateUpdate() {
 
 void SmoothZoomIn::LateUpdate() {
     if (!target || !_myTransform) return;
+    PresentationTime::Scope timed;
     engine::Ref<engine::Camera> camera = GetComponent<engine::Camera>();
     if (!camera) return;
     engine::Vector3 d = target->position() - _myTransform->position();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "presentation/CommentaryFunc.h"
+#include "presentation/PresentationTime.h"
 #include "tables/CommentatorListTBL.h"
 #include "tables/CommentatorTBL.h"
 
@@ -49,6 +50,7 @@ void CommentaryManager::PlayCommentary(CommentarySituation type) {
 }
 
 void CommentaryManager::Update() {
+    PresentationTime::Scope timed;
     if (!playSound || !isPlaying || isPlaying()) return;
     if (playList.empty())
         StopSound();

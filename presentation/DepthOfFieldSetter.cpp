@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PostProcessVolume.h"
+#include "presentation/PresentationTime.h"
 
 using FocusType = CameraData::DOF::FocusType;
 
@@ -65,6 +66,7 @@ float DepthOfFieldSetter::GetFocusDistance() const {
 }
 
 void DepthOfFieldSetter::LateUpdate() {
+    PresentationTime::Scope timed;
     if (!cam || !dof || !dof->active) return;
     if (!data) {
         dof->active = false;

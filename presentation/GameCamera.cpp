@@ -13,6 +13,7 @@
 #include "match/game/Instance.h"
 #include "mechanism/hub/EventManager.h"
 #include "mechanism/hub/Instance.h"
+#include "presentation/PresentationTime.h"
 
 #include <cmath>
 
@@ -144,6 +145,7 @@ engine::Ref<SmoothFov> GameCamera::camSmoothFov() { return Tween(camSmoothFov_);
 engine::Ref<SmoothNear> GameCamera::camSmoothNear() { return Tween(camSmoothNear_); }
 
 void GameCamera::ActiveCamera(CameraType type, bool mirror, engine::Ref<engine::Object> target) {
+    PresentationTime::Scope timed;
     if (isLock || type == cameraType) return;
     if (cameraObject) {
         camMove()->Stop();
@@ -289,6 +291,7 @@ bool GameCamera::IsActiveName() const {
 }
 
 void GameCamera::FixedUpdate() {
+    PresentationTime::Scope timed;
     const float step = engine::Time::FixedDeltaTime();
     curCamTime += step;
     if (isLock) return;

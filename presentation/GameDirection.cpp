@@ -26,6 +26,7 @@
 #include "mechanism/hub/Instance.h"
 #include "presentation/GameCamera.h"
 #include "presentation/JudgeManager.h"
+#include "presentation/PresentationTime.h"
 #include "tables/CameraType.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ bool HasDirectingClip(const std::string& motion) {
 } // namespace
 
 void GameDirection::Update() {
+    PresentationTime::Scope timed;
     directionPlayTime += engine::Time::DeltaTime();
     if (nextDirectionType == IngameDirectionType::None || directionPlayTime <= directionTime) return;
     directionTime = PlayDirection(nextDirectionType, false, E_PLAYER_POSITION::TOTAL, true);
@@ -120,6 +122,7 @@ bool GameDirection::RowPasses(const IngameDirectionConditionData& row, int score
 }
 
 float GameDirection::PlayDirection(IngameDirectionType type, bool, E_PLAYER_POSITION position, bool link) {
+    PresentationTime::Scope timed;
     if (!link) curDirectionMainBattingOrder = -1;
     nextDirectionType = IngameDirectionType::None;
     const IngameDirectionConditionTBL::LinkMap* groups = IngameDirectionConditionTBL::GetData(type);

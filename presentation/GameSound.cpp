@@ -5,6 +5,7 @@
 #include "app/GameSetting.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "presentation/PresentationTime.h"
 #include "tables/SoundGroupTBL.h"
 
 #include <utility>
@@ -172,6 +173,7 @@ void GameSound::Initialize() {
 }
 
 void GameSound::Update() {
+    PresentationTime::Scope timed;
     if (sndCommentary_) sndCommentary_->Update();
 }
 

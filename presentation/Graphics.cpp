@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "presentation/GraphicsEnv.h"
+#include "presentation/PresentationTime.h"
 
 namespace Vark::Models::Graphics {
 
@@ -43,6 +44,7 @@ void Search() {
 }
 
 void Change(int step, float chgTime, bool force) {
+    PresentationTime::Scope timed;
     if (EnvSetting* live = Live(true)) live->Apply(step, chgTime, force);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "presentation/Graphics.h"
+#include "presentation/PresentationTime.h"
 
 namespace Vark::Models::Graphics {
 
@@ -87,7 +88,10 @@ void Graphics_EnvSetting::Awake() { Register(setting); }
 
 void Graphics_EnvSetting::OnDestroy() { Remove(setting); }
 
-void Graphics_EnvSetting::Update() { setting.Update(engine::Time::DeltaTime()); }
+void Graphics_EnvSetting::Update() {
+    PresentationTime::Scope timed;
+    setting.Update(engine::Time::DeltaTime());
+}
 
 void Graphics_EnvSetting::Apply(int step, bool force) {
     stepIndex = step < setting.stepCount() ? step : 0;

@@ -5,6 +5,7 @@
 #include "match/game/GameManager.h"
 #include "match/live/GameInfo.h"
 #include "match/loading/RescLoader.h"
+#include "presentation/PresentationTime.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void JudgeManager::Reset(bool turnEnd) {
 }
 
 void JudgeManager::Update() {
+    PresentationTime::Scope timed;
     for (auto& judge : judges)
         if (judge) judge->Update();
 }

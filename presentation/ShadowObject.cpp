@@ -116,6 +116,8 @@ void ShadowObject::SetShadow(float chgTime) {
 }
 
 void ShadowObject::Refresh(float deltaTime) {
+    // Shown and not fading: nothing to do (the usual frame).
+    if (!lerp.isActive() && active) return;
     if (!isValid() || !go->ActiveSelf()) return;
     if (lerp.isActive()) {
         lerp.Update(deltaTime, tmpData);

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "presentation/PresentationTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ void ScrollUVAnimator::Start() {
 }
 
 void ScrollUVAnimator::Update() {
+    PresentationTime::Scope timed;
     if (idle_) return;
     timer.AddDeltaTime();
     if (state == 1) {
@@ -74,6 +76,7 @@ void ScrollingUV::Write() {
 }
 
 void ScrollingUV::LateUpdate() {
+    PresentationTime::Scope timed;
     if (!mInit) return;
     const float dt = engine::Time::DeltaTime();
     mUVOffset = engine::Vector2(mUVOffset.x + uvAnimationRate.x * dt, mUVOffset.y + uvAnimationRate.y * dt);
@@ -101,6 +104,7 @@ void TileUVAnimator::Start() {
 }
 
 void TileUVAnimator::Update() {
+    PresentationTime::Scope timed;
     if (idle_ || !render || !render->IsVisible()) return;
     const int frames = tile_x * tile_y;
     const int f = static_cast<int>(std::floor(engine::Time::TimeSinceSceneLoad() * fps)) % frames;
@@ -128,6 +132,7 @@ void UVanimator::Start() {
 }
 
 void UVanimator::LateUpdate() {
+    PresentationTime::Scope timed;
     engine::Material* material = mtrl.Get();
     if (!material) return;
     const float scale = engine::Time::TimeScale();

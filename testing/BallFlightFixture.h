@@ -22,7 +22,7 @@
 
 namespace ball_test {
 
-constexpr const char* kStadiums[] = {"Stadium_Harborview", "Stadium_CedarHill", "Stadium_Stonegate"};
+constexpr const char* kStadiums[] = {"stadium_ASH", "stadium_BAY", "stadium_BRK"};
 
 class BallFlightFixture : public testing_support::TableFixture {
 protected:

@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(AppTables::Initialize());
         physical = true;
         testing_support::HeadlessMatch::SetTheField(*data);
-        ASSERT_TRUE(testing_support::HeadlessMatch::LoadStadium("Stadium_Harborview"));
+        ASSERT_TRUE(testing_support::HeadlessMatch::LoadStadium("stadium_ASH"));
         StartLoaded(PlayModuleType::SinglePlay, [this](Match::PlayModuleType) {
             auto moduleUI = std::make_unique<BattingModuleUI>();
             forward = moduleUI.get();

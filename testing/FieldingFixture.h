@@ -74,7 +74,7 @@ struct StadiumCase {
     int tid;
 };
 constexpr StadiumCase kStadiums[] = {
-    {"Stadium_Harborview", 1001}, {"Stadium_CedarHill", 1002}, {"Stadium_Stonegate", 1003}};
+    {"stadium_ASH", 1001}, {"stadium_BAY", 1002}, {"stadium_BRK", 1003}};
 
 class FieldingFixture : public testing_support::TableFixture, protected mechanism_test::Hub {
 protected:

@@ -60,7 +60,7 @@
 
 namespace scene_play {
 
-constexpr const char* kStadiumScene = "Stadium_Harborview";
+constexpr const char* kStadiumScene = "stadium_ASH";
 constexpr uint32_t kSeed = 20261230;
 
 // A mode scene's object: it registers with the scene registry when it starts.

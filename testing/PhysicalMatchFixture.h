@@ -105,7 +105,7 @@ public:
     // The match set-up's home stadium, loaded, and the clubs in their own uniforms.
     void SetTheField() {
         testing_support::HeadlessMatch::SetTheField(*data);
-        LoadStadium("Stadium_Harborview");
+        LoadStadium("stadium_ASH");
     }
 
     // The checks of a finished physical match: the box score adds up every way, no runner was lost

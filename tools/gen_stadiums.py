@@ -84,13 +84,13 @@ MATERIALS = {
     "M_Roof": ((0.82, 0.84, 0.86, 1), "Texture/Stadium/Roof/T_Roof"),
 }
 
-# Per stadium: fence height, the fence's bulge in the power alleys (at +-22.5 degrees), the
+# Per stadium id: fence height, the fence's bulge in the power alleys (at +-22.5 degrees), the
 # distance from home plate to the backstop (also the width of foul territory near home) and
 # where along the lines (share of the pole distance) foul territory starts to narrow.
 SHAPES = {
-    "Stadium_Harborview": {"fence": 3.2, "alley": 0.0, "backstop": 18.3, "narrow": 0.35},
-    "Stadium_CedarHill": {"fence": 3.6, "alley": -1.5, "backstop": 16.5, "narrow": 0.30},
-    "Stadium_Stonegate": {"fence": 4.0, "alley": 1.5, "backstop": 19.8, "narrow": 0.40},
+    1001: {"fence": 3.2, "alley": 0.0, "backstop": 18.3, "narrow": 0.35},  # Harborview Field
+    1002: {"fence": 3.6, "alley": -1.5, "backstop": 16.5, "narrow": 0.30},  # Cedar Hill Park
+    1003: {"fence": 4.0, "alley": 1.5, "backstop": 19.8, "narrow": 0.40},  # Stonegate Dome
 }
 
 
@@ -585,7 +585,7 @@ def dugout(outline, row, sign, home):
 
 
 def scene(row):
-    shape = SHAPES.get(row["scene"])
+    shape = SHAPES.get(row["tid"])
     if shape is None:
         raise SystemExit("no stadium shape for %s" % row["scene"])
     outline = Outline(row, shape)

@@ -59,6 +59,12 @@ CLUB_CODES = [
     "RED", "RIV", "SAL", "STN", "THO", "VAL", "WEL", "WIN", "YOR", "ZEN",
 ]
 
+
+def stadium_resource(tid):
+    """The stadium's scene and root object: "stadium_" + the code of its first home club (clubs
+    take the stadiums in turn, so club i + 1 is the first at STADIUMS[i])."""
+    return "stadium_" + CLUB_CODES[STADIUMS.index(tid)]
+
 # ---------------------------------------------------------------------------------------------
 # Items the golden-ball reward box gives (GameCommonTBL cells 8 to 12, bronze to diamond); the
 # item table holds them.

@@ -1287,14 +1287,14 @@ def d_tag_cast_motion_condition():
 # ---------------------------------------------------------------------------------------------
 # Formations and stadiums.
 
-# (id, name, home town, scene, seats, fences L/C/R (m), length, home dugout (0 first-base side),
-# initials, dome, night lens flare, lens change inning, outfield depth factor)
+# (id, name, home town, short name (icon, scoreboard and clock), seats, fences L/C/R (m), length, home
+# dugout (0 first-base side), initials, dome, night lens flare, lens change inning, outfield depth factor)
 STADIUM_ROWS = [
-    (ids.STADIUM_HARBORVIEW, "Harborview Field", "Port Lennox", "Stadium_Harborview", 24500, 99.0, 122.0, 99.0,
+    (ids.STADIUM_HARBORVIEW, "Harborview Field", "Port Lennox", "Harborview", 24500, 99.0, 122.0, 99.0,
      110.0, 0, "hv", 0, "LensFlare/Night_Light_01", 6, 1.0),
-    (ids.STADIUM_CEDARHILL, "Cedar Hill Park", "Marlow", "Stadium_CedarHill", 21000, 97.5, 120.0, 100.5, 108.0,
+    (ids.STADIUM_CEDARHILL, "Cedar Hill Park", "Marlow", "CedarHill", 21000, 97.5, 120.0, 100.5, 108.0,
      1, "ch", 0, "-", 0, 0.98),
-    (ids.STADIUM_STONEGATE, "Stonegate Dome", "Ashbury", "Stadium_Stonegate", 38000, 100.0, 122.0, 100.0,
+    (ids.STADIUM_STONEGATE, "Stonegate Dome", "Ashbury", "Stonegate", 38000, 100.0, 122.0, 100.0,
      111.0, 0, "sg", 1, "0", 0, 1.02),
 ]
 STADIUM_TEXTS = {ids.STADIUM_HARBORVIEW: 5200011, ids.STADIUM_CEDARHILL: 5200012, ids.STADIUM_STONEGATE: 5200013}
@@ -1302,13 +1302,12 @@ STADIUM_TEXTS = {ids.STADIUM_HARBORVIEW: 5200011, ids.STADIUM_CEDARHILL: 5200012
 
 def stadium():
     rows = []
-    for (tid, name, town, scene, seats, left, centre, right, length, home, initials, dome, night, change,
+    for (tid, name, town, short, seats, left, centre, right, length, home, initials, dome, night, change,
          _depth) in STADIUM_ROWS:
-        short = scene.split("_", 1)[1]
         day = "0" if dome else "LensFlare/Sun_Day_01"
-        rows.append(cells(tid, name, town, STADIUM_TEXTS[tid], scene, "icon_stadium_" + short.lower(), seats, left,
-                          centre, right, length, home, initials, 1, dome, "Effect/HR_Flash_01", "Effect/HR_Fire_01",
-                          "Display_" + short, "Clock_" + short, day, night, change))
+        rows.append(cells(tid, name, town, STADIUM_TEXTS[tid], ids.stadium_resource(tid), "icon_stadium_" + short.lower(),
+                          seats, left, centre, right, length, home, initials, 1, dome, "Effect/HR_Flash_01",
+                          "Effect/HR_Fire_01", "Display_" + short, "Clock_" + short, day, night, change))
     return rows
 
 

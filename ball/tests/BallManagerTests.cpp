@@ -105,7 +105,7 @@ TEST_F(BallManagerTest, EachRoleShowsHidesAndScalesTheBallsParts) {
 }
 
 TEST_F(BallManagerTest, ACaughtBallSitsAtTheHandsOriginWithItsPathCleared) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     manager.OnHit(Vector3(0, 1, 0));
     manager.MakeHitBall(Vector3(0, 1, 0), 25, 0, BallPhysicsUtil::RevertForce(40 * 0.145f), false, 0, 0);
     ASSERT_TRUE(manager.ballPhysics->IsActive());

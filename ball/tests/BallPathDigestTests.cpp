@@ -48,9 +48,9 @@ struct StadiumPaths {
 };
 
 const StadiumPaths kPaths[] = {
-    {"Stadium_Harborview", 1297, 190, 16, 154, 0xf6414a8556b1601bull},
-    {"Stadium_CedarHill", 1302, 189, 17, 173, 0xe09446b7e7a713aeull},
-    {"Stadium_Stonegate", 1304, 188, 16, 149, 0x9fafe9a68011916full},
+    {"stadium_ASH", 1297, 190, 16, 154, 0xf6414a8556b1601bull},
+    {"stadium_BAY", 1302, 189, 17, 173, 0xe09446b7e7a713aeull},
+    {"stadium_BRK", 1304, 188, 16, 149, 0x9fafe9a68011916full},
 };
 
 class BallPathDigestTest : public ball_test::BallFlightFixture {
@@ -141,9 +141,9 @@ struct OtherPaths {
 };
 
 const OtherPaths kOtherPaths[] = {
-    {"Stadium_Harborview", 1177, 0xc2b3c8ada84cf1efull, 419, 0x79900058b9080795ull, 349, 0xe50782510c7c5763ull},
-    {"Stadium_CedarHill", 1188, 0x56e9cd2df1de68d8ull, 420, 0xab8a748434c8cb73ull, 346, 0xa75e9c2dd8d33875ull},
-    {"Stadium_Stonegate", 1162, 0xaf5059e8ce0fb361ull, 416, 0x1dbeeadbc02f1d2dull, 349, 0x1f4b53711a04092bull},
+    {"stadium_ASH", 1177, 0xc2b3c8ada84cf1efull, 419, 0x79900058b9080795ull, 349, 0xe50782510c7c5763ull},
+    {"stadium_BAY", 1188, 0x56e9cd2df1de68d8ull, 420, 0xab8a748434c8cb73ull, 346, 0xa75e9c2dd8d33875ull},
+    {"stadium_BRK", 1162, 0xaf5059e8ce0fb361ull, 416, 0x1dbeeadbc02f1d2dull, 349, 0x1f4b53711a04092bull},
 };
 
 TEST_F(BallPathDigestTest, ThrowsUndraggedAndSlicedPathsStayBitForBitTheSame) {

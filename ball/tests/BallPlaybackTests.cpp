@@ -92,7 +92,7 @@ TEST_F(BallPlaybackTest, AFlyBallSendsImpactAndInfieldFlyTimingOnceThenEndsOnce)
 }
 
 TEST_F(BallPlaybackTest, AHomeRunIsDeadAtTheFirstImpactNotAtTheLine) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     Listen();
     ASSERT_TRUE(Launch(48, 30));
     int over = -1;
@@ -107,7 +107,7 @@ TEST_F(BallPlaybackTest, AHomeRunIsDeadAtTheFirstImpactNotAtTheLine) {
 }
 
 TEST_F(BallPlaybackTest, ABounceOverTheFenceIsDeadWhenItCrossesTheLine) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     Listen();
     ASSERT_TRUE(Launch(48, 12, -40));
     int over = -1;
@@ -123,7 +123,7 @@ TEST_F(BallPlaybackTest, ABounceOverTheFenceIsDeadWhenItCrossesTheLine) {
 }
 
 TEST_F(BallPlaybackTest, ADeadBallDueAtTheEndHoldsTheEndBackOneStep) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     Listen();
     ASSERT_TRUE(Launch(48, 30));
     // The path ends where the dead-ball report falls due.
@@ -138,7 +138,7 @@ TEST_F(BallPlaybackTest, ADeadBallDueAtTheEndHoldsTheEndBackOneStep) {
 }
 
 TEST_F(BallPlaybackTest, WithoutAReceiverTheMarksAreStillSetAndNoDeadBallIsMarked) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     ASSERT_TRUE(Launch(48, 30));
     ASSERT_GT(PlayOut(), 0);
     EXPECT_TRUE(ball->IsImpacted());

@@ -33,8 +33,8 @@ const LaunchCase kLaunches[] = {
     {"drive off the centre-field fence on the bounce", 44.7f, 20, 0, Outcome::FenceOnFly},
     {"low liner rolling to the wall", 44.7f, 5, 0, Outcome::RollToWall},
     {"deep drive to centre", 48, 30, 0, Outcome::HomeRun},
-    {"drive down the right-field line", 44.7f, 25, 40, Outcome::HomeRun, "Stadium_Harborview"},
-    {"liner bouncing over the left-centre fence", 48, 12, -40, Outcome::GroundDouble, "Stadium_Harborview"},
+    {"drive down the right-field line", 44.7f, 25, 40, Outcome::HomeRun, "stadium_ASH"},
+    {"liner bouncing over the left-centre fence", 48, 12, -40, Outcome::GroundDouble, "stadium_ASH"},
     {"fly far foul down the third-base side", 44.7f, 30, -60, Outcome::Foul},
     {"pop-up behind home plate", 40, 60, 180, Outcome::Foul},
 };
@@ -111,7 +111,7 @@ TEST_F(BallStadiumTest, LaunchesEndAsTheyWouldInEachStadium) {
 }
 
 TEST_F(BallStadiumTest, ABallOnTheMoundBouncesOffItWithoutAFenceContact) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     // A chopper coming down on the raised mound around (0, 0.25, 18.8).
     ASSERT_TRUE(Launch(14, 35, 0));
     const BallBounceItem* first = ball->GetBallBounceItem(0);
@@ -122,7 +122,7 @@ TEST_F(BallStadiumTest, ABallOnTheMoundBouncesOffItWithoutAFenceContact) {
 }
 
 TEST_F(BallStadiumTest, TheFoulLinesRunAtFortyFiveDegrees) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     struct Case {
         float lr;
         bool foul;
@@ -143,7 +143,7 @@ TEST_F(BallStadiumTest, TheFoulLinesRunAtFortyFiveDegrees) {
 }
 
 TEST_F(BallStadiumTest, AFoulFlyIntoTheStandsBouncesTenTimesAndStillRolls) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     ASSERT_TRUE(Launch(44.7f, 30, -60));
     EXPECT_EQ(ArcsInPath(), BallPhysicsUtil::cfBallImpactCount);
     EXPECT_GE(RollsInPath(), 1);
@@ -155,7 +155,7 @@ TEST_F(BallStadiumTest, AFoulFlyIntoTheStandsBouncesTenTimesAndStillRolls) {
 }
 
 TEST_F(BallStadiumTest, AFirstImpactBehindHomePlateIsFoulWhereverTheBallEnds) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     // Straight up and a little back: first impact 0.1 m or so behind the plate, the roll forward.
     ASSERT_TRUE(Launch(10, 89.5f, 180, true, Vector3(0, 1, 0)));
     ASSERT_LT(ball->GetImpactPosition(0).z, 0.0f);
@@ -164,7 +164,7 @@ TEST_F(BallStadiumTest, AFirstImpactBehindHomePlateIsFoulWhereverTheBallEnds) {
 }
 
 TEST_F(BallStadiumTest, AFairBallKickingIntoTheSideStandsLeavesThePark) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     // Landing fair near the right-field line, sliced outward, the bounce carries it foul into
     // the stands: out of the park after a fair landing, dead when that arc ends.
     ball->NEW_AIR_RESIST = true;
@@ -229,7 +229,7 @@ protected:
 };
 
 TEST_F(FenceLineTest, FliesCrossingNearTheFenceTopAreHomeRunsOrMeetTheFence) {
-    LoadStadium("Stadium_Harborview");
+    LoadStadium("stadium_ASH");
     for (const auto& l : kNearTheTop) {
         SCOPED_TRACE(std::to_string(l.speed) + " m/s, " + std::to_string(l.lh) + " up, " + std::to_string(l.lr));
         const FenceCrossing c = Cross(l.speed, l.lh, l.lr);
@@ -247,8 +247,8 @@ TEST_F(FenceLineTest, FliesComingDownOnTheStandsFrontRowLandOnIt) {
         const char* stadium;
         float speed, lh, lr;
     } cases[] = {
-        {"Stadium_Harborview", 26, 19, 77}, {"Stadium_CedarHill", 23, 52, 71}, {"Stadium_CedarHill", 23, 64, -79},
-        {"Stadium_Stonegate", 26, 22, -76}, {"Stadium_Stonegate", 32, 25, 62}, {"Stadium_Stonegate", 44, 49, -19},
+        {"stadium_ASH", 26, 19, 77}, {"stadium_BAY", 23, 52, 71}, {"stadium_BAY", 23, 64, -79},
+        {"stadium_BRK", 26, 22, -76}, {"stadium_BRK", 32, 25, 62}, {"stadium_BRK", 44, 49, -19},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stadium) + " " + std::to_string(c.speed) + " m/s, " + std::to_string(c.lh) + " up, " +

@@ -73,7 +73,7 @@ protected:
         Vark::Models::Graphics::RegisterSceneReaders();
         engine::ObjectData::RegisterScene(kStadiumScene, std::string("Scenes/") + kStadiumScene);
     }
-    static constexpr const char* kStadiumScene = "Stadium_Harborview";
+    static constexpr const char* kStadiumScene = "stadium_ASH";
 
     engine::Ref<LoadRunner> owner;
     std::vector<float> progress;
@@ -135,10 +135,10 @@ TEST_F(GameLoadSceneTest, AStadiumOrFigureThatCannotBeBuiltStopsTheLoadWithOneLi
         {"no stadium chosen", [](Match::DataManager& d) { d.setInfo->stadiumTID = 0; }, nullptr,
          "[GameLoadScene] stadium(0) has no scene to load"},
         {"a scene not in the build", nullptr, nullptr,
-         "[GameLoadScene] stadium scene cannot be loaded: Stadium_Harborview"},
+         "[GameLoadScene] stadium scene cannot be loaded: stadium_ASH"},
         // What a scene whose file cannot be read leaves behind: a scene without objects.
         {"a scene that cannot be read", [](Match::DataManager&) { engine::Scenes::Register(kStadiumScene, [] {}); },
-         nullptr, "[GameLoadScene] stadium scene cannot be read: Stadium_Harborview"},
+         nullptr, "[GameLoadScene] stadium scene cannot be read: stadium_ASH"},
         {"a figure template gone", [](Match::DataManager&) { RegisterStadiumScene(); },
          [] { Vark::Models::Resource::ModelTable().Remove("player"); },
          "[M.RESC][CACHE] figure template cannot be loaded: Player/Model/PlayerCommon: not found"},

@@ -45,7 +45,7 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 const struct {
     int tid;
     const char* scene;
-} kStadiums[] = {{1001, "Stadium_Harborview"}, {1002, "Stadium_CedarHill"}, {1003, "Stadium_Stonegate"}};
+} kStadiums[] = {{1001, "stadium_ASH"}, {1002, "stadium_BAY"}, {1003, "stadium_BRK"}};
 
 class UtilityTest : public mechanism_test::HubFixture {
 protected:

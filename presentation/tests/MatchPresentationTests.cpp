@@ -1,5 +1,5 @@
-// The match presentation's rules the match relies on: camera switches, lighting steps and the
-// mechanics' camera requests.
+// The match presentation's rules the match relies on: camera switches, lighting steps, the
+// mechanics' camera requests and the tally of its own time.
 #include "app/GameSetting.h"
 #include "engine/core/Prefs.h"
 #include "match/game/GameManager.h"
@@ -7,6 +7,7 @@
 #include "presentation/GameAction.h"
 #include "presentation/GameCamera.h"
 #include "presentation/Graphics.h"
+#include "presentation/PresentationTime.h"
 #include "testing/TestLighting.h"
 #include "testing/EngineFixture.h"
 
@@ -94,6 +95,35 @@ TEST_F(MatchPresentationTest, MechanicsCameraRequestsMapToTheHomeRunViews) {
     action.OnActiveCamera(static_cast<Vark::Mechanism::MCameraType>(7));
     EXPECT_TRUE(LogContains("ActiveCamera type convert failed! : 7"));
     EXPECT_EQ(camera.cameraType, CameraType::HomeRun_Score1);
+}
+
+// A camera cut inside a direction is one stretch of presentation time, not two; without a reader
+// nothing is counted.
+TEST_F(MatchPresentationTest, PresentationTimeCountsNestedWorkOnceAndOnlyWithAReader) {
+    static uint64_t now = 0;
+    PresentationTime::Reset();
+    PresentationTime::clock = nullptr;
+    { PresentationTime::Scope untimed; }
+    EXPECT_EQ(PresentationTime::ticks, 0u);
+    PresentationTime::clock = [] { return now; };
+    {
+        PresentationTime::Scope direction;
+        now += 1;
+        {
+            PresentationTime::Scope cut;
+            now += 2;
+        }
+        now += 4;
+    }
+    now += 8; // between scopes
+    {
+        PresentationTime::Scope step;
+        now += 16;
+    }
+    EXPECT_EQ(PresentationTime::ticks, 23u);
+    PresentationTime::clock = nullptr;
+    PresentationTime::Reset();
+    EXPECT_EQ(PresentationTime::ticks, 0u);
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 // panels installed by its module-UI factory: the halves the user bats by hand are played by the
 // field's fielders and runners, the others by the simulator.
 #include "engine/core/Format.h"
+#include "gameplay/BasicMode/BasicPlayModule.h"
 #include "gameplay/scene/BasicPlayModuleUI.h"
 #include "gameplay/scene/GamePlaySceneUI.h"
 #include "match/live/GameSituation.h"
 #include "match/live/GameSituationInfo.h"
 #include "match/loading/GameLoader.h"
 #include "match/modules/GameModuleUI.h"
+#include "presentation/CameraSetter.h"
+#include "presentation/GameCamera.h"
+#include "presentation/StadiumManager.h"
+#include "tables/StadiumData.h"
 #include "testing/PhysicalMatchFixture.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +66,20 @@ public:
         if (!panels) return {};
         EXPECT_EQ(info().isSimulator, setting.userHome) << "the simulator plays the halves the user fields";
 
+        const StadiumData* stadiumRow = gm->stadiumMgr ? gm->stadiumMgr->stadiumData : nullptr;
+        EXPECT_NE(stadiumRow, nullptr);
+        const CameraType stadiumShot = stadiumRow
+                                           ? Vark::Orv3::GamePlay::BasicMode::BasicPlayModule::GetAutoPlayCameraType(
+                                                 stadiumRow->resource)
+                                           : CameraType::Max;
+        EXPECT_NE(stadiumShot, CameraType::Max) << (stadiumRow ? stadiumRow->resource : "");
+        // The shipped camera file frames that shot at the match camera's level.
+        Match::CameraSetter shots;
+        shots.Initialize({}, CameraLevel::_02);
+        const CameraData* shotRow = shots.GetCameraData(stadiumShot);
+        EXPECT_TRUE(shotRow && shotRow->type == stadiumShot) << engine::EnumName(stadiumShot);
+        stadiumShotFrames = 0;
+
         bool acted = false;
         Run run;
         run.onState = [&acted](GameStateType, GameStateType) { acted = false; };
@@ -74,9 +93,16 @@ public:
             if (panels->changePitcherUI.isShown && inState > 0.5f) panels->changePitcherUI.OnNoThanks();
             if (now == GameStateType::PlayerCompare && inState > 1.0f) panels->playerCompareUI.OnTouch_Screen();
             if (!acted) acted = Bat(now, inState);
+            if (OnShot(stadiumShot)) ++stadiumShotFrames;
         };
         RunPhysical(run);
         return SituationLog() + BatterRecords();
+    }
+
+    // The match camera is on the shot.
+    bool OnShot(CameraType shot) const {
+        const Match::GameCamera* camera = gm->gameCamera();
+        return camera && shot != CameraType::Max && camera->cameraType == shot;
     }
 
     // The user's manual half: ready at the plate, a swing at every pitch.
@@ -131,6 +157,8 @@ public:
 
     std::vector<std::pair<int, int>> manualHalves;
     int choices = 0;
+    // Frames the home stadium's own shot was on in the last match.
+    long stadiumShotFrames = 0;
 };
 
 TEST_F(BasicMatch, SimulatedMatchesRunToTheEndAndRepeatWithTheSeed) {
@@ -144,6 +172,8 @@ TEST_F(BasicMatch, SimulatedMatchesRunToTheEndAndRepeatWithTheSeed) {
         const std::string first = Play(setting);
         ExpectFinishedBoxScore(true);
         EXPECT_TRUE(manualHalves.empty());
+        // The simulated halves are watched from the stadium's own shot.
+        EXPECT_GT(stadiumShotFrames, 0);
         EXPECT_EQ(Play(setting), first);
     }
 }

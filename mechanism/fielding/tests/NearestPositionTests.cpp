@@ -14,7 +14,7 @@ class NearestPositionTest : public ball_test::BallFlightFixture {
 protected:
     void SetUp() override {
         BallFlightFixture::SetUp();
-        LoadStadium("Stadium_Harborview");
+        LoadStadium("stadium_ASH");
         // A fly ball toward left-centre, landing well inside the fence.
         ASSERT_TRUE(Launch(32, 35, -20));
         landing = ball->GetImpactPosition(0);
