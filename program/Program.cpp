@@ -131,6 +131,7 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
         if (secondsLimit >= 0 && static_cast<double>(frames) * frameLength >= secondsLimit - 1e-9) break;
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
+        platformSdk.DeliverDueNotices();
         ++frames;
         // A quit destroys every scene: keep the one the run was in.
         if (!engine::Engine::Finished()) scene = engine::Scenes::ActiveScene().Name();
