@@ -86,7 +86,10 @@ void GamePlaySceneProtocol::OnRecv_A_BUY_BASIC_VERSUS_BUFF(Net::PacketRead& read
         for (const auto& [uid, stats] : *buffs) {
             for (const std::shared_ptr<PlayerBase>& card : team->players) {
                 if (!card || card->cardUID != uid) continue;
-                for (int stat = 0; stat < 10; ++stat) card->addStatus()->Add(static_cast<PlayerStat>(stat), stats.Get(stat));
+                // A card that has not entered a match yet gets its in-match layer here.
+                if (!card->addStatus() && card->playerStatus) card->playerStatus->Add(PlayerBase::Status::AddInGame, true);
+                if (StatUnit* layer = card->addStatus())
+                    for (int stat = 0; stat < 10; ++stat) layer->Add(static_cast<PlayerStat>(stat), stats.Get(stat));
                 break;
             }
         }

@@ -1,5 +1,6 @@
 #include "net/IProtocol.h"
 
+#include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 
@@ -15,4 +16,9 @@ uint32_t IProtocol::AnswerLatency(Net::PacketRead& reader) {
     pw.Serialize(echo);
     pw.SendPacketAx();
     return latency;
+}
+
+void IProtocol::OnRecv_A_USER_JOIN(Net::PacketRead& reader) {
+    // The reader logs "Failed OnRecv_A_USER_JOIN : Return Code {0}" for a refusal itself.
+    Net::GProtocol::OnRecv_A_USER_JOIN(reader);
 }

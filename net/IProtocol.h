@@ -46,6 +46,8 @@ protected:
     // Answers the match server's latency probe (E_MATCH_LATENCY: echo, latency) at once with
     // N_MATCH_LATENCY carrying the echo; gives the latency.
     static uint32_t AnswerLatency(Net::PacketRead& reader);
+    // The match server's join answer (its reader logs a refusal with the server's code).
+    static void OnRecv_A_USER_JOIN(Net::PacketRead& reader);
     static constexpr uint16_t kLatencyProbe = 10032;   // E_MATCH_LATENCY
     static constexpr uint16_t kLatencyAnswer = 10031;  // N_MATCH_LATENCY
 

@@ -64,12 +64,7 @@ void BasicModeSceneProtocol::OnRecvMessageAX(uint16_t id, Net::PacketRead& reade
     }
     engine::Log::Info(engine::Format("[ BaseMode ] RECV Packet >> {0} !!", Net::ProtocolName(SERVER_TYPE::ASERVER, id)));
     switch (static_cast<PROTOCOL_TYPE_AX>(id)) {
-    case PROTOCOL_TYPE_AX::A_USER_JOIN: {
-        const Net::Result result = Net::GProtocol::OnRecv_A_USER_JOIN(reader);
-        if (!result.isOK())
-            engine::Log::Error(engine::Format("Failed OnRecv_A_USER_JOIN : Return Code {0}", result.server()));
-        break;
-    }
+    case PROTOCOL_TYPE_AX::A_USER_JOIN: OnRecv_A_USER_JOIN(reader); break;
     case PROTOCOL_TYPE_AX::E_NETWORKMATCH_MATCH_ENTER:
         Net::GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(reader, isContinue);
         if (scene) scene->OnLoadGamePlayScene();
