@@ -144,6 +144,7 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
         if (companion && companion->step) companion->step();
+        platformSdk.DeliverDueNotices();
         ++frames;
         // A quit destroys every scene: keep the one the run was in.
         if (!engine::Engine::Finished()) scene = engine::Scenes::ActiveScene().Name();

@@ -10,9 +10,7 @@ std::shared_ptr<Match::DataManager> RankingBattleMatchManager::Create_MatchDataM
     RankingBattleMatchManager& self = Inst();
     self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
     self.isContinue = false;
-    self.isResultIn = false;
-    self.isRewardIn = false;
-    self.isResultRun = false;
+    self.ClearResultGate();
     ScreenCalls::Record("RankingBattleMatchManager.Create_MatchDataManager");
     return self.matchDataMgr;
 }
@@ -25,6 +23,12 @@ void RankingBattleMatchManager::OnGameResult() {
 void RankingBattleMatchManager::OnGameReward() {
     isRewardIn = true;
     RunResultWhenBothIn();
+}
+
+void RankingBattleMatchManager::ClearResultGate() {
+    isResultIn = false;
+    isRewardIn = false;
+    isResultRun = false;
 }
 
 void RankingBattleMatchManager::RunResultWhenBothIn() {

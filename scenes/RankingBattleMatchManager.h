@@ -33,6 +33,9 @@ public:
     // comes in, once per match.
     void OnGameResult();
     void OnGameReward();
+    // A join answer said a new match (or the unfinished one) is on its way: neither the result
+    // nor the reward in, and the result step may run again.
+    void ClearResultGate();
 
     std::shared_ptr<Match::DataManager> matchDataMgr;
     bool isContinue = false;

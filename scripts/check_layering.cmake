@@ -92,6 +92,11 @@ set(allowed
     "net/GProtocolVersus.cpp|scenes/MainTopUI.h"
     "net/GProtocolVersus.cpp|scenes/RankingBattleManager.h"
     "net/GProtocolVersus.cpp|scenes/RankingBattleMatchManager.h"
+    # the global receive handler, the match scene's dispatcher and its notices
+    "net/GlobalProtocol.cpp|scenes/protocol/DataGlobalProtocol.h"
+    "net/GamePlaySceneProtocol.cpp|gameplay/scene/GamePlayScene.h"
+    "net/GamePlaySceneProtocol.cpp|scenes/MainTopUI.h"
+    "net/GamePlaySceneProtocol.cpp|ui/ProtocolUI.h"
     "app/ConfigurationOptionUI.cpp|ui/MessageBoxUI.h"
     # a message box's ids and buttons are part of the signatures that open one
     "app/AppCrash.h|ui/MsgType.h"

@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/java/NativeMessage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine::java {
@@ -254,6 +255,27 @@ std::vector<LocalSdk::PushNotice> LocalSdk::PushNotices() {
     std::vector<PushNotice> notices;
     for (const Notice& n : Loaded().file.pushNotices) notices.push_back({n.dueUtcTicks, n.message, n.soundName});
     return notices;
+}
+
+int LocalSdk::DeliverDueNotices() {
+    State& state = Loaded();
+    std::vector<Notice>& stored = state.file.pushNotices;
+    if (stored.empty()) return 0;
+    const int64_t now = Clock::UtcNow().Ticks();
+    std::vector<Notice> due;
+    std::erase_if(stored, [&](const Notice& n) {
+        if (n.dueUtcTicks > now) return false;
+        due.push_back(n);
+        return true;
+    });
+    if (due.empty()) return 0;
+    std::stable_sort(due.begin(), due.end(), [](const Notice& a, const Notice& b) { return a.dueUtcTicks < b.dueUtcTicks; });
+    Save(state);
+    for (const Notice& n : due) {
+        Show("LocalPushNotification", n.message);
+        NativeMessage(ListenerName, "didReceivePushUrl", "");
+    }
+    return static_cast<int>(due.size());
 }
 
 void LocalSdk::Show(const std::string& method, const std::string& text) {

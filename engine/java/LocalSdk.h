@@ -60,6 +60,11 @@ public:
         std::string soundName;
     };
     std::vector<PushNotice> PushNotices();
+    // The device shows every stored notice whose due time has come, oldest due first: it is
+    // recorded as shown ("LocalPushNotification"), leaves the file, and reaches "VPListener" as
+    // "didReceivePushUrl" (a local notice carries no url: the text is empty) in the next frame.
+    // Gives how many were shown; the program calls it once a frame.
+    int DeliverDueNotices();
 
     // The file under the current persistent data folder.
     static std::string FilePath();

@@ -162,6 +162,16 @@ protected:
             card->playerUpgrade->SetCardUpgradeData(static_cast<uint8_t>(level), static_cast<uint8_t>(rank));
         return card;
     }
+    // Cards 1 (SS, slot 0), 2 (CF, slot 1) and 3 (C, slot 2) in the lineup, 4 (SS) in the inventory.
+    static void Lineup() {
+        Give(1, 101);
+        Give(2, 102);
+        Give(3, 103);
+        Give(4, 110);
+        roster().MoveInvenToLineup(1, 0, PlayerPosition::SS);
+        roster().MoveInvenToLineup(2, 1, PlayerPosition::CF);
+        roster().MoveInvenToLineup(3, 2, PlayerPosition::C);
+    }
     static int Lines(const std::string& fragment) {
         int n = 0;
         for (const std::string& line : engine::Log::Lines()) n += line.find(fragment) != std::string::npos;

@@ -18,16 +18,6 @@ constexpr int kNone = static_cast<int>(PlayerPosition::Max);
 
 class GProtocolTeamTest : public GProtocolTest {
 protected:
-    // Cards 1 (SS, slot 0), 2 (CF, slot 1) and 3 (C, slot 2) in the lineup, 4 (SS) in the inventory.
-    void Lineup() {
-        Give(1, 101);
-        Give(2, 102);
-        Give(3, 103);
-        Give(4, 110);
-        roster().MoveInvenToLineup(1, 0, PlayerPosition::SS);
-        roster().MoveInvenToLineup(2, 1, PlayerPosition::CF);
-        roster().MoveInvenToLineup(3, 2, PlayerPosition::C);
-    }
     static int64_t Money(MoneyType type) { return UserInfo::Inst().GetMoney(type); }
     static Result Answer(uint16_t id, const Bytes& body, const std::function<Result(Net::PacketRead&)>& read) {
         Net::PacketRead reader = Received(id, body);

@@ -30,7 +30,7 @@ public:
         for (const char* name :
              {"didFinishedLogin", "didFailedLogin", "didFinishedLoginForLink", "didReceivedResponseCode",
               "didFinishedLogout", "didFailedLogout", "didFinishedBanner", "didAgreedTerms", "didFinishedAgreedPush",
-              "didFinishedShowLogo", "didFinishedGetAccountLinkStatus"})
+              "didFinishedShowLogo", "didFinishedGetAccountLinkStatus", "didReceivePushUrl"})
             Handle(name, [name](const std::string& text) { received.push_back(std::string(name) + ":" + text); });
     }
 };
@@ -200,6 +200,35 @@ TEST_F(LocalSdkTest, TheUserAgreementsAndPushNoticesOutliveARestart) {
     EXPECT_EQ(notices[0].dueUtcTicks, now + 3600 * TimeSpan::TicksPerSecond);
     EXPECT_EQ(notices[1].soundName, "whistle");
     EXPECT_EQ(notices[1].dueUtcTicks, now + 60 * TimeSpan::TicksPerSecond);
+}
+
+TEST_F(LocalSdkTest, APushNoticeIsShownWhenDueAndLeavesTheFile) {
+    Clock::SetNow(DateTime(2025, 3, 1, 9, 0, 0));
+    Clock::PinWall(true);
+    plugin.CallStaticInt("javaLogin", 1000);
+    plugin.CallStatic("javaSendLocalPushNotification", 3600, "stamina full");
+    plugin.CallStatic("javaSendLocalPushNotification", 60, "match ready", "whistle");
+    plugin.CallStatic("javaSendLocalPushNotification", 60, "second at the same time");
+    EXPECT_EQ(Answers(), (Answered{"didFinishedLogin:"}));
+    EXPECT_EQ(sdk->DeliverDueNotices(), 0);
+
+    Clock::SetNow(DateTime(2025, 3, 1, 9, 1, 0));
+    EXPECT_EQ(sdk->DeliverDueNotices(), 2);
+    EXPECT_EQ(sdk->DeliverDueNotices(), 0);
+    EXPECT_EQ(Answers(), (Answered{"didReceivePushUrl:", "didReceivePushUrl:"}));
+    std::vector<std::string> shown;
+    for (const auto& view : sdk->ShownViews())
+        if (view.method == "LocalPushNotification") shown.push_back(view.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"match ready", "second at the same time"}));
+
+    // Only the later notice is left, also for the next start of the program.
+    Restart();
+    ASSERT_EQ(sdk->PushNotices().size(), 1u);
+    EXPECT_EQ(sdk->PushNotices()[0].message, "stamina full");
+    Clock::SetNow(DateTime(2025, 3, 1, 11, 0, 0));
+    EXPECT_EQ(sdk->DeliverDueNotices(), 1);
+    EXPECT_EQ(Answers(), (Answered{"didReceivePushUrl:"}));
+    EXPECT_TRUE(sdk->PushNotices().empty());
 }
 
 TEST_F(LocalSdkTest, AFileThatDoesNotReadIsNoUserAndIsKeptUntilTheNextSignIn) {

@@ -1,0 +1,11 @@
+#pragma once
+// UserInfoNameChangePopupUI: the team name change popup (least form: the calls of the receive
+// dispatchers, recorded until the page is built)
+#include "common/ScreenCalls.h"
+#include <string>
+
+class UserInfoNameChangePopupUI {
+public:
+    UserInfoNameChangePopupUI() = delete;
+    static void Close() { ScreenCalls::Record("UserInfoNameChangePopupUI.Close"); }
+};
