@@ -69,14 +69,15 @@ struct MatchRun {
 
 class BasicMatchByTouch : public scene_test::MatchSceneFixture {
 protected:
-    // No state lasts five minutes of match time.
+    // A match played only by touch holds no state for five minutes of match time.
     static constexpr long kStuckFrames = 5L * 60 * 60;
 
     // Hands the match over, loads the scene, installs the local-match container for single play,
     // then runs frames to the route; before each frame `touch` injects that frame's touches and
-    // the prompts get their answer. Four hours of match time at most.
+    // the prompts get their answer. Four hours of match time at most; with stuckFrames, a state
+    // held that long fails the run with it and the UI tree.
     MatchRun Play(PlayModuleType module, const std::function<void(scene_play::MatchTestPlayer&)>& touch,
-                  bool byRule = true) {
+                  bool byRule = true, long stuckFrames = 0) {
         MatchRun run;
         const size_t firstEntry = engine::Log::Entries().size();
         const int firstFrame = engine::Time::FrameCount();
@@ -104,7 +105,7 @@ protected:
             if (now != held) {
                 held = now;
                 heldSince = frame;
-            } else if (frame - heldSince > kStuckFrames) {
+            } else if (stuckFrames > 0 && frame - heldSince > stuckFrames) {
                 ADD_FAILURE() << "stuck in " << engine::EnumName(now) << ", inning " << gm->gameInfo->inning() << " "
                               << engine::EnumName(gm->gameInfo->inningType()) << ", frame " << frame << "\n"
                               << engine::SceneDump::DumpVisibleUi();
@@ -204,7 +205,7 @@ TEST_F(BasicMatchByTouch, BasicModeWhollyByTouchThroughEveryScreenAndTheScriptRe
             cancels = player.cancels;
             resumes = player.resumes;
         },
-        false);
+        false, kStuckFrames);
     ASSERT_TRUE(played.ended);
     EXPECT_EQ(played.prompts, 0);
     EXPECT_GT(played.swings, 0);
@@ -265,7 +266,7 @@ TEST_F(BasicMatchByTouch, BasicModeWhollyByTouchThroughEveryScreenAndTheScriptRe
     const MatchRun replayed = Play(
         PlayModuleType::Basic_AI,
         [&script](scene_play::MatchTestPlayer&) { script->InjectDue(engine::TimeControl::UnscaledTimeDouble()); },
-        false);
+        false, kStuckFrames);
     EXPECT_TRUE(script->Done());
     ASSERT_TRUE(replayed.ended);
     EXPECT_EQ(replayed.boxScore, played.boxScore);
