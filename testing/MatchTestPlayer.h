@@ -43,6 +43,7 @@
 #include "match/records/GameRecorder.h"
 #include "match/records/PlayerRecorder.h"
 #include "match/records/TeamRecorder.h"
+#include "match/team/Team.h"
 #include "match/team/TeamManager.h"
 #include "net/GProtocol.h"
 #include "net/GameKeeper.h"
@@ -51,11 +52,13 @@
 #include "testing/ClubTeamInfo.h"
 #include "testing/HeadlessMatch.h"
 #include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
 #include "ui/UITemplate.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace scene_play {
@@ -309,6 +312,10 @@ public:
         engine::Ref<Vark::Orv3::GamePlay::ModulePlayUI> container = root ? root->modulePlayUI() : nullptr;
         if (!container) return;
         engine::Ref<engine::Object> top = container->gameObject();
+        if (screens) {
+            Look(top);
+            if (ActOnScreens(top)) return;
+        }
         if (Tapped(Seen(top, "BatterUI/BatterControlUI/Ready"), readies)) return;
         if (RingsMet(top) && !swung && Tapped(Seen(top, "BatterUI/BatterControlUI/Swing"), swings)) {
             swung = true;
@@ -328,10 +335,6 @@ public:
     // Every touch so far as input-script lines.
     const std::string& Script() const { return script; }
 
-    engine::Ref<GamePlaySceneUI> root;
-    int readies = 0, swings = 0, pitchStarts = 0, releases = 0;
-
-private:
     // Shown: active, under no canvas group at alpha 0, and on the screen.
     static engine::Ref<engine::Object> Seen(const engine::Ref<engine::Object>& top, const std::string& path) {
         engine::Ref<engine::Object> found = top->FindChild(path);
@@ -341,6 +344,96 @@ private:
                 if (!(group->alpha > 0)) return {};
         return found;
     }
+
+    engine::Ref<GamePlaySceneUI> root;
+    int readies = 0, swings = 0, pitchStarts = 0, releases = 0;
+
+    // The screens over the play answered by touch too: the comparison after a second, the manual
+    // play chosen, the pitcher-change hint declined; from the second inning on a substitution
+    // from the menu bar (pressed at each batter until the bench has one for him), a time-out
+    // resumed, and one whose exit confirmation is cancelled.
+    bool screens = false;
+    // Each screen seen, as "<screen> <state>".
+    std::set<std::string> seen;
+    int compares = 0, choices = 0, hints = 0, changes = 0, swaps = 0, timeOuts = 0, exits = 0, cancels = 0,
+        resumes = 0;
+
+private:
+    static constexpr const char* kScreens[] = {
+        "ActionPlayUI/GameMenuUI",    "ActionPlayUI/GamePauseUI",        "ActionPlayUI/ChangePlayerUI",
+        "ActionPlayUI/PlayerCompareUI", "ActionPlayUI/InningChangeUI/SelectPlayUI_AI",
+        "ActionPlayUI/InningChangeUI/InningChange_AI", "ActionPlayUI/TurnResultUI", "ChangePitcherUI_AI",
+        "AutoPlayUI",                 "ActionPlayUI/GameInformationUI",  "ActionPlayUI/GameScoreUI"};
+
+    Match::GameStateType State() const {
+        return Match::Instance::gameMgr ? Match::Instance::gameMgr->GetGameState() : Match::GameStateType::None;
+    }
+    void Look(const engine::Ref<engine::Object>& top) {
+        const std::string state = engine::EnumName(State());
+        for (const char* path : kScreens)
+            if (Seen(top, path)) {
+                const std::string name(path);
+                seen.insert(name.substr(name.rfind('/') + 1) + " " + state);
+            }
+        if (MessageBoxUI::main && Seen(MessageBoxUI::main->gameObject(), "Content/btnCancel")) seen.insert("MessageBoxUI " + state);
+    }
+    bool UserBats() const {
+        Match::Team* batting = Match::Instance::gameMgr ? Match::Instance::attackTeam() : nullptr;
+        return batting && batting->isMyTeam();
+    }
+    int Inning() const {
+        Match::GameInfo* info = Match::Instance::gameMgr ? Match::Instance::gameInfo() : nullptr;
+        return info ? info->inning() : 0;
+    }
+    bool ActOnScreens(const engine::Ref<engine::Object>& top) {
+        if (MessageBoxUI::main)
+            if (engine::Ref<engine::Object> cancel = Seen(MessageBoxUI::main->gameObject(), "Content/btnCancel"))
+                return Tapped(cancel, cancels);
+        if (Seen(top, "ActionPlayUI/GamePauseUI")) {
+            if (timeOuts >= 2 && exits == 0) return Tapped(Seen(top, "ActionPlayUI/GamePauseUI/btn_Exit"), exits);
+            return Tapped(Seen(top, "ActionPlayUI/GamePauseUI/btn_Continue"), resumes);
+        }
+        if (Seen(top, "ActionPlayUI/ChangePlayerUI")) {
+            if (!picked) {
+                picked = Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/changablePlayer_0/playerCard"), picks);
+                return picked;
+            }
+            picked = false;
+            return Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/btn_Swap"), swaps);
+        }
+        if (Tapped(Seen(top, "ChangePitcherUI_AI/btn_NoThanks"), hints)) return true;
+        if (Tapped(Seen(top, "ActionPlayUI/InningChangeUI/SelectPlayUI_AI/btn_Manual"), choices)) return true;
+        if (engine::Ref<engine::Object> compare = Seen(top, "ActionPlayUI/PlayerCompareUI");
+            compare && State() == Match::GameStateType::PlayerCompare) {
+            if (compareSince < 0) compareSince = engine::Time::GameTime();
+            if (engine::Time::GameTime() - compareSince < 1.0f) return true;
+            compareSince = -1;
+            return Tapped(compare, compares);
+        }
+        compareSince = -1;
+        if (State() != Match::GameStateType::Ready2Hit || !UserBats() || Inning() < 2) return false;
+        engine::Ref<engine::Object> menu = Seen(top, "ActionPlayUI/GameMenuUI");
+        if (!menu) return false;
+        // A batter the bench cannot stand in for is refused; the next one is tried.
+        const Match::Player* batter = Batter();
+        if (swaps == 0 && batter != triedFor) {
+            triedFor = batter;
+            return Tapped(Seen(menu, "btn_PlayerChange"), changes);
+        }
+        if (timeOuts < 2 && Inning() >= 2 + timeOuts) return Tapped(Seen(menu, "btn_Time"), timeOuts);
+        return false;
+    }
+
+    const Match::Player* Batter() const {
+        Match::Team* batting = Match::Instance::gameMgr ? Match::Instance::attackTeam() : nullptr;
+        return batting ? batting->curBatter().get() : nullptr;
+    }
+
+    int picks = 0;
+    bool picked = false;
+    const Match::Player* triedFor = nullptr;  // the batter at the plate when the change was last pressed
+    float compareSince = -1;
+
     static float Width(const engine::Ref<engine::Object>& element) {
         engine::Rect rect;
         return element && engine::RectUtil::ScreenRect(element, rect) ? rect.width : 0;

@@ -3,22 +3,31 @@
 // sees, to the match's end and the route to the mode's scene. The box score adds up, the touches
 // written as an input script repeat the match byte for byte on a fresh start, and nothing of the
 // scene is left once it has gone.
+#include "app/AppScene.h"
 #include "engine/core/AppNotices.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/UiProbe.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectUtil.h"
+#include "engine/ui/SceneDump.h"
+#include "engine/ui/Text.h"
 #include "gameplay/batting/MatchBatterUI.h"
 #include "gameplay/hud/MatchDefenderUI.h"
 #include "gameplay/hud/MatchRunnerUI.h"
 #include "gameplay/pitching/MatchPitcherUI.h"
 #include "gameplay/scene/ActionPlayUI.h"
 #include "gameplay/scene/GamePlayUI.h"
+#include "gameplay/pages/GameHistoryUI.h"
+#include "gameplay/pages/GameRecordUI.h"
+#include "gameplay/pages/GameResultUI.h"
+#include "gameplay/templates/GamePlayTemplates.h"
 #include "match/game/GameInterface.h"
+#include "match/live/GameScoreboard.h"
 #include "match/live/GameSituation.h"
+#include "match/records/GameResult.h"
 #include "match/team/Player.h"
 #include "match/team/Team.h"
 #include "model/PitcherRecord.h"
@@ -28,11 +37,13 @@
 #include "testing/MatchSceneFixture.h"
 #include "testing/MatchTableSets.h"
 #include "testing/RecordSums.h"
+#include "ui/MessageBoxUI.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +53,8 @@ namespace {
 
 using Match::GameStateType;
 using Match::PlayModuleType;
+using Vark::Orv3::GamePlay::GameRecordUI;
+using Vark::Orv3::GamePlay::GameResultUI;
 
 // What one run left behind.
 struct MatchRun {
@@ -50,14 +63,21 @@ struct MatchRun {
     std::string log;            // every line from the hand-over on, with its frame
     std::string script;         // the touches, when recorded
     int readies = 0, swings = 0, pitchStarts = 0, releases = 0, prompts = 0;
+    std::set<std::string> seen;                  // each screen at the states it showed in
+    std::shared_ptr<Match::GameResult> result;   // gathered at the match's end
 };
 
 class BasicMatchByTouch : public scene_test::MatchSceneFixture {
 protected:
+    // A match played only by touch holds no state for five minutes of match time.
+    static constexpr long kStuckFrames = 5L * 60 * 60;
+
     // Hands the match over, loads the scene, installs the local-match container for single play,
     // then runs frames to the route; before each frame `touch` injects that frame's touches and
-    // the prompts get their answer. Four hours of match time at most.
-    MatchRun Play(PlayModuleType module, const std::function<void(scene_play::MatchTestPlayer&)>& touch) {
+    // the prompts get their answer. Four hours of match time at most; with stuckFrames, a state
+    // held that long fails the run with it and the UI tree.
+    MatchRun Play(PlayModuleType module, const std::function<void(scene_play::MatchTestPlayer&)>& touch,
+                  bool byRule = true, long stuckFrames = 0) {
         MatchRun run;
         const size_t firstEntry = engine::Log::Entries().size();
         const int firstFrame = engine::Time::FrameCount();
@@ -74,20 +94,35 @@ protected:
         scene_play::MatchTestPlayer player(scene->sceneUI());
         scene_play::PromptRule prompts(true);
         bool atEnd = false;
+        GameStateType held = gm->GetGameState();
+        long heldSince = 0;
         for (long frame = 0; frame < 4L * 3600 * 60; ++frame) {
             if (Match::Instance::gameMgr != gm) {
                 run.ended = atEnd && engine::Scenes::ActiveScene().Name() == "BasicModeScene";
                 break;
             }
             const GameStateType now = gm->GetGameState();
+            if (now != held) {
+                held = now;
+                heldSince = frame;
+            } else if (stuckFrames > 0 && frame - heldSince > stuckFrames) {
+                ADD_FAILURE() << "stuck in " << engine::EnumName(now) << ", inning " << gm->gameInfo->inning() << " "
+                              << engine::EnumName(gm->gameInfo->inningType()) << ", frame " << frame << "\n"
+                              << engine::SceneDump::DumpVisibleUi();
+                break;
+            }
             if (!atEnd && (now == GameStateType::GameEnd || now == GameStateType::GameExit)) {
                 atEnd = true;
                 match_test::ExpectBoxScoreAddsUp(*gm->gameInfo->gameScore, *gm->gameRecorder, *gm->gameSituation,
                                                  gm->gameInfo->outCount, {Match::GameSituationType::SF});
                 run.boxScore = scene_play::BoxScoreText(*gm);
+                run.result = std::make_shared<Match::GameResult>();
+                run.result->GatherBy(*gm);
+                run.result->finishInning = gm->gameInfo->inning();
+                run.result->finishInningType = gm->gameInfo->inningType();
             }
             touch(player);
-            prompts.Answer();
+            if (byRule) prompts.Answer();
             engine::Engine::Frame();
         }
         // Frames after the route reach no callback of what the scene made (the sanitizers see it).
@@ -99,6 +134,7 @@ protected:
         run.pitchStarts = player.pitchStarts;
         run.releases = player.releases;
         run.prompts = prompts.answered;
+        run.seen = player.seen;
         // The scene has gone with everything it made.
         EXPECT_FALSE(scene);
         EXPECT_TRUE(engine::Object::FindAllOfType<GamePlayScene>(true).empty());
@@ -147,6 +183,94 @@ protected:
 // computer's prompts answered by the fixed rule; the halves the user's side fields are simulated.
 TEST_F(BasicMatchByTouch, BasicModeUserBatsByTouchAndTheScriptRepeatsTheMatch) {
     PlayAndReplay(PlayModuleType::Basic_AI, false);
+}
+
+// The basic mode wholly by touch: the comparisons touched, the manual play chosen at each inning
+// change, the pitcher-change hint declined, a substitution from the menu bar, a time-out resumed
+// and a time-out whose exit confirmation is cancelled; no rule answers anything. Each screen is
+// seen at its state in the UI tree; the result and record pages fill from the finished match;
+// the touches alone, as an input script, repeat it byte for byte.
+TEST_F(BasicMatchByTouch, BasicModeWhollyByTouchThroughEveryScreenAndTheScriptRepeatsIt) {
+    int compares = 0, choices = 0, swaps = 0, timeOuts = 0, exits = 0, cancels = 0, resumes = 0;
+    const MatchRun played = Play(
+        PlayModuleType::Basic_AI,
+        [&](scene_play::MatchTestPlayer& player) {
+            player.screens = true;
+            player.Act();
+            compares = player.compares;
+            choices = player.choices;
+            swaps = player.swaps;
+            timeOuts = player.timeOuts;
+            exits = player.exits;
+            cancels = player.cancels;
+            resumes = player.resumes;
+        },
+        false, kStuckFrames);
+    ASSERT_TRUE(played.ended);
+    EXPECT_EQ(played.prompts, 0);
+    EXPECT_GT(played.swings, 0);
+    EXPECT_GT(compares, 0);
+    EXPECT_GT(choices, 0);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(timeOuts, 2);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(resumes, 2);
+    std::string seen;
+    for (const std::string& entry : played.seen) seen += entry + "\n";
+    // The time-outs are taken at the pitch: the match holds its state, paused, behind the screen.
+    for (const char* screen : {"PlayerCompareUI PlayerCompare", "SelectPlayUI_AI ChangeInning", "GameMenuUI Ready2Hit",
+                               "GamePauseUI Ready2Hit", "MessageBoxUI Ready2Hit", "ChangePlayerUI Pause",
+                               "TurnResultUI TurnEnd", "AutoPlayUI BatterAdmission"})
+        EXPECT_TRUE(played.seen.count(screen)) << screen << " in\n" << seen;
+    for (const std::string& entry : played.seen) {
+        EXPECT_NE(entry, "GameMenuUI ChangeInning") << "the menu bar only over the play";
+        if (entry.starts_with("GamePauseUI ")) {
+            EXPECT_EQ(entry, "GamePauseUI Ready2Hit") << "only after a time-out";
+        }
+    }
+
+    // The pages of the finished match.
+    ASSERT_TRUE(played.result && played.result->gameScore);
+    engine::Ref<engine::Object> canvas = engine::Object::CreateUI("PagesCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::Overlay);
+    engine::Ref<engine::Object> made = gameplay_templates::EmbedPanel(canvas, "GameResultUI");
+    engine::Ref<GameResultUI> page = made ? made->GetComponent<GameResultUI>() : nullptr;
+    ASSERT_TRUE(page);
+    page->Init();
+    page->Apply(played.result.get());
+    const Match::BaseRecord& away = *played.result->gameScore->awayRecord();
+    const Match::BaseRecord& home = *played.result->gameScore->homeRecord();
+    const int totals[4][2] = {{away.runs, home.runs}, {away.hits, home.hits}, {away.errors, home.errors},
+                              {away.balls, home.balls}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(page->scoreBoard.recordUIs[i].text_Away->text, std::to_string(totals[i][0])) << i;
+        EXPECT_EQ(page->scoreBoard.recordUIs[i].text_Home->text, std::to_string(totals[i][1])) << i;
+    }
+    EXPECT_EQ(static_cast<int>(page->lstScore.size()), played.result->finishInning);
+    engine::Ref<engine::Object> recordMade = gameplay_templates::EmbedPanel(canvas, "GameRecordUI");
+    engine::Ref<GameRecordUI> record = recordMade ? recordMade->GetComponent<GameRecordUI>() : nullptr;
+    ASSERT_TRUE(record);
+    record->Init();
+    record->Open(played.result.get(), played.result->awayTeamRecord, nullptr);
+    ASSERT_TRUE(record->gameHistoryUI());
+    EXPECT_EQ(record->gameHistoryUI()->inningListView->Count(), played.result->finishInning);
+    EXPECT_FALSE(record->gameHistoryUI()->dicAwayInfo[1].empty()) << "the first half's plate appearances";
+    engine::Object::Destroy(canvas);
+
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(played.script, error);
+    ASSERT_TRUE(script) << error;
+    TearDown();
+    SetUp();
+    const MatchRun replayed = Play(
+        PlayModuleType::Basic_AI,
+        [&script](scene_play::MatchTestPlayer&) { script->InjectDue(engine::TimeControl::UnscaledTimeDouble()); },
+        false, kStuckFrames);
+    EXPECT_TRUE(script->Done());
+    ASSERT_TRUE(replayed.ended);
+    EXPECT_EQ(replayed.boxScore, played.boxScore);
+    EXPECT_TRUE(replayed.log == played.log) << "the replayed log differs";
 }
 
 // (c) Single play with the local-match container installed: the user bats and pitches by touch.
@@ -245,6 +369,105 @@ TEST_F(BasicMatchByTouch, PauseBackKeyAndTimeOutInEveryStateLeaveTheMatchToEndSo
                                 GameStateType::ThrowEnd, GameStateType::TurnEnd, GameStateType::ChangeInning,
                                 GameStateType::BatterAdmission, GameStateType::PlayerCompare})
         EXPECT_TRUE(disrupted.count(state)) << engine::EnumName(state);
+}
+
+// The back key over the pause screen and over its exit confirmation in a local match: on the
+// pause screen it has no visible effect and the match stays paused; on the confirmation it
+// answers Cancel and the pause screen stays behind it. A confirmation still open when the scene
+// unloads answers into nothing, by the back key or by its Ok.
+TEST_F(BasicMatchByTouch, TheBackKeyLeavesThePauseScreenAndCancelsTheExitConfirmation) {
+    engine::Ref<GamePlayScene> scene;
+    engine::Ref<engine::Object> top;
+    scene_play::PromptRule prompts(true);
+    // A match at the first pitch the user bats, its menu bar shown.
+    auto atThePitch = [&] {
+        HandOverBasicMatch(match_test::kClubA, match_test::kClubB);
+        scene = LoadMatchScene();
+        if (!scene || !RunUntilLoaded(scene)) return false;
+        top = scene->sceneUI()->modulePlayUI()->gameObject();
+        return engine::Engine::RunUntil(
+            [&] {
+                prompts.Answer();
+                Match::GameManager* gm = Match::Instance::gameMgr;
+                return gm && gm->GetGameState() == GameStateType::Ready2Hit &&
+                       scene_play::MatchTestPlayer::Seen(top, "ActionPlayUI/GameMenuUI/btn_Time");
+            },
+            60 * 600);
+    };
+    auto pauseShown = [&top] {
+        return top && static_cast<bool>(scene_play::MatchTestPlayer::Seen(top, "ActionPlayUI/GamePauseUI"));
+    };
+    auto boxShown = [] { return MessageBoxUI::main && MessageBoxUI::main->isActive(); };
+    auto lines = [](const std::string& fragment) {
+        int count = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries())
+            count += entry.text.find(fragment) != std::string::npos;
+        return count;
+    };
+    auto backKey = [] {
+        engine::Engine::RunFrames(40);  // past the key's repeat guard
+        engine::InputSim::KeyDown(engine::KeyCode::Escape);
+        engine::Engine::Frame();
+        engine::InputSim::KeyUp(engine::KeyCode::Escape);
+        engine::Engine::Frame();
+    };
+    auto tap = [](const engine::Ref<engine::Object>& button) {
+        engine::Rect rect;
+        if (!button || !engine::RectUtil::ScreenRect(button, rect)) return false;
+        engine::InputSim::Tap(rect.Center(), 0);
+        engine::Engine::RunFrames(3);
+        return true;
+    };
+    auto press = [&top, &tap](const char* path) { return tap(scene_play::MatchTestPlayer::Seen(top, path)); };
+
+    ASSERT_TRUE(atThePitch());
+    Match::GameManager* gm = Match::Instance::gameMgr;
+    ASSERT_TRUE(press("ActionPlayUI/GameMenuUI/btn_Time"));
+    ASSERT_TRUE(pauseShown());
+    backKey();
+    EXPECT_TRUE(pauseShown());
+    EXPECT_TRUE(gm->gameInfo->pause);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Ready2Hit);
+
+    ASSERT_TRUE(press("ActionPlayUI/GamePauseUI/btn_Exit"));
+    ASSERT_TRUE(boxShown());
+    backKey();
+    EXPECT_FALSE(boxShown());
+    EXPECT_TRUE(pauseShown());
+    EXPECT_TRUE(gm->gameInfo->pause);
+    EXPECT_EQ(lines("[ GAME EXIT ]"), 0);
+    EXPECT_TRUE(scene);
+
+    ASSERT_TRUE(press("ActionPlayUI/GamePauseUI/btn_Continue"));
+    EXPECT_FALSE(pauseShown());
+    EXPECT_FALSE(gm->gameInfo->pause);
+    EXPECT_EQ(gm->GetGameState(), GameStateType::Ready2Hit);
+
+    for (const bool ok : {false, true}) {
+        if (!scene) {
+            ASSERT_TRUE(atThePitch()) << ok;
+        }
+        ASSERT_TRUE(press("ActionPlayUI/GameMenuUI/btn_Time")) << ok;
+        ASSERT_TRUE(press("ActionPlayUI/GamePauseUI/btn_Exit")) << ok;
+        ASSERT_TRUE(boxShown()) << ok;
+        AppScene::Instance()->Load(SceneType::BasicModeScene, false);
+        engine::Engine::RunFrames(6);
+        ASSERT_FALSE(scene) << ok;
+        EXPECT_EQ(Match::Instance::gameMgr, nullptr) << ok;
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << ok;
+        const int menus = lines("[SCENE] MainMenuScene enter!");
+        if (boxShown()) {
+            if (ok)
+                MessageBoxUI::main->OnOk();
+            else
+                backKey();
+        }
+        engine::Engine::RunFrames(6);
+        EXPECT_FALSE(boxShown()) << ok;
+        EXPECT_EQ(lines("[ GAME EXIT ]"), 0) << ok;
+        EXPECT_EQ(lines("[SCENE] MainMenuScene enter!"), menus) << ok;
+        EXPECT_EQ(engine::Scenes::ActiveScene().Name(), "BasicModeScene") << ok;
+    }
 }
 
 // Touches off the screen (negative, beyond its edges, a million pixels out), as taps and as drags,
