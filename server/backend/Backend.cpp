@@ -2,6 +2,8 @@
 
 #include "server/backend/AccountService.h"
 #include "server/backend/Schema.h"
+#include "server/game/ProfileService.h"
+#include "server/game/TeamService.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Fs.h"
@@ -28,6 +30,8 @@ Backend::Backend(Options options)
     AddSchema(Schema::Accounts());
     // The services, one line each.
     AccountService::Register(*this);
+    TeamService::Register(*this);
+    ProfileService::Register(*this);
 }
 
 Backend::~Backend() { Stop(); }
