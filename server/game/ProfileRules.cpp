@@ -8,6 +8,8 @@
 #include "tables/UserInfoProfileTBL.h"
 #include "tables/UserTierTBL.h"
 
+#include <functional>
+
 namespace Server {
 
 namespace {
@@ -33,6 +35,16 @@ TeamCode Pay(ProfileRules::Profile& profile, UserInfoChangeData::Type kind, int3
     return TeamCode::OK;
 }
 
+// Pays for the change, then makes it; nothing changes when it cannot be paid.
+TeamCode PaidChange(ProfileRules::Profile& profile, UserInfoChangeData::Type kind, int32_t ProfileRules::Profile::*freeChanges,
+                    const char* change, const std::function<void(ProfileRules::Profile&)>& apply) {
+    ProfileRules::Profile changed = profile;
+    if (const TeamCode code = Pay(changed, kind, changed.*freeChanges, change); code != TeamCode::OK) return code;
+    apply(changed);
+    profile = std::move(changed);
+    return TeamCode::OK;
+}
+
 } // namespace
 
 bool ProfileRules::IsNation(uint8_t nation) { return nation != 0 && UserInfoNationListTBL::GetData(nation) != nullptr; }
@@ -41,25 +53,15 @@ bool ProfileRules::IsClub(uint8_t club) { return Manage::Utility::GetTeamTIDFrom
 
 TeamCode ProfileRules::ChangeName(Profile& profile, const std::string& name, bool nameAllowed) {
     if (!nameAllowed || name == profile.name) return Refuse(TeamCode::Refused, "name change", "the name");
-    Profile changed = profile;
-    if (const TeamCode code = Pay(changed, UserInfoChangeData::Type::TeamName, changed.nameChanges, "name change");
-        code != TeamCode::OK)
-        return code;
-    changed.name = name;
-    profile = std::move(changed);
-    return TeamCode::OK;
+    return PaidChange(profile, UserInfoChangeData::Type::TeamName, &Profile::nameChanges, "name change",
+                      [&](Profile& p) { p.name = name; });
 }
 
 TeamCode ProfileRules::ChangeNation(Profile& profile, uint8_t nation) {
     if (!IsNation(nation) || nation == profile.nation)
         return Refuse(TeamCode::Refused, "nation change", "unknown or the current nation");
-    Profile changed = profile;
-    if (const TeamCode code = Pay(changed, UserInfoChangeData::Type::Nation, changed.nationChanges, "nation change");
-        code != TeamCode::OK)
-        return code;
-    changed.nation = nation;
-    profile = std::move(changed);
-    return TeamCode::OK;
+    return PaidChange(profile, UserInfoChangeData::Type::Nation, &Profile::nationChanges, "nation change",
+                      [&](Profile& p) { p.nation = nation; });
 }
 
 TeamCode ProfileRules::ChangePicture(Profile& profile, uint8_t picture) {
@@ -78,13 +80,8 @@ TeamCode ProfileRules::ChangePicture(Profile& profile, uint8_t picture) {
 TeamCode ProfileRules::ChangeClub(Profile& profile, uint8_t club) {
     if (!IsClub(club)) return Refuse(TeamCode::Refused, "club change", "unknown club");
     if (club == profile.club) return Refuse(TeamCode::AtLimit, "club change", "the current club");
-    Profile changed = profile;
-    if (const TeamCode code = Pay(changed, UserInfoChangeData::Type::Team, changed.clubChanges, "club change");
-        code != TeamCode::OK)
-        return code;
-    changed.club = club;
-    profile = std::move(changed);
-    return TeamCode::OK;
+    return PaidChange(profile, UserInfoChangeData::Type::Team, &Profile::clubChanges, "club change",
+                      [&](Profile& p) { p.club = club; });
 }
 
 TeamCode ProfileRules::CreateClub(const Profile& profile, uint8_t club, uint8_t nation) {

@@ -68,6 +68,13 @@ Roster::Card Own(const Roster& roster, int32_t uid, const char* rule) {
     return card;
 }
 
+// The code, with a line when it refuses.
+TeamCode Check(TeamCode code, const char* rule) {
+    if (code != TeamCode::OK)
+        engine::Log::Warning(engine::Format("[TeamRules] {0} refused ({1})", rule, static_cast<int>(code)));
+    return code;
+}
+
 } // namespace
 
 int64_t TeamRules::Wallet::Of(MoneyType type) const {
@@ -137,71 +144,45 @@ void TeamRules::ReadPlaces(const Roster& roster, std::vector<Card>& cards) {
     }
 }
 
-TeamCode TeamRules::Check(TeamCode code, const char* rule) {
-    if (code != TeamCode::OK)
-        engine::Log::Warning(engine::Format("[TeamRules] {0} refused ({1})", rule, static_cast<int>(code)));
-    return code;
-}
-
 // ---- lineup ----
 
 TeamRules::SwapResult TeamRules::LineupSwap(Team& team, const Place& dest, const Place& src) {
-    SwapResult result;
     Roster roster = BuildRoster(team.cards);
-    Roster::Card d = Own(roster, dest.uid, "lineup swap");
-    Roster::Card s = Own(roster, src.uid, "lineup swap");
-    if (!d || !s || d == s) return result;
+    const Roster::Card d = Own(roster, dest.uid, "lineup swap"), s = Own(roster, src.uid, "lineup swap");
+    if (!d || !s || d == s) return {};
     const bool dIn = roster.IsExistPlayerByRosterType(dest.uid, RosterType::Lineup);
     const bool sIn = roster.IsExistPlayerByRosterType(src.uid, RosterType::Lineup);
-    if (!dIn && !sIn) return result;
-    if (!SamePlace(d, dIn, dest) || !SamePlace(s, sIn, src)) {
-        result.code = Check(TeamCode::Refused, "lineup swap: places differ from the stored ones");
-        return result;
-    }
-    if (!Manage::Utility::IsPossibleSwapPlayer(roster, *s, *d)) {
-        result.code = Check(TeamCode::Refused, "lineup swap: positions do not allow it");
-        return result;
-    }
+    if ((!dIn && !sIn) || !SamePlace(d, dIn, dest) || !SamePlace(s, sIn, src))
+        return {Check(TeamCode::Refused, "lineup swap: the places are not the stored ones"), {}, {}};
+    // The roster page offers candidates by the rule from either card's side.
+    if (!Manage::Utility::IsPossibleSwapPlayer(roster, *s, *d) && !Manage::Utility::IsPossibleSwapPlayer(roster, *d, *s))
+        return {Check(TeamCode::Refused, "lineup swap: the positions do not allow it"), {}, {}};
     // The card coming in from the inventory may not join another card of its real player.
     if (dIn != sIn) {
         const Roster::Card& incoming = dIn ? s : d;
         const Roster::Card& outgoing = dIn ? d : s;
         for (const Roster::Card& card : roster.GetMainRosterPlayers())
-            if (card != outgoing && card->playerTID() == incoming->playerTID()) {
-                result.code = Check(TeamCode::Duplicate, "lineup swap");
-                return result;
-            }
+            if (card != outgoing && card->playerTID() == incoming->playerTID())
+                return {Check(TeamCode::Duplicate, "lineup swap"), {}, {}};
     }
-    if (!roster.SwapPlayer(dest.uid, ListOf(roster, dest.uid), src.uid, ListOf(roster, src.uid))) return result;
+    if (!roster.SwapPlayer(dest.uid, ListOf(roster, dest.uid), src.uid, ListOf(roster, src.uid))) return {};
     ReadPlaces(roster, team.cards);
-    result = {TeamCode::OK, PlaceOf(roster, dest.uid), PlaceOf(roster, src.uid)};
-    return result;
+    return {TeamCode::OK, PlaceOf(roster, dest.uid), PlaceOf(roster, src.uid)};
 }
 
 TeamRules::SwapResult TeamRules::PositionSwap(Team& team, const Place& dest, const Place& src) {
-    SwapResult result;
     Roster roster = BuildRoster(team.cards);
-    Roster::Card d = Own(roster, dest.uid, "position swap");
-    Roster::Card s = Own(roster, src.uid, "position swap");
-    if (!d || !s || d == s) return result;
-    if (!roster.IsExistPlayerByRosterType(dest.uid, RosterType::Lineup) ||
-        !roster.IsExistPlayerByRosterType(src.uid, RosterType::Lineup)) {
-        result.code = Check(TeamCode::Refused, "position swap: a card is not in the lineup");
-        return result;
-    }
-    if (static_cast<uint8_t>(d->position()) != dest.position || static_cast<uint8_t>(s->position()) != src.position ||
-        !Manage::Utility::IsPossibleSwapPlayerByPosition(roster, *s, *d)) {
-        result.code = Check(TeamCode::Refused, "position swap");
-        return result;
-    }
+    const Roster::Card d = roster.FindCard(dest.uid, RosterType::Lineup), s = roster.FindCard(src.uid, RosterType::Lineup);
+    if (!d || !s || d == s || static_cast<uint8_t>(d->position()) != dest.position ||
+        static_cast<uint8_t>(s->position()) != src.position || !Manage::Utility::IsPossibleSwapPlayerByPosition(roster, *s, *d))
+        return {Check(TeamCode::Refused, "position swap: two lineup cards at the positions named, as the rule allows"), {}, {}};
     // The answer's reader takes the branch from the two positions as the answer carries them.
     const bool places = d->position() == PlayerPosition::Max || s->position() == PlayerPosition::Max;
     const bool swapped = places ? roster.SwapPlayer(dest.uid, RosterType::Lineup, src.uid, RosterType::Lineup)
                                 : roster.SwapPosition(src.uid, dest.uid);
-    if (!swapped) return result;
+    if (!swapped) return {};
     ReadPlaces(roster, team.cards);
-    result = {TeamCode::OK, dest, src};
-    return result;
+    return {TeamCode::OK, dest, src};
 }
 
 TeamCode TeamRules::BatterOrder(Team& team, const std::vector<Order>& order) {
@@ -238,9 +219,19 @@ TeamRules::Lineup TeamRules::Optimize(Team& team, uint8_t lineupType) {
     }
     Roster roster = BuildRoster(team.cards);
     const bool pitchers = lineupType == 0;
+    // One card per real player (the lineup's, else the first met), in the order the client's
+    // preview hands the builder.
+    std::set<int> players;
+    for (const Roster::Card& card : roster.GetMainRosterPlayers()) players.insert(card->playerTID());
+    Roster::CardList candidates;
+    std::set<int> seen;
+    for (const Roster::Card& card : pitchers ? roster.GetPitchers() : roster.GetBatters()) {
+        const bool inLineup = roster.IsExistPlayerByRosterType(card->cardUID, RosterType::Lineup);
+        if ((inLineup || players.count(card->playerTID()) == 0) && seen.insert(card->playerTID()).second)
+            candidates.push_back(card);
+    }
     const std::optional<LineupOptimizer::DataList> proposal =
-        pitchers ? LineupOptimizer::PitcherOptimize(roster.GetPitchers())
-                 : LineupOptimizer::BatterOptimize(roster.GetBatters());
+        pitchers ? LineupOptimizer::PitcherOptimize(candidates) : LineupOptimizer::BatterOptimize(candidates);
     if (!proposal) {
         result.code = Check(TeamCode::Refused, "lineup optimize: too few cards for a lineup");
         return result;

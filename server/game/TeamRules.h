@@ -171,9 +171,6 @@ public:
     // Money and items a price names: money from the wallet, items from the owned items (first by
     // uid order). False when short; nothing is taken then.
     static bool Pay(Team& team, int32_t itemTID, int32_t count, Growth& growth);
-
-private:
-    static TeamCode Check(TeamCode code, const char* rule);
 };
 
 } // namespace Server

@@ -148,35 +148,23 @@ private:
         w.Serialize(p.position);
     }
 
-    // 7102: dest first, then src, as the roster page sends them.
-    bool LineupSwap(Session& s, Net::PacketRead& r, uint16_t answer) {
-        const TeamRules::Place dest = ReadPlace(r, true);
-        const TeamRules::Place src = ReadPlace(r, true);
+    // 7102 (with the slots) and 7106: dest first, then src, as the roster page sends them.
+    bool Swap(Session& s, Net::PacketRead& r, uint16_t answer, bool lineup) {
+        const TeamRules::Place dest = ReadPlace(r, lineup);
+        const TeamRules::Place src = ReadPlace(r, lineup);
         TeamStore store(b.db(), s.account);
         const TeamRules::Team before = store.LoadTeam();
         TeamRules::Team after = before;
-        const TeamRules::SwapResult swap = TeamRules::LineupSwap(after, dest, src);
-        if (swap.code != TeamCode::OK) return Refuse(s, answer, swap.code, "lineup swap");
+        const TeamRules::SwapResult swap =
+            lineup ? TeamRules::LineupSwap(after, dest, src) : TeamRules::PositionSwap(after, dest, src);
+        if (swap.code != TeamCode::OK) return Refuse(s, answer, swap.code, lineup ? "lineup swap" : "position swap");
         return Store(s, answer, store, before, after, [&](PacketWriter& w) {
-            WritePlace(w, swap.dest, true);
-            WritePlace(w, swap.src, true);
+            WritePlace(w, swap.dest, lineup);
+            WritePlace(w, swap.src, lineup);
         });
     }
-
-    // 7106: the card, its position, the other card, its position.
-    bool PositionSwap(Session& s, Net::PacketRead& r, uint16_t answer) {
-        const TeamRules::Place dest = ReadPlace(r, false);
-        const TeamRules::Place src = ReadPlace(r, false);
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
-        const TeamRules::SwapResult swap = TeamRules::PositionSwap(after, dest, src);
-        if (swap.code != TeamCode::OK) return Refuse(s, answer, swap.code, "position swap");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
-            WritePlace(w, swap.dest, false);
-            WritePlace(w, swap.src, false);
-        });
-    }
+    bool LineupSwap(Session& s, Net::PacketRead& r, uint16_t answer) { return Swap(s, r, answer, true); }
+    bool PositionSwap(Session& s, Net::PacketRead& r, uint16_t answer) { return Swap(s, r, answer, false); }
 
     // 7104: the starting batters, each with its new batting slot.
     bool Order(Session& s, Net::PacketRead& r, uint16_t answer) {

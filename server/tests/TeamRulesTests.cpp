@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,13 @@ TEST_F(TeamRulesTest, InventoryExtensionAndOptimizer) {
     Roster roster = TeamRules::BuildRoster(team.cards);
     EXPECT_EQ(roster.lineupCount(), 25);
     EXPECT_EQ(roster.GetMainRosterBatters().size(), 14u);
+
+    // The pitchers: the other season's card of a lineup pitcher never joins him.
+    ASSERT_EQ(TeamRules::Optimize(team, 0).code, TeamCode::OK);
+    std::set<int> players;
+    for (const auto& card : TeamRules::BuildRoster(team.cards).GetMainRosterPlayers())
+        EXPECT_TRUE(players.insert(card->playerTID()).second) << card->cardTID();
+    EXPECT_EQ(players.size(), 25u);
 }
 
 TEST_F(TeamRulesTest, ProfileChangesAreFreeWhileTheFreeChangesLastAndRefuseTheCurrentValue) {
