@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,15 @@ protected:
                                                             static_cast<uint8_t>(src.slotIndex()), position(src));
     }
     int32_t Account() const { return UserInfo::Inst().accountID(); }
+    // The model's lines in order: a load lists the lineup by slot, the answers in the order they
+    // moved the cards.
+    static std::vector<std::string> ModelLines() {
+        std::vector<std::string> lines;
+        std::istringstream in(ClientModel());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
 };
 
 TEST_F(TeamServiceTest, EveryTeamAndProfileAnswerBuildsTheModelAFreshSignInLoads) {
@@ -116,6 +127,7 @@ TEST_F(TeamServiceTest, EveryTeamAndProfileAnswerBuildsTheModelAFreshSignInLoads
     ASSERT_EQ(order.size(), 9u);
     auto first = std::find_if(order.begin(), order.end(), [](const auto& c) { return c->batterIndex == 0; });
     auto second = std::find_if(order.begin(), order.end(), [](const auto& c) { return c->batterIndex == 1; });
+    ASSERT_TRUE(first != order.end() && second != order.end());
     const int32_t firstUID = (*first)->cardUID;
     std::swap((*first)->batterIndex, (*second)->batterIndex);
     ASSERT_TRUE(Ask(user, PROTOCOL_TYPE::A_TEAMCARD_LINEUP_BATTER_ORDER,
@@ -193,12 +205,12 @@ TEST_F(TeamServiceTest, EveryTeamAndProfileAnswerBuildsTheModelAFreshSignInLoads
     EXPECT_EQ(UserInfo::Inst().accountProfileUID(), 2);
     EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 2);
 
-    const std::string built = ClientModel();
+    const std::vector<std::string> built = ModelLines();
     user.game.Close();
     ResetModel();
     BackendUser& again = NewUser("device-team");
     ASSERT_TRUE(SignIn(again));
-    EXPECT_EQ(ClientModel(), built);
+    EXPECT_EQ(ModelLines(), built);
     EXPECT_EQ(roster().FindCard(grown->cardUID)->playerLevel(), 2);
 }
 
