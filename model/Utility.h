@@ -25,6 +25,7 @@ class TeamGroupData;
 class TeamListData;
 class ItemUnit;
 class PlayerBase;
+class Roster;
 struct ExpireTimer;
 enum class RosterType : int;
 enum class ShopCategoryType : int;
@@ -395,6 +396,10 @@ public:
     static bool IsPossibleSwapPlayer(const PlayerBase& srcPlayer, const PlayerBase& destPlayer);
     // Whether two lineup cards may exchange lineup slots.
     static bool IsPossibleSwapPlayerByPosition(const PlayerBase& srcPlayer, const PlayerBase& destPlayer);
+    // The same two rules over the given roster (the game server's copy of an account's cards).
+    static bool IsPossibleSwapPlayer(const Roster& roster, const PlayerBase& srcPlayer, const PlayerBase& destPlayer);
+    static bool IsPossibleSwapPlayerByPosition(const Roster& roster, const PlayerBase& srcPlayer,
+                                               const PlayerBase& destPlayer);
     // The inventory cards (when isIncludeInven) by MultiSortPlayerByOverall, then the lineup cards
     // by slot, that may swap with the card; empty without a card.
     static PlayerList GetSwapPlayerList(const std::shared_ptr<PlayerBase>& pb, bool isIncludeInven);

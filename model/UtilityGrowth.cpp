@@ -213,9 +213,12 @@ std::vector<ItemUnit> Utility::GetTradeXP(const PlayerList& lst) {
 
 bool Utility::IsPossibleSwapPlayer(const PlayerBase& srcPlayer, const PlayerBase& destPlayer) {
     Roster* roster = UserRoster();
-    if (roster == nullptr) return false;
-    std::shared_ptr<PlayerBase> src = roster->FindCard(srcPlayer.cardUID);
-    std::shared_ptr<PlayerBase> dest = roster->FindCard(destPlayer.cardUID);
+    return roster != nullptr && IsPossibleSwapPlayer(*roster, srcPlayer, destPlayer);
+}
+
+bool Utility::IsPossibleSwapPlayer(const Roster& roster, const PlayerBase& srcPlayer, const PlayerBase& destPlayer) {
+    std::shared_ptr<PlayerBase> src = roster.FindCard(srcPlayer.cardUID);
+    std::shared_ptr<PlayerBase> dest = roster.FindCard(destPlayer.cardUID);
     if (!src || !dest) return false;
     if (src->isPitcher() != dest->isPitcher()) return false;
     if (src->isPitcher()) return src->mainPosition() == dest->mainPosition();
@@ -231,9 +234,13 @@ bool Utility::IsPossibleSwapPlayer(const PlayerBase& srcPlayer, const PlayerBase
 
 bool Utility::IsPossibleSwapPlayerByPosition(const PlayerBase& srcPlayer, const PlayerBase& destPlayer) {
     Roster* roster = UserRoster();
-    if (roster == nullptr) return false;
-    if (roster->IsExistPlayerByRosterType(srcPlayer.cardUID, RosterType::Inven) ||
-        roster->IsExistPlayerByRosterType(destPlayer.cardUID, RosterType::Inven))
+    return roster != nullptr && IsPossibleSwapPlayerByPosition(*roster, srcPlayer, destPlayer);
+}
+
+bool Utility::IsPossibleSwapPlayerByPosition(const Roster& roster, const PlayerBase& srcPlayer,
+                                             const PlayerBase& destPlayer) {
+    if (roster.IsExistPlayerByRosterType(srcPlayer.cardUID, RosterType::Inven) ||
+        roster.IsExistPlayerByRosterType(destPlayer.cardUID, RosterType::Inven))
         return false;
     if (!srcPlayer.isPitcher() && !destPlayer.isPitcher() && srcPlayer.batterIndex > 8 && destPlayer.batterIndex > 8)
         return true;

@@ -194,14 +194,7 @@ private:
     bool NameCheck(Session& s, Net::PacketRead& r) {
         const std::string name = Net::Codec::ReadText(r);
         const uint16_t answer = Id(PROTOCOL_TYPE::A_TEAM_NAME_CHECK);
-        const size_t length = Characters(name);
-        uint8_t result = 0;
-        if (length < AccountService::kNameMin || length > AccountService::kNameMax)
-            result = AccountService::kNameLength;
-        else if (name.find_first_of(kForbiddenCharacters) != std::string::npos || b.catalogue().HasSlang(name))
-            result = AccountService::kNameForbidden;
-        else if (db.Scalar(0, "SELECT id FROM accounts WHERE name = ?1 AND id <> ?2", name, s.account) != 0)
-            result = AccountService::kNameTaken;
+        const uint8_t result = AccountService::CheckName(b, s.account, name);
         PacketWriter w;
         w.Serialize(result);
         if (result == 0) w.Serialize(name);
@@ -389,6 +382,16 @@ private:
 };
 
 } // namespace
+
+uint8_t AccountService::CheckName(Backend& backend, int32_t account, const std::string& name) {
+    const size_t length = Characters(name);
+    if (length < kNameMin || length > kNameMax) return kNameLength;
+    if (name.find_first_of(kForbiddenCharacters) != std::string::npos || backend.catalogue().HasSlang(name))
+        return kNameForbidden;
+    if (backend.db().Scalar(0, "SELECT id FROM accounts WHERE name = ?1 AND id <> ?2", name, account) != 0)
+        return kNameTaken;
+    return 0;
+}
 
 void AccountService::Register(Backend& backend) {
     auto road = std::make_shared<AccountRoad>(backend);

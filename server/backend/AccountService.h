@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Server {
@@ -27,6 +28,9 @@ public:
     static std::array<uint8_t, 32> DeviceHash(std::string_view deviceID);
     // Compares in time independent of where the bytes differ.
     static bool SameHash(std::span<const uint8_t> a, std::span<const uint8_t> b);
+
+    // The name check's result for the account's new name: 0 or one of the codes below.
+    static uint8_t CheckName(Backend& backend, int32_t account, const std::string& name);
 
     // The byte results of the name check.
     static constexpr uint8_t kNameTaken = 1;

@@ -2,9 +2,11 @@
 
 #include "server/backend/AccountService.h"
 #include "server/backend/Schema.h"
+#include "server/game/ProfileService.h"
 #include "server/game/RankingService.h"
 #include "server/game/RewardService.h"
 #include "server/game/ShopService.h"
+#include "server/game/TeamService.h"
 #include "server/match/MatchService.h"
 
 #include "engine/core/Format.h"
@@ -44,6 +46,8 @@ Backend::Backend(Options options)
     RewardService::Register(*this);
     RankingService::Register(*this);
     MatchService::Register(*this);
+    TeamService::Register(*this);
+    ProfileService::Register(*this);
 }
 
 Backend::~Backend() { Stop(); }
