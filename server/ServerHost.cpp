@@ -68,7 +68,7 @@ bool ServerHost::Start() {
     }
     listener_ = std::make_unique<engine::net::TcpListener>(address, options_.port);
     try {
-        listener_->Start();
+        listener_->Start(128);
     } catch (const engine::IoException& e) {
         engine::Log::Error("[SERVER] listen failed: " + e.Message());
         listener_.reset();

@@ -43,7 +43,8 @@ public:
         int port = 0;  // 0 picks a free one when started
         // Links open at once; a connection past them is closed as it is accepted.
         int maxLinks = 256;
-        // The largest frame a link may send, header included (the client's send buffer).
+        // The largest frame a link may send, header included; the client's largest request, a
+        // turn report, stays well under.
         size_t maxFrame = NetworkConstants::DEFAULT_BUFFER_SIZE;
         // Seconds from the accept to the connect packet.
         double connectSeconds = 5;

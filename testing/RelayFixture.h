@@ -1,32 +1,27 @@
 #pragma once
-// The match relay on a loopback port and clients of it that speak the links' framing byte for
-// byte (connect packet, session key, sequences, checksums, ciphers), stepped in turn in one
-// thread: the relay's step, then each client's. A client here is the wire end of a user: tests
-// send its notices and read the events it got.
-#include "net/AESCipher.h"
-#include "net/NetworkConstants.h"
-#include "net/NetworkSocket.h"
+// A server host (with the match relay on it for the relay's tests) on a loopback port and wire
+// clients of it (testing/WireClient.h), stepped in turn in one thread: the host's step, then
+// each client's.
 #include "net/PacketWriter.h"
 #include "server/MatchRelay.h"
 #include "server/ServerHost.h"
 #include "testing/EngineFixture.h"
+#include "testing/WireClient.h"
 
 #include "engine/core/Engine.h"
-#include "engine/net/IpAddress.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace testing_support {
 
-using Bytes = std::vector<uint8_t>;
+using RelayClient = WireClient;
 
 // Rounds of `step` with short real pauses until `done` holds; false after `seconds` of real time.
 inline bool StepRoundsUntil(const std::function<void()>& step, const std::function<bool()>& done, double seconds) {
@@ -55,104 +50,12 @@ inline Bytes JoinBody(const std::string& device, int32_t match, int32_t subMode 
     return pw.TakeBody();
 }
 
-// One link to the relay, framed as the network client frames its match-server link.
-class RelayClient {
-public:
-    class Message {
-    public:
-        uint16_t id = 0;
-        Bytes body;
-    };
-
-    // Starts the connect; the engine's frames complete it.
-    void Open(int port) {
-        link.Init(SERVER_TYPE::ASERVER);
-        link.mClient->ConnectAsync({engine::net::IpAddress::Loopback()}, port, [this](const engine::net::ConnectResult& r) {
-            if (!r.Succeeded()) return;
-            link.OnConnect();
-            Net::PacketWriter pw;
-            pw.Serialize(NetworkConstants::ConnectGuid());
-            pw.Serialize(static_cast<uint8_t>(0));
-            pw.SerializeBytes(link.CipherKey());
-            Send(static_cast<uint16_t>(PROTOCOL_SYSTEM::NET_CONNECT), pw.TakeBody());
-        });
-    }
-    void Send(uint16_t id, const Bytes& body, PACKET_ENCRYPT_TYPE enc = PACKET_ENCRYPT_TYPE::pET_NONE) {
-        NetworkSend packet;
-        packet.eENC = enc;
-        packet.packetType = id;
-        packet._buff = body;
-        engine::net::MemoryStream out;
-        uint16_t checksum = 0;
-        uint16_t size = 0;
-        uint8_t sequence = 0;
-        link.PacketEncrpt(packet, out, 0, checksum, size, sequence);
-        NetworkSocket::WriteHeader(out, 0, size, enc, sequence, checksum, id);
-        SendRaw(Bytes(out.Data().begin(), out.Data().begin() + size));
-    }
-    // Bytes as they stand, for hostile frames.
-    void SendRaw(const Bytes& bytes) {
-        if (!link.mClient) return;
-        link.mClient->Write(bytes);
-        link.mClient->Flush();
-    }
-    void Close() { link.Disconnect(); }
-    // Reads what arrived and cuts its frames; the connect result is kept apart.
-    void Step() {
-        if (!link.Connected() || link.m_eConnectStatus == CONNECTION_STATUS::eCS_WAIT) return;
-        if (!link.ConnectCheck()) {
-            closed = true;
-            link.Disconnect();
-            return;
-        }
-        const int available = link.mClient->Available();
-        if (available > 0) {
-            const size_t had = buffer.size();
-            buffer.resize(had + static_cast<size_t>(available));
-            const int got = link.mClient->Read(std::span<uint8_t>(buffer).subspan(had));
-            buffer.resize(had + static_cast<size_t>(std::max(got, 0)));
-        }
-        size_t at = 0;
-        while (at < buffer.size()) {
-            Message message;
-            uint16_t size = 0;
-            std::string reason;
-            const auto examined = link.PacketDecrpt(std::span<const uint8_t>(buffer).subspan(at), message.id, size,
-                                                    message.body, reason);
-            if (examined == NetworkSocket::Examined::Incomplete) break;
-            EXPECT_EQ(examined, NetworkSocket::Examined::Accepted) << reason;
-            if (examined != NetworkSocket::Examined::Accepted) return;
-            at += size;
-            if (message.id == static_cast<uint16_t>(PROTOCOL_SYSTEM::NETCONNECT_RESULT))
-                accepted = message.body.size() == 5 && message.body[4] != 0;
-            else
-                inbox.push_back(std::move(message));
-        }
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    // The messages received since the last call.
-    std::vector<Message> Take() {
-        std::vector<Message> out;
-        out.swap(inbox);
-        return out;
-    }
-    // The ids received since the last call.
-    std::vector<uint16_t> TakeIds() {
-        std::vector<uint16_t> ids;
-        for (const Message& message : Take()) ids.push_back(message.id);
-        return ids;
-    }
-
-    NetworkSocket link;
-    Bytes buffer;
-    std::vector<Message> inbox;
-    std::optional<bool> accepted;
-    bool closed = false;
-};
-
-// A server on a loopback host and its clients in one thread; `StepServer` is the server's pass.
-class LinkFixture : public EngineFixture {
+// A server on a loopback host and its wire clients in one thread; `StepServer` is the server's
+// pass. The host's options are the fixture's; a fixture that wants its own clock passes it in them.
+class HostFixture : public EngineFixture {
 protected:
+    explicit HostFixture(Server::ServerHost::Options options = {}) : host(std::move(options)) {}
+
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(host.Start());
@@ -163,7 +66,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // A client whose connect the relay has answered.
+    // A client whose connect the host has answered.
     RelayClient& Join() {
         clients.push_back(std::make_unique<RelayClient>());
         RelayClient& client = *clients.back();
@@ -175,24 +78,27 @@ protected:
     // One round: the server, then each client, then the engine's frame (connects and time).
     void Step() {
         StepServer();
-        for (auto& client : clients) client->Step();
+        for (auto& client : clients) {
+            client->Step();
+            EXPECT_EQ(client->rejected, "") << "a frame from the host was rejected";
+        }
         engine::Engine::Frame();
     }
     // Rounds with short real pauses until the predicate holds; false after `seconds` of real time.
     bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
         return StepRoundsUntil([this] { Step(); }, done, seconds);
     }
-    // Rounds until each client has taken in what the relay sent (a short real settle).
+    // Rounds until each client has taken in what the server sent (a short real settle).
     void Settle(int rounds = 20) { SettleRounds([this] { Step(); }, rounds); }
 
-    Server::ServerHost host{0};
+    Server::ServerHost host;
     // The server's clock: still unless a test moves it.
     double now = 0;
     std::vector<std::unique_ptr<RelayClient>> clients;
 };
 
 // The relay of one match and its clients.
-class RelayFixture : public LinkFixture {
+class RelayFixture : public HostFixture {
 protected:
     void StepServer() override { relay.Step(); }
 

@@ -18,7 +18,7 @@ using testing_support::Bytes;
 using testing_support::RelayClient;
 using Server::MatchRelay;
 
-class MatchServerTest : public testing_support::LinkFixture {
+class MatchServerTest : public testing_support::HostFixture {
 protected:
     void StepServer() override {
         host.Step();

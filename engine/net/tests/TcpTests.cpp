@@ -336,6 +336,20 @@ TEST_F(TcpTest, AStallingOrClosingPeerMidTransferEndsTheTransfer) {
     }
     EXPECT_LT(SecondsSince(start), 3.0);
     EXPECT_FALSE(client.Connected());
+
+    // SendNow never waits: it takes what the socket holds.
+    LoopbackPeer stalled;
+    stalled.Accept().Stall(-1);
+    ASSERT_TRUE(stalled.Start());
+    TcpClient sender = ConnectTo(stalled.Port());
+    sender.SetSendBufferSize(16384);
+    const Bytes big = Pattern(64 << 20);
+    const auto begun = SteadyClock::now();
+    const size_t taken = sender.SendNow(big);
+    EXPECT_GT(taken, 0u);
+    EXPECT_LT(taken, big.size());
+    EXPECT_LT(SecondsSince(begun), 1.0);
+    EXPECT_TRUE(sender.Connected());
 }
 
 TEST_F(TcpTest, ListenersPickFreePortsAndAcceptWithoutWaiting) {
