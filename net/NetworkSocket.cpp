@@ -78,10 +78,6 @@ void NetworkSocket::PacketEncrpt(const NetworkSend& packet, engine::net::MemoryS
         ciphered = AESCipher::EncryptXOR(body, next);
         body = ciphered;
     }
-    // A frame of the header alone is refused by the receiving link: a message without a body
-    // goes with one 0 byte.
-    static constexpr uint8_t kNoBody[1] = {0};
-    if (body.empty()) body = kNoBody;
     buffer.Write(body);
     checksum = CheckSum(body);
     size = static_cast<uint16_t>(body.size() + NetworkConstants::HEADER_SIZE);
