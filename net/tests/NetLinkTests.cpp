@@ -200,6 +200,7 @@ TEST_F(NetLinkTest, APeerThatClosesOrStallsMidFrameDeliversNothing) {
 
 TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
     // 100 frames of 60000 bytes, about 5.7 MiB, far faster than one event a step drains them.
+    // The waits are long: a loaded machine starves the peer's thread.
     Bytes flood = ConnectResult(1, true);
     const int frames = 100;
     for (int i = 0; i < frames; ++i) {
@@ -210,11 +211,11 @@ TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
     peer.Accept().Read(41).Send(flood).Stall(-1);
     ASSERT_TRUE(peer.Start());
     ASSERT_TRUE(Open(peer, SERVER_TYPE::LSERVER));
-    ASSERT_TRUE(FramesUntil([] { return !net().SocketNetwork(SERVER_TYPE::LSERVER); }, 20));
+    ASSERT_TRUE(FramesUntil([] { return !net().SocketNetwork(SERVER_TYPE::LSERVER); }, 60));
     EXPECT_EQ(Count("#Network event queue full"), 1);
     EXPECT_LE(net().EventQCount() * 60000, NetworkConstants::MAX_EVENT_QUEUE_BYTES + 60000);
     FramesFor(0.2);
-    ASSERT_TRUE(FramesUntil([&] { return net().EventQCount() == 0; }, 20));
+    ASSERT_TRUE(FramesUntil([&] { return net().EventQCount() == 0; }, 60));
     EXPECT_LT(static_cast<int>(messages.size()), frames);
     EXPECT_GT(messages.size(), 0u);
     EXPECT_EQ(Count("###network disconnected!!! LSERVER"), 1);

@@ -66,14 +66,24 @@ bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::stri
         engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", port));
         port = 0;
     }
-    Backend::Options options;
-    options.dataDir = dataDir;
-    options.loginPort = port;
-    options.seed = seed;
-    options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
-    backend_ = std::make_unique<Backend>(std::move(options));
-    if (!backend_->Start()) {
+    auto start = [&](int loginPort) {
+        Backend::Options options;
+        options.dataDir = dataDir;
+        options.loginPort = loginPort;
+        options.seed = seed;
+        options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
+        backend_ = std::make_unique<Backend>(std::move(options));
+        if (backend_->Start()) return true;
         backend_.reset();
+        return false;
+    };
+    // Another program may take the port between the look and the bind: then a free one.
+    bool started = start(port);
+    if (!started && port != 0) {
+        engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", port));
+        started = start(0);
+    }
+    if (!started) {
         error = "the embedded backend could not start (see the log)";
         return false;
     }
