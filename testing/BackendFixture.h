@@ -152,10 +152,10 @@ protected:
         NetworkManager& net = NetworkManager::Inst();
         std::vector<NetworkSend> queued(net.SendQ().begin(), net.SendQ().end());
         net.ResetSendQ();
-        // The links refuse frames of a header only: an empty body goes as one 0 byte.
+        // The client's own framing pads an empty body, as the program's links do.
         for (const NetworkSend& packet : queued)
             (packet.serverType == SERVER_TYPE::LSERVER ? user.login : user.game)
-                .Send(packet.packetType, packet._buff.empty() ? std::vector<uint8_t>{0} : packet._buff, packet.eENC);
+                .Send(packet.packetType, packet._buff, packet.eENC);
     }
     // The first message of the id on the link, waited for; the others stay in its inbox.
     std::optional<RelayClient::Message> Await(RelayClient& link, uint16_t id, double seconds = 5) {
