@@ -191,10 +191,14 @@ bool NetworkManager::AppendNetworkSendQ(uint16_t id, PACKET_ENCRYPT_TYPE enc, st
     return true;
 }
 
-std::optional<NetworkAction> NetworkManager::frameUpdate(float now) {
+void NetworkManager::ReadLinks() {
     _ReadPacket(SERVER_TYPE::GSERVER);
     _ReadPacket(SERVER_TYPE::ASERVER);
     _ReadPacket(SERVER_TYPE::LSERVER);
+}
+
+std::optional<NetworkAction> NetworkManager::frameUpdate(float now) {
+    ReadLinks();
     _SendPacketSystem();
     _SendPacket();
     _HeartBeat(now);

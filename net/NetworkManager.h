@@ -86,6 +86,8 @@ public:
     // One step: read the game, match and login links, send one system batch and one normal
     // batch, queue due heartbeats, and return the oldest event. `now`: unscaled real seconds.
     std::optional<NetworkAction> frameUpdate(float now);
+    // The reading half of a step: what the game, match and login links hold, cut into events.
+    void ReadLinks();
 
     void AppendNetworkQ(NETWORK_ACTION action, bool result, SERVER_TYPE kind);
     void AppendNetworkQ(NETWORK_ACTION action, SERVER_TYPE kind, std::vector<uint8_t> body, uint16_t id);

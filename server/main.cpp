@@ -68,12 +68,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "orv3-server: cannot start (see the lines above)\n");
             status = 1;
         } else {
+            // Caught before the ports are printed: whoever reads them may signal at once.
+            std::signal(SIGINT, OnSignal);
+            std::signal(SIGTERM, OnSignal);
             std::printf("orv3-server ports %d,%d,%d on %s; data %s\n", backend.LoginPort(), backend.GamePort(),
                         backend.MatchPort(), options->backend.address.c_str(),
                         options->backend.dataDir.empty() ? "in memory" : options->backend.dataDir.c_str());
             std::fflush(stdout);
-            std::signal(SIGINT, OnSignal);
-            std::signal(SIGTERM, OnSignal);
             const auto start = std::chrono::steady_clock::now();
             while (!stopSignal && (options->seconds < 0 || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
                                                               options->seconds)) {

@@ -199,8 +199,8 @@ TEST_F(NetLinkTest, APeerThatClosesOrStallsMidFrameDeliversNothing) {
 }
 
 TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
-    // 100 frames of 60000 bytes, about 5.7 MiB, far faster than one event a step drains them.
-    // The waits are long: a loaded machine starves the peer's thread.
+    // 100 frames of 60000 bytes, about 5.7 MiB, read while the game hands out no event (a busy
+    // main thread); reading alone must close the link at the cap, however fast the peer writes.
     Bytes flood = ConnectResult(1, true);
     const int frames = 100;
     for (int i = 0; i < frames; ++i) {
@@ -211,7 +211,12 @@ TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
     peer.Accept().Read(41).Send(flood).Stall(-1);
     ASSERT_TRUE(peer.Start());
     ASSERT_TRUE(Open(peer, SERVER_TYPE::LSERVER));
-    ASSERT_TRUE(FramesUntil([] { return !net().SocketNetwork(SERVER_TYPE::LSERVER); }, 60));
+    const auto start = Clock::now();
+    while (net().SocketNetwork(SERVER_TYPE::LSERVER) && std::chrono::duration<double>(Clock::now() - start).count() < 60) {
+        net().ReadLinks();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ASSERT_FALSE(net().SocketNetwork(SERVER_TYPE::LSERVER));
     EXPECT_EQ(Count("#Network event queue full"), 1);
     EXPECT_LE(net().EventQCount() * 60000, NetworkConstants::MAX_EVENT_QUEUE_BYTES + 60000);
     FramesFor(0.2);
