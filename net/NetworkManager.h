@@ -103,6 +103,7 @@ public:
     size_t SendQCount() const { return NetworkSendQ.size(); }
     size_t SystemQCount() const { return NetworkSystemQ.size(); }
     size_t EventQCount() const { return NetworkActionQ.size(); }
+    size_t EventQBytes() const { return eventBytes_; }
     void ResetSendQ() { NetworkSendQ.clear(); }
     // What waits to be sent, oldest first.
     const std::deque<NetworkSend>& SendQ() const { return NetworkSendQ; }

@@ -211,6 +211,7 @@ TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
     peer.Accept().Read(41).Send(flood).Stall(-1);
     ASSERT_TRUE(peer.Start());
     ASSERT_TRUE(Open(peer, SERVER_TYPE::LSERVER));
+    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41; })) << peer.Failure();
     const auto start = Clock::now();
     while (net().SocketNetwork(SERVER_TYPE::LSERVER) && std::chrono::duration<double>(Clock::now() - start).count() < 60) {
         net().ReadLinks();
@@ -218,7 +219,8 @@ TEST_F(NetLinkTest, AFloodIsCappedThenTheLinkCloses) {
     }
     ASSERT_FALSE(net().SocketNetwork(SERVER_TYPE::LSERVER));
     EXPECT_EQ(Count("#Network event queue full"), 1);
-    EXPECT_LE(net().EventQCount() * 60000, NetworkConstants::MAX_EVENT_QUEUE_BYTES + 60000);
+    EXPECT_LE(net().EventQBytes(), NetworkConstants::MAX_EVENT_QUEUE_BYTES);
+    EXPECT_GT(net().EventQBytes(), NetworkConstants::MAX_EVENT_QUEUE_BYTES - 60000);
     FramesFor(0.2);
     ASSERT_TRUE(FramesUntil([&] { return net().EventQCount() == 0; }, 60));
     EXPECT_LT(static_cast<int>(messages.size()), frames);
