@@ -31,6 +31,7 @@
 #include "presentation/GraphicsReaders.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
+#include "scenes/LineupPreviewBoxUI.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -224,6 +225,7 @@ void RegisterGameStartup() {
     Vark::Models::Graphics::RegisterSceneReaders();
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();
+    LineupPreviewBoxUI::RegisterTemplate();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();

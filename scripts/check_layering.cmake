@@ -133,6 +133,7 @@ set(allowed
     "app/ConfigurationOptionUI.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
+    "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"

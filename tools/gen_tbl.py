@@ -674,6 +674,7 @@ FILES += __import__("tbl_sound").FILES; UI_STRINGS += __import__("tbl_sound").UI
 UI_STRINGS += __import__("tbl_zone_texts").UI_STRINGS  # the match's zone panels (tools/tbl_zone_texts.py)
 UI_STRINGS += __import__("tbl_pages_texts").UI_STRINGS  # the pages, intros and network screens (tools/tbl_pages_texts.py)
 UI_STRINGS += __import__("tbl_screens_texts").UI_STRINGS  # the match screens over the play (tools/tbl_screens_texts.py)
+UI_STRINGS += __import__("tbl_card_texts").UI_STRINGS  # the player cards and the lineup preview (tools/tbl_card_texts.py)
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
 FILES += __import__("tbl_goods").FILES  # the local backend's goods list (tools/tbl_goods.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,

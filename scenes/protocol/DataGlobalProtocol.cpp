@@ -79,7 +79,7 @@ void DataGlobalProtocol::OnRecv_A_GAME_INFO_SYNC(Net::PacketRead& reader) {
 
 void DataGlobalProtocol::OnRecv_A_GAME_USER_TEAM_INFO(Net::PacketRead& reader) {
     std::shared_ptr<User::UserTeamData> team;
-    if (Net::GProtocol::OnRecv_A_GAME_USER_TEAM_INFO(reader, team).isOK() && team) LineupPreviewBoxUI::Open();
+    if (Net::GProtocol::OnRecv_A_GAME_USER_TEAM_INFO(reader, team).isOK() && team) LineupPreviewBoxUI::Open(*team);
 }
 
 void DataGlobalProtocol::OnRecv_E_SERVER_STATUS(Net::PacketRead& reader) {
