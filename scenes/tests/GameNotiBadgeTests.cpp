@@ -83,7 +83,9 @@ TEST_F(GameNotiBadgeTest, BadgesShowByKindAndDelayAtTheirNextRefresh) {
         if (s.kind != GameNotiType::None) model().UpdateNotification(s.kind, s.count, s.remainSec);
         Advance(s.advance);
         // A delay ending refreshes nothing by itself.
-        if (s.advance > 0) EXPECT_FALSE(Shows(shop)) << s.what;
+        if (s.advance > 0) {
+            EXPECT_FALSE(Shows(shop)) << s.what;
+        }
         ScreenCalls::Reset();
         badges().Refresh();
         EXPECT_EQ(ScreenCalls::Count("GameNotiIconUIManager.Refresh"), 1) << s.what;
@@ -203,6 +205,18 @@ TEST_F(GameNotiBadgeTest, ThePanelSlidesOutOnCloseAndOnTheBackKey) {
         // The list is still there for the next opening.
         EXPECT_EQ(model().notiMessageCount(), 1) << c.what;
     }
+}
+
+TEST_F(GameNotiBadgeTest, WithoutAPoolBadgesStillShowWithoutRedDots) {
+    badges().goPool = {};
+    engine::Ref<GameNotiIconUI> badge = Badge({GameNotiType::MailBox});
+    EXPECT_FALSE(badge->iconRC);
+    model().UpdateNotification(GameNotiType::MailBox, 1, -1);
+    badges().Refresh();
+    EXPECT_TRUE(Shows(badge));
+    // The pool is made once the root exists again.
+    badges().MakePool();
+    EXPECT_TRUE(badges().goPool);
 }
 
 } // namespace

@@ -70,7 +70,9 @@ TEST_F(QuickMenuTest, TheEventBlockFollowsTheRankingBattleState) {
         bar().OnQuickMenu();
         EXPECT_EQ(SpriteOf(page().img_EventState), c.state) << c.what;
         EXPECT_EQ(page().txt_ExpireTime->text, c.running ? ranking.remainTimeToString() : "") << c.what;
-        if (c.running) EXPECT_FALSE(page().txt_ExpireTime->text.empty()) << c.what;
+        if (c.running) {
+            EXPECT_FALSE(page().txt_ExpireTime->text.empty()) << c.what;
+        }
         EXPECT_EQ(page().go_EventType->ActiveSelf(), c.eventShown) << c.what;
         EXPECT_EQ(SpriteOf(page().img_Icon), c.icon) << c.what;
         EXPECT_EQ(page().txt_EvnetType->text, c.kind) << c.what;
@@ -111,11 +113,17 @@ TEST_F(QuickMenuTest, TheJumpsLoadTheirSceneOrOnlyCloseThePageInIt) {
         (page().*c.press)();
         engine::Engine::RunFrames(4);
         EXPECT_EQ(Scene(), c.scene) << c.what;
-        if (c.from != SceneType::MainMenuScene) EXPECT_EQ(Lines(enter), enters) << c.what;
-        if (c.subScene >= 0) EXPECT_EQ(AppScene::Instance()->subSceneType(), c.subScene) << c.what;
+        if (c.from != SceneType::MainMenuScene) {
+            EXPECT_EQ(Lines(enter), enters) << c.what;
+        }
+        if (c.subScene >= 0) {
+            EXPECT_EQ(AppScene::Instance()->subSceneType(), c.subScene) << c.what;
+        }
         EXPECT_EQ(Sent(7311), c.rankingInfo) << c.what;
         // A scene that loads keeps the bar; the page is closed unless nothing moved.
-        if (Scene() == std::string(engine::EnumName(c.from))) EXPECT_EQ(QuickMenuOpen(), c.pageOpen) << c.what;
+        if (Scene() == std::string(engine::EnumName(c.from))) {
+            EXPECT_EQ(QuickMenuOpen(), c.pageOpen) << c.what;
+        }
     }
 }
 

@@ -172,9 +172,9 @@ TEST_F(MainMenuSceneTest, TenBackKeysInOneFrameAreOnePress) {
     AppMaster::appMgr();
     engine::Engine::RunFrames(60);
     const int banners = Banners();
-    for (int i = 0; i < 10; ++i) engine::Input::KeyDown(engine::KeyCode::Escape);
+    for (int i = 0; i < 10; ++i) engine::InputSim::KeyDown(engine::KeyCode::Escape);
     engine::Engine::RunFrames(2);
-    EXPECT_LE(Banners() - banners, 1);
+    EXPECT_EQ(Banners() - banners, 1);
     EXPECT_EQ(Scene(), "MainMenuScene");
 }
 
@@ -205,7 +205,9 @@ TEST_F(MainMenuSceneTest, TheBackKeyClosesThePanelInFrontAndLeavesTheScene) {
         const int cancels = UIPlays(UIEffectSound::Cancel);
         EXPECT_TRUE(AppMaster::OnBack()) << c.what;
         engine::Engine::RunFrames(60);
-        if (panel) EXPECT_FALSE(Open(panel)) << c.what;
+        if (panel) {
+            EXPECT_FALSE(Open(panel)) << c.what;
+        }
         EXPECT_FALSE(MainTopUI::instance->go_QuickMenu->ActiveSelf()) << c.what;
         EXPECT_TRUE(MainTopUI::instance->isActive()) << c.what;
         EXPECT_EQ(Banners(), banners) << c.what;

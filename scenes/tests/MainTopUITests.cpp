@@ -4,10 +4,12 @@
 #include "model/ItemManager.h"
 #include "model/UserInfo.h"
 #include "scenes/GameOptionBoxUI.h"
+#include "scenes/MainBottomUI.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/QuickMenuPageUI.h"
 #include "scenes/tests/MainMenuFixture.h"
 #include "tables/CommonTopMenuTBL.h"
+#include "ui/templates/TemplateParts.h"
 
 #include <cstdint>
 #include <limits>
@@ -108,7 +110,9 @@ TEST_F(MainTopUITest, CountersUseThousandsSeparatorsAndNeverWrap) {
         UserInfo::Inst().SetMoney(MoneyType::Gold, c.gold);
         UserInfo::Inst().SetMoney(MoneyType::Cash, c.cash);
         ItemManager::Inst().Initialize();
-        if (c.owned > 0) ASSERT_TRUE(ItemManager::Inst().AddItem(uid++, 101, c.owned, 0, 0, 0));
+        if (c.owned > 0) {
+            ASSERT_TRUE(ItemManager::Inst().AddItem(uid++, 101, c.owned, 0, 0, 0));
+        }
         MainTopUI::Refresh();
         EXPECT_EQ(bar().text_Gold->text, c.goldText) << c.goldText;
         EXPECT_EQ(bar().text_Cash->text, c.cashText) << c.goldText;
@@ -244,8 +248,9 @@ TEST_F(MainTopUITest, HomeUserBlockAndSettingsButtonsByScene) {
         EXPECT_EQ(closes, c.closes) << c.scene;
         EXPECT_EQ(ScreenCalls::Count("OptionUI.Open"), c.optionOpens) << c.scene;
         // Home in the main menu does not load it again.
-        if (c.from == SceneType::MainMenuScene && c.press == &MainTopUI::OnHome)
+        if (c.from == SceneType::MainMenuScene && c.press == &MainTopUI::OnHome) {
             EXPECT_EQ(Lines("[SCENE] MainMenuScene enter!"), enters);
+        }
     }
 }
 
@@ -270,6 +275,55 @@ TEST_F(MainTopUITest, TheQuickMenuOpensFromTheBarAndTheBackKeyClosesOnlyIt) {
     bar().OnQuickMenu();
     MainTopUI::CloseQuickMenu();
     EXPECT_FALSE(Shown(bar().go_QuickMenu));
+}
+
+TEST_F(MainTopUITest, TheBottomBarRunsItsActionsOrTheBackActionAndIgnoresMissingParts) {
+    // No scene shows the bar: without one every operation is ignored.
+    MainBottomUI::main = {};
+    MainBottomUI::Active(MainBottomUI::Type::Main, "title", [] {}, [] {}, 0);
+    MainBottomUI::SetLeftBtnText(std::string("Left"));
+    MainBottomUI::InActive();
+
+    OpenMainMenu();
+    engine::Ref<engine::Object> object = engine::Object::CreateUI("MainBottomUI");
+    engine::Ref<MainBottomUI> bottom = object->AddComponent<MainBottomUI>();
+    MainBottomUI::main = bottom;
+    // Missing buttons are ignored.
+    MainBottomUI::SetLeftBtnText(1300001);
+    MainBottomUI::SetActiveRightBtn(false);
+    bottom->leftBtn = ui_templates::MakeButton(object, "leftBtn", {}, {100, 50}, nullptr);
+    ui_templates::Label(bottom->leftBtn->gameObject(), "Text_BackName", {}, {100, 50}, 20);
+    bottom->rightBtn = ui_templates::MakeButton(object, "rightBtn", {}, {100, 50}, nullptr);
+    ui_templates::Label(bottom->rightBtn->gameObject(), "Text_RightName", {}, {100, 50}, 20);
+
+    int lefts = 0, rights = 0;
+    MainBottomUI::Active(MainBottomUI::Type::Main, "", [&lefts] { ++lefts; }, [&rights] { ++rights; }, 900);
+    EXPECT_TRUE(bottom->isActive());
+    EXPECT_EQ(bottom->type, MainBottomUI::Type::Main);
+    MainBottomUI::SetLeftBtnText(1300001);
+    MainBottomUI::SetRightBtnText(std::string("Next"));
+    EXPECT_EQ(bottom->leftBtn->gameObject()->FindChild("Text_BackName")->GetComponent<engine::Text>()->text, "Main Menu");
+    EXPECT_EQ(bottom->rightBtn->gameObject()->FindChild("Text_RightName")->GetComponent<engine::Text>()->text, "Next");
+    const int oks = UIPlays(UIEffectSound::Ok);
+    bottom->OnLeftClick();
+    bottom->OnRightClick();
+    EXPECT_EQ(lefts, 1);
+    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(UIPlays(UIEffectSound::Ok) - oks, 1);
+    MainBottomUI::SetActiveLeftBtn(false);
+    EXPECT_FALSE(bottom->leftBtn->gameObject()->ActiveSelf());
+
+    // Without its own actions: the left button is the back key (the main menu asks for the banner),
+    // the right one only sounds.
+    MainBottomUI::Active(MainBottomUI::Type::Default, "", {}, {}, 0);
+    const int banners = Banners();
+    bottom->OnLeftClick();
+    bottom->OnRightClick();
+    EXPECT_EQ(Banners() - banners, 1);
+    EXPECT_EQ(UIPlays(UIEffectSound::Ok) - oks, 2);
+    MainBottomUI::InActive();
+    EXPECT_FALSE(bottom->isActive());
+    MainBottomUI::main = {};
 }
 
 } // namespace
