@@ -29,7 +29,8 @@ void GameNotiIconUIManager::DelNotiIcon(const engine::Ref<GameNotiIconUI>& icon)
                                  [&icon](const engine::Ref<GameNotiIconUI>& live) { return !live || live == icon; }),
                   iconUIs.end());
     if (!icon || !goPool || !icon->iconRC) return;
-    goPool->Push(icon->iconRC);
+    // A dot dying with its badge's object stays out of the pool; the pool clones anew when empty.
+    if (!icon->iconRC->IsMarkedForDestroy()) goPool->Push(icon->iconRC);
     icon->iconRC = {};
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Registers the badge and gives it a red dot from the pool when both exist.
     void AddNotiIcon(const engine::Ref<GameNotiIconUI>& icon);
-    // Unregisters the badge and takes its red dot back.
+    // Unregisters the badge and takes its red dot back, unless the dot is being destroyed with it.
     void DelNotiIcon(const engine::Ref<GameNotiIconUI>& icon);
     // Every registered badge refreshes, in registration order (also recorded in ScreenCalls, so
     // the readers that refresh the badges can be followed).

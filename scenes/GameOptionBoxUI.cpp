@@ -65,6 +65,7 @@ void BuildGameOptionBox(const engine::Ref<engine::Object>& panel) {
     bar->configurationState = 1;
     bar->gameOptionState = 2;
     bar->supportState = 3;
+    box->topInfoUI = bar;
 
     engine::Ref<engine::Object> config = ui_templates::Rect(content, "ConfigurationOptionUI", Vector2(0, -40), Vector2(1400, 560));
     engine::Ref<ConfigurationOptionUI> page = config->AddComponent<ConfigurationOptionUI>();

@@ -30,6 +30,13 @@ protected:
         engine::Engine::Frame();
         return badge;
     }
+    // Live red dots waiting in the pool.
+    static int Free() {
+        int count = 0;
+        for (const auto& dot : badges().goPool->goList)
+            if (dot) ++count;
+        return count;
+    }
     static bool Shows(const engine::Ref<GameNotiIconUI>& badge) { return badge->gameObject()->ActiveSelf(); }
     static void Advance(double seconds) { engine::Clock::AdvanceReal(seconds); }
     static std::vector<std::string> RowTitles(const GameNotiMessageUI& panel) {
@@ -42,20 +49,35 @@ protected:
 
 TEST_F(GameNotiBadgeTest, ABadgeWearsAPooledRedDotWhileItLives) {
     ASSERT_TRUE(badges().goPool);
-    const size_t free = badges().goPool->goList.size();
-    EXPECT_EQ(free, static_cast<size_t>(GameNotiIconUIManager::kPoolInitSize));
-    engine::Ref<GameNotiIconUI> badge = Badge({GameNotiType::MailBox});
-    EXPECT_EQ(badges().IconCount(), 1);
-    ASSERT_TRUE(badge->iconRC);
-    EXPECT_EQ(badge->iconRC->Parent(), badge->gameObject());
-    EXPECT_EQ(badges().goPool->goList.size(), free - 1);
+    EXPECT_EQ(Free(), GameNotiIconUIManager::kPoolInitSize);
+    struct Case {
+        const char* what;
+        bool withItsObject;
+    };
+    // Removed alone the badge gives its dot back; destroyed with its object the dot goes too, and
+    // the pool keeps no dead dot.
+    const Case cases[] = {{"badge removed", false}, {"object destroyed", true}};
+    for (const Case& c : cases) {
+        const int free = Free();
+        engine::Ref<GameNotiIconUI> badge = Badge({GameNotiType::MailBox});
+        EXPECT_EQ(badges().IconCount(), 1) << c.what;
+        ASSERT_TRUE(badge->iconRC) << c.what;
+        EXPECT_EQ(badge->iconRC->Parent(), badge->gameObject()) << c.what;
+        EXPECT_EQ(Free(), free - 1) << c.what;
 
-    engine::Ref<engine::Object> dot = badge->iconRC;
-    engine::Object::Destroy(badge->gameObject());
-    engine::Engine::Frame();
-    EXPECT_EQ(badges().IconCount(), 0);
-    EXPECT_TRUE(dot);
-    EXPECT_EQ(badges().goPool->goList.size(), free);
+        engine::Ref<engine::Object> dot = badge->iconRC;
+        if (c.withItsObject) engine::Object::Destroy(badge->gameObject());
+        else engine::Object::Destroy(engine::Ref<engine::Component>(badge));
+        engine::Engine::Frame();
+        EXPECT_EQ(badges().IconCount(), 0) << c.what;
+        EXPECT_EQ(static_cast<bool>(dot), !c.withItsObject) << c.what;
+        EXPECT_EQ(Free(), c.withItsObject ? free - 1 : free) << c.what;
+        EXPECT_EQ(badges().goPool->goList.size(), static_cast<size_t>(Free())) << c.what;
+    }
+    // More badges than free dots: the pool grows and every badge wears one.
+    std::vector<engine::Ref<GameNotiIconUI>> many;
+    for (int i = 0; i < GameNotiIconUIManager::kPoolInitSize + 2; ++i) many.push_back(Badge({GameNotiType::ShopFree}));
+    for (const auto& badge : many) EXPECT_TRUE(badge->iconRC);
 }
 
 TEST_F(GameNotiBadgeTest, BadgesShowByKindAndDelayAtTheirNextRefresh) {
@@ -165,9 +187,10 @@ TEST_F(GameNotiBadgeTest, RemoveAllAsksThenEmptiesTheListAndLeavesTheBadges) {
     model().UpdateNotification(GameNotiType::FriendReward, 3, -1);
     model().UpdateNotification(GameNotiType::MailBox, 1, -1);
     engine::Ref<GameNotiMessageUI> panel = GameNotiMessageUI::Open();
-    const int oks = UIPlays(UIEffectSound::Ok);
     for (const bool ok : {false, true}) {
+        const int oks = UIPlays(UIEffectSound::Ok);
         panel->button_RemoveAll->onClick.Invoke();
+        EXPECT_EQ(UIPlays(UIEffectSound::Ok) - oks, 1) << ok;
         ASSERT_TRUE(MessageBoxUI::main && MessageBoxUI::main->isActive()) << ok;
         EXPECT_EQ(MessageBoxUI::main->txtMessage->text, Manage::Utility::GetString(9999004)) << ok;
         if (ok) MessageBoxUI::main->OnOk();
@@ -176,7 +199,6 @@ TEST_F(GameNotiBadgeTest, RemoveAllAsksThenEmptiesTheListAndLeavesTheBadges) {
         EXPECT_EQ(panel->unit_Scroll->count(), ok ? 0 : 2) << ok;
         EXPECT_EQ(panel->button_RemoveAll->interactable, !ok) << ok;
     }
-    EXPECT_EQ(UIPlays(UIEffectSound::Ok) - oks, 2);
     EXPECT_EQ(panel->text_Desc->text, Manage::Utility::GetStringFormat(9999001, 0));
     EXPECT_EQ(model().notiIconCount(), 2);
     badges().Refresh();

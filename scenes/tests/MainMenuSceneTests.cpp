@@ -1,8 +1,11 @@
 // The main menu scene: its start, the user block, the refresh after a golden-ball box, the back
-// key on the scene and on the panels over it, the dispatcher's codes and a lost link.
+// key on the scene and on the panels over it, the dispatcher's codes, touches off the screen and a
+// lost link.
 #include "app/AppMaster.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/testing/UiProbe.h"
 #include "model/ItemManager.h"
 #include "model/RecordManager.h"
 #include "model/UserInfo.h"
@@ -131,10 +134,13 @@ TEST_F(MainMenuSceneTest, StartedWithoutApplicationDataItBuildsItFirst) {
 }
 
 TEST_F(MainMenuSceneTest, ASceneUIWithoutItsPageStillShowsTheBarAndAsksForTheSync) {
+    // The first entry of a name is the one loaded.
+    engine::Scenes::ClearBuildList();
     engine::Scenes::Register("MainMenuScene", [] {
         engine::Ref<MainMenuScene> scene = MainMenuScene::BuildScene();
-        engine::Object::DestroyImmediate(engine::Object::Find("MainPageUI"));
+        engine::Object::DestroyImmediate(scene->sceneUI->gameObject()->FindChild("MainPageUI"));
     });
+    RegisterScenes();
     OpenMainMenu();
     ASSERT_EQ(Scene(), "MainMenuScene");
     EXPECT_TRUE(MainMenuSceneUI::instance && !MainMenuSceneUI::instance->uiMainPage);
@@ -252,6 +258,60 @@ TEST_F(MainMenuSceneTest, TheGoldenBallBoxRefusalsShowTheirTextAndLeaveTheModelA
         EXPECT_EQ(UserInfo::Inst().goldenBall(), 40) << what;
         EXPECT_EQ(Scene(), "MainMenuScene") << what;
     }
+}
+
+TEST_F(MainMenuSceneTest, AnOpenedGoldenBallBoxShowsItsEffectAndRedrawsTheBarAndThePage) {
+    OpenMainMenu();
+    UserInfo::Inst().SetMoney(MoneyType::Gold, 500);
+    UserInfo::Inst().SetMoney(MoneyType::GoldenBall, 40);
+    MainTopUI::Refresh();
+    ASSERT_EQ(MainTopUI::instance->text_Gold->text, "500");
+    RecordManager::Inst().SetRankingPoint(777);
+    ScreenCalls::Reset();
+    // 20 balls used, 150 tier points, 400 gold, the next box 801, no cards, no items.
+    const std::vector<uint8_t> body = {0, 20, 0, 0, 0, 150, 0, 0, 0, 0x90, 0x01, 0, 0, 0x21, 0x03, 0, 0, 0, 0};
+    Recv(7402, body);
+    EXPECT_EQ(ScreenCalls::Count("GoldenBallOpenEffectBoxUI.Open 150"), 1);
+    EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh"), 1);
+    EXPECT_EQ(ScreenCalls::Count("Refresh Main_GBBoxOpen"), 1);
+    EXPECT_EQ(MainTopUI::instance->text_Gold->text, "900");
+    EXPECT_EQ(user().txt_RankPoint->text, "777");
+    EXPECT_EQ(ScreenCalls::Count("Toast 9999008"), 0);
+    EXPECT_FALSE(Open(MessageBoxUI::main));
+    EXPECT_EQ(Scene(), "MainMenuScene");
+}
+
+TEST_F(MainMenuSceneTest, TouchesOffTheScreenReachNoButtonOfTheBarOrTheQuickMenu) {
+    OpenMainMenu();
+    AppMaster::appMgr();
+    engine::Engine::RunFrames(30);
+    const float w = static_cast<float>(engine::Screen::Width());
+    const float h = static_cast<float>(engine::Screen::Height());
+    // Just past each edge beside the bar's corner buttons, and far away.
+    const engine::Vector2 offScreen[] = {{-1, 40}, {w, 40}, {w - 35, -1}, {35, -1}, {w - 35, h}, {-100000, 100000}};
+    for (bool quickMenuOpen : {false, true}) {
+        if (quickMenuOpen) {
+            // A real tap on the bar's button opens the menu, so the taps below do reach the UI.
+            ASSERT_TRUE(engine::UiProbe::Tap("Bar/btn_QuickMenu"));
+            engine::Engine::RunFrames(2);
+        }
+        ASSERT_EQ(MainTopUI::instance->go_QuickMenu->ActiveSelf(), quickMenuOpen);
+        for (const engine::Vector2& at : offScreen) {
+            const int sounds = UIPlays(UIEffectSound::Cancel) + UIPlays(UIEffectSound::Ok);
+            ScreenCalls::Reset();
+            engine::UiProbe::TapAt(at);
+            engine::Engine::RunFrames(4);
+            const std::string what = std::to_string(at.x) + "," + std::to_string(at.y) + (quickMenuOpen ? " open" : "");
+            EXPECT_EQ(MainTopUI::instance->go_QuickMenu->ActiveSelf(), quickMenuOpen) << what;
+            EXPECT_EQ(UIPlays(UIEffectSound::Cancel) + UIPlays(UIEffectSound::Ok), sounds) << what;
+            EXPECT_EQ(ScreenCalls::Count("OptionUI.Open"), 0) << what;
+            EXPECT_EQ(Scene(), "MainMenuScene") << what;
+        }
+    }
+    // The backdrop of the open menu still closes it on a tap inside the screen.
+    engine::UiProbe::TapAt(engine::Vector2(40, h / 2));
+    engine::Engine::RunFrames(2);
+    EXPECT_FALSE(MainTopUI::instance->go_QuickMenu->ActiveSelf());
 }
 
 TEST_F(MainMenuSceneTest, ALostLinkInTheMainMenuShowsTheBoxNamingItsServerAndRestartsAtLogin) {

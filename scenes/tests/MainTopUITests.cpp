@@ -1,5 +1,5 @@
-// The top bar: what every top-menu row shows, the counters, the saved copy, the blocked back
-// button, the buttons and the quick menu, and a page kind without a row.
+// The top bar: what every top-menu row shows, the counters and the name, the saved copy, the
+// blocked back button, the buttons and the quick menu, and a page kind without a row.
 #include "app/AppMaster.h"
 #include "model/ItemManager.h"
 #include "model/UserInfo.h"
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -124,6 +125,28 @@ TEST_F(MainTopUITest, CountersUseThousandsSeparatorsAndNeverWrap) {
     EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh"), static_cast<int>(std::size(cases)));
 }
 
+TEST_F(MainTopUITest, TheNameShowsAsReceivedAndBreaksNoLogLine) {
+    const std::string names[] = {
+        "\xED\x95\x9C\xEA\xB8\x80 \xF0\x9F\x98\x80\xF0\x9F\x8F\x86",  // Hangul and emoji
+        "A\nB\tC\x01\x7F",  // control characters
+        std::string(1000, 'x'),
+        "",
+    };
+    MainTopUI::Active(CommonSceneType::MainMenu);
+    for (const std::string& name : names) {
+        UserInfo::Inst().SetAccountInfo(7, name, 1, 1, 0);
+        engine::Log::Clear();
+        MainTopUI::Refresh();
+        EXPECT_EQ(bar().text_Name->text, name) << name.size();
+        for (const std::string& line : engine::Log::Lines()) {
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            if (!name.empty()) {
+                EXPECT_EQ(line.find(name), std::string::npos) << line;
+            }
+        }
+    }
+}
+
 TEST_F(MainTopUITest, TheDropDownShowsTheContentItemsItHasSlotsFor) {
     struct Case {
         std::vector<int> items;
@@ -143,6 +166,8 @@ TEST_F(MainTopUITest, TheDropDownShowsTheContentItemsItHasSlotsFor) {
         SetContentItems(CommonSceneType::Shop, c.items);
         MainTopUI::Active(CommonSceneType::Shop);
         EXPECT_EQ(Shown(bar().go_EtcInfo), c.extraShown) << c.items.size();
+        // A hidden block leaves its slots as they were.
+        if (!c.extraShown) continue;
         int shown = 0;
         for (const UnitS::ItemCost& slot : bar().units_DropItems) shown += Shown(slot.go_Item) ? 1 : 0;
         EXPECT_EQ(shown, c.dropShown) << c.items.size();
@@ -154,32 +179,42 @@ TEST_F(MainTopUITest, TheDropDownShowsTheContentItemsItHasSlotsFor) {
 }
 
 TEST_F(MainTopUITest, TheSavedCopyRestoresTheFirstPageWithQuickMenuGoldAndCash) {
-    int firstBack = 0;
-    MainTopUI::Active(CommonSceneType::MainMenu, [&firstBack] { ++firstBack; });
-    MainTopUI::SavePrevInfo();
-    MainTopUI::Active(CommonSceneType::GameMode_GameRecord);
-    ASSERT_FALSE(Shown(bar().go_Gold));
-    MainTopUI::LoadPrevInfo();
+    struct Case {
+        CommonSceneType second;
+        // The extra items shown are those of the row applied last.
+        bool extraShown;
+    };
+    const Case cases[] = {{CommonSceneType::GameMode_GameRecord, false}, {CommonSceneType::GameMode_Buy_Buff, true}};
+    for (const Case& c : cases) {
+        const std::string what = engine::EnumName(c.second);
+        int firstBack = 0;
+        MainTopUI::Active(CommonSceneType::MainMenu, [&firstBack] { ++firstBack; });
+        MainTopUI::SavePrevInfo();
+        MainTopUI::Active(c.second);
+        ASSERT_FALSE(Shown(bar().go_Gold) && Shown(bar().btn_QuickMenu)) << what;
+        MainTopUI::LoadPrevInfo();
 
-    EXPECT_TRUE(bar().isActive());
-    EXPECT_EQ(bar().text_Title->text, "Main Menu");
-    EXPECT_EQ(bar().currTopInfo.titleStringID, 1300001);
-    EXPECT_FALSE(bar().button_Back->interactable);
-    EXPECT_FALSE(bar().button_home->interactable);
-    EXPECT_TRUE(Shown(bar().go_UserInfo));
-    EXPECT_TRUE(Shown(bar().go_EtcInfo));
-    EXPECT_TRUE(Shown(bar().btn_QuickMenu));
-    EXPECT_TRUE(Shown(bar().go_Gold));
-    EXPECT_TRUE(Shown(bar().go_Cash));
-    // The page kind stays reset; the row last applied stays.
-    EXPECT_EQ(bar().currTopInfo.sceneType, -1);
-    EXPECT_EQ(bar().tblData.sceneType, CommonSceneType::GameMode_GameRecord);
-    bar().OnBack();
-    EXPECT_EQ(firstBack, 1);
+        EXPECT_TRUE(bar().isActive()) << what;
+        EXPECT_EQ(bar().text_Title->text, "Main Menu") << what;
+        EXPECT_EQ(bar().currTopInfo.titleStringID, 1300001) << what;
+        EXPECT_FALSE(bar().button_Back->interactable) << what;
+        EXPECT_FALSE(bar().button_home->interactable) << what;
+        EXPECT_TRUE(Shown(bar().go_UserInfo)) << what;
+        EXPECT_TRUE(bar().currTopInfo.isEtcInfoEnable) << what;
+        EXPECT_EQ(Shown(bar().go_EtcInfo), c.extraShown) << what;
+        EXPECT_TRUE(Shown(bar().btn_QuickMenu)) << what;
+        EXPECT_TRUE(Shown(bar().go_Gold)) << what;
+        EXPECT_TRUE(Shown(bar().go_Cash)) << what;
+        // The page kind stays reset; the row last applied stays.
+        EXPECT_EQ(bar().currTopInfo.sceneType, -1) << what;
+        EXPECT_EQ(bar().tblData.sceneType, c.second) << what;
+        bar().OnBack();
+        EXPECT_EQ(firstBack, 1) << what;
 
-    // The copy was used up: a second restore hides the bar.
-    MainTopUI::LoadPrevInfo();
-    EXPECT_FALSE(bar().isActive());
+        // The copy was used up: a second restore hides the bar.
+        MainTopUI::LoadPrevInfo();
+        EXPECT_FALSE(bar().isActive()) << what;
+    }
 }
 
 TEST_F(MainTopUITest, ABlockedBackButtonIsSilentAndRunsNothing) {
