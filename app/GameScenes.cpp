@@ -30,6 +30,7 @@
 #include "mechanism/behaviours/StateBehaviourTypes.h"
 #include "presentation/GraphicsReaders.h"
 #include "scenes/LoginScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/LineupPreviewBoxUI.h"
 #include "scenes/card/CardUtility.h"
@@ -243,6 +244,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::LoginScene:
             engine::Scenes::Register(name, BuildLoginScene);
+            break;
+        case SceneType::MainMenuScene:
+            engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);

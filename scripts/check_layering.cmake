@@ -129,6 +129,7 @@ set(allowed
     "app/GameScenes.cpp|presentation/GraphicsReaders.h"
     "app/GameScenes.cpp|mechanism/behaviours/StateBehaviourTypes.h"
     "app/GameScenes.cpp|scenes/LoginScene.h"
+    "app/GameScenes.cpp|scenes/MainMenuScene.h"
     # the logo scene and the settings window hide or refresh the top bar
     "app/ConfigurationOptionUI.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/MainTopUI.h"

@@ -676,6 +676,7 @@ UI_STRINGS += __import__("tbl_pages_texts").UI_STRINGS  # the pages, intros and 
 UI_STRINGS += __import__("tbl_screens_texts").UI_STRINGS  # the match screens over the play (tools/tbl_screens_texts.py)
 UI_STRINGS += __import__("tbl_card_texts").UI_STRINGS  # the player cards and the lineup preview (tools/tbl_card_texts.py)
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
+UI_STRINGS += __import__("tbl_menu_texts").UI_STRINGS  # the main menu, top bar and option box (tools/tbl_menu_texts.py)
 FILES += __import__("tbl_goods").FILES  # the local backend's goods list (tools/tbl_goods.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of

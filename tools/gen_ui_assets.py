@@ -151,6 +151,10 @@ SIDE_TAG = Look(60, 24)
 COUNT_NUMBER = Look(72, 96)
 SIDE_TAG_SPRITE = ("QuickMatch", "S_TAG_002")
 COUNT_ATLAS = "NetMatchTimer"
+# The quick menu's ranking-battle event state and kind.
+MENU_ATLAS = "MainMenu"
+MENU_ICONS = ["ico_modeOn", "ico_modeOff", "ico_battingMode", "ico_liveBattle"]
+MENU_ICON = Look(64, 64)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
 
 
@@ -194,6 +198,7 @@ def atlases():
     add("BuffIcon", col(BUFF), BUFF_ICON)
     add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
+    add(MENU_ATLAS, MENU_ICONS, MENU_ICON)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -353,6 +358,7 @@ def looked_up():
     atlas_col("BuffIcon", BUFF, "match buff entries")
     atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
+    atlas(MENU_ATLAS, MENU_ICONS, "QuickMenuPageUI.SetEventModeInfo")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")

@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "scenes/MainMenuSceneUI.h"
 #include "scenes/MainTopUI.h"
+#include "tables/CommonTopMenuTBL.h"
 #include "tables/StringTBL.h"
 #include "testing/EngineFixture.h"
 #include "ui/MainUI.h"
@@ -37,6 +38,8 @@ protected:
         EngineFixture::SetUp();
         RegisterGameStartup();
         StringTBL::Inst().Initialize();
+        // The top bar shows the main menu's row of the top-menu table.
+        CommonTopMenuTBL::Inst().Initialize();
         GameSetting::Initialize();
         MainUI::SettingUI();
         engine::Engine::Frame();
@@ -55,6 +58,7 @@ protected:
         page->Init();
     }
     void TearDown() override {
+        CommonTopMenuTBL::Inst().Destroy();
         StringTBL::Inst().Destroy();
         SetBuiltInResourceRoot("");
         AppConfig::Reset();
@@ -128,7 +132,7 @@ TEST_F(ConfigurationOptionUITest, AcceptingInTheMainMenuReappliesIt) {
     EXPECT_EQ(selected, 1);
     ASSERT_TRUE(MainTopUI::instance);
     EXPECT_TRUE(MainTopUI::instance->isActive());
-    EXPECT_EQ(MainTopUI::instance->sceneType, static_cast<int>(CommonSceneType::MainMenu));
+    EXPECT_EQ(MainTopUI::instance->currTopInfo.sceneType, static_cast<int>(CommonSceneType::MainMenu));
 }
 
 } // namespace
