@@ -31,6 +31,8 @@
 #include "presentation/GraphicsReaders.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainTopUI.h"
+#include "scenes/TeamCreateScene.h"
+#include "scenes/TeamCreateTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -175,6 +177,8 @@ void BuildLogoScene() {
 
 void BuildLoginScene() { LoginScene::BuildScene(); }
 
+void BuildTeamCreateScene() { TeamCreateScene::BuildScene(); }
+
 // The object-tree scenes on disk: "<root>/resources/Scenes/<name>.json" becomes the scene
 // <name>, built from the resource "Scenes/<name>".
 void RegisterObjectScenes() {
@@ -224,6 +228,7 @@ void RegisterGameStartup() {
     Vark::Models::Graphics::RegisterSceneReaders();
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();
+    TeamCreateTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();
@@ -241,6 +246,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::LoginScene:
             engine::Scenes::Register(name, BuildLoginScene);
+            break;
+        case SceneType::TeamCreateScene:
+            engine::Scenes::Register(name, BuildTeamCreateScene);
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);
