@@ -9,6 +9,8 @@
 #include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/unit/UnitStringUI.h"
 
+#include <iterator>
+
 void TeamCreateTeamSelectUI::LeagueSelectTabUI::Apply(int leagueID, int selectedLeagueID) {
     currLeagueID = leagueID;
     UIUtil::SetRawImage(tex_TeamLogo,

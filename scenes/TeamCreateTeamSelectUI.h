@@ -94,6 +94,8 @@ public:
     static void OpenLineupPreview(const PlayerList& pitchers, const PlayerList& batters, uint8_t teamGroupID) {
         if constexpr (requires { Box::Open(&pitchers, &batters, teamGroupID); })
             Box::Open(&pitchers, &batters, teamGroupID);
+        else if constexpr (requires { Box::Open(pitchers, batters, teamGroupID); })
+            Box::Open(pitchers, batters, teamGroupID);
         else
             Box::Open();
     }

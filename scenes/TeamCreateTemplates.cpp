@@ -24,6 +24,8 @@
 #include "ui/unit/UnitTeamUI.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,7 +75,7 @@ engine::Ref<Unit::UnitTeamUI> TeamBlock(const engine::Ref<engine::Object>& paren
     engine::Ref<engine::Object> block = Rect(parent, "unit_TeamInfo", at, Vector2(480, 240));
     engine::Ref<Unit::UnitTeamUI> team = block->AddComponent<Unit::UnitTeamUI>();
     team.Get()->teamName.txtName = Label(block, "TeamName", Vector2(0, -90), Vector2(480, 44), 30);
-    Unit::UnitS::TeamMarkItem mark;
+    UnitS::TeamMarkItem mark;
     mark.markType = UnitEnum::TeamMark::TeamMark_256_P;
     mark.texLogo = Rect(block, "TeamMark", Vector2(0, 30), Vector2(180, 180))->AddComponent<engine::RawImage>();
     team.Get()->teamMark.marks.push_back(mark);
@@ -86,6 +88,7 @@ void BuildItem(const engine::Ref<engine::Object>& panel) {
     engine::Ref<TeamCreateTeamSelectItemUI> item = panel->AddComponent<TeamCreateTeamSelectItemUI>();
 
     engine::Ref<engine::Object> header = ui_templates::Stretch(panel, "go_DivisionGroup");
+    item.Get()->go_DivisionGroup = header;
     item.Get()->img_DivisionGra = AddImage(ui_templates::Stretch(header, "img_DivisionGra"), Color::white, false);
     item.Get()->img_DivisionLine =
         AddImage(Rect(header, "img_DivisionLine", Vector2(0, -kEntryHeight / 2 + 2), Vector2(kPageWidth - 40, 4)),
@@ -94,6 +97,7 @@ void BuildItem(const engine::Ref<engine::Object>& panel) {
     item.Get()->txt_DivisionName = Label(header, "txt_DivisionName", Vector2(160, 0), Vector2(300, 40), 26);
 
     engine::Ref<engine::Object> club = ui_templates::Stretch(panel, "go_TeamGroup");
+    item.Get()->go_TeamGroup = club;
     AddImage(club, kPanel);
     item.Get()->btn_Select = club->AddComponent<engine::Button>();
     item.Get()->tex_TeamInfo =

@@ -10,6 +10,7 @@
 #include "ui/scroll/UnitScrollRectUI.h"
 #include "ui/unit/UnitTeamUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

@@ -23,6 +23,7 @@
 namespace {
 
 using Net::PROTOCOL_TYPE;
+using testing_support::BackendUser;
 using team_create_test::ActiveSceneName;
 
 class TeamCreateBackendTest : public testing_support::BackendFixture {

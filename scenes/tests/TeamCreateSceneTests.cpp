@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/UiProbe.h"
+#include "engine/ui/Image.h"
 #include "model/PlayerBase.h"
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
@@ -28,11 +29,15 @@
 #include "tables/TeamGroupTBL.h"
 #include "testing/EngineFixture.h"
 #include "ui/MainUI.h"
+#include "ui/color/UIColorGroup.h"
 #include "ui/ToastPopupUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
+#include "ui/unit/UnitStringUI.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -338,14 +343,22 @@ TEST_F(TeamCreateSceneTest, SwipesAndMapChoicesMoveTheDivisionWithoutOverridingE
             Entries(Page(d), &marked);
             EXPECT_EQ(marked, picker->selDivisionID == d + 1 ? picker->selTeamID : 0) << s.what << " page " << d;
         }
+        // The division indicator lights the division shown.
+        const auto& dots = picker->uiNaviInfo.ui_ColorGroup->uis;
+        ASSERT_EQ(dots.size(), 3u);
+        for (int d = 0; d < 3; ++d)
+            EXPECT_FLOAT_EQ(dots[static_cast<size_t>(d)]->gameObject()->GetComponent<engine::Image>()->color.a,
+                            picker->selDivisionID == d + 1 ? 1.0f : 80 / 255.0f)
+                << s.what << " dot " << d;
         // The map brightens the division shown.
-        for (const auto& place : picker->uiLeagueMapInfo->lstTeamInfoUI[0].lstTeamInfo)
-            if (place.teamGroupID > 0)
-                EXPECT_FLOAT_EQ(place.tex_TeamLogo->color.a,
-                                Manage::Utility::GetDivisionIDByTeamGroupTID(place.teamGroupID) == picker->selDivisionID
-                                    ? 1.0f
-                                    : 0.2f)
-                    << s.what;
+        for (const auto& place : picker->uiLeagueMapInfo->lstTeamInfoUI[0].lstTeamInfo) {
+            if (place.teamGroupID <= 0) continue;
+            EXPECT_FLOAT_EQ(place.tex_TeamLogo->color.a,
+                            Manage::Utility::GetDivisionIDByTeamGroupTID(place.teamGroupID) == picker->selDivisionID
+                                ? 1.0f
+                                : 0.2f)
+                << s.what;
+        }
     }
 }
 
@@ -421,40 +434,61 @@ TEST_F(TeamCreateSceneTest, ALeagueDivisionWithoutClubsLeavesNothingToChoose) {
     EXPECT_TRUE(picker->btn_NextStep->interactable);
 }
 
+// What a lineup box was opened with: the club's cards by list, or a plain open.
+struct OpenedBox {
+    int count = 0;
+    size_t pitchers = 0, batters = 0;
+    int club = 0;
+    bool allPitchers = true, noPitcher = true;
+    void Take(const TeamCreateTeamSelectUI::PlayerList& p, const TeamCreateTeamSelectUI::PlayerList& b, uint8_t id) {
+        ++count;
+        pitchers = p.size();
+        batters = b.size();
+        club = id;
+        for (const auto& card : p) allPitchers = allPitchers && card->isPitcher();
+        for (const auto& card : b) noPitcher = noPitcher && !card->isPitcher();
+    }
+};
+OpenedBox byPointer, byReference, plain;
+
+struct BoxByPointer {
+    static void Open(const TeamCreateTeamSelectUI::PlayerList* p, const TeamCreateTeamSelectUI::PlayerList* b,
+                     uint8_t id) {
+        byPointer.Take(*p, *b, id);
+    }
+    static void Open() { ++plain.count; }
+};
+struct BoxByReference {
+    static void Open(const TeamCreateTeamSelectUI::PlayerList& p, const TeamCreateTeamSelectUI::PlayerList& b,
+                     uint8_t id) {
+        byReference.Take(p, b, id);
+    }
+    static void Open() { ++plain.count; }
+};
+struct PlainBox {
+    static void Open() { ++plain.count; }
+};
+
 TEST_F(TeamCreateSceneTest, TheRosterButtonOpensTheClubsDefaultLineup) {
-    struct Opened {
-        static inline int count = 0;
-        static inline size_t pitchers = 0, batters = 0;
-        static inline int club = 0;
-        static inline bool allPitchers = true, noPitcher = true;
-        static void Open(const TeamCreateTeamSelectUI::PlayerList* p, const TeamCreateTeamSelectUI::PlayerList* b,
-                         uint8_t id) {
-            ++count;
-            pitchers = p->size();
-            batters = b->size();
-            club = id;
-            for (const auto& card : *p) allPitchers = allPitchers && card->isPitcher();
-            for (const auto& card : *b) noPitcher = noPitcher && !card->isPitcher();
-        }
-    };
-    struct Plain {
-        static inline int count = 0;
-        static void Open() { ++count; }
-    };
+    byPointer = byReference = plain = OpenedBox();
     const uint8_t club = static_cast<uint8_t>(FirstClub(2, 3));
     const auto pitchers = Manage::Utility::GetPitchersByTeamGroupTID(club);
     const auto batters = Manage::Utility::GetBattersByTeamGroupTID(club);
     ASSERT_FALSE(pitchers.empty());
     ASSERT_FALSE(batters.empty());
-    TeamCreateTeamSelectUI::OpenLineupPreview<Opened>(pitchers, batters, club);
-    EXPECT_EQ(Opened::count, 1);
-    EXPECT_EQ(Opened::pitchers, pitchers.size());
-    EXPECT_EQ(Opened::batters, batters.size());
-    EXPECT_EQ(Opened::club, club);
-    EXPECT_TRUE(Opened::allPitchers);
-    EXPECT_TRUE(Opened::noPitcher);
-    TeamCreateTeamSelectUI::OpenLineupPreview<Plain>(pitchers, batters, club);
-    EXPECT_EQ(Plain::count, 1);
+    TeamCreateTeamSelectUI::OpenLineupPreview<BoxByPointer>(pitchers, batters, club);
+    TeamCreateTeamSelectUI::OpenLineupPreview<BoxByReference>(pitchers, batters, club);
+    for (const OpenedBox* box : {&byPointer, &byReference}) {
+        EXPECT_EQ(box->count, 1);
+        EXPECT_EQ(box->pitchers, pitchers.size());
+        EXPECT_EQ(box->batters, batters.size());
+        EXPECT_EQ(box->club, club);
+        EXPECT_TRUE(box->allPitchers);
+        EXPECT_TRUE(box->noPitcher);
+    }
+    EXPECT_EQ(plain.count, 0);
+    TeamCreateTeamSelectUI::OpenLineupPreview<PlainBox>(pitchers, batters, club);
+    EXPECT_EQ(plain.count, 1);
 }
 
 TEST_F(TeamCreateSceneTest, ConfirmSendsTheChosenClubOnceWhileItsAnswerIsAwaited) {
@@ -508,6 +542,21 @@ TEST_F(TeamCreateSceneTest, AnAcceptedAnswerLoadsTheMainMenuAndTearsTheScenesPar
     engine::Log::Clear();
     Answer(static_cast<uint16_t>(Net::PROTOCOL_TYPE::E_LOAD_GAMEINFO), {});
     EXPECT_FALSE(LogContains("[ TeamCreate ]"));
+}
+
+// A load naming a club the tables lack leaves a club id without a team; team creation shown
+// again starts from its own first choice and the created club replaces the unknown one.
+TEST_F(TeamCreateSceneTest, AnUnknownClubFromALoadIsReplacedByTheCreatedOne) {
+    UserTeamManager::Inst().SetTeamGroupTID(200);
+    ASSERT_EQ(UserTeamManager::Inst().teamTID, 0);
+    ToConfirm();
+    EXPECT_EQ(ui->selTeamID, FirstClub(1, 1));
+    ASSERT_TRUE(Tap("SelectConfirmUI/btn_Confirm"));
+    const uint8_t club = static_cast<uint8_t>(FirstClub(1, 1));
+    Answer(kCreated, {0, club, 2, 0});
+    engine::Engine::RunUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 120);
+    EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, club);
+    EXPECT_EQ(UserTeamManager::Inst().teamTID, Manage::Utility::GetTeamTIDFromTeamGroupTID(club));
 }
 
 TEST_F(TeamCreateSceneTest, TouchesOffTheScreenChangeNothing) {
