@@ -33,6 +33,8 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/LineupPreviewBoxUI.h"
+#include "scenes/TeamCreateScene.h"
+#include "scenes/TeamCreateTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -177,6 +179,8 @@ void BuildLogoScene() {
 
 void BuildLoginScene() { LoginScene::BuildScene(); }
 
+void BuildTeamCreateScene() { TeamCreateScene::BuildScene(); }
+
 // The object-tree scenes on disk: "<root>/resources/Scenes/<name>.json" becomes the scene
 // <name>, built from the resource "Scenes/<name>".
 void RegisterObjectScenes() {
@@ -227,6 +231,7 @@ void RegisterGameStartup() {
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();
     LineupPreviewBoxUI::RegisterTemplate();
+    TeamCreateTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();
@@ -247,6 +252,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::MainMenuScene:
             engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
+            break;
+        case SceneType::TeamCreateScene:
+            engine::Scenes::Register(name, BuildTeamCreateScene);
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);
