@@ -192,8 +192,9 @@ void TeamCreateTeamSelectUI::OnPageChanged(int page) {
 
 void TeamCreateTeamSelectUI::OnClick_TeamRoster() {
     if (selTeamID == 0) return;
-    OpenLineupPreview<LineupPreviewBoxUI>(Manage::Utility::GetPitchersByTeamGroupTID(selTeamID),
-                                         Manage::Utility::GetBattersByTeamGroupTID(selTeamID), selTeamID);
+    const PlayerList pitchers = Manage::Utility::GetPitchersByTeamGroupTID(selTeamID);
+    const PlayerList batters = Manage::Utility::GetBattersByTeamGroupTID(selTeamID);
+    LineupPreviewBoxUI::Open(&pitchers, &batters, selTeamID);
 }
 
 void TeamCreateTeamSelectUI::OnClick_NextStep() {

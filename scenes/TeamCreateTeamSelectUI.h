@@ -88,18 +88,6 @@ public:
     void SetNaviInfo();
     void Refresh();
 
-    // The box that shows a club's lineup: the lineup preview box once it takes one, else its
-    // plain open.
-    template <class Box>
-    static void OpenLineupPreview(const PlayerList& pitchers, const PlayerList& batters, uint8_t teamGroupID) {
-        if constexpr (requires { Box::Open(&pitchers, &batters, teamGroupID); })
-            Box::Open(&pitchers, &batters, teamGroupID);
-        else if constexpr (requires { Box::Open(pitchers, batters, teamGroupID); })
-            Box::Open(pitchers, batters, teamGroupID);
-        else
-            Box::Open();
-    }
-
     std::function<void(uint8_t)> onClickSelectTeam;
     std::function<void(uint8_t)> onClickChangeTeam;
     engine::Ref<Unit::UnitStringUI> unit_Strings;

@@ -17,6 +17,7 @@
 #include "net/PROTOCOL_TYPE.h"
 #include "net/Packet.h"
 #include "net/PacketRead.h"
+#include "scenes/LineupPreviewBoxUI.h"
 #include "scenes/TeamCreateConfirmUI.h"
 #include "scenes/TeamCreateLeagueMapInfoUI.h"
 #include "scenes/TeamCreateSceneManager.h"
@@ -434,61 +435,22 @@ TEST_F(TeamCreateSceneTest, ALeagueDivisionWithoutClubsLeavesNothingToChoose) {
     EXPECT_TRUE(picker->btn_NextStep->interactable);
 }
 
-// What a lineup box was opened with: the club's cards by list, or a plain open.
-struct OpenedBox {
-    int count = 0;
-    size_t pitchers = 0, batters = 0;
-    int club = 0;
-    bool allPitchers = true, noPitcher = true;
-    void Take(const TeamCreateTeamSelectUI::PlayerList& p, const TeamCreateTeamSelectUI::PlayerList& b, uint8_t id) {
-        ++count;
-        pitchers = p.size();
-        batters = b.size();
-        club = id;
-        for (const auto& card : p) allPitchers = allPitchers && card->isPitcher();
-        for (const auto& card : b) noPitcher = noPitcher && !card->isPitcher();
-    }
-};
-OpenedBox byPointer, byReference, plain;
-
-struct BoxByPointer {
-    static void Open(const TeamCreateTeamSelectUI::PlayerList* p, const TeamCreateTeamSelectUI::PlayerList* b,
-                     uint8_t id) {
-        byPointer.Take(*p, *b, id);
-    }
-    static void Open() { ++plain.count; }
-};
-struct BoxByReference {
-    static void Open(const TeamCreateTeamSelectUI::PlayerList& p, const TeamCreateTeamSelectUI::PlayerList& b,
-                     uint8_t id) {
-        byReference.Take(p, b, id);
-    }
-    static void Open() { ++plain.count; }
-};
-struct PlainBox {
-    static void Open() { ++plain.count; }
-};
-
 TEST_F(TeamCreateSceneTest, TheRosterButtonOpensTheClubsDefaultLineup) {
-    byPointer = byReference = plain = OpenedBox();
-    const uint8_t club = static_cast<uint8_t>(FirstClub(2, 3));
+    ToPicker();
+    const uint8_t club = picker->selTeamID;
+    ASSERT_NE(club, 0);
     const auto pitchers = Manage::Utility::GetPitchersByTeamGroupTID(club);
     const auto batters = Manage::Utility::GetBattersByTeamGroupTID(club);
     ASSERT_FALSE(pitchers.empty());
     ASSERT_FALSE(batters.empty());
-    TeamCreateTeamSelectUI::OpenLineupPreview<BoxByPointer>(pitchers, batters, club);
-    TeamCreateTeamSelectUI::OpenLineupPreview<BoxByReference>(pitchers, batters, club);
-    for (const OpenedBox* box : {&byPointer, &byReference}) {
-        EXPECT_EQ(box->count, 1);
-        EXPECT_EQ(box->pitchers, pitchers.size());
-        EXPECT_EQ(box->batters, batters.size());
-        EXPECT_EQ(box->club, club);
-        EXPECT_TRUE(box->allPitchers);
-        EXPECT_TRUE(box->noPitcher);
-    }
-    EXPECT_EQ(plain.count, 0);
-    TeamCreateTeamSelectUI::OpenLineupPreview<PlainBox>(pitchers, batters, club);
-    EXPECT_EQ(plain.count, 1);
+    ASSERT_TRUE(Tap("TeamSelectUI/btn_Roster"));
+    ASSERT_TRUE(LineupPreviewBoxUI::IsActive());
+    engine::Ref<LineupPreviewBoxUI> box = MainUI::GetUI<LineupPreviewBoxUI>(UI::LineupPreviewBoxUI);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->lstPitchers.size(), pitchers.size());
+    EXPECT_EQ(box->lstBatters.size(), batters.size());
+    for (const auto& card : box->lstPitchers) EXPECT_TRUE(card->isPitcher());
+    for (const auto& card : box->lstBatters) EXPECT_FALSE(card->isPitcher());
 }
 
 TEST_F(TeamCreateSceneTest, ConfirmSendsTheChosenClubOnceWhileItsAnswerIsAwaited) {
