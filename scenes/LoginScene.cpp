@@ -173,6 +173,9 @@ void LoginScene::LinkFailed(SERVER_TYPE server, const std::string& why) {
     engine::Log::Warning(engine::Format("[LoginScene] {0}: {1}; restart at the login scene", kind, why));
     VPSDK::PushLog("[LoginScene] " + kind + " : " + why);
     NetworkManager::Inst().Disconnect(server);
+    // The abandoned step's requests hold no lock and no waiting overlay.
+    PacketChecker::UnlockAll();
+    Net::Packet::UnlockAllLX();
     const std::string format = Manage::Utility::GetString(kLostLinkText);
     MessageBoxUI::Open(MsgType::Ok, dgMsgInvoke([](MsgID result) { AppCrash::RestartGame(result); }),
                        engine::TryFormat(format, kind).value_or(format));
@@ -255,7 +258,13 @@ void LoginScene::LoginCompelte() {
 
 void LoginScene::GameStart() {
     if (!isLoginComplete || !isLoadComplete() || leaving_) return;
-    if (UserTeamManager::Inst().isTeamCreateState()) {
+    const UserTeamManager& team = UserTeamManager::Inst();
+    // A club id the club table does not know is no club: the user picks one again.
+    const bool unknownClub = !team.isTeamCreateState() && team.teamTID == 0;
+    if (unknownClub)
+        engine::Log::Warning(engine::Format("[LoginScene] E_LOAD_GAMEINFO named club {0}, which is not in the club table",
+                                            team.teamGroupTID));
+    if (team.isTeamCreateState() || unknownClub) {
         VPSDK::PushLog("[GoToTeamCreate]");
         AppScene::Instance()->Load(SceneType::TeamCreateScene, true);
     } else {

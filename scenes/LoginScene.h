@@ -6,7 +6,7 @@
 // then the rebuild of the application data), the touch sensitivity, the client stores and the
 // terms view a second later. Then: the login server at the server configuration's selected
 // address, the game server it names, the account login or creation and the three initial loads;
-// a touch opens team creation on the first run, else the main menu.
+// a touch opens team creation on the first run (or for a club the club table lacks), else the main menu.
 //
 // A connect that fails, or a step the servers leave unanswered for kStallSeconds, opens the box
 // of a lost link naming the server; its answer restarts at the login scene. The touch prompt and

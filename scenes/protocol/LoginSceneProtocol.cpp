@@ -65,10 +65,8 @@ void LoginSceneProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader) {
     case PROTOCOL_TYPE::A_ACCOUNT_LOGIN: {
         if (!Awaited(id, SERVER_TYPE::GSERVER)) return;
         const Net::Result result = Net::GProtocol::OnRecv_A_ACCOUNT_LOGIN(reader);
-        if (!result.isClientOK()) {
-            if (scene) scene->StopWaiting();
-            return;
-        }
+        // A body that does not read leaves the step waiting (the stall box ends it).
+        if (!result.isClientOK()) return;
         const uint16_t code = result.server();
         if (code == 0) {
             loadsOpen_ = true;
@@ -84,7 +82,9 @@ void LoginSceneProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader) {
     }
     case PROTOCOL_TYPE::A_ACCOUNT_CREATE: {
         if (!Awaited(id, SERVER_TYPE::GSERVER)) return;
-        if (!Net::GProtocol::OnRecv_A_ACCOUNT_CREATE(reader).isOK()) {
+        const Net::Result result = Net::GProtocol::OnRecv_A_ACCOUNT_CREATE(reader);
+        if (!result.isClientOK()) return;
+        if (!result.isServerOK()) {
             if (scene) scene->StopWaiting();
             return;
         }
@@ -142,8 +142,9 @@ void LoginSceneProtocol::OnRecvMessageLx(uint16_t id, Net::PacketRead& reader) {
         if (scene) scene->TryGameServerConnect(host, port);
         return;
     }
+    if (!result.isClientOK()) return;
     if (scene) scene->StopWaiting();
-    const uint16_t code = result.isClientOK() ? result.server() : 0;
+    const uint16_t code = result.server();
     if (code >= 1 && code <= 3) ProtocolUI::Toast(kJoinRefusedTexts[code - 1]);
 }
 
