@@ -3,6 +3,7 @@
 // order. Each leaves the model as it was; the embedded backend refuses an old client.
 #include "app/AppConfig.h"
 #include "app/AppCrash.h"
+#include "engine/core/Text.h"
 #include "model/UserInfo.h"
 #include "net/GProtocol.h"
 #include "net/PacketWriter.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,9 +43,17 @@ Bytes JoinAnswer(const std::string& host, int port, uint8_t code = 0) {
     return Bytes(body.begin(), body.end());
 }
 
-Bytes GameInfo(const std::string& name) {
+// The game-information load: account 21 of that name, club and wallet.
+struct Wallet {
+    int64_t gold = 1500, cash = 500, goldenBall = 9, exp = 1200;
+};
+Bytes GameInfo(const std::string& name, uint8_t club = 3, Wallet wallet = {}) {
     codec_test::Bytes b;
-    b.i32(21).text(name).i64(1500).i64(500).i64(9).i64(1200).u8(0).u8(0).u8(3).u8(5).i32(600).i32(90);
+    const std::vector<uint8_t> utf16 = engine::ToUtf16LE(name);
+    b.i32(21).i16(static_cast<int>(utf16.size()));
+    for (const uint8_t byte : utf16) b.u8(byte);
+    b.i64(wallet.gold).i64(wallet.cash).i64(wallet.goldenBall).i64(wallet.exp);
+    b.u8(0).u8(0).u8(club).u8(5).i32(600).i32(90);
     b.i32(14).u8(82).i32(0).i32(0).i32(0).i32(150).u8(0).i32(-1).i32(-1).i32(800).i32(25);
     return b.out;
 }
@@ -202,6 +213,23 @@ TEST_F(LoginProtocolTest, BadAnswersAreRefusedWithALineAndChangeNothing) {
         {"a fourth load",
          [&, this] { Serve(Join(), with(with({{7002, {0}}}, loads("Bears")), {{7008, GameInfo("Other")}})); },
          "E_LOAD_GAMEINFO refused: that load is already counted", "21 'Bears' False False gold 1500", true},
+        {"an account login longer than its layout",
+         [&, this] { Serve(Join(), with({{7002, {0, 0xEE, 0xEE, 0xEE}}}, loads("Bears"))); },
+         "", "21 'Bears' False False gold 1500", true},
+        {"a game-information load longer than its layout",
+         [&, this] {
+             Bytes info = GameInfo("Bears");
+             info.insert(info.end(), 64, 0x7F);
+             Serve(Join(), {{7002, {0}}, {7008, info}, {7009, ItemInfo()}, {7010, TeamInfo()}});
+         },
+         "", "21 'Bears' False False gold 1500", true},
+        {"a game-information load cut short",
+         [&, this] {
+             Bytes info = GameInfo("Bears");
+             info.resize(info.size() / 2);
+             Serve(Join(), {{7002, {0}}, {7008, info}, {7009, ItemInfo()}, {7010, TeamInfo()}});
+         },
+         "[GProtocol] E_LOAD_GAMEINFO refused", "21 '' False False gold 0", false},
         {"an account name with emoji, controls and 1,000 characters",
          [&, this] {
              Serve(Join(), with({{7002, {0}}}, loads("\xF0\x9F\x98\x80\x01\x1B[2J" + std::string(1000, 'n'))));
@@ -234,6 +262,51 @@ TEST_F(LoginProtocolTest, BadAnswersAreRefusedWithALineAndChangeNothing) {
             EXPECT_EQ(line.find('\x01'), std::string::npos) << c.what;
         }
         if (BoxOpen()) MessageBoxUI::main->Close(true);
+    }
+}
+
+// The club of the game-information load decides the touch: none or one the club table lacks
+// opens team creation, a known one the main menu. Counts at the int64 limits are kept as sent.
+TEST_F(LoginProtocolTest, TheLoadedClubDecidesWhereTheTouchGoes) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* what;
+        uint8_t club;
+        Wallet wallet;
+        const char* scene;
+        bool warned;  // the line naming the unknown club
+    };
+    const std::vector<Case> cases = {
+        {"no club", 0, {}, "TeamCreateScene", false},
+        {"a known club", 1, {}, "MainMenuScene", false},
+        {"a club the table lacks", 250, {}, "TeamCreateScene", true},
+        {"counts at the upper limit", 1, {kMax, kMax, kMax, kMax}, "MainMenuScene", false},
+        {"counts at the lower limit", 1, {kMin, kMin, kMin, kMin}, "MainMenuScene", false},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        Serve(Join(), {{7002, {0}}, {7008, GameInfo("Bears", c.club, c.wallet)}, {7009, ItemInfo()}, {7010, TeamInfo()}});
+        if (!first) {
+            if (ActiveScene() != "LoginScene") AppCrash::RestartGame(MsgID::Ok);
+            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "LoginScene" && Scene() && Scene()->sceneProtocol; }, 600))
+                << c.what;
+        }
+        first = false;
+        ASSERT_TRUE(RunRoad()) << c.what;
+        ASSERT_EQ(Manage::Utility::GetTeamTIDFromTeamGroupTID(250), 0);
+        ASSERT_NE(Manage::Utility::GetTeamTIDFromTeamGroupTID(1), 0);
+        ASSERT_TRUE(ToPrompt()) << c.what;
+        const UserInfo& user = UserInfo::Inst();
+        EXPECT_EQ(user.GetMoney(MoneyType::Gold), c.wallet.gold) << c.what;
+        EXPECT_EQ(user.GetMoney(MoneyType::Cash), c.wallet.cash) << c.what;
+        EXPECT_EQ(user.GetMoney(MoneyType::GoldenBall), c.wallet.goldenBall) << c.what;
+        ASSERT_TRUE(user.account) << c.what;
+        EXPECT_EQ(user.account->accountTierExp, c.wallet.exp) << c.what;
+        Scene()->sceneUI->OnClickTouch();
+        ASSERT_TRUE(RunUntil([&] { return ActiveScene() == c.scene; }, 120)) << c.what;
+        EXPECT_EQ(Logged("named club 250, which is not in the club table"), c.warned) << c.what;
     }
 }
 

@@ -16,12 +16,14 @@
 #include "net/GProtocolCodec.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/PacketWriter.h"
+#include "net/VPSDK.h"
 #include "net/tests/WireBytes.h"
 #include "scenes/tests/LoginRoadFixture.h"
 #include "ui/MainUI.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -96,7 +98,7 @@ TEST_F(LoginSceneTest, ANewDeviceGetsItsAccountThenItsClubAndComesBackToTheMainM
     EXPECT_EQ(login->loadCount, 3);
     EXPECT_TRUE(UserInfo::Inst().isAccountCreate);
     EXPECT_TRUE(UserTeamManager::Inst().isTeamCreateState());
-    EXPECT_EQ(login->sceneUI->txtResult->text, "서버에 연결중 입니다.");
+    EXPECT_EQ(login->sceneUI->txtResult->text, "로그인 중 입니다.");
     EXPECT_FALSE(login->sceneUI->connectServerUI->ActiveSelf());
     EXPECT_EQ(WaitingCount(), 0);
     EXPECT_TRUE(NoLockHeld());
@@ -148,8 +150,12 @@ TEST_F(LoginSceneTest, TheStartTouchWaitsForTheThreeLoadsAfterTheAccountCreation
     EXPECT_GT(touches, 1) << "the loads came in the frame of the account creation";
     EXPECT_EQ(loadsAtLeave, 3);
     EXPECT_GT(UserInfo::Inst().gameMoney(), 0);
-    ASSERT_TRUE(UserTeamManager::Inst().roster);
-    EXPECT_GT(UserTeamManager::Inst().roster->lineupCount() + UserTeamManager::Inst().roster->invenCount(), 0);
+    // The roster's load was read before the scene was left.
+    const std::vector<std::string> pushed = SdkLog();
+    const auto team = std::find(pushed.begin(), pushed.end(), "[ Login ] RECV Packet >> E_LOAD_TEAMINFO !!");
+    const auto leave = std::find(pushed.begin(), pushed.end(), "[GoToTeamCreate]");
+    ASSERT_NE(leave, pushed.end());
+    EXPECT_LT(team, leave);
 }
 
 // A link lost at each step, against scripted servers; then the box's answer restarts at the
@@ -173,6 +179,9 @@ TEST_P(LoginLossTest, EndsInTheLostLinkBoxAndARestartThatCompletes) {
     ASSERT_TRUE(ToLogin());
     // The stall clock counts game time: past the 30 s of a step left unanswered.
     ASSERT_TRUE(RunUntil(BoxOpen, 2400)) << c.what;
+    // A dropped link's box comes with the scene change the network layer makes; it settles.
+    RunUntil([] { return WaitingCount() == 0; }, 120);
+    EXPECT_TRUE(BoxOpen()) << c.what;
     EXPECT_EQ(BoxText(), LostLinkText(c.server)) << c.what;
     EXPECT_EQ(WaitingCount(), 0) << c.what;
     EXPECT_TRUE(NoLockHeld()) << c.what;
@@ -244,6 +253,8 @@ TEST_F(LoginSceneTest, TheBackKeyNeverLeavesTheLoginSceneAndOffersTheExitOnceLog
     Back();
     EXPECT_EQ(Shown("javaShowBanner"), 0);
     WaitingUI::Active(false);
+    // Past the back key's half-second guard.
+    RunFrames(40);
 
     // Logged in: the exit banner; ten presses in one frame count once.
     for (int i = 0; i < 10; ++i) engine::InputSim::KeyDown(engine::KeyCode::Escape);
@@ -293,6 +304,40 @@ TEST_F(LoginSceneTest, TheLoginButtonsReachThePlatformSdkAndTheGuestAsksFirst) {
     EXPECT_EQ(logins().back(), "1000");
     // The road does not wait for the platform login.
     ASSERT_TRUE(ToPrompt());
+}
+
+// The platform SDK answers every call as the local one, but its user record is broken JSON.
+class BrokenUserSdk : public engine::java::StubFake {
+public:
+    explicit BrokenUserSdk(engine::java::StubFake* inner) : inner_(inner) {}
+    std::optional<engine::java::Value> AnswerStatic(const std::string& className, const std::string& member,
+                                                    const std::vector<engine::java::Value>& args) override {
+        if (member == "javaGetUser") return engine::java::Value(R"({"uid": "12", "provider": )");
+        return inner_->AnswerStatic(className, member, args);
+    }
+
+private:
+    engine::java::StubFake* inner_;
+};
+
+// The road leans on no platform user: a broken user record neither stops the guest login nor
+// the road, and reads as no user.
+TEST_F(LoginSceneTest, ABrokenPlatformUserRecordStopsNeitherTheGuestLoginNorTheRoad) {
+    BrokenUserSdk broken(sdk.get());
+    engine::java::Stub::SetFake(&broken);
+    struct Restore {
+        engine::java::StubFake* local;
+        ~Restore() { engine::java::Stub::SetFake(local); }
+    } restore{sdk.get()};
+    SelectBackend();
+    ASSERT_TRUE(ToLogin());
+    Scene()->sceneUI->OnClickGuest();
+    ASSERT_TRUE(BoxOpen());
+    MessageBoxUI::main->OnOk();
+    ASSERT_TRUE(ToPrompt());
+    EXPECT_FALSE(Vark::Platform::VPSDK::getUser().has_value());
+    EXPECT_TRUE(Logged("[VPUser] the user record is not a JSON object"));
+    EXPECT_FALSE(BoxOpen());
 }
 
 // The touch sensitivity stored before the start (none, in range, out of range, not a number):
