@@ -262,8 +262,8 @@ void LoginScene::GameStart() {
     // A club id the club table does not know is no club: the user picks one again.
     const bool unknownClub = !team.isTeamCreateState() && team.teamTID == 0;
     if (unknownClub)
-        engine::Log::Warning(engine::Format("[LoginScene] E_LOAD_GAMEINFO named club {0}, which is not in the club table",
-                                            team.teamGroupTID));
+        engine::Log::Warning(engine::Format(
+            "[LoginScene] E_LOAD_GAMEINFO named club {0}, which is not in the club table", team.teamGroupTID));
     if (team.isTeamCreateState() || unknownClub) {
         VPSDK::PushLog("[GoToTeamCreate]");
         AppScene::Instance()->Load(SceneType::TeamCreateScene, true);

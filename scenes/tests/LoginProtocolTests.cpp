@@ -287,11 +287,12 @@ TEST_F(LoginProtocolTest, TheLoadedClubDecidesWhereTheTouchGoes) {
     bool first = true;
     for (const Case& c : cases) {
         engine::Log::Clear();
-        Serve(Join(), {{7002, {0}}, {7008, GameInfo("Bears", c.club, c.wallet)}, {7009, ItemInfo()}, {7010, TeamInfo()}});
+        Serve(Join(),
+              {{7002, {0}}, {7008, GameInfo("Bears", c.club, c.wallet)}, {7009, ItemInfo()}, {7010, TeamInfo()}});
         if (!first) {
             if (ActiveScene() != "LoginScene") AppCrash::RestartGame(MsgID::Ok);
-            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "LoginScene" && Scene() && Scene()->sceneProtocol; }, 600))
-                << c.what;
+            auto restarted = [] { return ActiveScene() == "LoginScene" && Scene() && Scene()->sceneProtocol; };
+            ASSERT_TRUE(RunUntil(restarted, 600)) << c.what;
         }
         first = false;
         ASSERT_TRUE(RunRoad()) << c.what;
