@@ -32,14 +32,29 @@ public:
 
     bool Start() { return login.Start() && game.Start() && match.Start(); }
 
-    // The replies the server of that kind sends when the request arrives.
-    void Script(SERVER_TYPE server, uint16_t request, std::vector<Reply> replies) {
+    // The replies the server of that kind sends when the request arrives; then, when `close`,
+    // it closes the link (a link lost after those replies).
+    void Script(SERVER_TYPE server, uint16_t request, std::vector<Reply> replies, bool close = false) {
         Server::ServerHost& host = Host(server);
-        host.On(request, [this, server, request, replies = std::move(replies), &host](int link, Net::PacketRead& r) {
+        host.On(request, [this, server, request, replies = std::move(replies), close, &host](int link, Net::PacketRead& r) {
             requests.push_back({server, request, r.ReadBytes(r.Remaining())});
             for (const Reply& reply : replies) host.Send(link, reply.id, reply.body);
+            if (close) host.Close(link);
         });
     }
+    // The server of that kind closes every link it admits.
+    void CloseOnJoin(SERVER_TYPE server) {
+        Server::ServerHost& host = Host(server);
+        host.OnJoin([&host](int link) { host.Close(link); });
+    }
+    // The server steps of one client frame.
+    void Step() {
+        login.Step();
+        game.Step();
+        match.Step();
+    }
+    // Whether a request of that id arrived.
+    bool Got(uint16_t id) const { return Last(id) != nullptr; }
 
     // Client frames and server steps, with short real pauses, until the predicate holds.
     bool Until(const std::function<bool()>& done, double seconds = 5) {

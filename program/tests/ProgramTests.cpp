@@ -26,6 +26,7 @@ std::string WithoutLoadTime(const std::string& log) {
     std::string out = std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
     out = std::regex_replace(out, std::regex(R"(\[W\] \[BACKEND\] port \d+ is busy[^\n]*\n)"), "");
     out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1:\d+)"), "127.0.0.1:<port>");
+    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1 \d+)"), "127.0.0.1 <port>");
     return std::regex_replace(out, std::regex(R"((login|game|match) \d+)"), "$1 <port>");
 }
 

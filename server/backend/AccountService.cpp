@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Server {
 
@@ -70,12 +71,19 @@ private:
     // 12001: the account of the device, if any, and where the game server listens.
     void Join(int link, Net::PacketRead& r) {
         std::string device;
+        std::string clientVersion;
         try {
             device = Net::Codec::ReadTextA(r);
+            Net::Codec::ReadTextA(r);
+            clientVersion = Net::Codec::ReadTextA(r);
         } catch (const engine::Exception& bad) {
             return RefuseJoin(link, bad.Message());
         }
         if (device.empty()) return RefuseJoin(link, "no device id");
+        if (!AccountService::ClientVersionSupported(clientVersion))
+            return RefuseJoin(link, engine::Format("client version '{0}' is older than {1}", clientVersion,
+                                                   AccountService::kMinClientVersion),
+                              AccountService::kOldClient);
         const auto hash = AccountService::DeviceHash(device);
         const int64_t account = db.Scalar(0, "SELECT id FROM accounts WHERE device_hash = ?1", std::span<const uint8_t>(hash));
         PacketWriter w;
@@ -89,10 +97,10 @@ private:
         b.loginHost().Send(link, Id(PROTOCOL_TYPE_LX::A_LOGIN_USER_JOIN), w.Body());
     }
 
-    void RefuseJoin(int link, const std::string& why) {
+    void RefuseJoin(int link, const std::string& why, uint8_t code = GameServer::kRefused) {
         engine::Log::Error(engine::Format("[LOGIN] join from link {0} refused: {1}", link, why));
         PacketWriter w;
-        w.Serialize(GameServer::kRefused);
+        w.Serialize(code);
         b.loginHost().Send(link, Id(PROTOCOL_TYPE_LX::A_LOGIN_USER_JOIN), w.Body());
     }
 
@@ -400,6 +408,29 @@ void AccountService::Register(Backend& backend) {
 }
 
 void AccountService::SendLoads(Backend& backend, const Session& session) { AccountRoad(backend).SendLoads(session); }
+
+bool AccountService::ClientVersionSupported(std::string_view version) {
+    // Dotted decimal parts compared in turn; a missing part counts as 0.
+    auto parts = [](std::string_view text, std::vector<long>& out) {
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t dot = std::min(text.find('.', start), text.size());
+            const std::string_view part = text.substr(start, dot - start);
+            if (part.empty() || part.size() > 6 ||
+                !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            out.push_back(std::stol(std::string(part)));
+            start = dot + 1;
+        }
+        return true;
+    };
+    std::vector<long> given;
+    std::vector<long> least;
+    if (!parts(version, given) || !parts(kMinClientVersion, least)) return false;
+    given.resize(std::max(given.size(), least.size()), 0);
+    least.resize(given.size(), 0);
+    return given >= least;
+}
 
 std::array<uint8_t, 32> AccountService::DeviceHash(std::string_view deviceID) {
     std::array<uint8_t, 32> hash{};

@@ -1,6 +1,7 @@
 #pragma once
 // Server::AccountService: the sign-in road and the account's own views. On the login server the
-// join (12001) names the device's account and points the client at the game server; on the game
+// join (12001) names the device's account and points the client at the game server (a client
+// older than kMinClientVersion is refused with kOldClient); on the game
 // server the account login (7001: the device id checked against the account's stored hash in
 // constant time), the account create (7006: the account, its wallet and its gifts, answered
 // together with the three loads 7008-7010), the loads after a login, the name check
@@ -25,6 +26,9 @@ public:
     // The three loads of the session's account, queued in this order: 7008, 7009, 7010.
     static void SendLoads(Backend& backend, const Session& session);
 
+    // The join's client version is this one or newer; a text that is no dotted version is not.
+    static bool ClientVersionSupported(std::string_view version);
+
     static std::array<uint8_t, 32> DeviceHash(std::string_view deviceID);
     // Compares in time independent of where the bytes differ.
     static bool SameHash(std::span<const uint8_t> a, std::span<const uint8_t> b);
@@ -39,6 +43,9 @@ public:
     // Name length in characters.
     static constexpr size_t kNameMin = 2;
     static constexpr size_t kNameMax = 12;
+    // The oldest client the login server lets join, and the join's result for an older one.
+    static constexpr const char* kMinClientVersion = "1.0.0";
+    static constexpr uint8_t kOldClient = 1;
     // The account login's byte result for a device without an account.
     static constexpr uint8_t kNewAccount = 1;
     // The logout type sent to a link replaced by a second login.
