@@ -5,7 +5,17 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 
-void NetworkActionDelegate::GoToMenuScene() { AppScene::Instance()->Load(SceneType::MainMenuScene, false); }
+// Before the login and the first club there is no menu to go back to: the lost-link box's restart
+// starts the login again, and a main menu started now would send its requests to no server.
+void NetworkActionDelegate::GoToMenuScene() {
+    const SceneType current = AppScene::sceneType();
+    if (current == SceneType::None || current == SceneType::LogoScene || current == SceneType::LoginScene ||
+        current == SceneType::TeamCreateScene) {
+        engine::Log::Info("[Network] link lost before the login completed: the main menu is not loaded");
+        return;
+    }
+    AppScene::Instance()->Load(SceneType::MainMenuScene, false);
+}
 
 void NetworkActionDelegate::GoToLoginScene(bool force) { AppScene::Instance()->Load(SceneType::LoginScene, force); }
 
