@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/java/LocalSdk.h"
 #include "engine/testing/UiProbe.h"
+#include "model/PlayerBase.h"
 #include "model/Utility.h"
 #include "net/NetworkManager.h"
 #include "scenes/LineupPreviewBoxUI.h"
@@ -105,20 +106,20 @@ int main() {
     const std::string dataDir =
         (std::filesystem::temp_directory_path() / ("orv3-menubench-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dataDir);
+    auto sdk = std::make_unique<engine::java::LocalSdk>();
+    engine::Log::SetEnabled(false);
+    AppConfig::Reset();
+    SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
+    engine::Scenes::ClearBuildList();
+    RegisterGameScenes();
+    engine::Engine::Start(engine::EngineConfig{});
     std::string error;
     if (!backend.Start(dataDir, 7, error)) {
         std::printf("the backend did not start: %s\n", error.c_str());
         return 2;
     }
-    auto sdk = std::make_unique<engine::java::LocalSdk>();
-    engine::Log::SetEnabled(false);
-    AppConfig::Reset();
-    SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
     ServerConfig::SetOverride(
         ServerConfig::ServerData{"local", "127.0.0.1", std::to_string(backend.backend()->LoginPort())});
-    engine::Scenes::ClearBuildList();
-    RegisterGameScenes();
-    engine::Engine::Start(engine::EngineConfig{});
 
     // The login scene's start to its touch prompt.
     if (FramesUntil([] { return static_cast<bool>(Login()); }, 2000) < 0) return Fail("no login scene");
@@ -200,7 +201,7 @@ int main() {
     scene = {};
     const Change toMainMenu =
         ChangeTo("MainMenuScene", [] { engine::UiProbe::Tap("TeamCreateSceneUI/SelectConfirmUI/btn_Confirm"); });
-    PrintChange("team creation to main menu", toMainMenu);
+    PrintChange("team creation to main menu (the confirm's round trip included)", toMainMenu);
     if (toMainMenu.frames < 0) return Fail("the confirm did not open the main menu");
     engine::Engine::RunFrames(3);
 
