@@ -7,6 +7,8 @@ one file (a list of cell lists). Colour ids are those of contents_color() in gen
 are texts of UI_STRINGS there. Deterministic. Standard library only.
 """
 
+import tbl_meta as meta
+
 # ---------------------------------------------------------------------------------------------
 # ContentsColor ids used here (gen_tbl.contents_color).
 WHITE, BLACK, RED, BLUE, YELLOW, ORANGE, GRAY, LIGHT_GRAY, DARK_GRAY, SKY = 1, 2, 3, 5, 6, 7, 8, 9, 10, 11
@@ -30,12 +32,11 @@ SCENE_TITLES = [
 ]
 TITLE_OF = dict(SCENE_TITLES)
 
-# Item ids counted in the top bar's extra block; the item table must hold them.
-ITEM_GOLDEN_BALL = 1003
-ITEM_XP_SMALL, ITEM_XP_MEDIUM, ITEM_XP_LARGE = 2001, 2002, 2003
-ITEM_RANKUP = 2101
-ITEM_RANKING_TICKET = 4001
-ITEM_BUFF_TICKET = 4002
+# Item ids counted in the top bar's extra block, from the item table.
+ITEM_GOLDEN_BALL = meta.GOLDEN_BALL
+ITEM_XP_SMALL, ITEM_XP_MEDIUM, ITEM_XP_LARGE = meta.XP_S, meta.XP_M, meta.XP_L
+ITEM_RANKUP = meta.RANKUP_STONE
+ITEM_RANKING_TICKET = meta.RANKING_TICKET
 
 # Mail kinds and their name text ids (UIString).
 MAIL_TYPES = [(1, 1300101), (2, 1300102), (3, 1300103), (4, 1300104), (5, 1300105), (6, 1300106)]
@@ -105,15 +106,18 @@ def common_top_menu():
         (1001, 0, 1, 1, 1, 1, 1, 1, 0, []),
         (1002, 0, 1, 1, 1, 1, 1, 1, 1, [ITEM_XP_SMALL, ITEM_XP_MEDIUM, ITEM_XP_LARGE]),
         (11, 0, 1, 1, 1, 1, 1, 1, 0, []),
-        (20, 0, 1, 1, 1, 1, 1, 1, 1, [ITEM_GOLDEN_BALL, ITEM_RANKING_TICKET, ITEM_BUFF_TICKET]),
+        (20, 0, 1, 1, 1, 1, 1, 1, 1, [ITEM_GOLDEN_BALL, ITEM_RANKING_TICKET]),
         (21, 0, 1, 1, 1, 1, 1, 1, 1, [ITEM_RANKING_TICKET]),
-        (22, 0, 1, 1, 1, 1, 0, 0, 1, [ITEM_BUFF_TICKET]),
+        (22, 0, 1, 1, 1, 1, 0, 0, 1, [ITEM_RANKING_TICKET]),
         (23, 0, 1, 1, 0, 0, 0, 0, 0, []),
     ]
     rows = []
     for scene, user, back, navi, gold, cash, home, quick, extra, items in pages:
         if len(items) > 10:
             raise SystemExit("CommonTopMenu: page %d lists more than ten items" % scene)
+        for item in items:
+            if item not in meta.ITEM_IDS:
+                raise SystemExit("CommonTopMenu: page %d lists item %d, which the item table lacks" % (scene, item))
         items = items + [0] if len(items) < 10 else items  # a 0 ends a shorter list
         rows.append(ints(scene, user, back, navi, TITLE_OF[scene], gold, cash, home, quick, extra, *items))
     return rows
