@@ -149,7 +149,7 @@ void ServerHost::Accept() {
 void ServerHost::Read(Link& link) {
     if (!link.socket.ConnectCheck()) {
         if (link.received.empty())
-            Drop(link, "closed by the client");
+            Drop(link, "closed by the client", true);
         else
             Drop(link, engine::Format("closed by the client inside a frame ({0} bytes of it came)", link.received.size()));
         return;
@@ -331,9 +331,13 @@ void ServerHost::Flush(Link& link) {
         Drop(link, engine::Format("more than {0} bytes waiting to be sent: the client does not read", options_.maxPendingBytes));
 }
 
-void ServerHost::Drop(Link& link, const std::string& reason) {
+void ServerHost::Drop(Link& link, const std::string& reason, bool normal) {
     if (link.closing) return;
-    engine::Log::Error(engine::Format("[SERVER] {0} closed: {1}", LinkName(link.id), reason));
+    const std::string line = engine::Format("[SERVER] {0} closed: {1}", LinkName(link.id), reason);
+    if (normal)
+        engine::Log::Info(line);
+    else
+        engine::Log::Error(line);
     link.closing = true;
     link.closingSince = now_;
     link.queued.clear();

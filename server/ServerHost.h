@@ -142,7 +142,8 @@ private:
     // Drops the link that broke a time limit.
     void Watch(Link& link);
     void Flush(Link& link);
-    void Drop(Link& link, const std::string& reason);
+    // An error line names the link and reason; a client's own close between frames is an info line.
+    void Drop(Link& link, const std::string& reason, bool normal = false);
 };
 
 } // namespace Server
