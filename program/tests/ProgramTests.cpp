@@ -229,22 +229,39 @@ TEST_F(InputScriptRun, TypedTextAndTheKeyboardEventsArriveInTheirFrame) {
 
 // Two runs of the program, each a fresh process on a fresh data folder.
 TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
-    const ScratchDir scratch("determinism");
-    const std::string& dir = scratch.path;
-    std::string scriptPath = dir + "/input.txt";
-    engine::Fs::WriteAllText(scriptPath, "0.2 tap 1200 540\n0.5 key Escape\n1.0 drag 100 100 900 500 10\n");
-    std::string logs[2];
-    for (int run = 0; run < 2; ++run) {
-        std::string data = dir + "/data";
-        if (engine::Fs::DirectoryExists(data)) engine::Fs::DeleteDirectory(data, true);
-        std::string logPath = dir + "/log" + std::to_string(run) + ".txt";
-        std::string command = std::string(ORV3_PROGRAM) + " --seed 42 --frames 600 --data-dir " + data + " --input " +
-                              scriptPath + " --log " + logPath + " > /dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        logs[run] = WithoutLoadTime(engine::Fs::ReadAllText(logPath));
+    struct Case {
+        const char* what;
+        const char* script;
+        int frames;
+        const char* scene;  // where the run stops
+    };
+    // Taps are in the pixels of the game's own 1600x720 screen setting.
+    const Case cases[] = {
+        {"touches on the logo and login", "0.2 tap 1200 540\n0.5 key Escape\n1.0 drag 100 100 900 500 10\n", 600,
+         "LoginScene"},
+        {"logo to the main menu: the touch prompt, the welcome page, the club picker, the confirm",
+         "7.0 tap 800 360\n8.0 tap 800 200\n9.0 tap 1320 110\n10.0 tap 800 100\n", 780, "MainMenuScene"},
+    };
+    for (const Case& c : cases) {
+        const ScratchDir scratch("determinism");
+        const std::string& dir = scratch.path;
+        std::string scriptPath = dir + "/input.txt";
+        engine::Fs::WriteAllText(scriptPath, c.script);
+        std::string logs[2];
+        for (int run = 0; run < 2; ++run) {
+            std::string data = dir + "/data";
+            if (engine::Fs::DirectoryExists(data)) engine::Fs::DeleteDirectory(data, true);
+            std::string logPath = dir + "/log" + std::to_string(run) + ".txt";
+            std::string command = std::string(ORV3_PROGRAM) + " --seed 42 --frames " + std::to_string(c.frames) +
+                                  " --data-dir " + data + " --input " + scriptPath + " --log " + logPath +
+                                  " > /dev/null 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            logs[run] = WithoutLoadTime(engine::Fs::ReadAllText(logPath));
+        }
+        EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos) << c.what;
+        EXPECT_NE(logs[0].find(std::string("[SCENE] ") + c.scene + " enter!"), std::string::npos) << c.what;
+        EXPECT_EQ(logs[0], logs[1]) << c.what;
     }
-    EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos);
-    EXPECT_EQ(logs[0], logs[1]);
 }
 
 // Runs the program itself: its standard output (with standard error when asked) and exit status.
