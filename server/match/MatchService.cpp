@@ -18,6 +18,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 
@@ -184,6 +186,16 @@ public:
             side.players.push_back(p);
         }
         if (side.players.empty()) return std::nullopt;
+        // Each batting place once; without a designated hitter the ninth is the starter's.
+        std::array<int, 9> taken{};
+        for (const ComputerMatch::Player& p : side.players)
+            if (p.batterIdx <= 8) ++taken[p.batterIdx];
+        if (!withDH) ++taken[8];
+        if (std::any_of(taken.begin(), taken.end(), [](int n) { return n != 1; })) {
+            engine::Log::Error(engine::Format("[MATCH] computer team {0} of tier {1}-{2} leaves a batting place empty or fills it twice",
+                                              team, grade, level));
+            return std::nullopt;
+        }
         return side;
     }
 
