@@ -34,7 +34,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -448,6 +452,36 @@ TEST_F(ComputerMatchTest, ACancelDropsOnlyAMatchNotYetPlayed) {
     EXPECT_EQ(TablesDigest(), before);
     EXPECT_EQ(backend->db().Scalar(-1, "SELECT status FROM matches WHERE id = ?1", *played), 0);
     EXPECT_EQ(AskComputer(user), 1) << "it is continued";
+}
+
+// A computer team whose rows bat two players in one place is refused at the queue, logged, and
+// no match is opened.
+TEST_F(ComputerMatchTest, AComputerTeamThatFillsABattingPlaceTwiceIsRefused) {
+    std::ifstream shipped(std::string(ORV3_SOURCE_DIR) + "/TBL/BasicModeAITeamTBL");
+    ASSERT_TRUE(shipped);
+    std::string broken;
+    for (std::string line; std::getline(shipped, line);) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 9u) << line;
+        // Every batter first, with and without a DH.
+        for (size_t order : {4u, 6u})
+            if (cells[order] != "0") cells[order] = "1";
+        for (size_t i = 0; i < cells.size(); ++i) broken += (i ? "," : "") + cells[i];
+        broken += "\n";
+    }
+    PutTable("BasicModeAITeamTBL", broken);
+    ASSERT_TRUE(RestartBackend());
+    BackendUser& user = ClubUser("device-broken-team");
+    engine::Log::Clear();
+    const std::string before = TablesDigest();
+    EXPECT_EQ(AskComputer(user), 2);
+    EXPECT_TRUE(LogContains("leaves a batting place empty or fills it twice"));
+    EXPECT_TRUE(LogContains("R_VERSUS_ACTION_AI_Q_JOIN from link"));
+    EXPECT_EQ(TablesDigest(), before);
+    Settle();
+    EXPECT_FALSE(std::any_of(user.game.inbox.begin(), user.game.inbox.end(), [](const auto& m) { return m.id == 7213; }));
 }
 
 // A match left after its first report is continued: the queue says so, the continue names it, and
