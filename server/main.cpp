@@ -3,7 +3,6 @@
 //   orv3-server [--data DIR] [--listen ADDR] [--ports L,G,M] [--port M] [--seconds S]
 // Port 0 picks a free port; the chosen ports are printed first. Without --seconds it runs until
 // SIGINT or SIGTERM, which close the links and checkpoint the database.
-#include "server/MatchRelay.h"
 #include "server/backend/Backend.h"
 #include "server/backend/ServerOptions.h"
 
@@ -61,9 +60,8 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
+        // Its match server holds the matches the game server pairs, each refereed by its relay.
         Server::Backend backend(options->backend);
-        // The match link serves the relay of one match until the match server takes it over.
-        Server::MatchRelay relay(backend.matchHost());
         if (!backend.Start()) {
             std::fprintf(stderr, "orv3-server: cannot start (see the lines above)\n");
             status = 1;

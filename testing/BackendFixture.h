@@ -42,12 +42,14 @@
 
 namespace testing_support {
 
-// One user: a device id and its two links.
+// One user: a device id and its links (the match link carries what the codec queues for the
+// match server).
 class BackendUser {
 public:
     std::string device;
     RelayClient login;
     RelayClient game;
+    RelayClient match;
 };
 
 class BackendFixture : public TableFixture {
@@ -69,6 +71,7 @@ protected:
         for (auto& user : users) {
             user->login.Close();
             user->game.Close();
+            user->match.Close();
         }
         users.clear();
         backend.reset();
@@ -98,6 +101,7 @@ protected:
         for (auto& user : users) {
             user->login.Close();
             user->game.Close();
+            user->match.Close();
         }
         backend.reset();
         return StartBackend();
@@ -128,6 +132,7 @@ protected:
         for (auto& user : users) {
             user->login.Step();
             user->game.Step();
+            user->match.Step();
         }
         engine::Engine::Frame();
     }
@@ -154,7 +159,9 @@ protected:
         net.ResetSendQ();
         // The client's own framing pads an empty body, as the program's links do.
         for (const NetworkSend& packet : queued)
-            (packet.serverType == SERVER_TYPE::LSERVER ? user.login : user.game)
+            (packet.serverType == SERVER_TYPE::LSERVER   ? user.login
+             : packet.serverType == SERVER_TYPE::ASERVER ? user.match
+                                                         : user.game)
                 .Send(packet.packetType, packet._buff, packet.eENC);
     }
     // The first message of the id on the link, waited for; the others stay in its inbox.
@@ -187,7 +194,7 @@ protected:
     // create for a new device, then the three loads read into the model. False (with a failed
     // expectation naming the step) when a step does not complete.
     bool SignIn(BackendUser& user) {
-        if (!Connect(user.login, backend->LoginPort())) return Failed("login connect");
+        if (!Connect(user.login, loginPort != 0 ? loginPort : backend->LoginPort())) return Failed("login connect");
         Net::GProtocol::OnSend_R_LOGIN_USER_JOIN(user.device, "", "1.0.0", 0, "", "test device", "127.0.0.1", 1, 0, 0,
                                                  45000.5, 1);
         Flush(user);
@@ -303,6 +310,8 @@ protected:
     std::string dataDir;
     // The backend's clock, in seconds.
     double clock = 1000;
+    // The login port of the sign-in road when it is another backend's (a program's); 0 for ours.
+    int loginPort = 0;
 };
 
 } // namespace testing_support

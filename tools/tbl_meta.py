@@ -455,8 +455,13 @@ def basic_mode_ai_team_tbl():
             lineup = cards.default_lineup(team)
             batters = [(c, i, pos) for c, i, pos in lineup if i <= 8 and not c.player.is_pitcher]
             starter = [c for c, i, pos in lineup if c.player.is_pitcher and i == 0][0]
+            # Without a DH he sits out, the batters after him move up one and the starter bats ninth.
+            dh_order = next((order for c, order, pos in batters if pos == cards.DH), 9)
             for card, order, pos in batters:
-                without_order, without_pos = (0, cards.POS_MAX) if pos == cards.DH else (order + 1, pos)
+                if pos == cards.DH:
+                    without_order, without_pos = 0, cards.POS_MAX
+                else:
+                    without_order, without_pos = (order if order > dh_order else order + 1), pos
                 rows.append([grade, level, team, card.cardTID, order + 1, pos, without_order, without_pos, card.kind])
             rows.append([grade, level, team, starter.cardTID, 0, cards.SP, 9, cards.SP, starter.kind])
     return [[str(c) for c in row] for row in rows]

@@ -13,6 +13,9 @@ namespace {
 
 constexpr uint16_t kUserJoin = 10001;
 constexpr size_t kWaitingCap = 64;  // links that may wait for their join at once
+constexpr uint16_t kMatchEnter = 10006;
+// What a computer match hears from its user: turn reports, inning and player changes.
+constexpr uint16_t kComputerIds[] = {10088, 10089, 10091};
 
 } // namespace
 
@@ -22,6 +25,10 @@ MatchServer::MatchServer(ServerHost& host, std::function<double()> clock, Accoun
     host_.OnJoin([this](int link) { waiting_.push_back(link); });
     host_.OnLeave([this](int link) {
         std::erase(waiting_, link);
+        if (const auto seat = computerOf_.find(link); seat != computerOf_.end()) {
+            if (const auto c = computers_.find(seat->second); c != computers_.end() && c->second.link == link) c->second.link = -1;
+            computerOf_.erase(seat);
+        }
         const auto it = matchOf_.find(link);
         if (it == matchOf_.end()) return;
         if (MatchRelay* relay = Find(it->second)) relay->Leave(link);
@@ -33,6 +40,43 @@ MatchServer::MatchServer(ServerHost& host, std::function<double()> clock, Accoun
         if (id == kUserJoin) host_.On(id, [this](int link, Net::PacketRead& r) { OnUserJoin(link, r); });
         else host_.On(id, [this, id](int link, Net::PacketRead& r) { Route(id, link, r); });
     }
+    for (uint16_t id : kComputerIds) host_.On(id, [this, id](int link, Net::PacketRead& r) { Route(id, link, r); });
+}
+
+ComputerMatch& MatchServer::OpenComputer(int32_t account, std::unique_ptr<ComputerMatch> match) {
+    Computer& computer = computers_[match->id()];
+    if (computer.match) return *computer.match;
+    computer.account = account;
+    computer.match = std::move(match);
+    return *computer.match;
+}
+
+ComputerMatch* MatchServer::FindComputer(int32_t matchId) {
+    const auto it = computers_.find(matchId);
+    return it == computers_.end() ? nullptr : it->second.match.get();
+}
+
+bool MatchServer::ComputerSeated(int32_t matchId) const {
+    const auto it = computers_.find(matchId);
+    return it != computers_.end() && it->second.link >= 0;
+}
+
+// Only the match's own account, and one link of it at a time; the entry follows the answer.
+void MatchServer::JoinComputer(int link, Computer& computer, const std::string& device) {
+    const std::optional<int32_t> account = accountOf_ ? accountOf_(device) : std::nullopt;
+    if (!account || *account != computer.account) return Refuse(link, "not a user of the match");
+    if (computer.link >= 0 && computer.link != link) return Refuse(link, "the place is taken");
+    if (computer.match->progress().ended) return Refuse(link, "the match is over");
+    computer.link = link;
+    computerOf_[link] = computer.match->id();
+    Net::PacketWriter pw;
+    pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(static_cast<uint8_t>(0));
+    for (int i = 0; i < 8; ++i) pw.Serialize(static_cast<int32_t>(0));
+    for (int i = 0; i < 3; ++i) pw.Serialize(static_cast<uint8_t>(0));
+    host_.Send(link, kUserJoin + 1, pw.Body());
+    const std::vector<uint8_t> entry = computer.match->EntryBody();
+    host_.Send(link, kMatchEnter, entry);
 }
 
 MatchRelay& MatchServer::Open(int32_t matchId, std::array<int32_t, 2> accounts) {
@@ -66,6 +110,13 @@ void MatchServer::Drop(int32_t matchId) {
         it = matchOf_.erase(it);
     }
     matches_.erase(matchId);
+    if (const auto it = computers_.find(matchId); it != computers_.end()) {
+        if (it->second.link >= 0) {
+            computerOf_.erase(it->second.link);
+            host_.Close(it->second.link);
+        }
+        computers_.erase(it);
+    }
 }
 
 void MatchServer::Watch() {
@@ -83,12 +134,19 @@ void MatchServer::Refuse(int link, const char* reason) {
 // The join names its match: the match's relay seats the user or refuses him.
 void MatchServer::OnUserJoin(int link, Net::PacketRead& reader) {
     if (matchOf_.count(link)) return Route(kUserJoin, link, reader);
+    if (computerOf_.count(link)) {
+        engine::Log::Error(engine::Format("[MATCH] R_USER_JOIN from link {0} dropped : already joined", link));
+        reader.ReadBytes(reader.Remaining());
+        return;
+    }
     const std::vector<uint8_t> body = reader.ReadBytes(reader.Remaining());
     Net::PacketRead peek(kUserJoin, body);
-    peek.ReadStringA();
+    const std::string device = peek.ReadStringA();
     const int32_t matchId = peek.ReadInt32();
-    MatchRelay* relay = Find(matchId);
     std::erase(waiting_, link);
+    if (const auto computer = computers_.find(matchId); computer != computers_.end())
+        return JoinComputer(link, computer->second, device);
+    MatchRelay* relay = Find(matchId);
     if (!relay) return Refuse(link, "no such match");
     matchOf_[link] = matchId;
     relay->Connected(link);
@@ -98,6 +156,18 @@ void MatchServer::OnUserJoin(int link, Net::PacketRead& reader) {
 }
 
 void MatchServer::Route(uint16_t id, int link, Net::PacketRead& reader) {
+    if (const auto seat = computerOf_.find(link); seat != computerOf_.end()) {
+        const auto computer = computers_.find(seat->second);
+        const bool ours = std::find(std::begin(kComputerIds), std::end(kComputerIds), id) != std::end(kComputerIds);
+        if (computer == computers_.end() || !ours) {
+            // Status reports and the rest of the network match's notices have no use here.
+            reader.ReadBytes(reader.Remaining());
+            return;
+        }
+        for (const ComputerMatch::Answer& answer : computer->second.match->Handle(id, reader))
+            host_.Send(link, answer.id, answer.body);
+        return;
+    }
     const auto it = matchOf_.find(link);
     MatchRelay* relay = it == matchOf_.end() ? nullptr : Find(it->second);
     if (!relay) {

@@ -8,6 +8,7 @@
 //   matches.Open(7, {awayAccount, homeAccount});
 #include "server/MatchRelay.h"
 #include "server/ServerHost.h"
+#include "server/match/ComputerMatch.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,13 @@ public:
     // open gives the open match.
     MatchRelay& Open(int32_t matchId, std::array<int32_t, 2> accounts);
     MatchRelay* Find(int32_t matchId);
+    // A match of one account against the computer: only that account's device joins it, and
+    // gets the match entry; its reports go to the match, and its answers back. An id already
+    // open gives the open match.
+    ComputerMatch& OpenComputer(int32_t account, std::unique_ptr<ComputerMatch> match);
+    ComputerMatch* FindComputer(int32_t matchId);
+    // Whether a link plays the computer match now.
+    bool ComputerSeated(int32_t matchId) const;
     // Forgets the match; its links are closed.
     void Drop(int32_t matchId);
     // The watch over every match; run after the host's step.
@@ -49,6 +57,14 @@ private:
     std::function<double()> clock_;
     AccountOf accountOf_;
     std::map<int32_t, Match> matches_;
+    class Computer {
+    public:
+        int32_t account = 0;
+        int link = -1;
+        std::unique_ptr<ComputerMatch> match;
+    };
+    std::map<int32_t, Computer> computers_;
+    std::map<int, int32_t> computerOf_;
     // Links that connected and have not joined a match.
     std::vector<int> waiting_;
     std::map<int, int32_t> matchOf_;
@@ -56,6 +72,7 @@ private:
     void OnUserJoin(int link, Net::PacketRead& reader);
     void Route(uint16_t id, int link, Net::PacketRead& reader);
     void Refuse(int link, const char* reason);
+    void JoinComputer(int link, Computer& computer, const std::string& device);
 };
 
 } // namespace Server

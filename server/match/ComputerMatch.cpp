@@ -1,0 +1,494 @@
+#include "server/match/ComputerMatch.h"
+
+#include "match/live/GameSituationType.h"
+#include "net/PacketWriter.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Server {
+
+namespace {
+
+constexpr uint16_t kTurnReport = 10088;
+constexpr uint16_t kInningChange = 10089;
+constexpr uint16_t kPlayerChange = 10091;
+constexpr uint8_t kRefused = 1;
+constexpr uint8_t kSaveVersion = 1;
+// The result and the entry carry at most this many situations (the count is a byte).
+constexpr size_t kListMax = 255;
+constexpr int kBatterTypes = 15;   // BatterRecord::Type Game .. BError
+constexpr int kPitcherTypes = 18;  // PitcherRecord::Type Game .. PError
+
+uint8_t Byte(size_t n) { return static_cast<uint8_t>(std::min<size_t>(n, kListMax)); }
+
+// A record list of the report: (card, type, value) per entry.
+struct Listed {
+    int32_t card = 0;
+    uint8_t type = 0;
+    uint8_t value = 0;
+};
+std::vector<Listed> ReadRecords(Net::PacketRead& r) {
+    std::vector<Listed> list(r.ReadByte());
+    for (Listed& e : list) {
+        e.card = r.ReadInt32();
+        e.type = r.ReadByte();
+        e.value = r.ReadByte();
+    }
+    return list;
+}
+
+void WriteRecords(Net::PacketWriter& w, const std::vector<ComputerMatch::Record>& all, int side, bool pitcher) {
+    std::vector<const ComputerMatch::Record*> list;
+    for (const auto& rec : all)
+        if (rec.side == side && rec.pitcher == pitcher) list.push_back(&rec);
+    if (list.size() > kListMax) list.resize(kListMax);
+    w.Serialize(Byte(list.size()));
+    for (const auto* rec : list) {
+        w.Serialize(rec->card);
+        w.Serialize(rec->type);
+        w.Serialize(rec->value);
+    }
+}
+
+void WriteChanges(Net::PacketWriter& w, const std::vector<ComputerMatch::Change>& all, int side) {
+    std::vector<const ComputerMatch::Change*> list;
+    for (const auto& c : all)
+        if (c.side == side) list.push_back(&c);
+    if (list.size() > kListMax) list.resize(kListMax);
+    w.Serialize(Byte(list.size()));
+    for (const auto* c : list) {
+        w.Serialize(c->seq);
+        w.Serialize(c->inning);
+        w.Serialize(c->out);
+        w.Serialize(c->in);
+    }
+}
+
+// The latest situations, each with its place in the match's log as its sequence.
+void WriteSituations(Net::PacketWriter& w, const std::vector<std::array<uint8_t, 12>>& all) {
+    const size_t first = all.size() > kListMax ? all.size() - kListMax : 0;
+    w.Serialize(Byte(all.size() - first));
+    for (size_t i = first; i < all.size(); ++i) {
+        w.Serialize(static_cast<int32_t>(i + 1));
+        w.SerializeBytes(all[i]);
+    }
+}
+
+// The side's players with the substitutions applied: the incoming card takes the places of the
+// outgoing one, which keeps none.
+std::vector<ComputerMatch::Player> Placed(const ComputerMatch::Side& side, const std::vector<ComputerMatch::Change>& changes,
+                                          int index) {
+    std::vector<ComputerMatch::Player> players = side.players;
+    for (const auto& c : changes) {
+        if (c.side != index) continue;
+        auto out = std::find_if(players.begin(), players.end(), [&](const auto& p) { return p.tid == c.out; });
+        auto in = std::find_if(players.begin(), players.end(), [&](const auto& p) { return p.tid == c.in; });
+        if (out == players.end() || in == players.end()) continue;
+        std::swap(in->pitcherPos, out->pitcherPos);
+        std::swap(in->pitcherIdx, out->pitcherIdx);
+        std::swap(in->batterPos, out->batterPos);
+        std::swap(in->batterIdx, out->batterIdx);
+    }
+    return players;
+}
+
+} // namespace
+
+// ---- the kept progress ----
+
+std::array<int, 2> ComputerMatch::Progress::Score() const {
+    std::array<int, 2> score{};
+    for (const auto& [half, n] : runs) score[static_cast<size_t>(half.second == 0 ? kAway : kHome)] += n;
+    return score;
+}
+
+std::vector<uint8_t> ComputerMatch::Progress::Save() const {
+    Net::PacketWriter w;
+    w.Serialize(kSaveVersion);
+    for (uint8_t v : {inning, half, outs, strikes, balls, batterIndex, turnResult, static_cast<uint8_t>(ended ? 1 : 0)}) w.Serialize(v);
+    w.Serialize(pitchCount);
+    w.Serialize(stamina);
+    for (const auto& runner : runners) {
+        w.Serialize(runner[0]);
+        w.Serialize(runner[1]);
+    }
+    w.Serialize(win);
+    w.Serialize(lose);
+    w.Serialize(save);
+    w.Serialize(static_cast<int32_t>(turns));
+    w.Serialize(static_cast<int32_t>(runs.size()));
+    for (const auto& [half, n] : runs) {
+        w.Serialize(static_cast<uint8_t>(half.first));
+        w.Serialize(static_cast<uint8_t>(half.second));
+        w.Serialize(static_cast<int32_t>(n));
+    }
+    w.Serialize(static_cast<int32_t>(records.size()));
+    for (const Record& rec : records) {
+        w.Serialize(static_cast<uint8_t>(rec.side));
+        w.Serialize(static_cast<uint8_t>(rec.pitcher ? 1 : 0));
+        w.Serialize(rec.card);
+        w.Serialize(rec.type);
+        w.Serialize(rec.value);
+    }
+    w.Serialize(static_cast<int32_t>(situations.size()));
+    for (const auto& s : situations) w.SerializeBytes(s);
+    w.Serialize(static_cast<int32_t>(changes.size()));
+    for (const Change& c : changes) {
+        w.Serialize(static_cast<uint8_t>(c.side));
+        w.Serialize(c.seq);
+        w.Serialize(c.inning);
+        w.Serialize(c.out);
+        w.Serialize(c.in);
+    }
+    return w.TakeBody();
+}
+
+std::optional<ComputerMatch::Progress> ComputerMatch::Progress::Load(const std::vector<uint8_t>& bytes) try {
+    if (bytes.empty()) return Progress{};
+    Net::PacketRead r(bytes);
+    if (r.ReadByte() != kSaveVersion) return std::nullopt;
+    Progress p;
+    p.inning = r.ReadByte();
+    p.half = r.ReadByte();
+    p.outs = r.ReadByte();
+    p.strikes = r.ReadByte();
+    p.balls = r.ReadByte();
+    p.batterIndex = r.ReadByte();
+    p.turnResult = r.ReadByte();
+    p.ended = r.ReadByte() != 0;
+    p.pitchCount = r.ReadInt32();
+    p.stamina = r.ReadInt16();
+    for (auto& runner : p.runners) {
+        runner[0] = r.ReadInt32();
+        runner[1] = r.ReadInt32();
+    }
+    p.win = r.ReadInt32();
+    p.lose = r.ReadInt32();
+    p.save = r.ReadInt32();
+    p.turns = r.ReadInt32();
+    const auto count = [&] {
+        const int32_t n = r.ReadInt32();
+        if (n < 0 || static_cast<size_t>(n) > r.Remaining()) throw engine::IndexOutOfRangeException("count past the end");
+        return n;
+    };
+    for (int32_t i = count(); i > 0; --i) {
+        const int in = r.ReadByte();
+        const int half = r.ReadByte();
+        p.runs[{in, half}] = r.ReadInt32();
+    }
+    for (int32_t i = count(); i > 0; --i) {
+        Record rec;
+        rec.side = r.ReadByte();
+        rec.pitcher = r.ReadByte() != 0;
+        rec.card = r.ReadInt32();
+        rec.type = r.ReadByte();
+        rec.value = r.ReadByte();
+        p.records.push_back(rec);
+    }
+    for (int32_t i = count(); i > 0; --i) {
+        const std::vector<uint8_t> s = r.ReadBytes(12);
+        std::array<uint8_t, 12> entry{};
+        std::copy(s.begin(), s.end(), entry.begin());
+        p.situations.push_back(entry);
+    }
+    for (int32_t i = count(); i > 0; --i) {
+        Change c;
+        c.side = r.ReadByte();
+        c.seq = r.ReadInt32();
+        c.inning = r.ReadByte();
+        c.out = r.ReadInt32();
+        c.in = r.ReadInt32();
+        p.changes.push_back(c);
+    }
+    if (r.Failed() || r.Remaining() != 0) return std::nullopt;
+    return p;
+} catch (const engine::IndexOutOfRangeException&) {
+    return std::nullopt;
+}
+
+// ---- rules ----
+
+// As the client's match decides it: a called game from the called inning by more than the gap;
+// from the last inning on, the home side leading after a top or at any time in a bottom, or any
+// lead after a bottom; a tie ends after the bottom of the last extra inning.
+bool ComputerMatch::GameOver(const Progress& p, const MatchRelay::Rules& rules) {
+    const std::array<int, 2> score = p.Score();
+    const int gap = score[kHome] - score[kAway];
+    const bool bottom = p.half == 1;
+    if (rules.calledGame && p.inning >= rules.calledGameInning && p.inning <= rules.endInning) {
+        if (bottom && (gap > rules.calledGameGap || (p.outs >= 3 && -gap > rules.calledGameGap))) return true;
+        if (!bottom && gap > rules.calledGameGap && p.outs >= 3) return true;
+    }
+    if (p.inning < rules.endInning) return false;
+    if (!bottom) return p.outs >= 3 && gap > 0;
+    if (gap > 0) return true;
+    if (p.outs < 3) return false;
+    return gap != 0 || p.inning >= rules.extendedInning;
+}
+
+// ---- the match ----
+
+ComputerMatch::ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store)
+    : ComputerMatch(matchId, std::move(entry), rules, std::move(store), Progress{}) {}
+
+ComputerMatch::ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store, Progress progress)
+    : id_(matchId), entry_(std::move(entry)), rules_(rules), store_(std::move(store)), progress_(std::move(progress)) {}
+
+void ComputerMatch::Refuse(const char* name, const std::string& reason) const {
+    engine::Log::Error(engine::Format("[MATCH] {0} of match {1} refused : {2}", name, id_, reason));
+}
+
+bool ComputerMatch::OnSide(int side, int32_t card) const {
+    const auto& players = entry_.sides[static_cast<size_t>(side)].players;
+    return std::any_of(players.begin(), players.end(), [card](const Player& p) { return p.tid == card; });
+}
+
+std::optional<ComputerMatch::Reward> ComputerMatch::Commit(const Progress& next) {
+    std::optional<Reward> reward = store_ ? store_(next) : Reward{};
+    if (reward) progress_ = next;
+    return reward;
+}
+
+std::vector<ComputerMatch::Answer> ComputerMatch::Handle(uint16_t id, Net::PacketRead& reader) {
+    const char* name = id == kTurnReport ? "N_MATCH_INGAME_TURNEND" : id == kInningChange ? "R_MATCH_INGAME_INNING_CHANGE"
+                                                                                        : "R_MATCH_INGAME_PLAYER_CHANGE";
+    try {
+        if (id == kTurnReport) return TurnReport(reader);
+        if (id == kInningChange) return InningChange(reader);
+        if (id == kPlayerChange) return PlayerChange(reader);
+    } catch (const engine::IndexOutOfRangeException&) {
+        Refuse(name, "short body");
+        if (id == kTurnReport) return {};
+        return {{static_cast<uint16_t>(id + 1), {kRefused}}};
+    }
+    return {};
+}
+
+std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r) {
+    constexpr const char* kName = "N_MATCH_INGAME_TURNEND";
+    Progress next = progress_;
+    const uint8_t runs = r.ReadByte();
+    next.stamina = r.ReadInt16();
+    next.pitchCount = r.ReadInt32();
+    next.batterIndex = r.ReadByte();
+    const int32_t game = r.ReadInt32();
+    next.turnResult = r.ReadByte();
+    next.outs = r.ReadByte();
+    next.strikes = r.ReadByte();
+    next.balls = r.ReadByte();
+    // Home pitchers, home batters, away pitchers, away batters.
+    const std::array<std::pair<int, bool>, 4> lists = {{{kHome, true}, {kHome, false}, {kAway, true}, {kAway, false}}};
+    std::array<std::vector<Listed>, 4> records;
+    for (size_t i = 0; i < lists.size(); ++i) records[i] = ReadRecords(r);
+    std::vector<std::array<uint8_t, 12>> situations(r.ReadByte());
+    for (auto& s : situations) {
+        const std::vector<uint8_t> bytes = r.ReadBytes(12);
+        std::copy(bytes.begin(), bytes.end(), s.begin());
+    }
+    for (auto& runner : next.runners) {
+        runner[0] = r.ReadInt32();
+        runner[1] = r.ReadInt32();
+    }
+    next.win = r.ReadInt32();
+    next.lose = r.ReadInt32();
+    next.save = r.ReadInt32();
+    for (int n = r.ReadByte(); n > 0; --n) {
+        r.ReadInt32();
+        r.ReadByte();
+    }
+    if (r.Failed()) throw engine::IndexOutOfRangeException("short body");
+
+    if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{};
+    if (game != id_) return Refuse(kName, engine::Format("game number {0}", game)), std::vector<Answer>{};
+    const int before = next.runs.count({next.inning, next.half}) ? next.runs[{next.inning, next.half}] : 0;
+    if (runs < before || next.outs > 3 || next.strikes > 3 || next.balls > 4 || next.batterIndex > 8)
+        return Refuse(kName, "value out of range"), std::vector<Answer>{};
+    const auto known = [&](int32_t card) { return card == 0 || OnSide(kAway, card) || OnSide(kHome, card); };
+    for (const auto& runner : next.runners)
+        if (!known(runner[0]) || !known(runner[1])) return Refuse(kName, "unknown runner"), std::vector<Answer>{};
+    if (!known(next.win) || !known(next.lose) || !known(next.save)) return Refuse(kName, "unknown pitcher"), std::vector<Answer>{};
+    for (const auto& s : situations) {
+        const int32_t card = s[0] | (s[1] << 8) | (s[2] << 16) | (s[3] << 24);
+        if (!known(card) || s[5] > 1 || s[4] == 0 || s[6] >= static_cast<int>(Match::GameSituationType::Max) || s[8] > 13)
+            return Refuse(kName, "situation out of range"), std::vector<Answer>{};
+    }
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const auto [side, pitcher] = lists[i];
+        for (const Listed& e : records[i]) {
+            if (!OnSide(side, e.card) || e.type >= (pitcher ? kPitcherTypes : kBatterTypes))
+                return Refuse(kName, engine::Format("record of card {0} type {1}", e.card, e.type)), std::vector<Answer>{};
+            auto it = std::find_if(next.records.begin(), next.records.end(), [&](const Record& rec) {
+                return rec.side == side && rec.pitcher == pitcher && rec.card == e.card && rec.type == e.type;
+            });
+            if (it == next.records.end()) next.records.push_back({side, pitcher, e.card, e.type, e.value});
+            else it->value = e.value;
+        }
+    }
+    next.runs[{next.inning, next.half}] = runs;
+    next.situations.insert(next.situations.end(), situations.begin(), situations.end());
+    ++next.turns;
+    next.ended = GameOver(next, rules_);
+    const std::optional<Reward> reward = Commit(next);
+    if (!reward) return Refuse(kName, "not stored"), std::vector<Answer>{};
+    if (!progress_.ended) return {};
+    return {{10075, ResultBody(*reward)}};
+}
+
+std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& r) {
+    constexpr const char* kName = "R_MATCH_INGAME_INNING_CHANGE";
+    const int32_t game = r.ReadInt32();
+    const uint8_t half = r.ReadByte();
+    const uint8_t inning = r.ReadByte();
+    const Answer refused{static_cast<uint16_t>(kInningChange + 1), {kRefused}};
+    if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{refused};
+    if (game != id_) return Refuse(kName, engine::Format("game number {0}", game)), std::vector<Answer>{refused};
+    const bool same = half == progress_.half && inning == progress_.inning;
+    const bool following = progress_.half == 0 ? half == 1 && inning == progress_.inning
+                                               : half == 0 && inning == progress_.inning + 1;
+    if (!same && !following) return Refuse(kName, "not the next half"), std::vector<Answer>{refused};
+    if (following && progress_.outs < 3) return Refuse(kName, "the half is not over"), std::vector<Answer>{refused};
+    if (following) {
+        Progress next = progress_;
+        next.half = half;
+        next.inning = inning;
+        next.outs = next.strikes = next.balls = 0;
+        next.runners = {};
+        if (!Commit(next)) return Refuse(kName, "not stored"), std::vector<Answer>{refused};
+    }
+    return {{static_cast<uint16_t>(kInningChange + 1), {0, half, inning}}};
+}
+
+std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& r) {
+    constexpr const char* kName = "R_MATCH_INGAME_PLAYER_CHANGE";
+    const uint8_t side = r.ReadByte();
+    std::vector<Change> changes(r.ReadByte());
+    for (Change& c : changes) {
+        c.side = side;
+        c.inning = r.ReadByte();
+        c.out = r.ReadInt32();
+        c.in = r.ReadInt32();
+    }
+    const Answer refused{static_cast<uint16_t>(kPlayerChange + 1), {kRefused}};
+    if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{refused};
+    if (side > 1 || changes.empty()) return Refuse(kName, "value out of range"), std::vector<Answer>{refused};
+    for (const Change& c : changes)
+        if (c.inning < 1 || c.inning > progress_.inning || c.out == c.in || !OnSide(side, c.out) || !OnSide(side, c.in))
+            return Refuse(kName, engine::Format("change {0} for {1}", c.out, c.in)), std::vector<Answer>{refused};
+    Progress next = progress_;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(side);
+    w.Serialize(Byte(changes.size()));
+    for (Change& c : changes) {
+        c.seq = static_cast<int32_t>(next.changes.size() + 1);
+        next.changes.push_back(c);
+        w.Serialize(c.inning);
+        w.Serialize(c.out);
+        w.Serialize(c.in);
+    }
+    if (!Commit(next)) return Refuse(kName, "not stored"), std::vector<Answer>{refused};
+    return {{static_cast<uint16_t>(kPlayerChange + 1), w.TakeBody()}};
+}
+
+// ---- bodies ----
+
+std::vector<uint8_t> ComputerMatch::EntryBody() const {
+    const Progress& p = progress_;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(entry_.subMode);
+    w.Serialize(static_cast<int32_t>(0));
+    w.Serialize(static_cast<int32_t>(0));
+    w.Serialize(static_cast<int32_t>(0));  // play type: played
+    w.Serialize(static_cast<int32_t>(0));
+    w.Serialize(entry_.stadium);
+    w.Serialize(entry_.weather);
+    w.Serialize(entry_.time);
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(static_cast<int32_t>(p.half));
+    w.Serialize(p.inning);
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(static_cast<uint8_t>(0));
+    for (const Side& s : entry_.sides) {
+        w.Serialize(s.userID);
+        w.Serialize(s.name);
+        w.Serialize(s.club);
+        w.Serialize(s.uniform);
+        for (int i = 0; i < 4; ++i) w.Serialize(static_cast<int32_t>(0));
+        w.Serialize(s.nation);
+        w.Serialize(s.starter);
+        w.Serialize(static_cast<uint8_t>(0));
+        w.Serialize(static_cast<int32_t>(0));
+        w.Serialize(s.rankPoint);
+        w.Serialize(s.tierGrade);
+        w.Serialize(s.tierLevel);
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        const std::vector<Player> players = Placed(entry_.sides[side], p.changes, static_cast<int>(side));
+        w.Serialize(Byte(players.size()));
+        for (size_t i = 0; i < players.size() && i < kListMax; ++i) {
+            const Player& pl = players[i];
+            w.Serialize(pl.uid);
+            w.Serialize(pl.tid);
+            w.Serialize(static_cast<uint8_t>(0));  // stamina used
+            w.Serialize(static_cast<uint8_t>(0));
+            w.Serialize(static_cast<uint8_t>(0));  // condition
+            w.Serialize(static_cast<int16_t>(0));
+            for (uint8_t v : {pl.pitcherPos, pl.pitcherIdx, pl.batterPos, pl.batterIdx, pl.rank, pl.level}) w.Serialize(v);
+            w.SerializeBytes(pl.stats);
+        }
+    }
+    WriteChanges(w, p.changes, kAway);
+    WriteChanges(w, p.changes, kHome);
+    WriteRecords(w, p.records, kAway, false);
+    WriteRecords(w, p.records, kAway, true);
+    WriteRecords(w, p.records, kHome, false);
+    WriteRecords(w, p.records, kHome, true);
+    for (int i = 0; i < 4; ++i) w.Serialize(static_cast<uint8_t>(0));  // team skills, histories
+    w.Serialize(static_cast<uint8_t>(0));                              // play pattern: no zones
+    w.Serialize(static_cast<uint8_t>(0));                              // and no directions
+    WriteSituations(w, p.situations);
+    return w.TakeBody();
+}
+
+std::vector<uint8_t> ComputerMatch::ResultBody(const Reward& reward) const {
+    const Progress& p = progress_;
+    Net::PacketWriter w;
+    for (int i = 0; i < 4; ++i) w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(p.half);
+    w.Serialize(p.inning);
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(static_cast<int16_t>(p.runs.size()));
+    for (const auto& [half, n] : p.runs) {
+        w.Serialize(static_cast<uint8_t>(half.first));
+        w.Serialize(static_cast<uint8_t>(half.second));
+        w.Serialize(static_cast<int16_t>(n));
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        const std::vector<Player> players = Placed(entry_.sides[side], p.changes, static_cast<int>(side));
+        w.Serialize(Byte(players.size()));
+        for (size_t i = 0; i < players.size() && i < kListMax; ++i) {
+            w.Serialize(players[i].tid);
+            for (uint8_t v : {players[i].pitcherPos, players[i].pitcherIdx, players[i].batterPos, players[i].batterIdx}) w.Serialize(v);
+        }
+    }
+    WriteChanges(w, p.changes, kAway);
+    WriteChanges(w, p.changes, kHome);
+    WriteRecords(w, p.records, kAway, true);
+    WriteRecords(w, p.records, kAway, false);
+    WriteRecords(w, p.records, kHome, true);
+    WriteRecords(w, p.records, kHome, false);
+    w.Serialize(p.win);
+    w.Serialize(p.lose);
+    w.Serialize(p.save);
+    WriteSituations(w, p.situations);
+    for (int32_t v : reward) w.Serialize(v);
+    return w.TakeBody();
+}
+
+} // namespace Server

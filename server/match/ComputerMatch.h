@@ -1,0 +1,154 @@
+#pragma once
+// Server::ComputerMatch: a match of one user against a computer team, played on the user's phone
+// and kept here. The user's client reports every turn (10088: the half's runs, count, records,
+// new situations, runners, pitchers of record); inning changes (10089) and substitutions (10091)
+// are asked for and granted here; once the kept progress ends the game by the match's rules the
+// result (10075) goes out with the scores and records as kept. A refused message changes nothing.
+//
+//   Server::ComputerMatch game(7, entry, rules, store);
+//   matches.OpenComputer(7, account, game);   // the match server seats the user and calls it
+#include "net/PacketRead.h"
+#include "server/MatchRelay.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Server {
+
+class ComputerMatch {
+public:
+    static constexpr int kAway = 0;
+    static constexpr int kHome = 1;
+
+    // One player of a side as the match entry names him.
+    class Player {
+    public:
+        int32_t uid = 0;  // 0 for the computer's players
+        int32_t tid = 0;
+        uint8_t pitcherPos = 13;
+        uint8_t pitcherIdx = 255;
+        uint8_t batterPos = 13;
+        uint8_t batterIdx = 255;
+        uint8_t rank = 1;
+        uint8_t level = 1;
+        std::array<uint8_t, 10> stats{};
+    };
+    class Side {
+    public:
+        int32_t userID = 0;  // 0 the computer
+        std::string name;
+        int32_t club = 0;
+        int32_t uniform = 0;
+        uint8_t nation = 0;
+        uint8_t starter = 0;  // the starting pitcher's pitching index
+        int32_t rankPoint = 0;
+        uint8_t tierGrade = 0;
+        uint8_t tierLevel = 0;
+        std::vector<Player> players;
+    };
+    // What the entry carries besides the progress.
+    class Entry {
+    public:
+        int32_t subMode = 0;  // Match::GameSubMode
+        int32_t stadium = 0;
+        int32_t weather = 0;
+        int32_t time = 0;
+        std::array<Side, 2> sides;  // away, home
+    };
+
+    // The progress kept from the reports.
+    class Record {
+    public:
+        int side = 0;
+        bool pitcher = false;
+        int32_t card = 0;
+        uint8_t type = 0;
+        uint8_t value = 0;
+        bool operator==(const Record&) const = default;
+    };
+    class Change {
+    public:
+        int side = 0;
+        int32_t seq = 0;
+        uint8_t inning = 0;
+        int32_t out = 0;
+        int32_t in = 0;
+        bool operator==(const Change&) const = default;
+    };
+    class Progress {
+    public:
+        uint8_t inning = 1;
+        uint8_t half = 0;  // 0 top, 1 bottom
+        uint8_t outs = 0, strikes = 0, balls = 0;
+        uint8_t batterIndex = 0;
+        int32_t pitchCount = 0;
+        int16_t stamina = 0;  // the pitcher's used stamina x 100
+        uint8_t turnResult = 0;
+        std::array<std::array<int32_t, 2>, 3> runners{};  // card, charged pitcher
+        int32_t win = 0, lose = 0, save = 0;
+        std::map<std::pair<int, int>, int> runs;  // (inning, half) -> runs
+        std::vector<Record> records;              // latest value per side, kind, card and type
+        std::vector<std::array<uint8_t, 12>> situations;  // card, inning, half, type, 0, position, index, overall, extra
+        std::vector<Change> changes;
+        int turns = 0;
+        bool ended = false;
+        bool operator==(const Progress&) const = default;
+
+        std::array<int, 2> Score() const;
+        std::vector<uint8_t> Save() const;
+        // None when the bytes are not a saved progress.
+        static std::optional<Progress> Load(const std::vector<uint8_t>& bytes);
+    };
+
+    // The owner's side of it: storing the progress, with the user's reward when it ends the game
+    // (in one transaction), giving the result's rank points, golden balls, most valuable player,
+    // streak bonus and streak (zeros before the end); none when nothing could be stored, and the
+    // message is then refused.
+    using Reward = std::array<int32_t, 5>;
+    using Store = std::function<std::optional<Reward>(const Progress&)>;
+
+    ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store);
+    // A match continued from its kept progress.
+    ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store, Progress progress);
+
+    int32_t id() const { return id_; }
+    const Progress& progress() const { return progress_; }
+    const Entry& entry() const { return entry_; }
+
+    // The bodies of the messages (the client's readers' layouts).
+    std::vector<uint8_t> EntryBody() const;
+    std::vector<uint8_t> ResultBody(const Reward& reward) const;
+
+    // A message of the user's link: the answer to send (id and body) or none. A refusal is logged
+    // with its reason and changes nothing.
+    class Answer {
+    public:
+        uint16_t id = 0;
+        std::vector<uint8_t> body;
+    };
+    std::vector<Answer> Handle(uint16_t id, Net::PacketRead& reader);
+
+    // Whether the kept progress ends the game under the rules (after the last report).
+    static bool GameOver(const Progress& p, const MatchRelay::Rules& rules);
+
+private:
+    int32_t id_;
+    Entry entry_;
+    MatchRelay::Rules rules_;
+    Store store_;
+    Progress progress_;
+
+    std::vector<Answer> TurnReport(Net::PacketRead& reader);
+    std::vector<Answer> InningChange(Net::PacketRead& reader);
+    std::vector<Answer> PlayerChange(Net::PacketRead& reader);
+    std::optional<Reward> Commit(const Progress& next);
+    void Refuse(const char* name, const std::string& reason) const;
+    bool OnSide(int side, int32_t card) const;
+};
+
+} // namespace Server
