@@ -133,6 +133,8 @@ set(allowed
     # the logo scene and the settings window hide or refresh the top bar
     "app/ConfigurationOptionUI.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/MainTopUI.h"
+    "app/GameScenes.cpp|scenes/TeamCreateScene.h"
+    "app/GameScenes.cpp|scenes/TeamCreateTemplates.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"

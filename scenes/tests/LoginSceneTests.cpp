@@ -239,6 +239,40 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The game server goes away once the club is made (in team creation, then in the main menu the
+// answer opens): the box names it with no overlay left, the back key answers it, and the restart
+// against the server come back reaches the main menu with the stored club and no lock held.
+TEST_F(LoginSceneTest, ALinkLostAfterTheClubIsMadeEndsInTheBoxAndTheRestartReachesTheMainMenu) {
+    // The server stops; the box, nothing held; the server back, the box's answer restarts.
+    auto dropAndComeBack = [&](const char* where) {
+        backend.Stop();
+        ASSERT_TRUE(RunUntil(BoxOpen, 600)) << where;
+        RunUntil([] { return WaitingCount() == 0; }, 120);
+        EXPECT_EQ(BoxText(), LostLinkText("GSERVER")) << where;
+        EXPECT_EQ(WaitingCount(), 0) << where;
+        std::string error;
+        ASSERT_TRUE(backend.Start(dataDir, 7, error)) << error;
+        SelectBackend();
+        RunFrames(40);  // past the back key's half-second guard since the last press
+        Back();
+        EXPECT_FALSE(BoxOpen()) << where;
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "LoginScene" && Scene() && Scene()->sceneProtocol; }, 400))
+            << where;
+        ASSERT_TRUE(ToPrompt()) << where;
+        EXPECT_EQ(UserTeamManager::Inst().teamGroupTID, 1) << where;
+        ASSERT_TRUE(TouchTo("MainMenuScene")) << where;
+        EXPECT_TRUE(RunUntil(NoLockHeld, 300)) << where << ": the main menu's first request is answered";
+    };
+    SelectBackend();
+    ASSERT_TRUE(ToLogin());
+    ASSERT_TRUE(ToPrompt());
+    ASSERT_TRUE(TouchTo("TeamCreateScene"));
+    ASSERT_TRUE(Net::GProtocol::OnSend_R_TEAMGROUP_CREATE(1, 1).isOK());
+    ASSERT_TRUE(RunUntil([] { return Net::Packet::List(SERVER_TYPE::GSERVER).empty(); }, 300));
+    dropAndComeBack("after the club was made");
+    dropAndComeBack("in the main menu");
+}
+
 TEST_F(LoginSceneTest, TheBackKeyNeverLeavesTheLoginSceneAndOffersTheExitOnceLoggedIn) {
     SelectBackend();
     ASSERT_TRUE(ToLogin());
