@@ -1,6 +1,7 @@
 #include "server/match/ComputerMatch.h"
 
 #include "match/live/GameSituationType.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketWriter.h"
 
 #include "engine/core/Exception.h"
@@ -13,9 +14,12 @@ namespace Server {
 
 namespace {
 
-constexpr uint16_t kTurnReport = 10088;
-constexpr uint16_t kInningChange = 10089;
-constexpr uint16_t kPlayerChange = 10091;
+constexpr uint16_t kTurnReport = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND);
+constexpr uint16_t kInningChange = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE);
+constexpr uint16_t kPlayerChange = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE);
+constexpr uint16_t kInningChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE);
+constexpr uint16_t kPlayerChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE);
+constexpr uint16_t kGameResult = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT);
 constexpr uint8_t kRefused = 1;
 constexpr uint8_t kSaveVersion = 1;
 // The result and the entry carry at most this many situations (the count is a byte).
@@ -254,14 +258,12 @@ std::optional<ComputerMatch::Reward> ComputerMatch::Commit(const Progress& next)
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::Handle(uint16_t id, Net::PacketRead& reader) {
-    const char* name = id == kTurnReport ? "N_MATCH_INGAME_TURNEND" : id == kInningChange ? "R_MATCH_INGAME_INNING_CHANGE"
-                                                                                        : "R_MATCH_INGAME_PLAYER_CHANGE";
     try {
         if (id == kTurnReport) return TurnReport(reader);
         if (id == kInningChange) return InningChange(reader);
         if (id == kPlayerChange) return PlayerChange(reader);
     } catch (const engine::IndexOutOfRangeException&) {
-        Refuse(name, "short body");
+        Refuse(engine::EnumName(static_cast<Net::PROTOCOL_TYPE_AX>(id)).c_str(), "short body");
         if (id == kTurnReport) return {};
         return {{static_cast<uint16_t>(id + 1), {kRefused}}};
     }
@@ -335,7 +337,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     const std::optional<Reward> reward = Commit(next);
     if (!reward) return Refuse(kName, "not stored"), std::vector<Answer>{};
     if (!progress_.ended) return {};
-    return {{10075, ResultBody(*reward)}};
+    return {{kGameResult, ResultBody(*reward)}};
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& r) {
@@ -343,7 +345,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& 
     const int32_t game = r.ReadInt32();
     const uint8_t half = r.ReadByte();
     const uint8_t inning = r.ReadByte();
-    const Answer refused{static_cast<uint16_t>(kInningChange + 1), {kRefused}};
+    const Answer refused{kInningChangeAnswer, {kRefused}};
     if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{refused};
     if (game != id_) return Refuse(kName, engine::Format("game number {0}", game)), std::vector<Answer>{refused};
     const bool same = half == progress_.half && inning == progress_.inning;
@@ -359,7 +361,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& 
         next.runners = {};
         if (!Commit(next)) return Refuse(kName, "not stored"), std::vector<Answer>{refused};
     }
-    return {{static_cast<uint16_t>(kInningChange + 1), {0, half, inning}}};
+    return {{kInningChangeAnswer, {0, half, inning}}};
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& r) {
@@ -372,7 +374,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& 
         c.out = r.ReadInt32();
         c.in = r.ReadInt32();
     }
-    const Answer refused{static_cast<uint16_t>(kPlayerChange + 1), {kRefused}};
+    const Answer refused{kPlayerChangeAnswer, {kRefused}};
     if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{refused};
     if (side > 1 || changes.empty()) return Refuse(kName, "value out of range"), std::vector<Answer>{refused};
     for (const Change& c : changes)
@@ -391,7 +393,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& 
         w.Serialize(c.in);
     }
     if (!Commit(next)) return Refuse(kName, "not stored"), std::vector<Answer>{refused};
-    return {{static_cast<uint16_t>(kPlayerChange + 1), w.TakeBody()}};
+    return {{kPlayerChangeAnswer, w.TakeBody()}};
 }
 
 // ---- bodies ----

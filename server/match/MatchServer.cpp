@@ -1,5 +1,6 @@
 #include "server/match/MatchServer.h"
 
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketWriter.h"
 
 #include "engine/core/Format.h"
@@ -11,11 +12,13 @@ namespace Server {
 
 namespace {
 
-constexpr uint16_t kUserJoin = 10001;
+constexpr uint16_t kUserJoin = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_USER_JOIN);
 constexpr size_t kWaitingCap = 64;  // links that may wait for their join at once
-constexpr uint16_t kMatchEnter = 10006;
+constexpr uint16_t kMatchEnter = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_NETWORKMATCH_MATCH_ENTER);
 // What a computer match hears from its user: turn reports, inning and player changes.
-constexpr uint16_t kComputerIds[] = {10088, 10089, 10091};
+constexpr uint16_t kComputerIds[] = {static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND),
+                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE),
+                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE)};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "server/match/MatchServer.h"
 #include "server/match/Matchmaker.h"
 
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketWriter.h"
 #include "tables/E_GAME_MODE.h"
 #include "tables/PlayerTBL.h"
@@ -27,12 +28,12 @@ namespace Server {
 
 namespace {
 
-constexpr uint16_t kComputerJoin = 7301;
-constexpr uint16_t kComputerCancel = 7303;
-constexpr uint16_t kQueueJoin = 7305;
-constexpr uint16_t kQueueCancel = 7307;
-constexpr uint16_t kContinue = 7309;
-constexpr uint16_t kMatching = 7213;
+constexpr uint16_t kComputerJoin = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_AI_Q_JOIN);
+constexpr uint16_t kComputerCancel = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_AI_Q_CANCEL);
+constexpr uint16_t kQueueJoin = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_Q_JOIN);
+constexpr uint16_t kQueueCancel = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_Q_CANCEL);
+constexpr uint16_t kContinue = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_MATCH_CONTINUE);
+constexpr uint16_t kMatching = static_cast<uint16_t>(Net::PROTOCOL_TYPE::E_MATCH_MATCHING);
 constexpr int32_t kNetworkRankingSubMode = 2;
 
 constexpr const char* kSchema = R"(
