@@ -1,6 +1,6 @@
 #pragma once
-// OptionUI: the settings window of the menu scenes (least form: its opening is recorded; the
-// window and its panels are not built yet).
+// OptionUI: the settings window of the menu scenes. Open records the opening in ScreenCalls and
+// gives no window.
 #include "common/ScreenCalls.h"
 #include "ui/UIBase.h"
 
