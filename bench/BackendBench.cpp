@@ -9,6 +9,7 @@
 #include "server/backend/Backend.h"
 #include "server/backend/EmbeddedBackend.h"
 #include "server/match/ComputerMatch.h"
+#include "testing/ClientReset.h"
 #include "testing/WireClient.h"
 
 #include "net/PacketWriter.h"
@@ -199,30 +200,19 @@ public:
         ready = AssetManager::MountBuiltInResources(ORV3_SOURCE_DIR) && AppTables::Initialize();
         NetworkManager::Initialize(nullptr);
         NetworkManager::Inst().ResetSendQ();
-        ResetModel();
+        testing_support::ResetClientModel();
     }
     ~ServiceEngine() {
         NetworkManager::Inst().Release();
         NetworkManager::Inst().ResetSendQ();
-        Unlock();
-        ResetModel();
+        testing_support::UnlockAllRequests();
+        testing_support::ResetClientModel();
         AppTables::Destroy();
         engine::Engine::Shutdown();
     }
     ServiceEngine(const ServiceEngine&) = delete;
     ServiceEngine& operator=(const ServiceEngine&) = delete;
 
-    static void Unlock() {
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
-    }
-    static void ResetModel() {
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Inst().Initialize();
-        RecordManager::Inst().Initialize();
-    }
 
     bool ready = false;
 };
@@ -242,7 +232,7 @@ public:
 
 // The one request the codec's writer queued; none when it queued another count.
 std::optional<Request> Written(const std::function<Net::Result()>& write, uint16_t answer = 0, bool checked = false) {
-    ServiceEngine::Unlock();
+    testing_support::UnlockAllRequests();
     NetworkManager& net = NetworkManager::Inst();
     net.ResetSendQ();
     std::optional<Request> request;
@@ -363,7 +353,7 @@ public:
     // The sign-in road on a fresh model: the login server's join, the account login (and the
     // create for a new device), the three loads read into the model.
     bool SignIn(BenchUser& user) {
-        ServiceEngine::ResetModel();
+        testing_support::ResetClientModel();
         if (!Connect(user.login, backend->LoginPort())) return Failed(user, "login connect");
         const std::optional<Request> join = Written(
             [&] {
@@ -775,8 +765,8 @@ void BM_EmbeddedSignInRoad(benchmark::State& state) {
     const auto road = [&]() -> std::optional<int> {
         net.Release();
         net.ResetSendQ();
-        ServiceEngine::Unlock();
-        ServiceEngine::ResetModel();
+        testing_support::UnlockAllRequests();
+        testing_support::ResetClientModel();
         loaded = failed = false;
         int steps = 0;
         net.ConnectedToServer(

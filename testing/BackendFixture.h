@@ -21,6 +21,7 @@
 #include "net/Packet.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "server/backend/Backend.h"
+#include "testing/ClientReset.h"
 #include "tables/TableManager.h"
 #include "testing/RelayFixture.h"
 #include "testing/TableFixture.h"
@@ -107,18 +108,8 @@ protected:
         return StartBackend();
     }
 
-    static void Unlock() {
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
-    }
-    // The client model as a fresh program has it.
-    static void ResetModel() {
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Inst().Initialize();
-        RecordManager::Inst().Initialize();
-    }
+    static void Unlock() { UnlockAllRequests(); }
+    static void ResetModel() { ResetClientModel(); }
 
     BackendUser& NewUser(const std::string& device) {
         users.push_back(std::make_unique<BackendUser>());

@@ -6,6 +6,7 @@
 #include "net/Packet.h"
 #include "net/PacketRead.h"
 #include "net/tests/WireBytes.h"
+#include "testing/ClientReset.h"
 #include "testing/TableFixture.h"
 #include "ui/WaitingUI.h"
 
@@ -37,11 +38,7 @@ protected:
         WaitingUI::main = {};
         TableFixture::TearDown();
     }
-    static void Unlock() {
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
-    }
+    static void Unlock() { testing_support::UnlockAllRequests(); }
     static NetworkManager& net() { return NetworkManager::Inst(); }
     static int overlay() { return WaitingUI::main ? WaitingUI::main->activeCount : -1; }
     // The last packet queued: its id and body.

@@ -15,6 +15,7 @@
 #include "scenes/GameNotiManager.h"
 #include "scenes/RankingBattleManager.h"
 #include "tables/ItemTBL.h"
+#include "testing/ClientReset.h"
 #include "ui/WaitingUI.h"
 
 #include "engine/core/Log.h"
@@ -115,16 +116,9 @@ protected:
         ItemTBL::Inst().Destroy();
         CardTablesTest::TearDown();
     }
-    static void Unlock() {
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
-    }
+    static void Unlock() { testing_support::UnlockAllRequests(); }
     static void ResetModel() {
-        UserInfo::Initialize();
-        UserTeamManager::Inst().Initialize();
-        ItemManager::Inst().Initialize();
-        RecordManager::Inst().Initialize();
+        testing_support::ResetClientModel();
         RankingBattleManager::Inst() = std::move(*RankingBattleManager::MakeSpare());
         RankingBattleManager::Inst().Initialize();
         GameNotiManager::Inst().Initialize();

@@ -23,6 +23,7 @@
 #include "scenes/LoginScene.h"
 #include "scenes/LoginSceneUI.h"
 #include "server/backend/EmbeddedBackend.h"
+#include "testing/ClientReset.h"
 #include "testing/EngineFixture.h"
 #include "testing/ScriptedGameServer.h"
 #include "ui/MessageBoxUI.h"
@@ -64,9 +65,7 @@ protected:
     }
     void TearDown() override {
         if (NetworkManager* net = NetworkManager::Instance()) net->Release();
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
+        testing_support::UnlockAllRequests();
         if (AppData::isValid) AppData::Destroy();
         backend.Stop();
         ServerConfig::SetOverride(std::nullopt);

@@ -17,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "scenes/MainMenuScene.h"
+#include "testing/ClientReset.h"
 #include "testing/TableFixture.h"
 #include "ui/MainUI.h"
 
@@ -52,7 +53,7 @@ protected:
         GameSetting::Initialize();
         GameSetting::Language = 1;
         ASSERT_TRUE(AppData::Initialize());
-        Unlock();
+        testing_support::UnlockAllRequests();
         NetworkManager::Initialize(nullptr);
         net().ResetSendQ();
         MainUI::SettingUI();
@@ -60,18 +61,13 @@ protected:
         ScreenCalls::Reset();
     }
     void TearDown() override {
-        Unlock();
+        testing_support::UnlockAllRequests();
         net().Release();
         net().ResetSendQ();
         if (AppData::isValid) AppData::Destroy();
         SetBuiltInResourceRoot("");
         AppConfig::Reset();
         TableFixture::TearDown();
-    }
-    static void Unlock() {
-        Net::Packet::UnlockAll();
-        Net::Packet::UnlockAllAX();
-        Net::Packet::UnlockAllLX();
     }
     static NetworkManager& net() { return NetworkManager::Inst(); }
     static std::string Scene() { return engine::Scenes::ActiveScene().Name(); }

@@ -105,7 +105,7 @@ TEST_F(QuickMenuTest, TheJumpsLoadTheirSceneOrOnlyCloseThePageInIt) {
     for (const Case& c : cases) {
         Go(c.from);
         net().ResetSendQ();
-        Unlock();
+        testing_support::UnlockAllRequests();
         MainTopUI::Active(CommonSceneType::Shop);
         bar().OnQuickMenu();
         const std::string enter = "[SCENE] " + std::string(c.scene) + " enter!";
