@@ -5,6 +5,7 @@
 #include "server/backend/ServerOptions.h"
 
 #include "app/ServerConfig.h"
+#include "testing/ServerProgram.h"
 #include "testing/TableFixture.h"
 
 #include "engine/core/Format.h"
@@ -64,23 +65,10 @@ TEST(ServerProgram, PrintsItsPortsFirstAndStopsCleanOnASignal) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("orv3-server-program-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dir);
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t child = fork();
+    const testing_support::ServerProgramRun run = testing_support::StartServerProgram(dir + "/data", 60);
+    const pid_t child = run.pid;
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        const std::string data = dir + "/data";
-        execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", data.c_str(), "--ports", "0,0,0", "--seconds", "60",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string first;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') first += c;
-    close(out[0]);
+    const std::string& first = run.firstLine;
     EXPECT_TRUE(first.starts_with("orv3-server ports ")) << first;
     EXPECT_NE(first.find(" on 127.0.0.1; data " + dir + "/data"), std::string::npos) << first;
     kill(child, SIGTERM);

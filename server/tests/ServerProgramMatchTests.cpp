@@ -3,6 +3,7 @@
 // their match, and its relay moves the match on their reports.
 #include "server/backend/AccountService.h"
 #include "testing/BackendFixture.h"
+#include "testing/ServerProgram.h"
 
 #include "tables/E_GAME_MODE.h"
 
@@ -37,23 +38,10 @@ protected:
     }
     // Starts the program on free ports and reads the ports it prints first.
     bool StartProgram() {
-        int out[2];
-        if (pipe(out) != 0) return false;
-        child = fork();
+        const testing_support::ServerProgramRun run = testing_support::StartServerProgram(programDir, 120);
+        child = run.pid;
         if (child < 0) return false;
-        if (child == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", programDir.c_str(), "--ports", "0,0,0", "--seconds", "120",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        std::string first;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') first += c;
-        close(out[0]);
-        return std::sscanf(first.c_str(), "orv3-server ports %d,%d,%d", &ports[0], &ports[1], &ports[2]) == 3;
+        return std::sscanf(run.firstLine.c_str(), "orv3-server ports %d,%d,%d", &ports[0], &ports[1], &ports[2]) == 3;
     }
     int Queue(BackendUser& user) {
         Unlock();
