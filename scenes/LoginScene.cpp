@@ -193,15 +193,18 @@ void LoginScene::TryLoginServerConnect() {
         LinkFailed(SERVER_TYPE::LSERVER, "the server configuration names no login server");
         return;
     }
-    NetworkManager& net = NetworkManager::Inst();
-    net.UpdateAddress(SERVER_TYPE::LSERVER, host, port);
+    NetworkManager::Inst().UpdateAddress(SERVER_TYPE::LSERVER, host, port);
     Awaiting(SERVER_TYPE::LSERVER);
+    Connect(SERVER_TYPE::LSERVER, &LoginScene::OnConnectResult_Lx);
+}
+
+void LoginScene::Connect(SERVER_TYPE server, void (LoginScene::*onResult)(const NetworkResult&)) {
     const engine::Ref<LoginScene> self(this);
-    net.ConnectToServerEx(
-        [self](const NetworkResult& result) {
-            if (self) self->OnConnectResult_Lx(result);
+    NetworkManager::Inst().ConnectToServerEx(
+        [self, onResult](const NetworkResult& result) {
+            if (self) (self.Get()->*onResult)(result);
         },
-        SERVER_TYPE::LSERVER);
+        server);
 }
 
 void LoginScene::OnConnectResult_Lx(const NetworkResult& result) {
@@ -229,12 +232,7 @@ void LoginScene::TryGameServerConnect(const std::string& serverIP, uint16_t serv
     }
     net.UpdateAddress(SERVER_TYPE::GSERVER, serverIP, serverPort);
     Awaiting(SERVER_TYPE::GSERVER);
-    const engine::Ref<LoginScene> self(this);
-    net.ConnectToServerEx(
-        [self](const NetworkResult& result) {
-            if (self) self->OnConnectResult(result);
-        },
-        SERVER_TYPE::GSERVER);
+    Connect(SERVER_TYPE::GSERVER, &LoginScene::OnConnectResult);
     if (sceneUI) sceneUI->SetResultText("서버에 연결중 입니다.");
 }
 
@@ -294,14 +292,9 @@ void LoginScene::TryServerConnect() {
     VPSDK::PushLog("[TryServerConnect] 서버에 연결중 입니다.");
     if (!Config::serverConfig) Config::LoadServerConfig();
     if (!Config::serverConfig) return;
-    NetworkManager& net = NetworkManager::Inst();
-    net.UpdateAddress(SERVER_TYPE::GSERVER, Config::serverConfig->GetServerIP(), Config::serverConfig->GetServerPort());
-    const engine::Ref<LoginScene> self(this);
-    net.ConnectToServerEx(
-        [self](const NetworkResult& result) {
-            if (self) self->OnConnectResult(result);
-        },
-        SERVER_TYPE::GSERVER);
+    NetworkManager::Inst().UpdateAddress(SERVER_TYPE::GSERVER, Config::serverConfig->GetServerIP(),
+                                         Config::serverConfig->GetServerPort());
+    Connect(SERVER_TYPE::GSERVER, &LoginScene::OnConnectResult);
     if (sceneUI) sceneUI->SetResultText("서버에 연결중 입니다.");
 }
 

@@ -93,6 +93,8 @@ public:
     bool isLoginComplete = false;
 
 private:
+    // Connects to that server; the result reaches the handler while the scene lives.
+    void Connect(SERVER_TYPE server, void (LoginScene::*onResult)(const NetworkResult&));
     void InitNetwork();
     void InitSceneUI();
     void InitSceneProtocol();
