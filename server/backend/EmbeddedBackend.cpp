@@ -8,8 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Resources.h"
-#include "engine/net/IpAddress.h"
-#include "engine/net/TcpListener.h"
 
 namespace Server {
 
@@ -33,17 +31,6 @@ std::optional<ServerConfig::ServerData> SelectedEntry(ServerConfig& config) {
     return entry;
 }
 
-bool PortFree(int port) {
-    engine::net::TcpListener probe(engine::net::IpAddress::Loopback(), port);
-    try {
-        probe.Start();
-    } catch (const std::exception&) {
-        return false;
-    }
-    probe.Stop();
-    return true;
-}
-
 } // namespace
 
 bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::string& error) {
@@ -58,35 +45,23 @@ bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::stri
         error = "the server entry '" + entry->type + "' has no port number";
         return false;
     }
-    int port = configured;
     if (entry->serverAddress != "127.0.0.1" && entry->serverAddress != "localhost")
         engine::Log::Warning(engine::Format("[BACKEND] server '{0}' names {1}; the embedded backend listens on 127.0.0.1 only",
                                             entry->type, entry->serverAddress));
-    if (port != 0 && !PortFree(port)) {
-        engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", port));
-        port = 0;
-    }
-    auto start = [&](int loginPort) {
-        Backend::Options options;
-        options.dataDir = dataDir;
-        options.loginPort = loginPort;
-        options.seed = seed;
-        options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
-        backend_ = std::make_unique<Backend>(std::move(options));
-        if (backend_->Start()) return true;
+    Backend::Options options;
+    options.dataDir = dataDir;
+    options.loginPort = configured;
+    options.loginPortFallback = true;  // another program may hold the configured port
+    options.seed = seed;
+    options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
+    backend_ = std::make_unique<Backend>(std::move(options));
+    if (!backend_->Start()) {
         backend_.reset();
-        return false;
-    };
-    // Another program may take the port between the look and the bind: then a free one.
-    bool started = start(port);
-    if (!started && port != 0) {
-        engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", port));
-        started = start(0);
-    }
-    if (!started) {
         error = "the embedded backend could not start (see the log)";
         return false;
     }
+    if (backend_->LoginPortFellBack())
+        engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", configured));
     ServerConfig::SetOverride(ServerConfig::ServerData{entry->type, "127.0.0.1", std::to_string(backend_->LoginPort())});
     engine::Log::Info(engine::Format("[BACKEND] the client's server '{0}' is 127.0.0.1:{1}", entry->type, backend_->LoginPort()));
     return true;

@@ -9,6 +9,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/net/IpAddress.h"
+#include "engine/net/TcpListener.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +341,30 @@ TEST(ServerHostOptionsTest, AnAddressThatIsNotOneIsRefusedWithALine) {
     EXPECT_FALSE(host.Start());
     EXPECT_EQ(host.Port(), 0);
     EXPECT_EQ(engine::Log::Entries().back().text, "[SERVER] listen failed: \"localhost\" is not a numeric address");
+}
+
+// A port another socket holds at the bind: refused with a line, or a free port when allowed.
+TEST(ServerHostOptionsTest, ATakenPortIsRefusedOrReplacedByAFreeOneWhenAllowed) {
+    engine::net::TcpListener holder(engine::net::IpAddress::Loopback(), 0);
+    holder.Start();
+    for (const bool allowed : {false, true}) {
+        engine::Log::Clear();
+        Server::ServerHost::Options options;
+        options.port = holder.LocalPort();
+        options.freePortIfTaken = allowed;
+        Server::ServerHost host(options);
+        EXPECT_EQ(host.Start(), allowed) << allowed;
+        EXPECT_EQ(host.TookFreePort(), allowed) << allowed;
+        if (allowed) {
+            EXPECT_NE(host.Port(), 0);
+            EXPECT_NE(host.Port(), holder.LocalPort());
+        } else {
+            EXPECT_EQ(host.Port(), 0);
+            EXPECT_EQ(engine::Log::Entries().back().text.rfind("[SERVER] listen failed: ", 0), 0u);
+        }
+        host.Stop();
+    }
+    holder.Stop();
 }
 
 } // namespace
