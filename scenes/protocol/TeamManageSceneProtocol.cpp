@@ -8,10 +8,10 @@
 #include "net/GlobalProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "scenes/AutoLineupBoxUI.h"
+#include "scenes/TeamManage/AutoLineupBoxUI.h"
 #include "scenes/MainTopUI.h"
-#include "scenes/TeamBattingOrderResultBoxUI.h"
-#include "scenes/TeamManageLineupUI.h"
+#include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
+#include "scenes/TeamManage/TeamManageLineupUI.h"
 #include "ui/ProtocolUI.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // level-up, rank-up, lock, automatic lineup, release and the season records. Its Destroy gives
 // the game-server handler back to the global handler.
 #include "net/IProtocol.h"
-#include "scenes/TeamManageScene.h"
+#include "scenes/TeamManage/TeamManageScene.h"
 
 #include <memory>
 #include <string>

@@ -5,11 +5,11 @@
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
 #include "net/ReturnCode.h"
-#include "scenes/UserInfoNameChangePopupUI.h"
-#include "scenes/UserInfoNationChangePopupUI.h"
-#include "scenes/UserInfoProfileChangePopupUI.h"
-#include "scenes/UserInfoSceneUI.h"
-#include "scenes/UserInfoTeamChangePopupUI.h"
+#include "scenes/UserInfo/UserInfoNameChangePopupUI.h"
+#include "scenes/UserInfo/UserInfoNationChangePopupUI.h"
+#include "scenes/UserInfo/UserInfoProfileChangePopupUI.h"
+#include "scenes/UserInfo/UserInfoSceneUI.h"
+#include "scenes/UserInfo/UserInfoTeamChangePopupUI.h"
 #include "ui/ProtocolUI.h"
 
 #include <utility>

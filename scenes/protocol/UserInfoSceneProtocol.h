@@ -3,7 +3,7 @@
 // picture, club and the profile record. Its Destroy gives the game-server handler back to the
 // global handler.
 #include "net/IProtocol.h"
-#include "scenes/UserInfoScene.h"
+#include "scenes/UserInfo/UserInfoScene.h"
 
 #include <string>
 

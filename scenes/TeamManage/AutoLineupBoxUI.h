@@ -7,5 +7,6 @@
 class AutoLineupBoxUI {
 public:
     AutoLineupBoxUI() = delete;
+    static void Open(int lineupType) { ScreenCalls::Record("AutoLineupBoxUI.Open " + std::to_string(lineupType)); }
     static void Close() { ScreenCalls::Record("AutoLineupBoxUI.Close"); }
 };

@@ -1,0 +1,12 @@
+#include "scenes/TeamManage/PlayerSelectListUI.h"
+
+void PlayerSelectListUI::Init() {}
+
+void PlayerSelectListUI::Clear() {}
+
+void PlayerSelectListUI::Apply(LineupUI::MainTab tab) { curTab = tab; }
+
+void PlayerSelectListUI::RefreshList(const std::shared_ptr<PlayerBase>&, const std::shared_ptr<PlayerBase>&,
+                                     LineupUI::Select_State) {}
+
+void PlayerSelectListUI::SwapPlayer(const std::shared_ptr<PlayerBase>&, const std::shared_ptr<PlayerBase>&) {}

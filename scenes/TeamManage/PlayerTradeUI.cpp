@@ -1,0 +1,7 @@
+#include "scenes/TeamManage/PlayerTradeUI.h"
+
+void PlayerTradeUI::Init() {}
+
+void PlayerTradeUI::Clear() {}
+
+void PlayerTradeUI::Apply() {}
