@@ -7,5 +7,6 @@
 class UserInfoNameChangePopupUI {
 public:
     UserInfoNameChangePopupUI() = delete;
+    static void Open() { ScreenCalls::Record("UserInfoNameChangePopupUI.Open"); }
     static void Close() { ScreenCalls::Record("UserInfoNameChangePopupUI.Close"); }
 };

@@ -7,5 +7,6 @@
 class UserInfoNationChangePopupUI {
 public:
     UserInfoNationChangePopupUI() = delete;
+    static void Open() { ScreenCalls::Record("UserInfoNationChangePopupUI.Open"); }
     static void Close() { ScreenCalls::Record("UserInfoNationChangePopupUI.Close"); }
 };

@@ -7,5 +7,6 @@
 class UserInfoProfileChangePopupUI {
 public:
     UserInfoProfileChangePopupUI() = delete;
+    static void Open() { ScreenCalls::Record("UserInfoProfileChangePopupUI.Open"); }
     static void Close() { ScreenCalls::Record("UserInfoProfileChangePopupUI.Close"); }
 };

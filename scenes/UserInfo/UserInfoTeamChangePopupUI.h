@@ -7,5 +7,6 @@
 class UserInfoTeamChangePopupUI {
 public:
     UserInfoTeamChangePopupUI() = delete;
+    static void Open() { ScreenCalls::Record("UserInfoTeamChangePopupUI.Open"); }
     static void Close() { ScreenCalls::Record("UserInfoTeamChangePopupUI.Close"); }
 };
