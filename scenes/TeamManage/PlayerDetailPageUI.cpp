@@ -1,5 +1,11 @@
 #include "scenes/TeamManage/PlayerDetailPageUI.h"
 
+#include "ui/templates/TemplateParts.h"
+
+engine::Ref<PlayerDetailPageUI> PlayerDetailPageUI::BuildTemplate(const engine::Ref<engine::Object>& parent) {
+    return ui_templates::Stretch(parent, "PlayerDetailPageUI")->AddComponent<PlayerDetailPageUI>();
+}
+
 void PlayerDetailPageUI::Init() {}
 
 void PlayerDetailPageUI::Clear() {}

@@ -14,6 +14,10 @@ class PlayerDetailPageUI : public engine::Cloneable<PlayerDetailPageUI, UIBase> 
 public:
     using CardCallback = std::function<void(const std::shared_ptr<PlayerBase>&)>;
 
+    // Builds the panel's objects (both panels with their sub-panels, growth sections and buttons) stretched under a parent of the
+    // lineup page's template and returns the panel, not initialised.
+    static engine::Ref<PlayerDetailPageUI> BuildTemplate(const engine::Ref<engine::Object>& parent);
+
     void Init() override;
     void Clear() override;
     // Both panels closed.

@@ -1,5 +1,11 @@
 #include "scenes/TeamManage/PlayerSelectListUI.h"
 
+#include "ui/templates/TemplateParts.h"
+
+engine::Ref<PlayerSelectListUI> PlayerSelectListUI::BuildTemplate(const engine::Ref<engine::Object>& parent) {
+    return ui_templates::Stretch(parent, "PlayerSelectListUI")->AddComponent<PlayerSelectListUI>();
+}
+
 void PlayerSelectListUI::Init() {}
 
 void PlayerSelectListUI::Clear() {}

@@ -15,6 +15,10 @@ class PlayerSelectListUI : public engine::Cloneable<PlayerSelectListUI, UIBase> 
 public:
     using PlayerList = std::vector<std::shared_ptr<PlayerBase>>;
 
+    // Builds the panel's objects (the two lists with their drop-downs, toggle, fill texts and rows) stretched under a parent of the
+    // lineup page's template and returns the panel, not initialised.
+    static engine::Ref<PlayerSelectListUI> BuildTemplate(const engine::Ref<engine::Object>& parent);
+
     void Init() override;
     void Clear() override;
     // Both lists for the tab in the normal state.

@@ -12,6 +12,10 @@ class PlayerBase;
 
 class PlayerTradeUI : public engine::Cloneable<PlayerTradeUI, UIBase> {
 public:
+    // Builds the panel's objects (the release list, reward slots and buttons) stretched under a parent of the
+    // lineup page's template and returns the panel, not initialised.
+    static engine::Ref<PlayerTradeUI> BuildTemplate(const engine::Ref<engine::Object>& parent);
+
     void Init() override;
     void Clear() override;
     // The list and the reward totals.
