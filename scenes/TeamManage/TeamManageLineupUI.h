@@ -1,18 +1,32 @@
 #pragma once
-// TeamManageLineupUI: the lineup page of the team management scene (least form: the calls of the
-// receive dispatchers, recorded until the page is built)
-#include "common/ScreenCalls.h"
-#include <string>
+// TeamManageLineupUI: the lineup page of team management: the tab bar (batter, pitcher, release)
+// over the roster page. Its Refresh runs on the refresh key AutoLineup.
+#include "model/LineupUI.h"
+#include "ui/UIBase.h"
 
-class TeamManageLineupUI {
+#include <cstdint>
+
+class TeamRosterManageTopUI;
+class TeamRosterUI;
+
+class TeamManageLineupUI : public engine::Cloneable<TeamManageLineupUI, UIBase> {
 public:
-    TeamManageLineupUI() = delete;
-    static void ApplyTop() { ScreenCalls::Record("TeamManageLineupUI.ApplyTop"); }
-    static void ApplyLineup() { ScreenCalls::Record("TeamManageLineupUI.ApplyLineup"); }
-    static void RefreshLevelUp(int value) {
-        ScreenCalls::Record("TeamManageLineupUI.RefreshLevelUp " + std::to_string(value));
-    }
-    static void RefreshRankUp(int value) {
-        ScreenCalls::Record("TeamManageLineupUI.RefreshRankUp " + std::to_string(value));
-    }
+    void Init() override;
+    void Clear() override;
+    // curTab, then ApplyTop and ApplyLineup.
+    void Apply(LineupUI::MainTab mainTab);
+    // The tab bar takes curTab and colours it.
+    void ApplyTop();
+    // The roster page for curTab.
+    void ApplyLineup();
+    void Refresh();
+    void RefreshLevelUp(int32_t playerUID);
+    void RefreshRankUp(int32_t playerUID);
+    void OnTabChange(LineupUI::MainTab mainTab);
+    // The automatic lineup box: pitchers (0) on the pitcher tab, batters (1) otherwise.
+    void OnClick_AutoLineup();
+
+    engine::Ref<TeamRosterManageTopUI> uiManageTop;
+    engine::Ref<TeamRosterUI> uiTeamRoster;
+    LineupUI::MainTab curTab = LineupUI::MainTab::Pitcher;
 };

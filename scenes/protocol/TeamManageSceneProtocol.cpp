@@ -68,8 +68,10 @@ void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(Net::PacketR
     if (result.server() != 0) return FailureBox("A_TEAMCARD_LINEUP_BATTER_ORDER", 2100058, result.server());
     TeamBattingOrderResultBoxUI::Open();
     if (!scene) return;
-    TeamManageLineupUI::ApplyTop();
-    TeamManageLineupUI::ApplyLineup();
+    if (engine::Ref<TeamManageLineupUI> page = TeamManageScene::RunningLineupPage()) {
+        page->ApplyTop();
+        page->ApplyLineup();
+    }
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(Net::PacketRead& reader) {
@@ -85,7 +87,8 @@ void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_ENCHANT(Net::PacketRead& reader)
     if (!result.isClientOK()) return;
     if (result.server() != 0) return ProtocolUI::Box(2100071, result.server());
     MainTopUI::Refresh();
-    if (scene) TeamManageLineupUI::RefreshLevelUp(uid);
+    if (!scene) return;
+    if (engine::Ref<TeamManageLineupUI> page = TeamManageScene::RunningLineupPage()) page->RefreshLevelUp(uid);
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_RANKUP(Net::PacketRead& reader) {
@@ -94,7 +97,8 @@ void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_RANKUP(Net::PacketRead& reader) 
     if (!result.isClientOK()) return;
     if (result.server() != 0) return ProtocolUI::Box(2100072, result.server());
     MainTopUI::Refresh();
-    if (scene) TeamManageLineupUI::RefreshRankUp(uid);
+    if (!scene) return;
+    if (engine::Ref<TeamManageLineupUI> page = TeamManageScene::RunningLineupPage()) page->RefreshRankUp(uid);
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LOCK(Net::PacketRead& reader) {
