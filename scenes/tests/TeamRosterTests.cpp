@@ -33,6 +33,7 @@
 #include "scenes/TeamManage/TeamRosterUI.h"
 #include "server/backend/Db.h"
 #include "tables/ItemUnit.h"
+#include "tables/LevelupCostTBL.h"
 #include "tables/ManagePowerGradeTBL.h"
 #include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
@@ -40,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -100,6 +103,7 @@ protected:
         ASSERT_GT(roster().lineupCount(), 0);
     }
     void TearDown() override {
+        if (!shippedLevelupCost.empty()) PutTable("LevelupCost", shippedLevelupCost);
         NetworkManager::Inst().RegistRecvCallback({});
         if (AppData::isValid) AppData::Destroy();
         BackendFixture::TearDown();
@@ -208,7 +212,34 @@ protected:
         return count;
     }
 
+    // The level-up price row of the card's kind and title at rank 1 reaching the level, its second
+    // cost set to 0 (the table read again).
+    void ZeroSecondLevelupCost(const PlayerBase& card, uint8_t level) {
+        std::ifstream file(std::string(ORV3_SOURCE_DIR) + "/TBL/LevelupCost");
+        std::string text, line;
+        shippedLevelupCost.clear();
+        const std::string key = std::to_string(card.cardKindTID()) + "," + std::to_string(card.cardTitleTID()) + ",1," +
+                                std::to_string(level) + ",";
+        int changed = 0;
+        while (std::getline(file, line)) {
+            if (line.rfind(key, 0) == 0) {
+                line = line.substr(0, line.rfind(',') + 1) + "0";
+                ++changed;
+            }
+            text += line + "\n";
+        }
+        file.clear();
+        file.seekg(0);
+        shippedLevelupCost.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ASSERT_EQ(changed, 1);
+        PutTable("LevelupCost", text);
+        LevelupCostTBL::Inst().Destroy();
+        ASSERT_TRUE(LevelupCostTBL::Inst().Initialize());
+    }
+
     BackendUser* user = nullptr;
+    // The shipped price table to put back after a test changed it.
+    std::string shippedLevelupCost;
 };
 
 Bytes Body(const NetworkSend& packet) { return packet._buff; }
@@ -427,8 +458,11 @@ TEST_F(TeamManageTest, GrowthChecksSendOrShowByTheirTable) {
          "Box 2100066(" + nextTier + ")"},
         {"rank-up paid", true, 1, maxLevel, range, 900, Pay::All, PROTOCOL_TYPE::R_TEAMCARD_RANKUP, ""},
         {"rank-up lacking the second item", true, 1, maxLevel, range, 900, Pay::LackSecond, PROTOCOL_TYPE::PROTOCOL_BEGIN, "second"},
+        // Last: the level-up row's second cost becomes 0, so lacking it does not matter.
+        {"level-up whose second cost is 0", false, 1, maxLevel - 1, range, 0, Pay::LackSecond, PROTOCOL_TYPE::R_TEAMCARD_ENCHANT, ""},
     };
     for (const Case& c : cases) {
+        if (&c == &cases[std::size(cases) - 1]) ZeroSecondLevelupCost(*card, static_cast<uint8_t>(c.level + 1));
         card->playerUpgrade->SetCardUpgradeData(static_cast<uint8_t>(c.level), static_cast<uint8_t>(c.rank));
         card->playerStat->rankRange = static_cast<uint8_t>(c.rankRange);
         UserInfo::Inst().account->accountTierExp = c.tierExp;
