@@ -75,9 +75,9 @@ void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(Net::PacketR
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(Net::PacketRead& reader) {
+    // As the lineup swap: a swap the roster refused after the server's success is a failure (code 0).
     const Net::Result result = Net::GProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(reader);
-    if (!result.isClientOK()) return;
-    if (result.server() == 0) ProtocolUI::Refresh(RefreshKey::Card_Swap);
+    if (result.isOK()) ProtocolUI::Refresh(RefreshKey::Card_Swap);
     else FailureBox("A_TEAMCARD_LINEUP_POSITION_SWAP", 2100057, result.server());
 }
 

@@ -155,6 +155,8 @@ TEST_F(SceneProtocolTest, TeamManagementAnswersShowTheirToastBoxOrRefresh) {
         {"batting order", 7105, order, {"TeamBattingOrderResultBoxUI.Open"}},
         {"batting order code 3", 7105, Wire().u8(3), {"Box 2100058(3)"}},
         {"position swap", 7107, Wire().u8(0).i32(4).u8(kCF).i32(2).u8(kSS), {"Refresh Card_Swap"}},
+        {"position swap the roster refuses after the server agreed", 7107,
+         Wire().u8(0).i32(99).u8(kCF).i32(98).u8(kSS), {"Box 2100057(0)"}},
         {"position swap code 2", 7107, Wire().u8(2), {"Box 2100057(2)"}},
         {"level-up", 7109, level, {"MainTopUI.Refresh"}},
         {"level-up code 4", 7109, Wire().u8(4), {"Box 2100071(4)"}},

@@ -387,7 +387,7 @@ TEST_F(TeamManageTest, RefusalsAndUnknownCardsKeepThePageAndTheRoster) {
         {"a lineup swap naming cards the roster lacks", PROTOCOL_TYPE::A_TEAMCARD_LINEUP_SWAP,
          Cat({{0}, Le32(880001), {0, 0}, Le32(880002), {1, 1}}), {"Box 2100056(0)"}, "A_TEAMCARD_LINEUP_SWAP failed : 0"},
         {"a position swap naming cards the roster lacks", PROTOCOL_TYPE::A_TEAMCARD_LINEUP_POSITION_SWAP,
-         Cat({{0}, Le32(880001), {8}, Le32(880002), {7}}), {}, "A_TEAMCARD_LINEUP_POSITION_SWAP"},
+         Cat({{0}, Le32(880001), {8}, Le32(880002), {7}}), {"Box 2100057(0)"}, "A_TEAMCARD_LINEUP_POSITION_SWAP failed : 0"},
     };
     for (const Case& c : cases) {
         ScreenCalls::Reset();
