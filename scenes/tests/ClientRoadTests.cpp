@@ -195,7 +195,12 @@ TEST_F(ClientRoadTest, SignInThenAPurchaseASwapAndABasicMatchFromJoinToResult) {
 
     // A swap of the lineup's shortstop with the inventory card.
     TeamManageSceneProtocol team;
-    ASSERT_TRUE(team.Initialize(Make<TeamManageScene>()));
+    // Only the dispatcher is on the road: the scene object stays inactive, so it does not start
+    // (its start would free the swap's request lock and bind its own dispatcher).
+    engine::Ref<engine::Object> teamHolder = engine::Object::Create("Scene");
+    teamHolder->SetActive(false);
+    engine::Ref<TeamManageScene> teamScene = teamHolder->AddComponent<TeamManageScene>();
+    ASSERT_TRUE(team.Initialize(engine::Ref<IScene>(teamScene.Get())));
     Bytes swapped;
     swapped.u8(0).i32(1).u8(0).u8(0).i32(4).u8(0).u8(0);
     servers.Script(SERVER_TYPE::GSERVER, 7102, {{7103, swapped.out}});
