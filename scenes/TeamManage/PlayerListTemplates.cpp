@@ -46,8 +46,15 @@ engine::Ref<engine::RecyclingListView> List(const engine::Ref<engine::Object>& p
     engine::Ref<engine::Object> view = Rect(parent, name, position, size);
     AddImage(view, Color(1, 1, 1, 0.05f), true);
     engine::Ref<engine::Object> content = Rect(view, "Content", Vector2(0, 0), size);
+    // Grown from the view's left edge, so the first row starts there.
+    engine::Ref<engine::RectTransform> contentRect = RectOf(content);
+    contentRect->SetAnchorMin(Vector2(0, 0));
+    contentRect->SetAnchorMax(Vector2(0, 1));
+    contentRect->SetPivot(Vector2(0, 0.5f));
+    contentRect->SetSizeDelta(Vector2(size.x, 0));
+    contentRect->SetAnchoredPosition(Vector2(0, 0));
     engine::Ref<engine::RecyclingListView> list = view->AddComponent<engine::RecyclingListView>();
-    list->content = RectOf(content);
+    list->content = contentRect;
     list->horizontal = true;
     list->vertical = false;
     list->rowSize = kRowWidth;

@@ -113,7 +113,7 @@ void PlayerSelectListUI::Init() {
 }
 
 void PlayerSelectListUI::Clear() {
-    RefreshUI::Remove(RefreshKey::Expand_Inven);
+    RefreshUI::Remove(RefreshKey::Expand_Inven, engine::Ref<engine::Component>(this));
     lineuplst.clear();
     invenlst.clear();
     if (scrollview_Lineup) scrollview_Lineup->Clear();

@@ -80,8 +80,10 @@ void PlayerTradeUI::Init() {
 }
 
 void PlayerTradeUI::Clear() {
-    RefreshUI::Remove(RefreshKey::Card_Trade);
-    RefreshUI::Remove(RefreshKey::Card_Lock);
+    // Only this panel's actions: the detail page refreshes on the lock key too.
+    const engine::Ref<engine::Component> owner(this);
+    RefreshUI::Remove(RefreshKey::Card_Trade, owner);
+    RefreshUI::Remove(RefreshKey::Card_Lock, owner);
     invenlst.clear();
     pendingTradeUIDs.clear();
     sentTradeUIDs.clear();
