@@ -519,4 +519,39 @@ TEST_F(PlayerListTest, ReleaseAllAsksWithTheCountAndRewardsBeforeSending) {
     }
 }
 
+TEST_F(PlayerListTest, AReleaseOfMoreThanOneRequestCarriesGoesOnOnlyAfterItsTurnWasReleased) {
+    for (int i = 0; i < 300; ++i) Inven(i % 2 ? P::SS : P::SP, static_cast<size_t>(i));
+    OpenTrade();
+    struct Case {
+        const char* name;
+        bool released;
+        size_t next;
+    };
+    // A turn the server refused (its cards still here) ends the release; a released one sends the rest.
+    const Case cases[] = {{"refused", false, 0}, {"released", true, 300 - PlayerTradeUI::kTradeBatch}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        net().ResetSendQ();
+        testing_support::UnlockAllRequests();
+        trade->OnClick_TradeAll();
+        ASSERT_TRUE(Box());
+        Box()->OnOk();
+        ASSERT_EQ(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE).size(), 1u);
+        const std::vector<int32_t> first = TradeUIDs(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE)[0]);
+        ASSERT_EQ(first.size(), PlayerTradeUI::kTradeBatch);
+        net().ResetSendQ();
+        testing_support::UnlockAllRequests();
+        if (c.released)
+            for (int32_t uid : first) roster().RemoveCard(uid);
+        trade->Apply();
+        const auto sent = Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE);
+        ASSERT_EQ(sent.size(), c.next ? 1u : 0u);
+        if (c.next) {
+            EXPECT_EQ(TradeUIDs(sent[0]).size(), c.next);
+        }
+        trade->Apply();
+        EXPECT_EQ(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE).size(), sent.size());
+    }
+}
+
 } // namespace
