@@ -7,6 +7,8 @@
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
 #include "net/GProtocol.h"
+#include "net/PROTOCOL_TYPE.h"
+#include "net/Packet.h"
 #include "scenes/TeamManage/TeamRosterTradeItemUI.h"
 #include "tables/ItemUnit.h"
 #include "tables/TradeKindOptionTBL.h"
@@ -213,6 +215,8 @@ void PlayerTradeUI::SendTrade(std::vector<int32_t> uids) {
 
 void PlayerTradeUI::ContinueTrade() {
     if (sentTradeUIDs.empty()) return;
+    // A refill before the turn's answer (the tab shown again) waits for that answer.
+    if (Net::Packet::IsLock(static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_TEAMCARD_TRADE))) return;
     const Roster* roster = UserRoster();
     // Only the answer that released the turn sent moves on; a refused turn ends the release.
     const bool released = roster && std::none_of(sentTradeUIDs.begin(), sentTradeUIDs.end(),

@@ -552,6 +552,24 @@ TEST_F(PlayerListTest, AReleaseOfMoreThanOneRequestCarriesGoesOnOnlyAfterItsTurn
         trade->Apply();
         EXPECT_EQ(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE).size(), sent.size());
     }
+    // A refill while a turn waits for its answer keeps the rest for that answer.
+    UserTeamManager::Inst().roster = std::make_unique<Roster>();
+    roster().ResetInvenMaxCount(2000);
+    for (int i = 0; i < 300; ++i) Inven(P::SS, static_cast<size_t>(i));
+    net().ResetSendQ();
+    testing_support::UnlockAllRequests();
+    trade->Apply();
+    trade->OnClick_TradeAll();
+    Box()->OnOk();
+    const std::vector<int32_t> first = TradeUIDs(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE).at(0));
+    trade->Apply();
+    EXPECT_EQ(trade->sentTradeUIDs.size(), PlayerTradeUI::kTradeBatch);
+    net().ResetSendQ();
+    testing_support::UnlockAllRequests();
+    for (int32_t uid : first) roster().RemoveCard(uid);
+    trade->Apply();
+    ASSERT_EQ(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE).size(), 1u);
+    EXPECT_EQ(TradeUIDs(Sent(PROTOCOL_TYPE::R_TEAMCARD_TRADE)[0]).size(), 300 - PlayerTradeUI::kTradeBatch);
 }
 
 } // namespace
