@@ -14,6 +14,7 @@
 #include "model/UserInfo.h"
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
+#include "tables/ItemTBL.h"
 
 #include <algorithm>
 
@@ -367,6 +368,9 @@ Result GProtocol::OnRecv_A_TEAMCARD_TRADE(PacketRead& reader, std::shared_ptr<It
     Result result = Codec::Answer(reader, PROTOCOL_TYPE::R_TEAMCARD_TRADE, "A_TEAMCARD_TRADE", [&](Body& b) -> Codec::Apply {
         Codec::RewardLists lists;
         lists.DecodeItems(b);
+        // An item the client cannot hold refuses the whole answer: the cards stay with their items.
+        for (const auto& item : lists.items)
+            if (!ItemTBL::GetData(item.tid)) Codec::Refuse("unknown item " + std::to_string(item.tid));
         std::vector<int32_t> released(static_cast<size_t>(b.Count8(4)));
         for (int32_t& uid : released) uid = b.Int32();
         return [&, lists = std::move(lists), released = std::move(released)] {
