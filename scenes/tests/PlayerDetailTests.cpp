@@ -223,8 +223,12 @@ TEST_F(PlayerDetailTest, TheGrowthSectionShowsTheNextStepItsLimitAndItsCosts) {
 
     // The last rank has no next rank's cost row: the slots keep the costs shown before.
     SetTierGrade(5);
-    page->Apply(Grown(++uid, star, 20, 4), true);
+    Card fourth = Grown(++uid, star, 25, 4);
+    page->Apply(fourth, true);
+    std::shared_ptr<ItemUnit> fifthFirst, fifthSecond;
+    ASSERT_TRUE(U::GetRankUpCostInfo(*fourth, fifthFirst, fifthSecond));
     const std::vector<std::string> before = Costs(lineup()->item_RankupCost);
+    EXPECT_EQ(before, Expected(*fifthFirst, *fifthSecond)) << "the maximum group still shows the next rank's costs";
     std::shared_ptr<ItemUnit> kept, none;
     ASSERT_FALSE(U::GetRankUpCostInfo(*Grown(++uid, star, 30, 5), kept, none));
     page->Apply(Grown(++uid, star, 30, 5), true);
@@ -328,6 +332,7 @@ TEST_F(PlayerDetailTest, LockAndUnlockGoThroughTheServerAndARefusalShowsItsBox) 
     Card card = roster().GetMainRosterBatters().front();
     ASSERT_TRUE(card);
     page->Apply(card, true);
+    ASSERT_TRUE(lineup()->playerUI);
     for (bool locked : {true, false}) {
         SCOPED_TRACE(locked ? "lock" : "unlock");
         // A tab other than the abilities: the refresh shows the abilities again.
@@ -357,8 +362,7 @@ TEST_F(PlayerDetailTest, AfterALevelUpOrRankUpAnswerThePanelShowsTheNewLevelOrRa
         // One card a level below its rank's last, one at it; tier grade 2; the items and gold.
         db.Run("INSERT INTO cards(account, tid, rank, level, slot, position) VALUES(?1, ?2, 1, 9, -1, 13)", account, rare);
         db.Run("INSERT INTO cards(account, tid, rank, level, slot, position) VALUES(?1, ?2, 1, 10, -1, 13)", account, rare);
-        db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 101, 50)", account);
-        db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 111, 50)", account);
+        for (int item : {101, 102, 111}) db.Run("INSERT INTO items(account, tid, count) VALUES(?1, ?2, 50)", account, item);
         db.Run("UPDATE wallets SET gold = 500000 WHERE account = ?1", account);
         db.Run("UPDATE accounts SET exp = 300 WHERE id = ?1", account);
     });
