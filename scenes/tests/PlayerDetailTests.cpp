@@ -311,6 +311,10 @@ TEST_F(PlayerDetailTest, AGrowthEffectPlaysOnThePanelOfTheCardAndEndsWithItsFram
         SCOPED_TRACE(c.what);
         page->ResetUI();
         Card card = Grown(21, star, 5, 1);
+        // The effect fills the panels again from the roster.
+        UserTeamManager::Inst().roster = std::make_unique<Roster>();
+        roster().ResetInvenMaxCount(10);
+        ASSERT_TRUE(roster().AddCard(card, RosterType::Inven));
         if (c.lineupHolds) page->Apply(card, true);
         else page->Apply(card, false);
         const auto& panel = c.lineupHolds ? lineup() : second();
