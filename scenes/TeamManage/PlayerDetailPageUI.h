@@ -4,11 +4,16 @@
 #include "engine/core/Object.h"
 #include "ui/UIBase.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class PlayerBase;
+class PlayerDetailInfoUI;
+namespace Unit {
+class UnitStringUI;
+}
 
 class PlayerDetailPageUI : public engine::Cloneable<PlayerDetailPageUI, UIBase> {
 public:
@@ -31,6 +36,27 @@ public:
     // Every rendered frame.
     void Update() override;
 
+    // The panel's buttons; isRoster chooses the lineup panel.
+    void OnClick_Lock(bool isRoster);
+    void OnClick_Swap(bool isRoster);
+    void OnClick_LevelUp(bool isRoster);
+    void OnClick_RankUp(bool isRoster);
+    void OnChange_Ability(bool isRoster);
+    void OnChange_Stat(bool isRoster);
+    void OnChange_Pitch(bool isRoster);
+    void OnChange_Skill(bool isRoster);
+    void OnCloseDetail_RosterPlayer();
+    void OnCloseDetail_InvenPlayer();
+    // The buttons and tab toggles of both panels, bound here so a copy calls itself.
+    void Awake() override;
+
+    static constexpr int kLabelCount = 24;
+    static constexpr int kLockFailedID = 2100059;
+
+    engine::Ref<Unit::UnitStringUI> unitStrings;
+    engine::Ref<PlayerDetailInfoUI> uiRosterPlayerDetail;
+    engine::Ref<PlayerDetailInfoUI> uiInvenPlayerDetail;
+
     std::shared_ptr<PlayerBase> rosterPlayer;
     std::shared_ptr<PlayerBase> invenPlayer;
     // True when the lineup panel was closed.
@@ -38,4 +64,9 @@ public:
     std::function<void()> onClickSwap;
     CardCallback onClickLevelUp;
     CardCallback onClickRankUp;
+
+private:
+    engine::Ref<PlayerDetailInfoUI> Panel(bool isRoster) const;
+    const std::shared_ptr<PlayerBase>& Card(bool isRoster) const { return isRoster ? rosterPlayer : invenPlayer; }
+    void PlayGrowthEffect(int32_t playerUID, bool isLevelup);
 };

@@ -15,6 +15,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Server {
 
 namespace {
@@ -298,6 +301,12 @@ private:
         });
     }
 
+    // A stored count past the wire's 32 bits goes as the nearest limit, never wrapped.
+    static int32_t Int32Of(int64_t value) {
+        return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    }
+
     // 7120: the career records of the account's cards that have one (no result field); the
     // list is counted in a byte, so at most 255 cards go, the lowest uids first.
     bool Careers(Session& s) {
@@ -312,7 +321,7 @@ private:
         w.Serialize(static_cast<uint8_t>(std::min<int64_t>(count, kByteCount)));
         for (auto q = b.db().Query("SELECT c.uid" + columns + from + " ORDER BY c.uid LIMIT 255", s.account); q.Next();)
             for (int column = 0; column <= Schema::kCardRecordValues; ++column)
-                w.Serialize(static_cast<int32_t>(q.Int(column)));
+                w.Serialize(Int32Of(q.Int(column)));
         game.Send(s, Id(PROTOCOL_TYPE::A_TEAMCARD_TOTAL_PLAY_RECORD), w.Body());
         return true;
     }
