@@ -165,9 +165,15 @@ TEST_F(TeamManageBoxBackendTest, TheBattersProposalIsWhatTheServerBuildsAndTheBo
     EXPECT_EQ(Places(UserTeamManager::Inst().roster->GetMainRosterBatters()), proposal);
     EXPECT_EQ(Places(UserTeamManager::Inst().roster->GetMainRosterPitchers()), pitchers);
 
-    // The same request again keeps all 25: nothing to refresh.
-    ScreenCalls::Reset();
+    // Asked again from the new lineup, the client ends as the server stored it.
     ASSERT_TRUE(AutoLineupBoxUI::Open(AutoLineupBoxUI::kBatters));
+    box->OnClick_Confirm();
+    ASSERT_TRUE(Answer(user, PROTOCOL_TYPE::A_TEAMCARD_LINEUP_OPTIMIZE));
+    EXPECT_EQ(ClientLineup(), ServerLineup());
+
+    // The club's eleven pitchers are all the pitchers there are: all 25 stay, nothing to refresh.
+    ScreenCalls::Reset();
+    ASSERT_TRUE(AutoLineupBoxUI::Open(AutoLineupBoxUI::kPitchers));
     box->OnClick_Confirm();
     ASSERT_TRUE(Answer(user, PROTOCOL_TYPE::A_TEAMCARD_LINEUP_OPTIMIZE));
     EXPECT_FALSE(AutoLineupBoxUI::IsActive());

@@ -355,8 +355,7 @@ TEST_F(TeamManageBoxTest, TheOrderAnswerOpensTheResultBoxInTheNewOrderOrShowsThe
         EXPECT_EQ(card->playerBase, row->playerBase);
     }
     EXPECT_EQ(box->unit_Strings->strings()[0].txtStrings->text, "e2100084");
-    engine::Engine::RunFrames(1);
-    ASSERT_TRUE(engine::UiProbe::Tap("TeamBattingOrderResultBoxUI(Clone)/Content/btn_Ok"));
+    box->OnClickOk();
     EXPECT_FALSE(TeamBattingOrderResultBoxUI::IsActive());
 }
 
@@ -516,6 +515,11 @@ TEST_F(TeamManageBoxTest, TheBackKeyAndTheCloseButtonsCloseEachBox) {
         ASSERT_TRUE(engine::UiProbe::Tap(std::string(box.name) + "(Clone)/Content/btn_Close"));
         EXPECT_FALSE(box.active());
     }
+    // The result box's OK closes it too.
+    ASSERT_TRUE(TeamBattingOrderResultBoxUI::Open());
+    engine::Engine::RunFrames(1);
+    ASSERT_TRUE(engine::UiProbe::Tap("TeamBattingOrderResultBoxUI(Clone)/Content/btn_Ok"));
+    EXPECT_FALSE(TeamBattingOrderResultBoxUI::IsActive());
     // The static closes of the boxes.
     ASSERT_TRUE(AutoLineupBoxUI::Open(1));
     AutoLineupBoxUI::Close();
