@@ -102,13 +102,13 @@ void BuildOrderBox(const engine::Ref<engine::Object>& panel) {
     engine::Ref<TeamBattingOrderBoxUI> box;
     engine::Ref<engine::Object> content =
         BoxBase(panel, PopupFrameUI::Type::Middle_Large, TeamBattingOrderBoxUI::kTitleID, box);
-    // Labels 0 and 1: the guide lines; 2: the order caption; 3: the OK button.
+    // Labels 0 and 1: the guide lines; 2: the OK button; 3: the cards' caption.
     Caption(box->unit_Strings, content, 0, Vector2(0, 290), Vector2(1000, 36), 24);
     Caption(box->unit_Strings, content, 1, Vector2(0, 250), Vector2(1000, 30), 20);
-    Caption(box->unit_Strings, content, 2, Vector2(-560, 10), Vector2(100, 40));
+    box->btn_Ok = Button(content, "btn_Ok", Vector2(0, -300), Vector2(220, 56), box->unit_Strings);
+    Caption(box->unit_Strings, content, 3, Vector2(-560, 10), Vector2(100, 40));
     box->unit_Scroll = RowList(content, "unit_Scroll", Vector2(60, 10), Vector2(1080, kOrderRowHeight),
                                "TeamBattingOrderItemUI", 8);
-    box->btn_Ok = Button(content, "btn_Ok", Vector2(0, -300), Vector2(220, 56), box->unit_Strings);
     box->btn_Close = Button(content, "btn_Close", Vector2(560, 300), Vector2(60, 60), nullptr);
 }
 
