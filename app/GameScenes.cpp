@@ -33,6 +33,9 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/LineupPreviewBoxUI.h"
+#include "scenes/TeamManage/AutoLineupBoxUI.h"
+#include "scenes/TeamManage/TeamBattingOrderBoxUI.h"
+#include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
 #include "scenes/TeamCreateScene.h"
 #include "scenes/TeamCreateTemplates.h"
 #include "scenes/TeamManage/TeamManageScene.h"
@@ -233,6 +236,9 @@ void RegisterGameStartup() {
     MainTopUI::RegisterTemplate();
     Card::Utility::RegisterTemplates();
     LineupPreviewBoxUI::RegisterTemplate();
+    TeamBattingOrderBoxUI::RegisterTemplate();
+    TeamBattingOrderResultBoxUI::RegisterTemplate();
+    AutoLineupBoxUI::RegisterTemplate();
     TeamCreateTemplates::RegisterTemplates();
     TeamManageTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();

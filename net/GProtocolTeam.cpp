@@ -17,6 +17,7 @@
 #include "tables/ItemTBL.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Net {
 
@@ -214,6 +215,16 @@ Result GProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(PacketRead& reader) {
                                  o.batterIndex = b.Byte();
                                  b.Byte();
                              }
+                             // Two of the user's cards for one slot, or one card twice, is no order.
+                             std::set<int32_t> uids;
+                             std::set<int> slots;
+                             for (const Order& o : order) {
+                                 if (!Codec::UserRoster().FindCard(o.uid)) continue;
+                                 if (!uids.insert(o.uid).second)
+                                     Codec::Refuse(engine::Format("card {0} listed twice", o.uid));
+                                 if (!slots.insert(o.batterIndex).second)
+                                     Codec::Refuse(engine::Format("batting slot {0} given twice", o.batterIndex));
+                             }
                              return [order = std::move(order)] {
                                  Roster& roster = Codec::UserRoster();
                                  Roster::CardList copies;
@@ -327,6 +338,10 @@ Result GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(PacketRead& reader, std::vec
         reader, PROTOCOL_TYPE::R_TEAMCARD_LINEUP_OPTIMIZE, "A_TEAMCARD_LINEUP_OPTIMIZE", [&](Body& b) -> Codec::Apply {
             b.Byte();
             std::vector<Place> places(static_cast<size_t>(b.Count8(13)));
+            const int most = Codec::UserRoster().lineupMaxCount();
+            if (static_cast<int>(places.size()) > most)
+                Codec::Refuse(engine::Format("{0} lineup cards, at most {1}", places.size(), most));
+            std::set<int32_t> uids;
             for (Place& p : places) {
                 p.uid = b.Int32();
                 b.Int32();
@@ -334,6 +349,7 @@ Result GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(PacketRead& reader, std::vec
                 p.position = b.EnumByte<PlayerPosition>();
                 p.index = b.Byte();
                 b.Byte();
+                if (!uids.insert(p.uid).second) Codec::Refuse(engine::Format("card {0} listed twice", p.uid));
             }
             return [&, places = std::move(places)] {
                 Roster& roster = Codec::UserRoster();

@@ -139,6 +139,9 @@ set(allowed
     "app/GameScenes.cpp|scenes/TeamManage/TeamManageTemplates.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
+    "app/GameScenes.cpp|scenes/TeamManage/AutoLineupBoxUI.h"
+    "app/GameScenes.cpp|scenes/TeamManage/TeamBattingOrderBoxUI.h"
+    "app/GameScenes.cpp|scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"

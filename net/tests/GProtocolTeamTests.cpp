@@ -316,12 +316,26 @@ TEST_F(GProtocolTeamTest, MalformedAnswersLeaveRosterAndWalletAlone) {
     int32_t uid = 0;
     std::vector<int32_t> stays;
     std::shared_ptr<ItemUnits> items;
+    // More cards than a lineup holds, each at its own slot.
+    Wire overfull = Wire().u8(0).u8(1).u8(26);
+    for (int i = 0; i < 26; ++i) overfull.i32(i + 1).i32(0).u8(0).u8(0).u8(kSS).u8(i).u8(0);
     const Case cases[] = {
         {"level-up cut in its materials", 7108, Wire().u8(0).i32(1).u8(7).i32(300).i32(0).u8(2).i32(40),
          [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_ENCHANT(r, uid); }, "A_TEAMCARD_ENCHANT"},
         {"category 9 in the added stats", 7108, Wire().u8(0).i32(1).u8(7).i32(300).i32(0).u8(0).u8(1).i32(0).u8(9).u8(0).u8(1),
          [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_ENCHANT(r, uid); }, "A_TEAMCARD_ENCHANT"},
         {"automatic lineup count past the body", 7114, Wire().u8(0).u8(1).u8(20).i32(4),
+         [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(r, stays); }, "A_TEAMCARD_LINEUP_OPTIMIZE"},
+        {"batting order giving slot 2 twice", 7104,
+         Wire().u8(0).u8(2).i32(1).i32(0).u8(0).u8(2).u8(0).i32(2).i32(0).u8(0).u8(2).u8(0),
+         GProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER, "A_TEAMCARD_LINEUP_BATTER_ORDER"},
+        {"batting order listing a card twice", 7104,
+         Wire().u8(0).u8(2).i32(3).i32(0).u8(0).u8(0).u8(0).i32(3).i32(0).u8(0).u8(1).u8(0),
+         GProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER, "A_TEAMCARD_LINEUP_BATTER_ORDER"},
+        {"automatic lineup of 26 cards", 7114, overfull,
+         [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(r, stays); }, "A_TEAMCARD_LINEUP_OPTIMIZE"},
+        {"automatic lineup listing a card twice", 7114,
+         Wire().u8(0).u8(1).u8(2).i32(1).i32(0).u8(0).u8(0).u8(kSS).u8(0).u8(0).i32(1).i32(0).u8(0).u8(0).u8(kSS).u8(1).u8(0),
          [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(r, stays); }, "A_TEAMCARD_LINEUP_OPTIMIZE"},
         {"release with the card list cut", 7116, Wire().u8(0).u8(0).u8(2).i32(1),
          [&](auto& r) { return GProtocol::OnRecv_A_TEAMCARD_TRADE(r, items); }, "A_TEAMCARD_TRADE"},
@@ -342,6 +356,7 @@ TEST_F(GProtocolTeamTest, MalformedAnswersLeaveRosterAndWalletAlone) {
         EXPECT_EQ(roster().lineupCount(), 3) << c.what;
         EXPECT_EQ(roster().invenCount(), 1) << c.what;
         EXPECT_EQ(roster().FindCard(1)->playerLevel(), 1) << c.what;
+        for (int card = 1; card <= 3; ++card) EXPECT_EQ(roster().FindCard(card)->slotIndex(), card - 1) << c.what;
         EXPECT_TRUE(stays.empty()) << c.what;
     }
 }

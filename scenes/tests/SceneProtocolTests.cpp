@@ -151,8 +151,9 @@ TEST_F(SceneProtocolTest, TeamManagementAnswersShowTheirToastBoxOrRefresh) {
          {"Box 2100056(0)"}},
         {"swap code 4", 7103, Wire().u8(4), {"Toast 2100077"}},
         {"swap code 9", 7103, Wire().u8(9), {"Box 2100056(9)"}},
-        // Without a running lineup page nothing more is drawn (the page's own redraw: TeamRosterTests).
-        {"batting order", 7105, order, {"TeamBattingOrderResultBoxUI.Open"}},
+        // The result box and the running page's redraw are real screens (TeamManageBoxTests,
+        // TeamRosterTests): nothing is recorded.
+        {"batting order", 7105, order, {}},
         {"batting order code 3", 7105, Wire().u8(3), {"Box 2100058(3)"}},
         {"position swap", 7107, Wire().u8(0).i32(4).u8(kCF).i32(2).u8(kSS), {"Refresh Card_Swap"}},
         {"position swap the roster refuses after the server agreed", 7107,
@@ -164,7 +165,7 @@ TEST_F(SceneProtocolTest, TeamManagementAnswersShowTheirToastBoxOrRefresh) {
         {"rank-up code 1", 7111, Wire().u8(1), {"Box 2100072(1)"}},
         {"lock", 7113, Wire().u8(0).i32(2).u8(1), {"Refresh Card_Lock"}},
         {"lock code 5", 7113, Wire().u8(5), {"Box 2100059(5)"}},
-        {"automatic lineup", 7115, optimize, {"AutoLineupBoxUI.Close", "Refresh AutoLineup"}},
+        {"automatic lineup", 7115, optimize, {"Refresh AutoLineup"}},
         {"automatic lineup code 6", 7115, Wire().u8(6), {"Box 2100060(6)"}},
         {"release", 7117, trade, {"Toast 2100088(" + traded + ")", "MainTopUI.Refresh", "Refresh Card_Trade"}},
         {"release code 2", 7117, Wire().u8(2), {"Box 2100061(2)"}},
