@@ -35,6 +35,8 @@
 #include "scenes/LineupPreviewBoxUI.h"
 #include "scenes/TeamCreateScene.h"
 #include "scenes/TeamCreateTemplates.h"
+#include "scenes/UserInfo/UserInfoScene.h"
+#include "scenes/UserInfo/UserInfoTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -232,6 +234,7 @@ void RegisterGameStartup() {
     Card::Utility::RegisterTemplates();
     LineupPreviewBoxUI::RegisterTemplate();
     TeamCreateTemplates::RegisterTemplates();
+    UserInfoTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();
@@ -255,6 +258,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::TeamCreateScene:
             engine::Scenes::Register(name, BuildTeamCreateScene);
+            break;
+        case SceneType::UserInfoScene:
+            engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);

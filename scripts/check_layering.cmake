@@ -137,6 +137,8 @@ set(allowed
     "app/GameScenes.cpp|scenes/TeamCreateTemplates.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoScene.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoTemplates.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"
