@@ -119,6 +119,8 @@ Result GProtocol::OnRecv_A_USER_INFO(PacketRead& pr) {
                 const int count = pr.ReadByte();
                 for (int i = 0; i < count; ++i) entries.push_back(ReadRecordEntry(pr, valueCount));
             }
+            // An entry longer than its list's values leaves bytes behind.
+            if (pr.Remaining() > 0) Codec::Refuse(std::to_string(pr.Remaining()) + " bytes past the record lists");
         }))
         return Result::Failed("A_USER_INFO");
     RecordManager& records = RecordManager::Inst();

@@ -28,6 +28,7 @@
 #include "tables/UserInfoProfileTBL.h"
 #include "tables/UserInfoStatColorTBL.h"
 #include "tables/UserTierTBL.h"
+#include "ui/PopupFrameUI.h"
 #include "ui/controls/SliderUI.h"
 #include "ui/unit/UnitStringUI.h"
 
@@ -215,8 +216,8 @@ TEST_F(UserInfoSceneTest, TheTopBarOpensTheProfileWhichTheRecordsAnswerFills) {
         EXPECT_EQ(RecordBlocks(), expected) << opening;
         engine::Ref<UserInfoRecordPopupUI> popup = MainUI::GetUI<UserInfoRecordPopupUI>(UI::UserInfoRecordPopupUI);
         ASSERT_EQ(popup->lstItem.size(), 3u);
-        EXPECT_EQ(UIColor(popup->lstItem[0]->img_SubTitle->color).ToString(), "003FA3");
-        EXPECT_EQ(UIColor(popup->lstItem[2]->img_SubTitle->color).ToString(), "8B0A0D");
+        EXPECT_TRUE(popup->lstItem[0]->img_SubTitle->color == static_cast<engine::Color>(UIColor(0, 63, 163)));
+        EXPECT_TRUE(popup->lstItem[2]->img_SubTitle->color == static_cast<engine::Color>(UIColor(139, 10, 13)));
         if (opening == 0) UserInfoRecordPopupUI::Close();
     }
     // Its frame's close empties it too.
@@ -249,6 +250,10 @@ TEST_F(UserInfoSceneTest, ARefusedRecordsAnswerLogsAndLeavesThePageAsItWas) {
          body([](Wire& w) { Entry(w.i32(1).i32(2).u8(1), 0, 15).u8(0); })},
         {"a second-list entry one value short",
          body([](Wire& w) { Entry(w.i32(1).i32(2).u8(0).u8(1), 0, 16); })},
+        {"a first-list entry one value long",
+         body([](Wire& w) { Entry(w.i32(1).i32(2).u8(1), 0, 17).u8(0); })},
+        {"a second-list entry one value long",
+         body([](Wire& w) { Entry(w.i32(1).i32(2).u8(0).u8(1), 0, 18); })},
         {"a negative win count", body([](Wire& w) { Entry(w.i32(1).i32(2).u8(0).u8(1), 0, 17, {{1, -3}}); })},
         {"negative outs", body([](Wire& w) { Entry(w.i32(1).i32(2).u8(1), 1, 16, {{7, -1}}).u8(0); })},
         {"a fourth game type", body([](Wire& w) { Entry(w.i32(1).i32(2).u8(0).u8(1), 3, 17); })},
@@ -415,8 +420,9 @@ TEST_F(UserInfoSceneTest, StatRowsAverageTheLineupAndAnEmptyColourTableLeavesThe
         const int average = i < 5 ? sum / 9 : 0;
         EXPECT_EQ(TextOf(row.text_statValue), std::to_string(average)) << i;
         EXPECT_FLOAT_EQ(row.sliderUI->value(), static_cast<float>(average) / static_cast<float>(limit)) << i;
-        if (const UserInfoStatColorData* band = UserInfoStatColorTBL::GetDataByStat(average))
-            EXPECT_EQ(row.sliderUI->img_Fill->color, band->color) << i;
+        if (const UserInfoStatColorData* band = UserInfoStatColorTBL::GetDataByStat(average)) {
+            EXPECT_TRUE(row.sliderUI->img_Fill->color == band->color) << i;
+        }
     }
     EXPECT_EQ(TextOf(roster->text_PowerValue),
               Manage::Utility::GetNumberString(Manage::Utility::GetTeamPower(batters)));
@@ -426,7 +432,7 @@ TEST_F(UserInfoSceneTest, StatRowsAverageTheLineupAndAnEmptyColourTableLeavesThe
     UserInfoStatColorTBL::Inst().Destroy();
     roster->Apply(batters);
     for (const engine::Ref<UserInfoStatUI>& row : roster->lstStat) EXPECT_FLOAT_EQ(row->sliderUI->value(), 0);
-    EXPECT_EQ(roster->lstStat[0]->sliderUI->img_Fill->color, colour);
+    EXPECT_TRUE(roster->lstStat[0]->sliderUI->img_Fill->color == colour);
     EXPECT_TRUE(UserInfoStatColorTBL::Inst().Initialize());
 }
 
@@ -436,6 +442,7 @@ TEST_F(UserInfoSceneTest, TheTierPopupListsEveryTierWithStarsRewardsAndTheOwnMar
     const std::vector<UserTierData>& tiers = UserTierTBL::GetList();
     ASSERT_GE(tiers.size(), 2u);
     UserInfo::Inst().account->SetPoint(tiers[1].pointRequiredForTier);
+    Answer(kUserInfoAnswer, GoodAnswer());
     ASSERT_TRUE(engine::UiProbe::Tap("UserInfoRecordUI/btn_Tier"));
     engine::Engine::RunFrames(1);
     engine::Ref<UserInfoTierInfoPopupUI> popup = MainUI::GetUI<UserInfoTierInfoPopupUI>(UI::UserInfoTierInfoPopupUI);
@@ -465,7 +472,9 @@ TEST_F(UserInfoSceneTest, TheTierPopupListsEveryTierWithStarsRewardsAndTheOwnMar
         for (size_t s = 0; s < c.stars.size(); ++s) {
             const engine::Ref<engine::Image>& star = first.unit_RankData[s].img_GradeValue;
             EXPECT_EQ(Shown(star->gameObject()), c.stars[s] > 0) << c.rank << " slot " << s;
-            if (c.stars[s] > 0) EXPECT_FLOAT_EQ(star->fillAmount(), c.stars[s]) << c.rank << " slot " << s;
+            if (c.stars[s] > 0) {
+                EXPECT_FLOAT_EQ(star->fillAmount(), c.stars[s]) << c.rank << " slot " << s;
+            }
         }
     }
     UserTierData none = tiers[0];
@@ -532,11 +541,16 @@ TEST_F(UserInfoSceneTest, TheOtherUsersPopupShowsThatUsersTeam) {
 }
 
 TEST_F(UserInfoSceneTest, TheBackKeyGoesToTheMainMenuOrBackWhilePopupsStayOpen) {
-    // One scene on the stack (started on its own): the main menu is loaded.
+    // Started on its own, without the application data: the scene builds it.
+    AppData::Destroy();
+    ASSERT_FALSE(AppData::isValid);
     AppScene::Instance()->Load(SceneType::UserInfoScene, true);
     engine::Engine::RunUntil([] { return static_cast<bool>(engine::Ref<UserInfoScene>::Cast(AppScene::scene())); }, 120);
     engine::Ref<UserInfoScene> alone = engine::Ref<UserInfoScene>::Cast(AppScene::scene());
     ASSERT_TRUE(alone);
+    EXPECT_TRUE(AppData::isValid);
+    EXPECT_TRUE(UIManager::uiMainMgr);
+    // One scene on the stack: the back key loads the main menu.
     ASSERT_EQ(AppScene::Instance()->stackCount(), 1);
     EXPECT_TRUE(alone->OnBack());
     engine::Engine::RunUntil([] { return AppScene::sceneType() == SceneType::MainMenuScene; }, 120);
