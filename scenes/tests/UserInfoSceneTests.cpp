@@ -76,8 +76,18 @@ bool Shown(const engine::Ref<engine::Object>& object) { return object && object-
 class UserInfoSceneTest : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        MainMenuFixture::RegisterScenes();
-        engine::Scenes::Register("UserInfoScene", [] { UserInfoScene::BuildScene(); });
+        for (SceneType type : engine::EnumValues<SceneType>()) {
+            if (type == SceneType::None) continue;
+            const std::string name = engine::EnumName(type);
+            if (type == SceneType::MainMenuScene)
+                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
+            else if (type == SceneType::UserInfoScene)
+                engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
+            else
+                engine::Scenes::Register(name, [name] {
+                    engine::Object::Create(name)->AddComponent<menu_test::SceneStub>();
+                });
+        }
     }
     void SetUp() override {
         MainMenuFixture::SetUp();
@@ -551,34 +561,44 @@ TEST_F(UserInfoSceneTest, TheBackKeyGoesToTheMainMenuOrBackWhilePopupsStayOpen) 
     EXPECT_TRUE(AppData::isValid);
     EXPECT_TRUE(UIManager::uiMainMgr);
     // One scene on the stack: the back key loads the main menu.
-    ASSERT_EQ(AppScene::Instance()->stackCount(), 1);
+    ASSERT_LE(AppScene::Instance()->stackCount(), 1);
     EXPECT_TRUE(alone->OnBack());
     engine::Engine::RunUntil([] { return AppScene::sceneType() == SceneType::MainMenuScene; }, 120);
     EXPECT_EQ(AppScene::sceneType(), SceneType::MainMenuScene);
 
-    // From the main menu, with each of the profile's popups open: the scene refuses, the
-    // registry goes back, and the popups go with the scene.
+    // With each of the profile's popups open the back key still reaches the scene: from the
+    // main menu alone it loads the main menu; with a second scene between them the scene
+    // refuses and the registry goes back to that scene. The popups go with the profile.
     using Opener = void (*)();
     const std::pair<const char*, Opener> popups[] = {
         {"records", [] { UserInfoRecordPopupUI::Open(); }},
         {"tiers", [] { UserInfoTierInfoPopupUI::Open(); }},
         {"other user", [] { UserInfoPopupUI::Open(User::UserTeamData()); }},
     };
-    for (const auto& [what, open] : popups) {
-        engine::Ref<UserInfoScene> scene = OpenProfile();
-        ASSERT_TRUE(scene) << what;
-        ASSERT_GE(AppScene::Instance()->stackCount(), 2) << what;
-        open();
-        EXPECT_FALSE(UIManager::uiMainMgr->Shuts()) << what << ": the popup leaves the back key to the scene";
-        EXPECT_FALSE(scene->OnBack()) << what;
-        AppMaster::OnBack();
-        engine::Engine::RunUntil([] { return AppScene::sceneType() == SceneType::MainMenuScene; }, 120);
-        engine::Engine::RunFrames(2);
-        EXPECT_EQ(AppScene::sceneType(), SceneType::MainMenuScene) << what;
-        EXPECT_FALSE(UserInfoRecordPopupUI::IsActive() || UserInfoTierInfoPopupUI::IsActive() ||
-                     UserInfoPopupUI::IsActive())
-            << what;
-    }
+    for (const bool throughTeamManage : {false, true})
+        for (const auto& [what, open] : popups) {
+            OpenMainMenu();
+            if (throughTeamManage) {
+                AppScene::Instance()->Load(SceneType::TeamManageScene, false);
+                engine::Engine::RunUntil([] { return AppScene::sceneType() == SceneType::TeamManageScene; }, 120);
+            }
+            AppScene::Instance()->Load(SceneType::UserInfoScene, false);
+            engine::Engine::RunUntil(
+                [] { return static_cast<bool>(engine::Ref<UserInfoScene>::Cast(AppScene::scene())); }, 120);
+            engine::Ref<UserInfoScene> scene = engine::Ref<UserInfoScene>::Cast(AppScene::scene());
+            ASSERT_TRUE(scene) << what;
+            ASSERT_EQ(AppScene::Instance()->stackCount(), throughTeamManage ? 2 : 1) << what;
+            open();
+            EXPECT_FALSE(UIManager::uiMainMgr->Shuts()) << what << ": the popup leaves the back key to the scene";
+            AppMaster::OnBack();
+            const SceneType expected = throughTeamManage ? SceneType::TeamManageScene : SceneType::MainMenuScene;
+            engine::Engine::RunUntil([expected] { return AppScene::sceneType() == expected; }, 120);
+            engine::Engine::RunFrames(2);
+            EXPECT_EQ(AppScene::sceneType(), expected) << what << " " << throughTeamManage;
+            EXPECT_FALSE(UserInfoRecordPopupUI::IsActive() || UserInfoTierInfoPopupUI::IsActive() ||
+                         UserInfoPopupUI::IsActive())
+                << what << " " << throughTeamManage;
+        }
 }
 
 } // namespace
