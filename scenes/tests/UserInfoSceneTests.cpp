@@ -371,9 +371,9 @@ TEST_F(UserInfoSceneTest, ChangeAnimationsSettleOnTheNewValueEachOnItsOwn) {
     EXPECT_TRUE(Shown(header->ui_NationAni.ani_Change->gameObject()));
     EXPECT_FLOAT_EQ(header->img_Nation->color.a, 0);
     EXPECT_FALSE(header->ui_ProfileAni.isPlayAni || header->ui_TeamGroupAni.isPlayAni || header->ui_TeamNameAni.isPlayAni);
-    // Then a picture change while the flag still plays.
-    UserInfo::Inst().account->SetProfileUID(SecondProfile());
-    UserInfoSceneUI::RefreshProfile();
+    // Then a picture change through its answer while the flag still plays.
+    Answer(7024, Wire().u8(0).u8(SecondProfile()));
+    ASSERT_EQ(UserInfo::Inst().accountProfileUID(), SecondProfile());
     EXPECT_TRUE(header->ui_ProfileAni.isPlayAni && header->ui_NationAni.isPlayAni);
     EXPECT_EQ(SpriteOf(header->ui_ProfileAni.PrevImage()), before[8]);
     // A name change through its answer empties the name while it plays.
@@ -402,8 +402,8 @@ TEST_F(UserInfoSceneTest, ChangeAnimationsSettleOnTheNewValueEachOnItsOwn) {
     // A club change animates the emblem.
     const int club = ClubAt(1);
     ASSERT_NE(club, 0);
-    UserTeamManager::Inst().teamGroupTID = club;
-    UserInfoSceneUI::RefreshTeamGroup();
+    Answer(7030, Wire().u8(0).u8(club).i64(100).i64(5).i32(1));
+    ASSERT_EQ(UserTeamManager::Inst().teamGroupTID, club);
     EXPECT_TRUE(header->ui_TeamGroupAni.isPlayAni);
     engine::Engine::RunFor(1.5);
     EXPECT_EQ(SpriteOf(header->img_TeamEmblem), TeamResourceTBL::GetDataByTeamGroupTID(club)->emblem_64);
