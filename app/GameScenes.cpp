@@ -40,6 +40,8 @@
 #include "scenes/TeamCreateTemplates.h"
 #include "scenes/TeamManage/TeamManageScene.h"
 #include "scenes/TeamManage/TeamManageTemplates.h"
+#include "scenes/UserInfo/UserInfoScene.h"
+#include "scenes/UserInfo/UserInfoTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -241,6 +243,7 @@ void RegisterGameStartup() {
     AutoLineupBoxUI::RegisterTemplate();
     TeamCreateTemplates::RegisterTemplates();
     TeamManageTemplates::RegisterTemplates();
+    UserInfoTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();
@@ -267,6 +270,9 @@ void RegisterGameScenes() {
             break;
         case SceneType::TeamManageScene:
             engine::Scenes::Register(name, [] { TeamManageScene::BuildScene(); });
+            break;
+        case SceneType::UserInfoScene:
+            engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);

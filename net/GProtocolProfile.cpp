@@ -9,7 +9,10 @@
 #include "net/Packet.h"
 #include "scenes/MainTopUI.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <string>
 
 namespace Net {
 
@@ -36,7 +39,12 @@ RecordEntry ReadRecordEntry(PacketRead& pr, int valueCount) {
     RecordEntry entry;
     entry.gameType = Codec::ReadEnum8<GameType>(pr, "gameType");
     if (entry.gameType == GameType::Max) Codec::Refuse("gameType Max");
-    for (int i = 0; i < valueCount; ++i) entry.values[static_cast<size_t>(i)] = pr.ReadInt32();
+    for (int i = 0; i < valueCount; ++i) {
+        const int32_t value = pr.ReadInt32();
+        // Counts of games, outs and plays: never below 0.
+        if (value < 0) Codec::Refuse("record value " + std::to_string(i + 1) + " is " + std::to_string(value));
+        entry.values[static_cast<size_t>(i)] = value;
+    }
     entry.second = valueCount == 17;
     return entry;
 }
@@ -57,7 +65,9 @@ void Apply(const RecordEntry& entry) {
     set(RecordType::Steel, static_cast<float>(v(12)));
     if (entry.second) {
         set(RecordType::Rank1stCnt, static_cast<float>(v(17)));
-        set(RecordType::P_ERA, Manage::Record::Utility::ERA(v(1) + v(2), v(9), v(7)));
+        // Wins and losses near the int limit must not wrap when added.
+        const int64_t games = std::min<int64_t>(int64_t{v(1)} + v(2), std::numeric_limits<int32_t>::max());
+        set(RecordType::P_ERA, Manage::Record::Utility::ERA(static_cast<int32_t>(games), v(9), v(7)));
     }
     set(RecordType::B_Avg, Manage::Record::Utility::AVG(v(10), Manage::Record::Utility::AB(v(13), v(14), v(15), v(16))));
 }
@@ -109,6 +119,8 @@ Result GProtocol::OnRecv_A_USER_INFO(PacketRead& pr) {
                 const int count = pr.ReadByte();
                 for (int i = 0; i < count; ++i) entries.push_back(ReadRecordEntry(pr, valueCount));
             }
+            // An entry longer than its list's values leaves bytes behind.
+            if (pr.Remaining() > 0) Codec::Refuse(std::to_string(pr.Remaining()) + " bytes past the record lists");
         }))
         return Result::Failed("A_USER_INFO");
     RecordManager& records = RecordManager::Inst();

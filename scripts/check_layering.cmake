@@ -142,6 +142,8 @@ set(allowed
     "app/GameScenes.cpp|scenes/TeamManage/AutoLineupBoxUI.h"
     "app/GameScenes.cpp|scenes/TeamManage/TeamBattingOrderBoxUI.h"
     "app/GameScenes.cpp|scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoScene.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoTemplates.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"

@@ -140,8 +140,8 @@ PLAN_STRINGS = [
      "发生了临时错误。" + NL + "请稍后再试。({0})"),
     # Profile change popup: the basic profile row (type 0).
     (2200039, "기본 프로필", "Basic profile", "Perfil básico", "基本プロフィール", "基础头像"),
-    (2200040, "티어 {0} 달성 시 사용 가능", "Available from tier {0}", "Disponible desde el nivel {0}",
-     "ティア{0}到達で使用可能", "达到段位{0}后可用"),
+    # Tier information rows: the caption of the points a tier starts from.
+    (2200040, "시작 포인트", "Starts at", "Empieza en", "開始ポイント", "起始积分"),
 ]
 
 # Shop and product texts.
@@ -675,6 +675,7 @@ UI_STRINGS += __import__("tbl_zone_texts").UI_STRINGS  # the match's zone panels
 UI_STRINGS += __import__("tbl_pages_texts").UI_STRINGS  # the pages, intros and network screens (tools/tbl_pages_texts.py)
 UI_STRINGS += __import__("tbl_screens_texts").UI_STRINGS  # the match screens over the play (tools/tbl_screens_texts.py)
 UI_STRINGS += __import__("tbl_card_texts").UI_STRINGS  # the player cards and the lineup preview (tools/tbl_card_texts.py)
+UI_STRINGS += __import__("tbl_profile_texts").UI_STRINGS  # the profile scene and its popups (tools/tbl_profile_texts.py)
 FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tools/tbl_ui.py)
 UI_STRINGS += __import__("tbl_menu_texts").UI_STRINGS  # the main menu, top bar and option box (tools/tbl_menu_texts.py)
 FILES += __import__("tbl_goods").FILES  # the local backend's goods list (tools/tbl_goods.py)
