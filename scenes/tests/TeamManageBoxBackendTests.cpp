@@ -10,6 +10,7 @@
 #include "model/Utility.h"
 #include "net/GProtocol.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "common/ScreenCalls.h"
 #include "scenes/TeamManage/AutoLineupBoxUI.h"
 #include "scenes/TeamManage/TeamBattingOrderBoxUI.h"
 #include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"

@@ -324,8 +324,8 @@ TEST_F(TeamManageBoxTest, TheOrderAnswerOpensTheResultBoxInTheNewOrderOrShowsThe
          "A_TEAMCARD_LINEUP_BATTER_ORDER refused: batting slot 1 given twice"},
         {"one card listed twice", answer({{start[0], 1}, {start[0], 2}}), false, start, {},
          "A_TEAMCARD_LINEUP_BATTER_ORDER refused: card " },
-        {"code 0", answer({{start[0], 1}, {start[1], 0}}), true, swapped,
-         {"TeamManageLineupUI.ApplyTop", "TeamManageLineupUI.ApplyLineup"}, nullptr},
+        // No lineup page runs here: the page's redraw is TeamRosterTests'.
+        {"code 0", answer({{start[0], 1}, {start[1], 0}}), true, swapped, {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,12 +21,14 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/QuickMenuPageUI.h"
+#include "scenes/TeamManage/AutoLineupBoxUI.h"
 #include "scenes/TeamManage/PlayerDetailPageUI.h"
 #include "scenes/TeamManage/PlayerSelectListUI.h"
 #include "scenes/TeamManage/TeamManageLineupUI.h"
 #include "scenes/TeamManage/TeamManageLobbyUI.h"
 #include "scenes/TeamManage/TeamManageScene.h"
 #include "scenes/TeamManage/TeamManageSceneUI.h"
+#include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
 #include "scenes/TeamManage/TeamManageUtility.h"
 #include "scenes/TeamManage/TeamRosterBaseInfoUI.h"
 #include "scenes/TeamManage/TeamRosterManageTopUI.h"
@@ -611,12 +613,13 @@ TEST_F(TeamManageTest, TheTabBarIgnoresItsCurrentTabAndAutoLineupOnTheReleaseTab
     struct Case {
         void (TeamRosterManageTopUI::*press)();
         Tab tab;
-        std::vector<std::string> autoLineup;
+        bool opens;
+        int lineupType;
     };
     const Case cases[] = {
-        {&TeamRosterManageTopUI::OnClickBatterTab, Tab::Batter, {"AutoLineupBoxUI.Open 1"}},
-        {&TeamRosterManageTopUI::OnClickTradeTab, Tab::Trade, {}},
-        {&TeamRosterManageTopUI::OnClickPitcherTab, Tab::Pitcher, {"AutoLineupBoxUI.Open 0"}},
+        {&TeamRosterManageTopUI::OnClickBatterTab, Tab::Batter, true, AutoLineupBoxUI::kBatters},
+        {&TeamRosterManageTopUI::OnClickTradeTab, Tab::Trade, false, 0},
+        {&TeamRosterManageTopUI::OnClickPitcherTab, Tab::Pitcher, true, AutoLineupBoxUI::kPitchers},
     };
     for (const Case& c : cases) {
         (top.*c.press)();
@@ -624,9 +627,14 @@ TEST_F(TeamManageTest, TheTabBarIgnoresItsCurrentTabAndAutoLineupOnTheReleaseTab
         EXPECT_EQ(top.curTab, c.tab);
         for (size_t i = 0; i < top.go_ActiveBtnLst.size(); ++i)
             EXPECT_EQ(top.go_ActiveBtnLst[i]->ActiveSelf(), static_cast<int>(i) == static_cast<int>(c.tab));
-        ScreenCalls::Reset();
+        AutoLineupBoxUI::Close();
         top.btn_AutoLineup->onClick.Invoke();
-        EXPECT_EQ(ScreenCalls::All(), c.autoLineup) << static_cast<int>(c.tab);
+        EXPECT_EQ(AutoLineupBoxUI::IsActive(), c.opens) << static_cast<int>(c.tab);
+        if (c.opens) {
+            engine::Ref<AutoLineupBoxUI> box = MainUI::GetUI<AutoLineupBoxUI>(UI::AutoLineupBoxUI);
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->lineupType, c.lineupType);
+        }
     }
 }
 
@@ -640,9 +648,9 @@ TEST_F(TeamManageTest, ABattingOrderAnswerRedrawsTheRunningPage) {
     for (const CardPtr& card : batters)
         if (card->batterIndex <= 8) order.push_back(card);
     Net::GProtocol::OnSend_R_TEAMCARD_LINEUP_BATTER_ORDER(&order);
-    ScreenCalls::Reset();
+    ASSERT_FALSE(TeamBattingOrderResultBoxUI::IsActive());
     ASSERT_TRUE(Answer(PROTOCOL_TYPE::A_TEAMCARD_LINEUP_BATTER_ORDER));
-    EXPECT_EQ(ScreenCalls::All(), std::vector<std::string>{"TeamBattingOrderResultBoxUI.Open"});
+    EXPECT_TRUE(TeamBattingOrderResultBoxUI::IsActive());
     EXPECT_TRUE(power().uiBatterInfo.goMain->ActiveSelf()) << "the page applied its tab again";
     EXPECT_EQ(page().uiManageTop->curTab, Tab::Batter);
     EXPECT_EQ(ClientCards(), ServerCards());
