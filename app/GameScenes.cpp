@@ -35,6 +35,7 @@
 #include "scenes/LineupPreviewBoxUI.h"
 #include "scenes/TeamCreateScene.h"
 #include "scenes/TeamCreateTemplates.h"
+#include "scenes/UserInfo/UserInfoChangePopupTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -232,6 +233,7 @@ void RegisterGameStartup() {
     Card::Utility::RegisterTemplates();
     LineupPreviewBoxUI::RegisterTemplate();
     TeamCreateTemplates::RegisterTemplates();
+    UserInfoChangePopupTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();

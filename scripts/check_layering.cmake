@@ -135,6 +135,7 @@ set(allowed
     "app/GameScenes.cpp|scenes/MainTopUI.h"
     "app/GameScenes.cpp|scenes/TeamCreateScene.h"
     "app/GameScenes.cpp|scenes/TeamCreateTemplates.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoChangePopupTemplates.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"

@@ -679,6 +679,7 @@ FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tool
 UI_STRINGS += __import__("tbl_menu_texts").UI_STRINGS  # the main menu, top bar and option box (tools/tbl_menu_texts.py)
 FILES += __import__("tbl_goods").FILES  # the local backend's goods list (tools/tbl_goods.py)
 UI_STRINGS += __import__("tbl_teamcreate_texts").UI_STRINGS  # the team creation pages (tools/tbl_teamcreate_texts.py)
+UI_STRINGS += __import__("tbl_popup43_texts").UI_STRINGS  # the profile's change popups (tools/tbl_popup43_texts.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of
 # the card widgets (tbl_unit_texts.py), the batting buttons (tbl_batting_texts.py), the
