@@ -48,7 +48,7 @@ constexpr uint16_t Id(PROTOCOL_TYPE id) { return static_cast<uint16_t>(id); }
 
 // What the account holds before a case.
 struct Account {
-    std::string name = "Starter";
+    std::string name = {};  // empty: a name of the account's own
     int club = 0;  // 0: the first club of league 2, division 1
     int nation = 1;
     int picture = 1;
@@ -87,10 +87,14 @@ protected:
         if (!SignIn(first)) return nullptr;
         account = UserInfo::Inst().accountID();
         const int club = a.club ? a.club : Manage::Utility::GetFirstTeamGroupTIDByTeamInfo(2, 1);
-        db().Run("UPDATE accounts SET name = ?2, team_group = ?3, nation = ?4, profile_uid = ?5, exp = ?6,"
-                 " name_changes = ?7, nation_changes = ?8, team_changes = ?9 WHERE id = ?1",
-                 account, a.name, club, a.nation, a.picture, a.exp, a.nameChanges, a.nationChanges, a.clubChanges);
-        db().Run("UPDATE wallets SET gold = ?2, cash = ?3 WHERE account = ?1", account, a.gold, a.cash);
+        // Names are unique among accounts.
+        const std::string name = a.name.empty() ? "Player" + std::to_string(account) : a.name;
+        const bool stored =
+            db().Run("UPDATE accounts SET name = ?2, team_group = ?3, nation = ?4, profile_uid = ?5, exp = ?6,"
+                     " name_changes = ?7, nation_changes = ?8, team_changes = ?9 WHERE id = ?1",
+                     account, name, club, a.nation, a.picture, a.exp, a.nameChanges, a.nationChanges, a.clubChanges) &&
+            db().Run("UPDATE wallets SET gold = ?2, cash = ?3 WHERE account = ?1", account, a.gold, a.cash);
+        if (!stored) return nullptr;
         first.game.Close();
         ResetModel();
         Unlock();
@@ -326,6 +330,9 @@ TEST_F(UserInfoChangePopupTest, FreeAndPaidChangesAreSentOnlyWithTheMoney) {
         BackendUser* user = SignInAs("price-" + std::to_string(round++), a);
         ASSERT_TRUE(user);
         ClearMessages();
+        UserInfoNameChangePopupUI::Close();
+        UserInfoNationChangePopupUI::Close();
+        UserInfoTeamChangePopupUI::Close();
         const Stored before = Held();
         PROTOCOL_TYPE answer = PROTOCOL_TYPE::A_TEAM_NAME_CHECK;
         if (c.kind == Kind::TeamName) {
