@@ -25,6 +25,7 @@
 #include "tables/UserInfoNationListTBL.h"
 #include "tables/UserInfoProfileTBL.h"
 #include "tables/UserTierTBL.h"
+#include "ui/unit/UnitStringUI.h"
 #include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
@@ -502,6 +503,12 @@ TEST_F(UserInfoChangePopupTest, TheCurrentPictureOrClubIsRefusedAndTheServerRefu
     EXPECT_EQ(club->teamGroupID, UserTeamManager::Inst().teamGroupTID);
     EXPECT_EQ(club->uiTeamSelect->selTeamID, UserTeamManager::Inst().teamGroupTID);
     EXPECT_EQ(club->uiTeamSelect->selLeagueID, 2);
+    // The picker's button captions are its buttons' own labels.
+    const std::vector<UnitS::String>& captions = club->uiTeamSelect->unit_Strings->mStrings;
+    ASSERT_GE(captions.size(), 4u);
+    EXPECT_EQ(captions[2].txtStrings->transform()->parent(), club->uiTeamSelect->btn_Roster->transform());
+    EXPECT_EQ(captions[3].txtStrings->transform()->parent(), club->uiTeamSelect->btn_NextStep->transform());
+    EXPECT_EQ(captions[2].txtStrings->text, Text(2400005));
     ClearMessages();
     club->OnClickOK();
     EXPECT_EQ(Toast(), Text(2200048));
