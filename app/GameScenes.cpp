@@ -42,6 +42,7 @@
 #include "scenes/TeamManage/TeamManageTemplates.h"
 #include "scenes/UserInfo/UserInfoScene.h"
 #include "scenes/UserInfo/UserInfoTemplates.h"
+#include "scenes/UserInfo/UserInfoChangePopupTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -244,6 +245,7 @@ void RegisterGameStartup() {
     TeamCreateTemplates::RegisterTemplates();
     TeamManageTemplates::RegisterTemplates();
     UserInfoTemplates::RegisterTemplates();
+    UserInfoChangePopupTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();

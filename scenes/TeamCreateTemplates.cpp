@@ -292,7 +292,8 @@ engine::Ref<TeamCreateTeamSelectUI> TeamCreateTemplates::BuildTeamSelect(const e
     picker.Get()->btn_Roster = Button(panel, "btn_Roster", Vector2(300, -250), Vector2(200, 64));
     picker.Get()->btn_NextStep = Button(panel, "btn_NextStep", Vector2(520, -250), Vector2(200, 64));
     auto label = [](const engine::Ref<engine::Button>& button) {
-        return button->gameObject()->Find("Text")->GetComponent<engine::Text>();
+        // The button's own child: a search by name would take the first "Text" of the scene.
+        return button->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
     };
     picker->unit_Strings->mStrings.push_back({label(picker->btn_Roster), 0});
     picker->unit_Strings->mStrings.push_back({label(picker->btn_NextStep), 0});

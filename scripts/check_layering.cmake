@@ -137,6 +137,7 @@ set(allowed
     "app/GameScenes.cpp|scenes/TeamCreateTemplates.h"
     "app/GameScenes.cpp|scenes/TeamManage/TeamManageScene.h"
     "app/GameScenes.cpp|scenes/TeamManage/TeamManageTemplates.h"
+    "app/GameScenes.cpp|scenes/UserInfo/UserInfoChangePopupTemplates.h"
     "app/GameScenes.cpp|scenes/card/CardUtility.h"
     "app/GameScenes.cpp|scenes/LineupPreviewBoxUI.h"
     "app/GameScenes.cpp|scenes/TeamManage/AutoLineupBoxUI.h"

@@ -684,6 +684,7 @@ UI_STRINGS += __import__("tbl_roster43_texts").UI_STRINGS  # the team management
 UI_STRINGS += __import__("tbl_list43_texts").UI_STRINGS  # the roster page's card lists and release panel (tools/tbl_list43_texts.py)
 UI_STRINGS += __import__("tbl_detail43_texts").UI_STRINGS  # the card detail page (tools/tbl_detail43_texts.py)
 UI_STRINGS += __import__("tbl_box43_texts").UI_STRINGS  # the batting order and automatic lineup boxes (tools/tbl_box43_texts.py)
+UI_STRINGS += __import__("tbl_popup43_texts").UI_STRINGS  # the profile's change popups (tools/tbl_popup43_texts.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of
 # the card widgets (tbl_unit_texts.py), the batting buttons (tbl_batting_texts.py), the

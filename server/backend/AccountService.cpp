@@ -11,6 +11,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -36,6 +37,13 @@ constexpr std::string_view kForbiddenCharacters = " @#$%^&*({})-+=~!";
 // Characters of a UTF-8 text.
 size_t Characters(const std::string& text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
+}
+
+// A control character, or U+FFFD where the text that arrived was damaged.
+bool HasControlOrDamage(const std::string& text) {
+    for (char32_t c : engine::CodePoints(text))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == engine::kReplacementCharacter) return true;
+    return false;
 }
 
 class AccountRoad {
@@ -394,7 +402,8 @@ private:
 uint8_t AccountService::CheckName(Backend& backend, int32_t account, const std::string& name) {
     const size_t length = Characters(name);
     if (length < kNameMin || length > kNameMax) return kNameLength;
-    if (name.find_first_of(kForbiddenCharacters) != std::string::npos || backend.catalogue().HasSlang(name))
+    if (name.find_first_of(kForbiddenCharacters) != std::string::npos || HasControlOrDamage(name) ||
+        backend.catalogue().HasSlang(name))
         return kNameForbidden;
     if (backend.db().Scalar(0, "SELECT id FROM accounts WHERE name = ?1 AND id <> ?2", name, account) != 0)
         return kNameTaken;
