@@ -680,11 +680,11 @@ FILES += __import__("tbl_ui").FILES  # the interface style and menu tables (tool
 UI_STRINGS += __import__("tbl_menu_texts").UI_STRINGS  # the main menu, top bar and option box (tools/tbl_menu_texts.py)
 FILES += __import__("tbl_goods").FILES  # the local backend's goods list (tools/tbl_goods.py)
 UI_STRINGS += __import__("tbl_teamcreate_texts").UI_STRINGS  # the team creation pages (tools/tbl_teamcreate_texts.py)
-UI_STRINGS += __import__("tbl_roster43_texts").UI_STRINGS  # the team management scene, lineup and roster pages (tools/tbl_roster43_texts.py)
-UI_STRINGS += __import__("tbl_list43_texts").UI_STRINGS  # the roster page's card lists and release panel (tools/tbl_list43_texts.py)
-UI_STRINGS += __import__("tbl_detail43_texts").UI_STRINGS  # the card detail page (tools/tbl_detail43_texts.py)
-UI_STRINGS += __import__("tbl_box43_texts").UI_STRINGS  # the batting order and automatic lineup boxes (tools/tbl_box43_texts.py)
-UI_STRINGS += __import__("tbl_popup43_texts").UI_STRINGS  # the profile's change popups (tools/tbl_popup43_texts.py)
+UI_STRINGS += __import__("tbl_roster_texts").UI_STRINGS  # the team management scene, lineup and roster pages (tools/tbl_roster_texts.py)
+UI_STRINGS += __import__("tbl_cardlist_texts").UI_STRINGS  # the roster page's card lists and release panel (tools/tbl_cardlist_texts.py)
+UI_STRINGS += __import__("tbl_carddetail_texts").UI_STRINGS  # the card detail page (tools/tbl_carddetail_texts.py)
+UI_STRINGS += __import__("tbl_lineupbox_texts").UI_STRINGS  # the batting order and automatic lineup boxes (tools/tbl_lineupbox_texts.py)
+UI_STRINGS += __import__("tbl_profilepopup_texts").UI_STRINGS  # the profile's change popups (tools/tbl_profilepopup_texts.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of
 # the card widgets (tbl_unit_texts.py), the batting buttons (tbl_batting_texts.py), the
