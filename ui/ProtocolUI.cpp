@@ -40,6 +40,13 @@ void ProtocolUI::BoxThen(int stringId, bool closeButton, std::function<void()> o
         closeButton);
 }
 
+void ProtocolUI::BoxCodeThen(int stringId, int code, std::function<void()> onOk) {
+    ScreenCalls::Record("Box " + std::to_string(stringId) + "(" + std::to_string(code) + ")");
+    MessageBoxUI::Open(
+        MsgType::Ok, [onOk = std::move(onOk)](MsgID) { if (onOk) onOk(); },
+        Manage::Utility::GetStringFormat(stringId, code));
+}
+
 void ProtocolUI::Refresh(RefreshKey key) {
     ScreenCalls::Record("Refresh " + engine::EnumName(key));
     RefreshUI::Refresh(key);

@@ -28,6 +28,9 @@ public:
     // A box of type Ok whose Ok (or break) runs the action; the frame's close button shown or
     // not.
     static void BoxThen(int stringId, bool closeButton, std::function<void()> onOk);
+    // A box of type Ok with the text of string stringId formatted with the code, whose Ok (or
+    // break) runs the action; recorded as Box.
+    static void BoxCodeThen(int stringId, int code, std::function<void()> onOk);
     static void Refresh(RefreshKey key);
     // AppScene.Load, single; `onLoaded` when it has loaded.
     static void Load(SceneType type, bool force, std::function<void()> onLoaded = {});

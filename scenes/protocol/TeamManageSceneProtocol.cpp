@@ -1,5 +1,6 @@
 #include "scenes/protocol/TeamManageSceneProtocol.h"
 
+#include "app/AppCrash.h"
 #include "model/ItemUnits.h"
 #include "model/ItemsUtility.h"
 #include "model/Roster.h"
@@ -22,6 +23,13 @@ using Net::PROTOCOL_TYPE;
 void FailureBox(const char* message, int stringId, int code) {
     engine::Log::Error(engine::Format("{0} failed : {1}", message, code));
     ProtocolUI::Box(stringId, code);
+}
+
+// A swap the server stored but the roster refused: the client's team is no longer the server's.
+// The box says so; its Ok restarts at the login scene, whose loads bring the server's team back.
+void ResyncBox(const char* message, int stringId) {
+    engine::Log::Error(engine::Format("{0} stored by the server but refused by the roster: the team is loaded again", message));
+    ProtocolUI::BoxCodeThen(stringId, 0, [] { AppCrash::RestartGame(MsgID::Ok); });
 }
 
 } // namespace
@@ -55,10 +63,11 @@ void TeamManageSceneProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_SWAP(Net::PacketRead& reader) {
-    // A swap the roster refused after the server's success is a failure too (code 0 in its box).
+    // A swap the roster refused after the server's success: the resync box (code 0).
     const Net::Result result = Net::GProtocol::OnRecv_A_TEAMCARD_LINEUP_SWAP(reader);
     if (result.isOK()) ProtocolUI::Refresh(RefreshKey::Card_Swap);
     else if (result.server() == 4) ProtocolUI::Toast(2100077);
+    else if (result.server() == 0) ResyncBox("A_TEAMCARD_LINEUP_SWAP", 2100056);
     else FailureBox("A_TEAMCARD_LINEUP_SWAP", 2100056, result.server());
 }
 
@@ -75,9 +84,10 @@ void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(Net::PacketR
 }
 
 void TeamManageSceneProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(Net::PacketRead& reader) {
-    // As the lineup swap: a swap the roster refused after the server's success is a failure (code 0).
+    // As the lineup swap: the resync box when the roster refused what the server stored.
     const Net::Result result = Net::GProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(reader);
     if (result.isOK()) ProtocolUI::Refresh(RefreshKey::Card_Swap);
+    else if (result.server() == 0) ResyncBox("A_TEAMCARD_LINEUP_POSITION_SWAP", 2100057);
     else FailureBox("A_TEAMCARD_LINEUP_POSITION_SWAP", 2100057, result.server());
 }
 

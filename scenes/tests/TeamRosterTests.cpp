@@ -39,6 +39,7 @@
 #include "tables/ManagePowerGradeTBL.h"
 #include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
+#include "ui/MessageBoxUI.h"
 
 #include <gtest/gtest.h>
 
@@ -387,9 +388,11 @@ TEST_F(TeamManageTest, RefusalsAndUnknownCardsKeepThePageAndTheRoster) {
         {"position swap code 2", PROTOCOL_TYPE::A_TEAMCARD_LINEUP_POSITION_SWAP, {2}, {"Box 2100057(2)"},
          "A_TEAMCARD_LINEUP_POSITION_SWAP failed : 2"},
         {"a lineup swap naming cards the roster lacks", PROTOCOL_TYPE::A_TEAMCARD_LINEUP_SWAP,
-         Cat({{0}, Le32(880001), {0, 0}, Le32(880002), {1, 1}}), {"Box 2100056(0)"}, "A_TEAMCARD_LINEUP_SWAP failed : 0"},
+         Cat({{0}, Le32(880001), {0, 0}, Le32(880002), {1, 1}}), {"Box 2100056(0)"},
+         "A_TEAMCARD_LINEUP_SWAP stored by the server but refused by the roster"},
         {"a position swap naming cards the roster lacks", PROTOCOL_TYPE::A_TEAMCARD_LINEUP_POSITION_SWAP,
-         Cat({{0}, Le32(880001), {8}, Le32(880002), {7}}), {"Box 2100057(0)"}, "A_TEAMCARD_LINEUP_POSITION_SWAP failed : 0"},
+         Cat({{0}, Le32(880001), {8}, Le32(880002), {7}}), {"Box 2100057(0)"},
+         "A_TEAMCARD_LINEUP_POSITION_SWAP stored by the server but refused by the roster"},
     };
     for (const Case& c : cases) {
         ScreenCalls::Reset();
@@ -404,6 +407,11 @@ TEST_F(TeamManageTest, RefusalsAndUnknownCardsKeepThePageAndTheRoster) {
         EXPECT_EQ(rosterPage().selDestPlayer, pitchers[1]) << c.what;
         EXPECT_EQ(ClientCards(), cards) << c.what;
     }
+    // The box of a swap the server stored and the roster refused restarts at the login scene,
+    // whose loads bring the server's team back.
+    ASSERT_TRUE(MessageBoxUI::main && MessageBoxUI::main->isActive());
+    MessageBoxUI::main->OnOk();
+    EXPECT_TRUE(engine::Engine::RunUntil([] { return ActiveScene() == "LoginScene"; }, 120));
 }
 
 TEST_F(TeamManageTest, ASecondSwapWhileOneIsInFlightSendsNothing) {
