@@ -216,20 +216,28 @@ bool Utility::IsPossibleSwapPlayer(const PlayerBase& srcPlayer, const PlayerBase
     return roster != nullptr && IsPossibleSwapPlayer(*roster, srcPlayer, destPlayer);
 }
 
+namespace {
+
+// The swap rule over two cards as the roster holds them.
+bool SwapAllowed(const PlayerBase& src, const PlayerBase& dest) {
+    if (src.isPitcher() != dest.isPitcher()) return false;
+    if (src.isPitcher()) return src.mainPosition() == dest.mainPosition();
+
+    bool samePosition = src.mainPosition() == dest.mainPosition();
+    if (src.position() == PlayerPosition::DH && src.mainPosition() == PlayerPosition::DH) return !dest.IsStarter();
+    if (src.position() != PlayerPosition::DH && src.IsStarter())
+        return IsOutfielder(src) ? IsOutfielder(dest) : samePosition;
+    if (!dest.IsStarter()) return true;
+    if (IsOutfielder(src) && IsOutfielder(dest)) return true;
+    return samePosition;
+}
+
+} // namespace
+
 bool Utility::IsPossibleSwapPlayer(const Roster& roster, const PlayerBase& srcPlayer, const PlayerBase& destPlayer) {
     std::shared_ptr<PlayerBase> src = roster.FindCard(srcPlayer.cardUID);
     std::shared_ptr<PlayerBase> dest = roster.FindCard(destPlayer.cardUID);
-    if (!src || !dest) return false;
-    if (src->isPitcher() != dest->isPitcher()) return false;
-    if (src->isPitcher()) return src->mainPosition() == dest->mainPosition();
-
-    bool samePosition = src->mainPosition() == dest->mainPosition();
-    if (src->position() == PlayerPosition::DH && src->mainPosition() == PlayerPosition::DH) return !dest->IsStarter();
-    if (src->position() != PlayerPosition::DH && src->IsStarter())
-        return IsOutfielder(*src) ? IsOutfielder(*dest) : samePosition;
-    if (!dest->IsStarter()) return true;
-    if (IsOutfielder(*src) && IsOutfielder(*dest)) return true;
-    return samePosition;
+    return src && dest && SwapAllowed(*src, *dest);
 }
 
 bool Utility::IsPossibleSwapPlayerByPosition(const PlayerBase& srcPlayer, const PlayerBase& destPlayer) {
@@ -253,14 +261,18 @@ PlayerList Utility::GetSwapPlayerList(const std::shared_ptr<PlayerBase>& pb, boo
     PlayerList candidates;
     Roster* roster = UserRoster();
     if (!pb || roster == nullptr) return candidates;
-    auto passes = [&pb](const std::shared_ptr<PlayerBase>& card) {
-        return card && card->cardUID != pb->cardUID && IsPossibleSwapPlayer(*pb, *card);
+    // The roster's own cards are tested against pb as the roster holds it (one look-up, not two
+    // per candidate).
+    const std::shared_ptr<PlayerBase> src = roster->FindCard(pb->cardUID);
+    if (!src) return candidates;
+    auto passes = [&pb, &src](const std::shared_ptr<PlayerBase>& card) {
+        return card && card->cardUID != pb->cardUID && SwapAllowed(*src, *card);
     };
     if (isIncludeInven) {
-        PlayerList inventory = roster->GetInvenPlayers();
-        Sort(inventory, MultiSortPlayerByOverall);
-        for (const auto& card : inventory)
+        // Kept first, then sorted: the sort is stable, so the order is that of the sorted whole.
+        for (const auto& card : roster->GetInvenPlayers())
             if (passes(card)) candidates.push_back(card);
+        Sort(candidates, MultiSortPlayerByOverall);
     }
     // Only cards of pb's kind pass, so the lineup is sorted after the test: the slot order is
     // consistent within one kind only.

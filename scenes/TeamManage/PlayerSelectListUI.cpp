@@ -188,6 +188,11 @@ void PlayerSelectListUI::SetInvenList() {
 }
 
 void PlayerSelectListUI::RefreshSortInven() {
+    // Filtered before the stable sort and the reversal: the same list as filtering after them.
+    if (curInvenFilter != PlayerCardPosition::None)
+        std::erase_if(invenlst, [this](const std::shared_ptr<PlayerBase>& card) {
+            return !card || Manage::Utility::GetCardPosition(card->mainPosition()) != curInvenFilter;
+        });
     switch (curInvenSort) {
     case SortState::None:
     case SortState::Overall: Manage::Utility::Sort(invenlst, Manage::Utility::MultiSortPlayerByOverall); break;
@@ -197,10 +202,6 @@ void PlayerSelectListUI::RefreshSortInven() {
     default: break;
     }
     if (!isDescOrderSort) std::reverse(invenlst.begin(), invenlst.end());
-    if (curInvenFilter != PlayerCardPosition::None)
-        std::erase_if(invenlst, [this](const std::shared_ptr<PlayerBase>& card) {
-            return !card || Manage::Utility::GetCardPosition(card->mainPosition()) != curInvenFilter;
-        });
     Refill(scrollview_Inven, invenlst.size());
 }
 
