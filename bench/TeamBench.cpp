@@ -1,0 +1,248 @@
+// Team management and the profile against the embedded backend, as a user with a full club and a
+// large inventory meets them: a new club made through the login road, 500 more inventory cards
+// (25 in the lineup), then the passes a user waits on: a tab's lists with a sort and a filter, a
+// scrolled frame of each list, the swap candidates, the release totals, an automatic lineup
+// proposal, the profile page's apply and a swap's round trip on the local server (fixed steps and
+// wall time). Each figure is printed beside its goal.
+#include "app/AppConfig.h"
+#include "app/AppData.h"
+#include "app/AppScene.h"
+#include "app/GameScenes.h"
+#include "app/ServerConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/java/LocalSdk.h"
+#include "engine/testing/UiProbe.h"
+#include "engine/ui/RecyclingListView.h"
+#include "model/PlayerBase.h"
+#include "model/Roster.h"
+#include "model/UserTeamManager.h"
+#include "model/Utility.h"
+#include "net/NetworkManager.h"
+#include "scenes/LoginScene.h"
+#include "scenes/LoginSceneUI.h"
+#include "scenes/MainTopUI.h"
+#include "scenes/QuickMenuPageUI.h"
+#include "scenes/TeamManage/PlayerSelectListUI.h"
+#include "scenes/TeamManage/TeamManageLineupUI.h"
+#include "scenes/TeamManage/TeamManageScene.h"
+#include "scenes/TeamManage/TeamRosterUI.h"
+#include "scenes/UserInfo/UserInfoSceneUI.h"
+#include "server/backend/EmbeddedBackend.h"
+#include "tables/ItemUnit.h"
+#include "tables/PlayerTBL.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 200;
+constexpr int kInventoryCards = 500;
+
+Server::EmbeddedBackend backend;
+
+using Clock = std::chrono::steady_clock;
+using Tab = LineupUI::MainTab;
+using CardPtr = std::shared_ptr<PlayerBase>;
+
+double MillisecondsSince(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+double Microseconds(std::clock_t spent, int times) {
+    return 1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC / times;
+}
+// The CPU time of one call of a pass, averaged over the runs.
+double Time(const std::function<void()>& pass, int runs = kRuns) {
+    const std::clock_t from = std::clock();
+    for (int i = 0; i < runs; ++i) pass();
+    return Microseconds(std::clock() - from, runs);
+}
+
+void Frame() {
+    engine::Engine::Frame();
+    backend.Step();
+}
+bool FramesUntil(const std::function<bool()>& done, int limit) {
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (done()) return true;
+        Frame();
+    }
+    return false;
+}
+
+std::string ActiveScene() { return engine::Scenes::ActiveScene().Name(); }
+engine::Ref<LoginScene> Login() {
+    engine::Ref<engine::Object> object = engine::Object::Find("LoginScene");
+    return object ? object->GetComponent<LoginScene>() : engine::Ref<LoginScene>();
+}
+bool Prompted() {
+    engine::Ref<LoginScene> scene = Login();
+    return scene && scene->isLoginComplete && scene->sceneUI && scene->sceneUI->loginCompleteUI->ActiveSelf() &&
+           scene->sceneUI->txtComplete->text == LoginSceneUI::kTouchPrompt;
+}
+
+int Fail(const char* why) {
+    std::printf("%s\n", why);
+    return 2;
+}
+
+// A new device's road to the main menu with the first club of the picker.
+bool ToMainMenu() {
+    if (!FramesUntil([] { return static_cast<bool>(Login()); }, 2000) || !FramesUntil(Prompted, 4000)) return false;
+    Login()->sceneUI->OnClickTouch();
+    if (!FramesUntil([] { return ActiveScene() == "TeamCreateScene"; }, 600)) return false;
+    engine::Engine::RunFrames(3);
+    engine::UiProbe::Tap("TeamCreateSceneUI/WelcomeUI/btn_NextStep");
+    engine::Engine::RunFrames(3);
+    engine::UiProbe::Tap("TeamCreateSceneUI/TeamSelectUI/btn_NextStep");
+    engine::Engine::RunFrames(3);
+    engine::UiProbe::Tap("TeamCreateSceneUI/SelectConfirmUI/btn_Confirm");
+    if (!FramesUntil([] { return ActiveScene() == "MainMenuScene"; }, 600)) return false;
+    engine::Engine::RunFrames(3);
+    return true;
+}
+
+// Inventory cards in the client's model only (the screens read the model), every kind and
+// position round the player table.
+void FillInventory(Roster& roster) {
+    std::vector<int> tids;
+    for (const auto& [tid, row] : PlayerTBL::GetDicData()) tids.push_back(tid);
+    for (int i = 0; i < kInventoryCards && !tids.empty(); ++i)
+        roster.BuildToInven(900000 + i, tids[static_cast<size_t>(i) % tids.size()]);
+    roster.ResetInvenMaxCount(std::max(roster.invenMaxCount(), roster.invenCount() + 1));
+}
+
+CardPtr LineupCard(const Roster& roster, PlayerPosition position) {
+    for (const CardPtr& card : roster.GetMainRosterBatters())
+        if (card->position() == position) return card;
+    return {};
+}
+
+} // namespace
+
+int main() {
+    const std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("orv3-teambench-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dataDir);
+    auto sdk = std::make_unique<engine::java::LocalSdk>();
+    engine::Log::SetEnabled(false);
+    AppConfig::Reset();
+    SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
+    engine::Scenes::ClearBuildList();
+    RegisterGameScenes();
+    engine::Engine::Start(engine::EngineConfig{});
+    std::string error;
+    if (!backend.Start(dataDir, 7, error)) {
+        std::printf("the backend did not start: %s\n", error.c_str());
+        return 2;
+    }
+    ServerConfig::SetOverride(
+        ServerConfig::ServerData{"local", "127.0.0.1", std::to_string(backend.backend()->LoginPort())});
+    if (!ToMainMenu()) return Fail("the login road did not reach the main menu");
+
+    // Team management from the quick menu, with the big inventory.
+    MainTopUI::instance->OnQuickMenu();
+    MainTopUI::instance->quickmenuPageUI->OnClick_TeamManage();
+    if (!FramesUntil([] { return static_cast<bool>(TeamManageScene::RunningLineupPage()); }, 600))
+        return Fail("team management did not open");
+    engine::Engine::RunFrames(3);
+    Roster& roster = *UserTeamManager::Inst().roster;
+    engine::Ref<TeamManageLineupUI> page = TeamManageScene::RunningLineupPage();
+    engine::Ref<TeamRosterUI> rosterPage = page->uiTeamRoster;
+    engine::Ref<PlayerSelectListUI> lists = rosterPage->playerListUI;
+    if (!rosterPage || !lists) return Fail("the lineup page has no roster page");
+
+    // A swap's round trip: two lineup outfielders trade places on the batter tab.
+    page->Apply(Tab::Batter);
+    const CardPtr left = LineupCard(roster, PlayerPosition::LF), centre = LineupCard(roster, PlayerPosition::CF);
+    if (!left || !centre) return Fail("the club has no left and centre fielder");
+    rosterPage->OnSelectPlayer(left, true);
+    rosterPage->OnSelectPlayer(centre, false);
+    int steps = 0;
+    const Clock::time_point swapFrom = Clock::now();
+    rosterPage->OnClickSwap();
+    const bool swapped = FramesUntil(
+        [&] {
+            steps += engine::Engine::FixedStepsLastFrame();
+            return rosterPage->currSelType == LineupUI::Select_State::None && left->position() == PlayerPosition::CF;
+        },
+        600);
+    const double swapWall = MillisecondsSince(swapFrom);
+    if (!swapped) return Fail("the swap was not answered");
+    std::printf("swap round trip: %d fixed steps (goal <= 3), %.2f ms wall (goal <= 2)\n", steps, swapWall);
+
+    FillInventory(roster);
+    std::printf("roster: %d lineup cards, %d inventory cards\n", roster.lineupCount(), roster.invenCount());
+
+    // A tab's lists, sorted by stars and filtered to the tab's first position.
+    bool batterTab = false;
+    const double apply = Time([&] {
+        batterTab = !batterTab;
+        rosterPage->Apply(batterTab ? Tab::Batter : Tab::Pitcher);
+        lists->OnSelect_SortType(1);
+        lists->OnSelect_FilterType(1);
+    });
+    std::printf("tab apply with sort and filter: %.1f us (goal <= 1000)\n", apply);
+
+    // A scrolled frame of each list: the rows it binds as it moves.
+    rosterPage->Apply(Tab::Batter);
+    for (const auto& [name, view] : {std::pair{"lineup", lists->scrollview_Lineup}, std::pair{"inventory", lists->scrollview_Inven}}) {
+        if (!view) return Fail("a list has no view");
+        int index = 0;
+        const double scrolled = Time([&] {
+            index = (index + 3) % std::max(1, view->Count());
+            view->ScrollTo(index);
+            view->LateUpdate();
+        });
+        std::printf("scrolled frame of the %s list (%d rows, %d alive): %.1f us (goal <= 200)\n", name, view->Count(),
+                    view->RowsAlive(), scrolled);
+    }
+
+    // Swap candidates for a lineup card over every card.
+    const CardPtr chosen = roster.GetMainRosterBatters().front();
+    const double candidates = Time([&] { lists->RefreshList(chosen, nullptr, LineupUI::Select_State::Roster_Only); });
+    std::printf("swap candidates over %d cards: %.1f us (goal <= 500)\n", roster.lineupCount() + roster.invenCount(),
+                candidates);
+    lists->RefreshList(nullptr, nullptr, LineupUI::Select_State::None);
+
+    // The release totals of the whole inventory.
+    const Manage::Utility::PlayerList inventory = roster.GetInvenPlayers();
+    const double totals = Time([&] { Manage::Utility::GetTradeXP(inventory); });
+    std::printf("release totals of %zu cards: %.1f us (goal <= 300)\n", inventory.size(), totals);
+
+    // An automatic-lineup proposal of each half.
+    const double batters = Time([] { Manage::Utility::GetBatterAutoLineup(); }, 20);
+    const double pitchers = Time([] { Manage::Utility::GetPitcherAutoLineup(); }, 20);
+    std::printf("automatic lineup proposal: batters %.1f us, pitchers %.1f us (goal <= 5000)\n", batters, pitchers);
+
+    // The profile page, filled by the server's answer, then applied again.
+    MainTopUI::instance->OnHome();
+    if (!FramesUntil([] { return ActiveScene() == "MainMenuScene"; }, 600)) return Fail("the main menu did not open again");
+    engine::Engine::RunFrames(3);
+    MainTopUI::instance->OnUserInfo();
+    if (!FramesUntil([] { return ActiveScene() == "UserInfoScene" && UserInfoSceneUI::Current(); }, 600))
+        return Fail("the profile did not open");
+    engine::Engine::RunFrames(10);
+    const double profile = Time([] { UserInfoSceneUI::Refresh(); });
+    std::printf("profile page apply: %.1f us (goal <= 1000)\n", profile);
+
+    if (NetworkManager* net = NetworkManager::Instance()) net->Release();
+    if (AppData::isValid) AppData::Destroy();
+    engine::Engine::Shutdown();
+    backend.Stop();
+    ServerConfig::SetOverride(std::nullopt);
+    sdk.reset();
+    std::filesystem::remove_all(dataDir);
+    return 0;
+}
