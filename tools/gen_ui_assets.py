@@ -97,6 +97,7 @@ def source(art):
 # Literal names of the game code.
 MONEY_ICONS = ["ico_gold", "ico_ruby"]                                   # Manage::Utility::GetMoneyIconName
 COMMON_ITEM_ICONS = ["ico_xp_L", "ico_stamina", "ico_gold", "ico_ruby", "img_goldenball"]  # GetCommonAtlasIconName
+LOCK_ICONS = ["ico_locked_L", "ico_unlocked_L"]                         # PlayerDetailInfoUI.SetLockButtonImage
 CARD_POSITION = ["img_cardPosition_INA", "img_cardPosition_ACT"]         # Unit.UnitCardUI lineup position
 DEFAULT_PROFILE = "sample"                                               # GetUserProfileIconName without a row
 DEFAULT_NATION = "earth"                                                 # GetNationIconName without a row
@@ -183,7 +184,7 @@ def atlases():
             if n not in [s for s, _ in sprites]:
                 sprites.append((n, look))
 
-    add("Common", MONEY_ICONS + COMMON_ITEM_ICONS, ICON_COMMON)
+    add("Common", MONEY_ICONS + COMMON_ITEM_ICONS + LOCK_ICONS, ICON_COMMON)
     add("SmallItemIcon", col(ITEM_S), ICON_SMALL)
     add("PlayerCardFrame", col(RANK_FRAME), CARD_FRAME)
     add("PlayerCardFrame", col(LEVEL_FRAME), LEVEL_PLATE)
@@ -328,6 +329,7 @@ def looked_up():
 
     atlas("Common", MONEY_ICONS, "Manage::Utility::SetMoneyIcon, GetMoneyIconName")
     atlas("Common", COMMON_ITEM_ICONS, "Manage::Utility::GetCommonAtlasIconName")
+    atlas("Common", LOCK_ICONS, "PlayerDetailInfoUI.SetLockButtonImage")
     atlas_col("SmallItemIcon", ITEM_S, "MessageCostBoxUI.ApplyCost, Unit.UnitItemUI, Unit.UnitShopCostInfoUI")
     texture_col("sprite", ("ItemIcon",), ITEM_L, "Manage::Utility::GetItemIcon, Unit.UnitItemUI")
     texture_col("sprite", ("ItemIcon",), UNIFORM, "Manage::Utility::GetUniformIcon")

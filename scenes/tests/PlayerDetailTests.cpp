@@ -347,6 +347,8 @@ TEST_F(PlayerDetailTest, LockAndUnlockGoThroughTheServerAndARefusalShowsItsBox) 
         EXPECT_EQ(Stored("lock", card->cardUID), locked ? 1 : 0);
         EXPECT_EQ(page->rosterPlayer, roster().FindCard(card->cardUID));
         EXPECT_EQ(lineup()->playerUI->playerBase->isLock, locked);
+        ASSERT_TRUE(lineup()->img_Lock && lineup()->img_Lock->sprite);
+        EXPECT_EQ(lineup()->img_Lock->sprite->Name(), locked ? "ico_locked_L" : "ico_unlocked_L");
         EXPECT_TRUE(Shown(lineup()->abilityInfoUI.go_Main));
         EXPECT_FALSE(Shown(lineup()->statInfoUI.go_Main));
     }
