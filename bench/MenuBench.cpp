@@ -9,6 +9,7 @@
 #include "app/Config.h"
 #include "app/GameScenes.h"
 #include "app/ServerConfig.h"
+#include "bench/MenuRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -28,7 +29,6 @@
 #include "scenes/TeamCreateTeamSelectUI.h"
 #include "scenes/card/CardUtility.h"
 #include "scenes/card/PlayerCard_Small.h"
-#include "server/backend/EmbeddedBackend.h"
 #include "ui/MainUI.h"
 
 #include <chrono>
@@ -42,41 +42,14 @@
 
 namespace {
 
+using namespace menu_bench;
+
 constexpr int kRuns = 200;
 
-Server::EmbeddedBackend backend;
+MenuRig rig;
 
-using Clock = std::chrono::steady_clock;
-double MillisecondsSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-double Microseconds(std::clock_t spent, int times) {
-    return 1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC / times;
-}
-
-void Frame() {
-    engine::Engine::Frame();
-    backend.Step();
-}
-// Frames until done, at most limit; the frames it took, or -1.
-int FramesUntil(const std::function<bool()>& done, int limit) {
-    for (int frames = 0; frames <= limit; ++frames) {
-        if (done()) return frames;
-        Frame();
-    }
-    return -1;
-}
-
-std::string ActiveScene() { return engine::Scenes::ActiveScene().Name(); }
-engine::Ref<LoginScene> Login() {
-    engine::Ref<engine::Object> object = engine::Object::Find("LoginScene");
-    return object ? object->GetComponent<LoginScene>() : engine::Ref<LoginScene>();
-}
-bool Prompted() {
-    engine::Ref<LoginScene> scene = Login();
-    return scene && scene->isLoginComplete && scene->sceneUI && scene->sceneUI->loginCompleteUI->ActiveSelf() &&
-           scene->sceneUI->txtComplete->text == LoginSceneUI::kTouchPrompt;
-}
+void Frame() { rig.Frame(); }
+int FramesUntil(const std::function<bool()>& done, int limit) { return rig.FramesUntil(done, limit); }
 
 struct Change {
     int frames = -1;
@@ -95,31 +68,10 @@ void PrintChange(const char* what, const Change& c) {
     std::printf("scene change %s: %d frames, %.2f ms (goal <= 3 frames, <= 15 ms)\n", what, c.frames, c.ms);
 }
 
-int Fail(const char* why) {
-    std::printf("%s\n", why);
-    return 2;
-}
-
 } // namespace
 
 int main() {
-    const std::string dataDir =
-        (std::filesystem::temp_directory_path() / ("orv3-menubench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dataDir);
-    auto sdk = std::make_unique<engine::java::LocalSdk>();
-    engine::Log::SetEnabled(false);
-    AppConfig::Reset();
-    SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-    engine::Scenes::ClearBuildList();
-    RegisterGameScenes();
-    engine::Engine::Start(engine::EngineConfig{});
-    std::string error;
-    if (!backend.Start(dataDir, 7, error)) {
-        std::printf("the backend did not start: %s\n", error.c_str());
-        return 2;
-    }
-    ServerConfig::SetOverride(
-        ServerConfig::ServerData{"local", "127.0.0.1", std::to_string(backend.backend()->LoginPort())});
+    if (!rig.Start("menubench")) return 2;
 
     // The login scene's start to its touch prompt.
     if (FramesUntil([] { return static_cast<bool>(Login()); }, 2000) < 0) return Fail("no login scene");
@@ -213,12 +165,6 @@ int main() {
     }
     std::printf("top-bar refresh: %.2f us (goal <= 20)\n", Microseconds(spent, kRuns));
 
-    if (NetworkManager* net = NetworkManager::Instance()) net->Release();
-    if (AppData::isValid) AppData::Destroy();
-    engine::Engine::Shutdown();
-    backend.Stop();
-    ServerConfig::SetOverride(std::nullopt);
-    sdk.reset();
-    std::filesystem::remove_all(dataDir);
+    rig.Stop();
     return 0;
 }

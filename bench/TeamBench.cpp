@@ -4,25 +4,16 @@
 // scrolled frame of each list, the swap candidates, the release totals, an automatic lineup
 // proposal, the profile page's apply and a swap's round trip on the local server (fixed steps and
 // wall time). Each figure is printed beside its goal.
-#include "app/AppConfig.h"
-#include "app/AppData.h"
 #include "app/AppScene.h"
-#include "app/GameScenes.h"
-#include "app/ServerConfig.h"
+#include "bench/MenuRig.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-#include "engine/java/LocalSdk.h"
 #include "engine/testing/UiProbe.h"
 #include "engine/ui/RecyclingListView.h"
 #include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
-#include "net/NetworkManager.h"
-#include "scenes/LoginScene.h"
-#include "scenes/LoginSceneUI.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/QuickMenuPageUI.h"
 #include "scenes/TeamManage/PlayerSelectListUI.h"
@@ -30,72 +21,35 @@
 #include "scenes/TeamManage/TeamManageScene.h"
 #include "scenes/TeamManage/TeamRosterUI.h"
 #include "scenes/UserInfo/UserInfoSceneUI.h"
-#include "server/backend/EmbeddedBackend.h"
 #include "tables/ItemUnit.h"
 #include "tables/PlayerTBL.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+using namespace menu_bench;
+
 constexpr int kRuns = 200;
 constexpr int kInventoryCards = 500;
 
-Server::EmbeddedBackend backend;
+MenuRig rig;
 
-using Clock = std::chrono::steady_clock;
 using Tab = LineupUI::MainTab;
 using CardPtr = std::shared_ptr<PlayerBase>;
 
-double MillisecondsSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-double Microseconds(std::clock_t spent, int times) {
-    return 1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC / times;
-}
 // The CPU time of one call of a pass, averaged over the runs.
 double Time(const std::function<void()>& pass, int runs = kRuns) {
     const std::clock_t from = std::clock();
     for (int i = 0; i < runs; ++i) pass();
     return Microseconds(std::clock() - from, runs);
 }
-
-void Frame() {
-    engine::Engine::Frame();
-    backend.Step();
-}
-bool FramesUntil(const std::function<bool()>& done, int limit) {
-    for (int frames = 0; frames <= limit; ++frames) {
-        if (done()) return true;
-        Frame();
-    }
-    return false;
-}
-
-std::string ActiveScene() { return engine::Scenes::ActiveScene().Name(); }
-engine::Ref<LoginScene> Login() {
-    engine::Ref<engine::Object> object = engine::Object::Find("LoginScene");
-    return object ? object->GetComponent<LoginScene>() : engine::Ref<LoginScene>();
-}
-bool Prompted() {
-    engine::Ref<LoginScene> scene = Login();
-    return scene && scene->isLoginComplete && scene->sceneUI && scene->sceneUI->loginCompleteUI->ActiveSelf() &&
-           scene->sceneUI->txtComplete->text == LoginSceneUI::kTouchPrompt;
-}
-
-int Fail(const char* why) {
-    std::printf("%s\n", why);
-    return 2;
-}
+bool FramesUntil(const std::function<bool()>& done, int limit) { return rig.FramesUntil(done, limit) >= 0; }
 
 // A new device's road to the main menu with the first club of the picker.
 bool ToMainMenu() {
@@ -132,23 +86,7 @@ CardPtr LineupCard(const Roster& roster, PlayerPosition position) {
 } // namespace
 
 int main() {
-    const std::string dataDir =
-        (std::filesystem::temp_directory_path() / ("orv3-teambench-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(dataDir);
-    auto sdk = std::make_unique<engine::java::LocalSdk>();
-    engine::Log::SetEnabled(false);
-    AppConfig::Reset();
-    SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-    engine::Scenes::ClearBuildList();
-    RegisterGameScenes();
-    engine::Engine::Start(engine::EngineConfig{});
-    std::string error;
-    if (!backend.Start(dataDir, 7, error)) {
-        std::printf("the backend did not start: %s\n", error.c_str());
-        return 2;
-    }
-    ServerConfig::SetOverride(
-        ServerConfig::ServerData{"local", "127.0.0.1", std::to_string(backend.backend()->LoginPort())});
+    if (!rig.Start("teambench")) return 2;
     if (!ToMainMenu()) return Fail("the login road did not reach the main menu");
 
     // Team management from the quick menu, with the big inventory.
@@ -237,12 +175,6 @@ int main() {
     const double profile = Time([] { UserInfoSceneUI::Refresh(); });
     std::printf("profile page apply: %.1f us (goal <= 1000)\n", profile);
 
-    if (NetworkManager* net = NetworkManager::Instance()) net->Release();
-    if (AppData::isValid) AppData::Destroy();
-    engine::Engine::Shutdown();
-    backend.Stop();
-    ServerConfig::SetOverride(std::nullopt);
-    sdk.reset();
-    std::filesystem::remove_all(dataDir);
+    rig.Stop();
     return 0;
 }

@@ -27,11 +27,12 @@
 #include "tables/LevelupCostTBL.h"
 #include "tables/PlayerTBL.h"
 #include "tables/RankupCostTBL.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/UITemplate.h"
 #include "ui/UIUtil.h"
 #include "ui/unit/UnitRecordUI.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +61,11 @@ int CardOf(int kind, bool pitcher) {
     return 0;
 }
 
-class PlayerDetailTest : public testing_support::BackendFixture {
+class PlayerDetailTest : public menu_test::AppBackendFixture {
 protected:
     void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
+        AppBackendFixture::SetUp();
+        if (HasFatalFailure()) return;
         UserInfo::Inst().account = std::make_unique<User::Account>();
         UITemplate::Register("UI/Test/DetailHost", [](const engine::Ref<engine::Object>& panel) {
             PlayerDetailPageUI::BuildTemplate(panel);
@@ -86,12 +82,9 @@ protected:
     }
     void TearDown() override {
         protocol.Destroy();
-        NetworkManager::Inst().RegistRecvCallback({});
         page = {};
         if (host) engine::Object::DestroyImmediate(host);
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        AppBackendFixture::TearDown();
     }
 
     // A fresh card of the table id at that level and rank.

@@ -22,11 +22,12 @@
 #include "scenes/protocol/TeamManageSceneProtocol.h"
 #include "common/ScreenCalls.h"
 #include "server/backend/Db.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/boxes/MessageCostBoxUI.h"
 #include "ui/templates/TemplateParts.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,25 +43,17 @@ using testing_support::BackendUser;
 
 constexpr uint8_t kClub = 1;
 
-class PlayerListBackendTest : public testing_support::BackendFixture {
+class PlayerListBackendTest : public menu_test::AppBackendFixture {
 protected:
     void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
+        AppBackendFixture::SetUp();
+        if (HasFatalFailure()) return;
         ScreenCalls::Reset();
     }
     void TearDown() override {
         if (trade) trade->Clear();
         if (host) engine::Object::DestroyImmediate(host);
-        NetworkManager::Inst().RegistRecvCallback({});
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        AppBackendFixture::TearDown();
     }
     // A signed-in account with a club, `cards` inventory cards (every other one locked when asked),
     // items and a wallet.

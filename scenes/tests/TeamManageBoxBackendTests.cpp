@@ -16,9 +16,10 @@
 #include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
 #include "scenes/protocol/TeamManageSceneProtocol.h"
 #include "server/backend/Db.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/scroll/UnitScrollRectUI.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,23 +38,14 @@ using Place = std::tuple<int64_t, int64_t, int64_t>;
 
 constexpr uint8_t kClub = 1;
 
-class TeamManageBoxBackendTest : public testing_support::BackendFixture {
+class TeamManageBoxBackendTest : public menu_test::AppBackendFixture {
 protected:
     void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
+        AppBackendFixture::SetUp();
     }
     void TearDown() override {
         protocol.Destroy();
-        NetworkManager::Inst().RegistRecvCallback({});
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        AppBackendFixture::TearDown();
     }
     // A signed-in account with a club and, in its inventory, the batters of another club's
     // starting lineup; the model holds it and the dispatcher takes the answers.

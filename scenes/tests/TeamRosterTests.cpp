@@ -37,9 +37,10 @@
 #include "tables/ItemUnit.h"
 #include "tables/LevelupCostTBL.h"
 #include "tables/ManagePowerGradeTBL.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,39 +61,18 @@ using State = LineupUI::Select_State;
 using CardPtr = std::shared_ptr<PlayerBase>;
 using Bytes = std::vector<uint8_t>;
 
-class StandIn : public engine::Cloneable<StandIn>, public IScene {
-public:
-    void Start() override { AppScene::Instance()->Push(engine::Ref<IScene>(this)); }
-    bool OnBack() override { return false; }
-    bool OnMove(int, int) override { return false; }
-};
-
 std::string ActiveScene() { return engine::Scenes::ActiveScene().Name(); }
 
 // The application after sign-in on the local backend with a club of its own: the main menu and
 // team management by their own builders, every other scene a stand-in.
-class TeamManageTest : public testing_support::BackendFixture {
+class TeamManageTest : public menu_test::AppBackendFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::TeamManageScene)
-                engine::Scenes::Register(name, [] { TeamManageScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<StandIn>(); });
-        }
+        menu_test::RegisterMenuScenes({{SceneType::TeamManageScene, [] { TeamManageScene::BuildScene(); }}});
     }
     void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
+        AppBackendFixture::SetUp();
+        if (HasFatalFailure()) return;
         user = &NewUser("team-manage-device");
         ASSERT_TRUE(SignIn(*user));
         Net::GProtocol::OnSend_R_TEAMGROUP_CREATE(
@@ -107,10 +87,7 @@ protected:
     }
     void TearDown() override {
         if (!shippedLevelupCost.empty()) PutTable("LevelupCost", shippedLevelupCost);
-        NetworkManager::Inst().RegistRecvCallback({});
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        AppBackendFixture::TearDown();
     }
 
     static Roster& roster() { return *UserTeamManager::Inst().roster; }

@@ -18,8 +18,9 @@
 #include "scenes/UserInfo/UserInfoSceneUI.h"
 #include "scenes/UserInfo/UserInfoUI.h"
 #include "server/backend/Db.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +31,10 @@ namespace {
 using Net::PROTOCOL_TYPE;
 using testing_support::BackendUser;
 
-// Every scene but the main menu and the profile: it only registers with the scene registry.
-class StandIn : public engine::Cloneable<StandIn>, public IScene {
-public:
-    void Start() override { AppScene::Instance()->Push(engine::Ref<IScene>(this)); }
-    bool OnBack() override { return false; }
-    bool OnMove(int, int) override { return false; }
-};
-
-class UserInfoBackendTest : public testing_support::BackendFixture {
+class UserInfoBackendTest : public menu_test::AppBackendFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::UserInfoScene)
-                engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<StandIn>(); });
-        }
-    }
-    void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
-    }
-    void TearDown() override {
-        NetworkManager::Inst().RegistRecvCallback({});
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        menu_test::RegisterMenuScenes({{SceneType::UserInfoScene, [] { UserInfoScene::BuildScene(); }}});
     }
 };
 

@@ -26,11 +26,12 @@
 #include "tables/UserInfoProfileTBL.h"
 #include "tables/UserTierTBL.h"
 #include "ui/unit/UnitStringUI.h"
-#include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/ToastPopupUI.h"
 #include "ui/boxes/MessageCostBoxUI.h"
+
+#include "scenes/tests/AppBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,25 +62,17 @@ struct Account {
     int64_t cash = 0;
 };
 
-class UserInfoChangePopupTest : public testing_support::BackendFixture {
+class UserInfoChangePopupTest : public menu_test::AppBackendFixture {
 protected:
     void SetUp() override {
-        SetBuiltInResourceRoot(ORV3_SOURCE_DIR);
-        BackendFixture::SetUp();
-        RegisterGameStartup();
-        ASSERT_TRUE(AppData::Initialize());
-        MainUI::SettingUI();
-        NetworkManager::Initialize(nullptr);
-        ResetModel();
+        AppBackendFixture::SetUp();
+        if (HasFatalFailure()) return;
         scene = engine::Object::Create("UserInfoScene")->AddComponent<UserInfoScene>();
         ASSERT_TRUE(protocol.Initialize(engine::Ref<IScene>(scene.Get())));
     }
     void TearDown() override {
         protocol.Destroy();
-        NetworkManager::Inst().RegistRecvCallback({});
-        if (AppData::isValid) AppData::Destroy();
-        BackendFixture::TearDown();
-        SetBuiltInResourceRoot("");
+        AppBackendFixture::TearDown();
     }
 
     // A signed-in user whose account the server holds as given (the client's model loaded from it).
