@@ -463,6 +463,10 @@ public:
     static std::optional<PlayerList> GetPitcherAutoLineup();
     static std::optional<PlayerList> GetBatterAutoLineup();
     static std::optional<PlayerList> GetAutoLineupAll();
+    // What the builder is given for one half, by the preview and by the game server alike: one
+    // card per real player (the lineup's, else the first met), the inventory's cards and then the
+    // lineup's, each by unique id, whatever order the lists were filled in.
+    static PlayerList GetAutoLineupCandidates(const Roster& roster, bool isPitcher);
     // ---- end of automatic lineup ----
 };
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace Manage {
 
@@ -456,16 +457,37 @@ PlayerList Utility::GetBattersByTeamGroupTID(uint8_t teamGroupTID) {
 
 // ---- automatic lineup ----
 
+PlayerList Utility::GetAutoLineupCandidates(const Roster& roster, bool isPitcher) {
+    std::set<int> lineupPlayers;
+    for (const auto& card : roster.GetMainRosterPlayers())
+        if (card) lineupPlayers.insert(card->playerTID());
+    PlayerList candidates;
+    std::set<int> seen;
+    for (RosterType type : {RosterType::Inven, RosterType::Lineup}) {
+        PlayerList cards = isPitcher ? roster.GetPitchers(type) : roster.GetBatters(type);
+        std::stable_sort(cards.begin(), cards.end(), [](const std::shared_ptr<PlayerBase>& a, const std::shared_ptr<PlayerBase>& b) {
+            return a && b && a->cardUID < b->cardUID;
+        });
+        for (const auto& card : cards) {
+            if (!card) continue;
+            const bool inLineup = type == RosterType::Lineup;
+            if ((inLineup || lineupPlayers.count(card->playerTID()) == 0) && seen.insert(card->playerTID()).second)
+                candidates.push_back(card);
+        }
+    }
+    return candidates;
+}
+
 std::optional<PlayerList> Utility::GetPitcherAutoLineup() {
     Roster* roster = UserRoster();
     if (roster == nullptr) return std::nullopt;
-    return ClonesOf(LineupOptimizer::PitcherOptimize(roster->GetPitchers()));
+    return ClonesOf(LineupOptimizer::PitcherOptimize(GetAutoLineupCandidates(*roster, true)));
 }
 
 std::optional<PlayerList> Utility::GetBatterAutoLineup() {
     Roster* roster = UserRoster();
     if (roster == nullptr) return std::nullopt;
-    return ClonesOf(LineupOptimizer::BatterOptimize(roster->GetBatters()));
+    return ClonesOf(LineupOptimizer::BatterOptimize(GetAutoLineupCandidates(*roster, false)));
 }
 
 std::optional<PlayerList> Utility::GetAutoLineupAll() {

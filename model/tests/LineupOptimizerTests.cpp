@@ -193,8 +193,9 @@ TEST_F(ShippedLineupTest, AutoLineupOfTheUsersRosterIsMadeOfPositionedClones) {
     std::optional<PlayerList> all = Manage::Utility::GetAutoLineupAll();
     ASSERT_TRUE(all.has_value());
     ASSERT_EQ(all->size(), 25u);
-    std::optional<DataList> staff = LineupOptimizer::PitcherOptimize(roster.GetPitchers());
-    std::optional<DataList> batters = LineupOptimizer::BatterOptimize(roster.GetBatters());
+    // The builder over the candidates the server hands it too.
+    std::optional<DataList> staff = LineupOptimizer::PitcherOptimize(Manage::Utility::GetAutoLineupCandidates(roster, true));
+    std::optional<DataList> batters = LineupOptimizer::BatterOptimize(Manage::Utility::GetAutoLineupCandidates(roster, false));
     ASSERT_TRUE(staff && batters);
     DataList expected = *staff;
     expected.insert(expected.end(), batters->begin(), batters->end());

@@ -158,11 +158,14 @@ TEST_F(TeamManageBoxBackendTest, TheBattersProposalIsWhatTheServerBuildsAndTheBo
     EXPECT_EQ(Places(UserTeamManager::Inst().roster->GetMainRosterBatters()), proposal);
     EXPECT_EQ(Places(UserTeamManager::Inst().roster->GetMainRosterPitchers()), pitchers);
 
-    // Asked again from the new lineup, the client ends as the server stored it.
+    // Asked again from the new lineup (the lists' order now differs from the stored one), the
+    // preview is still what the server builds.
     ASSERT_TRUE(AutoLineupBoxUI::Open(AutoLineupBoxUI::kBatters));
+    const std::set<Place> again = Places(box->lstBatters);
     box->OnClick_Confirm();
     ASSERT_TRUE(Answer(user, PROTOCOL_TYPE::A_TEAMCARD_LINEUP_OPTIMIZE));
     EXPECT_EQ(ClientLineup(), ServerLineup());
+    EXPECT_EQ(Places(UserTeamManager::Inst().roster->GetMainRosterBatters()), again);
 
     // The club's eleven pitchers are all the pitchers there are: all 25 stay, nothing to refresh.
     ScreenCalls::Reset();

@@ -219,17 +219,8 @@ TeamRules::Lineup TeamRules::Optimize(Team& team, uint8_t lineupType) {
     }
     Roster roster = BuildRoster(team.cards);
     const bool pitchers = lineupType == 0;
-    // One card per real player (the lineup's, else the first met), in the order the client's
-    // preview hands the builder.
-    std::set<int> players;
-    for (const Roster::Card& card : roster.GetMainRosterPlayers()) players.insert(card->playerTID());
-    Roster::CardList candidates;
-    std::set<int> seen;
-    for (const Roster::Card& card : pitchers ? roster.GetPitchers() : roster.GetBatters()) {
-        const bool inLineup = roster.IsExistPlayerByRosterType(card->cardUID, RosterType::Lineup);
-        if ((inLineup || players.count(card->playerTID()) == 0) && seen.insert(card->playerTID()).second)
-            candidates.push_back(card);
-    }
+    // The cards the client's preview hands the builder, in the same order.
+    const Roster::CardList candidates = Manage::Utility::GetAutoLineupCandidates(roster, pitchers);
     const std::optional<LineupOptimizer::DataList> proposal =
         pitchers ? LineupOptimizer::PitcherOptimize(candidates) : LineupOptimizer::BatterOptimize(candidates);
     if (!proposal) {
