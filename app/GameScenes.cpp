@@ -43,6 +43,15 @@
 #include "scenes/UserInfo/UserInfoScene.h"
 #include "scenes/UserInfo/UserInfoTemplates.h"
 #include "scenes/UserInfo/UserInfoChangePopupTemplates.h"
+#include "scenes/Shop/ShopScene.h"
+#include "scenes/Shop/ShopTemplates.h"
+#include "scenes/Shop/ShopBoxTemplates.h"
+#include "scenes/MainMenu/MainMenuTodoTemplates.h"
+#include "scenes/BasicMode/BasicModeScene.h"
+#include "scenes/BasicMode/BasicModeTemplates.h"
+#include "scenes/RankingBattle/RankingBattleScene.h"
+#include "scenes/RankingBattle/RankingBattleTemplates.h"
+#include "scenes/Option/OptionTemplates.h"
 #include "scenes/card/CardUtility.h"
 #include "ui/UITemplates.h"
 
@@ -246,6 +255,12 @@ void RegisterGameStartup() {
     TeamManageTemplates::RegisterTemplates();
     UserInfoTemplates::RegisterTemplates();
     UserInfoChangePopupTemplates::RegisterTemplates();
+    ShopTemplates::RegisterTemplates();
+    ShopBoxTemplates::RegisterTemplates();
+    MainMenuTodoTemplates::RegisterTemplates();
+    BasicModeTemplates::RegisterTemplates();
+    RankingBattleTemplates::RegisterTemplates();
+    OptionTemplates::RegisterTemplates();
     LoadingPageUI::RegisterTemplate();
     LogoClipNames() = RegisterLogoClips();
     AppConfig::InstallAssetConfiguration();
@@ -275,6 +290,15 @@ void RegisterGameScenes() {
             break;
         case SceneType::UserInfoScene:
             engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
+            break;
+        case SceneType::ShopScene:
+            engine::Scenes::Register(name, [] { ShopScene::BuildScene(); });
+            break;
+        case SceneType::BasicModeScene:
+            engine::Scenes::Register(name, [] { BasicModeScene::BuildScene(); });
+            break;
+        case SceneType::RankingBattleScene:
+            engine::Scenes::Register(name, [] { RankingBattleScene::BuildScene(); });
             break;
         case SceneType::LoadScene:
             engine::Scenes::Register(name, BuildLoadScene);

@@ -8,7 +8,7 @@
 #include "model/UserInfo.h"
 #include "model/UserTeamManager.h"
 #include "model/Utility.h"
-#include "scenes/OptionUI.h"
+#include "scenes/Option/OptionUI.h"
 #include "scenes/QuickMenuPageUI.h"
 #include "tables/ItemTBL.h"
 #include "ui/UIUtil.h"

@@ -685,6 +685,12 @@ UI_STRINGS += __import__("tbl_cardlist_texts").UI_STRINGS  # the roster page's c
 UI_STRINGS += __import__("tbl_carddetail_texts").UI_STRINGS  # the card detail page (tools/tbl_carddetail_texts.py)
 UI_STRINGS += __import__("tbl_lineupbox_texts").UI_STRINGS  # the batting order and automatic lineup boxes (tools/tbl_lineupbox_texts.py)
 UI_STRINGS += __import__("tbl_profilepopup_texts").UI_STRINGS  # the profile's change popups (tools/tbl_profilepopup_texts.py)
+UI_STRINGS += __import__("tbl_shop_texts").UI_STRINGS  # the shop scene and its lists (tools/tbl_shop_texts.py)
+UI_STRINGS += __import__("tbl_shopbox_texts").UI_STRINGS  # the shop's boxes and opening effect (tools/tbl_shopbox_texts.py)
+UI_STRINGS += __import__("tbl_todo_texts").UI_STRINGS  # the main menu's to-do list and golden-ball box (tools/tbl_todo_texts.py)
+UI_STRINGS += __import__("tbl_basicmode_texts").UI_STRINGS  # the basic mode scene (tools/tbl_basicmode_texts.py)
+UI_STRINGS += __import__("tbl_ranking_texts").UI_STRINGS  # the ranking battle scene (tools/tbl_ranking_texts.py)
+UI_STRINGS += __import__("tbl_option_texts").UI_STRINGS  # the two settings panels (tools/tbl_option_texts.py)
 # The card, team, season-line, appearance and meta tables (tools/tbl_cards.py, tbl_records.py,
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of
 # the card widgets (tbl_unit_texts.py), the batting buttons (tbl_batting_texts.py), the

@@ -4,7 +4,7 @@
 // balls move from the wallet to the reward box, its rank points to the user's team). Its handlers
 // stay until the match scene's protocol (or the next scene's) replaces them.
 #include "net/IProtocol.h"
-#include "scenes/BasicModeScene.h"
+#include "scenes/BasicMode/BasicModeScene.h"
 
 class BasicModeSceneProtocol : public IProtocol {
 public:

@@ -5,7 +5,7 @@
 #include "net/NetworkManager.h"
 #include "net/NetworkRecords.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "scenes/GoldenBallOpenEffectBoxUI.h"
+#include "scenes/MainMenu/GoldenBallOpenEffectBoxUI.h"
 #include "scenes/MainTopUI.h"
 #include "ui/ProtocolUI.h"
 

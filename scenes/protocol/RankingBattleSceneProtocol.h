@@ -6,7 +6,7 @@
 // back to the global handler and leaves the match-server handler registered: a match-server
 // message that reaches it afterwards is dropped with a line.
 #include "net/IProtocol.h"
-#include "scenes/RankingBattleScene.h"
+#include "scenes/RankingBattle/RankingBattleScene.h"
 
 class RankingBattleSceneProtocol : public IProtocol {
 public:

@@ -6,6 +6,8 @@
 
 class ShopScene : public engine::Cloneable<ShopScene>, public IScene {
 public:
+    // Builds the scene (least form: nothing).
+    static void BuildScene() {}
     bool OnBack() override { return false; }
     bool OnMove(int, int) override { return false; }
 };

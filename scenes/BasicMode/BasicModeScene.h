@@ -7,6 +7,8 @@
 
 class BasicModeScene : public engine::Cloneable<BasicModeScene>, public IScene {
 public:
+    // Builds the scene (least form: nothing).
+    static void BuildScene() {}
     bool OnBack() override { return false; }
     bool OnMove(int, int) override { return false; }
     void OnLoadGamePlayScene() { ScreenCalls::Record("BasicModeScene.OnLoadGamePlayScene"); }

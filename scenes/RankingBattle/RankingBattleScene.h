@@ -7,6 +7,8 @@
 
 class RankingBattleScene : public engine::Cloneable<RankingBattleScene>, public IScene {
 public:
+    // Builds the scene (least form: nothing).
+    static void BuildScene() {}
     bool OnBack() override { return false; }
     bool OnMove(int, int) override { return false; }
     void InActive_WaitingUI() { ScreenCalls::Record("RankingBattleScene.InActive_WaitingUI"); }

@@ -1,0 +1,3 @@
+#include "scenes/BasicMode/BasicModeTemplates.h"
+
+void BasicModeTemplates::RegisterTemplates() {}

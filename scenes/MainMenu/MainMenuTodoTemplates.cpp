@@ -1,0 +1,3 @@
+#include "scenes/MainMenu/MainMenuTodoTemplates.h"
+
+void MainMenuTodoTemplates::RegisterTemplates() {}

@@ -1,0 +1,3 @@
+#include "scenes/Option/OptionTemplates.h"
+
+void OptionTemplates::RegisterTemplates() {}

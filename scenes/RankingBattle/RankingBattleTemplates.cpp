@@ -1,0 +1,3 @@
+#include "scenes/RankingBattle/RankingBattleTemplates.h"
+
+void RankingBattleTemplates::RegisterTemplates() {}

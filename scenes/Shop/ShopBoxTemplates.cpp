@@ -1,0 +1,3 @@
+#include "scenes/Shop/ShopBoxTemplates.h"
+
+void ShopBoxTemplates::RegisterTemplates() {}

@@ -1,0 +1,3 @@
+#include "scenes/Shop/ShopTemplates.h"
+
+void ShopTemplates::RegisterTemplates() {}
