@@ -8,9 +8,9 @@
 #include "scenes/MainTopUI.h"
 #include "scenes/RankingBattleManager.h"
 #include "scenes/RankingBattle/RankingBattleRewardPopupUI.h"
-#include "scenes/Shop/ShopMainUI.h"
-#include "scenes/Shop/ShopOpenEffectBoxUI.h"
-#include "scenes/Shop/ShopPurchaseBoxUI.h"
+#include "scenes/shop/ShopMainUI.h"
+#include "scenes/shop/ShopOpenEffectBoxUI.h"
+#include "scenes/shop/ShopPurchaseBoxUI.h"
 #include "ui/ProtocolUI.h"
 
 #include "engine/core/Format.h"

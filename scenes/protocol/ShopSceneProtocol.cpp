@@ -4,7 +4,7 @@
 #include "net/GlobalProtocol.h"
 #include "net/NetworkManager.h"
 #include "net/PROTOCOL_TYPE.h"
-#include "scenes/Shop/ShopSceneUI.h"
+#include "scenes/shop/ShopSceneUI.h"
 #include "ui/ProtocolUI.h"
 
 bool ShopSceneProtocol::Initialize(engine::Ref<IScene> owner) {

@@ -3,7 +3,7 @@
 // goes to the global handler). Its Destroy leaves no game-server handler.
 #include "net/IProtocol.h"
 #include "model/ShopTypes.h"
-#include "scenes/Shop/ShopScene.h"
+#include "scenes/shop/ShopScene.h"
 
 class ShopSceneProtocol : public IProtocol {
 public:

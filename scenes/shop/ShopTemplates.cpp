@@ -1,3 +1,3 @@
-#include "scenes/Shop/ShopTemplates.h"
+#include "scenes/shop/ShopTemplates.h"
 
 void ShopTemplates::RegisterTemplates() {}

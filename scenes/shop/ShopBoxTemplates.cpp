@@ -1,3 +1,3 @@
-#include "scenes/Shop/ShopBoxTemplates.h"
+#include "scenes/shop/ShopBoxTemplates.h"
 
 void ShopBoxTemplates::RegisterTemplates() {}
