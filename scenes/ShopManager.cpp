@@ -12,11 +12,13 @@ const Shop::EventInfo* GoodsData::GetEventValue(ShopEvent eventType) const {
 
 void ShopManager::Initialize() {
     goodsList.clear();
+    purchasesAwaited = 0;
     initialized = true;
 }
 
 void ShopManager::Destroy() {
     goodsList.clear();
+    purchasesAwaited = 0;
     initialized = false;
 }
 

@@ -33,6 +33,8 @@ public:
     bool OnBuyProcess(const GoodsData* goods, int slotIndex) const;
 
     std::map<int, GoodsList> goodsList;
+    // Purchases sent whose answer has not come yet; an answer that none awaits is not applied.
+    int purchasesAwaited = 0;
 
 private:
     ShopManager() = default;

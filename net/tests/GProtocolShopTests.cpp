@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+
 namespace {
 
 using codec_test::Bytes;
@@ -259,6 +263,148 @@ TEST_F(ShopCodecTest, APurchaseTakesThePriceThenAddsWhatItBrought) {
     }
     ItemManager::Inst().Destroy();
     UserInfo::Destroy();
+}
+
+
+// A purchase answer the model cannot take whole is refused before anything changes, with one
+// line; one it can take is applied whole however many rewards it brings.
+class ShopBuyCodecTest : public ShopCodecTest {
+protected:
+    static constexpr int kCard = 2401001;
+    static constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    void SetUp() override {
+        ShopCodecTest::SetUp();
+        ASSERT_TRUE(AppTables::Initialize());
+        UserInfo::Initialize();
+        UserTeamManager::Inst().Initialize();
+        ItemManager::Inst().Initialize();
+    }
+    void TearDown() override {
+        ItemManager::Inst().Destroy();
+        UserInfo::Destroy();
+        ShopCodecTest::TearDown();
+    }
+    // Result 0, a shop purchase of entry 301 for the price in the currency; then the lists.
+    static Bytes Head(int currency = 1, int64_t price = 100) {
+        return Bytes().u8(0).u8(0).i32(301).u8(currency).i64(price);
+    }
+    static Bytes Money(std::initializer_list<std::pair<int, int64_t>> money) {
+        Bytes b;
+        b.u8(static_cast<int>(money.size()));
+        for (const auto& [type, amount] : money) b.u8(type).i64(amount);
+        return b;
+    }
+    static Bytes Cards(std::initializer_list<std::pair<int, int>> cards) {
+        Bytes b;
+        b.u8(static_cast<int>(cards.size()));
+        for (const auto& [uid, tid] : cards) b.i32(uid).i32(tid).u8(1).u8(1).u8(0);
+        return b;
+    }
+    static Bytes Items(std::initializer_list<std::tuple<int, int, int>> items) {
+        Bytes b;
+        b.u8(static_cast<int>(items.size()));
+        for (const auto& [uid, tid, count] : items) b.i32(uid).i32(tid).i32(count).i32(0);
+        return b;
+    }
+    // The model as the tests compare it.
+    static std::string Model() {
+        const UserInfo& user = UserInfo::Inst();
+        std::string text = std::to_string(user.GetMoney(MoneyType::Gold)) + " " + std::to_string(user.GetMoney(MoneyType::Cash)) +
+                           " " + std::to_string(user.GetMoney(MoneyType::GoldenBall)) + " cards " +
+                           std::to_string(UserTeamManager::Inst().roster->invenCount());
+        if (auto items = ItemManager::Inst().GetItems(ItemSort::UID))
+            for (const auto& item : *items)
+                text += " item " + std::to_string(item->itemUID) + ":" + std::to_string(item->itemTID()) + "x" +
+                        std::to_string(item->itemCount());
+        return text;
+    }
+    Net::Result Buy(const Bytes& body, std::shared_ptr<Net::RewardPackageList>& package, bool sent = true) {
+        if (sent) {
+            EXPECT_TRUE(Net::GProtocol::OnSend_R_SHOP_BUY(ShopBuyType::Shop, 301, 0).isOK());
+        }
+        Net::PacketRead pr = Reader(body, 7504);
+        return Net::GProtocol::OnRecv_A_SHOP_BUY(pr, package);
+    }
+};
+
+TEST_F(ShopBuyCodecTest, APurchaseTheModelCannotTakeWholeChangesNothing) {
+    const Bytes none = Bytes().u8(0);
+    struct Case {
+        const char* what;
+        Bytes body;
+        std::function<void()> before;
+        bool sent = true;
+    };
+    const std::vector<Case> cases = {
+        {"a card without a card row", Head().append(none).append(Cards({{7001, 9999999}})).append(none), {}},
+        {"a card uid the roster holds", Head().append(none).append(Cards({{7001, kCard}})).append(none),
+         [] { UserTeamManager::Inst().roster->BuildToInven(7001, kCard); }},
+        {"one card uid twice", Head().append(none).append(Cards({{7002, kCard}, {7002, kCard}})).append(none), {}},
+        {"an item without an item row", Head().append(none).append(none).append(Items({{8001, 99999, 1}})), {}},
+        {"an item count of 0", Head().append(none).append(none).append(Items({{8001, 101, 0}})), {}},
+        {"an item uid holding another item", Head().append(none).append(none).append(Items({{8001, 101, 1}})),
+         [] { ItemManager::Inst().AddItem(8001, 102, 4, 0, 0, 0); }},
+        {"an item count past 32 bits", Head().append(none).append(none).append(Items({{8001, 101, 20}})),
+         [] { ItemManager::Inst().AddItem(8001, 101, std::numeric_limits<int32_t>::max() - 10, 0, 0, 0); }},
+        {"gold past the 64-bit limit", Head().append(Money({{0, 10}})).append(none).append(none),
+         [] { UserInfo::Inst().SetMoney(MoneyType::Gold, kMax - 5); }},
+        {"rewards summing past the limit", Head().append(Money({{0, kMax}, {0, kMax}})).append(none).append(none), {}},
+        {"a reward below 0", Head().append(Money({{0, -5}})).append(none).append(none), {}},
+        {"a price below 0", Head(1, -100).append(none).append(none).append(none), {}},
+        {"a price in no currency", Head(4).append(none).append(none).append(none), {}},
+        {"the body cut after the price", Head(), {}},
+        {"an answer no purchase awaits", Head().append(Money({{1, 15}})).append(none).append(none), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfo::Initialize();
+        UserTeamManager::Inst().Initialize();
+        ItemManager::Inst().Initialize();
+        UserInfo::Inst().SetMoney(MoneyType::Cash, 200);
+        if (c.before) c.before();
+        const std::string model = Model();
+        engine::Log::Clear();
+        std::shared_ptr<Net::RewardPackageList> package;
+        const Net::Result result = Buy(c.body, package, c.sent);
+        EXPECT_EQ(result.client(), Net::Result::kFailed);
+        EXPECT_EQ(errorLines("A_SHOP_BUY refused"), 1);
+        EXPECT_FALSE(package);
+        EXPECT_EQ(Model(), model);
+        EXPECT_EQ(shop().purchasesAwaited, 0);
+        EXPECT_FALSE(Net::Packet::IsLock(7503));
+        EXPECT_EQ(overlay(), 0);
+    }
+}
+
+TEST_F(ShopBuyCodecTest, APurchaseIsTakenWholeUpToTheLimitsAndOnlyOncePerRequest) {
+    // 200 cards, 100 items and cash: 301 rewards, more than a byte counts, all taken.
+    Bytes cards, items;
+    cards.u8(200);
+    for (int i = 0; i < 200; ++i) cards.i32(10000 + i).i32(kCard).u8(1).u8(1).u8(0);
+    items.u8(100);
+    for (int i = 0; i < 100; ++i) items.i32(20000 + i).i32(101).i32(1).i32(0);
+    UserInfo::Inst().SetMoney(MoneyType::Cash, 200);
+    UserInfo::Inst().SetMoney(MoneyType::Gold, kMax - 10);
+    std::shared_ptr<Net::RewardPackageList> package;
+    const Bytes body = Head().append(Money({{1, 15}, {0, 10}})).append(cards).append(items);
+    ASSERT_TRUE(Buy(body, package).isOK());
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->getPlayers.cardCount(), 200);
+    EXPECT_EQ(package->getItems.count(), 100);
+    EXPECT_EQ(UserTeamManager::Inst().roster->invenCount(), 200);
+    // The wallet reaches the 64-bit limit exactly, no further.
+    EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Gold), kMax);
+    EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), 115);
+
+    // The same answer again: nothing is taken twice.
+    const std::string model = Model();
+    engine::Log::Clear();
+    EXPECT_EQ(Buy(body, package, false).client(), Net::Result::kFailed);
+    EXPECT_EQ(errorLines("no purchase awaits this answer"), 1);
+    EXPECT_EQ(Model(), model);
+    // A refusal that no purchase awaits changes nothing either.
+    EXPECT_EQ(Buy(Bytes().u8(1), package, false).server(), 1);
+    EXPECT_EQ(Model(), model);
 }
 
 } // namespace

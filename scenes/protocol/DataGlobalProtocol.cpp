@@ -1,5 +1,6 @@
 #include "scenes/protocol/DataGlobalProtocol.h"
 
+#include "app/AppCrash.h"
 #include "net/GProtocol.h"
 #include "net/NetworkRecords.h"
 #include "net/PROTOCOL_TYPE.h"
@@ -8,6 +9,7 @@
 #include "scenes/MainTopUI.h"
 #include "scenes/RankingBattleManager.h"
 #include "scenes/RankingBattle/RankingBattleRewardPopupUI.h"
+#include "scenes/ShopManager.h"
 #include "scenes/shop/ShopMainUI.h"
 #include "scenes/shop/ShopOpenEffectBoxUI.h"
 #include "scenes/shop/ShopPurchaseBoxUI.h"
@@ -152,9 +154,16 @@ void DataGlobalProtocol::OnRecv_A_RANKING_BATTLE_INFO(Net::PacketRead& reader) {
 }
 
 void DataGlobalProtocol::OnRecv_A_SHOP_BUY(Net::PacketRead& reader) {
+    const bool awaited = ShopManager::Inst().purchasesAwaited > 0;
     std::shared_ptr<Net::RewardPackageList> package;
     const Net::Result result = Net::GProtocol::OnRecv_A_SHOP_BUY(reader, package);
-    if (!result.isClientOK()) return;
+    if (!result.isClientOK()) {
+        // The answer to a purchase could not be taken: what the server booked is unknown here.
+        // The box says so; its Ok restarts at the login scene, whose loads bring the server's
+        // wallet, cards and items back. An answer no purchase waited for is only logged.
+        if (awaited) ProtocolUI::BoxThen(kPurchaseResyncTextID, false, [] { AppCrash::RestartGame(MsgID::Ok); });
+        return;
+    }
     const int code = result.server();
     static constexpr int kToasts[] = {2300042, 2300043, 2300044, 2300045, 9999008};
     if (code >= 1 && code <= 5) {
@@ -167,7 +176,7 @@ void DataGlobalProtocol::OnRecv_A_SHOP_BUY(Net::PacketRead& reader) {
     }
     MainTopUI::Refresh();
     ShopPurchaseBoxUI::Close();
-    ShopOpenEffectBoxUI::Open();
+    ShopOpenEffectBoxUI::Open(package);
     if (!package) return;
     if (package->shopBuyType != ShopBuyType::Shop) Net::GProtocol::OnSend_R_GAME_INFO_SYNC();
     else if (AppScene::sceneType() == SceneType::ShopScene) ShopMainUI::RefreshGoods(package->shopUID);

@@ -29,6 +29,8 @@ public:
 
     // The box text for a ranking battle info code the handler does not know.
     static constexpr int kUnexpectedCodeTextID = 999018;
+    // The box of a purchase answer that could not be read; its Ok reloads the account.
+    static constexpr int kPurchaseResyncTextID = 2300182;
 
 private:
     DataGlobalProtocol() = default;

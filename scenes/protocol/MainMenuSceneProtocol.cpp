@@ -28,7 +28,7 @@ void MainMenuSceneProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader) 
     if (!result.isClientOK()) return;
     switch (result.server()) {
     case 0:
-        GoldenBallOpenEffectBoxUI::Open(tierExp);
+        GoldenBallOpenEffectBoxUI::Open(rewards, tierExp);
         MainTopUI::Refresh();
         ProtocolUI::Refresh(RefreshKey::Main_GBBoxOpen);
         break;

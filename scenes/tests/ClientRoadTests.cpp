@@ -186,8 +186,8 @@ TEST_F(ClientRoadTest, SignInThenAPurchaseASwapAndABasicMatchFromJoinToResult) {
     servers.Script(SERVER_TYPE::GSERVER, 7503, {{7504, bought.out}});
     ScreenCalls::Reset();
     shop.OnSend_R_SHOP_BUY(ShopBuyType::Shop, 302, 0);
-    ASSERT_TRUE(Shown("ShopOpenEffectBoxUI.Open"));
-    EXPECT_EQ(ScreenCalls::All(), (Calls{"MainTopUI.Refresh", "ShopPurchaseBoxUI.Close", "ShopOpenEffectBoxUI.Open"}));
+    ASSERT_TRUE(Shown("MainTopUI.Refresh"));
+    EXPECT_EQ(ScreenCalls::All(), (Calls{"MainTopUI.Refresh"}));
     EXPECT_EQ(user.GetMoney(MoneyType::Cash), 500 - 100 + 15);
     ASSERT_TRUE(roster.FindCard(7001));
     EXPECT_EQ(roster.FindCard(7001)->playerRank(), 2);

@@ -17,6 +17,7 @@
 #include "scenes/GameNotiManager.h"
 #include "scenes/GameNotiMessageUI.h"
 #include "scenes/GameOptionBoxUI.h"
+#include "scenes/MainMenu/GoldenBallOpenEffectBoxUI.h"
 #include "scenes/MainMenuSceneUI.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/tests/MainMenuFixture.h"
@@ -271,7 +272,12 @@ TEST_F(MainMenuSceneTest, AnOpenedGoldenBallBoxShowsItsEffectAndRedrawsTheBarAnd
     // 20 balls used, 150 tier points, 400 gold, the next box 801, no cards, no items.
     const std::vector<uint8_t> body = {0, 20, 0, 0, 0, 150, 0, 0, 0, 0x90, 0x01, 0, 0, 0x21, 0x03, 0, 0, 0, 0};
     Recv(7402, body);
-    EXPECT_EQ(ScreenCalls::Count("GoldenBallOpenEffectBoxUI.Open 150"), 1);
+    ASSERT_TRUE(GoldenBallOpenEffectBoxUI::IsActive());
+    engine::Ref<GoldenBallOpenEffectBoxUI> effect = MainUI::GetUI<GoldenBallOpenEffectBoxUI>(UI::GoldenBallOpenEffectBoxUI);
+    EXPECT_EQ(effect->rewardTierExp, 150);
+    ASSERT_TRUE(effect->rewardList);
+    EXPECT_EQ(effect->rewardList->itemTID, 801);
+    EXPECT_EQ(effect->rewardList->getMoneys.rewardGold, 400);
     EXPECT_EQ(ScreenCalls::Count("MainTopUI.Refresh"), 1);
     EXPECT_EQ(ScreenCalls::Count("Refresh Main_GBBoxOpen"), 1);
     EXPECT_EQ(MainTopUI::instance->text_Gold->text, "900");

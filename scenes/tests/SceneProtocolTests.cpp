@@ -4,6 +4,7 @@
 #include "net/GlobalProtocol.h"
 #include "net/tests/GProtocolFixture.h"
 #include "scenes/RankingBattleMatchManager.h"
+#include "scenes/ShopManager.h"
 #include "scenes/protocol/BasicModeSceneProtocol.h"
 #include "scenes/protocol/DataGlobalProtocol.h"
 #include "scenes/protocol/MainMenuSceneProtocol.h"
@@ -53,6 +54,8 @@ protected:
     // The message through the registered handler of its link; the screens' calls it made.
     static Calls Recv(uint16_t id, const Bytes& body, SERVER_TYPE link = SERVER_TYPE::GSERVER) {
         ScreenCalls::Reset();
+        // A purchase answer comes for a purchase sent.
+        if (id == static_cast<uint16_t>(Net::PROTOCOL_TYPE::A_SHOP_BUY)) ShopManager::Inst().purchasesAwaited = 1;
         Net::PacketRead reader = Received(id, body, link);
         net().OnRecvMessage(id, link, reader);
         return ScreenCalls::All();
@@ -197,10 +200,9 @@ TEST_F(SceneProtocolTest, TheGlobalHandlerShowsWhatEachAnswerAndCodeAsks) {
         {"purchase code 4", 7504, Wire().u8(4), {"Toast 2300045"}},
         {"purchase code 5", 7504, Wire().u8(5), {"Toast 9999008"}},
         {"purchase code 7", 7504, Wire().u8(7), {"Box 2300046(7)"}},
-        {"free item bought", 7504, freeItem,
-         {"MainTopUI.Refresh", "ShopPurchaseBoxUI.Close", "ShopOpenEffectBoxUI.Open"}},
-        {"shop good bought outside the shop", 7504, shopGood,
-         {"MainTopUI.Refresh", "ShopPurchaseBoxUI.Close", "ShopOpenEffectBoxUI.Open"}},
+        // The purchase box and the opening effect are real screens (ShopBoxTests).
+        {"free item bought", 7504, freeItem, {"MainTopUI.Refresh"}},
+        {"shop good bought outside the shop", 7504, shopGood, {"MainTopUI.Refresh"}},
         {"ranking info 0 elsewhere", 7312, RankingInfo(0, 600, 0), {"Load RankingBattleScene"}},
         {"ranking info 1 without a next event", 7312, RankingInfo(1, 600, 0), {"Toast 3000145"}},
         {"ranking info 1 with a next event", 7312, RankingInfo(1, 600, 60), {"Load RankingBattleScene", "Toast 3000133"}},
@@ -220,16 +222,14 @@ TEST_F(SceneProtocolTest, TheGlobalHandlerShowsWhatEachAnswerAndCodeAsks) {
         {"ranking info 2", 7312, RankingInfo(2, 600, 0), {"Box 3000156"}},
         {"ranking info 3, reward timer running", 7312, RankingInfo(3, 600, 0), {"Refresh RankingBattleInfo"}},
         {"ranking info 4, reward timer running", 7312, RankingInfo(4, 600, 0), {"Refresh RankingBattleInfo"}},
-        {"shop good bought in the ranking scene", 7504, shopGood,
-         {"MainTopUI.Refresh", "ShopPurchaseBoxUI.Close", "ShopOpenEffectBoxUI.Open"}},
+        {"shop good bought in the ranking scene", 7504, shopGood, {"MainTopUI.Refresh"}},
     };
     for (const Shown& c : inRanking) {
         AppScene::Instance()->Load(SceneType::RankingBattleScene, true);
         EXPECT_EQ(Recv(c.id, c.body), c.calls) << c.what;
     }
     AppScene::Instance()->Load(SceneType::ShopScene, true);
-    EXPECT_EQ(Recv(7504, shopGood), (Calls{"MainTopUI.Refresh", "ShopPurchaseBoxUI.Close", "ShopOpenEffectBoxUI.Open",
-                                           "ShopMainUI.RefreshGoods 302"}));
+    EXPECT_EQ(Recv(7504, shopGood), (Calls{"MainTopUI.Refresh", "ShopMainUI.RefreshGoods 302"}));
     for (const Shown& c : cases) {
         // A scene load of the handler's makes the loaded scene the running one.
         AppScene::Instance()->Load(SceneType::MainMenuScene, true);
