@@ -122,7 +122,14 @@ void ShopPurchaseBoxUI::ShopCostInfo::Apply(const Shop::BuyOption& option, Money
         UIUtil::SetActive(unit_CostInfo->gameObject(), count > 0);
         unit_CostInfo->Apply(&option, buyMethod);
     }
+    UIUtil::SetActive(btn_Buy, true);
     SetItemInfo(option.itemTID, count);
+}
+
+void ShopPurchaseBoxUI::ShopCostInfo::SetEmpty() {
+    if (unit_CostInfo) UIUtil::SetActive(unit_CostInfo->gameObject(), false);
+    UIUtil::SetActive(txt_Count, false);
+    UIUtil::SetActive(btn_Buy, false);
 }
 
 void ShopPurchaseBoxUI::ShopCostInfo::SetItemInfo(int itemTID, int count) {
@@ -192,8 +199,10 @@ void ShopPurchaseBoxUI::SetActiveProbGroup(int ruleType) {
 
 void ShopPurchaseBoxUI::SetBuyOptionInfo() {
     if (!goodsData) return;
-    const size_t count = std::min(goodsData->buyOptions.size(), uiBuyOpyions.size());
-    for (size_t i = 0; i < count; ++i) uiBuyOpyions[i].Apply(goodsData->buyOptions[i], goodsData->buyMethodType);
+    for (size_t i = 0; i < uiBuyOpyions.size(); ++i) {
+        if (i < goodsData->buyOptions.size()) uiBuyOpyions[i].Apply(goodsData->buyOptions[i], goodsData->buyMethodType);
+        else uiBuyOpyions[i].SetEmpty();
+    }
 }
 
 void ShopPurchaseBoxUI::OnClick_Probability() { ShopProbInfoBoxUI::Open(goodsData); }

@@ -73,6 +73,8 @@ public:
     public:
         void Apply(const Shop::BuyOption& option, MoneyType buyMethod);
         void SetItemInfo(int itemTID, int count);
+        // A slot the entry has no option for: price, count and button hidden.
+        void SetEmpty();
 
         engine::Ref<Unit::UnitShopCostInfoUI> unit_CostInfo;
         engine::Ref<engine::Text> txt_Count;
@@ -89,6 +91,8 @@ public:
     void SetSingleItemInfo();
     // Shown for the rule types CardDraft, RandomBox_Item and RandomBox_GameMoney.
     void SetActiveProbGroup(int ruleType);
+    // The entry's options in slot order; slots past them are hidden, so an entry with fewer
+    // options than the one shown before never shows that one's prices.
     void SetBuyOptionInfo();
 
     void OnClick_Probability();

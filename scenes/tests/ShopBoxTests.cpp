@@ -276,6 +276,19 @@ TEST_F(ShopBoxTest, BuyOptionsShowTheirCountAndPriceAndCountZeroCannotBeBought) 
     }
 }
 
+TEST_F(ShopBoxTest, SlotsPastTheEntrysOptionsShowNothingOfTheEntryShownBefore) {
+    ShopPurchaseBoxUI::Open(Goods(21, kDraftNormal, {{0, 1, 300, 300, {}}, {0, 10, 3000, 2700, {}}, {0, 0, 0, 0, {}}}));
+    // The to-do list's offers have one option.
+    engine::Ref<ShopPurchaseBoxUI> box = ShopPurchaseBoxUI::Open(Goods(22, kPackageRookie, {{0, 1, 500, 400, {}}}));
+    EXPECT_TRUE(Active(box->uiBuyOpyions[0].btn_Buy));
+    EXPECT_EQ(box->uiBuyOpyions[0].unit_CostInfo->unit_CostInfo.txt_RealCostValue->text, "400");
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(Active(box->uiBuyOpyions[i].btn_Buy)) << i;
+        EXPECT_FALSE(Active(box->uiBuyOpyions[i].txt_Count)) << i;
+        EXPECT_FALSE(Active(box->uiBuyOpyions[i].unit_CostInfo)) << i;
+    }
+}
+
 TEST_F(ShopBoxTest, ABuyButtonSendsTheEntrysBuyTypeUidAndSlotOnceWhileInFlight) {
     engine::Ref<ShopPurchaseBoxUI> box = ShopPurchaseBoxUI::Open(
         Goods(0x01020304, kDraftNormal, {{0, 1, 300, 300, {}}, {0, -1, 300, 300, {}}, {0, 0, 0, 0, {}}},
