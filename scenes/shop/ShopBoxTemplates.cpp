@@ -240,7 +240,9 @@ ShopOpenEffectBoxUI::ItemListInfoUI RewardInfo(const engine::Ref<engine::Object>
     info.go_MainInfo = Rect(parent, name, position, Vector2(detailed ? width * 2.6f : width, height));
     const float cardX = detailed ? -width * 0.7f : 0;
     info.go_PlayerRoot = Rect(info.go_MainInfo, "go_PlayerRoot", Vector2(cardX, 0), Vector2(width, height));
-    info.go_PlayerInfo = Rect(info.go_MainInfo, "go_PlayerInfo", Vector2(width * 0.6f, 0), Vector2(width * 1.2f, height));
+    // Beside the card on the one-by-one page, under it in a grid slot.
+    const Vector2 infoAt = detailed ? Vector2(width * 0.6f, 0) : Vector2(0, -height * 0.9f);
+    info.go_PlayerInfo = Rect(info.go_MainInfo, "go_PlayerInfo", infoAt, Vector2(width * 1.2f, height));
     engine::Ref<engine::Object> stats = Rect(info.go_PlayerInfo, "unitStatUI", Vector2(0, height * 0.25f),
                                              Vector2(width * 1.2f, height * 0.5f));
     info.unitStatUI = stats->AddComponent<Unit::UnitStatUI>();
@@ -274,7 +276,7 @@ ShopOpenEffectBoxUI::ItemListInfoUI RewardInfo(const engine::Ref<engine::Object>
         skill.txt_Info = Label(skills, "txt_Info" + std::to_string(r), Vector2(0.1f * width, y), Vector2(width, 20), 14);
         info.unitSkillUI->playerSkill.push_back(skill);
     }
-    if (!detailed) info.go_PlayerInfo->SetActive(false);
+    info.go_PlayerInfo->SetActive(false);
     info.go_ItemRoot = Rect(info.go_MainInfo, "go_ItemRoot", Vector2(0, 0), Vector2(width, height));
     info.unit_ItemInfo = ItemWidget(info.go_ItemRoot, "unit_ItemInfo", Vector2(0, 0), width * 0.7f);
     // The item's name line is the item widget's name text.
