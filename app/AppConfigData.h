@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 
 #include <string>
+#include <vector>
 
 struct AppConfigData {
     std::string gameVersion;
@@ -22,10 +23,15 @@ struct AppConfigData {
     std::string contentServerUrl = "http://127.0.0.1";
     // The identifier every connect packet names this client by (an identifier, not a secret).
     std::string connectUUID;
+    // Address of the shop's purchase-withdrawal document "withdrawalURL.json" (https; plain
+    // http to the loopback host only), and the hosts the page it names may be on (none given:
+    // the document's own host).
+    std::string withdrawalDocumentUrl;
+    std::vector<std::string> withdrawalPageHosts;
 
     CDN cdn() const { return static_cast<CDN>(patchMode); }
     BundleMode mode() const { return static_cast<BundleMode>(bundleMode); }
 
     JSON_FIELDS(AppConfigData, gameVersion, aosVersion, iosVersion, oneVersion, patchMode, bundleMode, useBundleLoadLog,
-                useErrorLogPopup, contentServerUrl, connectUUID)
+                useErrorLogPopup, contentServerUrl, connectUUID, withdrawalDocumentUrl, withdrawalPageHosts)
 };

@@ -156,6 +156,10 @@ COUNT_ATLAS = "NetMatchTimer"
 MENU_ATLAS = "MainMenu"
 MENU_ICONS = ["ico_modeOn", "ico_modeOff", "ico_battingMode", "ico_liveBattle"]
 MENU_ICON = Look(64, 64)
+# The shop list cells' tag badges (ShopListItemUI.SetTag).
+SHOP_ATLAS = "Shop"
+SHOP_TAGS = ["tag_hot", "tag_best"]
+SHOP_TAG = Look(64, 32)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
 
 
@@ -200,6 +204,7 @@ def atlases():
     add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
     add(MENU_ATLAS, MENU_ICONS, MENU_ICON)
+    add(SHOP_ATLAS, SHOP_TAGS, SHOP_TAG)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -361,6 +366,7 @@ def looked_up():
     atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
     atlas(MENU_ATLAS, MENU_ICONS, "QuickMenuPageUI.SetEventModeInfo")
+    atlas(SHOP_ATLAS, SHOP_TAGS, "ShopListItemUI tag badges")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")

@@ -210,7 +210,7 @@ TEST_F(AssetManagerTest, TemplateSpritesOfAMissingAtlasBindThroughTheUIAtlasFold
     engine::Templates::RegisterUI("UI/Common/Wallet", [](const engine::Ref<engine::Object>& root) {
         auto gem = engine::Object::CreateUI("Gem");
         gem->SetParent(root, false);
-        gem->AddComponent<engine::Image>()->sprite = engine::SpriteAtlasManager::GetSprite("Shop", "icon_gem");
+        gem->AddComponent<engine::Image>()->sprite = engine::SpriteAtlasManager::GetSprite("Gems", "icon_gem");
         root->AddComponent<engine::Image>()->sprite = engine::SpriteAtlasManager::GetSprite("Common", "icon_gold");
     });
     Mgr();  // created: its handlers are registered
@@ -220,11 +220,11 @@ TEST_F(AssetManagerTest, TemplateSpritesOfAMissingAtlasBindThroughTheUIAtlasFold
     ASSERT_TRUE(wallet);
     EXPECT_EQ(wallet->GetComponent<engine::Image>()->sprite, gold);
     EXPECT_TRUE(LogContains("Registered Common."));
-    // "UI/UIAtlas/Shop" does not exist: the request stays unanswered and the stand-in shows nothing.
+    // "UI/UIAtlas/Gems" does not exist: the request stays unanswered and the stand-in shows nothing.
     engine::Ref<engine::Sprite> gem = wallet->FindChild("Gem")->GetComponent<engine::Image>()->sprite;
     EXPECT_EQ(gem->Name(), "icon_gem");
     EXPECT_FALSE(gem->Texture());
-    EXPECT_FALSE(LogContains("Registered Shop."));
+    EXPECT_FALSE(LogContains("Registered Gems."));
 }
 
 TEST_F(AssetManagerTest, LoadAssetInstanceCopiesTheTemplate) {

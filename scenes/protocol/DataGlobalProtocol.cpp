@@ -11,6 +11,7 @@
 #include "scenes/RankingBattle/RankingBattleRewardPopupUI.h"
 #include "scenes/ShopManager.h"
 #include "scenes/shop/ShopMainUI.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/shop/ShopOpenEffectBoxUI.h"
 #include "scenes/shop/ShopPurchaseBoxUI.h"
 #include "ui/ProtocolUI.h"
@@ -179,7 +180,7 @@ void DataGlobalProtocol::OnRecv_A_SHOP_BUY(Net::PacketRead& reader) {
     ShopOpenEffectBoxUI::Open(package);
     if (!package) return;
     if (package->shopBuyType != ShopBuyType::Shop) Net::GProtocol::OnSend_R_GAME_INFO_SYNC();
-    else if (AppScene::sceneType() == SceneType::ShopScene) ShopMainUI::RefreshGoods(package->shopUID);
+    else if (engine::Ref<ShopMainUI> page = ShopScene::RunningMainPage()) page->RefreshGoods(package->shopUID);
 }
 
 void DataGlobalProtocol::OnRecv_E_GAMENOTI_UPDATE(Net::PacketRead& reader) {

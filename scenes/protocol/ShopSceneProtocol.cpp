@@ -28,8 +28,11 @@ void ShopSceneProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader) {
 void ShopSceneProtocol::OnRecv_A_SHOP_LIST(Net::PacketRead& reader) {
     const Net::Result result = Net::GProtocol::OnRecv_A_SHOP_LIST(reader);
     if (!result.isClientOK()) return;
-    if (result.server() == 0) ShopSceneUI::Active_MainUI();
-    else ProtocolUI::BoxText(result.GetMessage(), "A_SHOP_LIST(" + std::to_string(result.server()) + ")", 2300046);
+    if (result.server() != 0) {
+        ProtocolUI::BoxText(result.GetMessage(), "A_SHOP_LIST(" + std::to_string(result.server()) + ")", 2300046);
+        return;
+    }
+    if (scene && scene->sceneUI) scene->sceneUI->Active_MainUI();
 }
 
 void ShopSceneProtocol::OnSend_R_SHOP_LIST() { Net::GProtocol::OnSend_R_SHOP_LIST(); }

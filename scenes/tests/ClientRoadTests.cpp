@@ -177,7 +177,12 @@ TEST_F(ClientRoadTest, SignInThenAPurchaseASwapAndABasicMatchFromJoinToResult) {
     // A purchase in the shop: the price is taken, what it brought is added, the global handler
     // shows the opening effect.
     ShopSceneProtocol shop;
-    ASSERT_TRUE(shop.Initialize(Make<ShopScene>()));
+    // Only the dispatcher is on the road: the scene object stays inactive, so it does not start
+    // (its start would bind its own dispatcher and ask for the goods list).
+    engine::Ref<engine::Object> shopHolder = engine::Object::Create("Scene");
+    shopHolder->SetActive(false);
+    engine::Ref<ShopScene> shopScene = shopHolder->AddComponent<ShopScene>();
+    ASSERT_TRUE(shop.Initialize(engine::Ref<IScene>(shopScene.Get())));
     Bytes bought;
     bought.u8(0).u8(0).i32(302).u8(1).i64(100);
     bought.u8(1).u8(1).i64(15);

@@ -228,8 +228,9 @@ TEST_F(SceneProtocolTest, TheGlobalHandlerShowsWhatEachAnswerAndCodeAsks) {
         AppScene::Instance()->Load(SceneType::RankingBattleScene, true);
         EXPECT_EQ(Recv(c.id, c.body), c.calls) << c.what;
     }
+    // In the shop the bought entry's cells are shown again (ShopListTests follow the cells).
     AppScene::Instance()->Load(SceneType::ShopScene, true);
-    EXPECT_EQ(Recv(7504, shopGood), (Calls{"MainTopUI.Refresh", "ShopMainUI.RefreshGoods 302"}));
+    EXPECT_EQ(Recv(7504, shopGood), (Calls{"MainTopUI.Refresh"}));
     for (const Shown& c : cases) {
         // A scene load of the handler's makes the loaded scene the running one.
         AppScene::Instance()->Load(SceneType::MainMenuScene, true);
