@@ -9,8 +9,6 @@ UI_STRINGS = [
     # A goods cell: the personal purchase counter (bought, allowed), the buy button.
     (2300007, "구매 {0}/{1}", "Bought {0}/{1}", "Comprado {0}/{1}", "購入 {0}/{1}", "已购 {0}/{1}"),
     (2300009, "구매", "Buy", "Comprar", "購入", "购买"),
-    # A content row of the purchase box: the count.
-    (2300017, "x{0}", "x{0}", "x{0}", "x{0}", "x{0}"),
     # Sale events of a goods cell: sale percent; bonus count and percent; limited count.
     (2300018, "{0}% 할인", "{0}% off", "{0}% de descuento", "{0}%オフ", "{0}%折扣"),
     (2300019, "보너스 {0}개 (+{1}%)", "Bonus {0} (+{1}%)", "Bonificación {0} (+{1}%)", "ボーナス{0}個 (+{1}%)",
