@@ -1,6 +1,5 @@
 #include "scenes/MainMenu/MainMenuTodoTemplates.h"
 
-#include "app/AppResc.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -13,6 +12,7 @@
 #include "scenes/MainMenu/MainToDoListUI.h"
 #include "ui/UITemplate.h"
 #include "ui/templates/TemplateParts.h"
+#include "ui/unit/UnitIconUI.h"
 
 #include <string>
 
@@ -51,12 +51,15 @@ engine::Ref<engine::Text> Text(const engine::Ref<engine::Object>& parent, const 
     return Label(parent, name, at, size, fontSize);
 }
 
-// An item icon with its name.
+// An item icon with its name; the icon is part of the row.
 engine::Ref<Unit::UnitItemUI> ItemInfo(const engine::Ref<engine::Object>& parent, Vector2 at) {
     engine::Ref<engine::Object> block = Rect(parent, "unit_ItemInfo", at, Vector2(80, 80));
     engine::Ref<Unit::UnitItemUI> item = block->AddComponent<Unit::UnitItemUI>();
     item->goIconRoot = Rect(block, "goIconRoot", Vector2(0, 6), Vector2(64, 64));
-    item->templateItemIcon = AppResc::ItemIcon_100();
+    engine::Ref<engine::Object> iconObject = ui_templates::Stretch(item->goIconRoot, "ItemIcon");
+    engine::Ref<Unit::UnitIconUI> icon = iconObject->AddComponent<Unit::UnitIconUI>();
+    icon->imgIcon = AddImage(iconObject, Color::white, false);
+    item->unitIcon = icon;
     item->txtName = Label(block, "txtName", Vector2(0, -34), Vector2(120, 20), 14);
     return item;
 }

@@ -19,7 +19,8 @@ public:
     MainMenuTodoTemplates() = delete;
     static void RegisterTemplates();
 
-    // The blocks under a page (any UI parent will do: a benchmark builds the list on its own).
+    // The blocks under a page (any UI parent will do: a benchmark builds the list on its own, runs
+    // its Init, then times Apply).
     static engine::Ref<MainMenu::MainToDoListUI> BuildTodoList(const engine::Ref<engine::Object>& page);
     static engine::Ref<MainMenu::GoldenballRewardUI> BuildGoldenballReward(const engine::Ref<engine::Object>& page);
     static engine::Ref<MainMenu::BaseModePlayUI> BuildBaseModePlay(const engine::Ref<engine::Object>& page);

@@ -216,6 +216,10 @@ TEST_F(TodoListTest, TheFreeGiftRowShowsItsItemAndItsBoxCollectsIt) {
     EXPECT_EQ(TextOf(free->txt_ItemCount), "x 3,000");
     EXPECT_FALSE(TextOf(free->txt_RemainTime).empty());
     EXPECT_EQ(TextOf(free->unit_ItemInfo->txtName), ItemTBL::GetData(1)->itemName());
+    ASSERT_TRUE(free->unit_ItemInfo->unitIcon);
+    const engine::Ref<engine::Sprite> icon = free->unit_ItemInfo->unitIcon->imgIcon->sprite;
+    EXPECT_EQ(icon.Get(), U::GetItemIcon(1).Get()) << "the item's icon";
+    EXPECT_TRUE(icon);
     ASSERT_TRUE(free->goodsData);
     EXPECT_EQ(free->goodsData->buyType, ShopBuyType::Free_Item);
     EXPECT_EQ(free->goodsData->shopUID, 1);
