@@ -1,7 +1,9 @@
 // The main menu's scene data: the scene object and its UI canvas with the main page, the user
-// block and the mode widgets. Sized in the 1280x720 reference.
+// block, the to-do list, the golden-ball box, the basic-mode entry and the mode widgets. Sized in
+// the 1280x720 reference.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "scenes/MainMenu/MainMenuTodoTemplates.h"
 #include "scenes/MainMenu/MainPageUI.h"
 #include "scenes/MainMenuModeBtnUI.h"
 #include "scenes/MainMenuModeInfoUI.h"
@@ -63,6 +65,9 @@ engine::Ref<MainMenuScene> MainMenuScene::BuildScene() {
     engine::Ref<engine::Object> page = ui_templates::Stretch(canvas, "MainPageUI");
     engine::Ref<MainMenu::MainPageUI> main = page->AddComponent<MainMenu::MainPageUI>();
     BuildUserBlock(page, *main.Get());
+    main->uiTodoList = MainMenuTodoTemplates::BuildTodoList(page);
+    main->uiGoldenballReward = MainMenuTodoTemplates::BuildGoldenballReward(page);
+    main->uiBaseModePlay = MainMenuTodoTemplates::BuildBaseModePlay(page);
     BuildModeWidgets(page);
     scene->sceneUI = ui;
     return scene;

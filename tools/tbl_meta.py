@@ -529,8 +529,13 @@ NOTICES = [  # (order number, order type, KOR, ENG)
     (2, 1, "감독님을 위한 특별 상품이 있습니다.", "A special offer awaits you."),
     (3, 2, "랭킹전이 열려 있습니다.", "The ranking battle is open."),
     (4, 2, "기본 모드에서 새 상대가 기다립니다.", "A new opponent awaits in the basic mode."),
-    (5, 3, "성장할 수 있는 선수가 있습니다.", "Some players are ready to grow."),
-    (6, 3, "골든볼 보상 상자를 열 수 있습니다.", "The golden-ball reward box can be opened."),
+    # The to-do list's ranking-battle rows by notification type: the reward period of a live
+    # (5) or computer (6) ranking battle, its matches (7, 8), and a season (9).
+    (5, 3, "실시간 랭킹전 보상을 받을 수 있습니다.", "Live ranking battle rewards are ready."),
+    (6, 3, "AI 랭킹전 보상을 받을 수 있습니다.", "Ranking battle rewards against the computer are ready."),
+    (7, 3, "실시간 랭킹전이 진행 중입니다.", "The live ranking battle is on."),
+    (8, 3, "AI 랭킹전이 진행 중입니다.", "The ranking battle against the computer is on."),
+    (9, 3, "시즌이 진행 중입니다.", "The season is on."),
 ]
 
 

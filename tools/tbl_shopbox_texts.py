@@ -31,8 +31,8 @@ UI_STRINGS = [
     (9999008, "요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요.", "The request could not be completed. Please try again later.",
      "No se pudo completar la solicitud. Inténtalo más tarde.", "リクエストを処理できませんでした。しばらくしてからお試しください。",
      "无法完成请求，请稍后再试。"),
-    (2300046, "구매에 실패했습니다. ({0})", "The purchase failed. ({0})", "La compra ha fallado. ({0})",
-     "購入に失敗しました。({0})", "购买失败。({0})"),
+    # A refused purchase's box text, and the title of a refused list's box: both with the code.
+    (2300046, "상점 오류 ({0})", "Shop error ({0})", "Error de la tienda ({0})", "ショップエラー ({0})", "商店错误 ({0})"),
     # A purchase answer that could not be read: the account is loaded again.
     (2300182, "구매 결과를 확인하지 못했습니다. 계정 정보를 다시 불러옵니다.",
      "The purchase result could not be read. Your account will be loaded again.",

@@ -28,9 +28,11 @@ void ProtocolUI::BoxString(int stringId, int titleId) {
                        titleId ? Manage::Utility::GetString(titleId) : std::string());
 }
 
-void ProtocolUI::BoxText(const std::string& text, const std::string& label, int titleId) {
+void ProtocolUI::BoxText(const std::string& text, const std::string& label, int titleId, int titleCode) {
     ScreenCalls::Record("Box " + label + (titleId ? " title " + std::to_string(titleId) : ""));
-    MessageBoxUI::Open(MsgType::Ok, nullptr, text, titleId ? Manage::Utility::GetString(titleId) : std::string());
+    std::string title;
+    if (titleId) title = titleCode < 0 ? Manage::Utility::GetString(titleId) : Manage::Utility::GetStringFormat(titleId, titleCode);
+    MessageBoxUI::Open(MsgType::Ok, nullptr, text, title);
 }
 
 void ProtocolUI::BoxThen(int stringId, bool closeButton, std::function<void()> onOk) {

@@ -23,8 +23,8 @@ public:
     // A box of type Ok without a callback: a string id's text, with a title string when not 0.
     static void BoxString(int stringId, int titleId = 0);
     // A box of type Ok without a callback: a text as it stands (recorded by its label), with a
-    // title string when not 0.
-    static void BoxText(const std::string& text, const std::string& label, int titleId = 0);
+    // title string when not 0 (formatted with titleCode when that is not negative).
+    static void BoxText(const std::string& text, const std::string& label, int titleId = 0, int titleCode = -1);
     // A box of type Ok whose Ok (or break) runs the action; the frame's close button shown or
     // not.
     static void BoxThen(int stringId, bool closeButton, std::function<void()> onOk);

@@ -7,8 +7,11 @@ namespace MainMenu {
 void MainPageUI::Init() {
     UIBase::Init();
     if (uiUserInfo) uiUserInfo->Init();
+    if (uiTodoList) uiTodoList->Init();
+    if (uiGoldenballReward) uiGoldenballReward->Init();
+    if (uiBaseModePlay) uiBaseModePlay->Init();
     const engine::Ref<MainPageUI> self(this);
-    RefreshUI::Add(
+    ::RefreshUI::Add(
         [self] {
             if (self) self->Apply();
         },
@@ -16,16 +19,27 @@ void MainPageUI::Init() {
 }
 
 void MainPageUI::Clear() {
-    RefreshUI::Remove(RefreshKey::Main_GBBoxOpen);
+    if (uiGoldenballReward) uiGoldenballReward->Clear();
+    ::RefreshUI::Remove(RefreshKey::Main_GBBoxOpen);
     UIBase::Clear();
 }
 
-void MainPageUI::OnDestroy() { RefreshUI::Remove(RefreshKey::Main_GBBoxOpen, engine::Ref<engine::Component>(this)); }
+void MainPageUI::OnDestroy() {
+    ::RefreshUI::Remove(RefreshKey::Main_GBBoxOpen, engine::Ref<engine::Component>(this));
+}
 
 void MainPageUI::Apply() {
     if (uiUserInfo) uiUserInfo->Apply();
+    if (uiGoldenballReward) uiGoldenballReward->Refresh_RewardBox();
+    if (uiBaseModePlay) {
+        uiBaseModePlay->SetGoldenballInfo();
+        uiBaseModePlay->SetGoldenballChargeInfo();
+    }
+    if (uiTodoList) uiTodoList->RefreshUI();
 }
 
-void MainPageUI::RefreshTodoList(const Net::MainToDoListData&) {}
+void MainPageUI::RefreshTodoList(const Net::MainToDoListData& data) {
+    if (uiTodoList) uiTodoList->Apply(data);
+}
 
 } // namespace MainMenu

@@ -29,7 +29,8 @@ void ShopSceneProtocol::OnRecv_A_SHOP_LIST(Net::PacketRead& reader) {
     const Net::Result result = Net::GProtocol::OnRecv_A_SHOP_LIST(reader);
     if (!result.isClientOK()) return;
     if (result.server() != 0) {
-        ProtocolUI::BoxText(result.GetMessage(), "A_SHOP_LIST(" + std::to_string(result.server()) + ")", 2300046);
+        ProtocolUI::BoxText(result.GetMessage(), "A_SHOP_LIST(" + std::to_string(result.server()) + ")", 2300046,
+                                result.server());
         return;
     }
     if (scene && scene->sceneUI) scene->sceneUI->Active_MainUI();
