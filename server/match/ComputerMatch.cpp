@@ -3,12 +3,15 @@
 #include "match/live/GameSituationType.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketWriter.h"
+#include "tables/Buff_Position.h"
+#include "tables/PlayerPosition.h"
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Server {
 
@@ -20,7 +23,13 @@ constexpr uint16_t kPlayerChange = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::
 constexpr uint16_t kInningChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE);
 constexpr uint16_t kPlayerChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE);
 constexpr uint16_t kGameResult = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT);
+constexpr uint16_t kBuyBuff = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_BUY_VERSUS_BUFF);
+constexpr uint16_t kMatchStatus = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_STATUS);
+constexpr uint8_t kStatusExit = 27;  // Match::MatchStatus::Exit
 constexpr uint8_t kRefused = 1;
+// Buff purchase answers: the wallet holds too little; any other refusal.
+constexpr uint8_t kBuffShort = 1;
+constexpr uint8_t kBuffRefused = 2;
 constexpr uint8_t kSaveVersion = 1;
 // The result and the entry carry at most this many situations (the count is a byte).
 constexpr size_t kListMax = 255;
@@ -262,12 +271,93 @@ std::vector<ComputerMatch::Answer> ComputerMatch::Handle(uint16_t id, Net::Packe
         if (id == kTurnReport) return TurnReport(reader);
         if (id == kInningChange) return InningChange(reader);
         if (id == kPlayerChange) return PlayerChange(reader);
+        if (id == kBuyBuff) return BuyBuffs(reader);
+        if (id == kMatchStatus) return StatusReport(reader);
     } catch (const engine::IndexOutOfRangeException&) {
         Refuse(engine::EnumName(static_cast<Net::PROTOCOL_TYPE_AX>(id)).c_str(), "short body");
         if (id == kTurnReport) return {};
-        return {{static_cast<uint16_t>(id + 1), {kRefused}}};
+        return {{static_cast<uint16_t>(id + 1), {id == kBuyBuff ? kBuffRefused : kRefused}}};
     }
     return {};
+}
+
+void ComputerMatch::OfferBuffs(std::vector<Buff> buffs, Charge charge) {
+    buffs_ = std::move(buffs);
+    charge_ = std::move(charge);
+}
+
+namespace {
+
+// Whether the buff covers the player (pitching role or field position; batters also by order).
+bool Covers(const ComputerMatch::Buff& buff, const ComputerMatch::Player& p) {
+    const auto pos = [](PlayerPosition v) { return static_cast<uint8_t>(v); };
+    const bool pitches = p.pitcherIdx != 255;
+    const bool bats = p.batterIdx <= 8;
+    const bool inOrder = buff.maxOrder <= 0 || (p.batterIdx + 1 >= buff.minOrder && p.batterIdx + 1 <= buff.maxOrder);
+    switch (static_cast<Buff_Position>(buff.position)) {
+    case Buff_Position::Pitcher_All: return pitches;
+    case Buff_Position::SP: return pitches && p.pitcherPos == pos(PlayerPosition::SP);
+    case Buff_Position::RP: return pitches && p.pitcherPos == pos(PlayerPosition::RP);
+    case Buff_Position::CP: return pitches && p.pitcherPos == pos(PlayerPosition::CP);
+    case Buff_Position::Batter_All: return bats && inOrder;
+    case Buff_Position::IF_All:
+        return bats && inOrder && p.batterPos >= pos(PlayerPosition::FB) && p.batterPos <= pos(PlayerPosition::SS);
+    case Buff_Position::OF_All:
+        return bats && inOrder && p.batterPos >= pos(PlayerPosition::LF) && p.batterPos <= pos(PlayerPosition::RF);
+    case Buff_Position::All: return bats ? inOrder : pitches;
+    }
+    return false;
+}
+
+} // namespace
+
+// 10093: the match, its mode, the chosen buffs each once and offered; paid in one go, once a
+// match. The answer lists each covered card's added stats, then the gold and cash taken.
+std::vector<ComputerMatch::Answer> ComputerMatch::BuyBuffs(Net::PacketRead& r) {
+    constexpr const char* kName = "R_BUY_VERSUS_BUFF";
+    const int32_t match = r.ReadInt32();
+    const uint8_t mode = r.ReadByte();
+    std::vector<int32_t> ids(r.ReadByte());
+    for (int32_t& tid : ids) tid = r.ReadInt32();
+    const auto refuse = [&](const std::string& reason, uint8_t code) {
+        Refuse(kName, reason);
+        return std::vector<Answer>{{static_cast<uint16_t>(kBuyBuff + 1), {code}}};
+    };
+    if (match != id_) return refuse(engine::Format("match {0}", match), kBuffRefused);
+    if (mode != entry_.subMode) return refuse(engine::Format("mode {0}", mode), kBuffRefused);
+    if (progress_.ended) return refuse("the match is over", kBuffRefused);
+    if (buffsBought_) return refuse("already bought", kBuffRefused);
+    if (ids.empty()) return refuse("no buff", kBuffRefused);
+    int64_t gold = 0, cash = 0;
+    std::map<std::pair<int32_t, int>, int> added;  // (card uid, stat) -> value
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]) != ids.begin() + static_cast<std::ptrdiff_t>(i))
+            return refuse(engine::Format("buff {0} named twice", ids[i]), kBuffRefused);
+        const auto buff = std::find_if(buffs_.begin(), buffs_.end(), [&](const Buff& b) { return b.tid == ids[i] && b.mode == mode; });
+        if (buff == buffs_.end() || buff->cost < 0 || (buff->costType != 0 && buff->costType != 1))
+            return refuse(engine::Format("buff {0} not offered", ids[i]), kBuffRefused);
+        (buff->costType == 0 ? gold : cash) += buff->cost;
+        for (const Player& p : entry_.sides[kAway].players)
+            if (Covers(*buff, p))
+                for (int stat = 0; stat < static_cast<int>(buff->stats.size()); ++stat)
+                    if (buff->stats[static_cast<size_t>(stat)] > 0) added[{p.uid, stat}] += buff->stats[static_cast<size_t>(stat)];
+    }
+    if (gold > INT32_MAX || cash > INT32_MAX) return refuse("price out of range", kBuffRefused);
+    if (!charge_ || !charge_(gold, cash)) return refuse("the wallet holds too little", kBuffShort);
+    buffsBought_ = true;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(Byte(added.size()));
+    size_t written = 0;
+    for (const auto& [key, value] : added) {
+        if (written++ == kListMax) break;
+        w.Serialize(key.first);
+        w.Serialize(static_cast<uint8_t>(key.second));
+        w.Serialize(static_cast<uint8_t>(std::min(value, 255)));
+    }
+    w.Serialize(static_cast<int32_t>(gold));
+    w.Serialize(static_cast<int32_t>(cash));
+    return {{static_cast<uint16_t>(kBuyBuff + 1), w.TakeBody()}};
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r) {
@@ -336,8 +426,19 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     next.ended = GameOver(next, rules_);
     const std::optional<Reward> reward = Commit(next);
     if (!reward) return Refuse(kName, "not stored"), std::vector<Answer>{};
-    if (!progress_.ended) return {};
-    return {{kGameResult, ResultBody(*reward)}};
+    // The result waits for the client's mode scene (its Exit).
+    if (progress_.ended) heldResult_ = ResultBody(*reward);
+    return {};
+}
+
+// 10027: Exit from the mode scene the match went back to releases the held result, once; any
+// other status is dropped.
+std::vector<ComputerMatch::Answer> ComputerMatch::StatusReport(Net::PacketRead& r) {
+    const uint8_t status = r.ReadByte();
+    if (status != kStatusExit || !heldResult_) return {};
+    std::vector<Answer> out{{kGameResult, std::move(*heldResult_)}};
+    heldResult_.reset();
+    return out;
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& r) {
