@@ -50,8 +50,16 @@ Bytes GameResultWith(int rankPoint, int goldenBalls) {
 class BasicModeSceneTest : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        MainMenuFixture::RegisterScenes();
-        engine::Scenes::Register("BasicModeScene", [] { BasicModeScene::BuildScene(); });
+        for (SceneType type : engine::EnumValues<SceneType>()) {
+            if (type == SceneType::None) continue;
+            const std::string name = engine::EnumName(type);
+            if (type == SceneType::MainMenuScene)
+                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
+            else if (type == SceneType::BasicModeScene)
+                engine::Scenes::Register(name, [] { BasicModeScene::BuildScene(); });
+            else
+                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<menu_test::SceneStub>(); });
+        }
     }
     void SetUp() override {
         MainMenuFixture::SetUp();
