@@ -148,6 +148,18 @@ protected:
             }
         }
     }
+    // The last log lines, silenced ones too, for a failure's message.
+    static std::string LogTail(size_t count = 60) {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::Log::Lines(true))
+            if (line.find("Heart Beat") == std::string::npos) lines.push_back(line);
+        std::string out;
+        for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) out += lines[i] + "\n";
+        if (Match::GameManager* gm = Match::Instance::gameMgr)
+            out += "state " + engine::EnumName(gm->GetGameState()) +
+                   (Match::GameKeeper::IsPauseInningChange() ? " (inning change held)" : "") + "\n";
+        return out;
+    }
     int SentCount(int id) const {
         int n = 0;
         for (const auto& [sentId, first] : sentToMatch) n += sentId == id;

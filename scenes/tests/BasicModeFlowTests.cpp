@@ -30,7 +30,7 @@ using basic_mode_test::BasicScene;
 using basic_mode_test::ShownPage;
 using Match::MatchStatus;
 
-constexpr int kMatchFrames = 200000;
+constexpr int kMatchFrames = 20000;
 
 class BasicModeFlowTest : public basic_mode_test::BasicModeFlowFixture {
 protected:
@@ -92,7 +92,7 @@ TEST_F(BasicModeFlowTest, AMatchGoesFromTheQueueToItsRewardThroughTheRealScenes)
 
     // The match, to the scene's return with the result.
     ASSERT_TRUE(Watch([] { return ShownPage() == "GameResultUI"; }, kMatchFrames))
-        << "turn reports " << SentCount(10088) << ", scene " << ActiveScene();
+        << "turn reports " << SentCount(10088) << ", scene " << ActiveScene() << "\n" << LogTail();
     const Server::ComputerMatch::Progress kept = Kept(match);
     EXPECT_TRUE(kept.ended);
     EXPECT_GT(SentCount(10088), 50);

@@ -25,12 +25,21 @@ constexpr uint16_t kPlayerChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYP
 constexpr uint16_t kGameResult = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT);
 constexpr uint16_t kBuyBuff = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_BUY_VERSUS_BUFF);
 constexpr uint16_t kMatchStatus = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_STATUS);
-constexpr uint8_t kStatusExit = 27;  // Match::MatchStatus::Exit
+constexpr uint16_t kMatchStatusEvent = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_STATUS);
+constexpr uint16_t kMatchInfo = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_INFO);
+constexpr uint16_t kBatterAdmission = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION);
+// Match::MatchStatus values.
+constexpr uint8_t kStatusStart = 3;
+constexpr uint8_t kStatusIntro = 6;
+constexpr uint8_t kStatusIntroComplete = 7;
+constexpr uint8_t kStatusExit = 27;
+constexpr int32_t kPauses = 3;  // time-outs of each side in the snapshot
 constexpr uint8_t kRefused = 1;
 // Buff purchase answers: the wallet holds too little; any other refusal.
 constexpr uint8_t kBuffShort = 1;
 constexpr uint8_t kBuffRefused = 2;
-constexpr uint8_t kSaveVersion = 1;
+// Version 2 adds each side's batting order; version 1 reads with both at 0.
+constexpr uint8_t kSaveVersion = 2;
 // The result and the entry carry at most this many situations (the count is a byte).
 constexpr size_t kListMax = 255;
 constexpr int kBatterTypes = 15;   // BatterRecord::Type Game .. BError
@@ -157,13 +166,16 @@ std::vector<uint8_t> ComputerMatch::Progress::Save() const {
         w.Serialize(c.out);
         w.Serialize(c.in);
     }
+    w.Serialize(orders[0]);
+    w.Serialize(orders[1]);
     return w.TakeBody();
 }
 
 std::optional<ComputerMatch::Progress> ComputerMatch::Progress::Load(const std::vector<uint8_t>& bytes) try {
     if (bytes.empty()) return Progress{};
     Net::PacketRead r(bytes);
-    if (r.ReadByte() != kSaveVersion) return std::nullopt;
+    const uint8_t version = r.ReadByte();
+    if (version != 1 && version != kSaveVersion) return std::nullopt;
     Progress p;
     p.inning = r.ReadByte();
     p.half = r.ReadByte();
@@ -216,6 +228,11 @@ std::optional<ComputerMatch::Progress> ComputerMatch::Progress::Load(const std::
         c.out = r.ReadInt32();
         c.in = r.ReadInt32();
         p.changes.push_back(c);
+    }
+    if (version >= 2) {
+        p.orders[0] = r.ReadByte();
+        p.orders[1] = r.ReadByte();
+        if (p.orders[0] > 8 || p.orders[1] > 8) return std::nullopt;
     }
     if (r.Failed() || r.Remaining() != 0) return std::nullopt;
     return p;
@@ -421,6 +438,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
         }
     }
     next.runs[{next.inning, next.half}] = runs;
+    next.orders[next.half] = next.batterIndex;
     next.situations.insert(next.situations.end(), situations.begin(), situations.end());
     ++next.turns;
     next.ended = GameOver(next, rules_);
@@ -431,14 +449,108 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     return {};
 }
 
-// 10027: Exit from the mode scene the match went back to releases the held result, once; any
-// other status is dropped.
+void ComputerMatch::Joined() {
+    started_ = progress_.turns > 0;
+    resumePending_ = progress_.turns > 0;
+}
+
+// 10027: a new match's Start opens its intro; a continued match's IntroComplete gets the kept
+// progress and its batter; Exit from the mode scene the match went back to releases the held
+// result. Each once; any other status is dropped.
 std::vector<ComputerMatch::Answer> ComputerMatch::StatusReport(Net::PacketRead& r) {
     const uint8_t status = r.ReadByte();
-    if (status != kStatusExit || !heldResult_) return {};
-    std::vector<Answer> out{{kGameResult, std::move(*heldResult_)}};
-    heldResult_.reset();
-    return out;
+    if (progress_.ended) {
+        if (status != kStatusExit || !heldResult_) return {};
+        std::vector<Answer> out{{kGameResult, std::move(*heldResult_)}};
+        heldResult_.reset();
+        return out;
+    }
+    if (status == kStatusStart && !started_) {
+        started_ = true;
+        return {{kMatchStatusEvent, {kStatusIntro}}};
+    }
+    if (status == kStatusIntroComplete && resumePending_) {
+        resumePending_ = false;
+        return {{kMatchInfo, SnapshotBody()}, {kBatterAdmission, AdmissionBody()}};
+    }
+    return {};
+}
+
+// The kept progress in E_MATCH_INFO's layout: played (not watched), the pitch count of the
+// fielding side's pitcher, both batting orders, the half and count, the runs, the records, the
+// substitutions, the runners, the pitchers of record and the time-outs.
+std::vector<uint8_t> ComputerMatch::SnapshotBody() const {
+    const Progress& p = progress_;
+    const int fielding = p.half == 0 ? kHome : kAway;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(kStatusIntroComplete);
+    w.Serialize(fielding == kHome ? p.pitchCount : 0);
+    w.Serialize(fielding == kAway ? p.pitchCount : 0);
+    w.Serialize(p.orders[kHome]);
+    w.Serialize(p.orders[kAway]);
+    w.Serialize(p.half);
+    w.Serialize(p.inning);
+    w.Serialize(p.outs);
+    w.Serialize(p.strikes);
+    w.Serialize(p.balls);
+    w.Serialize(static_cast<int16_t>(p.runs.size()));
+    for (const auto& [half, n] : p.runs) {
+        w.Serialize(static_cast<uint8_t>(half.first));
+        w.Serialize(static_cast<uint8_t>(half.second));
+        w.Serialize(static_cast<int16_t>(std::clamp(n, 0, 0x7FFF)));
+    }
+    WriteRecords(w, p.records, kHome, true);
+    WriteRecords(w, p.records, kHome, false);
+    WriteRecords(w, p.records, kAway, true);
+    WriteRecords(w, p.records, kAway, false);
+    for (int side : {kAway, kHome}) {
+        std::vector<const Change*> list;
+        for (const Change& c : p.changes)
+            if (c.side == side) list.push_back(&c);
+        if (list.size() > kListMax) list.resize(kListMax);
+        w.Serialize(Byte(list.size()));
+        for (const Change* c : list) {
+            w.Serialize(c->seq);
+            w.Serialize(c->inning);
+            w.Serialize(c->out);
+            w.Serialize(c->in);
+        }
+    }
+    for (const auto& runner : p.runners) {
+        w.Serialize(runner[0]);
+        w.Serialize(runner[1]);
+    }
+    w.Serialize(p.win);
+    w.Serialize(p.lose);
+    w.Serialize(p.save);
+    w.Serialize(kPauses);
+    w.Serialize(kPauses);
+    return w.TakeBody();
+}
+
+// E_MATCH_BATTER_ADMISSION for the batting side's batter: his order, his at-bats, hits and home
+// runs as kept, the runners, the half.
+std::vector<uint8_t> ComputerMatch::AdmissionBody() const {
+    const Progress& p = progress_;
+    const int batting = p.half == 0 ? kAway : kHome;
+    const uint8_t order = p.orders[static_cast<size_t>(batting)];
+    int32_t batter = 0;
+    for (const Player& player : entry_.sides[static_cast<size_t>(batting)].players)
+        if (player.batterIdx == order) batter = player.tid;
+    const auto kept = [&](uint8_t type) -> int16_t {
+        for (const Record& rec : p.records)
+            if (rec.side == batting && !rec.pitcher && rec.card == batter && rec.type == type) return rec.value;
+        return 0;
+    };
+    Net::PacketWriter w;
+    w.Serialize(order);
+    // BatterRecord::Type Bat, Hit1, Hit2, Hit3, Homerun.
+    for (uint8_t type : {uint8_t{1}, uint8_t{3}, uint8_t{4}, uint8_t{5}, uint8_t{6}}) w.Serialize(kept(type));
+    for (const auto& runner : p.runners) w.Serialize(runner[0]);
+    w.Serialize(p.inning);
+    w.Serialize(p.half);
+    return w.TakeBody();
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& r) {

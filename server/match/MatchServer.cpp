@@ -78,6 +78,7 @@ void MatchServer::JoinComputer(int link, Computer& computer, const std::string& 
     if (computer.match->progress().ended) return Refuse(link, "the match is over");
     computer.link = link;
     computerOf_[link] = computer.match->id();
+    computer.match->Joined();
     Net::PacketWriter pw;
     pw.Serialize(static_cast<uint8_t>(0));
     pw.Serialize(static_cast<uint8_t>(0));
