@@ -111,8 +111,10 @@ public:
     static Result OnSend_N_MATCH_STATUS(Match::MatchStatus status);
     // E_NETWORKMATCH_MATCH_ENTER (10006): the rules, both teams and the progress so far into a
     // new DataLoader and GameLoader applied to the current match set-up (GameData); the game
-    // loader is kept, with isContinue, only when the set-up took the match data.
-    static void OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinue);
+    // loader is kept, with isContinue, only when the set-up took the match data. A set-up that
+    // refused the match data is left empty with its game number, as the pairing made it. True
+    // when the set-up took it.
+    static bool OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinue);
     // Its body into the loaders (throws on a short body or a value outside its enum); the
     // game type it names.
     static int OnRead_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, Match::DataLoader& loader, Match::GameLoader& game);

@@ -406,17 +406,17 @@ int GProtocol::OnRead_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, Match::DataLoad
     return gameType;
 }
 
-void GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinue) {
+bool GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinue) {
     std::shared_ptr<Match::DataManager> dataMgr = GameData::matchDataMgr;
     Match::DataLoader loader;
     auto game = std::make_shared<Match::GameLoader>();
     int gameType = 0;
     const bool decoded =
         Codec::Decode("E_NETWORKMATCH_MATCH_ENTER", [&] { gameType = OnRead_E_NETWORKMATCH_MATCH_ENTER(pr, loader, *game); });
-    if (!decoded) return;
+    if (!decoded) return false;
     if (!dataMgr) {
         Vark::Log::Error("[GProtocol]", "E_NETWORKMATCH_MATCH_ENTER without a match set-up");
-        return;
+        return false;
     }
 
     using Define = PlaySettingDefineTBL::GameMode;
@@ -450,9 +450,16 @@ void GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(PacketRead& pr, bool isContinu
         loader.calledGameScoreGap = rules->calledGameScoreGap;
         loader.calledGameInning = rules->calledGameInning;
     }
-    if (!loader.ApplyMatchData(dataMgr.get())) return;
+    if (!loader.ApplyMatchData(dataMgr.get())) {
+        // Nothing of the refused entry stays in the set-up.
+        Vark::Log::Error("[GProtocol]", "E_NETWORKMATCH_MATCH_ENTER not taken by the set-up : match {0}", loader.gameNo);
+        dataMgr->Initialize();
+        dataMgr->setInfo->gameNo = loader.gameNo;
+        return false;
+    }
     game->isContinue = isContinue;
     dataMgr->ApplyGameLoader(std::move(game));
+    return true;
 }
 
 bool GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& dataMgr) {

@@ -60,6 +60,15 @@ std::shared_ptr<Match::DataManager> CreateSetUp(int subMode) {
     return RankingBattleMatchManager::Create_MatchDataManager(row->mode, sub);
 }
 
+// A match server the client may connect to: a port, and a host name or IPv4 text of letters,
+// digits, dots and hyphens.
+bool ValidMatchServer(const std::string& address, uint16_t port) {
+    if (port == 0 || address.empty() || address.size() > 253) return false;
+    return std::all_of(address.begin(), address.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-';
+    });
+}
+
 void SetModeTriple(int subMode) {
     if (const std::optional<SubModeRow> row = RowOf(subMode))
         GameData::OnMatchMode(row->mode, static_cast<GameSubMode>(subMode), row->gameMode);
@@ -187,6 +196,10 @@ Result GProtocol::OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE(PacketRead& pr) {
                          result.server());
         return result;
     }
+    if (!ValidMatchServer(address, port)) {
+        Vark::Log::Error("[OnRecv_A_VERSUS_ACTION_MATCH_CONTINUE]", "invalid match server : {0}:{1}", address, port);
+        return Result::Failed("A_VERSUS_ACTION_MATCH_CONTINUE");
+    }
     if (std::shared_ptr<Match::DataManager> setUp = GameData::matchDataMgr) {
         if (setUp->setInfo) setUp->setInfo->gameNo = matchID;
         ConnectAndJoin(setUp, address, port, {});
@@ -236,11 +249,16 @@ void GProtocol::OnRecv_E_MATCH_MATCHING(PacketRead& pr, int32_t& matchID) {
         }))
         return;
     matchID = id;
-    std::shared_ptr<Match::DataManager> setUp = CreateSetUp(subMode);
-    if (!setUp) {
+    if (!RowOf(subMode)) {
         Vark::Log::Error("[OnRecv_E_MATCH_MATCHING]", "invalid GameSubMode type : {0}", subMode);
         return;
     }
+    if (!ValidMatchServer(address, port)) {
+        Vark::Log::Error("[OnRecv_E_MATCH_MATCHING]", "invalid match server : {0}:{1}", address, port);
+        return;
+    }
+    std::shared_ptr<Match::DataManager> setUp = CreateSetUp(subMode);
+    if (!setUp) return;
     if (setUp->setInfo) setUp->setInfo->gameNo = id;
     ConnectAndJoin(setUp, address, port, [subMode] { SetModeTriple(subMode); });
 }

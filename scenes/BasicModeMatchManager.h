@@ -1,10 +1,10 @@
 #pragma once
 // BasicModeMatchManager: the basic mode's match set-up, kept across scenes until the next match
-// of the mode replaces it.
-#include "common/ScreenCalls.h"
+// of the mode (a pairing or a continued match) replaces it.
 #include "common/Singleton.h"
 #include "match/loading/DataManager.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Vark::Orv3::GamePlay::BasicMode {
@@ -13,13 +13,13 @@ class BasicModeMatchManager : public Singleton<BasicModeMatchManager> {
     friend class Singleton<BasicModeMatchManager>;
 
 public:
-    // A new set-up of that mode and sub-mode replaces the kept one (recorded).
-    static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode) {
-        BasicModeMatchManager& self = Inst();
-        self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
-        ScreenCalls::Record("BasicModeMatchManager.Create_MatchDataManager");
-        return self.matchDataMgr;
-    }
+    // A new set-up of that mode and sub-mode, initialised, replaces the kept one.
+    static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode);
+
+    // The game number of the kept set-up; 0 without one.
+    int32_t matchID() const;
+    // Forgets the kept set-up.
+    void Clear() { matchDataMgr.reset(); }
 
     std::shared_ptr<Match::DataManager> matchDataMgr;
 

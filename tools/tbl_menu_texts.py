@@ -38,6 +38,10 @@ UI_STRINGS = [
     (9999003, "모두 삭제", "Remove all", "Borrar todo", "すべて削除", "全部删除"),
     (9999004, "모든 알림을 삭제하시겠습니까?", "Remove every notification?", "¿Borrar todos los avisos?",
      "すべてのお知らせを削除しますか？", "要删除所有通知吗？"),
+    # A request the server cannot take now (a refused purchase, a queue join turned away).
+    (9999008, "요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요.", "The request could not be completed. Please try again later.",
+     "No se pudo completar la solicitud. Inténtalo más tarde.", "リクエストを処理できませんでした。しばらくしてからお試しください。",
+     "无法完成请求，请稍后再试。"),
     # Features that are not available yet, and the pages that show one text only.
     (9999897, "준비 중인 기능입니다.", "This feature is not available yet.", "Esta función aún no está disponible.",
      "準備中の機能です。", "该功能尚未开放。"),

@@ -28,9 +28,6 @@ UI_STRINGS = [
      "選手の保管枠がいっぱいです。", "球员卡仓库已满。"),
     (2300045, "이미 받은 상품입니다.", "You have already received this.", "Ya has recibido esto.",
      "すでに受け取った商品です。", "已经领取过该商品。"),
-    (9999008, "요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요.", "The request could not be completed. Please try again later.",
-     "No se pudo completar la solicitud. Inténtalo más tarde.", "リクエストを処理できませんでした。しばらくしてからお試しください。",
-     "无法完成请求，请稍后再试。"),
     # A refused purchase's box text, and the title of a refused list's box: both with the code.
     (2300046, "상점 오류 ({0})", "Shop error ({0})", "Error de la tienda ({0})", "ショップエラー ({0})", "商店错误 ({0})"),
     # A purchase answer that could not be read: the account is loaded again.

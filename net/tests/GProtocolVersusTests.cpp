@@ -150,7 +150,7 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
     for (const Case& c : cases) {
         GameData::Reset();
         RankingBattleMatchManager::Inst().isContinue = false;
-        const int basic = ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager");
+        BasicModeMatchManager::Inst().Clear();
         const int ranking = ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager");
         Unlock();
         ASSERT_TRUE((c.aiQueue ? Net::GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(E_GAME_MODE::E_BASIC_VERSUS)
@@ -173,7 +173,7 @@ TEST_F(VersusCodecTest, JoinAnswersContinueAnUnfinishedMatchOfTheirSubModes) {
             EXPECT_TRUE(sent.empty()) << c.what;
         }
         EXPECT_EQ(GameData::matchMode, c.mode) << c.what;
-        EXPECT_EQ(ScreenCalls::Count("BasicModeMatchManager.Create_MatchDataManager") - basic, c.basicSetUps) << c.what;
+        EXPECT_EQ(BasicModeMatchManager::Inst().matchDataMgr ? 1 : 0, c.basicSetUps) << c.what;
         EXPECT_EQ(ScreenCalls::Count("RankingBattleMatchManager.Create_MatchDataManager") - ranking, c.rankingSetUps) << c.what;
         EXPECT_EQ(RankingBattleMatchManager::Inst().isContinue, c.rankingContinue) << c.what;
         EXPECT_EQ(errorLines("Invalid GameSubMode"), c.invalidLines) << c.what;

@@ -10,6 +10,8 @@
 #include "scenes/BasicModeMatchManager.h"
 #include "ui/ProtocolUI.h"
 
+#include <algorithm>
+
 namespace {
 using Net::PROTOCOL_TYPE;
 using Net::PROTOCOL_TYPE_AX;
@@ -66,8 +68,8 @@ void BasicModeSceneProtocol::OnRecvMessageAX(uint16_t id, Net::PacketRead& reade
     switch (static_cast<PROTOCOL_TYPE_AX>(id)) {
     case PROTOCOL_TYPE_AX::A_USER_JOIN: OnRecv_A_USER_JOIN(reader); break;
     case PROTOCOL_TYPE_AX::E_NETWORKMATCH_MATCH_ENTER:
-        Net::GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(reader, isContinue);
-        if (scene) scene->OnLoadGamePlayScene();
+        // A refused entry (the reader logs it) loads no match.
+        if (Net::GProtocol::OnRecv_E_NETWORKMATCH_MATCH_ENTER(reader, isContinue) && scene) scene->OnLoadGamePlayScene();
         break;
     case PROTOCOL_TYPE_AX::E_PLAYER_STATUS: Net::GProtocol::OnRecv_E_PLAYER_STATUS(reader); break;
     case PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT: OnRecv_E_MATCH_GAME_RESULT(reader); break;
@@ -84,9 +86,23 @@ void BasicModeSceneProtocol::OnRecv_E_MATCH_GAME_RESULT(Net::PacketRead& reader)
     }
     if (!Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(reader, *data) || !data->gameReward) return;
     const Match::GameReward& reward = *data->gameReward;
-    UserInfo& user = UserInfo::Inst();
-    user.UseMoney(MoneyType::GoldenBall, reward.goldenBalls);
-    user.Add_StoredGoldenBalls(reward.goldenBalls);
+    MoveGoldenBalls(reward.goldenBalls);
     if (const std::shared_ptr<Match::TeamInfo> team = data->userTeamInfo()) team->rankPoint += reward.rankPoint;
     if (scene) scene->OnGameResult();
+}
+
+void BasicModeSceneProtocol::MoveGoldenBalls(int count) {
+    if (count < 0) {
+        engine::Log::Error(engine::Format("[BasicModeSceneProtocol] game result with {0} golden balls: none moved", count));
+        return;
+    }
+    UserInfo& user = UserInfo::Inst();
+    const int64_t wallet = user.GetMoney(MoneyType::GoldenBall);
+    // The box takes what the server moved; the wallet never drops below 0.
+    if (count > wallet)
+        engine::Log::Error(engine::Format(
+            "[BasicModeSceneProtocol] game result moves {0} golden balls, the wallet holds {1}: it is emptied", count,
+            wallet));
+    user.UseMoney(MoneyType::GoldenBall, std::min<int64_t>(count, std::max<int64_t>(wallet, 0)));
+    user.Add_StoredGoldenBalls(count);
 }

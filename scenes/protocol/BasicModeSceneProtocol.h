@@ -1,8 +1,9 @@
 #pragma once
 // BasicModeSceneProtocol: the basic mode scene's receive dispatcher: the queue join, pairing
 // and continuing on the game server; the match server's join, entry and game result (its golden
-// balls move from the wallet to the reward box, its rank points to the user's team). Its handlers
-// stay until the match scene's protocol (or the next scene's) replaces them.
+// balls move from the wallet to the reward box, its rank points to the user's team). A refused
+// match entry loads no match. Its handlers stay until the match scene's protocol (or the next
+// scene's) replaces them.
 #include "net/IProtocol.h"
 #include "scenes/BasicMode/BasicModeScene.h"
 
@@ -20,4 +21,7 @@ public:
 
 private:
     void OnRecv_E_MATCH_GAME_RESULT(Net::PacketRead& reader);
+    // A negative count moves nothing; a count above the wallet empties the wallet, and the box
+    // takes the count all the same (logged).
+    static void MoveGoldenBalls(int count);
 };

@@ -234,7 +234,11 @@ TEST_F(ClientRoadTest, SignInThenAPurchaseASwapAndABasicMatchFromJoinToResult) {
                    {{10002, joined.out}, {10006, codec_test::bodies::PlayableEntry(2).out}});
     ScreenCalls::Reset();
     ASSERT_TRUE(Net::GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(Match::E_GAME_MODE::E_BASIC_VERSUS).isOK());
-    ASSERT_TRUE(Shown("BasicModeScene.OnLoadGamePlayScene"));
+    // The entry taken into the set-up.
+    ASSERT_TRUE(servers.Until([] {
+        const std::shared_ptr<Match::DataManager> setUp = BasicModeMatchManager::Inst().matchDataMgr;
+        return setUp && setUp->gameLoader;
+    }));
     EXPECT_FALSE(basic.isContinue);
     const ScriptedGameServer::Request* join = servers.Last(10001);
     ASSERT_TRUE(join);
@@ -250,7 +254,7 @@ TEST_F(ClientRoadTest, SignInThenAPurchaseASwapAndABasicMatchFromJoinToResult) {
     // The match server sends the result (the match itself is played in the match scene).
     const int matchLink = servers.match.Links().back();
     servers.match.Send(matchLink, 10075, codec_test::bodies::GameResult().out);
-    ASSERT_TRUE(Shown("BasicModeScene.OnGameResult"));
+    ASSERT_TRUE(servers.Until([&] { return user.curStoredValue() != 25; }));
     ASSERT_TRUE(data->gameReward);
     EXPECT_EQ(user.GetMoney(MoneyType::GoldenBall), 9 - data->gameReward->goldenBalls);
     EXPECT_EQ(user.curStoredValue(), 25 + data->gameReward->goldenBalls);

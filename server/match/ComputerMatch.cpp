@@ -3,12 +3,15 @@
 #include "match/live/GameSituationType.h"
 #include "net/PROTOCOL_TYPE_AX.h"
 #include "net/PacketWriter.h"
+#include "tables/Buff_Position.h"
+#include "tables/PlayerPosition.h"
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Server {
 
@@ -20,8 +23,23 @@ constexpr uint16_t kPlayerChange = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::
 constexpr uint16_t kInningChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_INNING_CHANGE);
 constexpr uint16_t kPlayerChangeAnswer = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::A_MATCH_INGAME_PLAYER_CHANGE);
 constexpr uint16_t kGameResult = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_GAME_RESULT);
+constexpr uint16_t kBuyBuff = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_BUY_VERSUS_BUFF);
+constexpr uint16_t kMatchStatus = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_STATUS);
+constexpr uint16_t kMatchStatusEvent = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_STATUS);
+constexpr uint16_t kMatchInfo = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_INFO);
+constexpr uint16_t kBatterAdmission = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_MATCH_BATTER_ADMISSION);
+// Match::MatchStatus values.
+constexpr uint8_t kStatusStart = 3;
+constexpr uint8_t kStatusIntro = 6;
+constexpr uint8_t kStatusIntroComplete = 7;
+constexpr uint8_t kStatusExit = 27;
+constexpr int32_t kPauses = 3;  // time-outs of each side in the snapshot
 constexpr uint8_t kRefused = 1;
-constexpr uint8_t kSaveVersion = 1;
+// Buff purchase answers: the wallet holds too little; any other refusal.
+constexpr uint8_t kBuffShort = 1;
+constexpr uint8_t kBuffRefused = 2;
+// Version 2 adds each side's batting order; version 1 reads with both at 0.
+constexpr uint8_t kSaveVersion = 2;
 // The result and the entry carry at most this many situations (the count is a byte).
 constexpr size_t kListMax = 255;
 constexpr int kBatterTypes = 15;   // BatterRecord::Type Game .. BError
@@ -148,13 +166,16 @@ std::vector<uint8_t> ComputerMatch::Progress::Save() const {
         w.Serialize(c.out);
         w.Serialize(c.in);
     }
+    w.Serialize(orders[0]);
+    w.Serialize(orders[1]);
     return w.TakeBody();
 }
 
 std::optional<ComputerMatch::Progress> ComputerMatch::Progress::Load(const std::vector<uint8_t>& bytes) try {
     if (bytes.empty()) return Progress{};
     Net::PacketRead r(bytes);
-    if (r.ReadByte() != kSaveVersion) return std::nullopt;
+    const uint8_t version = r.ReadByte();
+    if (version != 1 && version != kSaveVersion) return std::nullopt;
     Progress p;
     p.inning = r.ReadByte();
     p.half = r.ReadByte();
@@ -207,6 +228,11 @@ std::optional<ComputerMatch::Progress> ComputerMatch::Progress::Load(const std::
         c.out = r.ReadInt32();
         c.in = r.ReadInt32();
         p.changes.push_back(c);
+    }
+    if (version >= 2) {
+        p.orders[0] = r.ReadByte();
+        p.orders[1] = r.ReadByte();
+        if (p.orders[0] > 8 || p.orders[1] > 8) return std::nullopt;
     }
     if (r.Failed() || r.Remaining() != 0) return std::nullopt;
     return p;
@@ -262,12 +288,93 @@ std::vector<ComputerMatch::Answer> ComputerMatch::Handle(uint16_t id, Net::Packe
         if (id == kTurnReport) return TurnReport(reader);
         if (id == kInningChange) return InningChange(reader);
         if (id == kPlayerChange) return PlayerChange(reader);
+        if (id == kBuyBuff) return BuyBuffs(reader);
+        if (id == kMatchStatus) return StatusReport(reader);
     } catch (const engine::IndexOutOfRangeException&) {
         Refuse(engine::EnumName(static_cast<Net::PROTOCOL_TYPE_AX>(id)).c_str(), "short body");
         if (id == kTurnReport) return {};
-        return {{static_cast<uint16_t>(id + 1), {kRefused}}};
+        return {{static_cast<uint16_t>(id + 1), {id == kBuyBuff ? kBuffRefused : kRefused}}};
     }
     return {};
+}
+
+void ComputerMatch::OfferBuffs(std::vector<Buff> buffs, Charge charge) {
+    buffs_ = std::move(buffs);
+    charge_ = std::move(charge);
+}
+
+namespace {
+
+// Whether the buff covers the player (pitching role or field position; batters also by order).
+bool Covers(const ComputerMatch::Buff& buff, const ComputerMatch::Player& p) {
+    const auto pos = [](PlayerPosition v) { return static_cast<uint8_t>(v); };
+    const bool pitches = p.pitcherIdx != 255;
+    const bool bats = p.batterIdx <= 8;
+    const bool inOrder = buff.maxOrder <= 0 || (p.batterIdx + 1 >= buff.minOrder && p.batterIdx + 1 <= buff.maxOrder);
+    switch (static_cast<Buff_Position>(buff.position)) {
+    case Buff_Position::Pitcher_All: return pitches;
+    case Buff_Position::SP: return pitches && p.pitcherPos == pos(PlayerPosition::SP);
+    case Buff_Position::RP: return pitches && p.pitcherPos == pos(PlayerPosition::RP);
+    case Buff_Position::CP: return pitches && p.pitcherPos == pos(PlayerPosition::CP);
+    case Buff_Position::Batter_All: return bats && inOrder;
+    case Buff_Position::IF_All:
+        return bats && inOrder && p.batterPos >= pos(PlayerPosition::FB) && p.batterPos <= pos(PlayerPosition::SS);
+    case Buff_Position::OF_All:
+        return bats && inOrder && p.batterPos >= pos(PlayerPosition::LF) && p.batterPos <= pos(PlayerPosition::RF);
+    case Buff_Position::All: return bats ? inOrder : pitches;
+    }
+    return false;
+}
+
+} // namespace
+
+// 10093: the match, its mode, the chosen buffs each once and offered; paid in one go, once a
+// match. The answer lists each covered card's added stats, then the gold and cash taken.
+std::vector<ComputerMatch::Answer> ComputerMatch::BuyBuffs(Net::PacketRead& r) {
+    constexpr const char* kName = "R_BUY_VERSUS_BUFF";
+    const int32_t match = r.ReadInt32();
+    const uint8_t mode = r.ReadByte();
+    std::vector<int32_t> ids(r.ReadByte());
+    for (int32_t& tid : ids) tid = r.ReadInt32();
+    const auto refuse = [&](const std::string& reason, uint8_t code) {
+        Refuse(kName, reason);
+        return std::vector<Answer>{{static_cast<uint16_t>(kBuyBuff + 1), {code}}};
+    };
+    if (match != id_) return refuse(engine::Format("match {0}", match), kBuffRefused);
+    if (mode != entry_.subMode) return refuse(engine::Format("mode {0}", mode), kBuffRefused);
+    if (progress_.ended) return refuse("the match is over", kBuffRefused);
+    if (buffsBought_) return refuse("already bought", kBuffRefused);
+    if (ids.empty()) return refuse("no buff", kBuffRefused);
+    int64_t gold = 0, cash = 0;
+    std::map<std::pair<int32_t, int>, int> added;  // (card uid, stat) -> value
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]) != ids.begin() + static_cast<std::ptrdiff_t>(i))
+            return refuse(engine::Format("buff {0} named twice", ids[i]), kBuffRefused);
+        const auto buff = std::find_if(buffs_.begin(), buffs_.end(), [&](const Buff& b) { return b.tid == ids[i] && b.mode == mode; });
+        if (buff == buffs_.end() || buff->cost < 0 || (buff->costType != 0 && buff->costType != 1))
+            return refuse(engine::Format("buff {0} not offered", ids[i]), kBuffRefused);
+        (buff->costType == 0 ? gold : cash) += buff->cost;
+        for (const Player& p : entry_.sides[kAway].players)
+            if (Covers(*buff, p))
+                for (int stat = 0; stat < static_cast<int>(buff->stats.size()); ++stat)
+                    if (buff->stats[static_cast<size_t>(stat)] > 0) added[{p.uid, stat}] += buff->stats[static_cast<size_t>(stat)];
+    }
+    if (gold > INT32_MAX || cash > INT32_MAX) return refuse("price out of range", kBuffRefused);
+    if (!charge_ || !charge_(gold, cash)) return refuse("the wallet holds too little", kBuffShort);
+    buffsBought_ = true;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(Byte(added.size()));
+    size_t written = 0;
+    for (const auto& [key, value] : added) {
+        if (written++ == kListMax) break;
+        w.Serialize(key.first);
+        w.Serialize(static_cast<uint8_t>(key.second));
+        w.Serialize(static_cast<uint8_t>(std::min(value, 255)));
+    }
+    w.Serialize(static_cast<int32_t>(gold));
+    w.Serialize(static_cast<int32_t>(cash));
+    return {{static_cast<uint16_t>(kBuyBuff + 1), w.TakeBody()}};
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r) {
@@ -331,13 +438,119 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
         }
     }
     next.runs[{next.inning, next.half}] = runs;
+    next.orders[next.half] = next.batterIndex;
     next.situations.insert(next.situations.end(), situations.begin(), situations.end());
     ++next.turns;
     next.ended = GameOver(next, rules_);
     const std::optional<Reward> reward = Commit(next);
     if (!reward) return Refuse(kName, "not stored"), std::vector<Answer>{};
-    if (!progress_.ended) return {};
-    return {{kGameResult, ResultBody(*reward)}};
+    // The result waits for the client's mode scene (its Exit).
+    if (progress_.ended) heldResult_ = ResultBody(*reward);
+    return {};
+}
+
+void ComputerMatch::Joined() {
+    started_ = progress_.turns > 0;
+    resumePending_ = progress_.turns > 0;
+}
+
+// 10027: a new match's Start opens its intro; a continued match's IntroComplete gets the kept
+// progress and its batter; Exit from the mode scene the match went back to releases the held
+// result. Each once; any other status is dropped.
+std::vector<ComputerMatch::Answer> ComputerMatch::StatusReport(Net::PacketRead& r) {
+    const uint8_t status = r.ReadByte();
+    if (progress_.ended) {
+        if (status != kStatusExit || !heldResult_) return {};
+        std::vector<Answer> out{{kGameResult, std::move(*heldResult_)}};
+        heldResult_.reset();
+        return out;
+    }
+    if (status == kStatusStart && !started_) {
+        started_ = true;
+        return {{kMatchStatusEvent, {kStatusIntro}}};
+    }
+    if (status == kStatusIntroComplete && resumePending_) {
+        resumePending_ = false;
+        return {{kMatchInfo, SnapshotBody()}, {kBatterAdmission, AdmissionBody()}};
+    }
+    return {};
+}
+
+// The kept progress in E_MATCH_INFO's layout: played (not watched), the pitch count of the
+// fielding side's pitcher, both batting orders, the half and count, the runs, the records, the
+// substitutions, the runners, the pitchers of record and the time-outs.
+std::vector<uint8_t> ComputerMatch::SnapshotBody() const {
+    const Progress& p = progress_;
+    const int fielding = p.half == 0 ? kHome : kAway;
+    Net::PacketWriter w;
+    w.Serialize(static_cast<uint8_t>(0));
+    w.Serialize(kStatusIntroComplete);
+    w.Serialize(fielding == kHome ? p.pitchCount : 0);
+    w.Serialize(fielding == kAway ? p.pitchCount : 0);
+    w.Serialize(p.orders[kHome]);
+    w.Serialize(p.orders[kAway]);
+    w.Serialize(p.half);
+    w.Serialize(p.inning);
+    w.Serialize(p.outs);
+    w.Serialize(p.strikes);
+    w.Serialize(p.balls);
+    w.Serialize(static_cast<int16_t>(p.runs.size()));
+    for (const auto& [half, n] : p.runs) {
+        w.Serialize(static_cast<uint8_t>(half.first));
+        w.Serialize(static_cast<uint8_t>(half.second));
+        w.Serialize(static_cast<int16_t>(std::clamp(n, 0, 0x7FFF)));
+    }
+    WriteRecords(w, p.records, kHome, true);
+    WriteRecords(w, p.records, kHome, false);
+    WriteRecords(w, p.records, kAway, true);
+    WriteRecords(w, p.records, kAway, false);
+    for (int side : {kAway, kHome}) {
+        std::vector<const Change*> list;
+        for (const Change& c : p.changes)
+            if (c.side == side) list.push_back(&c);
+        if (list.size() > kListMax) list.resize(kListMax);
+        w.Serialize(Byte(list.size()));
+        for (const Change* c : list) {
+            w.Serialize(c->seq);
+            w.Serialize(c->inning);
+            w.Serialize(c->out);
+            w.Serialize(c->in);
+        }
+    }
+    for (const auto& runner : p.runners) {
+        w.Serialize(runner[0]);
+        w.Serialize(runner[1]);
+    }
+    w.Serialize(p.win);
+    w.Serialize(p.lose);
+    w.Serialize(p.save);
+    w.Serialize(kPauses);
+    w.Serialize(kPauses);
+    return w.TakeBody();
+}
+
+// E_MATCH_BATTER_ADMISSION for the batting side's batter: his order, his at-bats, hits and home
+// runs as kept, the runners, the half.
+std::vector<uint8_t> ComputerMatch::AdmissionBody() const {
+    const Progress& p = progress_;
+    const int batting = p.half == 0 ? kAway : kHome;
+    const uint8_t order = p.orders[static_cast<size_t>(batting)];
+    int32_t batter = 0;
+    for (const Player& player : entry_.sides[static_cast<size_t>(batting)].players)
+        if (player.batterIdx == order) batter = player.tid;
+    const auto kept = [&](uint8_t type) -> int16_t {
+        for (const Record& rec : p.records)
+            if (rec.side == batting && !rec.pitcher && rec.card == batter && rec.type == type) return rec.value;
+        return 0;
+    };
+    Net::PacketWriter w;
+    w.Serialize(order);
+    // BatterRecord::Type Bat, Hit1, Hit2, Hit3, Homerun.
+    for (uint8_t type : {uint8_t{1}, uint8_t{3}, uint8_t{4}, uint8_t{5}, uint8_t{6}}) w.Serialize(kept(type));
+    for (const auto& runner : p.runners) w.Serialize(runner[0]);
+    w.Serialize(p.inning);
+    w.Serialize(p.half);
+    return w.TakeBody();
 }
 
 std::vector<ComputerMatch::Answer> ComputerMatch::InningChange(Net::PacketRead& r) {

@@ -2,8 +2,12 @@
 // Server::ComputerMatch: a match of one user against a computer team, played on the user's phone
 // and kept here. The user's client reports every turn (10088: the half's runs, count, records,
 // new situations, runners, pitchers of record); inning changes (10089) and substitutions (10091)
-// are asked for and granted here; once the kept progress ends the game by the match's rules the
-// result (10075) goes out with the scores and records as kept. A refused message changes nothing.
+// are asked for and granted here; the buffs of the mode are bought once (10093). The match
+// status reports (10027) move the phases: a new match's Start opens its intro, a continued one's
+// IntroComplete gets the kept progress (E_MATCH_INFO) and its batter. Once the kept progress ends
+// the game by the match's rules the result (10075), with the scores and records as kept, goes out
+// when the client reports that it left the match (Exit), so that the mode scene it went back to
+// reads it. A refused message changes nothing.
 //
 //   Server::ComputerMatch game(7, entry, rules, store);
 //   matches.OpenComputer(7, account, game);   // the match server seats the user and calls it
@@ -95,6 +99,7 @@ public:
         std::vector<Record> records;              // latest value per side, kind, card and type
         std::vector<std::array<uint8_t, 12>> situations;  // card, inning, half, type, 0, position, index, overall, extra
         std::vector<Change> changes;
+        std::array<uint8_t, 2> orders{};  // each side's batting order at its last report
         int turns = 0;
         bool ended = false;
         bool operator==(const Progress&) const = default;
@@ -112,6 +117,24 @@ public:
     using Reward = std::array<int32_t, 5>;
     using Store = std::function<std::optional<Reward>(const Progress&)>;
 
+    // A buff the mode offers before the match: its price and the stats it adds to the user's
+    // players it covers (by field position or pitching role, and for batters by batting order
+    // when maxOrder is above 0).
+    class Buff {
+    public:
+        int32_t tid = 0;
+        int mode = 0;      // Match::E_GAME_MODE
+        int costType = 0;  // 0 gold, 1 cash
+        int64_t cost = 0;
+        int position = 100;  // Buff_Position
+        int minOrder = 0;
+        int maxOrder = 0;
+        std::array<int, 10> stats{};  // by PlayerStat
+    };
+    // Takes gold and cash from the user's wallet in one go; false when it holds too little or
+    // nothing could be stored (nothing is taken then).
+    using Charge = std::function<bool(int64_t gold, int64_t cash)>;
+
     ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store);
     // A match continued from its kept progress.
     ComputerMatch(int32_t matchId, Entry entry, MatchRelay::Rules rules, Store store, Progress progress);
@@ -119,6 +142,12 @@ public:
     int32_t id() const { return id_; }
     const Progress& progress() const { return progress_; }
     const Entry& entry() const { return entry_; }
+    // The user's link has joined: a match with reports is continued (its IntroComplete gets the
+    // kept progress), any other waits for its Start.
+    void Joined();
+    // The buffs of the match's mode and the wallet they are paid from (10093).
+    void OfferBuffs(std::vector<Buff> buffs, Charge charge);
+    bool buffsBought() const { return buffsBought_; }
 
     // The bodies of the messages (the client's readers' layouts).
     std::vector<uint8_t> EntryBody() const;
@@ -142,8 +171,21 @@ private:
     MatchRelay::Rules rules_;
     Store store_;
     Progress progress_;
+    std::vector<Buff> buffs_;
+    Charge charge_;
+    bool buffsBought_ = false;
+    // The intro was opened (or the match was continued); the continued match waits for its
+    // snapshot.
+    bool started_ = false;
+    bool resumePending_ = false;
+    // The result of the report that ended the game, until the client's Exit.
+    std::optional<std::vector<uint8_t>> heldResult_;
 
     std::vector<Answer> TurnReport(Net::PacketRead& reader);
+    std::vector<Answer> BuyBuffs(Net::PacketRead& reader);
+    std::vector<Answer> StatusReport(Net::PacketRead& reader);
+    std::vector<uint8_t> SnapshotBody() const;
+    std::vector<uint8_t> AdmissionBody() const;
     std::vector<Answer> InningChange(Net::PacketRead& reader);
     std::vector<Answer> PlayerChange(Net::PacketRead& reader);
     std::optional<Reward> Commit(const Progress& next);

@@ -39,6 +39,19 @@ bool MatchCatalogue::Load() {
                                    c.playSettings[row.Int(0)] = rules;
                                }) &&
             TableLoad::EachRow("TBL", "PlaySettingDefine", [&](const TableRow& row) { c.modeSetting[row.Int(0)] = row.Int(1); }) &&
+            TableLoad::EachRow("TBL", "GameModeBuffTBL",
+                               [&](const TableRow& row) {
+                                   ComputerMatch::Buff buff;
+                                   buff.tid = row.Int(0);
+                                   buff.mode = row.Int(1);
+                                   buff.costType = row.Int(4);
+                                   buff.cost = row.Long(5);
+                                   buff.position = row.Int(6);
+                                   buff.minOrder = row.Int(7);
+                                   buff.maxOrder = row.Int(8);
+                                   for (size_t k = 0; k < buff.stats.size(); ++k) buff.stats[k] = row.Int(9 + static_cast<int>(k));
+                                   c.buffs.push_back(buff);
+                               }) &&
             TableLoad::EachRow("TBL", "WeatherSetting", [&](const TableRow& row) { if (c.weather == 0) c.weather = row.Int(0); }) &&
             TableLoad::EachRow("TBL", "TimeSetting", [&](const TableRow& row) { if (c.time == 0) c.time = row.Int(0); });
         if (!read) {

@@ -1,8 +1,9 @@
 #pragma once
 // Server::MatchCatalogue: the rows the matches need, read once at start from TBL/: the computer
 // teams and the matching table, the play-setting rows and which mode uses which, the clubs'
-// teams and leagues, the tiers, and the first weather and time rows.
+// teams and leagues, the tiers, the buffs the modes offer, and the first weather and time rows.
 #include "server/MatchRelay.h"
+#include "server/match/ComputerMatch.h"
 #include "server/match/Matchmaker.h"
 
 #include <cstdint>
@@ -50,6 +51,7 @@ public:
     std::vector<Tier> tiers;         // in file order
     std::map<int, MatchRelay::Rules> playSettings;  // by id
     std::map<int, int> modeSetting;  // by game mode (0 basic, 1 ranking against the computer, 2 against users)
+    std::vector<ComputerMatch::Buff> buffs;  // GameModeBuffTBL in file order
     int weather = 0;
     int time = 0;
 

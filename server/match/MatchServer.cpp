@@ -15,10 +15,13 @@ namespace {
 constexpr uint16_t kUserJoin = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_USER_JOIN);
 constexpr size_t kWaitingCap = 64;  // links that may wait for their join at once
 constexpr uint16_t kMatchEnter = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::E_NETWORKMATCH_MATCH_ENTER);
-// What a computer match hears from its user: turn reports, inning and player changes.
-constexpr uint16_t kComputerIds[] = {static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND),
+// What a computer match hears from its user: turn reports, inning and player changes, buffs and
+// the match status.
+constexpr uint16_t kComputerIds[] = {static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_STATUS),
+                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::N_MATCH_INGAME_TURNEND),
                                       static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE),
-                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE)};
+                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_PLAYER_CHANGE),
+                                      static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_BUY_VERSUS_BUFF)};
 
 } // namespace
 
@@ -43,7 +46,10 @@ MatchServer::MatchServer(ServerHost& host, std::function<double()> clock, Accoun
         if (id == kUserJoin) host_.On(id, [this](int link, Net::PacketRead& r) { OnUserJoin(link, r); });
         else host_.On(id, [this, id](int link, Net::PacketRead& r) { Route(id, link, r); });
     }
-    for (uint16_t id : kComputerIds) host_.On(id, [this, id](int link, Net::PacketRead& r) { Route(id, link, r); });
+    const std::vector<uint16_t> relayed = names.Ids();
+    for (uint16_t id : kComputerIds)
+        if (std::find(relayed.begin(), relayed.end(), id) == relayed.end())
+            host_.On(id, [this, id](int link, Net::PacketRead& r) { Route(id, link, r); });
 }
 
 ComputerMatch& MatchServer::OpenComputer(int32_t account, std::unique_ptr<ComputerMatch> match) {
@@ -72,6 +78,7 @@ void MatchServer::JoinComputer(int link, Computer& computer, const std::string& 
     if (computer.match->progress().ended) return Refuse(link, "the match is over");
     computer.link = link;
     computerOf_[link] = computer.match->id();
+    computer.match->Joined();
     Net::PacketWriter pw;
     pw.Serialize(static_cast<uint8_t>(0));
     pw.Serialize(static_cast<uint8_t>(0));

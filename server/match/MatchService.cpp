@@ -2,6 +2,7 @@
 
 #include "server/backend/AccountService.h"
 #include "server/backend/Backend.h"
+#include "server/game/GrantStore.h"
 #include "server/game/RewardService.h"
 #include "server/game/TeamRules.h"
 #include "server/game/TeamStore.h"
@@ -243,8 +244,14 @@ public:
             if (!tx.Commit()) return std::nullopt;
             return reward;
         };
-        return matches.OpenComputer(
-            account, std::make_unique<ComputerMatch>(match, std::move(entry), rules, std::move(store), std::move(progress)));
+        auto made = std::make_unique<ComputerMatch>(match, std::move(entry), rules, std::move(store), std::move(progress));
+        // The buffs are paid from the wallet in one transaction.
+        made->OfferBuffs(catalogue.buffs, [this, account](int64_t gold, int64_t cash) {
+            Db& db = backend.db();
+            Db::Transaction tx(db);
+            return Spend(db, account, MoneyType::Gold, gold) && Spend(db, account, MoneyType::Cash, cash) && tx.Commit();
+        });
+        return matches.OpenComputer(account, std::move(made));
     }
 
     // The account's computer match of the sub-mode still played; 0 when none.

@@ -1,7 +1,8 @@
 // Matches against the computer with the game's own codec over real sockets: the queue finds the
 // computer at once, the match server seats the user and sends the entry his loader accepts, every
 // turn report is kept, inning changes hold the client until answered, substitutions are granted,
-// and the result carries the scores and records the client reported; refusals change nothing.
+// buffs are bought once, and the result, sent once the client has left the match, carries the
+// scores and records the client reported; refusals change nothing.
 #include "server/match/ComputerMatch.h"
 #include "server/match/MatchCatalogue.h"
 #include "server/backend/AccountService.h"
@@ -278,6 +279,19 @@ TEST_F(ComputerMatchTest, ABasicMatchIsKeptTurnByTurnAndEndsWithTheClientsScores
     ASSERT_TRUE(gm.gameInfo->IsGameEnd());
     EXPECT_EQ(gm.gameInfo->inning(), 9);
 
+    // The result waits for the client's Exit (its mode scene is back), other statuses aside.
+    Settle(5);
+    const auto resultIn = [&] {
+        return std::any_of(user.match.inbox.begin(), user.match.inbox.end(), [](const auto& m) { return m.id == 10075; });
+    };
+    EXPECT_FALSE(resultIn());
+    protocol.OnSend_N_MATCH_STATUS(Match::MatchStatus::Start);
+    Flush(user);
+    Settle(5);
+    EXPECT_FALSE(resultIn());
+    protocol.OnSend_N_MATCH_STATUS(Match::MatchStatus::Exit);
+    Flush(user);
+
     // The result: scores per inning and records as the client kept them, then the reward.
     auto result = Await(user.match, 10075);
     ASSERT_TRUE(result);
@@ -320,11 +334,14 @@ TEST_F(ComputerMatchTest, ABasicMatchIsKeptTurnByTurnAndEndsWithTheClientsScores
     EXPECT_EQ(backend->db().Scalar(-1, "SELECT stored FROM goldenball_box WHERE account = ?1", account),
               setUp->gameReward->goldenBalls);
 
-    // A report after the result changes nothing.
+    // A report after the result changes nothing; a second Exit sends nothing more.
     const std::string before = TablesDigest();
     Turn(user, 1, 1, 99);
+    protocol.OnSend_N_MATCH_STATUS(Match::MatchStatus::Exit);
+    Flush(user);
     Settle();
     EXPECT_EQ(TablesDigest(), before);
+    EXPECT_FALSE(resultIn());
 }
 
 // Each refusal answers its failure where the message has an answer and leaves every table as it was.
@@ -406,6 +423,86 @@ TEST_F(ComputerMatchTest, RefusedMessagesChangeNothing) {
     // The same link still plays: a sound report is kept.
     user.match.Send(10088, report(*match, 1, 0), PACKET_ENCRYPT_TYPE::pET_AES);
     EXPECT_TRUE(StoredTurns(*match, 1));
+}
+
+// The buffs of the basic mode are bought once a match from the wallet: the answer lists the stats
+// they add to each covered card of the user's lineup (the batters in their order, the starting
+// pitchers) and the gold and cash taken, as the store took them; a refusal takes nothing.
+TEST_F(ComputerMatchTest, BuffsAreBoughtOnceAndListTheCardsTheyCover) {
+    BackendUser& user = ClubUser("device-buffs");
+    account = AccountOf(user);
+    ASSERT_EQ(AskComputer(user), 0);
+    const std::optional<int32_t> match = Paired(user);
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(Join(user, *match));
+    const auto gold = [&] { return backend->db().Scalar(-1, "SELECT gold FROM wallets WHERE account = ?1", account); };
+    const auto cash = [&] { return backend->db().Scalar(-1, "SELECT cash FROM wallets WHERE account = ?1", account); };
+    ASSERT_TRUE(backend->db().Run("UPDATE wallets SET gold = 5000, cash = 100 WHERE account = ?1", account));
+    // Buff 1: batters 1-9 contact and power +3 (3000 gold); 4: starting pitchers control +4,
+    // stuff +2 (3000 gold); 2: batters 3-5 power +6 (30 cash).
+    const auto buy = [&](int32_t game, int mode, const std::vector<int32_t>& ids) {
+        Bytes b;
+        b.i32(game).u8(static_cast<uint8_t>(mode)).u8(static_cast<uint8_t>(ids.size()));
+        for (int32_t id : ids) b.i32(id);
+        user.match.Send(10093, b.out);
+        return Await(user.match, 10094);
+    };
+    struct Refusal {
+        const char* what;
+        int32_t game;
+        int mode;
+        std::vector<int32_t> ids;
+        uint8_t code;
+    };
+    const Refusal refusals[] = {
+        {"more gold than the wallet holds", *match, 0, {1, 4}, 1},
+        {"another match", *match + 1, 0, {1}, 2},
+        {"another mode", *match, 1, {101}, 2},
+        {"a buff of another mode", *match, 0, {101}, 2},
+        {"a buff named twice", *match, 0, {1, 1}, 2},
+        {"no buff", *match, 0, {}, 2},
+    };
+    for (const Refusal& r : refusals) {
+        auto answer = buy(r.game, r.mode, r.ids);
+        ASSERT_TRUE(answer) << r.what;
+        EXPECT_EQ(answer->body, std::vector<uint8_t>{r.code}) << r.what;
+        EXPECT_EQ(gold(), 5000) << r.what;
+        EXPECT_EQ(cash(), 100) << r.what;
+    }
+
+    ASSERT_TRUE(backend->db().Run("UPDATE wallets SET gold = 10000 WHERE account = ?1", account));
+    auto bought = buy(*match, 0, {1, 4, 2});
+    ASSERT_TRUE(bought);
+    Net::PacketRead reader = Reader(*bought, SERVER_TYPE::ASERVER);
+    std::unique_ptr<Net::GProtocol::BuffStats> stats;
+    ASSERT_TRUE(Net::GProtocol::OnRecv_A_BUY_VERSUS_BUFF(reader, stats).isOK());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(gold(), 4000);
+    EXPECT_EQ(cash(), 70);
+    std::map<int32_t, std::vector<int>> expectedStats;
+    for (const auto& card : setUp->teamMgr->awayTeam()->players) {
+        std::vector<int> add(10, 0);
+        if (card->batterIndex >= 0 && card->batterIndex <= 8 && card->batterPosition != PlayerPosition::P) {
+            add[0] += 3;
+            add[1] += 3;
+            if (card->batterIndex >= 2 && card->batterIndex <= 4) add[1] += 6;
+        }
+        if (card->pitcherIndex >= 0 && card->pitcherPosition == PlayerPosition::SP) {
+            add[5] += 4;
+            add[6] += 2;
+        }
+        if (add != std::vector<int>(10, 0)) expectedStats[card->cardUID] = add;
+    }
+    ASSERT_FALSE(expectedStats.empty());
+    std::map<int32_t, std::vector<int>> got;
+    for (const auto& [uid, stat] : *stats) got[uid] = stat.addStats;
+    EXPECT_EQ(got, expectedStats);
+
+    // Once a match.
+    auto again = buy(*match, 0, {3});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, std::vector<uint8_t>{2});
+    EXPECT_EQ(gold(), 4000);
 }
 
 // A cancel drops the match found but not yet played; one being played or left after a report
