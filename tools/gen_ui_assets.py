@@ -156,6 +156,12 @@ COUNT_ATLAS = "NetMatchTimer"
 MENU_ATLAS = "MainMenu"
 MENU_ICONS = ["ico_modeOn", "ico_modeOff", "ico_battingMode", "ico_liveBattle"]
 MENU_ICON = Look(64, 64)
+# The ranking battle's list title icons by play type, and the rank icons of the reward rows.
+RANKING_ATLAS = "RankingBattle"
+RANKING_ICONS = ["ico_battingMode_w", "ico_liveBattle_w"]
+RANK_ATLAS = "RankIcon"
+RANK_ICONS = ["ico_rank0%d" % n for n in range(1, 4)]
+RANK_ICON = Look(64, 64)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
 
 
@@ -200,6 +206,8 @@ def atlases():
     add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
     add(MENU_ATLAS, MENU_ICONS, MENU_ICON)
+    add(RANKING_ATLAS, RANKING_ICONS, MENU_ICON)
+    add(RANK_ATLAS, RANK_ICONS, RANK_ICON)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -361,6 +369,8 @@ def looked_up():
     atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
     atlas(MENU_ATLAS, MENU_ICONS, "QuickMenuPageUI.SetEventModeInfo")
+    atlas(RANKING_ATLAS, RANKING_ICONS, "RankingBattleRankingUI.Apply (play type icon)")
+    atlas(RANK_ATLAS, RANK_ICONS, "RankingBattleRewardInfoPopupUI: ico_rank0{0} for ranks 1 to 3")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")
