@@ -107,10 +107,13 @@ protected:
         engine::Ref<RankingBattleSceneUI> ui = SceneUI();
         return ui ? ui->CurrentPage() : RankingBattleSceneUI::UIType::Max;
     }
-    // The ids of the game- and match-server requests queued since the last call.
+    // The ids of the game- and match-server requests queued since the last call; the match
+    // statuses (see Reports) and the main menu's own sync left out.
     static std::vector<uint16_t> Requests() {
         std::vector<uint16_t> ids;
-        for (const NetworkSend& packet : net().SendQ()) ids.push_back(packet.packetType);
+        for (const NetworkSend& packet : net().SendQ())
+            if (packet.packetType != 10025 && packet.packetType != 10027 && packet.packetType != 7025)
+                ids.push_back(packet.packetType);
         net().ResetSendQ();
         return ids;
     }

@@ -130,9 +130,16 @@ TEST_F(RankingBattleLobbyTest, ThePlayPressChecksTicketsThenTheStatusThenAsks) {
         EXPECT_EQ(ScreenCalls::All(), c.shown) << c.what;
         EXPECT_EQ(SceneUI()->isWaiting(), c.waiting) << c.what;
         SceneUI()->InActive_WaitingUI();
+        if (MessageBoxUI::main && MessageBoxUI::main->isActive()) MessageBoxUI::main->OnOk();
     }
     // The event-over box's Ok opens the main menu.
+    MatchingEvent();
+    OpenRanking();
+    event().SetMatchTime(0);
+    event().SetGracePeriodTime(0);
+    Lobby()->OnClickPlay();
     ASSERT_TRUE(MessageBoxUI::main && MessageBoxUI::main->isActive());
+    EXPECT_EQ(Scene(), "RankingBattleScene");
     MessageBoxUI::main->OnOk();
     engine::Engine::RunFrames(4);
     EXPECT_EQ(Scene(), "MainMenuScene");

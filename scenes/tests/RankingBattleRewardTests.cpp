@@ -13,7 +13,9 @@
 #include "scenes/RankingBattle/RankingBattleRewardInfoPopupUI.h"
 #include "scenes/RankingBattle/RankingBattleRewardItem.h"
 #include "scenes/RankingBattle/RankingBattleRewardPopupUI.h"
+#include "net/tests/WireBytes.h"
 #include "scenes/card/PlayerCard_Big.h"
+#include "scenes/protocol/DataGlobalProtocol.h"
 #include "scenes/card/PlayerCard_Small.h"
 #include "scenes/tests/RankingBattleFixture.h"
 #include "tables/ContentsColorTBL.h"
@@ -124,7 +126,9 @@ TEST_F(RankingBattleRewardTest, TheSeasonPopupShowsRankPointsTheOneCardAndTheIte
         }
         EXPECT_EQ(static_cast<int>(popup->lstItem.size()), c.items) << c.what;
         EXPECT_EQ(ShownItems(popup->lstItem), c.items) << c.what;
-        if (c.items > 0) EXPECT_EQ(Text(popup->lstItem[0]->text_Count), "x 2") << c.what;
+        if (c.items > 0) {
+            EXPECT_EQ(Text(popup->lstItem[0]->text_Count), "x 2") << c.what;
+        }
         ASSERT_TRUE(popup->frameUI->frameRc && popup->frameUI->frameRc->text_Title);
         EXPECT_EQ(popup->frameUI->frameRc->text_Title->text, engine::Format(S(3000128), 3));
     }
@@ -304,6 +308,30 @@ TEST_F(RankingBattleRewardTest, ARewardItemBelowOneHidesItself) {
     item->Apply(1, 701, 7);
     EXPECT_TRUE(item->gameObject()->ActiveSelf());
     EXPECT_EQ(Text(item->text_Count), "x 7");
+}
+
+} // namespace
+
+namespace {
+
+// The info answer of the reward period that pays the season's reward, outside the ranking scene:
+// the season popup with the rewards it carried.
+TEST_F(RankingBattleRewardTest, TheInfoAnswerThatPaysTheSeasonOpensTheSeasonPopupOutsideTheScene) {
+    OpenMainMenu();
+    codec_test::Bytes body;
+    body.u8(2).i32(1).i32(3).i32(600).i32(0).i32(0).i32(600).u8(1).i32(4).i32(7).i32(800).i32(0).u8(0);
+    body.i32(RankingBattleMainUI::kTicketTID).i32(1).i32(5).u8(0);
+    // One card, one item, no currency.
+    body.u8(1).i32(4242).i32(kCard).u8(1).u8(1).u8(0);
+    body.u8(1).i32(1).i32(701).i32(3).i32(0);
+    body.u8(0);
+    Net::PacketRead reader(7312, body.out);
+    DataGlobalProtocol::Inst().OnRecvMessage(7312, reader);
+    ASSERT_TRUE(RankingBattleRewardPopupUI::IsActive());
+    EXPECT_EQ(Text(Season()->text_RankValue), "7");
+    EXPECT_EQ(Text(Season()->text_RankPointValue), "800");
+    EXPECT_TRUE(Season()->root_PlayerCard_Big->ActiveSelf());
+    EXPECT_EQ(ShownItems(Season()->lstItem), 1);
 }
 
 } // namespace

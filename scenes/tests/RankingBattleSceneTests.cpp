@@ -265,7 +265,7 @@ TEST_F(RankingBattleSceneTest, ANewMatchShowsTheReadyPageAndAResumedOneGoesOnAsR
         engine::Engine::RunFrames(6);
         EXPECT_EQ(static_cast<bool>(RankingBattleScene::Running()), c.sceneStays) << c.what;
         EXPECT_EQ(Reports(), c.reports) << c.what;
-        EXPECT_TRUE(Requests().empty()) << c.what << ": no buffs";
+        EXPECT_EQ(Requests(), std::vector<uint16_t>{}) << c.what << ": no buffs";
     }
 }
 
@@ -288,7 +288,7 @@ TEST_F(RankingBattleSceneTest, TheStartUnloadsTheSceneAndReportsByPlayType) {
         EXPECT_FALSE(RankingBattleScene::Running()) << int(c.playType);
         EXPECT_EQ(Reports(), c.reports) << int(c.playType);
         // No buff chosen: no purchase.
-        EXPECT_TRUE(Requests().empty()) << int(c.playType);
+        EXPECT_EQ(Requests(), std::vector<uint16_t>{}) << int(c.playType);
     }
 }
 
