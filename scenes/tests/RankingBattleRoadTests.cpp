@@ -242,15 +242,18 @@ TEST_F(RankingBattleRoadTest, AgainstTheComputerFromTheLobbyThroughTheMatchToThe
 
     // Played to its end; the scene comes back and shows the result once result and reward are in.
     std::set<std::string> states;
+    int backFor = 0;
     const bool shown = RunUntil(
         [&] {
             if (Match::GameManager* gm = Match::Instance::gameMgr) states.insert(engine::EnumName(gm->GetGameState()));
+            // Back in the scene: the result and the reward come within seconds, or not at all.
+            if (RankingBattleScene::Running() && ++backFor > 1200) return true;
             return Page() == UIType::GameResultUI;
         },
         4 * 3600 * 60);
     std::string seen;
     for (const std::string& s : states) seen += s + " ";
-    ASSERT_TRUE(shown) << "the result page; scene " << ActiveScene() << ", page " << int(Page()) << ", states " << seen;
+    ASSERT_TRUE(shown && Page() == UIType::GameResultUI) << "the result page; scene " << ActiveScene() << ", page " << int(Page()) << ", states " << seen;
     EXPECT_FALSE(RankingBattleScene::Running()->isEnable);
 
     // The reward page: the match's points and the user's points as the last information had them.
