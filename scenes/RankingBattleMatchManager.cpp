@@ -4,15 +4,21 @@
 #include "net/GProtocol.h"
 
 #include "engine/core/Log.h"
+#include "match/loading/SetInfo.h"
 
 std::shared_ptr<Match::DataManager> RankingBattleMatchManager::Create_MatchDataManager(Match::GameMode mode,
                                                                                     Match::GameSubMode subMode) {
     RankingBattleMatchManager& self = Inst();
     self.matchDataMgr = std::make_shared<Match::DataManager>(mode, subMode);
+    self.matchDataMgr->Initialize();
     self.isContinue = false;
     self.ClearResultGate();
     ScreenCalls::Record("RankingBattleMatchManager.Create_MatchDataManager");
     return self.matchDataMgr;
+}
+
+int32_t RankingBattleMatchManager::matchID() const {
+    return matchDataMgr && matchDataMgr->setInfo ? matchDataMgr->setInfo->gameNo : 0;
 }
 
 void RankingBattleMatchManager::OnGameResult() {

@@ -14,9 +14,14 @@ class RankingBattleMatchManager : public Singleton<RankingBattleMatchManager> {
     friend class Singleton<RankingBattleMatchManager>;
 
 public:
-    // A new set-up of that mode and sub-mode replaces the kept one: not continued, neither the
-    // result nor the reward in. Each call is counted.
+    // A new, initialised set-up of that mode and sub-mode replaces the kept one: not continued,
+    // neither the result nor the reward in. Each call is counted.
     static std::shared_ptr<Match::DataManager> Create_MatchDataManager(Match::GameMode mode, Match::GameSubMode subMode);
+
+    // The game number of the kept set-up; 0 without one.
+    int32_t matchID() const;
+    // Forgets the kept set-up.
+    void Clear() { matchDataMgr.reset(); }
 
     // The join answer named an unfinished match (true) or the server paired a new one (false);
     // the match entry of this mode is read with this value.

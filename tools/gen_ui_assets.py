@@ -160,6 +160,12 @@ MENU_ICON = Look(64, 64)
 SHOP_ATLAS = "Shop"
 SHOP_TAGS = ["tag_hot", "tag_best"]
 SHOP_TAG = Look(64, 32)
+# The ranking battle's list title icons by play type, and the rank icons of the reward rows.
+RANKING_ATLAS = "RankingBattle"
+RANKING_ICONS = ["ico_battingMode_w", "ico_liveBattle_w"]
+RANK_ATLAS = "RankIcon"
+RANK_ICONS = ["ico_rank0%d" % n for n in range(1, 4)]
+RANK_ICON = Look(64, 64)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
 
 
@@ -206,6 +212,8 @@ def atlases():
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
     add(MENU_ATLAS, MENU_ICONS, MENU_ICON)
     add(SHOP_ATLAS, SHOP_TAGS, SHOP_TAG)
+    add(RANKING_ATLAS, RANKING_ICONS, MENU_ICON)
+    add(RANK_ATLAS, RANK_ICONS, RANK_ICON)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -369,6 +377,8 @@ def looked_up():
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
     atlas(MENU_ATLAS, MENU_ICONS, "QuickMenuPageUI.SetEventModeInfo")
     atlas(SHOP_ATLAS, SHOP_TAGS, "ShopListItemUI tag badges")
+    atlas(RANKING_ATLAS, RANKING_ICONS, "RankingBattleRankingUI.Apply (play type icon)")
+    atlas(RANK_ATLAS, RANK_ICONS, "RankingBattleRewardInfoPopupUI: ico_rank0{0} for ranks 1 to 3")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")

@@ -3,6 +3,9 @@
 #include "app/AppScene.h"
 #include "net/GlobalProtocol.h"
 #include "net/tests/GProtocolFixture.h"
+#include "gameplay/templates/GamePlayTemplates.h"
+#include "scenes/RankingBattle/RankingBattleSceneUI.h"
+#include "scenes/RankingBattle/RankingBattleTemplates.h"
 #include "scenes/RankingBattleMatchManager.h"
 #include "scenes/ShopManager.h"
 #include "scenes/protocol/BasicModeSceneProtocol.h"
@@ -45,6 +48,14 @@ protected:
         RankingBattleMatchManager::Create_MatchDataManager(Match::GameMode::RankingBattleMatch,
                                                            Match::GameSubMode::RankingBattle_Simul);
         GProtocolTest::TearDown();
+    }
+    // The ranking battle scene as its builder makes it, its pages set up, not started.
+    static engine::Ref<RankingBattleScene> RankingScene() {
+        gameplay_templates::RegisterGamePlayTemplates();
+        RankingBattleTemplates::RegisterTemplates();
+        engine::Ref<RankingBattleScene> scene = RankingBattleScene::BuildScene();
+        scene->sceneUI->Init();
+        return scene;
     }
     template <class S>
     static engine::Ref<IScene> Make() {
@@ -206,7 +217,8 @@ TEST_F(SceneProtocolTest, TheGlobalHandlerShowsWhatEachAnswerAndCodeAsks) {
         {"ranking info 0 elsewhere", 7312, RankingInfo(0, 600, 0), {"Load RankingBattleScene"}},
         {"ranking info 1 without a next event", 7312, RankingInfo(1, 600, 0), {"Toast 3000145"}},
         {"ranking info 1 with a next event", 7312, RankingInfo(1, 600, 60), {"Load RankingBattleScene", "Toast 3000133"}},
-        {"ranking info 2 elsewhere", 7312, RankingInfo(2, 600, 0), {"RankingBattleRewardPopupUI.Open"}},
+        // The season reward popup it opens needs the main UI root: RankingBattleRewardTests.
+        {"ranking info 2 elsewhere", 7312, RankingInfo(2, 600, 0), {}},
         {"ranking info 3, reward timer running", 7312, RankingInfo(3, 600, 0), {"Load MainMenuScene"}},
         {"ranking info 3, reward timer expired", 7312, RankingInfo(3, 0, 0), {"Toast 3000146"}},
         {"ranking info 4, reward timer running", 7312, RankingInfo(4, 600, 0), {"Load RankingBattleScene"}},
@@ -285,8 +297,9 @@ TEST_F(SceneProtocolTest, MainMenuAndProfileAnswers) {
 
 TEST_F(SceneProtocolTest, RankingBattleJoinAndCancelAnswers) {
     RankingBattleSceneProtocol protocol;
-    ASSERT_TRUE(protocol.Initialize(Make<RankingBattleScene>()));
-    const std::string hide = "RankingBattleScene.InActive_WaitingUI";
+    const engine::Ref<RankingBattleScene> scene = RankingScene();
+    ASSERT_TRUE(protocol.Initialize(engine::Ref<IScene>(scene.Get())));
+    const std::string hide = "waiting page hidden";
     const std::vector<Shown> cases = {
         {"join 2", 7306, Wire().u8(2), {hide, "Toast 3000134"}},
         {"join 3", 7306, Wire().u8(3), {hide, "Toast 3000135"}},
@@ -300,26 +313,39 @@ TEST_F(SceneProtocolTest, RankingBattleJoinAndCancelAnswers) {
         {"the server's cancel", 7314, Wire().u8(0), {hide, "Toast 3000151"}},
         {"the server's cancel refused", 7314, Wire().u8(2), {}},
     };
-    ExpectShown(cases, [](const Shown& c) { return Recv(c.id, c.body); });
+    // The waiting page shows before each answer; whether the answer hid it leads the calls.
+    ExpectShown(cases, [&](const Shown& c) {
+        scene->sceneUI->Active_WaitingUI();
+        Calls calls = Recv(c.id, c.body);
+        if (!scene->sceneUI->isWaiting()) calls.insert(calls.begin(), hide);
+        return calls;
+    });
 }
 
 TEST_F(SceneProtocolTest, TheRankingResultStepRunsOnceWhicheverOfResultAndRewardComesFirst) {
     RankingBattleSceneProtocol protocol;
-    ASSERT_TRUE(protocol.Initialize(Make<RankingBattleScene>()));
+    const engine::Ref<RankingBattleScene> scene = RankingScene();
+    ASSERT_TRUE(protocol.Initialize(engine::Ref<IScene>(scene.Get())));
+    const auto resultShown = [&] {
+        return scene->sceneUI->CurrentPage() == RankingBattleSceneUI::UIType::GameResultUI;
+    };
     RankingBattleMatchManager& match = RankingBattleMatchManager::Inst();
     for (const bool resultFirst : {true, false}) {
         RankingBattleMatchManager::Create_MatchDataManager(Match::GameMode::RankingBattleMatch,
                                                            Match::GameSubMode::RankingBattle_Simul);
-        ScreenCalls::Reset();
+        scene->sceneUI->Active_MainUI();
         // The two halves as their readers took them.
         if (resultFirst) match.OnGameResult();
         else match.OnGameReward();
-        EXPECT_EQ(ScreenCalls::Count("RankingBattleScene.OnResult"), 0) << resultFirst;
+        EXPECT_FALSE(resultShown()) << resultFirst;
         EXPECT_TRUE(protocol.isResult() || protocol.isReward()) << resultFirst;
         if (resultFirst) match.OnGameReward();
         else match.OnGameResult();
+        EXPECT_TRUE(resultShown()) << resultFirst;
+        // A repeated half runs nothing more.
+        scene->sceneUI->Active_MainUI();
         match.OnGameResult();
-        EXPECT_EQ(ScreenCalls::Count("RankingBattleScene.OnResult"), 1) << resultFirst;
+        EXPECT_FALSE(resultShown()) << resultFirst;
     }
     // A join answer with code 1 clears both and shows nothing; code 7 changes nothing.
     EXPECT_EQ(Recv(7306, Wire().u8(7)), Calls{});
