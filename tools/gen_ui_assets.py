@@ -157,6 +157,14 @@ MENU_ATLAS = "MainMenu"
 MENU_ICONS = ["ico_modeOn", "ico_modeOff", "ico_battingMode", "ico_liveBattle"]
 MENU_ICON = Look(64, 64)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
+# The in-match settings box's volume rows: slider handle, slider fill and speaker, each on and off.
+OPTION_ATLAS = "Option"
+OPTION_HANDLES = ["OPTION_BTN_001", "OPTION_BTN_002"]
+OPTION_BARS = ["OPTION_BAR_002", "OPTION_BAR_003"]
+OPTION_ICONS = ["OPTION_ICON_001", "OPTION_ICON_002"]
+OPTION_HANDLE = Look(48, 48)
+OPTION_BAR = Look(64, 24, (8, 8, 8, 8))
+OPTION_ICON = Look(48, 48)
 
 
 def ui_atlas_path(name):
@@ -200,6 +208,9 @@ def atlases():
     add(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], SIDE_TAG)
     add(COUNT_ATLAS, COUNT_SPRITES, COUNT_NUMBER)
     add(MENU_ATLAS, MENU_ICONS, MENU_ICON)
+    add(OPTION_ATLAS, OPTION_HANDLES, OPTION_HANDLE)
+    add(OPTION_ATLAS, OPTION_BARS, OPTION_BAR)
+    add(OPTION_ATLAS, OPTION_ICONS, OPTION_ICON)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -361,6 +372,7 @@ def looked_up():
     atlas(SIDE_TAG_SPRITE[0], [SIDE_TAG_SPRITE[1]], "MatchResultUI: the tag of the user's side")
     atlas(COUNT_ATLAS, COUNT_SPRITES, "NetMatchTimerUI: IN_C_NO_{0}")
     atlas(MENU_ATLAS, MENU_ICONS, "QuickMenuPageUI.SetEventModeInfo")
+    atlas(OPTION_ATLAS, OPTION_HANDLES + OPTION_BARS + OPTION_ICONS, "OptionBoxUI.SoundItemUI.Refresh")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")
