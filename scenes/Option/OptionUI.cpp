@@ -303,8 +303,7 @@ void OptionUI::ShowTouchSens() {
         GameSetting::UpdateSetting(SettingType::TouchSens, kDefaultTouchSens);
         sens = GameSetting::GetSetting_Int(SettingType::TouchSens);
     }
-    // Shown without notifying: the slider's handler would write the value back through the
-    // float mapping, which can lose one.
+    // Shown without notifying: showing writes nothing.
     if (sd_TouchSens)
         sd_TouchSens->SetValueWithoutNotify(static_cast<float>(sens - kMinTouchSens) /
                                             static_cast<float>(kMaxTouchSens - kMinTouchSens));

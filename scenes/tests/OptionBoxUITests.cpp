@@ -10,6 +10,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "gameplay/screens/MatchMessageUI.h"
 #include "scenes/tests/OptionFixture.h"
 #include "tables/SoundGroupTBL.h"
@@ -95,7 +96,10 @@ TEST_F(OptionBoxUITest, ASliderAtZeroSwitchesItsRowOffAndAboveZeroOn) {
         EXPECT_FLOAT_EQ(row.slider->value(), 0.5f) << name;
         EXPECT_EQ(SpriteName(row.sprite_Handle), "OPTION_BTN_002") << name;
     }
-    // Reopened, a row shows its volume with its switch off (the slider does not switch it on).
+    // A new box shows a row's volume with its switch off (showing the volume does not switch
+    // it on).
+    MainUI::RemoveUI(UI::OptionBoxUI);
+    engine::Engine::Frame();
     box = OpenBox();
     EXPECT_FLOAT_EQ(box->uiSound.uiBGM.slider->value(), 0.5f);
     EXPECT_FALSE(box->uiSound.uiBGM.uiSelect->isOn);
@@ -180,17 +184,17 @@ TEST_F(OptionBoxUITest, TheAccountTabFollowsTheProvider) {
         OptionBoxUI::AccountUI& account = box->uiAccount;
         EXPECT_EQ(account.label_PID->text, "User key : public-uid-7") << c.provider;
         EXPECT_EQ(account.label_GameVersion->text, "Version 1.0.0") << c.provider;
-        EXPECT_EQ(account.button_FaceBook->GetComponentInChildren<engine::Text>()->text, c.facebook) << c.provider;
+        EXPECT_EQ(account.button_FaceBook->GetComponentInChildren<engine::Text>(true)->text, c.facebook) << c.provider;
         EXPECT_TRUE(Colored(account.button_FaceBook->GetComponent<engine::Image>(), c.facebookColor)) << c.provider;
         EXPECT_EQ(account.button_FaceBook->interactable, c.facebookEnabled) << c.provider;
-        EXPECT_EQ(account.button_GooglePlay->GetComponentInChildren<engine::Text>()->text, c.google) << c.provider;
+        EXPECT_EQ(account.button_GooglePlay->GetComponentInChildren<engine::Text>(true)->text, c.google) << c.provider;
         EXPECT_TRUE(Colored(account.button_GooglePlay->GetComponent<engine::Image>(), c.googleColor)) << c.provider;
         EXPECT_EQ(account.button_GooglePlay->interactable, c.googleEnabled) << c.provider;
     }
     // Another provider leaves the buttons as they were.
     SetUser("5");
     engine::Ref<OptionBoxUI> box = OpenBox();
-    EXPECT_EQ(box->uiAccount.button_GooglePlay->GetComponentInChildren<engine::Text>()->text,
+    EXPECT_EQ(box->uiAccount.button_GooglePlay->GetComponentInChildren<engine::Text>(true)->text,
               "Signed in with Google Play");
 
     // Signed in through a platform, its button asks to log out; the other links.
@@ -357,8 +361,9 @@ TEST_F(OptionBoxUITest, ThePausePopupOpensTheBoxAndTheBackKeyClosesIt) {
 TEST_F(OptionBoxUITest, WithoutItsTemplateNothingOpens) {
     MainUI::RemoveUI(UI::OptionBoxUI);
     engine::Engine::Frame();
-    // 1099 has no row; 1001 is the waiting overlay's template, which holds no box.
-    for (int resc : {1099, 1001}) {
+    // 1099 has no row; 1015 loses its template.
+    engine::Resources::Register("UI/In_Common/OptionBoxUI", std::make_unique<engine::Texture2D>("OptionBoxUI", 1, 1));
+    for (int resc : {1099, OptionBoxUI::kResc}) {
         engine::Log::Clear();
         EXPECT_FALSE(OptionBoxUI::Open(resc)) << resc;
         EXPECT_TRUE(LogContains("[OptionBoxUI] the settings box of UI asset " + std::to_string(resc) +
@@ -367,6 +372,7 @@ TEST_F(OptionBoxUITest, WithoutItsTemplateNothingOpens) {
         EXPECT_FALSE(MainUI::GetUI<UIBase>(UI::OptionBoxUI)) << resc;
         EXPECT_FALSE(OptionBoxUI::IsActive()) << resc;
     }
+    EXPECT_TRUE(LogContains("[UI] resource load is failed! : OptionBoxUI"));
 }
 
 } // namespace
