@@ -11,6 +11,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -23,9 +26,9 @@ struct Entry {
 };
 
 // Every stored setting in load order (the order in which missing keys get their defaults).
-const std::array<Entry, 55>& LoadOrder() {
+const std::array<Entry, 56>& LoadOrder() {
     using Setting = SettingType;
-    static const std::array<Entry, 55> order = {{
+    static const std::array<Entry, 56> order = {{
         {Setting::PlayOptionAutoTracking, Kind::Bool, &GameSetting::IsPlayOptionAutoTracking},
         {Setting::PlayOptionCatcherLead, Kind::Bool, &GameSetting::IsPlayOptionCatcherLead},
         {Setting::PlayOptionAutoDefense, Kind::Bool, &GameSetting::IsPlayOptionAutoDefense},
@@ -55,6 +58,7 @@ const std::array<Entry, 55>& LoadOrder() {
         {Setting::Play_EFFECT, Kind::Bool, &GameSetting::IsEFFECT},
         {Setting::Play_COMMENTARY, Kind::Bool, &GameSetting::IsCOMMENTARY},
         {Setting::Play_CHEERSONG, Kind::Bool, &GameSetting::IsCHEERSONG},
+        {Setting::Play_MASTER, Kind::Bool, &GameSetting::IsMASTER},
         {Setting::Camera_Bloom, Kind::Bool, &GameSetting::isBLOOM},
         {Setting::Camera_ColorGrading, Kind::Bool, &GameSetting::isLUT},
         {Setting::Camera_DOF, Kind::Bool, &GameSetting::isDOF},
@@ -128,6 +132,52 @@ void ReadInto(const Entry& entry) {
     }
 }
 
+// The values a stored setting may take and the value that replaces one outside them.
+struct Range {
+    SettingType type;
+    float min;
+    float max;
+    float fallback;
+};
+
+// Language and NameLanguage fall back to the device's language (below).
+constexpr Range kRanges[] = {
+    {SettingType::Volume_BGM, 0, 1, 1},       {SettingType::Volume_EFFECT, 0, 1, 1},
+    {SettingType::Volume_COMMENTARY, 0, 1, 1}, {SettingType::Volume_CHEERSONG, 0, 1, 1},
+    {SettingType::Volume_MASTER, 0, 1, 1},    {SettingType::GraphicQuality, 0, 2, 0},
+    {SettingType::StadiumQuality, 0, 2, 0},   {SettingType::PartsQuality, 0, 2, 0},
+    {SettingType::TouchSens, 10, 100, 30},    {SettingType::ShadowType, 0, 2, 1},
+    {SettingType::MipMap, 0, 3, 0},           {SettingType::QualitySetting, 0, 2, 2},
+    {SettingType::GraphicSetting, 0, 2, 2},   {SettingType::Language, 0, 4, 1},
+    {SettingType::NameLanguage, 0, 4, 1},     {SettingType::Unit_Distance, 0, 1, 0},
+};
+
+const Range* FindRange(SettingType type) {
+    for (const Range& range : kRanges)
+        if (range.type == type) return &range;
+    return nullptr;
+}
+
+// Why the stored value of the key cannot be taken (a value of another type, not finite or
+// outside its range); none when it can.
+std::optional<std::string> Refusal(const Entry& entry) {
+    const std::string key = Key(entry.type);
+    const Range* range = FindRange(entry.type);
+    if (entry.kind == Kind::Float) {
+        if (engine::Prefs::GetFloat(key, 0) == 0 && engine::Prefs::GetFloat(key, 1) == 1) return "not a float";
+        const float value = engine::Prefs::GetFloat(key);
+        if (!std::isfinite(value)) return engine::Format("{0} is not a number", value);
+        if (range && (value < range->min || value > range->max))
+            return engine::Format("{0} is outside {1}..{2}", value, range->min, range->max);
+        return std::nullopt;
+    }
+    if (engine::Prefs::GetInt(key, 0) == 0 && engine::Prefs::GetInt(key, 1) == 1) return "not an integer";
+    const int value = engine::Prefs::GetInt(key);
+    if (range && (value < range->min || value > range->max))
+        return engine::Format("{0} is outside {1}..{2}", value, range->min, range->max);
+    return std::nullopt;
+}
+
 void WriteDefault(const Entry& entry) {
     switch (entry.kind) {
     case Kind::Bool: {
@@ -142,6 +192,33 @@ void WriteDefault(const Entry& entry) {
     case Kind::Float:
         GameSetting::UpdateSetting(entry.type, *static_cast<float*>(entry.field));
         break;
+    }
+}
+
+// A refused stored value: its key gets the setting's default (a full reload).
+void Replace(const Entry& entry, const std::string& why) {
+    const Range* range = FindRange(entry.type);
+    const bool language = entry.type == SettingType::Language || entry.type == SettingType::NameLanguage;
+    switch (entry.kind) {
+    case Kind::Bool: {
+        const bool value = *static_cast<bool*>(entry.field);
+        engine::Log::Error(engine::Format("[GameSetting] stored {0} refused ({1}): {2} is used", entry.type, why, value));
+        GameSetting::UpdateSetting(entry.type, value);
+        break;
+    }
+    case Kind::Int: {
+        int value = range ? static_cast<int>(range->fallback) : *static_cast<int*>(entry.field);
+        if (language) value = SystemLanguageIndex();
+        engine::Log::Error(engine::Format("[GameSetting] stored {0} refused ({1}): {2} is used", entry.type, why, value));
+        GameSetting::UpdateSetting(entry.type, value);
+        break;
+    }
+    case Kind::Float: {
+        const float value = range ? range->fallback : *static_cast<float*>(entry.field);
+        engine::Log::Error(engine::Format("[GameSetting] stored {0} refused ({1}): {2} is used", entry.type, why, value));
+        GameSetting::UpdateSetting(entry.type, value);
+        break;
+    }
     }
 }
 
@@ -234,6 +311,10 @@ void GameSetting::LoadSetting() {
     for (const Entry& entry : LoadOrder()) {
         const bool language = entry.type == SettingType::Language || entry.type == SettingType::NameLanguage;
         if (engine::Prefs::HasKey(Key(entry.type))) {
+            if (const std::optional<std::string> why = Refusal(entry)) {
+                Replace(entry, *why);
+                continue;
+            }
             ReadInto(entry);
             continue;
         }

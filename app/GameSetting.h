@@ -1,8 +1,10 @@
 #pragma once
 // GameSetting: the user's settings, mirrored in static fields and kept in the preferences store
-// under the SettingType member names (booleans as 1 and 0). Play_MASTER, HitEffect and
-// HomerunEffect are never stored. Writing one setting stores its key and then reloads and
-// re-applies every setting.
+// under the SettingType member names (booleans as 1 and 0). HitEffect and HomerunEffect are
+// never stored. Writing one setting stores its key and then reloads and re-applies every
+// setting. A stored value of another type, not finite or outside its range (volumes 0..1,
+// touch sensitivity 10..100, the quality, tier, shadow, mip-map, language and distance
+// choices) is logged and replaced by the default.
 //
 //   GameSetting::Initialize();                                 // login start: defaults, load, resolution
 //   GameSetting::UpdateSetting(SettingType::Volume_BGM, 0.5f);  // store, then a full reload

@@ -167,6 +167,14 @@ RANK_ATLAS = "RankIcon"
 RANK_ICONS = ["ico_rank0%d" % n for n in range(1, 4)]
 RANK_ICON = Look(64, 64)
 COUNT_SPRITES = ["IN_C_NO_%d" % n for n in range(1, 101)]
+# The in-match settings box's volume rows: slider handle, slider fill and speaker, each on and off.
+OPTION_ATLAS = "Option"
+OPTION_HANDLES = ["OPTION_BTN_001", "OPTION_BTN_002"]
+OPTION_BARS = ["OPTION_BAR_002", "OPTION_BAR_003"]
+OPTION_ICONS = ["OPTION_ICON_001", "OPTION_ICON_002"]
+OPTION_HANDLE = Look(48, 48)
+OPTION_BAR = Look(64, 24, (8, 8, 8, 8))
+OPTION_ICON = Look(48, 48)
 
 
 def ui_atlas_path(name):
@@ -214,6 +222,9 @@ def atlases():
     add(SHOP_ATLAS, SHOP_TAGS, SHOP_TAG)
     add(RANKING_ATLAS, RANKING_ICONS, MENU_ICON)
     add(RANK_ATLAS, RANK_ICONS, RANK_ICON)
+    add(OPTION_ATLAS, OPTION_HANDLES, OPTION_HANDLE)
+    add(OPTION_ATLAS, OPTION_BARS, OPTION_BAR)
+    add(OPTION_ATLAS, OPTION_ICONS, OPTION_ICON)
     add(MATCH_ATLAS, PITCH_MARKS, PITCH_MARK)
     add(MATCH_ATLAS, RESULT_PLATES, RESULT_PLATE)
     add(MATCH_ATLAS, GRADE_PLATES, GRADE_PLATE)
@@ -379,6 +390,7 @@ def looked_up():
     atlas(SHOP_ATLAS, SHOP_TAGS, "ShopListItemUI tag badges")
     atlas(RANKING_ATLAS, RANKING_ICONS, "RankingBattleRankingUI.Apply (play type icon)")
     atlas(RANK_ATLAS, RANK_ICONS, "RankingBattleRewardInfoPopupUI: ico_rank0{0} for ranks 1 to 3")
+    atlas(OPTION_ATLAS, OPTION_HANDLES + OPTION_BARS + OPTION_ICONS, "OptionBoxUI.SoundItemUI.Refresh")
     atlas(MATCH_ATLAS, PITCH_MARKS, "StrikeZoneUI.MarkSpriteName (pitch log marks)")
     atlas(MATCH_ATLAS, RESULT_PLATES, "turn result banner backgrounds")
     atlas(MATCH_ATLAS, GRADE_PLATES, "Match::MatchUtility::GetPitchGrade (BallCompetenceUI)")

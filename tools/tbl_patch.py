@@ -8,7 +8,7 @@ APP_STRINGS the texts the patch steps show before the tables load, both as
 """
 
 # Interface templates by resource id: (id, bundle name = the first folder under "UI", asset name).
-# Every template named here is registered by the UI kit.
+# Every template named here is registered at start-up.
 ASSET_BUNDLE_LOAD = [
     (1001, "In_Common", "WaitingUI"),
     (1002, "In_Common", "BroadcastUI"),
@@ -18,6 +18,8 @@ ASSET_BUNDLE_LOAD = [
     (1006, "In_Common", "PopupFullRC"),
     (1007, "In_Common", "PopupMiddleRC"),
     (1008, "In_Common", "PopupSmallRC"),
+    (1015, "In_Common", "OptionBoxUI"),             # the in-match settings box
+    (1016, "In_Common", "OptionCommentarySubUI"),   # a commentary row of its sound tab
 ]
 
 # Patch entries shown by id: (id, name text, description text, icon).

@@ -31,12 +31,12 @@ TEST_F(GameSettingTest, FirstStartWritesEveryStoredKeyWithItsDefault) {
 
     int stored = 0;
     for (SettingType type : engine::EnumValues<SettingType>()) {
-        const bool never = type == SettingType::Play_MASTER || type == SettingType::HitEffect ||
-                           type == SettingType::HomerunEffect || type == SettingType::SettingType_Max;
+        const bool never = type == SettingType::HitEffect || type == SettingType::HomerunEffect ||
+                           type == SettingType::SettingType_Max;
         EXPECT_EQ(Stored(type), !never) << engine::EnumName(type);
         stored += Stored(type) ? 1 : 0;
     }
-    EXPECT_EQ(stored, 55);
+    EXPECT_EQ(stored, 56);
 
     struct Case {
         SettingType type;
@@ -51,7 +51,7 @@ TEST_F(GameSettingTest, FirstStartWritesEveryStoredKeyWithItsDefault) {
         {SettingType::QualitySetting, 2},         {SettingType::GraphicSetting, 2},
         {SettingType::Language, 1},               {SettingType::NameLanguage, 1},
         {SettingType::OriginalWidth, 2400},       {SettingType::OriginalHeight, 1080},
-        {SettingType::Unit_Distance, 0},
+        {SettingType::Unit_Distance, 0},          {SettingType::Play_MASTER, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Value(c.type), c.value) << engine::EnumName(c.type);
 }
@@ -144,9 +144,12 @@ TEST_F(GameSettingTest, DeviceResolutionUsesTheStoredDeviceSize) {
 TEST_F(GameSettingTest, TypedGettersRefuseSettingsOfAnotherType) {
     GameSetting::Initialize();
     engine::Log::Clear();
-    EXPECT_FALSE(GameSetting::GetSetting_Bool(SettingType::Play_MASTER));
-    EXPECT_TRUE(LogContains("잘못된 형식으로 참조 : Play_MASTER"));
-    EXPECT_TRUE(GameSetting::IsMASTER);
+    EXPECT_FALSE(GameSetting::GetSetting_Bool(SettingType::HomerunEffect));
+    EXPECT_TRUE(LogContains("잘못된 형식으로 참조 : HomerunEffect"));
+    // The master sound switch is a stored bool like the other four.
+    engine::Log::Clear();
+    EXPECT_TRUE(GameSetting::GetSetting_Bool(SettingType::Play_MASTER));
+    EXPECT_FALSE(LogContains("잘못된 형식으로 참조"));
 
     EXPECT_EQ(GameSetting::GetSetting_Int(SettingType::Volume_BGM), -1);
     EXPECT_FLOAT_EQ(GameSetting::GetSetting_Float(SettingType::TouchSens), -1.0f);

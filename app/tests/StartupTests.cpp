@@ -123,7 +123,7 @@ TEST_F(StartupTest, TheLoginSceneRunsTheStartUpAsFarAsTheFrameReaches) {
     EXPECT_TRUE(has("[TBL] Table load complete! : AppStringTBL("));
     // Settings: stored on first start, resolution rule, touch sensitivity.
     EXPECT_EQ(engine::Prefs::Snapshot().count("Volume_BGM"), 1u);
-    EXPECT_FALSE(engine::Prefs::HasKey("Play_MASTER"));
+    EXPECT_EQ(engine::Prefs::GetInt("Play_MASTER", -1), 1);
     EXPECT_EQ(engine::Screen::Width(), 1600);
     EXPECT_EQ(engine::Screen::Height(), 720);
     EXPECT_EQ(engine::Prefs::GetInt("TouchSens"), 30);

@@ -82,8 +82,8 @@ TEST_F(StartupRun, TheLogoSceneLeadsIntoTheLoginScene) {
 
     // First start: every stored setting written with its default.
     const nlohmann::json prefs = Prefs();
-    EXPECT_EQ(prefs.size(), 55u);
-    EXPECT_FALSE(prefs.contains("Play_MASTER"));
+    EXPECT_EQ(prefs.size(), 56u);
+    EXPECT_EQ(prefs["Play_MASTER"]["value"], 1);
     EXPECT_EQ(prefs["TouchSens"]["value"], 30);
     EXPECT_EQ(prefs["OriginalWidth"]["value"], 2400);
     EXPECT_EQ(prefs["Language"]["value"], 1);

@@ -310,7 +310,7 @@ TEST_F(MainMenuSceneTest, TouchesOffTheScreenReachNoButtonOfTheBarOrTheQuickMenu
             const std::string what = std::to_string(at.x) + "," + std::to_string(at.y) + (quickMenuOpen ? " open" : "");
             EXPECT_EQ(MainTopUI::instance->go_QuickMenu->ActiveSelf(), quickMenuOpen) << what;
             EXPECT_EQ(UIPlays(UIEffectSound::Cancel) + UIPlays(UIEffectSound::Ok), sounds) << what;
-            EXPECT_EQ(ScreenCalls::Count("OptionUI.Open"), 0) << what;
+            EXPECT_FALSE(MainUI::IsActiveUI(UI::GameOptionBoxUI)) << what;
             EXPECT_EQ(Scene(), "MainMenuScene") << what;
         }
     }

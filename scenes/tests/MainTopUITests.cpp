@@ -4,6 +4,7 @@
 #include "model/ItemManager.h"
 #include "model/UserInfo.h"
 #include "scenes/GameOptionBoxUI.h"
+#include "scenes/Option/OptionUI.h"
 #include "scenes/MainBottomUI.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/QuickMenuPageUI.h"
@@ -281,7 +282,8 @@ TEST_F(MainTopUITest, HomeUserBlockAndSettingsButtonsByScene) {
         engine::Engine::RunFrames(4);
         EXPECT_EQ(Scene(), c.scene) << c.scene;
         EXPECT_EQ(closes, c.closes) << c.scene;
-        EXPECT_EQ(ScreenCalls::Count("OptionUI.Open"), c.optionOpens) << c.scene;
+        const engine::Ref<OptionUI> window = MainUI::GetUI<OptionUI>(UI::GameOptionBoxUI);
+        EXPECT_EQ(window && window->isActive(), c.optionOpens == 1) << c.scene;
         // Home in the main menu does not load it again.
         if (c.from == SceneType::MainMenuScene && c.press == &MainTopUI::OnHome) {
             EXPECT_EQ(Lines("[SCENE] MainMenuScene enter!"), enters);

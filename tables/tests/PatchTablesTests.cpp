@@ -1,4 +1,5 @@
 #include "app/LoadingPageUI.h"
+#include "scenes/Option/OptionTemplates.h"
 #include "tables/AssetBundleLoadTBL.h"
 #include "tables/PatchListTBL.h"
 #include "testing/TableFixture.h"
@@ -72,6 +73,7 @@ TEST_F(PatchTablesTest, ARepeatedIdOrABadCellEndsTheLoad) {
 TEST_F(PatchTablesTest, TheShippedRowsNameTemplatesThatExist) {
     RegisterUITemplates();
     LoadingPageUI::RegisterTemplate();
+    OptionTemplates::RegisterTemplates();
     ASSERT_TRUE(AssetBundleLoadTBL::Inst().Initialize());
     ASSERT_TRUE(PatchListTBL::Inst().Initialize());
     EXPECT_FALSE(AssetBundleLoadTBL::Inst().dicData.empty());
