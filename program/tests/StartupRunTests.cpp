@@ -129,7 +129,7 @@ TEST_F(StartupRun, ABadSettingFallsBackToItsDefaultAndTheOthersSurvive) {
     EXPECT_FLOAT_EQ(GameSetting::fVolume_EFFECT, 1.0f);
     EXPECT_EQ(GameSetting::framerate, static_cast<int>(GameSetting::FRAME::HIGH));
     const nlohmann::json after = Prefs();
-    EXPECT_EQ(after.size(), 55u);
+    EXPECT_EQ(after.size(), 56u);
     EXPECT_EQ(after["Volume_BGM"]["value"], 0.25);
     EXPECT_EQ(after["Language"]["value"], 0);
     EXPECT_EQ(after["Vibrate"]["value"], 1);

@@ -227,7 +227,7 @@ TEST_F(ShopBoxBackendTest, RefusalsShowTheirTextAndLeaveTheWalletCardsItemsAndBo
     // A code the handler does not list: the box with the code; the purchase box stays.
     ShopManager::Inst().purchasesAwaited = 1;
     Deliver({7});
-    EXPECT_EQ(Box(), "The purchase failed. (7)");
+    EXPECT_EQ(Box(), "Shop error (7)");
     EXPECT_TRUE(ShopPurchaseBoxUI::IsActive());
 }
 
@@ -268,6 +268,32 @@ TEST_F(ShopBoxBackendTest, APurchaseFailingMidwayIsBookedOnceOrNotAtAllAfterTheN
              return true;
          },
          false},
+        // The program killed at each point: its queue, model and links gone without a word.
+        {"the program killed before the request leaves",
+         [](BackendUser&, engine::Ref<ShopPurchaseBoxUI>& box) {
+             box->OnClick_ShopBuy(0);
+             EXPECT_EQ(Sent(PROTOCOL_TYPE::R_SHOP_BUY), 1);
+             NetworkManager::Inst().ResetSendQ();
+             return false;
+         },
+         false},
+        {"the program killed with the answer unread",
+         [this](BackendUser& user, engine::Ref<ShopPurchaseBoxUI>& box) {
+             box->OnClick_ShopBuy(0);
+             EXPECT_TRUE(AwaitBuy(user));
+             return true;
+         },
+         false},
+        {"the program killed while the opening effect deals",
+         [this](BackendUser& user, engine::Ref<ShopPurchaseBoxUI>& box) {
+             box->OnClick_ShopBuy(0);
+             auto answer = AwaitBuy(user);
+             EXPECT_TRUE(answer);
+             if (answer) Deliver(*answer);
+             EXPECT_TRUE(ShopOpenEffectBoxUI::IsActive());
+             return true;
+         },
+         true},
         {"a second tap while the first is in flight",
          [this](BackendUser& user, engine::Ref<ShopPurchaseBoxUI>& box) {
              box->OnClick_ShopBuy(0);

@@ -288,6 +288,7 @@ TEST_F(ShopListTest, APurchaseAnswerShowsOnlyTheCellsOfItsEntryAgain) {
     ShopManager::Inst().GetGoodsData(301)->personalLimit = 3;
     Wire bought;
     bought.u8(0).u8(0).i32(302).u8(1).i64(100).u8(0).u8(0).u8(0);
+    ShopManager::Inst().purchasesAwaited = 1;  // the answer of a purchase sent
     Answer(kBuyAnswer, bought);
     EXPECT_EQ(TextOf(CellOf(302)->txt_EventRemainCnt), Manage::Utility::GetStringFormat(2300007, 1, 3));
     EXPECT_TRUE(Shown(CellOf(302)->txt_EventRemainCnt->gameObject()));

@@ -80,6 +80,8 @@ public:
     // (each statement written to be run again) and `user_version` becomes `schemaVersion`.
     bool Open(const std::string& path, int schemaVersion, const std::vector<std::string>& schemas);
     bool IsOpen() const { return db_ != nullptr; }
+    // The connection, for SQLite's own hooks.
+    sqlite3* Handle() const { return db_; }
     // Checkpoints the write-ahead log into the file and closes.
     void Close();
     // Copies the write-ahead log into the file.

@@ -15,6 +15,9 @@
 #include "scenes/ShopManager.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,6 +177,35 @@ TEST_F(BackendShopTest, APurchaseFailingHalfWayLeavesTheAccountAsItWas) {
     EXPECT_EQ(Buy(user, ShopBuyType::Shop, 201, 0), 5);
     EXPECT_EQ(TablesDigest(), before);
     EXPECT_EQ(ClientModel(), model);
+}
+
+TEST_F(BackendShopTest, AServerKilledBetweenTheDebitAndTheGrantBooksNothing) {
+    SignedIn("device-killed");
+    // Signed in again: the model a sign-in loads, and the link the purchase goes on.
+    const std::string model = FreshModel("device-killed");
+    BackendUser& buyer = *users.back();
+    const std::string before = TablesDigest();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The server's process dies at its first stored card, after the price was taken in the
+        // same transaction.
+        sqlite3_update_hook(
+            backend->db().Handle(),
+            [](void*, int op, const char*, const char* table, sqlite3_int64) {
+                if (op == SQLITE_INSERT && std::string(table) == "cards") _exit(9);
+            },
+            nullptr);
+        Buy(buyer, ShopBuyType::Shop, 201, 0);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the purchase reached the grant";
+    ASSERT_TRUE(RestartBackend());
+    EXPECT_EQ(TablesDigest(), before);
+    EXPECT_EQ(FreshModel("device-killed"), model);
 }
 
 TEST_F(BackendShopTest, TheDaysFreeGoodsAreGivenOncePerDay) {
