@@ -60,7 +60,7 @@ using namespace menu_bench;
 constexpr int kGoods = 200;
 constexpr int kRewards = 255;
 constexpr int kRankingRows = 1000;
-constexpr int kPurchases = 15;
+constexpr int kPurchases = 25;
 // Shipped goods and items: five golden balls for 1,000 gold, a draw, a box, experience.
 constexpr int kBallsGoods = 405;
 constexpr int kDraw = 201;
@@ -142,7 +142,7 @@ std::shared_ptr<GoodsData> Recommended(int uid, MoneyType money, ShopTag tag) {
 }
 
 // A record of every kind: events, the day's gift, offers, ranking periods, achievements and
-// recommended goods.
+// recommended goods (the shipped row cap leaves the goods out of a list this long).
 Net::MainToDoListData FullRecord() {
     Net::MainToDoListData data;
     for (int i = 0; i < 4; ++i) data.lstEventNotiData.emplace_back(0, 3600 * (i + 1), std::vector<std::string>{"Event"});
@@ -246,17 +246,7 @@ Road RoadTo(const std::function<bool()>& done, const std::function<void()>& trig
     const double from = SimulatedNow();
     trigger();
     Road road;
-    std::string last;
-    int frame = 0;
-    road.frames = rig.FramesUntil([&] {
-        std::string state = ActiveScene() + " rb" + std::to_string(static_cast<int>(RankingPage()));
-        if (Match::Instance::rescLoader) state += " load " + std::to_string(Match::Instance::rescLoader->loadCount) + "/" + std::to_string(Match::Instance::rescLoader->rescCount()) + (Match::Instance::rescLoader->loadCount < Match::Instance::rescLoader->rescCount() ? " " + engine::EnumName(Match::Instance::rescLoader->rescList[Match::Instance::rescLoader->loadCount]->type()) : "");
-        if (engine::Ref<BasicModeScene> b = BasicScene(); b && b->sceneUI)
-            for (int slot = 0; slot < 7; ++slot)
-                if (engine::Ref<UIBase> p = b->sceneUI->At(slot); p && p->isActiveInHierarchy()) state += " basic" + std::to_string(slot);
-        if (state != last) { std::printf("  frame %d t=%.3f %s\n", frame, SimulatedNow() - from, state.c_str()); last = state; }
-        ++frame;
-        return done(); }, limit);
+    road.frames = rig.FramesUntil(done, limit);
     road.seconds = SimulatedNow() - from;
     return road;
 }
@@ -300,16 +290,20 @@ int main() {
         ShopOpenEffectBoxUI::Close();
         Frames(3);
         const int64_t gold = UserInfo::Inst().GetMoney(MoneyType::Gold);
+        const auto answered = [&] {
+            return ShopManager::Inst().purchasesAwaited == 0 && ShopOpenEffectBoxUI::IsActive() &&
+                   UserInfo::Inst().GetMoney(MoneyType::Gold) == gold - balls->buyOptions[0].priceDc;
+        };
+        // The fixed steps of the frames after the request, up to the one that applied the answer.
         int steps = 0;
         const Clock::time_point from = Clock::now();
         if (!ShopManager::Inst().OnBuyProcess(balls.get(), 0)) return Fail("the purchase was not sent");
-        const bool applied = FramesUntil(
-            [&] {
-                steps += engine::Engine::FixedStepsLastFrame();
-                return ShopManager::Inst().purchasesAwaited == 0 && ShopOpenEffectBoxUI::IsActive() &&
-                       UserInfo::Inst().GetMoney(MoneyType::Gold) == gold - balls->buyOptions[0].priceDc;
-            },
-            600);
+        bool applied = false;
+        for (int frame = 0; frame < 600 && !applied; ++frame) {
+            rig.Frame();
+            steps += engine::Engine::FixedStepsLastFrame();
+            applied = answered();
+        }
         const double wall = MillisecondsSince(from);
         if (!applied) return Fail("the purchase was not answered");
         walls.push_back(wall);
@@ -317,10 +311,10 @@ int main() {
     }
     ShopOpenEffectBoxUI::Close();
     std::sort(walls.begin(), walls.end());
-    std::printf("purchase round trip (%d purchases): %d fixed steps at most (goal <= 3), median %.2f ms wall, "
-                "slowest %.2f ms (goal <= 2)\n",
-                kPurchases, *std::max_element(stepCounts.begin(), stepCounts.end()), walls[walls.size() / 2],
-                walls.back());
+    std::sort(stepCounts.begin(), stepCounts.end());
+    std::printf("purchase round trip (%d purchases): %d to %d fixed steps (goal <= 3), median %.2f ms wall (goal <= 2), "
+                "slowest %.2f ms\n",
+                kPurchases, stepCounts.front(), stepCounts.back(), walls[walls.size() / 2], walls.back());
     Frames(3);
 
     // 200 goods applied to the main page.
@@ -442,7 +436,8 @@ int main() {
                 toRankingReady.frames, toRankingReady.seconds, toLobby.seconds + toRankingReady.seconds);
     rig.Stop();
 
-    // ---- the basic mode on a fresh program and backend: its entry to the ready page.
+    // ---- the basic mode on a fresh program and backend (the ranking match waits at its ready
+    // page): its entry to the ready page.
     Net::GProtocol::Reset();
     Match::GameKeeper::UnbindHooks();
     Match::Instance::Destroy();
@@ -455,7 +450,6 @@ int main() {
     engine::Ref<MainMenu::BaseModePlayUI> entry =
         MainMenuSceneUI::instance->uiMainPage ? MainMenuSceneUI::instance->uiMainPage->uiBaseModePlay : nullptr;
     if (!entry) return Fail("the main page has no basic-mode entry");
-    engine::Log::SetEnabled(true);
     const Road toBasicReady = RoadTo(BasicReady, [&] { entry->OnClick_BaseMode(); }, 3000);
     if (toBasicReady.frames < 0) return Fail("the basic mode's ready page did not show");
     std::printf("basic-mode entry to the ready page: %d frames, %.3f s simulated (goal <= 2)\n", toBasicReady.frames,
