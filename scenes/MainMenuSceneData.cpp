@@ -9,6 +9,7 @@
 #include "scenes/MainMenuModeInfoUI.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MainMenuSceneUI.h"
+#include "net/GProtocol.h"
 #include "ui/templates/TemplateParts.h"
 
 namespace {
@@ -38,6 +39,9 @@ void BuildUserBlock(const engine::Ref<engine::Object>& page, MainMenu::MainPageU
     main.uiUserInfo = user;
 }
 
+constexpr int kRankingBattleNameID = 1200001;
+constexpr int kRankingBattleCaptionID = 1200090;
+
 void BuildModeWidgets(const engine::Ref<engine::Object>& page) {
     engine::Ref<engine::Object> button = Rect(page, "MainMenuModeBtnUI", Vector2(300, -200), Vector2(360, 120));
     AddImage(button, Color(0.18f, 0.42f, 0.85f, 1));
@@ -45,6 +49,9 @@ void BuildModeWidgets(const engine::Ref<engine::Object>& page) {
     mode->button = button->AddComponent<engine::Button>();
     mode->text_NameKOR = Label(button, "text_NameKOR", Vector2(0, 20), Vector2(320, 40), 30);
     mode->text_NameENG = Label(button, "text_NameENG", Vector2(0, -25), Vector2(320, 32), 22);
+    // The ranking battle's entry, as the quick menu's event button.
+    mode->ApplyName(kRankingBattleNameID, kRankingBattleCaptionID);
+    mode->onAction = [] { Net::GProtocol::OnSend_R_RANKING_BATTLE_INFO(); };
 
     engine::Ref<engine::Object> info = Rect(page, "MainMenuModeInfoUI", Vector2(300, 100), Vector2(360, 300));
     engine::Ref<MainMenuModeInfoUI> panel = info->AddComponent<MainMenuModeInfoUI>();

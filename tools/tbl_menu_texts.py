@@ -9,6 +9,8 @@ FILES = []
 UI_STRINGS = [
     # Quick menu entries, in the page's order (1200007 is the golden-ball box's failure).
     (1200001, "랭킹전", "Ranking Battle", "Batalla de ranking", "ランキング戦", "排位赛"),
+    # The caption under the main page's mode button.
+    (1200090, "RANKING BATTLE", "RANKING BATTLE", "RANKING BATTLE", "RANKING BATTLE", "RANKING BATTLE"),
     (1200002, "팀 관리", "Team", "Equipo", "チーム管理", "球队管理"),
     (1200003, "상점", "Shop", "Tienda", "ショップ", "商店"),
     (1200004, "게임 옵션", "Options", "Opciones", "オプション", "选项"),

@@ -12,6 +12,7 @@
 #include "model/Utility.h"
 #include "net/NetworkActionDelegate.h"
 #include "net/NetworkRecords.h"
+#include "net/PROTOCOL_TYPE.h"
 #include "net/PacketRead.h"
 #include "net/g_NetManager.h"
 #include "scenes/GameNotiManager.h"
@@ -86,6 +87,17 @@ TEST_F(MainMenuSceneTest, TheStartConfiguresTheBarFillsTheUserBlockAndAsksForThe
     EXPECT_EQ(user().txt_TierName->text, Manage::Utility::GetTierNameByGrade(UserInfo::Inst().accountTierGrade()));
     EXPECT_EQ(user().txt_Ranking->text, "-");
     EXPECT_EQ(user().txt_RankPoint->text, "1200");
+}
+
+TEST_F(MainMenuSceneTest, TheModeButtonAsksForTheRankingBattle) {
+    OpenMainMenu();
+    ASSERT_EQ(Scene(), "MainMenuScene");
+    net().ResetSendQ();
+    ASSERT_TRUE(engine::UiProbe::Tap("MainMenuModeBtnUI"));
+    int asked = 0;
+    for (const auto& packet : net().SendQ())
+        asked += packet.packetType == static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_RANKING_BATTLE_INFO) ? 1 : 0;
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(MainMenuSceneTest, TheRankingShownIsTheOneHeldAtTheLastApply) {

@@ -6,6 +6,7 @@
 #include "model/ItemManager.h"
 #include "model/UserInfo.h"
 #include "net/PROTOCOL_TYPE.h"
+#include "scenes/MainMenu/GoldenBallOpenEffectBoxUI.h"
 #include "scenes/MainMenu/GoldenballRewardUI.h"
 #include "scenes/MainMenu/MainMenuToDoItemUI.h"
 #include "scenes/MainMenu/MainToDoListUI.h"
@@ -125,11 +126,15 @@ TEST_F(TodoBackendTest, TheBoxOpensOnTheBackendAndTheAnswerRedrawsIt) {
     EXPECT_EQ(box()->txt_OpenCount->text, "1");
     engine::Engine::RunFrames(90);
     EXPECT_EQ(box()->tweenNumber->Text->text, "3");
+    // The opening effect covers the page until it is closed.
+    EXPECT_TRUE(GoldenBallOpenEffectBoxUI::IsActive());
+    GoldenBallOpenEffectBoxUI::Close();
 
     ASSERT_TRUE(engine::UiProbe::Tap("btn_RewardBox"));
     ASSERT_TRUE(Answer(user, PROTOCOL_TYPE::A_ITEM_GOLDENBALLBOX_OPEN));
     EXPECT_EQ(box()->txt_OpenCount->text, "0");
     EXPECT_FALSE(box()->img_Box->gameObject()->ActiveSelf());
+    GoldenBallOpenEffectBoxUI::Close();
     NetworkManager::Inst().ResetSendQ();
     if (ToastPopupUI::main) ToastPopupUI::main->SetActive(false);
     ASSERT_TRUE(engine::UiProbe::Tap("btn_RewardBox"));

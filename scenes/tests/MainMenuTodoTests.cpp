@@ -19,6 +19,8 @@
 #include "scenes/RankingBattleManager.h"
 #include "scenes/card/PlayerCard_Small.h"
 #include "scenes/shop/GoodsData.h"
+#include "ui/MainUI.h"
+#include "scenes/shop/ShopPurchaseBoxUI.h"
 #include "scenes/tests/MainMenuFixture.h"
 #include "tables/GameCommonTBL.h"
 #include "tables/ItemTBL.h"
@@ -306,9 +308,12 @@ TEST_F(TodoListTest, TheGoodsRowsShowItemCostAndTagsAndOpenThePurchaseBox) {
             EXPECT_EQ(tint, engine::Color32(144, 33, 33, 255));
             EXPECT_EQ(TextOf(row->txt_GoodsType), U::GetString(NoticeUserItemTBL::GetData(c.offerTID)->saleTagID));
         }
-        ScreenCalls::Reset();
         ASSERT_TRUE(engine::UiProbe::Tap("btn_BuyGoods"));
-        EXPECT_EQ(ScreenCalls::Count("ShopPurchaseBoxUI.Open " + std::to_string(c.shopUID)), 1);
+        ASSERT_TRUE(ShopPurchaseBoxUI::IsActive());
+        const engine::Ref<ShopPurchaseBoxUI> box = MainUI::GetUI<ShopPurchaseBoxUI>(UI::ShopPurchaseBoxUI);
+        ASSERT_TRUE(box && box->goodsData);
+        EXPECT_EQ(box->goodsData->shopUID, c.shopUID);
+        ShopPurchaseBoxUI::Close();
     }
 
     Net::MainToDoListData unknown = Empty();

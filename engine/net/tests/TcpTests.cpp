@@ -246,13 +246,19 @@ TEST_F(TcpTest, APeersEndIsSeenByPollPeekAndRead) {
     for (const Case& c : cases) {
         LoopbackPeer peer;
         peer.Accept().Send(c.sent);
+        // The reset waits for the client's byte: a reset before the connect completed would be
+        // the connect's failure, not the peer's end.
         if (c.reset)
-            peer.Abort();
+            peer.Read(1).Abort();
         else
             peer.Close();
         ASSERT_TRUE(peer.Start());
         TcpClient client = ConnectTo(peer.Port());
         client.SetReceiveTimeout(2000);
+        if (c.reset) {
+            client.Write(Bytes{0});
+            client.Flush();
+        }
         ASSERT_TRUE(peer.WaitDone(5)) << c.name;
         EXPECT_EQ(peer.Failure(), "") << c.name;
         ASSERT_TRUE(FramesUntil([&] { return client.Poll(SelectMode::Read, 0); })) << c.name;

@@ -197,10 +197,11 @@ TEST_F(ResultScreens, HomeRunKindsAndDistanceInBothUnits) {
         EXPECT_EQ(step3->text_DistanceValue->text, d.value);
         EXPECT_EQ(step3->text_DistanceUnit->text, Manage::Utility::GetString(d.unitText));
     }
+    // A unit out of the setting's range is not stored: the default, metres, shows.
     GameSetting::UpdateSetting(SettingType::Unit_Distance, 7);
-    step3->text_DistanceValue->text = "kept";
-    EXPECT_FALSE(step3->Set_Distance(120));
-    EXPECT_EQ(step3->text_DistanceValue->text, "kept");
+    EXPECT_EQ(GameSetting::GetSetting_Int(SettingType::Unit_Distance), 0);
+    ASSERT_TRUE(step3->Set_Distance(120));
+    EXPECT_EQ(step3->text_DistanceValue->text, "120");
     GameSetting::UpdateSetting(SettingType::Unit_Distance, 0);
 }
 
