@@ -66,7 +66,8 @@ void CheckPurchase(MoneyType moneyType, int64_t price, const Codec::RewardLists&
     if (price < 0) Codec::Refuse(engine::Format("price {0}", price));
     const UserInfo& user = UserInfo::Inst();
     for (MoneyType type : engine::EnumValues<MoneyType>()) {
-        int64_t wallet = user.GetMoney(type);
+        // No wallet holds the no-currency member; it is walked for the rewards that name it.
+        int64_t wallet = type == MoneyType::Max ? 0 : user.GetMoney(type);
         int64_t brought = 0;
         if (type == moneyType && __builtin_sub_overflow(wallet, price, &wallet))
             Codec::Refuse(engine::Format("{0} price {1} past the wallet's limit", engine::EnumName(type), price));

@@ -142,6 +142,7 @@ TEST_F(ShopBoxBackendTest, ABuyFromTheBoxIsStoredOnceAndTheClientEndsAsTheServer
     EXPECT_EQ(Gold(), gold - kDraftPrice);
     EXPECT_EQ(Cards(), cards + 1);
     EXPECT_EQ(Purchases(), 1);
+    EXPECT_EQ(Lines("Money Type erorr"), 0) << "the price check reads only the wallets there are";
     // A purchase of the shop brings no game-info sync.
     EXPECT_EQ(Sent(PROTOCOL_TYPE::R_GAME_INFO_SYNC), 0);
     const std::string built = ClientModel();
