@@ -8,6 +8,7 @@
 #include "scenes/MainMenuSceneUI.h"
 #include "scenes/MainTopUI.h"
 #include "scenes/RankingBattleManager.h"
+#include "scenes/RankingBattleMatchManager.h"
 #include "scenes/RankingBattle/RankingBattleRewardPopupUI.h"
 #include "scenes/ShopManager.h"
 #include "scenes/shop/ShopMainUI.h"
@@ -46,6 +47,8 @@ void DataGlobalProtocol::OnRecvMessage(uint16_t id, Net::PacketRead& reader) {
     case PROTOCOL_TYPE::A_TEAMCARD_INVENTORY_EXTEND: OnRecv_A_TEAMCARD_INVENTORY_EXTEND(reader); break;
     case PROTOCOL_TYPE::A_RANKING_BATTLE_INFO: OnRecv_A_RANKING_BATTLE_INFO(reader); break;
     case PROTOCOL_TYPE::A_SHOP_BUY: OnRecv_A_SHOP_BUY(reader); break;
+    // The ranking battle's match reward, sent when the match ends: the match scene is still up.
+    case PROTOCOL_TYPE::E_EVENT_VERSUS_REWARD: RankingBattleMatchManager::Inst().OnRecv_E_EVENT_VERSUS_REWARD(reader); break;
     default: engine::Log::Warning("##Network : " + Name(id)); break;
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // DataGlobalProtocol: the receive handler of last resort. It takes the game server's pushes that
-// may come in any scene (logout, broadcasts, server status, golden balls) and the answers that
-// any scene may trigger (game-info sync, another user's team, inventory extension, ranking
-// battle info, purchases); every other id, and every match- or login-server message that no
-// scene took, is logged and dropped. It keeps no state between messages.
+// may come in any scene (logout, broadcasts, server status, golden balls, the ranking battle's
+// match reward) and the answers that any scene may trigger (game-info sync, another user's team,
+// inventory extension, ranking battle info, purchases); every other id, and every match- or
+// login-server message that no scene took, is logged and dropped. It keeps no state between
+// messages.
 #include "common/Singleton.h"
 #include "net/PacketRead.h"
 

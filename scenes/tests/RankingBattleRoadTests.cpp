@@ -108,14 +108,15 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // The backend on the fixture's clock, starting at `at` seconds; the client pointed at it.
+    // The backend on the fixture's clock, its time at `at` seconds; the client pointed at it.
     bool StartBackend(double at) {
-        clock = at;
         Server::Backend::Options options;
         options.dataDir = dataDir;
         options.clock = [this] { return clock; };
         backend = std::make_unique<Server::Backend>(options);
         if (!backend->Start()) return false;
+        // The clock only measures the time passed: the backend's time starts where it was stored.
+        clock += at - backend->Now();
         ServerConfig::SetOverride(
             ServerConfig::ServerData{"local", "127.0.0.1", std::to_string(backend->LoginPort())});
         return true;

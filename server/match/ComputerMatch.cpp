@@ -611,24 +611,25 @@ std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& 
 
 // ---- bodies ----
 
-std::vector<uint8_t> ComputerMatch::EntryBody() const {
-    const Progress& p = progress_;
+std::vector<uint8_t> ComputerMatch::EntryBody() const { return EntryBody(entry_, progress_); }
+
+std::vector<uint8_t> ComputerMatch::EntryBody(const Entry& entry, const Progress& p) {
     Net::PacketWriter w;
     w.Serialize(static_cast<uint8_t>(0));
-    w.Serialize(entry_.subMode);
+    w.Serialize(entry.subMode);
     w.Serialize(static_cast<int32_t>(0));
     w.Serialize(static_cast<int32_t>(0));
     w.Serialize(static_cast<int32_t>(0));  // play type: played
     w.Serialize(static_cast<int32_t>(0));
-    w.Serialize(entry_.stadium);
-    w.Serialize(entry_.weather);
-    w.Serialize(entry_.time);
+    w.Serialize(entry.stadium);
+    w.Serialize(entry.weather);
+    w.Serialize(entry.time);
     w.Serialize(static_cast<uint8_t>(0));
     w.Serialize(static_cast<int32_t>(p.half));
     w.Serialize(p.inning);
     w.Serialize(static_cast<uint8_t>(0));
     w.Serialize(static_cast<uint8_t>(0));
-    for (const Side& s : entry_.sides) {
+    for (const Side& s : entry.sides) {
         w.Serialize(s.userID);
         w.Serialize(s.name);
         w.Serialize(s.club);
@@ -643,7 +644,7 @@ std::vector<uint8_t> ComputerMatch::EntryBody() const {
         w.Serialize(s.tierLevel);
     }
     for (size_t side = 0; side < 2; ++side) {
-        const std::vector<Player> players = Placed(entry_.sides[side], p.changes, static_cast<int>(side));
+        const std::vector<Player> players = Placed(entry.sides[side], p.changes, static_cast<int>(side));
         w.Serialize(Byte(players.size()));
         for (size_t i = 0; i < players.size() && i < kListMax; ++i) {
             const Player& pl = players[i];

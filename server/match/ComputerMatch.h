@@ -151,6 +151,8 @@ public:
 
     // The bodies of the messages (the client's readers' layouts).
     std::vector<uint8_t> EntryBody() const;
+    // The entry (10006) of those sides at that progress; a network match's is one of no progress.
+    static std::vector<uint8_t> EntryBody(const Entry& entry, const Progress& progress);
     std::vector<uint8_t> ResultBody(const Reward& reward) const;
 
     // A message of the user's link: the answer to send (id and body) or none. A refusal is logged

@@ -105,6 +105,10 @@ MatchRelay& MatchServer::Open(int32_t matchId, std::array<int32_t, 2> accounts) 
     return *match.relay;
 }
 
+void MatchServer::SetEntry(int32_t matchId, std::vector<uint8_t> entry) {
+    if (const auto it = matches_.find(matchId); it != matches_.end()) it->second.entry = std::move(entry);
+}
+
 MatchRelay* MatchServer::Find(int32_t matchId) {
     const auto it = matches_.find(matchId);
     return it == matches_.end() ? nullptr : it->second.relay.get();
@@ -162,7 +166,12 @@ void MatchServer::OnUserJoin(int link, Net::PacketRead& reader) {
     relay->Connected(link);
     Net::PacketRead join(kUserJoin, body);
     relay->Handle(kUserJoin, link, join);
-    if (!relay->Holds(link)) matchOf_.erase(link);
+    if (!relay->Holds(link)) {
+        matchOf_.erase(link);
+        return;
+    }
+    // The entry follows the answer.
+    if (const std::vector<uint8_t>& entry = matches_[matchId].entry; !entry.empty()) host_.Send(link, kMatchEnter, entry);
 }
 
 void MatchServer::Route(uint16_t id, int link, Net::PacketRead& reader) {

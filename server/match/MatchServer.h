@@ -34,6 +34,8 @@ public:
     // open gives the open match.
     MatchRelay& Open(int32_t matchId, std::array<int32_t, 2> accounts);
     MatchRelay* Find(int32_t matchId);
+    // The entry (10006) each user of the open match gets after his join; none without it.
+    void SetEntry(int32_t matchId, std::vector<uint8_t> entry);
     // A match of one account against the computer: only that account's device joins it, and
     // gets the match entry; its reports go to the match, and its answers back. An id already
     // open gives the open match.
@@ -51,6 +53,7 @@ private:
     public:
         std::array<int32_t, 2> accounts{};
         std::unique_ptr<MatchRelay> relay;
+        std::vector<uint8_t> entry;
     };
 
     ServerHost& host_;

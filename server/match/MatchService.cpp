@@ -115,7 +115,7 @@ public:
         side.tierLevel = Clamp8(tier.level);
         side.rankPoint = static_cast<int32_t>(backend.db().Scalar(
             0, "SELECT points FROM ranking_points WHERE account = ?1 ORDER BY (event = ?2) DESC, event DESC LIMIT 1", account,
-            subMode == 0 ? 0 : 1));
+            subMode == 0 ? 0 : subMode == kNetworkRankingSubMode ? 2 : 1));
         if (const auto team = catalogue.clubTeam.find(side.club); team != catalogue.clubTeam.end())
             if (const auto row = catalogue.teams.find(team->second); row != catalogue.teams.end()) side.uniform = row->second.uniform;
         const TeamRules::Team team = TeamStore(backend.db(), account).LoadTeam();
@@ -362,6 +362,37 @@ public:
         return 0;
     }
 
+    // ---- against another user ----
+
+    // The entry of a network match: both users' sides by the home club's DH rule, on its ground.
+    std::optional<ComputerMatch::Entry> NetworkEntry(const std::array<int32_t, 2>& accounts) {
+        const int homeClub =
+            static_cast<int>(backend.db().Scalar(0, "SELECT team_group FROM accounts WHERE id = ?1", accounts[1]));
+        const bool withDH = catalogue.WithDH(homeClub);
+        ComputerMatch::Entry entry;
+        entry.subMode = kNetworkRankingSubMode;
+        entry.weather = catalogue.weather;
+        entry.time = catalogue.time;
+        if (const auto team = catalogue.clubTeam.find(homeClub); team != catalogue.clubTeam.end())
+            if (const auto row = catalogue.teams.find(team->second); row != catalogue.teams.end())
+                entry.stadium = row->second.stadium;
+        for (size_t side = 0; side < 2; ++side) {
+            std::optional<ComputerMatch::Side> user = UserSide(accounts[side], kNetworkRankingSubMode, withDH);
+            if (!user) return std::nullopt;
+            entry.sides[side] = std::move(*user);
+        }
+        return entry;
+    }
+    // A side's batting order by card uid; without a designated hitter the starter bats ninth.
+    static std::vector<int32_t> BattingOrder(const ComputerMatch::Side& side) {
+        std::vector<int32_t> order(9, 0);
+        for (const ComputerMatch::Player& p : side.players) {
+            if (p.batterIdx <= 8) order[p.batterIdx] = p.uid;
+            else if (p.pitcherIdx == side.starter && order[8] == 0) order[8] = p.uid;
+        }
+        return order;
+    }
+
     // At the end: the match is closed and each user's reward granted and stored with it.
     std::array<int32_t, 5> Reward(int32_t match, const MatchRelay& relay, int32_t account, int side) {
         const std::array<int, 2>& score = relay.count().score;
@@ -428,6 +459,13 @@ void MatchService::Register(Backend& backend) {
             relay->SetRewards([raw, relay, match = pairing->match, accounts = pairing->accounts](int side) {
                 return raw->Reward(match, *relay, accounts[static_cast<size_t>(side)], side);
             });
+            if (const std::optional<ComputerMatch::Entry> entry = raw->NetworkEntry(pairing->accounts)) {
+                for (int side = 0; side < 2; ++side)
+                    relay->SetLineup(side, State::BattingOrder(entry->sides[static_cast<size_t>(side)]));
+                raw->matches.SetEntry(pairing->match, ComputerMatch::EntryBody(*entry, {}));
+            } else {
+                engine::Log::Error(engine::Format("[MATCH] match {0}: no entry (a user without a club or lineup)", pairing->match));
+            }
             for (int32_t account : pairing->accounts) raw->SendMatching(account, pairing->match);
             return true;
         },
