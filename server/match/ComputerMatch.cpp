@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace Server {
 
@@ -411,7 +412,6 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     }
     if (r.Failed()) throw engine::IndexOutOfRangeException("short body");
 
-    if (progress_.ended) return Refuse(kName, "after the result"), std::vector<Answer>{};
     if (game != id_) return Refuse(kName, engine::Format("game number {0}", game)), std::vector<Answer>{};
     const int before = next.runs.count({next.inning, next.half}) ? next.runs[{next.inning, next.half}] : 0;
     if (runs < before || next.outs > 3 || next.strikes > 3 || next.balls > 4 || next.batterIndex > 8)
@@ -440,12 +440,23 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     next.runs[{next.inning, next.half}] = runs;
     next.orders[next.half] = next.batterIndex;
     next.situations.insert(next.situations.end(), situations.begin(), situations.end());
+    if (progress_.ended) {
+        // The client's closing reports, until its Exit: the final score and count as kept, with
+        // the records and pitchers of record the game's end gives; any other changes nothing.
+        const auto place = [](const Progress& p) {
+            return std::tie(p.inning, p.half, p.outs, p.strikes, p.balls, p.batterIndex, p.runners, p.runs, p.orders);
+        };
+        if (!heldReward_ || place(next) != place(progress_)) return Refuse(kName, "after the result"), std::vector<Answer>{};
+        ++next.turns;
+        if (!Commit(next)) return Refuse(kName, "not stored"), std::vector<Answer>{};
+        return {};
+    }
     ++next.turns;
     next.ended = GameOver(next, rules_);
     const std::optional<Reward> reward = Commit(next);
     if (!reward) return Refuse(kName, "not stored"), std::vector<Answer>{};
     // The result waits for the client's mode scene (its Exit).
-    if (progress_.ended) heldResult_ = ResultBody(*reward);
+    if (progress_.ended) heldReward_ = *reward;
     return {};
 }
 
@@ -460,9 +471,9 @@ void ComputerMatch::Joined() {
 std::vector<ComputerMatch::Answer> ComputerMatch::StatusReport(Net::PacketRead& r) {
     const uint8_t status = r.ReadByte();
     if (progress_.ended) {
-        if (status != kStatusExit || !heldResult_) return {};
-        std::vector<Answer> out{{kGameResult, std::move(*heldResult_)}};
-        heldResult_.reset();
+        if (status != kStatusExit || !heldReward_) return {};
+        std::vector<Answer> out{{kGameResult, ResultBody(*heldReward_)}};
+        heldReward_.reset();
         return out;
     }
     if (status == kStatusStart && !started_) {

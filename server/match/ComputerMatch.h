@@ -7,7 +7,8 @@
 // IntroComplete gets the kept progress (E_MATCH_INFO) and its batter. Once the kept progress ends
 // the game by the match's rules the result (10075), with the scores and records as kept, goes out
 // when the client reports that it left the match (Exit), so that the mode scene it went back to
-// reads it. A refused message changes nothing.
+// reads it; until then a report that keeps the final score and count is kept as one more turn
+// (the end's records and pitchers of record with it). A refused message changes nothing.
 //
 //   Server::ComputerMatch game(7, entry, rules, store);
 //   matches.OpenComputer(7, account, game);   // the match server seats the user and calls it
@@ -110,8 +111,8 @@ public:
         static std::optional<Progress> Load(const std::vector<uint8_t>& bytes);
     };
 
-    // The owner's side of it: storing the progress, with the user's reward when it ends the game
-    // (in one transaction), giving the result's rank points, golden balls, most valuable player,
+    // The owner's side of it: storing the progress, with the user's reward when it first ends the
+    // game (in one transaction), giving the result's rank points, golden balls, most valuable player,
     // streak bonus and streak (zeros before the end); none when nothing could be stored, and the
     // message is then refused.
     using Reward = std::array<int32_t, 5>;
@@ -180,8 +181,8 @@ private:
     // snapshot.
     bool started_ = false;
     bool resumePending_ = false;
-    // The result of the report that ended the game, until the client's Exit.
-    std::optional<std::vector<uint8_t>> heldResult_;
+    // The reward of the report that ended the game, until the client's Exit.
+    std::optional<Reward> heldReward_;
 
     std::vector<Answer> TurnReport(Net::PacketRead& reader);
     std::vector<Answer> BuyBuffs(Net::PacketRead& reader);

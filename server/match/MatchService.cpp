@@ -3,6 +3,7 @@
 #include "server/backend/AccountService.h"
 #include "server/backend/Backend.h"
 #include "server/game/GrantStore.h"
+#include "server/game/RankingStore.h"
 #include "server/game/RewardService.h"
 #include "server/game/TeamRules.h"
 #include "server/game/TeamStore.h"
@@ -101,6 +102,15 @@ public:
 
     // ---- against the computer ----
 
+    // The points the sub-mode's reward starts from: the basic mode's, or the current season's,
+    // each with its start value before any match.
+    int64_t RankPointsOf(int32_t account, int subMode) {
+        if (subMode == static_cast<int>(Match::GameSubMode::Basic_AI))
+            return RankingPoints(backend.db(), account, kBasicEvent, backend.catalogue().Common(2));
+        const RankingEvent event = RankingEventAt(static_cast<int64_t>(backend.Now()));
+        return SeasonState(backend.db(), account, event.seasonNo, backend.catalogue().shop.rankingPointDefault).points;
+    }
+
     // The user's side: his lineup as his team load builds it, his club, nation and tier.
     std::optional<ComputerMatch::Side> UserSide(int32_t account, int subMode, bool withDH) {
         auto q = backend.db().Query("SELECT name, team_group, nation, exp FROM accounts WHERE id = ?1", account);
@@ -113,9 +123,7 @@ public:
         const MatchCatalogue::Tier tier = catalogue.TierOf(q.Int(3));
         side.tierGrade = Clamp8(tier.grade);
         side.tierLevel = Clamp8(tier.level);
-        side.rankPoint = static_cast<int32_t>(backend.db().Scalar(
-            0, "SELECT points FROM ranking_points WHERE account = ?1 ORDER BY (event = ?2) DESC, event DESC LIMIT 1", account,
-            subMode == 0 ? 0 : subMode == kNetworkRankingSubMode ? 2 : 1));
+        side.rankPoint = static_cast<int32_t>(RankPointsOf(account, subMode));
         if (const auto team = catalogue.clubTeam.find(side.club); team != catalogue.clubTeam.end())
             if (const auto row = catalogue.teams.find(team->second); row != catalogue.teams.end()) side.uniform = row->second.uniform;
         const TeamRules::Team team = TeamStore(backend.db(), account).LoadTeam();
@@ -230,7 +238,8 @@ public:
             if (!db.Run("UPDATE computer_matches SET progress = ?2 WHERE match = ?1", match, std::span<const uint8_t>(p.Save())))
                 return std::nullopt;
             ComputerMatch::Reward reward{};
-            if (p.ended) {
+            // The reward once, with the report that ends the match.
+            if (p.ended && db.Scalar(-1, "SELECT status FROM matches WHERE id = ?1", match) != kEnded) {
                 const std::array<int, 2> score = p.Score();
                 const MatchOutcome outcome = score[0] > score[1]   ? MatchOutcome::Win
                                              : score[0] < score[1] ? MatchOutcome::Lose

@@ -278,6 +278,9 @@ TEST_F(ComputerMatchTest, ABasicMatchIsKeptTurnByTurnAndEndsWithTheClientsScores
     }
     ASSERT_TRUE(gm.gameInfo->IsGameEnd());
     EXPECT_EQ(gm.gameInfo->inning(), 9);
+    // The closing report keeps the score and the count: kept as a turn with its records.
+    Turn(user, 0, 3, 40);
+    ASSERT_TRUE(StoredTurns(matchId, ++turns));
 
     // The result waits for the client's Exit (its mode scene is back), other statuses aside.
     Settle(5);
