@@ -1,9 +1,11 @@
 #pragma once
 // orv3-server started as a child process on free ports (--ports 0,0,0) with a run limit: its
-// process id and the first line it printed (its ports). The caller stops it (SIGTERM, waitpid).
+// process id and the first line it printed (its ports); its log lines go to `logPath` when one is
+// given. The caller stops it (SIGTERM, waitpid).
 // Needs ORV3_SERVER_PROGRAM, the program's path, as the test build defines it.
 #include <string>
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -14,7 +16,7 @@ struct ServerProgramRun {
     std::string firstLine;  // "orv3-server ports L,G,M on ..."
 };
 
-inline ServerProgramRun StartServerProgram(const std::string& dataDir, int seconds) {
+inline ServerProgramRun StartServerProgram(const std::string& dataDir, int seconds, const std::string& logPath = "") {
     ServerProgramRun run;
     int out[2];
     if (pipe(out) != 0) return run;
@@ -26,6 +28,10 @@ inline ServerProgramRun StartServerProgram(const std::string& dataDir, int secon
     }
     if (run.pid == 0) {
         dup2(out[1], STDOUT_FILENO);
+        if (!logPath.empty()) {
+            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (log >= 0) dup2(log, STDERR_FILENO);
+        }
         close(out[0]);
         const std::string limit = std::to_string(seconds);
         execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", dataDir.c_str(), "--ports", "0,0,0", "--seconds",
