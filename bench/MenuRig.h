@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/java/LocalSdk.h"
+#include "engine/testing/UiProbe.h"
 #include "net/NetworkManager.h"
 #include "scenes/LoginScene.h"
 #include "scenes/LoginSceneUI.h"
@@ -96,6 +97,22 @@ public:
             Frame();
         }
         return -1;
+    }
+    // A new device's road to the main menu with the first club of the picker, then `settle`
+    // frames; false when a step did not come.
+    bool ToMainMenu(int settle) {
+        const auto until = [this](const std::function<bool()>& done, int limit) { return FramesUntil(done, limit) >= 0; };
+        if (!until([] { return static_cast<bool>(Login()); }, 2000) || !until(Prompted, 4000)) return false;
+        Login()->sceneUI->OnClickTouch();
+        if (!until([] { return ActiveScene() == "TeamCreateScene"; }, 600)) return false;
+        for (const char* button : {"TeamCreateSceneUI/WelcomeUI/btn_NextStep", "TeamCreateSceneUI/TeamSelectUI/btn_NextStep",
+                                   "TeamCreateSceneUI/SelectConfirmUI/btn_Confirm"}) {
+            engine::Engine::RunFrames(3);
+            engine::UiProbe::Tap(button);
+        }
+        if (!until([] { return ActiveScene() == "MainMenuScene"; }, 600)) return false;
+        engine::Engine::RunFrames(settle);
+        return true;
     }
 
     Server::EmbeddedBackend backend;

@@ -102,18 +102,8 @@ ColdWarm TimeColdWarm(const std::function<void()>& pass, int runs) {
     return t;
 }
 
-// A new device's road to the main menu with the first club of the picker.
 bool ToMainMenu() {
-    if (!FramesUntil([] { return static_cast<bool>(Login()); }, 2000) || !FramesUntil(Prompted, 4000)) return false;
-    Login()->sceneUI->OnClickTouch();
-    if (!FramesUntil([] { return ActiveScene() == "TeamCreateScene"; }, 600)) return false;
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/WelcomeUI/btn_NextStep");
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/TeamSelectUI/btn_NextStep");
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/SelectConfirmUI/btn_Confirm");
-    if (!FramesUntil([] { return ActiveScene() == "MainMenuScene"; }, 600)) return false;
+    if (!rig.ToMainMenu(0)) return false;
     Frames(10);
     return true;
 }

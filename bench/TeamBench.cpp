@@ -51,21 +51,6 @@ double Time(const std::function<void()>& pass, int runs = kRuns) {
 }
 bool FramesUntil(const std::function<bool()>& done, int limit) { return rig.FramesUntil(done, limit) >= 0; }
 
-// A new device's road to the main menu with the first club of the picker.
-bool ToMainMenu() {
-    if (!FramesUntil([] { return static_cast<bool>(Login()); }, 2000) || !FramesUntil(Prompted, 4000)) return false;
-    Login()->sceneUI->OnClickTouch();
-    if (!FramesUntil([] { return ActiveScene() == "TeamCreateScene"; }, 600)) return false;
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/WelcomeUI/btn_NextStep");
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/TeamSelectUI/btn_NextStep");
-    engine::Engine::RunFrames(3);
-    engine::UiProbe::Tap("TeamCreateSceneUI/SelectConfirmUI/btn_Confirm");
-    if (!FramesUntil([] { return ActiveScene() == "MainMenuScene"; }, 600)) return false;
-    engine::Engine::RunFrames(3);
-    return true;
-}
 
 // Inventory cards in the client's model only (the screens read the model), every kind and
 // position round the player table.
@@ -87,7 +72,7 @@ CardPtr LineupCard(const Roster& roster, PlayerPosition position) {
 
 int main() {
     if (!rig.Start("teambench")) return 2;
-    if (!ToMainMenu()) return Fail("the login road did not reach the main menu");
+    if (!rig.ToMainMenu(3)) return Fail("the login road did not reach the main menu");
 
     // Team management from the quick menu, with the big inventory.
     MainTopUI::instance->OnQuickMenu();

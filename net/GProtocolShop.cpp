@@ -64,16 +64,17 @@ std::shared_ptr<GoodsData> ReadGoods(Codec::Block& entry) {
 void CheckPurchase(MoneyType moneyType, int64_t price, const Codec::RewardLists& lists) {
     if (moneyType == MoneyType::Max) Codec::Refuse("price in no currency");
     if (price < 0) Codec::Refuse(engine::Format("price {0}", price));
+    for (const Codec::RewardLists::Money& money : lists.money)
+        if (money.type == MoneyType::Max) Codec::Refuse("reward in no currency");
     const UserInfo& user = UserInfo::Inst();
     for (MoneyType type : engine::EnumValues<MoneyType>()) {
-        // No wallet holds the no-currency member; it is walked for the rewards that name it.
-        int64_t wallet = type == MoneyType::Max ? 0 : user.GetMoney(type);
+        if (type == MoneyType::Max) continue;
+        int64_t wallet = user.GetMoney(type);
         int64_t brought = 0;
         if (type == moneyType && __builtin_sub_overflow(wallet, price, &wallet))
             Codec::Refuse(engine::Format("{0} price {1} past the wallet's limit", engine::EnumName(type), price));
         for (const Codec::RewardLists::Money& money : lists.money) {
             if (money.type != type) continue;
-            if (type == MoneyType::Max) Codec::Refuse("reward in no currency");
             if (money.amount < 0) Codec::Refuse(engine::Format("{0} reward {1}", engine::EnumName(type), money.amount));
             if (__builtin_add_overflow(wallet, money.amount, &wallet) || __builtin_add_overflow(brought, money.amount, &brought))
                 Codec::Refuse(engine::Format("{0} reward {1} past the wallet's limit", engine::EnumName(type), money.amount));

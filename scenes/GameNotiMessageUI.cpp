@@ -99,7 +99,7 @@ void GameNotiMessageUI::Close() {
 void GameNotiMessageUI::Init() {
     UIBase::Init();
     if (frameUI) frameUI->Init();
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_String, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_String, kLabelIDs);
 }
 
 bool GameNotiMessageUI::Shuts() {

@@ -209,7 +209,7 @@ void GameOptionBoxUI::RegisterTemplate() { UITemplate::Register("UI/In_Common/Bo
 
 void GameOptionTopInfoUI::Init() {
     UIBase::Init();
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(stringUIs, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(stringUIs, kLabelIDs);
 }
 
 void GameOptionTopInfoUI::Apply(OptionTab tab) {

@@ -28,7 +28,7 @@ void QuickMenuPageUI::Init() {
 }
 
 void QuickMenuPageUI::SetDefaultUIs() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
 }
 
 void QuickMenuPageUI::SetEventModeInfo() {

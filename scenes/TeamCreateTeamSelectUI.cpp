@@ -29,8 +29,7 @@ void TeamCreateTeamSelectUI::DivisionNaviInfoUI::SetDivisionNaviInfo(uint8_t div
 }
 
 void TeamCreateTeamSelectUI::Init() {
-    for (size_t i = 0; i < std::size(kLabelIDs); ++i)
-        Unit::UnitStringUI::Set(unit_Strings, static_cast<int>(i), kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
     if (unit_Scroll) unit_Scroll->MakeObjectPool(kPoolSize, kPoolStep);
     if (uiLeagueMapInfo) uiLeagueMapInfo->Init();
 }

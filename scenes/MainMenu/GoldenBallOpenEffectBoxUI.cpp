@@ -252,7 +252,7 @@ void GoldenBallOpenEffectBoxUI::Init() {
 }
 
 void GoldenBallOpenEffectBoxUI::SetStaticUIs() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
 }
 
 void GoldenBallOpenEffectBoxUI::Clear() { UIBase::Clear(); }

@@ -17,7 +17,7 @@ void MainUserInfoUI::Apply() {
 }
 
 void MainUserInfoUI::SetStaticUIs() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(stringUIs, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(stringUIs, kLabelIDs);
 }
 
 void MainUserInfoUI::SetTierInfo() {

@@ -104,7 +104,7 @@ void TeamBattingOrderBoxUI::Init() {
         uiFrame->Init();
         uiFrame->SetTitle(kTitleID);
     }
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
     lstLineup.clear();
     const Roster* roster = UserTeamManager::Inst().roster.get();
     if (!roster) return;

@@ -81,7 +81,7 @@ void TeamBattingOrderResultBoxUI::Init() {
         uiFrame->Init();
         uiFrame->SetTitle(kTitleID);
     }
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
 }
 
 void TeamBattingOrderResultBoxUI::Clear() {

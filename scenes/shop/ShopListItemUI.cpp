@@ -10,7 +10,7 @@
 #include "ui/unit/UnitStringUI.h"
 
 void ShopListItemUI::Apply(const std::shared_ptr<GoodsData>& goods) {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
     SetWithdrawalState(!goods);
     if (!goods) {
         // The notice holds no entry, so no purchase refresh or timer ever reaches it.

@@ -306,7 +306,7 @@ void ShopOpenEffectBoxUI::Init() {
 }
 
 void ShopOpenEffectBoxUI::SetStaticUIs() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
 }
 
 void ShopOpenEffectBoxUI::Clear() { UIBase::Clear(); }

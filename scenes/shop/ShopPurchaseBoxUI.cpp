@@ -236,7 +236,7 @@ void ShopPurchaseBoxUI::SetFrame() {
 }
 
 void ShopPurchaseBoxUI::SetStaticUIs() {
-    for (int i = 0; i < static_cast<int>(std::size(kLabelIDs)); ++i) Unit::UnitStringUI::Set(unit_Strings, i, kLabelIDs[i]);
+    Unit::UnitStringUI::SetAll(unit_Strings, kLabelIDs);
 }
 
 void ShopPurchaseBoxUI::Clear() { UIBase::Clear(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "net/NetworkManager.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/tests/MenuScenes.h"
 #include "testing/BackendFixture.h"
 #include "ui/MainUI.h"
 
@@ -19,28 +20,6 @@
 #include <string>
 
 namespace menu_test {
-
-// A scene without a builder of its own: it only registers with the scene registry.
-class SceneStandIn : public engine::Cloneable<SceneStandIn>, public IScene {
-public:
-    void Start() override { AppScene::Instance()->Push(engine::Ref<IScene>(this)); }
-    bool OnBack() override { return false; }
-    bool OnMove(int, int) override { return false; }
-};
-
-// The main menu and the given scenes by their builders, every other scene a stand-in.
-inline void RegisterMenuScenes(const std::map<SceneType, std::function<void()>>& builders) {
-    for (SceneType type : engine::EnumValues<SceneType>()) {
-        if (type == SceneType::None) continue;
-        const std::string name = engine::EnumName(type);
-        if (type == SceneType::MainMenuScene)
-            engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-        else if (auto found = builders.find(type); found != builders.end())
-            engine::Scenes::Register(name, found->second);
-        else
-            engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<SceneStandIn>(); });
-    }
-}
 
 class AppBackendFixture : public testing_support::BackendFixture {
 protected:

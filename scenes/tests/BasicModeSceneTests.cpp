@@ -50,16 +50,7 @@ Bytes GameResultWith(int rankPoint, int goldenBalls) {
 class BasicModeSceneTest : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::BasicModeScene)
-                engine::Scenes::Register(name, [] { BasicModeScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<menu_test::SceneStub>(); });
-        }
+        menu_test::RegisterMenuScenes({{SceneType::BasicModeScene, [] { BasicModeScene::BuildScene(); }}});
     }
     void SetUp() override {
         MainMenuFixture::SetUp();

@@ -17,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "net/Packet.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/tests/MenuScenes.h"
 #include "testing/ClientReset.h"
 #include "testing/TableFixture.h"
 #include "ui/MainUI.h"
@@ -25,26 +26,9 @@
 
 namespace menu_test {
 
-// Every other scene: it only registers with the scene registry.
-class SceneStub : public engine::Cloneable<SceneStub>, public IScene {
-public:
-    void Start() override { AppScene::Instance()->Push(engine::Ref<IScene>(this)); }
-    bool OnBack() override { return false; }
-    bool OnMove(int, int) override { return false; }
-};
-
 class MainMenuFixture : public testing_support::TableFixture {
 protected:
-    void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] { engine::Object::Create(name)->AddComponent<SceneStub>(); });
-        }
-    }
+    void RegisterScenes() override { RegisterMenuScenes({}); }
     void SetUp() override {
         AppConfig::Reset();
         SetBuiltInResourceRoot(ORV3_SOURCE_DIR);

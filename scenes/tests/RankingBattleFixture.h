@@ -30,17 +30,7 @@ constexpr int kAccount = 5150;
 class RankingBattleFixture : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::RankingBattleScene)
-                engine::Scenes::Register(name, [] { RankingBattleScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name,
-                                         [name] { engine::Object::Create(name)->AddComponent<menu_test::SceneStub>(); });
-        }
+        menu_test::RegisterMenuScenes({{SceneType::RankingBattleScene, [] { RankingBattleScene::BuildScene(); }}});
     }
     void SetUp() override {
         MainMenuFixture::SetUp();

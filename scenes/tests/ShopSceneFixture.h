@@ -87,18 +87,7 @@ inline std::shared_ptr<GoodsData> Goods(int uid, ShopCategoryType category, int 
 class ShopFixture : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::ShopScene)
-                engine::Scenes::Register(name, [] { ShopScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] {
-                    engine::Object::Create(name)->AddComponent<menu_test::SceneStub>();
-                });
-        }
+        menu_test::RegisterMenuScenes({{SceneType::ShopScene, [] { ShopScene::BuildScene(); }}});
     }
     void SetUp() override {
         MainMenuFixture::SetUp();

@@ -76,18 +76,7 @@ bool Shown(const engine::Ref<engine::Object>& object) { return object && object-
 class UserInfoSceneTest : public menu_test::MainMenuFixture {
 protected:
     void RegisterScenes() override {
-        for (SceneType type : engine::EnumValues<SceneType>()) {
-            if (type == SceneType::None) continue;
-            const std::string name = engine::EnumName(type);
-            if (type == SceneType::MainMenuScene)
-                engine::Scenes::Register(name, [] { MainMenuScene::BuildScene(); });
-            else if (type == SceneType::UserInfoScene)
-                engine::Scenes::Register(name, [] { UserInfoScene::BuildScene(); });
-            else
-                engine::Scenes::Register(name, [name] {
-                    engine::Object::Create(name)->AddComponent<menu_test::SceneStub>();
-                });
-        }
+        menu_test::RegisterMenuScenes({{SceneType::UserInfoScene, [] { UserInfoScene::BuildScene(); }}});
     }
     void SetUp() override {
         MainMenuFixture::SetUp();

@@ -9,6 +9,7 @@
 #include "ui/UIUtil.h"
 #include "ui/unit/UnitS.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     static void Set(const engine::Ref<UnitStringUI>& ui, int index, int stringID, const Args&... args) {
         if (!ui) return;
         ui->Set(index, stringID, args...);
+    }
+    // Entries 0, 1, ... get the string ids in order (the same guard).
+    static void SetAll(const engine::Ref<UnitStringUI>& ui, std::span<const int> stringIDs) {
+        for (size_t i = 0; i < stringIDs.size(); ++i) Set(ui, static_cast<int>(i), stringIDs[i]);
     }
     // The same guard; the entry shows the text formatted, its id unchanged.
     template <class... Args>
