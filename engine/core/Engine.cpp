@@ -2,6 +2,7 @@
 
 #include "engine/core/AppNotices.h"
 #include "engine/core/AsyncOp.h"
+#include "engine/core/Backends.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -120,9 +121,11 @@ void Engine::Frame() {
     World& world = World::Get();
 
     // 1 Begin.
-    s.accumulator += TimeControl::BeginFrame();
+    ClockSource* clock = Backends::Clock();
+    s.accumulator += TimeControl::BeginFrame(clock ? clock->FrameDelta(s.config.frameLength) : -1);
     RunHooks(Phase::Begin);
     // 2 Input and notices.
+    if (InputSource* input = Backends::Input()) Guarded("input source", [input] { input->Poll(); });
     InputSystem::BeginFrame();
     AppNotices::Deliver();
     Scheduler::RunPosts();
@@ -162,18 +165,22 @@ void Engine::Frame() {
     // 12 Layout, render, immediate-mode GUI.
     RunHooks(Phase::Layout);
     RunHooks(Phase::Render);
+    if (RenderBackend* render = Backends::Render()) Guarded("render backend", [render] { render->RenderFrame(); });
     world.GuiPass();
     // 13 End of frame.
     Scheduler::ResumeEndOfFrame();
     RunHooks(Phase::EndOfFrame);
     world.DestroyPending();
     InputSystem::EndFrame();
+    if (AudioBackend* audio = Backends::Audio()) Guarded("audio backend", [audio] { audio->Update(); });
     if (s.killRequested)
         s.finished = true;
     else if (s.quitRequested)
         Quit();
 
-    if (s.config.realtime) {
+    if (clock) {
+        clock->EndFrame();
+    } else if (s.config.realtime) {
         s.nextFrameAt += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(s.config.frameLength));
         std::this_thread::sleep_until(s.nextFrameAt);

@@ -17,6 +17,7 @@ struct TimeState {
     double gameTime = 0;
     double fixedTime = 0;
     double unscaledTime = 0;
+    double unscaledDelta = 0;
     double realJumps = 0;
     double sceneLoadTime = 0;
     bool inFixedStep = false;
@@ -33,7 +34,7 @@ float Time::DeltaTime() { return static_cast<float>(S().inFixedStep ? S().fixedS
 float Time::FixedDeltaTime() { return static_cast<float>(S().fixedStep); }
 float Time::GameTime() { return static_cast<float>(S().inFixedStep ? S().fixedTime : S().gameTime); }
 float Time::FixedTime() { return static_cast<float>(S().fixedTime); }
-float Time::UnscaledDeltaTime() { return S().frameCount > 0 ? static_cast<float>(S().frameLength) : 0.0f; }
+float Time::UnscaledDeltaTime() { return static_cast<float>(S().unscaledDelta); }
 float Time::UnscaledTime() { return static_cast<float>(S().unscaledTime); }
 float Time::RealtimeSinceStartup() { return static_cast<float>(RealtimeSinceStartupAsDouble()); }
 double Time::RealtimeSinceStartupAsDouble() { return S().unscaledTime + S().realJumps; }
@@ -57,12 +58,13 @@ void TimeControl::Reset(double fixedStep, double frameLength, double maxDelta) {
     S().maxDelta = maxDelta;
 }
 
-double TimeControl::BeginFrame() {
+double TimeControl::BeginFrame(double unscaledDelta) {
     TimeState& s = S();
     ++s.frameCount;
-    s.deltaTime = std::min(s.frameLength * s.timeScale, s.maxDelta);
+    s.unscaledDelta = unscaledDelta >= 0 ? std::min(unscaledDelta, s.maxDelta) : s.frameLength;
+    s.deltaTime = std::min(s.unscaledDelta * s.timeScale, s.maxDelta);
     s.gameTime += s.deltaTime;
-    s.unscaledTime += s.frameLength;
+    s.unscaledTime += s.unscaledDelta;
     return s.deltaTime;
 }
 
@@ -81,7 +83,7 @@ double TimeControl::GameTimeDouble() { return S().inFixedStep ? S().fixedTime : 
 double TimeControl::UnscaledTimeDouble() { return S().unscaledTime; }
 double TimeControl::PreviousGameTimeDouble() { return S().gameTime - S().deltaTime; }
 double TimeControl::PreviousUnscaledTimeDouble() {
-    return S().frameCount > 0 ? S().unscaledTime - S().frameLength : 0.0;
+    return S().unscaledTime - S().unscaledDelta;
 }
 
 } // namespace engine

@@ -25,8 +25,10 @@ public:
 class TimeControl {
 public:
     static void Reset(double fixedStep, double frameLength, double maxDelta);
-    // Phase 1: frame count + 1, clocks advance; returns the scaled delta added to the accumulator.
-    static double BeginFrame();
+    // Phase 1: frame count + 1, clocks advance by the unscaled delta (the frame length when
+    // negative; capped at the maximum delta), the scaled ones by that times the scale (capped);
+    // returns the scaled delta added to the accumulator.
+    static double BeginFrame(double unscaledDelta = -1);
     static void BeginFixedStep();
     static void EndFixedStep();
     static void MarkSceneLoad();
