@@ -98,7 +98,13 @@ std::unique_ptr<Texture2D> Texture2D::FromJson(const std::string& text, const st
     int width = 0, height = 0;
     std::string why;
     if (!ReadTextureSize(*file, width, height, why)) return fail(why);
-    return std::make_unique<Texture2D>(name, width, height);
+    auto texture = std::make_unique<Texture2D>(name, width, height);
+    const auto image = file->find("image");
+    if (image != file->end()) {
+        if (!image->is_string()) return fail("\"image\" is not a resource path");
+        texture->SetImagePath(image->get<std::string>());
+    }
+    return texture;
 }
 
 std::unique_ptr<Sprite> Sprite::FromJson(const std::string& text, const std::string& name, const std::string& path) {

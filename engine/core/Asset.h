@@ -84,13 +84,19 @@ public:
 
     // The largest width or height a texture file may give.
     static constexpr int kMaxSize = 16384;
-    // A texture file (JSON): {"width": 512, "height": 256}, whole numbers 1 to kMaxSize. A
-    // malformed file gives an error line naming the path and no texture.
+    // The resource path of the PNG that shows it (empty: none; drawn in its material's colour).
+    const std::string& ImagePath() const { return imagePath_; }
+    void SetImagePath(std::string path) { imagePath_ = std::move(path); }
+
+    // A texture file (JSON): {"width": 512, "height": 256, "image": "Image/..."}, whole numbers 1
+    // to kMaxSize, the image optional. A malformed file gives an error line naming the path and
+    // no texture.
     static std::unique_ptr<Texture2D> FromJson(const std::string& text, const std::string& name, const std::string& path);
 
 private:
     int width_;
     int height_;
+    std::string imagePath_;
 };
 
 // A region of a texture. Rect in texture pixels; pivot normalised to the rect (0.5, 0.5 is

@@ -29,6 +29,7 @@ TEST_F(AssetFileTest, TexturesSpritesAndAtlasesLoadFromJsonTexts) {
         "sprites": [{"name": "btn_ok", "rect": [0, 0, 200, 80], "border": [20, 10, 20, 10]},
                     {"name": "icon", "rect": [824, 412, 200, 100], "pivot": [0.5, 0], "pixelsPerUnit": 200}]})");
     AddText("UI/UIAtlas/Empty", R"({"texture": {"width": 1, "height": 1}, "sprites": []})");
+    AddText("UI/Texture/Shown", R"({"width": 4, "height": 4, "image": "Image/shown"})");
 
     Ref<Texture2D> texture = Resources::Load<Texture2D>("UI/Texture/Logo");
     ASSERT_TRUE(texture);
@@ -36,6 +37,10 @@ TEST_F(AssetFileTest, TexturesSpritesAndAtlasesLoadFromJsonTexts) {
     EXPECT_EQ(texture->Width(), 256);
     EXPECT_EQ(texture->Height(), 128);
     EXPECT_EQ(Resources::Load<Texture2D>("UI/Texture/Logo"), texture) << "made once per path";
+    EXPECT_EQ(texture->ImagePath(), "");
+    Ref<Texture2D> shown = Resources::Load<Texture2D>("UI/Texture/Shown");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ImagePath(), "Image/shown");
 
     Ref<Sprite> whole = Resources::Load<Sprite>("UI/Sprite/Logo");
     ASSERT_TRUE(whole);
@@ -97,6 +102,7 @@ TEST_F(AssetFileTest, MalformedFilesGiveOneErrorLineNamingThePathAndLoadNothing)
         {"texture too wide", Texture, R"({"width": 16385, "height": 4})", "\"width\" is not a whole number"},
         {"texture of fractional size", Texture, R"({"width": 2.5, "height": 4})", "\"width\" is not a whole number"},
         {"texture size as text", Texture, R"({"width": "256", "height": 4})", "\"width\" is not a whole number"},
+        {"texture image a number", Texture, R"({"width": 4, "height": 4, "image": 3})", "\"image\" is not a resource path"},
         {"sprite not JSON", SpriteFile, "", "not a JSON object"},
         {"sprite without texture", SpriteFile, R"({"rect": [0, 0, 1, 1]})", "\"texture\" is not a resource path"},
         {"sprite of a missing texture", SpriteFile, R"({"texture": "T/None"})", "no texture 'T/None'"},
