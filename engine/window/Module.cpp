@@ -2,6 +2,8 @@
 
 #include "engine/window/WindowBackend.h"
 
+#include <type_traits>
+
 namespace {
 
 std::unique_ptr<engine::window::WindowBackend>& Opened() {
@@ -24,3 +26,6 @@ extern "C" __attribute__((visibility("default"))) bool orv3_window_open(const en
 }
 
 extern "C" __attribute__((visibility("default"))) void orv3_window_close() { Opened().reset(); }
+
+static_assert(std::is_same_v<decltype(&orv3_window_open), engine::window::ModuleOpenFn>);
+static_assert(std::is_same_v<decltype(&orv3_window_close), engine::window::ModuleCloseFn>);
