@@ -6,8 +6,8 @@
 // Checks: a request the server refuses (its line) leaves every stored row as it was and is not
 // answered as taken: the dispatch's refusal with the refusal byte alone, a service's with its
 // code; every frame the server sends is one its client accepts.
-// About 500 inputs a second in the sanitizer Debug tree: each request is a round trip over
-// loopback sockets, with the whole store read before and after it.
+// About 500 inputs a second in the sanitizer Debug tree (5,000 in Release): each request is a
+// round trip over loopback sockets, with the whole store read before and after it.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/checks/ClientSetUp.h"
 
