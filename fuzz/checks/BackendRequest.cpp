@@ -1,16 +1,21 @@
 // The local backend's requests (Server::Backend: the login server and the game server's
 // handlers, each in one database transaction) on an in-memory store, from a client on loopback:
 // a link signed in as one account, its store kept across inputs.
-//   byte 0: bit 0 the login link, else the game link; then requests, each a 2-byte id, a
-//   2-byte length and the body, at most 8.
+//   byte 0: bit 1 requests written by the client's own writers, else raw requests; bit 0 (raw)
+//   the login link, else the game link. Raw: requests of a 2-byte id, a 2-byte length and the
+//   body, at most 8. Written: per request a writer's number and the bytes its arguments take.
 // Checks: a request the server refuses (its line) leaves every stored row as it was and is not
 // answered as taken: the dispatch's refusal with the refusal byte alone, a service's with its
-// code; every frame the server sends is one its client accepts.
-// About 500 inputs a second in the sanitizer Debug tree (5,000 in Release): each request is a
+// code; a request the client's writer wrote is never refused for its layout; every frame the
+// server sends is one its client accepts, and every answer or event the client reads is read
+// by the client's own reader without a refusal.
+// About 300 to 500 inputs a second in the sanitizer Debug tree (5,000 in Release): each request is a
 // round trip over loopback sockets, with the whole store read before and after it.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/checks/ClientSetUp.h"
+#include "fuzz/checks/GameReaders.h"
 
+#include "model/ShopTypes.h"
 #include "net/GProtocol.h"
 #include "net/NetworkManager.h"
 #include "server/backend/Backend.h"
@@ -20,6 +25,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -143,6 +149,83 @@ public:
     }
 };
 
+
+// The input's bytes as a writer's arguments; zeros past its end.
+class Args {
+public:
+    Args(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    int32_t Int() { return static_cast<int32_t>(Byte() | (Byte() << 8)); }
+    // A card or goods number near the ones a new club holds.
+    int32_t Uid() { return Byte() % 64; }
+    // Letters and digits, up to 20.
+    std::string Name() {
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+        std::string name(Byte() % 21, 'a');
+        for (char& c : name) c = kLetters[Byte() % (sizeof kLetters - 1)];
+        return name;
+    }
+    bool Done() const { return at_ >= size_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+using Writer = std::function<void(Args&)>;
+
+const std::vector<Writer>& Writers() {
+    using Net::GProtocol;
+    static const std::vector<Writer> writers = {
+        [](Args&) { GProtocol::OnSend_R_SHOP_LIST(); },
+        [](Args& a) {
+            const auto type = static_cast<ShopBuyType>(a.Byte() % 3);
+            const int32_t shop = a.Uid() + 200;
+            GProtocol::OnSend_R_SHOP_BUY(type, shop, static_cast<uint8_t>(a.Byte() % 4));
+        },
+        [](Args&) { GProtocol::OnSend_R_USER_INFO(); },
+        [](Args& a) { GProtocol::OnSend_R_TEAM_NAME_CHECK(a.Name()); },
+        [](Args& a) { GProtocol::OnSend_R_TEAM_NAME_UPDATE(a.Name()); },
+        [](Args& a) { GProtocol::OnSend_R_TEAM_NATION_UPDATE(a.Byte()); },
+        [](Args& a) { GProtocol::OnSend_R_USER_PROFILE_UPDATE(a.Byte()); },
+        [](Args& a) { GProtocol::OnSend_R_TEAMGROUP_UPDATE(a.Byte()); },
+        [](Args&) { GProtocol::OnSend_R_GAME_INFO_SYNC(); },
+        [](Args&) { GProtocol::OnSend_R_RANKING_BATTLE_INFO(); },
+        [](Args& a) { GProtocol::OnSend_R_TEAMCARD_ENCHANT(a.Uid()); },
+        [](Args& a) { GProtocol::OnSend_R_TEAMCARD_RANKUP(a.Uid()); },
+        [](Args& a) {
+            const int32_t uid = a.Uid();
+            GProtocol::OnSend_R_TEAMCARD_LOCK(uid, (a.Byte() & 1) != 0);
+        },
+        [](Args& a) { GProtocol::OnSend_R_TEAMCARD_LINEUP_OPTIMIZE(a.Byte() % 4); },
+        [](Args& a) {
+            std::vector<int32_t> uids(a.Byte() % 6);
+            for (int32_t& uid : uids) uid = a.Uid();
+            GProtocol::OnSend_R_TEAMCARD_TRADE(&uids);
+        },
+        [](Args&) { GProtocol::OnSend_R_TEAMCARD_INVENTORY_EXTEND(); },
+        [](Args&) { GProtocol::OnSend_R_TEAMCARD_TOTAL_PLAY_RECORD(); },
+        [](Args&) { GProtocol::OnSend_R_ITEM_GOLDENBALLBOX_OPEN(); },
+        [](Args& a) { GProtocol::OnSend_R_GAME_USER_TEAM_INFO(a.Byte()); },
+        [](Args& a) {
+            const int32_t dest = a.Uid();
+            const uint8_t destIndex = a.Byte() % 10, destPosition = a.Byte() % 14;
+            const int32_t src = a.Uid();
+            const uint8_t srcIndex = a.Byte() % 10, srcPosition = a.Byte() % 14;
+            GProtocol::OnSend_R_TEAMCARD_LINEUP_SWAP(dest, destIndex, destPosition, src, srcIndex, srcPosition);
+        },
+        [](Args& a) {
+            const int32_t uid = a.Uid();
+            const uint8_t position = a.Byte() % 14;
+            const int32_t src = a.Uid();
+            GProtocol::OnSend_R_TEAMCARD_LINEUP_POSITION_SWAP(uid, position, src, a.Byte() % 14);
+        },
+        [](Args& a) { GProtocol::OnSend_R_TEAMGROUP_CREATE(a.Byte() % 8, a.Byte() % 8); },
+    };
+    return writers;
+}
+
 int RefusedLines(const std::string& fragment = " refused") {
     int n = 0;
     for (const std::string& line : engine::Log::Lines()) {
@@ -165,6 +248,47 @@ Rig* TheRig() {
     return rig;
 }
 
+
+// The client's readers over what the server sent; none may refuse it.
+void ReadBack(const std::vector<WireClient::Message>& answers, bool login, bool purchases) {
+    for (const WireClient::Message& answer : answers) {
+        const auto reader = orv3fuzz::GameReaders().find(answer.id);
+        if (reader == orv3fuzz::GameReaders().end() || (answer.id == 7504 && !purchases)) continue;
+        orv3fuzz::ResetClient();
+        Net::PacketRead pr(answer.id, answer.body);
+        pr.serverType = static_cast<int32_t>(login ? SERVER_TYPE::LSERVER : SERVER_TYPE::GSERVER);
+        reader->second(pr);
+        ORV3_FUZZ_CHECK(!orv3fuzz::CodecRefused(), "the server wrote a message its client's reader refuses");
+    }
+    orv3fuzz::ResetClient();
+}
+
+// Requests the client's writers compose, on the game link.
+int Written(Rig& rig, const uint8_t* data, size_t size) {
+    Args args(data, size);
+    for (int request = 0; request < 8 && !args.Done(); ++request) {
+        Writers()[args.Byte() % Writers().size()](args);
+        NetworkManager& net = NetworkManager::Inst();
+        const std::vector<NetworkSend> queued(net.SendQ().begin(), net.SendQ().end());
+        net.ResetSendQ();
+        testing_support::UnlockAllRequests();
+        for (const NetworkSend& packet : queued) {
+            if (packet.serverType != SERVER_TYPE::GSERVER) continue;
+            rig.now += 1;
+            engine::Log::Clear();
+            rig.game.Take();
+            rig.game.Send(packet.packetType, packet._buff, packet.eENC);
+            rig.Settle();
+            ORV3_FUZZ_CHECK(RefusedLines("[GAME] message ") == 0, "a request the client's writer wrote refused by its layout");
+            ORV3_FUZZ_CHECK(rig.game.rejected.empty(), "the server sent a frame its client refuses");
+            ReadBack(rig.game.Take(), false, true);
+            if (rig.game.closed || !rig.game.link.Connected()) return 0;
+        }
+    }
+    engine::Log::Clear();
+    return 0;
+}
+
 } // namespace
 
 ORV3_FUZZ_TARGET(BackendRequest) {
@@ -174,6 +298,7 @@ ORV3_FUZZ_TARGET(BackendRequest) {
     if (++rig->inputs > kInputsPerBackend || rig->game.closed || rig->login.closed || !rig->game.link.Connected()) {
         if (!rig->Start()) return 0;
     }
+    if (data[0] & 2) return Written(*rig, data + 1, size - 1);
     const bool loginLink = (data[0] & 1) != 0;
     if (loginLink && !rig->login.link.Connected() && !rig->Connect(rig->login, rig->backend->LoginPort())) return 0;
     WireClient& link = loginLink ? rig->login : rig->game;
@@ -210,6 +335,8 @@ ORV3_FUZZ_TARGET(BackendRequest) {
             }
         }
         ORV3_FUZZ_CHECK(link.rejected.empty(), "the server sent a frame its client refuses");
+        // The purchase answer is read only after the client's own purchase request.
+        ReadBack(answers, loginLink, false);
         if (link.closed || !link.link.Connected()) break;  // a request that ends the session
     }
     engine::Log::Clear();

@@ -4,135 +4,25 @@
 // as it was; a body it took whole (nothing left over) is refused once its last byte is cut.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/checks/ClientSetUp.h"
+#include "fuzz/checks/GameReaders.h"
 
 #include "model/ItemBase.h"
 #include "model/ItemManager.h"
-#include "model/ItemUnits.h"
-#include "model/PlayerBase.h"
 #include "model/Roster.h"
 #include "model/UserInfo.h"
-#include "model/UserTeamData.h"
 #include "model/UserTeamManager.h"
-#include "net/GProtocol.h"
-#include "net/NetworkRecords.h"
 
 #include "engine/core/Log.h"
 
-#include <functional>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Net::GProtocol;
+using orv3fuzz::Outcome;
+using orv3fuzz::Reader;
 using Net::PacketRead;
-using Net::Result;
-
-// What a reader hands back: its result when it has one.
-struct Outcome {
-    bool hasResult = false;
-    bool ok = false;
-    bool failed = false;
-};
-
-Outcome Of(const Result& r) { return {true, r.isOK(), r.client() == Result::kFailed}; }
-Outcome None() { return {}; }
-
-using Reader = std::function<Outcome(PacketRead&)>;
-
-const std::map<uint16_t, Reader>& Readers() {
-    static const std::map<uint16_t, Reader> readers = [] {
-        std::map<uint16_t, Reader> r;
-        r[7002] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_ACCOUNT_LOGIN(p)); };
-        r[7003] = [](PacketRead& p) { uint8_t t = 0; return Of(GProtocol::OnRecv_E_ACCOUNT_LOGOUT(p, t)); };
-        r[7005] = [](PacketRead& p) { std::string n; return Of(GProtocol::OnRecv_A_TEAM_NAME_CHECK(p, n)); };
-        r[7007] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_ACCOUNT_CREATE(p)); };
-        r[7008] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_LOAD_GAMEINFO(p)); };
-        r[7009] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_LOAD_ITEMINFO(p)); };
-        r[7010] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_LOAD_TEAMINFO(p)); };
-        r[7015] = [](PacketRead& p) { GProtocol::OnRecv_E_BROADCAST_MESSAGE(p); return None(); };
-        r[7016] = [](PacketRead& p) { GProtocol::OnRecv_E_BROADCAST_NOTICE(p); return None(); };
-        r[7020] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAM_NAME_UPDATE(p)); };
-        r[7022] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAM_NATION_UPDATE(p)); };
-        r[7024] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_USER_PROFILE_UPDATE(p)); };
-        r[7026] = [](PacketRead& p) {
-            uint8_t state = 0;
-            std::shared_ptr<Net::MainToDoListData> todo;
-            return Of(GProtocol::OnRecv_A_GAME_INFO_SYNC(p, state, todo));
-        };
-        r[7028] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_USER_INFO(p)); };
-        r[7030] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMGROUP_UPDATE(p)); };
-        r[7031] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_USER_GOLDENBALL_UPDATE(p)); };
-        r[7032] = [](PacketRead& p) {
-            std::shared_ptr<Net::RewardPackageList> package;
-            return Of(GProtocol::OnRecv_E_GAME_EVENTITEM_INFO(p, package));
-        };
-        r[7034] = [](PacketRead& p) {
-            std::shared_ptr<User::UserTeamData> team;
-            return Of(GProtocol::OnRecv_A_GAME_USER_TEAM_INFO(p, team));
-        };
-        r[7035] = [](PacketRead& p) { uint8_t s = 0; return Of(GProtocol::OnRecv_E_SERVER_STATUS(p, s)); };
-        r[7036] = [](PacketRead& p) { GProtocol::OnRecv_E_GAMENOTI_UPDATE(p); return None(); };
-        r[7101] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMGROUP_CREATE(p)); };
-        r[7103] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMCARD_LINEUP_SWAP(p)); };
-        r[7105] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMCARD_LINEUP_BATTER_ORDER(p)); };
-        r[7107] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMCARD_LINEUP_POSITION_SWAP(p)); };
-        r[7109] = [](PacketRead& p) { int32_t uid = 0; return Of(GProtocol::OnRecv_A_TEAMCARD_ENCHANT(p, uid)); };
-        r[7111] = [](PacketRead& p) { int32_t uid = 0; return Of(GProtocol::OnRecv_A_TEAMCARD_RANKUP(p, uid)); };
-        r[7113] = [](PacketRead& p) {
-            bool lock = false;
-            std::shared_ptr<PlayerBase> card;
-            return Of(GProtocol::OnRecv_A_TEAMCARD_LOCK(p, lock, card));
-        };
-        r[7115] = [](PacketRead& p) {
-            std::vector<int32_t> kept;
-            return Of(GProtocol::OnRecv_A_TEAMCARD_LINEUP_OPTIMIZE(p, kept));
-        };
-        r[7117] = [](PacketRead& p) {
-            std::shared_ptr<ItemUnits> items;
-            return Of(GProtocol::OnRecv_A_TEAMCARD_TRADE(p, items));
-        };
-        r[7119] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMCARD_INVENTORY_EXTEND(p)); };
-        r[7121] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_TEAMCARD_TOTAL_PLAY_RECORD(p)); };
-        r[7302] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_JOIN(p)); };
-        r[7304] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_VERSUS_ACTION_AI_Q_CANCEL(p)); };
-        r[7306] = [](PacketRead& p) { return Of(GProtocol::OnRecv_R_VERSUS_ACTION_Q_JOIN(p)); };
-        r[7308] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_VERSUS_ACTION_Q_CANCEL(p)); };
-        r[7312] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_RANKING_BATTLE_INFO(p)); };
-        r[7313] = [](PacketRead& p) {
-            const bool took = GProtocol::OnRecv_E_EVENT_VERSUS_REWARD(p);
-            return Outcome{true, took, !took};
-        };
-        r[7314] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_VERSUS_Q_JOIN_CANCEL(p)); };
-        r[7315] = [](PacketRead& p) { return Of(GProtocol::OnRecv_E_VERSUS_USE_EVENT_TICKET(p)); };
-        r[7402] = [](PacketRead& p) {
-            std::shared_ptr<Net::RewardPackageList> rewards;
-            int32_t exp = 0;
-            return Of(GProtocol::OnRecv_A_ITEM_GOLDENBALLBOX_OPEN(p, rewards, exp));
-        };
-        r[7502] = [](PacketRead& p) { return Of(GProtocol::OnRecv_A_SHOP_LIST(p)); };
-        r[7504] = [](PacketRead& p) {
-            std::shared_ptr<Net::RewardPackageList> bought;
-            return Of(GProtocol::OnRecv_A_SHOP_BUY(p, bought));
-        };
-        r[10094] = [](PacketRead& p) {
-            std::unique_ptr<GProtocol::BuffStats> stats;
-            return Of(GProtocol::OnRecv_A_BUY_VERSUS_BUFF(p, stats));
-        };
-        r[12002] = [](PacketRead& p) {
-            std::string address;
-            uint16_t port = 0;
-            const Result result = GProtocol::OnRecv_A_LOGIN_USER_JOIN(p, address, port);
-            ORV3_FUZZ_CHECK(result.isOK() || (address.empty() && port == 0), "a failed join handed out an address");
-            return Of(result);
-        };
-        return r;
-    }();
-    return readers;
-}
 
 // The user's model as text: account, wallet, counters, every card and item.
 std::string Model() {
@@ -158,11 +48,6 @@ std::string Model() {
     return out.str();
 }
 
-bool RefusedLine() {
-    for (const std::string& line : engine::Log::Lines())
-        if (line.find("[GProtocol]") != std::string::npos && line.find(" refused") != std::string::npos) return true;
-    return false;
-}
 
 struct Run {
     Outcome outcome;
@@ -179,7 +64,7 @@ Run Read(uint16_t id, const Reader& reader, const std::vector<uint8_t>& body) {
     Run run;
     run.outcome = reader(pr);
     run.left = pr.Remaining();
-    run.refused = RefusedLine();
+    run.refused = orv3fuzz::CodecRefused();
     run.unchanged = Model() == before;
     return run;
 }
@@ -190,8 +75,8 @@ ORV3_FUZZ_TARGET(GameMessage) {
     if (size > 65536 || size < 2) return 0;
     if (!orv3fuzz::ClientReady("GameMessage")) return 0;
     const auto id = static_cast<uint16_t>(data[0] | (data[1] << 8));
-    const auto it = Readers().find(id);
-    if (it == Readers().end()) return 0;
+    const auto it = orv3fuzz::GameReaders().find(id);
+    if (it == orv3fuzz::GameReaders().end()) return 0;
     const std::vector<uint8_t> body(data + 2, data + size);
     const Run run = Read(id, it->second, body);
     if (run.refused) {
