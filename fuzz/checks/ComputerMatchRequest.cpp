@@ -6,12 +6,19 @@
 //   length and the body, at most 32.
 // Checks: a refused message (its one line) changes no progress, stores nothing and takes no
 // money; progress changes only through a store that took exactly it; buffs are paid once; the
-// kept progress reads back from its saved form as it is.
+// kept progress reads back from its saved form as it is; and the entry the match server writes
+// for the progress reached (a continued match's) is read whole by the client's entry reader,
+// with the inning, half, sides, substitutions and situations it holds.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/checks/ResourceSetUp.h"
 
+#include "match/live/GameSituation.h"
+#include "match/loading/DataLoader.h"
+#include "match/loading/GameLoader.h"
+#include "net/GProtocol.h"
 #include "server/match/ComputerMatch.h"
 
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -54,6 +61,31 @@ int RefusedLines() {
     int n = 0;
     for (const std::string& line : engine::Log::Lines()) n += line.find(" refused") != std::string::npos;
     return n;
+}
+
+// The client's reading of the entry the match server writes for the match at its progress.
+void CheckEntry(const ComputerMatch& match) {
+    Net::PacketRead reader(10006, match.EntryBody());
+    Match::DataLoader loader;
+    Match::GameLoader game;
+    try {
+        Net::GProtocol::OnRead_E_NETWORKMATCH_MATCH_ENTER(reader, loader, game);
+    } catch (const engine::Exception&) {
+        ORV3_FUZZ_CHECK(false, "the entry the match server writes is refused by its client");
+    }
+    const ComputerMatch::Progress& p = match.progress();
+    ORV3_FUZZ_CHECK(reader.Remaining() == 0, "the client's reader leaves part of the entry unread");
+    ORV3_FUZZ_CHECK(game.playInning == p.inning && static_cast<int>(game.playInningType) == p.half,
+                    "the entry's inning or half read back changed");
+    ORV3_FUZZ_CHECK(loader.awayTeamData.players.size() == match.entry().sides[0].players.size() &&
+                        loader.homeTeamData.players.size() == match.entry().sides[1].players.size(),
+                    "the entry's players read back changed");
+    size_t changes[2] = {0, 0};
+    for (const ComputerMatch::Change& c : p.changes) ++changes[c.side == 0 ? 0 : 1];
+    ORV3_FUZZ_CHECK(game.awayTeamInfo.changeDatas.size() == changes[0] && game.homeTeamInfo.changeDatas.size() == changes[1],
+                    "the entry's substitutions read back changed");
+    ORV3_FUZZ_CHECK(game.gameSituation && static_cast<size_t>(game.gameSituation->count()) == p.situations.size(),
+                    "the entry's situations read back changed");
 }
 
 } // namespace
@@ -122,6 +154,7 @@ ORV3_FUZZ_TARGET(ComputerMatchRequest) {
         const std::optional<ComputerMatch::Progress> reread = ComputerMatch::Progress::Load(match.progress().Save());
         ORV3_FUZZ_CHECK(reread && *reread == match.progress(), "the kept progress does not read back from its save");
     }
+    CheckEntry(match);
     engine::Log::Clear();
     return 0;
 }
