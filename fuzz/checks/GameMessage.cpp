@@ -1,5 +1,5 @@
-// The game-server and login-server answers and events (Net::GProtocol's readers) on a fresh
-// client model. Input: the message id (2 bytes, little-endian), then its body.
+// The game-server and login-server answers and events and the match server's entry
+// (Net::GProtocol's readers) on a fresh client model. Input: the message id (2 bytes, little-endian), then its body.
 // Checks: a body the reader refuses (its one line) gives Failed, not OK, and leaves the model
 // as it was; a body it took whole (nothing left over) is refused once its last byte is cut.
 #include "fuzz/FuzzTarget.h"

@@ -3,10 +3,13 @@
 // message id, and what each hands back.
 #include "fuzz/FuzzTarget.h"
 
+#include "match/loading/DataLoader.h"
+#include "match/loading/GameLoader.h"
 #include "model/ItemUnits.h"
 #include "model/PlayerBase.h"
 #include "model/UserTeamData.h"
 #include "net/GProtocol.h"
+#include "net/GProtocolCodec.h"
 #include "net/NetworkRecords.h"
 
 #include "engine/core/Log.h"
@@ -114,6 +117,15 @@ inline const std::map<uint16_t, Reader>& GameReaders() {
         r[10094] = [](PacketRead& p) {
             std::unique_ptr<GProtocol::BuffStats> stats;
             return Of(GProtocol::OnRecv_A_BUY_VERSUS_BUFF(p, stats));
+        };
+        // The match server's entry, into loaders of its own: the decode alone, as the set-up does it.
+        r[10006] = [](PacketRead& p) {
+            Match::DataLoader loader;
+            Match::GameLoader game;
+            const bool read = Net::Codec::Decode("E_NETWORKMATCH_MATCH_ENTER", [&] {
+                GProtocol::OnRead_E_NETWORKMATCH_MATCH_ENTER(p, loader, game);
+            });
+            return Outcome{true, read, !read};
         };
         r[12002] = [](PacketRead& p) {
             std::string address;
