@@ -4,8 +4,8 @@
 // Checks: a refused file builds nothing under the root and registers none of its meshes; a
 // built tree nests at most 64 deep below the root, has every local pose finite, every layer
 // within 0 to 31, and every mesh it registered has whole triangles indexing its vertices.
-// About 900 inputs a second in the sanitizer Debug tree (25,000 in Release): the file is parsed
-// twice, by the reader and for the names of its meshes.
+// About 700 to 900 inputs a second in the sanitizer Debug tree (25,000 in Release): the file is
+// parsed twice, by the reader and for the names of its meshes.
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/checks/ResourceSetUp.h"
 
