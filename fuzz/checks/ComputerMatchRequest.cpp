@@ -6,7 +6,8 @@
 //   length and the body, at most 32.
 // Checks: a refused message (its one line) changes no progress, stores nothing and takes no
 // money; progress changes only through a store that took exactly it; buffs are paid once; the
-// kept progress reads back from its saved form as it is; and the entry the match server writes
+// kept progress keeps a count within its caps and no runner on two bases, and reads back from
+// its saved form as it is; and the entry the match server writes
 // for the progress reached (a continued match's) is read whole by the client's entry reader,
 // with the inning, half, sides, substitutions and situations it holds.
 #include "fuzz/FuzzTarget.h"
@@ -61,6 +62,16 @@ int RefusedLines() {
     int n = 0;
     for (const std::string& line : engine::Log::Lines()) n += line.find(" refused") != std::string::npos;
     return n;
+}
+
+// What a kept progress holds after any report: the count within its caps, the batting order
+// within the nine, no runner on two bases.
+void CheckProgress(const ComputerMatch::Progress& p) {
+    ORV3_FUZZ_CHECK(p.outs <= 3 && p.strikes <= 3 && p.balls <= 4 && p.batterIndex <= 8 && p.half <= 1,
+                    "a kept count outside its caps");
+    for (size_t i = 0; i < p.runners.size(); ++i)
+        for (size_t j = i + 1; j < p.runners.size(); ++j)
+            ORV3_FUZZ_CHECK(p.runners[i][0] == 0 || p.runners[i][0] != p.runners[j][0], "one runner kept on two bases");
 }
 
 // The client's reading of the entry the match server writes for the match at its progress.
@@ -151,6 +162,7 @@ ORV3_FUZZ_TARGET(ComputerMatchRequest) {
                             "the progress changed without its store");
         ORV3_FUZZ_CHECK(charged <= 1, "the buffs paid twice");
         for (const ComputerMatch::Answer& answer : answers) ORV3_FUZZ_CHECK(answer.id != 0, "an answer without an id");
+        CheckProgress(match.progress());
         const std::optional<ComputerMatch::Progress> reread = ComputerMatch::Progress::Load(match.progress().Save());
         ORV3_FUZZ_CHECK(reread && *reread == match.progress(), "the kept progress does not read back from its save");
     }
