@@ -18,6 +18,10 @@
 #include "engine/window/SceneRenderer.h"
 #define ORV3_HAS_SCENE_RENDERER 1
 #endif
+#if __has_include("engine/window/AudioDevice.h")
+#include "engine/window/AudioDevice.h"
+#define ORV3_HAS_AUDIO_DEVICE 1
+#endif
 #if __has_include("engine/window/UiRenderer.h") && __has_include("engine/window/Fonts.h")
 #include "engine/window/Fonts.h"
 #include "engine/window/UiRenderer.h"
@@ -119,6 +123,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
 #ifdef ORV3_HAS_SCENE_RENDERER
     backend->scene_ = std::make_unique<SceneRenderer>(backend->textures_);
 #endif
+#ifdef ORV3_HAS_AUDIO_DEVICE
+    // Without an audio device the game runs silent (the device names why in the log).
+    if (options.audio) {
+        std::string why;
+        backend->audio_ = AudioDevice::Open(&why);
+    }
+#endif
     // Typed text arrives as text events whether a field is edited or not; the poll picks.
     SDL_StartTextInput();
     return backend;
@@ -126,6 +137,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
 
 WindowBackend::~WindowBackend() {
     Uninstall();
+    audio_.reset();
     scene_.reset();
     ui_.reset();
     fonts_.reset();
@@ -135,6 +147,7 @@ void WindowBackend::Install() {
     Backends::SetClock(clock_.get());
     Backends::SetInput(this);
     Backends::SetRender(this);
+    Backends::SetAudio(audio_.get());
     installed_ = true;
 }
 
@@ -143,6 +156,7 @@ void WindowBackend::Uninstall() {
     if (Backends::Clock() == clock_.get()) Backends::SetClock(nullptr);
     if (Backends::Input() == this) Backends::SetInput(nullptr);
     if (Backends::Render() == this) Backends::SetRender(nullptr);
+    if (audio_ && Backends::Audio() == audio_.get()) Backends::SetAudio(nullptr);
     installed_ = false;
 }
 
@@ -298,6 +312,14 @@ void WindowBackend::RenderFrame() {
     textures_.Collect();
     DrawLayers();
     Present();
+}
+
+void WindowBackend::RenderCamera([[maybe_unused]] Camera& camera) {
+#ifdef ORV3_HAS_SCENE_RENDERER
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    if ((screen_.Width() != width || screen_.Height() != height) && !screen_.Resize(width, height)) return;
+    scene_->RenderOnce(camera, screen_, ui_.get());
+#endif
 }
 
 void WindowBackend::DrawLayers() {

@@ -13,6 +13,7 @@
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -187,6 +188,7 @@ protected:
         options.window.hidden = true;
         options.window.vsync = false;
         options.realClock = false;
+        options.audio = false;
         std::string error;
         backend = WindowBackend::Open(options, &error);
         if (!backend) {
@@ -401,6 +403,7 @@ TEST_F(WindowBackendTest, TheScreenTargetFollowsTheDeviceResolutionAndATinyWindo
     Engine::RunFrames(3);
     EXPECT_EQ(backend->FramesShown(), shown);
     EXPECT_EQ(backend->Screen().Width(), 1600);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(WindowBackendTest, ClosingTheWindowQuits) {
