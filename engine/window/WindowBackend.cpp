@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -58,6 +59,9 @@ double RealClock::FrameDelta(double frameLength) {
     // A clock that stepped back counts as no time.
     const double delta = std::max(0.0, now - frameBegin_);
     frameBegin_ = now;
+    // The frame's clocks stop at the engine's cap; the real clock and the wall clock keep the rest.
+    const double cap = Engine::Config().maxDelta;
+    if (delta > cap) TimeControl::AdvanceReal(delta - cap);
     return delta;
 }
 
@@ -211,7 +215,6 @@ void WindowBackend::Handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.windowID != ours || event.button.button != SDL_BUTTON_LEFT || touching_) break;
-        if (event.button.which == SDL_TOUCH_MOUSEID) break;
         Vector2 at;
         if (!ToDevice(static_cast<float>(event.button.x), static_cast<float>(event.button.y), false, at)) break;
         touching_ = true;

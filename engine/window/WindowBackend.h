@@ -20,8 +20,9 @@ class Camera;
 
 namespace engine::window {
 
-// Frames advance by the real time since the last one began (the engine caps it), at most one per
-// frame length: the source sleeps out what is left of a short frame.
+// Frames advance by the real time since the last one began (the engine caps it; the real and wall
+// clocks take the rest as a jump), at most one per frame length: the source sleeps out what is
+// left of a short frame.
 class RealClock : public ClockSource {
 public:
     using NowFn = std::function<double()>;        // seconds, monotonic

@@ -131,10 +131,12 @@ TEST_F(RealClockTest, FramesAdvanceTheClocksByTheRealTimeElapsedCappedAtAThirdOf
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const double game = TimeControl::GameTimeDouble(), unscaled = TimeControl::UnscaledTimeDouble();
+        const double real = Time::RealtimeSinceStartupAsDouble();
         FrameAfter(c.elapsed);
         EXPECT_NEAR(TimeControl::GameTimeDouble() - game, c.advance, 1e-9);
         EXPECT_NEAR(TimeControl::UnscaledTimeDouble() - unscaled, c.advance, 1e-9);
         EXPECT_NEAR(Time::DeltaTime(), c.advance, 1e-6);
+        EXPECT_NEAR(Time::RealtimeSinceStartupAsDouble() - real, c.elapsed, 1e-9) << "the real clock loses nothing";
     }
     EXPECT_EQ(Time::FrameCount(), 5);
 }
