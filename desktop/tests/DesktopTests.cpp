@@ -140,7 +140,7 @@ TEST_F(DesktopClick, AClickAsMouseEventsClicksOnceOnReleaseAlsoInAResizedWindow)
     }
 }
 
-#if __has_include("engine/window/UiRenderer.h")
+#ifdef ORV3_HAS_UIRENDERER
 TEST_F(DesktopClick, APressedButtonShowsItsPressedColourOnceTheFadeIsOver) {
     engine::ColorBlock colors = button->colors();
     colors.normalColor = engine::Color(0, 0, 1, 1);

@@ -14,27 +14,25 @@
 #include <cmath>
 #include <thread>
 
-// The scene and UI renderers draw into the screen target when this build has them.
-#if __has_include("engine/window/SceneRenderer.h")
-#include "engine/window/SceneRenderer.h"
-#define ORV3_HAS_SCENE_RENDERER 1
-#endif
-#if __has_include("engine/window/AudioDevice.h")
+// The scene and UI renderers draw into the screen target, the audio device plays the sounds,
+// when the build has them.
+#ifdef ORV3_HAS_AUDIODEVICE
 #include "engine/window/AudioDevice.h"
-#define ORV3_HAS_AUDIO_DEVICE 1
 #endif
-#if __has_include("engine/window/UiRenderer.h") && __has_include("engine/window/Fonts.h")
+#ifdef ORV3_HAS_SCENERENDERER
+#include "engine/window/SceneRenderer.h"
+#endif
+#ifdef ORV3_HAS_UIRENDERER
 #include "engine/window/Fonts.h"
 #include "engine/window/UiRenderer.h"
-#define ORV3_HAS_UI_RENDERER 1
 #endif
 
 namespace engine::window {
 
-#ifndef ORV3_HAS_SCENE_RENDERER
+#ifndef ORV3_HAS_SCENERENDERER
 class SceneRenderer {};
 #endif
-#ifndef ORV3_HAS_UI_RENDERER
+#ifndef ORV3_HAS_UIRENDERER
 class UiRenderer {};
 class Fonts {};
 #endif
@@ -120,14 +118,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->window_ = std::move(window);
     if (options.realClock) backend->clock_ = std::make_unique<RealClock>(options.now, options.sleep);
-#ifdef ORV3_HAS_UI_RENDERER
+#ifdef ORV3_HAS_UIRENDERER
     backend->fonts_ = std::make_unique<Fonts>();
     backend->ui_ = std::make_unique<UiRenderer>(backend->textures_, *backend->fonts_);
 #endif
-#ifdef ORV3_HAS_SCENE_RENDERER
+#ifdef ORV3_HAS_SCENERENDERER
     backend->scene_ = std::make_unique<SceneRenderer>(backend->textures_);
 #endif
-#ifdef ORV3_HAS_AUDIO_DEVICE
+#ifdef ORV3_HAS_AUDIODEVICE
     // Without an audio device the game runs silent (the device names why in the log).
     if (options.audio) {
         std::string why;
@@ -318,7 +316,7 @@ void WindowBackend::RenderFrame() {
 }
 
 void WindowBackend::RenderCamera([[maybe_unused]] Camera& camera) {
-#ifdef ORV3_HAS_SCENE_RENDERER
+#ifdef ORV3_HAS_SCENERENDERER
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     if ((screen_.Width() != width || screen_.Height() != height) && !screen_.Resize(width, height)) return;
     scene_->RenderOnce(camera, screen_, ui_.get());
@@ -333,11 +331,11 @@ void WindowBackend::DrawLayers() {
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-#ifdef ORV3_HAS_SCENE_RENDERER
+#ifdef ORV3_HAS_SCENERENDERER
     scene_->Collect();
     scene_->Render(screen_, ui_.get());
 #endif
-#ifdef ORV3_HAS_UI_RENDERER
+#ifdef ORV3_HAS_UIRENDERER
     ui_->Collect();
     ui_->RenderOverlay(screen_);
 #endif
