@@ -29,6 +29,7 @@
 
 namespace engine::window {
 
+// Without them the types stay empty and the backend's pointers null.
 #ifndef ORV3_HAS_SCENERENDERER
 class SceneRenderer {};
 #endif
@@ -117,7 +118,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
     if (!window) return nullptr;
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->window_ = std::move(window);
-    if (options.realClock) backend->clock_ = std::make_unique<RealClock>(options.now, options.sleep);
+    if (options.realClock) backend->clock_ = std::make_unique<RealClock>();
 #ifdef ORV3_HAS_UIRENDERER
     backend->fonts_ = std::make_unique<Fonts>();
     backend->ui_ = std::make_unique<UiRenderer>(backend->textures_, *backend->fonts_);

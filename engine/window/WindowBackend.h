@@ -32,8 +32,6 @@ public:
 
     double FrameDelta(double frameLength) override;
     void EndFrame() override;
-    // The next frame is a first one again (one frame length).
-    void Restart() { begun_ = false; }
 
 private:
     NowFn now_;
@@ -67,8 +65,6 @@ struct BackendOptions {
     WindowOptions window;
     bool realClock = true;       // false: the engine's simulated clock (tests)
     bool audio = true;           // false: sounds stay recorded only (tests)
-    RealClock::NowFn now;        // injected real clock, when realClock
-    RealClock::SleepFn sleep;
 };
 
 class SceneRenderer;
