@@ -40,6 +40,8 @@ public:
     bool IsPlaying() const;
     // Playing past its delay.
     bool IsSounding() const;
+    // The frame the latest Play or PlayDelayed was called in (-1: none).
+    int StartFrame() const { return playback_.startFrame; }
 
     void OnEnable() override;
     void OnDisable() override;
