@@ -275,6 +275,19 @@ TEST_F(AudioDeviceTest, ADelayedPlayIsHeardAfterItsDelay) {
     }
 }
 
+TEST_F(AudioDeviceTest, APitchOfTwoPlaysTheClipInHalfTheTime) {
+    OpenDevice();
+    const double length = 0.2;
+    Ref<AudioSource> source = AddSource("fast", AddClip("fast", Square(0.5f, length)));
+    source->pitch = 2.0f;
+    source->Play();
+    Run(0.3);
+    const std::vector<float> played = Played();
+    EXPECT_NEAR(Peak(played), 0.5f, 1e-4f);
+    EXPECT_LE(HeardCount(played), Frames(length) / 2);
+    EXPECT_GE(HeardCount(played), Frames(length) * 2 / 5);
+}
+
 TEST_F(AudioDeviceTest, ClipsPlayingTogetherAreSummedAndClamped) {
     struct Case {
         float first;
