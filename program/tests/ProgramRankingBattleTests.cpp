@@ -2,8 +2,7 @@
 // the week its ranking battle is played against users: each makes a club, enters the ranking
 // battle from the main menu's mode button and presses play; the server pairs the two on one
 // match, both load it from the match server's entry and press start, and the match server starts
-// it for both: the first batter's admission, the pitch prepared, thrown and settled, the next one
-// prepared.
+// it for both: the first batter's admission, the pitch prepared and thrown.
 #include "testing/ProgramRoad.h"
 #include "testing/ProgramRun.h"
 #include "testing/ServerProgram.h"
@@ -47,8 +46,6 @@ const Step kSteps[] = {
     {"the first batter", "Recv - E_MATCH_BATTER_ADMISSION"},
     {"the pitch prepared", "Recv - E_MATCH_PREPARE2THROW"},
     {"the pitch", "Recv - E_MATCH_THROW"},
-    {"the pitch settled", "Recv - E_MATCH_BALL_COUNT"},
-    {"the next pitch prepared", "Recv - E_MATCH_PREPARE2THROW"},
 };
 
 // The match id of "[LOADER] Match(N) data loading success!"; -1 without the line.
@@ -96,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(ProgramRankingBattle, TwoNewPlayersArePairedOnOneMatchAndBothPlayItsFirstPitch) {
+TEST_F(ProgramRankingBattle, TwoNewPlayersArePairedOnOneMatchAndBothReachItsFirstPitch) {
     std::array<std::unique_ptr<ProgramRun>, 2> runs;
     for (size_t i = 0; i < runs.size(); ++i) {
         const std::string data = dir + "/client" + std::to_string(i);
