@@ -1,0 +1,646 @@
+#include "engine/window/SceneRenderer.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/window/Framebuffer.h"
+#include "engine/window/MeshCache.h"
+#include "engine/window/TextureCache.h"
+
+#if __has_include("engine/window/UiRenderer.h")
+#include "engine/window/UiRenderer.h"
+#define ORV3_HAS_UI_RENDERER 1
+#endif
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::window {
+namespace {
+
+constexpr int kMaxDirectional = 4;
+constexpr int kMaxPoint = 8;
+// Trail points kept at most per trail, and the trail's width at its head (world units).
+constexpr int kMaxTrailPoints = 256;
+constexpr float kTrailWidth = 0.07f;
+constexpr float kTrailStep = 0.02f;
+
+const char* const kVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kFragmentSource = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uDirCount;
+uniform vec3 uDirDir[4];
+uniform vec3 uDirCol[4];
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointCol[8];
+out vec4 oColor;
+void main() {
+    vec4 c = uColor * texture(uTex, vUv);
+    if (uLit != 0) {
+        vec3 light = uAmbient;
+        float len = length(vNormal);
+        if (len > 1e-6) {
+            vec3 n = vNormal / len;
+            // Both faces are lit: the normal turns toward the viewer.
+            if (dot(n, uEye - vWorld) < 0.0) n = -n;
+            for (int i = 0; i < uDirCount; ++i) light += uDirCol[i] * max(dot(n, -uDirDir[i]), 0.0);
+            for (int i = 0; i < uPointCount; ++i) {
+                vec3 d = uPointPos[i] - vWorld;
+                float d2 = max(dot(d, d), 1e-6);
+                light += uPointCol[i] * max(dot(n, d * inversesqrt(d2)), 0.0) / (1.0 + d2 * 0.0004);
+            }
+        }
+        c.rgb *= light;
+    }
+    oColor = c;
+}
+)";
+
+enum class Blend { Opaque, Alpha, Additive, Multiply };
+
+struct Look {
+    Blend blend = Blend::Opaque;
+    bool lit = true;
+};
+
+bool Has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
+
+// The game's shaders by name: fake shadows multiply (white is none), effects add, shadows,
+// projections and UI blend by alpha; skies and emissive surfaces ignore the lights.
+Look LookOf(const Material* material) {
+    Look look;
+    const Shader* shader = material ? material->shader().Get() : nullptr;
+    if (!shader) return look;
+    const std::string_view name = shader->Name();
+    if (Has(name, "FakeShadow") || Has(name, "Multiply"))
+        look = {Blend::Multiply, false};
+    else if (Has(name, "Additive"))
+        look = {Blend::Additive, false};
+    else if (Has(name, "Shadow") || Has(name, "Projector") || Has(name, "UI") || Has(name, "Transparent") ||
+             Has(name, "Alpha") || Has(name, "Particle"))
+        look = {Blend::Alpha, false};
+    else if (Has(name, "Skybox") || Has(name, "Emission") || Has(name, "Unlit"))
+        look = {Blend::Opaque, false};
+    return look;
+}
+
+Color BaseColor(const Material* material) {
+    if (!material) return Color::white;
+    if (material->HasProperty("_MainCol")) return material->GetColor("_MainCol");
+    if (material->HasProperty("_Color")) return material->GetColor("_Color");
+    if (material->HasProperty("_Tint")) return material->GetColor("_Tint");
+    return Color::white;
+}
+
+bool Finite(const Matrix4x4& m) {
+    const float* f = &m.m00;
+    for (int i = 0; i < 16; ++i)
+        if (!std::isfinite(f[i])) return false;
+    return true;
+}
+
+// The exact local-to-world matrix (skew from non-uniform scales included).
+Matrix4x4 ModelOf(const Transform& transform) {
+    const Vector3 o = transform.TransformPoint(Vector3(0, 0, 0));
+    const Vector3 x = transform.TransformPoint(Vector3(1, 0, 0)) - o;
+    const Vector3 y = transform.TransformPoint(Vector3(0, 1, 0)) - o;
+    const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
+    return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
+                     Vector4(o.x, o.y, o.z, 1));
+}
+
+// The inverse transpose of the upper 3x3, column-major.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    const Matrix4x4 inv = model.Inverse();
+    out[0] = inv.m00, out[1] = inv.m01, out[2] = inv.m02;
+    out[3] = inv.m10, out[4] = inv.m11, out[5] = inv.m12;
+    out[6] = inv.m20, out[7] = inv.m21, out[8] = inv.m22;
+}
+
+unsigned Compile(GLenum kind, const char* source) {
+    const unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log::Error(std::string("scene shader does not compile: ") + text);
+    }
+    return shader;
+}
+
+} // namespace
+
+struct SceneRenderer::Impl {
+    explicit Impl(TextureCache& t) : textures(t) {}
+
+    TextureCache& textures;
+    MeshCache meshes;
+    unsigned program = 0;
+    struct {
+        int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
+            pointPos, pointCol;
+    } u{};
+
+    struct Item {
+        const Renderer* renderer;
+        const Material* material;
+        const MeshCache::Entry* mesh;
+        Matrix4x4 model;
+        Look look;
+        float distance;
+        int order;
+    };
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    std::vector<const TrailRenderer*> trailsSeen;
+
+    // Skinned parts: the bone's pose when first seen, relative to the part.
+    struct Skin {
+        Ref<Component> renderer;
+        int bone = 0;
+        int mesh = 0;
+        Matrix4x4 bind;
+    };
+    std::unordered_map<int, Skin> skins;
+
+    struct TrailPoint {
+        Vector3 position;
+        float time;
+    };
+    struct Trail {
+        Ref<Component> renderer;
+        int clears = 0;
+        int frame = -1;
+        std::vector<TrailPoint> points;
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        int vertexCount = 0;
+    };
+    std::unordered_map<int, Trail> trails;
+    std::vector<float> trailScratch;
+    int trailBuffers = 0;
+
+    Stats stats;
+
+    void Build();
+    void DrawCamera(const Camera& camera, Framebuffer& screen, UiRenderer* ui);
+    void Gather(const Camera& camera, Vector3 eye);
+    bool ItemOf(const Renderer& renderer, Vector3 eye, Item& item);
+    Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own);
+    void SetLights();
+    void SetBlend(Blend blend);
+    void BindMaterial(const Material* material);
+    void Draw(const Item& item);
+    void UpdateTrail(const TrailRenderer& trail, Trail& state);
+    void DrawTrail(const TrailRenderer& trail, Trail& state, Vector3 eye);
+    void CollectTrails();
+};
+
+void SceneRenderer::Impl::Build() {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexSource);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        Log::Error(std::string("scene shader does not link: ") + text);
+    }
+    const auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
+    u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
+         at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),
+         at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol")};
+    opaque.reserve(256);
+    blended.reserve(64);
+    cameras.reserve(8);
+    trailsSeen.reserve(8);
+    trailScratch.reserve(static_cast<size_t>(kMaxTrailPoints + 1) * 2 * MeshCache::kStride);
+}
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : impl_(std::make_unique<Impl>(textures)) { impl_->Build(); }
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [id, trail] : impl_->trails) {
+        glDeleteBuffers(1, &trail.vbo);
+        glDeleteVertexArrays(1, &trail.vao);
+    }
+    glDeleteProgram(impl_->program);
+}
+
+Matrix4x4 SceneRenderer::ViewProjection(const Camera& camera) {
+    return camera.projectionMatrix() * camera.worldToCameraMatrix();
+}
+
+void SceneRenderer::Render(Framebuffer& screen, UiRenderer* ui) {
+    Impl& s = *impl_;
+    s.stats.drawCalls = 0;
+    s.stats.triangles = 0;
+    s.cameras.clear();
+    for (const Ref<Camera>& camera : Camera::Live())
+        if (camera) s.cameras.push_back(camera);
+    // By depth, ties in creation order (an insertion sort: stable, and it allocates nothing).
+    for (size_t i = 1; i < s.cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.cameras[j]->depth < s.cameras[j - 1]->depth; --j)
+            std::swap(s.cameras[j], s.cameras[j - 1]);
+    for (const Ref<Camera>& camera : s.cameras)
+        if (camera) s.DrawCamera(*camera, screen, ui);
+}
+
+void SceneRenderer::RenderOnce(const Camera& camera, Framebuffer& screen, UiRenderer* ui) {
+    impl_->DrawCamera(camera, screen, ui);
+}
+
+SceneRenderer::Stats SceneRenderer::stats() const {
+    Stats out = impl_->stats;
+    out.uploads = impl_->meshes.Uploads();
+    out.buffers = impl_->meshes.Buffers() + impl_->trailBuffers;
+    return out;
+}
+
+void SceneRenderer::Collect() {
+    Impl& s = *impl_;
+    s.meshes.Collect();
+    for (auto it = s.skins.begin(); it != s.skins.end();)
+        it = it->second.renderer ? std::next(it) : s.skins.erase(it);
+    s.CollectTrails();
+}
+
+void SceneRenderer::Impl::CollectTrails() {
+    for (auto it = trails.begin(); it != trails.end();) {
+        if (it->second.renderer) {
+            ++it;
+            continue;
+        }
+        if (it->second.vbo) {
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteVertexArrays(1, &it->second.vao);
+            --trailBuffers;
+        }
+        it = trails.erase(it);
+    }
+}
+
+void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, UiRenderer* ui) {
+    if (!camera.Owner()) return;
+    const bool validLens = std::isfinite(camera.nearClipPlane) && std::isfinite(camera.farClipPlane) &&
+                           camera.farClipPlane > camera.nearClipPlane &&
+                           (camera.orthographic ? std::isfinite(camera.orthographicSize) && camera.orthographicSize > 0
+                                                : camera.nearClipPlane > 0 && camera.fieldOfView > 0 &&
+                                                      camera.fieldOfView < 180);
+    const Matrix4x4 viewProj = ViewProjection(camera);
+    if (!validLens || !Finite(viewProj)) {
+        Log::ErrorOnce(Format("camera '{0}': its projection cannot be drawn", camera.Owner()->Path()));
+        return;
+    }
+    Framebuffer* target = camera.targetTexture ? textures.TargetFor(camera.targetTexture.Get()) : &screen;
+    if (!target || target->Id() == 0) return;
+
+    const auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    const float x0 = clamp01(camera.rect.x), y0 = clamp01(camera.rect.y);
+    const float x1 = clamp01(camera.rect.x + camera.rect.width), y1 = clamp01(camera.rect.y + camera.rect.height);
+    const int vx = static_cast<int>(std::lround(x0 * target->Width()));
+    const int vy = static_cast<int>(std::lround(y0 * target->Height()));
+    const int vw = static_cast<int>(std::lround(x1 * target->Width())) - vx;
+    const int vh = static_cast<int>(std::lround(y1 * target->Height())) - vy;
+    if (vw <= 0 || vh <= 0) return;
+
+    target->Bind();
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox: {
+        const Ref<Material> sky = RenderSettings::skybox();
+        const Color c = sky ? BaseColor(sky.Get()) : camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::SolidColor: {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    default: break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    const Transform& pose = *camera.transform();
+    // The eye of an orthographic camera sits far behind it, so faces turn toward its view.
+    const Vector3 eye = camera.orthographic ? pose.position() - pose.Forward() * 1.0e5f : pose.position();
+    Gather(camera, eye);
+
+    glUseProgram(program);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj.m00);
+    glUniform3f(u.eye, eye.x, eye.y, eye.z);
+    glUniform1i(u.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    SetLights();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+
+    SetBlend(Blend::Opaque);
+    for (const Item& item : opaque) Draw(item);
+    for (const Item& item : blended) {
+        SetBlend(item.look.blend);
+        Draw(item);
+    }
+    for (const TrailRenderer* trail : trailsSeen) {
+        Trail& state = trails[trail->InstanceId()];
+        DrawTrail(*trail, state, eye);
+    }
+    SetBlend(Blend::Opaque);
+    glBindVertexArray(0);
+    glUseProgram(0);
+
+#ifdef ORV3_HAS_UI_RENDERER
+    if (ui) ui->RenderForCamera(camera, viewProj, vw, vh);
+#else
+    (void)ui;
+#endif
+}
+
+void SceneRenderer::Impl::Gather(const Camera& camera, Vector3 eye) {
+    opaque.clear();
+    blended.clear();
+    trailsSeen.clear();
+    int order = 0;
+    for (const Ref<Renderer>& ref : Renderer::Live()) {
+        const Renderer* renderer = ref.Get();
+        if (!renderer || !renderer->IsVisible() || !renderer->Owner()) continue;
+        if ((camera.cullingMask & LayerMask::Bit(renderer->Owner()->layer)) == 0) continue;
+        if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+            Trail& state = trails[trail->InstanceId()];
+            UpdateTrail(*trail, state);
+            trailsSeen.push_back(trail);
+            continue;
+        }
+        Item item{};
+        item.order = order++;
+        if (!ItemOf(*renderer, eye, item)) continue;
+        (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+    }
+    // Far to near, ties in creation order.
+    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
+}
+
+bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, Vector3 eye, Item& item) {
+    const Mesh* mesh = nullptr;
+    const Matrix4x4 own = ModelOf(*renderer.Owner()->transform());
+    item.model = own;
+    if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer)) {
+        mesh = plain->sharedMesh.Get();
+    } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        mesh = skinned->sharedMesh.Get();
+        if (mesh) item.model = SkinModel(*skinned, *mesh, own);
+    }
+    if (!mesh || mesh->TriangleCount() == 0 || !Finite(item.model)) return false;
+    item.mesh = &meshes.Get(*mesh);
+    if (item.mesh->vertexCount == 0) return false;
+    item.renderer = &renderer;
+    const Ref<Material> material = renderer.sharedMaterial();
+    item.material = material.Get();
+    item.look = LookOf(item.material);
+    const Vector3 centre = item.model.MultiplyPoint3x4(mesh->bounds().center);
+    item.distance = (centre - eye).SqrMagnitude();
+    return true;
+}
+
+Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own) {
+    const Transform* bone = nullptr;
+    for (const Ref<Transform>& candidate : renderer.bones())
+        if ((bone = candidate.Get())) break;
+    if (!bone) return own;
+    const Matrix4x4 boneNow = ModelOf(*bone);
+    Skin& skin = skins[renderer.InstanceId()];
+    if (!skin.renderer || skin.bone != bone->InstanceId() || skin.mesh != mesh.InstanceId()) {
+        skin.renderer = Ref<Component>(const_cast<SkinnedMeshRenderer*>(&renderer));
+        skin.bone = bone->InstanceId();
+        skin.mesh = mesh.InstanceId();
+        skin.bind = boneNow.Inverse() * own;
+    }
+    return boneNow * skin.bind;
+}
+
+void SceneRenderer::Impl::SetLights() {
+    const Color ambient = RenderSettings::ambientLight();
+    glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
+    float dirDir[kMaxDirectional * 3], dirCol[kMaxDirectional * 3], pointPos[kMaxPoint * 3], pointCol[kMaxPoint * 3];
+    int dirs = 0, points = 0;
+    for (const Ref<Light>& ref : Light::Live()) {
+        const Light* light = ref.Get();
+        if (!light || !light->Owner() || !(light->intensity > 0) || !std::isfinite(light->intensity)) continue;
+        const Transform& pose = *light->transform();
+        const Color c = light->color * light->intensity;
+        if (light->type == LightType::Directional) {
+            if (dirs == kMaxDirectional) continue;
+            const Vector3 d = pose.Forward();
+            const float v[6] = {d.x, d.y, d.z, c.r, c.g, c.b};
+            std::copy(v, v + 3, dirDir + dirs * 3);
+            std::copy(v + 3, v + 6, dirCol + dirs * 3);
+            ++dirs;
+        } else {
+            if (points == kMaxPoint) continue;
+            const Vector3 p = pose.position();
+            const float v[6] = {p.x, p.y, p.z, c.r, c.g, c.b};
+            std::copy(v, v + 3, pointPos + points * 3);
+            std::copy(v + 3, v + 6, pointCol + points * 3);
+            ++points;
+        }
+    }
+    glUniform1i(u.dirCount, dirs);
+    if (dirs) {
+        glUniform3fv(u.dirDir, dirs, dirDir);
+        glUniform3fv(u.dirCol, dirs, dirCol);
+    }
+    glUniform1i(u.pointCount, points);
+    if (points) {
+        glUniform3fv(u.pointPos, points, pointPos);
+        glUniform3fv(u.pointCol, points, pointCol);
+    }
+}
+
+void SceneRenderer::Impl::SetBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Opaque:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    case Blend::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+}
+
+void SceneRenderer::Impl::BindMaterial(const Material* material) {
+    Color color = BaseColor(material);
+    unsigned texture = textures.White();
+    Vector2 scale(1, 1), offset(0, 0);
+    if (material) {
+        const Ref<Asset> main = material->GetTexture("_MainTex");
+        if (const auto* image = dynamic_cast<const Texture2D*>(main.Get()))
+            texture = textures.Get(image);
+        else if (const auto* target = dynamic_cast<const RenderTexture*>(main.Get()))
+            texture = textures.Get(target);
+        if (texture != textures.White()) {
+            scale = material->GetTextureScale("_MainTex");
+            offset = material->GetTextureOffset("_MainTex");
+        }
+    }
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform4f(u.texST, scale.x, scale.y, offset.x, offset.y);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SceneRenderer::Impl::Draw(const Item& item) {
+    float normal[9];
+    NormalMatrix(item.model, normal);
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, &item.model.m00);
+    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
+    glUniform1i(u.lit, item.look.lit ? 1 : 0);
+    BindMaterial(item.material);
+    glBindVertexArray(item.mesh->vao);
+    glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
+    ++stats.drawCalls;
+    stats.triangles += item.mesh->vertexCount / 3;
+}
+
+void SceneRenderer::Impl::UpdateTrail(const TrailRenderer& trail, Trail& state) {
+    if (state.frame == Time::FrameCount() && state.renderer) return;
+    if (!state.renderer) {
+        state.renderer = Ref<Component>(const_cast<TrailRenderer*>(&trail));
+        state.clears = trail.ClearCount();
+        state.points.reserve(kMaxTrailPoints);
+    }
+    state.frame = Time::FrameCount();
+    if (state.clears != trail.ClearCount()) {
+        state.clears = trail.ClearCount();
+        state.points.clear();
+    }
+    const float now = Time::GameTime();
+    const float life = std::isfinite(trail.time) ? trail.time : 0.0f;
+    size_t old = 0;
+    while (old < state.points.size() && now - state.points[old].time > life) ++old;
+    state.points.erase(state.points.begin(), state.points.begin() + static_cast<long>(old));
+    const Vector3 at = trail.Owner()->transform()->position();
+    const bool finite = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+    if (!trail.emitting || !finite || life <= 0) return;
+    if (!state.points.empty() && (state.points.back().position - at).Magnitude() < kTrailStep) return;
+    if (state.points.size() == static_cast<size_t>(kMaxTrailPoints)) state.points.erase(state.points.begin());
+    state.points.push_back({at, now});
+}
+
+void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, Vector3 eye) {
+    const size_t n = state.points.size();
+    if (n < 2) return;
+    const float now = Time::GameTime();
+    const float life = trail.time;
+    trailScratch.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3 p = state.points[i].position;
+        const Vector3 along = state.points[i == n - 1 ? i : i + 1].position - state.points[i == n - 1 ? i - 1 : i].position;
+        Vector3 side = Vector3::Cross(along, eye - p);
+        const float length = side.Magnitude();
+        side = length > 1e-9f ? side / length : Vector3(0, 0, 0);
+        // Narrows with age to nothing at the tail.
+        const float fade = std::clamp(1.0f - (now - state.points[i].time) / life, 0.0f, 1.0f);
+        const Vector3 half = side * (kTrailWidth * 0.5f * fade);
+        for (const Vector3& v : {p - half, p + half}) {
+            const float vertex[MeshCache::kStride] = {v.x, v.y, v.z, 0, 0, 0, fade, 0};
+            trailScratch.insert(trailScratch.end(), vertex, vertex + MeshCache::kStride);
+        }
+    }
+    if (!state.vbo) {
+        glGenVertexArrays(1, &state.vao);
+        glGenBuffers(1, &state.vbo);
+        ++trailBuffers;
+        glBindVertexArray(state.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(trailScratch.capacity() * sizeof(float)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        const GLsizei stride = MeshCache::kStride * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    }
+    glBindVertexArray(state.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(trailScratch.size() * sizeof(float)),
+                    trailScratch.data());
+    const Ref<Material> material = trail.sharedMaterial();
+    const Look look = LookOf(material.Get());
+    SetBlend(look.blend == Blend::Opaque ? Blend::Alpha : look.blend);
+    const Matrix4x4 identity;
+    const float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity.m00);
+    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
+    glUniform1i(u.lit, 0);
+    BindMaterial(material.Get());
+    const GLsizei count = static_cast<GLsizei>(n * 2);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
+    ++stats.drawCalls;
+    stats.triangles += count - 2;
+}
+
+} // namespace engine::window
