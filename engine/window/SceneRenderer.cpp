@@ -48,11 +48,15 @@ uniform vec4 uTexST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vBox;
+out float vBack;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
+    vBox = aUv;
+    vBack = aNormal.z < -0.5 ? 1.0 : 0.0;
     gl_Position = uViewProj * world;
 }
 )";
@@ -61,7 +65,12 @@ const char* const kFragmentSource = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vBox;
+in float vBack;
 uniform sampler2D uTex;
+uniform int uDecals;
+uniform sampler2D uDecalTex[2];
+uniform vec4 uDecalRect[2];
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uAmbient;
@@ -75,6 +84,15 @@ uniform vec3 uPointCol[8];
 out vec4 oColor;
 void main() {
     vec4 c = uColor * texture(uTex, vUv);
+    // Back prints (a name, a number) over the faces turned to -z.
+    if (vBack > 0.5) {
+        for (int i = 0; i < uDecals; ++i) {
+            vec2 at = (vBox - uDecalRect[i].xy) / (uDecalRect[i].zw - uDecalRect[i].xy);
+            if (any(lessThan(at, vec2(0.0))) || any(greaterThan(at, vec2(1.0)))) continue;
+            vec4 d = i == 0 ? texture(uDecalTex[0], at) : texture(uDecalTex[1], at);
+            c.rgb = mix(c.rgb, d.rgb, d.a);
+        }
+    }
     if (uLit != 0) {
         vec3 light = uAmbient;
         float len = length(vNormal);
@@ -180,7 +198,7 @@ struct SceneRenderer::Impl {
     unsigned program = 0;
     struct {
         int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
-            pointPos, pointCol;
+            pointPos, pointCol, decals, decalTex, decalRect;
     } u{};
 
     struct Item {
@@ -233,6 +251,7 @@ struct SceneRenderer::Impl {
     void SetLights();
     void SetBlend(Blend blend);
     void BindMaterial(const Material* material);
+    void BindPrints(const Material* material);
     void Draw(const Item& item);
     void UpdateTrail(const TrailRenderer& trail, Trail& state);
     void DrawTrail(const TrailRenderer& trail, Trail& state, Vector3 eye);
@@ -258,7 +277,8 @@ void SceneRenderer::Impl::Build() {
     const auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
     u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
          at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),
-         at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol")};
+         at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol"), at("uDecals"),
+         at("uDecalTex"), at("uDecalRect")};
     opaque.reserve(256);
     blended.reserve(64);
     cameras.reserve(8);
@@ -387,6 +407,8 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj.m00);
     glUniform3f(u.eye, eye.x, eye.y, eye.z);
     glUniform1i(u.tex, 0);
+    const int decalUnits[2] = {1, 2};
+    glUniform1iv(u.decalTex, 2, decalUnits);
     glActiveTexture(GL_TEXTURE0);
     SetLights();
     glEnable(GL_DEPTH_TEST);
@@ -548,6 +570,32 @@ void SceneRenderer::Impl::BindMaterial(const Material* material) {
     glUniform4f(u.color, color.r, color.g, color.b, color.a);
     glUniform4f(u.texST, scale.x, scale.y, offset.x, offset.y);
     glBindTexture(GL_TEXTURE_2D, texture);
+    BindPrints(material);
+}
+
+void SceneRenderer::Impl::BindPrints(const Material* material) {
+    // A uniform's name and number, drawn into render textures, print on its back: the name
+    // across the top, the number below it (box coordinates of the part's bounds).
+    static constexpr struct {
+        const char* property;
+        float rect[4];
+    } kPrints[] = {{"_SubTex2", {0.1f, 0.74f, 0.9f, 0.92f}}, {"_SubTex1", {0.25f, 0.28f, 0.75f, 0.7f}}};
+    int count = 0;
+    float rects[8];
+    const Shader* shader = material ? material->shader().Get() : nullptr;
+    if (shader && Has(shader->Name(), "Uniform")) {
+        for (const auto& print : kPrints) {
+            const auto* target = dynamic_cast<const RenderTexture*>(material->GetTexture(print.property).Get());
+            if (!target) continue;
+            glActiveTexture(GL_TEXTURE1 + count);
+            glBindTexture(GL_TEXTURE_2D, textures.Get(target));
+            std::copy(print.rect, print.rect + 4, rects + count * 4);
+            ++count;
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glUniform1i(u.decals, count);
+    if (count) glUniform4fv(u.decalRect, count, rects);
 }
 
 void SceneRenderer::Impl::Draw(const Item& item) {

@@ -272,6 +272,32 @@ TEST_F(SceneRendererTest, EachShaderKindBlendsItsOwnWay) {
     }
 }
 
+TEST_F(SceneRendererTest, AUniformPrintsItsNameTextureOnItsBackOnly) {
+    Ref<RenderTexture> name = Resources::Register("RT/BackName", std::make_unique<RenderTexture>(64, 16, 24));
+    Ref<Camera> painter = MakeCamera({100, 10, 0}, {100, 0, 0}, Color::red);
+    painter->targetTexture = name;
+    painter->cullingMask = 0;
+    scene_->RenderOnce(*painter, *screen_, nullptr);
+    painter->Owner()->SetActive(false);
+
+    // A box standing up, facing +z: 2 wide, 4 high, 1 deep.
+    Ref<Mesh> box = AddMesh({{-1, 0, -0.5f}, {-1, 0, 0.5f}, {-1, 4, -0.5f}, {-1, 4, 0.5f}, {1, 0, -0.5f}, {1, 0, 0.5f},
+                             {1, 4, -0.5f}, {1, 4, 0.5f}},
+                            {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5,
+                             7, 1, 7, 3});
+    Ref<Material> uniform = MakeMaterial("Vark Shader/Player/Uniform", Color::white);
+    uniform->SetTexture("_SubTex2", name);
+    Place(box, {0, 0, 0}, uniform);
+    Ref<Camera> behind = MakeCamera({0, 2, -10}, {0, 2, 0}, Color::blue);
+    Draw();
+    EXPECT_PRED2(Near, At(*behind, {0, 3.3f, -0.5f}), kRed) << "the name across the top of the back";
+    EXPECT_PRED2(Near, At(*behind, {0, 1.5f, -0.5f}), kWhite);
+    behind->transform()->SetPosition(Vector3(0, 2, 10));
+    behind->transform()->LookAt(Vector3(0, 2, 0));
+    Draw();
+    EXPECT_PRED2(Near, At(*behind, {0, 3.3f, 0.5f}), kWhite) << "nothing on the front";
+}
+
 TEST_F(SceneRendererTest, AmbientDirectionalAndPointLightsShadeLitSurfaces) {
     RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
     Ref<Camera> camera = MakeCamera({0, 10, 0}, {0, 0, 0});
