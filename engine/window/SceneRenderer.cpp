@@ -485,15 +485,19 @@ bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, Vector3 eye, Item& it
 }
 
 Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own) {
-    const Transform* bone = nullptr;
-    for (const Ref<Transform>& candidate : renderer.bones())
-        if ((bone = candidate.Get())) break;
-    if (!bone) return own;
-    const Matrix4x4 boneNow = ModelOf(*bone);
+    // The whole part follows its first bone.
+    const std::vector<Ref<Transform>>& bones = renderer.bones();
+    size_t index = 0;
+    while (index < bones.size() && !bones[index]) ++index;
+    if (index == bones.size()) return own;
+    const Transform& bone = *bones[index];
+    const Matrix4x4 boneNow = ModelOf(bone);
+    if (mesh.bindposes().size() == bones.size()) return boneNow * mesh.bindposes()[index];
+    // No pose from the mesh: the one the part is first seen in.
     Skin& skin = skins[renderer.InstanceId()];
-    if (!skin.renderer || skin.bone != bone->InstanceId() || skin.mesh != mesh.InstanceId()) {
+    if (!skin.renderer || skin.bone != bone.InstanceId() || skin.mesh != mesh.InstanceId()) {
         skin.renderer = Ref<Component>(const_cast<SkinnedMeshRenderer*>(&renderer));
-        skin.bone = bone->InstanceId();
+        skin.bone = bone.InstanceId();
         skin.mesh = mesh.InstanceId();
         skin.bind = boneNow.Inverse() * own;
     }

@@ -407,6 +407,16 @@ TEST_F(SceneRendererTest, ASkinnedPartFollowsItsBoneFromThePoseItWasBoundIn) {
     Draw();
     EXPECT_PRED2(Near, At(*camera, {-2, 0, 0}), kRed) << "turned with the bone";
     EXPECT_PRED2(Near, At(*camera, {-1, 0, 1}), kBlue);
+
+    // A mesh with its own bind pose: drawn from it, whatever pose the bone is first seen in.
+    Ref<Mesh> posed = AddMesh({{0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {1.5f, 0, 0.5f}, {1.5f, 0, -0.5f}}, {0, 1, 2, 0, 2, 3});
+    Matrix4x4 rest;
+    rest.m03 = -1;  // the hand rests at x = 1 of the part's space
+    posed->SetBindposes({rest});
+    hand->transform()->SetLocalPosition(Vector3(4, 0, -2));
+    skin->sharedMesh = posed;
+    Draw();
+    EXPECT_PRED2(Near, At(*camera, {2, 0, -2}), kRed) << "at the hand";
 }
 
 TEST_F(SceneRendererTest, ATrailKeepsThePointsItsObjectPassedForItsTime) {
