@@ -45,6 +45,8 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uTexST;
+uniform int uFlatten;
+uniform vec3 uFlatDir;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -52,6 +54,8 @@ out vec2 vBox;
 out float vBack;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
+    // A figure's shadow: the body pressed onto the ground along the sun.
+    if (uFlatten != 0) world.xyz += uFlatDir * ((0.035 - world.y) / uFlatDir.y);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
@@ -73,6 +77,7 @@ uniform sampler2D uDecalTex[2];
 uniform vec4 uDecalRect[2];
 uniform vec4 uColor;
 uniform int uLit;
+uniform int uMultiply;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uDirCount;
@@ -109,6 +114,8 @@ void main() {
         }
         c.rgb *= light;
     }
+    // Multiplied over what is drawn: white, or no alpha, leaves it as it is.
+    if (uMultiply != 0) c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
     oColor = c;
 }
 )";
@@ -118,23 +125,27 @@ enum class Blend { Opaque, Alpha, Additive, Multiply };
 struct Look {
     Blend blend = Blend::Opaque;
     bool lit = true;
+    bool flatten = false;
 };
 
 bool Has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
-// The game's shaders by name: fake shadows multiply (white is none), effects add, shadows,
-// projections and UI blend by alpha; skies and emissive surfaces ignore the lights.
+// The game's shaders by name: shadows multiply (white is none; a figure's is pressed onto the
+// ground), effects add, projections and UI blend by alpha; skies and emissive surfaces ignore
+// the lights.
 Look LookOf(const Material* material) {
     Look look;
     const Shader* shader = material ? material->shader().Get() : nullptr;
     if (!shader) return look;
     const std::string_view name = shader->Name();
-    if (Has(name, "FakeShadow") || Has(name, "Multiply"))
+    if (Has(name, "Player/Shadow"))
+        look = {Blend::Multiply, false, true};
+    else if (Has(name, "Shadow") || Has(name, "Multiply"))
         look = {Blend::Multiply, false};
     else if (Has(name, "Additive"))
         look = {Blend::Additive, false};
-    else if (Has(name, "Shadow") || Has(name, "Projector") || Has(name, "UI") || Has(name, "Transparent") ||
-             Has(name, "Alpha") || Has(name, "Particle"))
+    else if (Has(name, "Projector") || Has(name, "UI") || Has(name, "Transparent") || Has(name, "Alpha") ||
+             Has(name, "Particle"))
         look = {Blend::Alpha, false};
     else if (Has(name, "Skybox") || Has(name, "Emission") || Has(name, "Unlit"))
         look = {Blend::Opaque, false};
@@ -164,6 +175,24 @@ Matrix4x4 ModelOf(const Transform& transform) {
     const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
     return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
                      Vector4(o.x, o.y, o.z, 1));
+}
+
+// Whether a box of model space lies wholly beyond one plane of the view.
+bool OutsideView(const Matrix4x4& clip, const Bounds& box) {
+    const Vector3 lo = box.Min(), hi = box.Max();
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 p = clip * Vector4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z, 1);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int n : outside)
+        if (n == 8) return true;
+    return false;
 }
 
 // The inverse transpose of the upper 3x3, column-major.
@@ -198,7 +227,7 @@ struct SceneRenderer::Impl {
     unsigned program = 0;
     struct {
         int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
-            pointPos, pointCol, decals, decalTex, decalRect;
+            pointPos, pointCol, decals, decalTex, decalRect, multiply, flatten, flatDir;
     } u{};
 
     struct Item {
@@ -245,8 +274,8 @@ struct SceneRenderer::Impl {
 
     void Build();
     void DrawCamera(const Camera& camera, Framebuffer& screen, UiRenderer* ui);
-    void Gather(const Camera& camera, Vector3 eye);
-    bool ItemOf(const Renderer& renderer, Vector3 eye, Item& item);
+    void Gather(const Camera& camera, const Matrix4x4& viewProj, Vector3 eye);
+    bool ItemOf(const Renderer& renderer, const Matrix4x4& viewProj, Vector3 eye, Item& item);
     Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own);
     void SetLights();
     void SetBlend(Blend blend);
@@ -278,7 +307,7 @@ void SceneRenderer::Impl::Build() {
     u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
          at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),
          at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol"), at("uDecals"),
-         at("uDecalTex"), at("uDecalRect")};
+         at("uDecalTex"), at("uDecalRect"), at("uMultiply"), at("uFlatten"), at("uFlatDir")};
     opaque.reserve(256);
     blended.reserve(64);
     cameras.reserve(8);
@@ -396,12 +425,16 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     default: break;
     }
+    // The stencil marks where a pressed shadow has darkened already.
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
     const Transform& pose = *camera.transform();
     // The eye of an orthographic camera sits far behind it, so faces turn toward its view.
     const Vector3 eye = camera.orthographic ? pose.position() - pose.Forward() * 1.0e5f : pose.position();
-    Gather(camera, eye);
+    Gather(camera, viewProj, eye);
 
     glUseProgram(program);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj.m00);
@@ -426,6 +459,7 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
         DrawTrail(*trail, state, eye);
     }
     SetBlend(Blend::Opaque);
+    glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
 
@@ -436,7 +470,7 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
 #endif
 }
 
-void SceneRenderer::Impl::Gather(const Camera& camera, Vector3 eye) {
+void SceneRenderer::Impl::Gather(const Camera& camera, const Matrix4x4& viewProj, Vector3 eye) {
     opaque.clear();
     blended.clear();
     trailsSeen.clear();
@@ -453,7 +487,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, Vector3 eye) {
         }
         Item item{};
         item.order = order++;
-        if (!ItemOf(*renderer, eye, item)) continue;
+        if (!ItemOf(*renderer, viewProj, eye, item)) continue;
         (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
     }
     // Far to near, ties in creation order.
@@ -462,7 +496,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, Vector3 eye) {
     });
 }
 
-bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, Vector3 eye, Item& item) {
+bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, const Matrix4x4& viewProj, Vector3 eye, Item& item) {
     const Mesh* mesh = nullptr;
     const Matrix4x4 own = ModelOf(*renderer.Owner()->transform());
     item.model = own;
@@ -473,12 +507,14 @@ bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, Vector3 eye, Item& it
         if (mesh) item.model = SkinModel(*skinned, *mesh, own);
     }
     if (!mesh || mesh->TriangleCount() == 0 || !Finite(item.model)) return false;
-    item.mesh = &meshes.Get(*mesh);
-    if (item.mesh->vertexCount == 0) return false;
-    item.renderer = &renderer;
     const Ref<Material> material = renderer.sharedMaterial();
     item.material = material.Get();
     item.look = LookOf(item.material);
+    // A pressed shadow falls outside its body's box.
+    if (!item.look.flatten && OutsideView(viewProj * item.model, mesh->bounds())) return false;
+    item.mesh = &meshes.Get(*mesh);
+    if (item.mesh->vertexCount == 0) return false;
+    item.renderer = &renderer;
     const Vector3 centre = item.model.MultiplyPoint3x4(mesh->bounds().center);
     item.distance = (centre - eye).SqrMagnitude();
     return true;
@@ -530,6 +566,10 @@ void SceneRenderer::Impl::SetLights() {
             ++points;
         }
     }
+    // Shadows fall along the first sun, never flatter than a quarter of the way down.
+    Vector3 fall = dirs ? Vector3(dirDir[0], dirDir[1], dirDir[2]) : Vector3(0, -1, 0);
+    if (!(fall.y < -0.25f)) fall = Vector3(fall.x, -0.25f, fall.z);
+    glUniform3f(u.flatDir, fall.x, fall.y, fall.z);
     glUniform1i(u.dirCount, dirs);
     if (dirs) {
         glUniform3fv(u.dirDir, dirs, dirDir);
@@ -608,6 +648,16 @@ void SceneRenderer::Impl::Draw(const Item& item) {
     glUniformMatrix4fv(u.model, 1, GL_FALSE, &item.model.m00);
     glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
     glUniform1i(u.lit, item.look.lit ? 1 : 0);
+    glUniform1i(u.multiply, item.look.blend == Blend::Multiply ? 1 : 0);
+    glUniform1i(u.flatten, item.look.flatten ? 1 : 0);
+    if (item.look.flatten) {
+        // Once a pixel, however many faces and figures overlap there.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
     BindMaterial(item.material);
     glBindVertexArray(item.mesh->vao);
     glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
@@ -688,6 +738,9 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, Ve
     glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity.m00);
     glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
     glUniform1i(u.lit, 0);
+    glUniform1i(u.multiply, look.blend == Blend::Multiply ? 1 : 0);
+    glUniform1i(u.flatten, 0);
+    glDisable(GL_STENCIL_TEST);
     BindMaterial(material.Get());
     const GLsizei count = static_cast<GLsizei>(n * 2);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, count);

@@ -122,13 +122,15 @@ TEST_F(SceneRendererTest, ACameraShowsAColouredQuadWhereItProjectsIt) {
     Ref<Camera> camera = MakeCamera({0, 10, 0}, {0, 0, 0}, Color::blue);
     Place(Square(4), {0, 0, 0}, MakeMaterial("Standard", Color::red));
     Place(Square(1), {3, 0, 0}, MakeMaterial("Standard", Color::green));
+    Place(Square(1), {0, 20, 0}, MakeMaterial("Standard", Color::green));
+    Place(Square(1), {80, 0, 0}, MakeMaterial("Standard", Color::green));
     Draw();
     EXPECT_PRED2(Near, At(*camera, {0, 0, 0}), kRed);
     EXPECT_PRED2(Near, At(*camera, {1.5f, 0, 1.5f}), kRed);
     EXPECT_PRED2(Near, At(*camera, {3, 0, 0}), kGreen);
     EXPECT_PRED2(Near, At(*camera, {0, 0, 3}), kBlue);
     EXPECT_PRED2(Near, At(*camera, {2.4f, 0, 0}), kBlue);
-    EXPECT_EQ(scene_->stats().drawCalls, 2);
+    EXPECT_EQ(scene_->stats().drawCalls, 2) << "none for what is behind or beside the view";
     EXPECT_EQ(scene_->stats().triangles, 4);
 
     camera->orthographic = true;
@@ -261,6 +263,7 @@ TEST_F(SceneRendererTest, EachShaderKindBlendsItsOwnWay) {
         {"Vark Shader/Effect/Additive", Color(0.25f, 0, 0, 1), {191, 128, 128}},
         {"Vark Shader/Stadium/FakeShadow", Color::white, {128, 128, 128}},
         {"Vark Shader/Stadium/FakeShadow", Color(0.5f, 1, 1, 1), {64, 128, 128}},
+        {"Vark Shader/Stadium/FakeShadow", Color(0, 0, 0, 0), {128, 128, 128}},
     };
     Ref<Camera> camera = MakeCamera({0, 10, 0}, {0, 0, 0}, grey);
     for (const auto& c : cases) {
@@ -296,6 +299,24 @@ TEST_F(SceneRendererTest, AUniformPrintsItsNameTextureOnItsBackOnly) {
     behind->transform()->LookAt(Vector3(0, 2, 0));
     Draw();
     EXPECT_PRED2(Near, At(*behind, {0, 3.3f, 0.5f}), kWhite) << "nothing on the front";
+}
+
+TEST_F(SceneRendererTest, AFiguresShadowIsPressedOntoTheGroundAlongTheSun) {
+    Ref<Camera> camera = MakeCamera({0, 10, 0}, {0, 0, 0}, Color::blue);
+    Place(Square(8), {0, 0, 0}, MakeMaterial("Standard", Color::white));
+    // A body 2 high standing at the origin.
+    Ref<Mesh> body = AddMesh({{-0.25f, 0, -0.25f}, {-0.25f, 0, 0.25f}, {-0.25f, 2, -0.25f}, {-0.25f, 2, 0.25f},
+                              {0.25f, 0, -0.25f}, {0.25f, 0, 0.25f}, {0.25f, 2, -0.25f}, {0.25f, 2, 0.25f}},
+                             {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4,
+                              1, 5, 7, 1, 7, 3});
+    Place(body, {0, 0, 0}, MakeMaterial("Vark Shader/Player/Shadow", Color(0, 0, 0, 0.5f)));
+    Ref<Object> sun = Object::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->LookAt(Vector3(1, -1, 0));
+    Draw();
+    EXPECT_PRED2(Near, At(*camera, {1.5f, 0, 0}), (Rgb{128, 128, 128})) << "away from the sun";
+    EXPECT_PRED2(Near, At(*camera, {-1, 0, 0}), kWhite);
+    EXPECT_PRED2(Near, At(*camera, {1.5f, 0, 1}), kWhite);
 }
 
 TEST_F(SceneRendererTest, AmbientDirectionalAndPointLightsShadeLitSurfaces) {
