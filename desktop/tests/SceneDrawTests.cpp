@@ -1,5 +1,6 @@
 #include "desktop/tests/DesktopFixture.h"
 
+#include "engine/core/Fs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,6 +112,142 @@ TEST_F(StadiumDraw, EachStadiumUnderItsDisplayCameraShowsItsGrassDirtBasesAndFou
         auto unload = engine::Scenes::UnloadAsync(stadium->resource);
         RunFrames(3);
     }
+}
+
+// The match scene of the test player (the other scenes stand-ins) in the window: the game the
+// fixture started gives way to it, the window backend stays installed.
+class WatchedMatch : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        StopGame();
+        engine::Scenes::ClearBuildList();
+        scene_play::RegisterScenes();
+        engine::EngineConfig config;
+        config.screenWidth = config.displayWidth = setup_.screenWidth;
+        config.screenHeight = config.displayHeight = setup_.screenHeight;
+        config.persistentDataPath = dataDir_ + "/match";
+        engine::Fs::CreateDirectory(config.persistentDataPath);
+        engine::Engine::Start(config);
+        running_ = true;
+        ASSERT_TRUE(scene_play::StartApplication());
+    }
+    void TearDown() override {
+        if (running_) {
+            scene_play::StopApplication();
+            engine::Engine::Shutdown();
+        }
+        DesktopFixture::TearDown();
+    }
+
+    // A watched match (both sides automatic) loaded in the match scene.
+    void LoadMatch() {
+        scene_play::HandOverBasicMatch(1, 2, false, Match::PlayModuleType::Basic_AI);
+        engine::Ref<GamePlayScene> scene = scene_play::LoadMatchScene();
+        ASSERT_TRUE(scene && scene_play::RunUntilLoaded(scene));
+    }
+    Match::GameStateType State() const { return Match::Instance::gameMgr->GetGameState(); }
+    void Step() {
+        prompts_.Answer();
+        Frame();
+    }
+
+    // The camera drawing the field on the screen: the deepest perspective one.
+    static engine::Ref<engine::Camera> FieldCamera() {
+        engine::Ref<engine::Camera> best;
+        for (const engine::Ref<engine::Camera>& camera : engine::Camera::AllCameras())
+            if (!camera->targetTexture && !camera->orthographic && (!best || camera->depth >= best->depth)) best = camera;
+        return best;
+    }
+
+    struct Box {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        bool Empty() const { return x1 < 0; }
+        bool Holds(Vector2 p, int slack) const {
+            return p.x >= x0 - slack && p.x <= x1 + slack && p.y >= y0 - slack && p.y <= y1 + slack;
+        }
+    };
+    // Where the picture changes when the renderer is left out of the frame.
+    Box Footprint(engine::Renderer& renderer) {
+        Backend().RenderFrame();
+        const std::vector<uint8_t> with = Pixels();
+        renderer.SetVisibleOverride(false);
+        Backend().RenderFrame();
+        const std::vector<uint8_t> without = Pixels();
+        renderer.SetVisibleOverride(std::nullopt);
+        const int w = Backend().Screen().Width(), h = Backend().Screen().Height();
+        Box box;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(with[i + c]) - int(without[i + c])));
+                if (d < 24) continue;
+                box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
+            }
+        return box;
+    }
+
+    bool running_ = false;
+    scene_play::PromptRule prompts_{false};
+};
+
+// The pitcher's right-hand part: the visible skinned part on his hand bone.
+engine::Ref<engine::SkinnedMeshRenderer> HandPart(const engine::Ref<engine::Object>& pitcher) {
+    for (const engine::Ref<engine::SkinnedMeshRenderer>& part : pitcher->GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        if (part->IsVisible() && !part->bones().empty() && part->bones()[0] &&
+            part->bones()[0]->Owner()->Name() == "Bip001 R Hand")
+            return part;
+    return {};
+}
+
+TEST_F(WatchedMatch, TheBallIsDrawnWhereTheCameraProjectsItAndThePitchersHandPartFollowsHisHand) {
+    LoadMatch();
+    // To the first delivery without drawing.
+    Backend().Uninstall();
+    const bool delivering = RunUntil(
+        [&] {
+            prompts_.Answer();
+            return State() == Match::GameStateType::ThrowStart;
+        },
+        60 * 60);
+    Backend().Install();
+    ASSERT_TRUE(delivering);
+    int handsSeen = 0, ballsSeen = 0;
+    for (int frame = 0; frame < 240 && State() != Match::GameStateType::ThrowEnd; ++frame) {
+        Step();
+        if (frame % 6 != 0) continue;
+        engine::Ref<engine::Camera> camera = FieldCamera();
+        ASSERT_TRUE(camera);
+        engine::Ref<engine::Object> pitcher = engine::Object::Find("ePP_P");
+        ASSERT_TRUE(pitcher);
+        if (engine::Ref<engine::SkinnedMeshRenderer> hand = HandPart(pitcher)) {
+            const Vector3 bone = hand->bones()[0]->position();
+            const Box box = Footprint(*hand);
+            if (!box.Empty() && camera->WorldToViewportPoint(bone).z > 0) {
+                ++handsSeen;
+                EXPECT_TRUE(box.Holds(ScreenPointOf(*camera, bone), 3))
+                    << "frame " << frame << ": the hand bone at " << ScreenPointOf(*camera, bone).x << ", "
+                    << ScreenPointOf(*camera, bone).y << " outside the part's pixels " << box.x0 << ".." << box.x1 << ", "
+                    << box.y0 << ".." << box.y1;
+            }
+        }
+        engine::Ref<engine::Object> ball = engine::Object::Find("BaseBall");
+        engine::Ref<engine::MeshRenderer> shown = ball ? ball->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
+        if (State() == Match::GameStateType::Throw && shown && shown->IsVisible()) {
+            const Vector3 centre = shown->transform()->position();
+            const Box box = Footprint(*shown);
+            ASSERT_FALSE(box.Empty()) << "frame " << frame << ": the ball in flight is drawn";
+            ++ballsSeen;
+            EXPECT_TRUE(box.Holds(ScreenPointOf(*camera, centre), 2)) << "frame " << frame;
+            EXPECT_LT(box.x1 - box.x0, 60) << "the ball alone changes";
+        }
+    }
+    Screenshot("delivery");
+    EXPECT_GE(handsSeen, 5) << "through the delivery";
+    EXPECT_GE(ballsSeen, 2) << "in flight";
 }
 
 } // namespace
