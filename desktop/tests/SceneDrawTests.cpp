@@ -1,5 +1,6 @@
 #include "desktop/tests/DesktopFixture.h"
 
+#include "engine/core/Backends.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -248,6 +249,67 @@ TEST_F(WatchedMatch, TheBallIsDrawnWhereTheCameraProjectsItAndThePitchersHandPar
     Screenshot("delivery");
     EXPECT_GE(handsSeen, 5) << "through the delivery";
     EXPECT_GE(ballsSeen, 2) << "in flight";
+}
+
+// Draws every eighth frame (and every explicit render) with a scene renderer and texture cache
+// of its own, whose GL objects the test counts; what is gone is collected every frame.
+class CountingBackend : public engine::RenderBackend {
+public:
+    CountingBackend() { screen.Resize(600, 270); }
+    void RenderFrame() override {
+        textures.Collect();
+        scene.Collect();
+        if (++frames % 8 == 0) scene.Render(screen, nullptr);
+    }
+    void RenderCamera(engine::Camera& camera) override { scene.RenderOnce(camera, screen, nullptr); }
+
+    struct Counts {
+        int buffers, textures, targets;
+        bool operator==(const Counts&) const = default;
+    };
+    Counts Now() const {
+        return {scene.stats().buffers, textures.counts().textures, textures.counts().targets};
+    }
+
+    long frames = 0;
+    engine::window::Framebuffer screen;
+    engine::window::TextureCache textures;
+    engine::window::SceneRenderer scene{textures};
+};
+
+std::ostream& operator<<(std::ostream& out, const CountingBackend::Counts& c) {
+    return out << c.buffers << " buffers, " << c.textures << " textures, " << c.targets << " targets";
+}
+
+// Assets read from files stay loaded for the engine's life, and so do their GL objects; what a
+// match makes for itself (its figures' name and number textures) goes with it.
+TEST_F(WatchedMatch, TheMatchSceneLoadedAndUnloadedTwentyTimesEndsWithTheGlObjectsItBeganWith) {
+    CountingBackend probe;
+    Backend().Uninstall();
+    engine::Backends::SetRender(&probe);
+    RunFrames(2);
+    const CountingBackend::Counts start = probe.Now();
+    CountingBackend::Counts before{};
+    for (int i = 0; i < 20 && !HasFatalFailure(); ++i) {
+        SCOPED_TRACE(i);
+        LoadMatch();
+        RunFrames(10);
+        if (i == 0) {
+            EXPECT_GT(probe.Now().buffers, start.buffers) << "the match is drawn";
+            EXPECT_GT(probe.Now().targets, start.targets) << "name and number textures drawn";
+        }
+        // Back to the mode's scene, as a match leaves: the match and its stadium go.
+        AppScene::Instance()->Load(SceneType::BasicModeScene, false);
+        ASSERT_TRUE(RunUntil([] { return !engine::Scenes::GetSceneByName("GamePlayScene").IsLoaded(); }, 60));
+        RunFrames(4);
+        if (i == 0) {
+            before = probe.Now();
+            EXPECT_EQ(before.targets, start.targets);
+        }
+    }
+    EXPECT_EQ(probe.Now(), before);
+    engine::Backends::SetRender(nullptr);
+    Backend().Install();
 }
 
 } // namespace
