@@ -11,6 +11,8 @@
 #include "tables/StadiumTBL.h"
 #include "testing/MatchTestPlayer.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -249,6 +251,67 @@ TEST_F(WatchedMatch, TheBallIsDrawnWhereTheCameraProjectsItAndThePitchersHandPar
     Screenshot("delivery");
     EXPECT_GE(handsSeen, 5) << "through the delivery";
     EXPECT_GE(ballsSeen, 2) << "in flight";
+}
+
+// The name texture a figure's builder draws (its text is the UI layer's) prints on the upper
+// back of the figure's jersey: painted, it shows there and nowhere else.
+TEST_F(WatchedMatch, AFiguresBackNameTextureShowsOnTheUpperBackOfItsJersey) {
+    LoadMatch();
+    Backend().Uninstall();
+    const bool ready = RunUntil(
+        [&] {
+            prompts_.Answer();
+            return State() == Match::GameStateType::Ready2Hit;
+        },
+        60 * 60);
+    Backend().Install();
+    ASSERT_TRUE(ready);
+    // The batter's back faces the camera behind him.
+    engine::Ref<engine::Object> batter = engine::Object::Find("ePP_BATTER");
+    ASSERT_TRUE(batter);
+    engine::Ref<engine::RenderTexture> name;
+    engine::Ref<engine::SkinnedMeshRenderer> jersey;
+    for (const engine::Ref<engine::SkinnedMeshRenderer>& part : batter->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        const engine::Ref<engine::Material> material = part->sharedMaterial();
+        if (!part->IsVisible() || !material || !material->shader() ||
+            material->shader()->Name().find("Uniform") == std::string::npos)
+            continue;
+        if ((name = material->GetTexture<engine::RenderTexture>("_SubTex2"))) {
+            jersey = part;
+            break;
+        }
+    }
+    ASSERT_TRUE(name) << "the batter's jersey holds a name texture";
+    engine::window::Framebuffer* target = Backend().Textures().TargetFor(name.Get());
+    ASSERT_TRUE(target);
+    const Box body = Footprint(*jersey);
+    ASSERT_FALSE(body.Empty()) << "the jersey is in view";
+
+    const auto paintedWith = [&](engine::Color c) {
+        target->Bind();
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Backend().RenderFrame();
+        return Pixels();
+    };
+    const std::vector<uint8_t> red = paintedWith(engine::Color::red), none = paintedWith(engine::Color::clear);
+    Box print;
+    int reds = 0;
+    const int w = Backend().Screen().Width(), h = Backend().Screen().Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb a = At(red, w, h, x, y), b = At(none, w, h, x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24) continue;
+            print.x0 = std::min(print.x0, x), print.y0 = std::min(print.y0, y);
+            print.x1 = std::max(print.x1, x), print.y1 = std::max(print.y1, y);
+            reds += a.r > a.g + 60 && a.r > a.b + 60;
+        }
+    Screenshot("jersey");
+    ASSERT_FALSE(print.Empty()) << "the name shows";
+    EXPECT_GT(reds, 4);
+    EXPECT_TRUE(body.Holds(Vector2(print.x0, print.y0), 1) && body.Holds(Vector2(print.x1, print.y1), 1))
+        << "on the jersey only";
+    EXPECT_GT((print.y0 + print.y1) / 2, (body.y0 + body.y1) / 2) << "across its upper part";
 }
 
 // Draws every eighth frame (and every explicit render) with a scene renderer and texture cache

@@ -230,10 +230,21 @@ struct SceneRenderer::Impl {
             pointPos, pointCol, decals, decalTex, decalRect, multiply, flatten, flatDir;
     } u{};
 
+    // What a material shows, its textures made before the pass binds its target (making one
+    // binds GL objects of its own).
+    struct Surface {
+        Color color;
+        unsigned texture;
+        float st[4];
+        int prints;
+        unsigned printTextures[2];
+        float printRects[8];
+    };
     struct Item {
         const Renderer* renderer;
         const Material* material;
         const MeshCache::Entry* mesh;
+        Surface surface;
         Matrix4x4 model;
         Look look;
         float distance;
@@ -243,6 +254,7 @@ struct SceneRenderer::Impl {
     std::vector<Item> opaque;
     std::vector<Item> blended;
     std::vector<const TrailRenderer*> trailsSeen;
+    std::vector<Surface> trailSurfaces;
 
     // Skinned parts: the bone's pose when first seen, relative to the part.
     struct Skin {
@@ -279,11 +291,11 @@ struct SceneRenderer::Impl {
     Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own);
     void SetLights();
     void SetBlend(Blend blend);
-    void BindMaterial(const Material* material);
-    void BindPrints(const Material* material);
+    Surface SurfaceOf(const Material* material);
+    void BindSurface(const Surface& surface);
     void Draw(const Item& item);
     void UpdateTrail(const TrailRenderer& trail, Trail& state);
-    void DrawTrail(const TrailRenderer& trail, Trail& state, Vector3 eye);
+    void DrawTrail(const TrailRenderer& trail, Trail& state, const Surface& surface, Vector3 eye);
     void CollectTrails();
 };
 
@@ -312,6 +324,7 @@ void SceneRenderer::Impl::Build() {
     blended.reserve(64);
     cameras.reserve(8);
     trailsSeen.reserve(8);
+    trailSurfaces.reserve(8);
     trailScratch.reserve(static_cast<size_t>(kMaxTrailPoints + 1) * 2 * MeshCache::kStride);
 }
 
@@ -402,6 +415,11 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     const int vh = static_cast<int>(std::lround(y1 * target->Height())) - vy;
     if (vw <= 0 || vh <= 0) return;
 
+    const Transform& pose = *camera.transform();
+    // The eye of an orthographic camera sits far behind it, so faces turn toward its view.
+    const Vector3 eye = camera.orthographic ? pose.position() - pose.Forward() * 1.0e5f : pose.position();
+    Gather(camera, viewProj, eye);
+
     target->Bind();
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -431,11 +449,6 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    const Transform& pose = *camera.transform();
-    // The eye of an orthographic camera sits far behind it, so faces turn toward its view.
-    const Vector3 eye = camera.orthographic ? pose.position() - pose.Forward() * 1.0e5f : pose.position();
-    Gather(camera, viewProj, eye);
-
     glUseProgram(program);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj.m00);
     glUniform3f(u.eye, eye.x, eye.y, eye.z);
@@ -454,10 +467,8 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
         SetBlend(item.look.blend);
         Draw(item);
     }
-    for (const TrailRenderer* trail : trailsSeen) {
-        Trail& state = trails[trail->InstanceId()];
-        DrawTrail(*trail, state, eye);
-    }
+    for (size_t i = 0; i < trailsSeen.size(); ++i)
+        DrawTrail(*trailsSeen[i], trails[trailsSeen[i]->InstanceId()], trailSurfaces[i], eye);
     SetBlend(Blend::Opaque);
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
@@ -474,6 +485,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, const Matrix4x4& viewProj
     opaque.clear();
     blended.clear();
     trailsSeen.clear();
+    trailSurfaces.clear();
     int order = 0;
     for (const Ref<Renderer>& ref : Renderer::Live()) {
         const Renderer* renderer = ref.Get();
@@ -483,6 +495,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, const Matrix4x4& viewProj
             Trail& state = trails[trail->InstanceId()];
             UpdateTrail(*trail, state);
             trailsSeen.push_back(trail);
+            trailSurfaces.push_back(SurfaceOf(trail->sharedMaterial().Get()));
             continue;
         }
         Item item{};
@@ -515,6 +528,7 @@ bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, const Matrix4x4& view
     item.mesh = &meshes.Get(*mesh);
     if (item.mesh->vertexCount == 0) return false;
     item.renderer = &renderer;
+    item.surface = SurfaceOf(item.material);
     const Vector3 centre = item.model.MultiplyPoint3x4(mesh->bounds().center);
     item.distance = (centre - eye).SqrMagnitude();
     return true;
@@ -596,50 +610,48 @@ void SceneRenderer::Impl::SetBlend(Blend blend) {
     glDepthMask(GL_FALSE);
 }
 
-void SceneRenderer::Impl::BindMaterial(const Material* material) {
-    Color color = BaseColor(material);
-    unsigned texture = textures.White();
-    Vector2 scale(1, 1), offset(0, 0);
-    if (material) {
-        const Ref<Asset> main = material->GetTexture("_MainTex");
-        if (const auto* image = dynamic_cast<const Texture2D*>(main.Get()))
-            texture = textures.Get(image);
-        else if (const auto* target = dynamic_cast<const RenderTexture*>(main.Get()))
-            texture = textures.Get(target);
-        if (texture != textures.White()) {
-            scale = material->GetTextureScale("_MainTex");
-            offset = material->GetTextureOffset("_MainTex");
-        }
+SceneRenderer::Impl::Surface SceneRenderer::Impl::SurfaceOf(const Material* material) {
+    Surface out{BaseColor(material), textures.White(), {1, 1, 0, 0}, 0, {}, {}};
+    if (!material) return out;
+    const Ref<Asset> main = material->GetTexture("_MainTex");
+    if (const auto* image = dynamic_cast<const Texture2D*>(main.Get()))
+        out.texture = textures.Get(image);
+    else if (const auto* target = dynamic_cast<const RenderTexture*>(main.Get()))
+        out.texture = textures.Get(target);
+    if (out.texture != textures.White()) {
+        const Vector2 scale = material->GetTextureScale("_MainTex"), offset = material->GetTextureOffset("_MainTex");
+        const float st[4] = {scale.x, scale.y, offset.x, offset.y};
+        std::copy(st, st + 4, out.st);
     }
-    glUniform4f(u.color, color.r, color.g, color.b, color.a);
-    glUniform4f(u.texST, scale.x, scale.y, offset.x, offset.y);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    BindPrints(material);
-}
-
-void SceneRenderer::Impl::BindPrints(const Material* material) {
     // A uniform's name and number, drawn into render textures, print on its back: the name
     // across the top, the number below it (box coordinates of the part's bounds).
     static constexpr struct {
         const char* property;
         float rect[4];
     } kPrints[] = {{"_SubTex2", {0.1f, 0.74f, 0.9f, 0.92f}}, {"_SubTex1", {0.25f, 0.28f, 0.75f, 0.7f}}};
-    int count = 0;
-    float rects[8];
-    const Shader* shader = material ? material->shader().Get() : nullptr;
-    if (shader && Has(shader->Name(), "Uniform")) {
-        for (const auto& print : kPrints) {
-            const auto* target = dynamic_cast<const RenderTexture*>(material->GetTexture(print.property).Get());
-            if (!target) continue;
-            glActiveTexture(GL_TEXTURE1 + count);
-            glBindTexture(GL_TEXTURE_2D, textures.Get(target));
-            std::copy(print.rect, print.rect + 4, rects + count * 4);
-            ++count;
-        }
-        glActiveTexture(GL_TEXTURE0);
+    const Shader* shader = material->shader().Get();
+    if (!shader || !Has(shader->Name(), "Uniform")) return out;
+    for (const auto& print : kPrints) {
+        const auto* target = dynamic_cast<const RenderTexture*>(material->GetTexture(print.property).Get());
+        if (!target) continue;
+        out.printTextures[out.prints] = textures.Get(target);
+        std::copy(print.rect, print.rect + 4, out.printRects + out.prints * 4);
+        ++out.prints;
     }
-    glUniform1i(u.decals, count);
-    if (count) glUniform4fv(u.decalRect, count, rects);
+    return out;
+}
+
+void SceneRenderer::Impl::BindSurface(const Surface& surface) {
+    glUniform4f(u.color, surface.color.r, surface.color.g, surface.color.b, surface.color.a);
+    glUniform4fv(u.texST, 1, surface.st);
+    glBindTexture(GL_TEXTURE_2D, surface.texture);
+    for (int i = 0; i < surface.prints; ++i) {
+        glActiveTexture(GL_TEXTURE1 + i);
+        glBindTexture(GL_TEXTURE_2D, surface.printTextures[i]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(u.decals, surface.prints);
+    if (surface.prints) glUniform4fv(u.decalRect, surface.prints, surface.printRects);
 }
 
 void SceneRenderer::Impl::Draw(const Item& item) {
@@ -658,7 +670,7 @@ void SceneRenderer::Impl::Draw(const Item& item) {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
-    BindMaterial(item.material);
+    BindSurface(item.surface);
     glBindVertexArray(item.mesh->vao);
     glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
     ++stats.drawCalls;
@@ -690,7 +702,7 @@ void SceneRenderer::Impl::UpdateTrail(const TrailRenderer& trail, Trail& state) 
     state.points.push_back({at, now});
 }
 
-void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, Vector3 eye) {
+void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, const Surface& surface, Vector3 eye) {
     const size_t n = state.points.size();
     if (n < 2) return;
     const float now = Time::GameTime();
@@ -741,7 +753,7 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, Ve
     glUniform1i(u.multiply, look.blend == Blend::Multiply ? 1 : 0);
     glUniform1i(u.flatten, 0);
     glDisable(GL_STENCIL_TEST);
-    BindMaterial(material.Get());
+    BindSurface(surface);
     const GLsizei count = static_cast<GLsizei>(n * 2);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
     ++stats.drawCalls;

@@ -226,6 +226,21 @@ TEST_F(SceneRendererTest, ARenderTextureACameraDrewIsShownByASecondMaterial) {
     EXPECT_EQ(GlError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(SceneRendererTest, ATextureFirstShownMidPassLeavesTheRestOfThePassInItsTarget) {
+    Ref<Camera> camera = MakeCamera({0, 10, 0}, {0, 0, 0}, Color::blue);
+    Ref<RenderTexture> fresh = Resources::Register("RT/Fresh", std::make_unique<RenderTexture>(16, 16, 24));
+    Ref<Material> shows = MakeMaterial("Standard", Color::white);
+    shows->SetTexture("_MainTex", fresh);
+    Place(Square(1), {-2, 0, 0}, shows);
+    Ref<Material> prints = MakeMaterial("Vark Shader/Player/Uniform", Color::white);
+    prints->SetTexture("_SubTex2", Resources::Register("RT/FreshName", std::make_unique<RenderTexture>(16, 16, 24)));
+    Place(Square(1), {0, 0, 0}, prints);
+    Place(Square(1), {2, 0, 0}, MakeMaterial("Standard", Color::red));
+    Draw();
+    EXPECT_PRED2(Near, At(*camera, {2, 0, 0}), kRed) << "drawn after the new targets were made";
+    EXPECT_EQ(GlError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SceneRendererTest, RenderTexturesOfNoSizeOrPastTheLimitAreSkippedAndShowWhite) {
     Ref<Camera> main = MakeCamera({0, 10, 0}, {0, 0, 0}, Color::blue);
     const struct {
