@@ -360,6 +360,10 @@ TEST_F(WatchedMatch, TheMatchSceneLoadedAndUnloadedTwentyTimesEndsWithTheGlObjec
         if (i == 0) {
             EXPECT_GT(probe.Now().buffers, start.buffers) << "the match is drawn";
             EXPECT_GT(probe.Now().targets, start.targets) << "name and number textures drawn";
+            const uint64_t meshes = probe.scene.stats().uploads, images = probe.textures.counts().uploads;
+            RunFrames(16);
+            EXPECT_EQ(probe.scene.stats().uploads, meshes) << "no mesh upload in a steady frame";
+            EXPECT_EQ(probe.textures.counts().uploads, images) << "no image upload in a steady frame";
         }
         // Back to the mode's scene, as a match leaves: the match and its stadium go.
         AppScene::Instance()->Load(SceneType::BasicModeScene, false);
