@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::window {
@@ -31,6 +32,10 @@ void MeshCache::BuildVertices(const Mesh& mesh, std::vector<float>& out) {
     const std::vector<int>& triangles = mesh.triangles();
     const Vector3 low = mesh.bounds().Min();
     const Vector3 size = mesh.bounds().Size();
+    // Where each bone rests, in mesh space.
+    Vector3 rest[kMaxBones];
+    const int bones = static_cast<int>(std::min<size_t>(mesh.bindposes().size(), kMaxBones));
+    for (int b = 0; b < bones; ++b) rest[b] = mesh.bindposes()[static_cast<size_t>(b)].Inverse().MultiplyPoint3x4(Vector3());
     out.reserve(triangles.size() * kStride);
     for (int t = 0; t < mesh.TriangleCount(); ++t) {
         const Vector3 n = mesh.TriangleNormal(t);
@@ -49,7 +54,10 @@ void MeshCache::BuildVertices(const Mesh& mesh, std::vector<float>& out) {
                 u = Span(v.x, low.x, size.x);
                 w = Span(v.y, low.y, size.y);
             }
-            const float vertex[kStride] = {v.x, v.y, v.z, n.x, n.y, n.z, u, w};
+            int bone = 0;
+            for (int b = 1; b < bones; ++b)
+                if ((v - rest[b]).SqrMagnitude() < (v - rest[bone]).SqrMagnitude()) bone = b;
+            const float vertex[kStride] = {v.x, v.y, v.z, n.x, n.y, n.z, u, w, static_cast<float>(bone)};
             out.insert(out.end(), vertex, vertex + kStride);
         }
     }
@@ -57,9 +65,10 @@ void MeshCache::BuildVertices(const Mesh& mesh, std::vector<float>& out) {
 
 const MeshCache::Entry& MeshCache::Get(const Mesh& mesh) {
     Entry& entry = entries_[mesh.InstanceId()];
-    if (entry.version == mesh.Version() && entry.mesh) return entry;
+    if (entry.version == mesh.Version() && entry.poses == mesh.bindposes().size() && entry.mesh) return entry;
     entry.mesh = Ref<Asset>(const_cast<Mesh*>(&mesh));
     entry.version = mesh.Version();
+    entry.poses = mesh.bindposes().size();
     BuildVertices(mesh, scratch_);
     const int count = static_cast<int>(scratch_.size() / kStride);
     if (count == 0) {
@@ -79,6 +88,8 @@ const MeshCache::Entry& MeshCache::Get(const Mesh& mesh) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);

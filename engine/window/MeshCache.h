@@ -1,7 +1,8 @@
 #pragma once
 // GL vertex buffers of the engine's meshes: uploaded on first use with flat normals (vertices
-// unshared per face) and texture coordinates projected over the mesh bounds, uploaded again only
-// when the mesh's version changes, and deleted once the mesh is gone.
+// unshared per face), texture coordinates projected over the mesh bounds and, for a mesh with
+// bind poses, each vertex's nearest bone at rest; uploaded again only when the mesh's version
+// (or its bind poses) change, and deleted once the mesh is gone.
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +23,7 @@ public:
     struct Entry {
         Ref<Asset> mesh;
         int version = -1;
+        size_t poses = 0;
         unsigned vao = 0;
         unsigned vbo = 0;
         int vertexCount = 0;  // 0: nothing to draw
@@ -33,8 +35,10 @@ public:
     int Buffers() const { return buffers_; }
     uint64_t Uploads() const { return uploads_; }
 
-    // Floats per vertex: position, normal, texture coordinate.
-    static constexpr int kStride = 8;
+    // Floats per vertex: position, normal, texture coordinate, bone.
+    static constexpr int kStride = 9;
+    // Bones a vertex may follow.
+    static constexpr int kMaxBones = 16;
     // The vertices of a mesh as drawn (exposed for tests).
     static void BuildVertices(const Mesh& mesh, std::vector<float>& out);
 

@@ -41,7 +41,10 @@ const char* const kVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aBone;
 uniform mat4 uModel;
+uniform int uBoneCount;
+uniform mat4 uBones[16];
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uTexST;
@@ -53,11 +56,14 @@ out vec2 vUv;
 out vec2 vBox;
 out float vBack;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    // A skinned vertex follows its bone from the bind pose.
+    int bone = clamp(int(aBone + 0.5), 0, max(uBoneCount - 1, 0));
+    mat4 model = uBoneCount > 0 ? uBones[bone] : uModel;
+    vec4 world = model * vec4(aPos, 1.0);
     // A figure's shadow: the body pressed onto the ground along the sun.
     if (uFlatten != 0) world.xyz += uFlatDir * ((0.035 - world.y) / uFlatDir.y);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = uBoneCount > 0 ? mat3(model) * aNormal : uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vBox = aUv;
     vBack = aNormal.z < -0.5 ? 1.0 : 0.0;
@@ -227,7 +233,7 @@ struct SceneRenderer::Impl {
     unsigned program = 0;
     struct {
         int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
-            pointPos, pointCol, decals, decalTex, decalRect, multiply, flatten, flatDir;
+            pointPos, pointCol, decals, decalTex, decalRect, multiply, flatten, flatDir, boneCount, bones;
     } u{};
 
     // What a material shows, its textures made before the pass binds its target (making one
@@ -249,7 +255,11 @@ struct SceneRenderer::Impl {
         Look look;
         float distance;
         int order;
+        // Bone matrices (bone now times bind pose) in `bones`, when the mesh gives bind poses.
+        int firstBone = 0;
+        int boneCount = 0;
     };
+    std::vector<Matrix4x4> bones;
     std::vector<Ref<Camera>> cameras;
     std::vector<Item> opaque;
     std::vector<Item> blended;
@@ -276,7 +286,6 @@ struct SceneRenderer::Impl {
         std::vector<TrailPoint> points;
         unsigned vao = 0;
         unsigned vbo = 0;
-        int vertexCount = 0;
     };
     std::unordered_map<int, Trail> trails;
     std::vector<float> trailScratch;
@@ -288,7 +297,7 @@ struct SceneRenderer::Impl {
     void DrawCamera(const Camera& camera, Framebuffer& screen, UiRenderer* ui);
     void Gather(const Camera& camera, const Matrix4x4& viewProj, Vector3 eye);
     bool ItemOf(const Renderer& renderer, const Matrix4x4& viewProj, Vector3 eye, Item& item);
-    Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own);
+    Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own, Item& item);
     void SetLights();
     void SetBlend(Blend blend);
     Surface SurfaceOf(const Material* material);
@@ -319,12 +328,13 @@ void SceneRenderer::Impl::Build() {
     u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
          at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),
          at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol"), at("uDecals"),
-         at("uDecalTex"), at("uDecalRect"), at("uMultiply"), at("uFlatten"), at("uFlatDir")};
+         at("uDecalTex"), at("uDecalRect"), at("uMultiply"), at("uFlatten"), at("uFlatDir"), at("uBoneCount"), at("uBones")};
     opaque.reserve(256);
     blended.reserve(64);
     cameras.reserve(8);
     trailsSeen.reserve(8);
     trailSurfaces.reserve(8);
+    bones.reserve(1024);
     trailScratch.reserve(static_cast<size_t>(kMaxTrailPoints + 1) * 2 * MeshCache::kStride);
 }
 
@@ -486,6 +496,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, const Matrix4x4& viewProj
     blended.clear();
     trailsSeen.clear();
     trailSurfaces.clear();
+    bones.clear();
     int order = 0;
     for (const Ref<Renderer>& ref : Renderer::Live()) {
         const Renderer* renderer = ref.Get();
@@ -517,7 +528,7 @@ bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, const Matrix4x4& view
         mesh = plain->sharedMesh.Get();
     } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
         mesh = skinned->sharedMesh.Get();
-        if (mesh) item.model = SkinModel(*skinned, *mesh, own);
+        if (mesh) item.model = SkinModel(*skinned, *mesh, own, item);
     }
     if (!mesh || mesh->TriangleCount() == 0 || !Finite(item.model)) return false;
     const Ref<Material> material = renderer.sharedMaterial();
@@ -534,16 +545,28 @@ bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, const Matrix4x4& view
     return true;
 }
 
-Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own) {
-    // The whole part follows its first bone.
-    const std::vector<Ref<Transform>>& bones = renderer.bones();
+Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own,
+                                         Item& item) {
+    const std::vector<Ref<Transform>>& boneList = renderer.bones();
     size_t index = 0;
-    while (index < bones.size() && !bones[index]) ++index;
-    if (index == bones.size()) return own;
-    const Transform& bone = *bones[index];
+    while (index < boneList.size() && !boneList[index]) ++index;
+    if (index == boneList.size()) return own;
+    const Transform& bone = *boneList[index];
     const Matrix4x4 boneNow = ModelOf(bone);
-    if (mesh.bindposes().size() == bones.size()) return boneNow * mesh.bindposes()[index];
-    // No pose from the mesh: the one the part is first seen in.
+    if (mesh.bindposes().size() == boneList.size()) {
+        // Each vertex follows its nearest bone; a missing bone's vertices follow the first.
+        const Matrix4x4 first = boneNow * mesh.bindposes()[index];
+        item.firstBone = static_cast<int>(bones.size());
+        item.boneCount = static_cast<int>(std::min<size_t>(boneList.size(), MeshCache::kMaxBones));
+        for (int i = 0; i < item.boneCount; ++i) {
+            const Transform* each = boneList[static_cast<size_t>(i)].Get();
+            bones.push_back(each ? ModelOf(*each) * mesh.bindposes()[static_cast<size_t>(i)] : first);
+            if (!Finite(bones.back())) bones.back() = first;
+        }
+        return first;
+    }
+    // No pose from the mesh: the whole part follows its first bone from the pose it is first
+    // seen in.
     Skin& skin = skins[renderer.InstanceId()];
     if (!skin.renderer || skin.bone != bone.InstanceId() || skin.mesh != mesh.InstanceId()) {
         skin.renderer = Ref<Component>(const_cast<SkinnedMeshRenderer*>(&renderer));
@@ -659,6 +682,8 @@ void SceneRenderer::Impl::Draw(const Item& item) {
     NormalMatrix(item.model, normal);
     glUniformMatrix4fv(u.model, 1, GL_FALSE, &item.model.m00);
     glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
+    glUniform1i(u.boneCount, item.boneCount);
+    if (item.boneCount) glUniformMatrix4fv(u.bones, item.boneCount, GL_FALSE, &bones[static_cast<size_t>(item.firstBone)].m00);
     glUniform1i(u.lit, item.look.lit ? 1 : 0);
     glUniform1i(u.multiply, item.look.blend == Blend::Multiply ? 1 : 0);
     glUniform1i(u.flatten, item.look.flatten ? 1 : 0);
@@ -718,7 +743,7 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, co
         const float fade = std::clamp(1.0f - (now - state.points[i].time) / life, 0.0f, 1.0f);
         const Vector3 half = side * (kTrailWidth * 0.5f * fade);
         for (const Vector3& v : {p - half, p + half}) {
-            const float vertex[MeshCache::kStride] = {v.x, v.y, v.z, 0, 0, 0, fade, 0};
+            const float vertex[MeshCache::kStride] = {v.x, v.y, v.z, 0, 0, 0, fade, 0, 0};
             trailScratch.insert(trailScratch.end(), vertex, vertex + MeshCache::kStride);
         }
     }
@@ -737,6 +762,8 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, co
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     }
     glBindVertexArray(state.vao);
     glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
@@ -750,6 +777,7 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, co
     glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity.m00);
     glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
     glUniform1i(u.lit, 0);
+    glUniform1i(u.boneCount, 0);
     glUniform1i(u.multiply, look.blend == Blend::Multiply ? 1 : 0);
     glUniform1i(u.flatten, 0);
     glDisable(GL_STENCIL_TEST);

@@ -2,9 +2,9 @@
 // Draws what the engine's cameras see: by depth, each into its target (the screen or a render
 // texture) within its viewport rect, after its clear, the renderers on its culling mask's layers
 // with forward lighting (ambient, directional and point lights), then the canvases it shows.
-// Meshes are uploaded once per version; skinned parts follow their first bone from the mesh's
-// bind pose, else from the pose they were first seen in; trails keep the points their object
-// passed for their `time`.
+// Meshes are uploaded once per version; a skinned part's vertices follow their nearest bone from
+// the mesh's bind poses (without them the whole part follows its first bone from the pose it is
+// first seen in); trails keep the points their object passed for their `time`.
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/Camera.h"
 

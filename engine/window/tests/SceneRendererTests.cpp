@@ -453,6 +453,25 @@ TEST_F(SceneRendererTest, ASkinnedPartFollowsItsBoneFromThePoseItWasBoundIn) {
     skin->sharedMesh = posed;
     Draw();
     EXPECT_PRED2(Near, At(*camera, {2, 0, -2}), kRed) << "at the hand";
+
+    // Two bones: each vertex follows the one it rests nearest.
+    Ref<Object> elbow = Object::Create("Elbow");
+    elbow->SetParent(figure, false);
+    elbow->transform()->SetLocalPosition(Vector3(3, 0, 0));
+    Ref<Mesh> arm = AddMesh({{0.6f, 0, -0.4f}, {0.6f, 0, 0.4f}, {1.4f, 0, 0.4f}, {1.4f, 0, -0.4f},
+                             {2.6f, 0, -0.4f}, {2.6f, 0, 0.4f}, {3.4f, 0, 0.4f}, {3.4f, 0, -0.4f}},
+                            {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    Matrix4x4 elbowRest;
+    elbowRest.m03 = -3;
+    arm->SetBindposes({rest, elbowRest});
+    hand->transform()->SetLocalPosition(Vector3(1, 0, 0));
+    skin->SetBones({hand->transform(), elbow->transform()});
+    skin->sharedMesh = arm;
+    elbow->transform()->SetLocalPosition(Vector3(3, 0, 3));
+    Draw();
+    EXPECT_PRED2(Near, At(*camera, {-1, 0, 0}), kRed) << "the hand's half stays";
+    EXPECT_PRED2(Near, At(*camera, {1, 0, 3}), kRed) << "the elbow's half moves with it";
+    EXPECT_PRED2(Near, At(*camera, {1, 0, 0}), kBlue);
 }
 
 TEST_F(SceneRendererTest, ATrailKeepsThePointsItsObjectPassedForItsTime) {
