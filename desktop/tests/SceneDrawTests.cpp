@@ -43,11 +43,15 @@ protected:
     void SetUp() override {
         DesktopFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(StadiumTBL::Inst().Initialize());
+        // An earlier game of the process may have read the tables already.
+        if (StadiumTBL::GetListData().empty()) {
+            ASSERT_TRUE(StadiumTBL::Inst().Initialize());
+            ownTable_ = true;
+        }
         ASSERT_FALSE(StadiumTBL::GetListData().empty());
     }
     void TearDown() override {
-        if (!IsSkipped()) StadiumTBL::Inst().Destroy();
+        if (ownTable_) StadiumTBL::Inst().Destroy();
         DesktopFixture::TearDown();
     }
 
@@ -59,6 +63,8 @@ protected:
                 if (is(At(pixels, w, h, static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy))) return true;
         return false;
     }
+
+    bool ownTable_ = false;
 };
 
 TEST_F(StadiumDraw, EachStadiumUnderItsDisplayCameraShowsItsGrassDirtBasesAndFoulLines) {
