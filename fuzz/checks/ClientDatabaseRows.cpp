@@ -5,9 +5,6 @@
 //         read callback: every value as stored, every column counted and named;
 //   odd:  the rest is the database file itself (a damaged or hostile copy on the device): a
 //         query on it either reads rows or is refused with an error line, never more.
-// Slow: about 670 inputs/s in the sanitizer replay: a database file is created, written through
-// SQLite and opened again every input, and a damaged file's refusal throws an engine exception
-// that symbolizes its stack trace when made.
 #include "app/DataBaseManager.h"
 #include "engine/core/Application.h"
 #include "fuzz/FuzzSupport.h"

@@ -4,9 +4,6 @@
 // another JSON kind keeps the default, a text or flag of the right kind is taken as given, a
 // list is replaced by the array's elements), to a write and read again giving the same fields,
 // and to its reader's own promises: a refused text is logged and leaves what was loaded before.
-// Slow: about 330 inputs/s in the sanitizer replay. Most mutated texts are malformed JSON, and
-// each refusal throws one or two engine exceptions, which symbolize their stack traces when
-// made (dladdr over the program's symbols), about a millisecond each here.
 #include "app/AppConfig.h"
 #include "app/AppConfigData.h"
 #include "app/Config.h"

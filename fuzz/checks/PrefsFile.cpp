@@ -4,8 +4,6 @@
 //         line and its bytes untouched, and a Save of what was read opens to the same store;
 //   odd:  the rest is a list of sets (key, type, value) and deletes applied to an empty store,
 //         saved and opened again: the same store comes back (texts that are not UTF-8 aside).
-// Slow: about 650 inputs/s in the sanitizer replay: two atomic file writes an input, and each
-// malformed file throws an engine exception that symbolizes its stack trace when made.
 #include "engine/core/Prefs.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"

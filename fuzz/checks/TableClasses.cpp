@@ -3,9 +3,7 @@
 // it opens. A load either takes the text or fails with TableException, which names the file
 // (or, for a file it cannot use, returns false with an error line): never another failure, a
 // crash or a sanitizer report. The table is dropped again after each input.
-// Slow: about 65 inputs/s in the sanitizer replay (70% of it in dladdr): most mutated files fail
-// a row, and every engine exception on the way symbolizes its stack trace when made; the start
-// loads every shipped table once (about 2 s).
+// The start loads every shipped table once (about 2 s).
 #include "engine/core/Asset.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Resources.h"

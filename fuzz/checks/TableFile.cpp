@@ -3,9 +3,6 @@
 // cells cut at every comma in both row forms, the version line, and typed reads of the first
 // cells against a plain parse of the number rules. A leading byte picks how the text is read:
 // bit 0 with a version line, bit 1 as strings, the bits above the typed read.
-// Slow: about 350 inputs/s in the sanitizer replay. The one refused read an input makes throws
-// twice, and every engine exception symbolizes its stack trace when made (dladdr over the
-// program's symbols), about a millisecond each here.
 #include "engine/core/Asset.h"
 #include "engine/core/Resources.h"
 #include "fuzz/FuzzSupport.h"
