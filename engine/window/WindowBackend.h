@@ -92,6 +92,10 @@ public:
     // The device-resolution picture of the last frame.
     Framebuffer& Screen() { return screen_; }
     TextureCache& Textures() { return textures_; }
+    const TextureCache& Textures() const { return textures_; }
+    // The renderers drawing its frames; null where the build has none.
+    const SceneRenderer* Scene() const { return scene_.get(); }
+    const UiRenderer* Ui() const { return ui_.get(); }
     ClockSource* Clock() { return clock_.get(); }
     // The picture's place in the window's drawable now.
     Letterbox Picture() const;
