@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev lld)
+# The window's text: Latin, Korean, Japanese and Chinese.
+packages+=(fonts-dejavu-core fonts-nanum fonts-droid-fallback)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

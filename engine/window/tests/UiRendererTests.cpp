@@ -66,6 +66,21 @@ std::vector<uint8_t> Png(int width, int height, const std::function<uint32_t(int
     return bytes;
 }
 
+// The repository root: above this file, or above the working folder.
+std::filesystem::path SourceRoot() {
+    for (std::filesystem::path p : {std::filesystem::absolute(__FILE__).parent_path(), std::filesystem::current_path()})
+        for (; !p.empty() && p != p.root_path(); p = p.parent_path())
+            if (std::filesystem::exists(p / "resources/AppStringTBL")) return p;
+    return {};
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
 class UiRendererTest : public GlFixture {
 protected:
     void SetUp() override {
@@ -365,11 +380,7 @@ TEST_F(UiRendererTest, AFamilyNotInstalledIsNamedOnceAndTheOthersServe) {
 }
 
 TEST_F(UiRendererTest, EveryCharacterOfTheShippedTextsHasAGlyph) {
-    // The repository root: above this file, or above the working folder.
-    std::filesystem::path root;
-    for (std::filesystem::path p : {std::filesystem::absolute(__FILE__).parent_path(), std::filesystem::current_path()})
-        for (; !p.empty() && p != p.root_path(); p = p.parent_path())
-            if (root.empty() && std::filesystem::exists(p / "resources/AppStringTBL")) root = p;
+    const std::filesystem::path root = SourceRoot();
     ASSERT_FALSE(root.empty());
     std::vector<std::filesystem::path> files{root / "resources/AppStringTBL"};
     for (const auto& entry : std::filesystem::directory_iterator(root / "TBL"))
@@ -378,10 +389,7 @@ TEST_F(UiRendererTest, EveryCharacterOfTheShippedTextsHasAGlyph) {
     std::set<char32_t> missing;
     size_t characters = 0;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        const std::string text = buffer.str();
+        const std::string text = ReadFile(file);
         if (text.find('\0') != std::string::npos) continue;  // a binary table
         for (size_t pos = 0; pos < text.size();) {
             const char32_t c = NextCodePoint(text, pos);
@@ -464,6 +472,27 @@ TEST_F(UiRendererTest, APlayingVideoShowsItsClipsStillInItsTarget) {
     EXPECT_TRUE(Near(At(95, 145), kBlack));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     KeepScreenshotOnFailure("ui-video");
+}
+
+TEST_F(UiRendererTest, EveryLogoClipHasAStillOfTheLogoTargetsSize) {
+    const std::filesystem::path video = SourceRoot() / "resources/Video";
+    const std::string list = ReadFile(video / "LogoClips.json");
+    size_t clips = 0;
+    for (size_t at = list.find("\"name\""); at != std::string::npos; at = list.find("\"name\"", at + 1)) {
+        const size_t open = list.find('"', list.find(':', at)) + 1;
+        const std::string name = list.substr(open, list.find('"', open) - open);
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadFile(video / (name + "_Still.png"));
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        std::string why;
+        EXPECT_TRUE(TextureCache::DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), width, height, rgba, why))
+            << why;
+        EXPECT_EQ(width, 1280);
+        EXPECT_EQ(height, 720);
+        ++clips;
+    }
+    EXPECT_EQ(clips, 2u);
 }
 
 TEST_F(UiRendererTest, WorldAndCameraCanvasesDrawThroughTheCamerasProjection) {
