@@ -577,7 +577,10 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
         Log::ErrorOnce("ui renderer: rich-text styles do not match the text layout; drawn plain");
         styles.assign(codes.size(), GlyphStyle{static_cast<float>(size), bold, false, Color32()});
     }
+    // The pixel size a glyph is rendered at, and its pixels per rect unit (below the scale when
+    // the size is past the largest rendered).
     auto pixels = [scale](float s) { return std::clamp(static_cast<int>(std::lround(s * scale)), 1, Fonts::kMaxPixelSize); };
+    auto density = [&](float s) { return static_cast<float>(pixels(s)) / s; };
 
     const auto& lines = generator.Lines();
     size_t shown = lines.size();
@@ -597,36 +600,45 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
         float real = 0;
         float largest = 0;
         for (size_t g = line.begin; g < end; ++g) {
-            real += fonts_.Get(codes[g], pixels(styles[g].size), styles[g].bold).advance / scale;
-            largest = std::max(largest, styles[g].size);
+            const GlyphStyle& style = styles[g];
+            if (!(style.size > 0)) continue;
+            real += fonts_.Get(codes[g], pixels(style.size), style.bold).advance / density(style.size);
+            largest = std::max(largest, style.size);
         }
-        if (largest <= 0) largest = static_cast<float>(size);
+        if (!(largest > 0)) {
+            top -= line.height;
+            continue;
+        }
         // Narrower than the engine measured: as drawn; wider: condensed to its measure.
         const float condense = real > line.width && real > 0 ? line.width / real : 1.0f;
         const float drawn = real * condense;
         float pen = column == 0 ? rect.x : column == 1 ? rect.Center().x - drawn * 0.5f : rect.XMax() - drawn;
         const int linePixels = pixels(largest);
-        const float ascender = fonts_.Ascender(linePixels) / scale, descender = fonts_.Descender(linePixels) / scale;
+        const float ascender = fonts_.Ascender(linePixels) / density(largest);
+        const float descender = fonts_.Descender(linePixels) / density(largest);
         const float baseline = top - line.height * 0.5f - (ascender + descender) * 0.5f;
         for (size_t g = line.begin; g < end; ++g) {
-            const Fonts::Glyph& glyph = fonts_.Get(codes[g], pixels(styles[g].size), styles[g].bold);
+            const GlyphStyle& style = styles[g];
+            if (!(style.size > 0)) continue;
+            const Fonts::Glyph& glyph = fonts_.Get(codes[g], pixels(style.size), style.bold);
+            const float unit = density(style.size);
             if (glyph.texture != 0) {
                 TextGlyph q;
-                q.x0 = pen + glyph.left / scale * condense;
-                q.x1 = q.x0 + glyph.width / scale * condense;
-                q.y1 = baseline + glyph.top / scale;
-                q.y0 = q.y1 - glyph.height / scale;
+                q.x0 = pen + glyph.left / unit * condense;
+                q.x1 = q.x0 + glyph.width / unit * condense;
+                q.y1 = baseline + glyph.top / unit;
+                q.y0 = q.y1 - glyph.height / unit;
+                // Bitmap rows are stored bottom-up: v0 is the glyph's bottom.
                 q.u0 = glyph.u0;
                 q.v0 = glyph.v0;
                 q.u1 = glyph.u1;
                 q.v1 = glyph.v1;
-                // Bitmap rows are stored bottom-up: v0 is the glyph's bottom.
                 q.texture = glyph.texture;
-                q.tagged = styles[g].tagged;
-                q.tag = styles[g].color;
+                q.tagged = style.tagged;
+                q.tag = style.color;
                 l.glyphs.push_back(q);
             }
-            pen += glyph.advance / scale * condense;
+            pen += glyph.advance / unit * condense;
         }
         top -= line.height;
     }

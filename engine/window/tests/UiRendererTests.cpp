@@ -293,20 +293,24 @@ TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
 }
 
 TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRectAndNoneOutside) {
+    const Rect label(120, 120, 240, 80);
     const struct {
         const char* name;
         const char* text;
         TextAnchor alignment;
         bool bestFit;
+        int size;
+        Rect rect;
     } cases[] = {
-        {"English", "Start the game", TextAnchor::MiddleCenter, false},
-        {"Korean", "게임 시작하기", TextAnchor::MiddleCenter, false},
-        {"wider than the metric: condensed", "WWWWWWWWWWWW", TextAnchor::MiddleLeft, false},
+        {"English", "Start the game", TextAnchor::MiddleCenter, false, 32, label},
+        {"Korean", "게임 시작하기", TextAnchor::MiddleCenter, false, 32, label},
+        {"wider than the metric: condensed", "WWWWWWWWWWWW", TextAnchor::MiddleLeft, false, 32, label},
         {"wrapped, right aligned, rich text", "<b>Play</b> ball <color=#00FF00>now</color> <size=30>big</size> end",
-         TextAnchor::UpperRight, false},
-        {"best fit", "Login with a guest account", TextAnchor::LowerLeft, true},
+         TextAnchor::UpperRight, false, 32, label},
+        {"best fit", "Login with a guest account", TextAnchor::LowerLeft, true, 32, label},
+        {"past the largest size glyphs are rendered at", "Hi", TextAnchor::MiddleCenter, false, 220,
+         Rect(40, 10, 400, 300)},
     };
-    const Rect rect(120, 120, 240, 80);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Shutdown();
@@ -314,14 +318,14 @@ TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRectAndNoneOutside) {
         config.screenWidth = kWidth;
         config.screenHeight = kHeight;
         Engine::Start(config);
-        auto text = Place(MakeCanvas(), rect)->AddComponent<Text>();
+        auto text = Place(MakeCanvas(), c.rect)->AddComponent<Text>();
         text->text = c.text;
-        text->fontSize = 32;
+        text->fontSize = c.size;
         text->color = Color::white;
         text->alignment = c.alignment;
         text->resizeTextForBestFit = c.bestFit;
         Draw();
-        const auto [inside, outside] = LitInsideAndOutside(rect);
+        const auto [inside, outside] = LitInsideAndOutside(c.rect);
         EXPECT_GT(inside, 150);
         EXPECT_EQ(outside, 0);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
