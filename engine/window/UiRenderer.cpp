@@ -1,5 +1,6 @@
 #include "engine/window/UiRenderer.h"
 
+#include "engine/audio/VideoLog.h"
 #include "engine/audio/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -281,16 +282,23 @@ void UiRenderer::BeginFrame() {
 }
 
 void UiRenderer::DrawStills() {
-    std::vector<Ref<VideoPlayer>> players = Object::FindAllOfType<VideoPlayer>();
-    if (players.empty()) return;
+    // Players are looked for again only when one started or stopped.
+    const size_t events = VideoLog::Events().size();
+    if (events != videoEvents_) {
+        videoEvents_ = events;
+        players_ = Object::FindAllOfType<VideoPlayer>();
+    }
+    bool playing = false;
+    for (const Ref<VideoPlayer>& player : players_) playing = playing || (player && player->IsPlaying());
+    if (!playing) return;
     depthTest_ = false;
     GLint boundFramebuffer = 0;
     GLint viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    for (const Ref<VideoPlayer>& player : players) {
-        const VideoClip* clip = player->clip.Get();
-        if (!player->IsPlaying() || !clip || !player->targetTexture) continue;
+    for (const Ref<VideoPlayer>& player : players_) {
+        const VideoClip* clip = player ? player->clip.Get() : nullptr;
+        if (!clip || !player->IsPlaying() || !player->targetTexture) continue;
         Framebuffer* target = textures_.TargetFor(player->targetTexture.Get());
         if (!target) continue;
         Still& still = stills_[clip->InstanceId()];

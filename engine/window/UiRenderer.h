@@ -27,6 +27,7 @@ class Object;
 class RawImage;
 class Text;
 class VideoClip;
+class VideoPlayer;
 } // namespace engine
 
 namespace engine::window {
@@ -107,6 +108,8 @@ private:
     std::vector<Canvas*> canvases_;
     std::unordered_map<int, TextLayout> texts_;
     std::unordered_map<int, Still> stills_;
+    std::vector<Ref<VideoPlayer>> players_;
+    size_t videoEvents_ = static_cast<size_t>(-1);
     int frame_ = -1;
     bool depthTest_ = false;
     uint8_t depth_ = 0;

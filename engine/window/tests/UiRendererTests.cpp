@@ -17,17 +17,66 @@
 #include "engine/ui/Text.h"
 #include "engine/window/tests/GlFixture.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <execinfo.h>
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
+// The sanitizer runtime's allocation hooks; absent (null) in a build without it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                        void (*)(const volatile void*)) __attribute__((weak));
+
 namespace engine::window {
 namespace {
+
+// Allocations on this thread while counting, made by the program itself (the GL driver's own
+// are not the renderer's to avoid): the first caller past the sanitizer's allocator is the
+// program or its C++ library.
+thread_local bool t_counting = false;
+thread_local int t_allocations = 0;
+
+bool InLibrary(void* address, const char* name) {
+    Dl_info info{};
+    return dladdr(address, &info) && info.dli_fname && std::strstr(info.dli_fname, name);
+}
+
+bool InProgram(void* address) {
+    Dl_info info{}, self{};
+    dladdr(address, &info);
+    dladdr(reinterpret_cast<void*>(&InProgram), &self);
+    return info.dli_fbase == self.dli_fbase;
+}
+
+void CountAllocation(const volatile void*, size_t) {
+    if (!t_counting) return;
+    t_counting = false;
+    // This hook, then the allocator, then its caller.
+    void* frames[16];
+    const int n = backtrace(frames, 16);
+    int i = 0;
+    while (i < n && !InProgram(frames[i])) ++i;
+    ++i;
+    while (i < n && InLibrary(frames[i], "libasan")) ++i;
+    if (i < n && (InProgram(frames[i]) || InLibrary(frames[i], "libstdc++"))) ++t_allocations;
+    t_counting = true;
+}
+
+bool CountAllocations() {
+    static const bool installed = [] {
+        if (!__sanitizer_install_malloc_and_free_hooks) return false;
+        void* warm[2];
+        backtrace(warm, 2);  // loads its unwinder now, not while counting
+        return __sanitizer_install_malloc_and_free_hooks(CountAllocation, [](const volatile void*) {}) != 0;
+    }();
+    return installed;
+}
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 320;
@@ -451,6 +500,14 @@ TEST_F(UiRendererTest, ASteadyFrameUploadsNothingAndDrawsTheSame) {
     EXPECT_EQ(second.quads, first.quads);
     EXPECT_GT(first.drawCalls, 0);
     EXPECT_LE(first.drawCalls, 3);  // the image, and the glyphs of one atlas page
+
+    if (!CountAllocations()) GTEST_SKIP() << "no allocation hooks in this build";
+    Engine::Frame();
+    t_allocations = 0;
+    t_counting = true;
+    ui_->RenderOverlay(screen_);
+    t_counting = false;
+    EXPECT_EQ(t_allocations, 0);
 }
 
 TEST_F(UiRendererTest, APlayingVideoShowsItsClipsStillInItsTarget) {
