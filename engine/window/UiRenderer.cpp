@@ -282,10 +282,12 @@ void UiRenderer::BeginFrame() {
 }
 
 void UiRenderer::DrawStills() {
-    // Players are looked for again only when one started or stopped.
-    const size_t events = VideoLog::Events().size();
-    if (events != videoEvents_) {
-        videoEvents_ = events;
+    // Players are looked for again only when one started or stopped (a new last event).
+    const std::vector<VideoEvent>& events = VideoLog::Events();
+    const double last = events.empty() ? -1.0 : events.back().realTime + events.back().frame;
+    if (events.size() != videoEvents_ || last != lastVideoEvent_) {
+        videoEvents_ = events.size();
+        lastVideoEvent_ = last;
         players_ = Object::FindAllOfType<VideoPlayer>();
     }
     bool playing = false;

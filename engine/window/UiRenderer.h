@@ -110,6 +110,7 @@ private:
     std::unordered_map<int, Still> stills_;
     std::vector<Ref<VideoPlayer>> players_;
     size_t videoEvents_ = static_cast<size_t>(-1);
+    double lastVideoEvent_ = -2.0;
     int frame_ = -1;
     bool depthTest_ = false;
     uint8_t depth_ = 0;
