@@ -222,6 +222,12 @@ protected:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<UiRenderer> ui_;
     std::vector<uint8_t> pixels_;
+
+    static bool LogContains(const std::string& fragment) {
+        for (const std::string& line : Log::Lines())
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
 };
 
 TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
@@ -430,6 +436,14 @@ TEST_F(UiRendererTest, AFamilyNotInstalledIsNamedOnceAndTheOthersServe) {
     EXPECT_EQ(named, 1);
     ASSERT_EQ(fonts.Families(), std::vector<std::string>{"DejaVu Sans"});
     EXPECT_NE(fonts.Get(U'A', 20, false).texture, 0u);
+
+    // With no font at all every character is a box, named once.
+    Fonts none({"No Such Family Here"});
+    const Fonts::Glyph& box = none.Get(U'A', 20, false);
+    EXPECT_NE(box.texture, 0u);
+    EXPECT_GT(box.width, 2);
+    EXPECT_GT(box.advance, 0.0f);
+    EXPECT_TRUE(LogContains("U+0041 'A'"));
 }
 
 TEST_F(UiRendererTest, EveryCharacterOfTheShippedTextsHasAGlyph) {
