@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -412,12 +413,49 @@ void UiRenderer::Walk(const Object& object, const Canvas& sorting) {
 void UiRenderer::AddGraphic(const Graphic& graphic, const Affine& world) {
     const Color shown = graphic.DisplayedColor();
     if (!(shown.a > 0.0f)) return;
+    const size_t first = vertices_.size();
     if (const auto* image = dynamic_cast<const Image*>(&graphic))
         AddImage(*image, world, ToBytes(shown));
     else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
         AddRawImage(*raw, world, ToBytes(shown));
     else if (const auto* text = dynamic_cast<const Text*>(&graphic))
         AddText(*text, world, shown);
+    const Object* owner = graphic.Owner();
+    if (const GradientSettings* g = ui_detail::EnabledComponent<Gradient>(owner)) Shade(*g, world, first);
+    if (const GradientSettings* g = ui_detail::EnabledComponent<UIGradient>(owner)) Shade(*g, world, first);
+}
+
+void UiRenderer::Shade(const GradientSettings& gradient, const Affine& world, size_t first) {
+    const Rect r = ui_detail::RectOf(gradient.Owner())->Rect();
+    const float xx = Vector3::Dot(world.ax, world.ax), yy = Vector3::Dot(world.ay, world.ay);
+    if (!(xx > 0) || !(yy > 0) || !(r.width > 0) || !(r.height > 0)) return;
+    const float radians = gradient.angle * kPi / 180.0f;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        Vertex& v = vertices_[i];
+        // Where the vertex is in the rect: 0..1 from the left and from the bottom.
+        const Vector3 d = Vector3(v.x, v.y, v.z) - world.origin;
+        const float u = (Vector3::Dot(d, world.ax) / xx - r.x) / r.width;
+        const float w = (Vector3::Dot(d, world.ay) / yy - r.y) / r.height;
+        // From colour 1 (t = 0) to colour 2: left to right, top to bottom, top left to bottom
+        // right, or along the angle.
+        float t = 0;
+        switch (gradient.direction) {
+        case GradientDirection::Horizontal: t = u; break;
+        case GradientDirection::Vertical: t = 1 - w; break;
+        case GradientDirection::Diagonal: t = (u + 1 - w) * 0.5f; break;
+        case GradientDirection::Angle:
+            t = 0.5f + ((u - 0.5f) * cs + (w - 0.5f) * sn) / std::max(std::abs(cs) + std::abs(sn), 1e-6f);
+            break;
+        }
+        t = std::clamp(t, 0.0f, 1.0f);
+        const Color& a = gradient.color1;
+        const Color& b = gradient.color2;
+        v.r = Byte(v.r / 255.0f * (a.r + (b.r - a.r) * t));
+        v.g = Byte(v.g / 255.0f * (a.g + (b.g - a.g) * t));
+        v.b = Byte(v.b / 255.0f * (a.b + (b.b - a.b) * t));
+        v.a = Byte(v.a / 255.0f * (a.a + (b.a - a.a) * t));
+    }
 }
 
 void UiRenderer::AddImage(const Image& image, const Affine& world, Color32 color) {

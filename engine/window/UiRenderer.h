@@ -2,7 +2,7 @@
 // Draws the UI canvases from engine state: overlay canvases onto the screen; camera and world
 // canvases from within a camera's pass. Canvases go by sorting order, graphics by hierarchy;
 // images (simple, sliced, filled), raw images, text in the engine's own layout, canvas-group
-// alpha, masks clipping their subtree through the stencil. While a video player plays, its
+// alpha, gradient effects as vertex colours, masks clipping their subtree through the stencil. While a video player plays, its
 // clip's still ("Video/<clip>_Still") is drawn into its target texture.
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
@@ -22,6 +22,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class GradientSettings;
 class Image;
 class Object;
 class RawImage;
@@ -124,6 +125,8 @@ private:
     void Gather(const Camera* camera);
     void Walk(const Object& object, const Canvas& sorting);
     void AddGraphic(const Graphic& graphic, const Affine& world);
+    // Vertex colours from the first vertex on, times the gradient across the graphic's rect.
+    void Shade(const GradientSettings& gradient, const Affine& world, size_t first);
     void AddImage(const Image& image, const Affine& world, Color32 color);
     void AddRawImage(const RawImage& image, const Affine& world, Color32 color);
     void AddText(const Text& text, const Affine& world, Color shown);

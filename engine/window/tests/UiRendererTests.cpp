@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -302,6 +303,15 @@ TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
              raw->uvRect = Rect(0.5f, 0, 0.5f, 1);
          },
          {{150, 150, kBlue}, {110, 150, kBlue}, {185, 150, kBlue}}},
+        {"a vertical gradient from the top colour down to the bottom one",
+         [](UiRendererTest&, const Ref<Object>& canvas) {
+             Ref<Object> shaded = Place(canvas, {100, 100, 100, 100});
+             AddImage(shaded, Color::white);
+             auto gradient = shaded->AddComponent<Gradient>();
+             gradient->color1 = Color::red;
+             gradient->color2 = Color::blue;
+         },
+         {{150, 198, kRed}, {150, 102, kBlue}, {150, 150, {128, 0, 128, 255}}}},
         {"a canvas group at half alpha",
          [](UiRendererTest&, const Ref<Object>& canvas) {
              Ref<Object> group = Place(canvas, {100, 100, 100, 100});
