@@ -81,6 +81,14 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.seconds = s;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--window-size") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            if (!ParseScreen(v, o.windowWidth, o.windowHeight)) {
+                error = "--window-size takes WxH, e.g. 1280x720, got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--dump-ui") {
@@ -117,6 +125,8 @@ std::string ProgramUsage() {
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S simulated seconds\n"
            "  --realtime        keep real-time pace\n"
+           "  --window          play in a desktop window (real time, mouse as the finger) until it is closed\n"
+           "  --window-size WxH the window's size (default 1280x720); the screen is letterboxed in it\n"
            "  --dump-ui         print the visible UI tree when it changes\n"
            "  --log FILE|-      copy every log line to FILE or standard error\n"
            "  --server HOST:PORT  sign in at a running orv3-server instead of the program's own backend\n"

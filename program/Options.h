@@ -20,6 +20,10 @@ struct ProgramOptions {
     std::string serverHost;
     int serverPort = 0;
     std::string serverData;  // the own backend's folder; empty: {dataDir}/server
+    // A desktop window (the orv3_window module) instead of the headless run; its size.
+    bool window = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
     bool help = false;
 };
 

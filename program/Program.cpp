@@ -10,12 +10,15 @@
 #include "engine/core/Time.h"
 #include "engine/java/LocalSdk.h"
 #include "engine/ui/SceneDump.h"
+#include "engine/window/Module.h"
 #include "program/InputScript.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -42,6 +45,62 @@ std::string ResourceRoot() {
     return std::string();
 }
 
+std::string& DefaultWindowModule() {
+    static std::string path;
+    return path;
+}
+
+// The window module, opened with its backends installed before the engine starts and closed
+// after it shut down. The library stays loaded: GL drivers do not take being unloaded well.
+class WindowModule {
+public:
+    bool Open(const ProgramOptions& options, std::string& error) {
+        std::vector<std::string> candidates;
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) candidates.push_back((exe.parent_path() / "liborv3_window.so").string());
+        if (!DefaultWindowModule().empty()) candidates.push_back(DefaultWindowModule());
+        std::string why;
+        void* handle = nullptr;
+        for (const std::string& path : candidates) {
+            if (!std::filesystem::exists(path, ec)) continue;
+            handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (handle) break;
+            why = dlerror();
+        }
+        if (!handle) {
+            error = "cannot load the window module liborv3_window.so" +
+                    (why.empty() ? std::string(": not built (build the orv3_window target)") : ": " + why);
+            return false;
+        }
+        auto open = reinterpret_cast<engine::window::ModuleOpenFn>(dlsym(handle, engine::window::kModuleOpenSymbol));
+        close_ = reinterpret_cast<engine::window::ModuleCloseFn>(dlsym(handle, engine::window::kModuleCloseSymbol));
+        if (!open || !close_) {
+            error = "the window module has no entry points";
+            return false;
+        }
+        engine::window::ModuleOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        std::string reason;
+        if (!open(window, reason)) {
+            error = "cannot open a window: " + reason;
+            return false;
+        }
+        opened_ = true;
+        return true;
+    }
+    void Close() {
+        if (opened_) close_();
+        opened_ = false;
+    }
+    ~WindowModule() { Close(); }
+
+private:
+    engine::window::ModuleCloseFn close_ = nullptr;
+    bool opened_ = false;
+};
+
 std::string DefaultDataDir() {
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/orv3";
@@ -67,6 +126,7 @@ const char* LevelTag(engine::LogLevel level) {
 } // namespace
 
 void SetDefaultResourceRoot(const std::string& root) { DefaultRoot() = root; }
+void SetDefaultWindowModule(const std::string& path) { DefaultWindowModule() = path; }
 
 std::string ProgramStop::ToString() const {
     return engine::Format("orv3: stopped after {0} frames ({1:f1} s) in scene {2}: {3}", frames, seconds,
@@ -109,6 +169,9 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     }
     SetBuiltInResourceRoot(root);
 
+    WindowModule window;
+    if (options.window && !window.Open(options, error)) return 1;
+
     int sink = 0;
     if (log)
         sink = engine::Log::AddSink(
@@ -120,6 +183,7 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     engine::Engine::Start(config);
     auto finish = [&] {
         engine::Engine::Shutdown();
+        window.Close();
         if (log) {
             engine::Log::RemoveSink(sink);
             log->flush();
@@ -133,14 +197,18 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     const double frameLength = config.frameLength;
     long long frameLimit = options.frames ? *options.frames : -1;
     double secondsLimit = options.seconds ? *options.seconds : -1;
-    if (!options.frames && !options.seconds && !options.realtime) secondsLimit = 600;
+    if (!options.frames && !options.seconds && !options.realtime && !options.window) secondsLimit = 600;
+    // In a window the frames run on real time: limits and the stop line count that.
+    auto elapsed = [&](long long frames) {
+        return options.window ? engine::TimeControl::UnscaledTimeDouble() : static_cast<double>(frames) * frameLength;
+    };
 
     long long frames = 0;
     std::string lastUi;
     std::string scene = engine::Scenes::ActiveScene().Name();
     while (!engine::Engine::Finished()) {
         if (frameLimit >= 0 && frames >= frameLimit) break;
-        if (secondsLimit >= 0 && static_cast<double>(frames) * frameLength >= secondsLimit - 1e-9) break;
+        if (secondsLimit >= 0 && elapsed(frames) >= secondsLimit - 1e-9) break;
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
         if (companion && companion->step) companion->step();
@@ -157,10 +225,11 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
         }
     }
     const bool quit = engine::Engine::Finished();
+    const double seconds = elapsed(frames);
     // A run ended by its limit leaves the store as a phone going away would.
     if (!quit) engine::Prefs::Save();
     if (companion && companion->stop) companion->stop();
     finish();
-    if (stop) *stop = {frames, static_cast<double>(frames) * frameLength, scene, quit};
+    if (stop) *stop = {frames, seconds, scene, quit};
     return 0;
 }

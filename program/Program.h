@@ -1,6 +1,6 @@
 #pragma once
-// The headless run of the application: engine start at the logo scene, frames until the
-// application quits or a limit is reached.
+// The run of the application: engine start at the logo scene, frames until the application
+// quits or a limit is reached; headless, or in a desktop window until it is closed.
 #include "program/Options.h"
 
 #include <functional>
@@ -10,6 +10,10 @@
 // The folder holding the built-in resources (TBL/ and resources/) when no resources folder
 // stands next to the executable: the program passes its source tree.
 void SetDefaultResourceRoot(const std::string& root);
+
+// Where `--window` finds the window module when none stands next to the executable (the
+// program passes its build tree's).
+void SetDefaultWindowModule(const std::string& path);
 
 // How a run ended.
 struct ProgramStop {

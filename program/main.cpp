@@ -1,5 +1,6 @@
-// orv3: starts the application at the logo scene and runs it headless, with its own backend
-// stepped on the same thread unless --server names a running one.
+// orv3: starts the application at the logo scene and runs it headless (or in a desktop window
+// with --window), with its own backend stepped on the same thread unless --server names a
+// running one.
 #include "program/Options.h"
 #include "program/Program.h"
 
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
         log = &file;
     }
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);
+#ifdef ORV3_WINDOW_MODULE
+    SetDefaultWindowModule(ORV3_WINDOW_MODULE);
+#endif
     // Session keys from the system's generator; tests keep the engine's seeded source.
     engine::net::Crypto::SetDeterministic(false);
     // The program's own backend, unless --server names a running one.

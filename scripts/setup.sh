@@ -2,9 +2,9 @@
 # Installs the Debian packages the build needs (as root), or prints the apt-get line.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev lld)
-# The window's text: Latin, Korean, Japanese and Chinese.
-packages+=(fonts-dejavu-core fonts-nanum fonts-droid-fallback)
+          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev lld
+          libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev
+          fonts-dejavu-core fonts-droid-fallback libpng-dev libsndfile1-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Quality.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/java/JavaStub.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -44,7 +45,7 @@ void ResetForStart() {
 
 void BeginFrame() {
     Screen::ApplyPendingResolution();
-    const double delta = Engine::Config().frameLength;
+    const double delta = TimeControl::UnscaledDeltaDouble();
     AudioSource::AdvanceAll(delta);
     VideoPlayer::AdvanceAll(delta);
 }

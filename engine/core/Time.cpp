@@ -81,6 +81,7 @@ void TimeControl::AdvanceReal(double seconds) { S().realJumps += std::max(0.0, s
 double TimeControl::FixedStep() { return S().fixedStep; }
 double TimeControl::GameTimeDouble() { return S().inFixedStep ? S().fixedTime : S().gameTime; }
 double TimeControl::UnscaledTimeDouble() { return S().unscaledTime; }
+double TimeControl::UnscaledDeltaDouble() { return S().unscaledDelta; }
 double TimeControl::PreviousGameTimeDouble() { return S().gameTime - S().deltaTime; }
 double TimeControl::PreviousUnscaledTimeDouble() {
     return S().unscaledTime - S().unscaledDelta;

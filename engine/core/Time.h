@@ -38,6 +38,8 @@ public:
     // Full-precision clocks for schedulers.
     static double GameTimeDouble();
     static double UnscaledTimeDouble();
+    // This frame's unscaled delta: the frame length headless, the real time with a clock source.
+    static double UnscaledDeltaDouble();
     // The per-frame clocks as the previous frame read them.
     static double PreviousGameTimeDouble();
     static double PreviousUnscaledTimeDouble();

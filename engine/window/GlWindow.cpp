@@ -10,6 +10,14 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
         if (error) *error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing: a window meant to be seen
+    // needs a real one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!options.hidden && (name == "offscreen" || name == "dummy")) {
+        if (error) *error = "no display: only SDL's " + name + " video driver is available";
+        return nullptr;
+    }
     // The GL library stays loaded for the process (the video subsystem too): unloading a driver
     // hides where its allocations came from.
     static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
