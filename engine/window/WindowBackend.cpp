@@ -18,11 +18,11 @@
 #include "engine/window/SceneRenderer.h"
 #define ORV3_HAS_SCENE_RENDERER 1
 #endif
-#if __has_include("engine/window/UiRenderer.h") && __has_include("engine/window/Fonts.h")
+// Included without __has_include: a compiler cache notes no header that was looked for and not
+// found, so an object built before a header existed would be reused after it came.
 #include "engine/window/Fonts.h"
 #include "engine/window/UiRenderer.h"
 #define ORV3_HAS_UI_RENDERER 1
-#endif
 
 namespace engine::window {
 
