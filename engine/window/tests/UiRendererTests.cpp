@@ -357,6 +357,74 @@ TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
     }
 }
 
+TEST_F(UiRendererTest, OddGraphicsDrawNothingWrongAndTheRestStillShows) {
+    const std::vector<std::pair<const char*, std::function<void(const Ref<Object>&)>>> cases = {
+        {"a rect of no size", [](const Ref<Object>& c) { AddImage(Place(c, {50, 50, 0, 0}), Color::red); }},
+        {"a rect of negative size", [](const Ref<Object>& c) { AddImage(Place(c, {50, 50, -40, -40}), Color::red); }},
+        {"a scale of zero",
+         [](const Ref<Object>& c) {
+             auto o = Place(c, {50, 50, 40, 40});
+             o->transform()->SetLocalScale(Vector3(0, 0, 0));
+             AddImage(o, Color::red);
+             o->AddComponent<Text>()->text = "zero";
+         }},
+        {"text of size zero and below",
+         [](const Ref<Object>& c) {
+             auto zero = Place(c, {50, 50, 100, 40})->AddComponent<Text>();
+             zero->text = "none <size=0>at all</size>";
+             zero->fontSize = 0;
+             auto negative = Place(c, {50, 100, 100, 40})->AddComponent<Text>();
+             negative->text = "below";
+             negative->fontSize = -5;
+         }},
+        {"broken rich text and invalid UTF-8",
+         [](const Ref<Object>& c) {
+             auto t = Place(c, {50, 50, 200, 40})->AddComponent<Text>();
+             t->text = "<color=#GG0000>a</color></b><size=>b\xff\xfe<size=9999999>c";
+         }},
+        {"a raw image of a texture that is not one",
+         [](const Ref<Object>& c) {
+             auto raw = Place(c, {50, 50, 40, 40})->AddComponent<RawImage>();
+             raw->texture = Resources::Register("Video/NotATexture", std::make_unique<VideoClip>("x", 1.0f));
+         }},
+        {"a sprite whose texture is gone and a fill past its range",
+         [](const Ref<Object>& c) {
+             auto image = AddImage(Place(c, {50, 50, 40, 40}), Color::red);
+             image->sprite = Resources::Register(
+                 "Sprite/orphan", std::make_unique<Sprite>("orphan", Ref<Texture2D>(), Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f),
+                                                           100.0f, Vector4(4, 4, 4, 4)));
+             image->type = Image::Type::Filled;
+             image->fillMethod = Image::FillMethod::Radial180;
+             image->fillOrigin = 7;
+             image->SetFillAmount(3.0f);
+         }},
+        {"masks nested past the stencil's depth",
+         [](const Ref<Object>& c) {
+             Ref<Object> parent = c;
+             for (int i = 0; i < 300; ++i) {
+                 parent = Place(parent, {0, 0, 400, 300});
+                 parent->AddComponent<RectMask>();
+             }
+             AddImage(Place(parent, {0, 0, 10, 10}), Color::red);
+         }},
+    };
+    for (const auto& [name, build] : cases) {
+        SCOPED_TRACE(name);
+        Engine::Shutdown();
+        EngineConfig config;
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        Engine::Start(config);
+        Ref<Object> canvas = MakeCanvas();
+        build(canvas);
+        AddImage(Place(canvas, {300, 200, 40, 40}), Color::green);
+        Draw();
+        EXPECT_TRUE(Near(At(320, 220), kGreen));
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        KeepScreenshotOnFailure(std::string("ui-odd-") + name);
+    }
+}
+
 TEST_F(UiRendererTest, ALabelDrawsItsTextInsideItsRectAndNoneOutside) {
     const Rect label(120, 120, 240, 80);
     const struct {
