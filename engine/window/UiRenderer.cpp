@@ -327,6 +327,7 @@ void UiRenderer::RenderOverlay(Framebuffer& screen) {
     const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : screen.Width());
     const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : screen.Height());
     Gather(nullptr);
+    perspective_ = false;
     for (Canvas* canvas : canvases_) {
         pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
         depthTest_ = false;
@@ -339,6 +340,7 @@ void UiRenderer::RenderForCamera(const Camera& camera, const Matrix4x4& viewProj
     BeginFrame();
     if (width <= 0 || height <= 0) return;
     Gather(&camera);
+    perspective_ = true;
     for (Canvas* canvas : canvases_) {
         // Pixels per world unit where the canvas stands, for the size glyphs are drawn at.
         const Transform* t = canvas->Owner()->TransformRaw();
@@ -560,21 +562,32 @@ void UiRenderer::AddRawImage(const RawImage& image, const Affine& world, Color32
 }
 
 void UiRenderer::AddText(const Text& text, const Affine& world, Color shown) {
-    // Glyph pixels per rect unit, in steps of an eighth of an octave so that a moving camera
-    // does not lay the text out again every frame.
+    // Glyph pixels per rect unit: on the screen as it is (to the thousandth); through a camera
+    // in steps of an eighth of an octave, so that a moving camera does not lay the text out
+    // again every frame.
     const float scale = world.ay.Magnitude() * pixelsPerUnit_;
     if (!(scale > 1e-4f) || !std::isfinite(scale)) return;
-    const int step = static_cast<int>(std::lround(std::log2(scale) * 8.0f));
-    const TextLayout& layout = Layout(text, step);
+    const float raster = perspective_ ? std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f)
+                                      : std::max(std::round(scale * 1000.0f) / 1000.0f, 1e-3f);
+    const TextLayout& layout = Layout(text, raster);
     const Color32 plain = ToBytes(shown);
+    // On the screen, unrotated: glyphs start on whole pixels, so their bitmaps stay sharp.
+    const bool snap = !perspective_ && world.ax.y == 0 && world.ay.x == 0 && world.ax.x > 0 && world.ay.y > 0;
     for (const TextGlyph& g : layout.glyphs) {
         Color32 c = plain;
         if (g.tagged) c = Color32(g.tag.r, g.tag.g, g.tag.b, Byte(g.tag.a / 255.0f * shown.a));
-        Quad(g.texture, world, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, c);
+        float dx = 0, dy = 0;
+        if (snap) {
+            const float px = (world.origin.x + world.ax.x * g.x0) * pixelsPerUnit_;
+            const float py = (world.origin.y + world.ay.y * g.y0) * pixelsPerUnit_;
+            dx = (std::round(px) - px) / (pixelsPerUnit_ * world.ax.x);
+            dy = (std::round(py) - py) / (pixelsPerUnit_ * world.ay.y);
+        }
+        Quad(g.texture, world, g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.u0, g.v0, g.u1, g.v1, c);
     }
 }
 
-const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
+const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) {
     const Rect rect = ui_detail::RectOf(text.Owner())->Rect();
     TextLayout& l = texts_[text.InstanceId()];
     const bool wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -582,7 +595,7 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
     if (l.text.Get() == &text && l.source == text.text && l.fontSize == text.fontSize &&
         l.minSize == text.resizeTextMinSize && l.maxSize == text.resizeTextMaxSize &&
         l.style == static_cast<int>(text.fontStyle) && l.alignment == static_cast<int>(text.alignment) &&
-        l.pixelStep == step && l.richText == text.richText && l.bestFit == text.resizeTextForBestFit &&
+        l.scale == scale && l.richText == text.richText && l.bestFit == text.resizeTextForBestFit &&
         l.wrap == wrap && l.truncate == truncate && l.lineSpacing == text.lineSpacing && l.width == rect.width &&
         l.height == rect.height && l.px == rect.x && l.py == rect.y)
         return l;
@@ -593,7 +606,7 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
     l.maxSize = text.resizeTextMaxSize;
     l.style = static_cast<int>(text.fontStyle);
     l.alignment = static_cast<int>(text.alignment);
-    l.pixelStep = step;
+    l.scale = scale;
     l.richText = text.richText;
     l.bestFit = text.resizeTextForBestFit;
     l.wrap = wrap;
@@ -605,7 +618,6 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, int step) {
     l.py = rect.y;
     l.glyphs.clear();
 
-    const float scale = std::exp2(static_cast<float>(step) / 8.0f);
     const int size = text.FontSizeUsed();
     TextSettings settings;
     settings.fontSize = size;
@@ -791,6 +803,7 @@ void UiRenderer::Flush(const Matrix4x4& mvp) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glUseProgram(0);

@@ -87,9 +87,9 @@ private:
         Ref<Text> text;
         // What the glyphs were laid out from.
         std::string source;
-        int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0, pixelStep = 0;
+        int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0;
         bool richText = false, bestFit = false, wrap = false, truncate = false;
-        float lineSpacing = 0, width = 0, height = 0, px = 0, py = 0;
+        float lineSpacing = 0, width = 0, height = 0, px = 0, py = 0, scale = 0;  // scale: glyph pixels per unit
         std::vector<TextGlyph> glyphs;
     };
     struct Still {
@@ -114,6 +114,7 @@ private:
     double lastVideoEvent_ = -2.0;
     int frame_ = -1;
     bool depthTest_ = false;
+    bool perspective_ = false;  // through a camera's projection, not in screen units
     uint8_t depth_ = 0;
     bool masked_ = false;
     float pixelsPerUnit_ = 1;  // target pixels per world unit, for glyph sizes
@@ -130,7 +131,7 @@ private:
     void AddImage(const Image& image, const Affine& world, Color32 color);
     void AddRawImage(const RawImage& image, const Affine& world, Color32 color);
     void AddText(const Text& text, const Affine& world, Color shown);
-    const TextLayout& Layout(const Text& text, int pixelStep);
+    const TextLayout& Layout(const Text& text, float scale);
     void AddMaskStep(Step step, const Affine& world, const Rect& rect);
     void Triangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0, float v0,
