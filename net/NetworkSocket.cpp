@@ -134,8 +134,11 @@ NetworkSocket::Examined NetworkSocket::PacketDecrpt(std::span<const uint8_t> buf
             reason = std::string("Network!! Packet decipher error!! ") + e.what();
             return Examined::Rejected;
         }
-    } else {
+    } else if (kind == PACKET_ENCRYPT_TYPE::pET_NONE) {
         body.assign(sent.begin(), sent.end());
+    } else {
+        reason = engine::Format("Network!! Packet cipher kind error!! kind:{0}", static_cast<int>(buffer[2]));
+        return Examined::Rejected;
     }
     return Examined::Accepted;
 }

@@ -612,6 +612,17 @@ void MatchRelay::OnPlayerChange(int link, Net::PacketRead& reader) {
     }
     if (SideOf(link) < 0) return;
     Side& side = sides_[away ? kAway : kHome];
+    // Each change takes a card out for one not yet in the batting order; an empty base (0) is
+    // no card to replace.
+    std::vector<int32_t> lineup = side.lineup;
+    for (const Change& change : changes) {
+        if (change.out == 0 || change.in == 0 || change.out == change.in)
+            return Refuse("N_MATCH_PLAYER_CHANGE", link, "a change of no card");
+        if (std::find(lineup.begin(), lineup.end(), change.in) != lineup.end())
+            return Refuse("N_MATCH_PLAYER_CHANGE", link, "the incoming card already bats");
+        std::replace(lineup.begin(), lineup.end(), change.out, change.in);
+    }
+    side.lineup = std::move(lineup);
     Net::PacketWriter pw;
     pw.Serialize(static_cast<uint8_t>(0));
     pw.Serialize(away);
@@ -620,7 +631,6 @@ void MatchRelay::OnPlayerChange(int link, Net::PacketRead& reader) {
         pw.Serialize(change.inning);
         pw.Serialize(change.out);
         pw.Serialize(change.in);
-        std::replace(side.lineup.begin(), side.lineup.end(), change.out, change.in);
         if ((away ? kAway : kHome) == Batting()) std::replace(count_.runners.begin(), count_.runners.end(), change.out, change.in);
     }
     Broadcast(10072, pw.Body());

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -21,6 +23,23 @@ std::string DemangleFrame(const char* symbol) {
     char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
+    return name;
+}
+
+// The demangled function of a return address, remembered: symbolising a frame searches the
+// symbol table and costs far more than the throw, and failures repeat the same few paths (a
+// refused message body throws on every one).
+std::string FrameName(void* address) {
+    static std::mutex guard;
+    static std::unordered_map<void*, std::string> names;
+    constexpr size_t kMaxNames = 8192;
+    std::lock_guard<std::mutex> lock(guard);
+    if (auto it = names.find(address); it != names.end()) return it->second;
+    char** symbol = backtrace_symbols(&address, 1);
+    std::string name = symbol ? DemangleFrame(symbol[0]) : std::string();
+    std::free(symbol);
+    if (names.size() >= kMaxNames) names.clear();
+    names.emplace(address, name);
     return name;
 }
 
@@ -117,11 +136,10 @@ StackSite::StackSite(std::initializer_list<const char*> skip) {
 std::string CaptureStackTrace(int skip, int maxFrames) {
     void* frames[64];
     int count = backtrace(frames, 64);
-    char** symbols = backtrace_symbols(frames, count);
     std::string trace;
     int written = 0;
     for (int i = skip + 1; i < count && written < maxFrames; ++i) {
-        std::string name = symbols ? DemangleFrame(symbols[i]) : std::string();
+        std::string name = FrameName(frames[i]);
         if (name.empty()) continue;
         if (name.rfind("engine::Exception::", 0) == 0 || name.rfind("engine::CaptureStackTrace", 0) == 0)
             continue;
@@ -129,7 +147,6 @@ std::string CaptureStackTrace(int skip, int maxFrames) {
         trace += "  at " + name;
         ++written;
     }
-    std::free(symbols);
     return trace;
 }
 

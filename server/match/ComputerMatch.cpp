@@ -419,6 +419,10 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
     const auto known = [&](int32_t card) { return card == 0 || OnSide(kAway, card) || OnSide(kHome, card); };
     for (const auto& runner : next.runners)
         if (!known(runner[0]) || !known(runner[1])) return Refuse(kName, "unknown runner"), std::vector<Answer>{};
+    for (size_t i = 0; i < next.runners.size(); ++i)
+        for (size_t j = i + 1; j < next.runners.size(); ++j)
+            if (next.runners[i][0] != 0 && next.runners[i][0] == next.runners[j][0])
+                return Refuse(kName, "one runner on two bases"), std::vector<Answer>{};
     if (!known(next.win) || !known(next.lose) || !known(next.save)) return Refuse(kName, "unknown pitcher"), std::vector<Answer>{};
     for (const auto& s : situations) {
         const int32_t card = s[0] | (s[1] << 8) | (s[2] << 16) | (s[3] << 24);

@@ -383,13 +383,13 @@ TEST_F(ComputerMatchTest, RefusedMessagesChangeNothing) {
 
     // A turn report body: runs, stamina, pitch count, order, game, result, outs, strikes, balls,
     // four record lists, situations, runners, pitchers of record, stamina list.
-    const auto report = [&](int32_t game, int outs, int32_t recordCard) {
+    const auto report = [&](int32_t game, int outs, int32_t recordCard, int32_t runnerOnFirstAndSecond = 0) {
         Bytes b;
         b.u8(0).i16(0).i32(3).u8(1).i32(game).u8(0).u8(static_cast<uint8_t>(outs)).u8(0).u8(0);
         b.u8(0).u8(0).u8(0);
         if (recordCard) b.u8(1).i32(recordCard).u8(1).u8(1);
         else b.u8(0);
-        b.u8(0).zeros(24).zeros(12).u8(0);
+        b.u8(0).i32(runnerOnFirstAndSecond).i32(0).i32(runnerOnFirstAndSecond).i32(0).zeros(8).zeros(12).u8(0);
         return b.out;
     };
     struct Case {
@@ -402,6 +402,7 @@ TEST_F(ComputerMatchTest, RefusedMessagesChangeNothing) {
         {"another match's report", 10088, report(*match + 1, 1, 0), 0},
         {"outs out of range", 10088, report(*match, 5, 0), 0},
         {"a record of a card the side does not play", 10088, report(*match, 1, 999999), 0},
+        {"one runner on two bases", 10088, report(*match, 1, 0, out), 0},
         {"a short report", 10088, Bytes().u8(1).i16(0).out, 0},
         {"an inning change skipping a half", 10089, Bytes().i32(*match).u8(0).u8(2).out, 10090},
         {"an inning change before three outs", 10089, Bytes().i32(*match).u8(1).u8(1).out, 10090},

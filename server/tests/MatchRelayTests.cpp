@@ -390,6 +390,11 @@ TEST_F(MatchRelayTest, BadFramesCloseTheLinkAndBadBodiesAreRefused) {
         {Body().u8(7).u8(2).u8(2).out, 10051, "[RELAY] N_MATCH_ATTACKER_BASE_REACH from link 1 refused : runner or base out of range"},
         {BatterNotice(12), 10038, "[RELAY] N_MATCH_PREPARE2THROW_BATTER_COMPLETE from link 1 refused : swing zone out of range"},
         {PitcherNotice(9), 10039, "[RELAY] N_MATCH_PREPARE2THROW_PITCHER_COMPLETE from link 1 refused : pick-off base out of range"},
+        // An empty base is no card: the substitute would stand on every empty base.
+        {Body().u8(1).u8(1).u8(1).i32(0).i32(150).out, 10071, "[RELAY] N_MATCH_PLAYER_CHANGE from link 1 refused : a change of no card"},
+        // The second change brings in the card the first brought in.
+        {Body().u8(1).u8(2).u8(1).i32(101).i32(150).u8(1).i32(102).i32(150).out, 10071,
+         "[RELAY] N_MATCH_PLAYER_CHANGE from link 1 refused : the incoming card already bats"},
     };
     for (const Case& c : refused) {
         away->Send(c.id, c.body);

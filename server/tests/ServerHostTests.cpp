@@ -156,6 +156,9 @@ TEST_F(ServerHostTest, EachBadFrameClosesItsLinkWithOneLineAndOthersAreServed) {
              return twice;
          },
          "Packet sequence error"},
+        {"unknown cipher kind",
+         [](RelayClient& c) { return RawFrame(8 + 1, static_cast<PACKET_ENCRYPT_TYPE>(0), NextSequence(c), {1}); },
+         "Packet cipher kind error!! kind:0"},
         {"AES body of part of a block",
          [](RelayClient& c) { return RawFrame(8 + 15, PACKET_ENCRYPT_TYPE::pET_AES, NextSequence(c), Bytes(15, 3)); },
          "Packet decipher error"},
