@@ -12,7 +12,9 @@ AppConfigData AppConfigUtility::Load() {
     if (!text) throw engine::Exception(failure);
     AppConfigData data;
     try {
-        engine::JsonFields::FromJson(text->Text(), data);
+        const nlohmann::json value = engine::JsonFields::Parse(text->Text());
+        if (!value.is_object()) throw engine::JsonException("not a JSON object");
+        engine::JsonFields::Read(value, data);
     } catch (const std::exception&) {
         throw engine::Exception(failure);
     }

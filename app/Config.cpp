@@ -50,7 +50,9 @@ void Config::OnGameMaxInning(int count) {
 std::shared_ptr<ServerConfig> Config::Read(const std::string& json) {
     auto config = std::make_shared<ServerConfig>();
     try {
-        engine::JsonFields::FromJson(json, *config);
+        const nlohmann::json value = engine::JsonFields::Parse(json);
+        if (!value.is_object()) throw engine::JsonException("not a JSON object");
+        engine::JsonFields::Read(value, *config);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[CONFIG] server_config could not be read: ") + e.what());
         return nullptr;

@@ -33,8 +33,11 @@ double DataBaseReader::ReadDouble() {
 std::string DataBaseReader::ReadString() {
     sqlite3_stmt* row = Row();
     if (!row) return {};
-    const unsigned char* text = sqlite3_column_text(row, index_++);
-    return text ? reinterpret_cast<const char*>(text) : std::string();
+    // The stored bytes with their length: a text or blob may hold zero bytes.
+    const int column = index_++;
+    const unsigned char* text = sqlite3_column_text(row, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(row, column)));
 }
 
 std::string DataBaseReader::ReadName() const {

@@ -4,16 +4,16 @@
 // message, the file and line of the row. The load stops at that row; the rows stored before it
 // stay. The table registry logs it with its trace.
 #include "engine/core/Exception.h"
+#include "engine/core/SourceLocation.h"
 
-#include <source_location>
 #include <string>
 
 class TableException : public engine::Exception {
 public:
-    explicit TableException(std::string message, std::source_location site = std::source_location::current())
+    explicit TableException(std::string message, engine::SourceLocation site = engine::SourceLocation::current())
         : engine::Exception(std::move(message), site) {}
     TableException(std::string message, const std::exception& inner,
-                   std::source_location site = std::source_location::current())
+                   engine::SourceLocation site = engine::SourceLocation::current())
         : engine::Exception(std::move(message), inner, site) {}
     std::string TypeName() const override { return "TableException"; }
 };

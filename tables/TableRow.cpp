@@ -14,7 +14,7 @@ TableRow::TableRow(std::string source, int line, const std::vector<std::string>&
 
 const std::string& TableRow::source() const { return reader_ ? reader_->source() : ownSource_; }
 
-std::string_view TableRow::Cell(int column, const std::source_location& site) const {
+std::string_view TableRow::Cell(int column, const engine::SourceLocation& site) const {
     if (column < 0 || column >= Count())
         Fail(column, engine::Format("the row has {0} cells", Count()), site);
     return cells_[static_cast<size_t>(column)];
@@ -24,7 +24,7 @@ std::string_view TableRow::Cell(int column, const std::source_location& site) co
 // failure (or the missing column) names the row.
 template <class T>
 T TableRow::Number(int column, bool (*tryParse)(std::string_view, T&), T (*parse)(std::string_view),
-                   const std::source_location& site) const {
+                   const engine::SourceLocation& site) const {
     T value{};
     if (column >= 0 && column < Count() && tryParse(cells_[static_cast<size_t>(column)], value)) return value;
     const std::string_view cell = Cell(column, site);
@@ -35,38 +35,38 @@ T TableRow::Number(int column, bool (*tryParse)(std::string_view, T&), T (*parse
     }
 }
 
-int64_t TableRow::Long(int column, std::source_location site) const {
+int64_t TableRow::Long(int column, engine::SourceLocation site) const {
     return Number(column, engine::TryParseInt64, &engine::ParseInt64, site);
 }
 
-uint8_t TableRow::Byte(int column, std::source_location site) const {
+uint8_t TableRow::Byte(int column, engine::SourceLocation site) const {
     return Number(column, engine::TryParseByte, &engine::ParseByte, site);
 }
 
-int16_t TableRow::Short(int column, std::source_location site) const {
+int16_t TableRow::Short(int column, engine::SourceLocation site) const {
     return Number(column, engine::TryParseInt16, &engine::ParseInt16, site);
 }
 
-bool TableRow::Bool(int column, std::source_location site) const {
+bool TableRow::Bool(int column, engine::SourceLocation site) const {
     return Number(column, engine::TryParseBool, &engine::ParseBool, site);
 }
 
 template int32_t TableRow::Number(int, bool (*)(std::string_view, int32_t&), int32_t (*)(std::string_view),
-                                  const std::source_location&) const;
+                                  const engine::SourceLocation&) const;
 template float TableRow::Number(int, bool (*)(std::string_view, float&), float (*)(std::string_view),
-                                const std::source_location&) const;
+                                const engine::SourceLocation&) const;
 
-std::string TableRow::Text(int column, std::source_location site) const { return std::string(Cell(column, site)); }
+std::string TableRow::Text(int column, engine::SourceLocation site) const { return std::string(Cell(column, site)); }
 
-void TableRow::Fail(const std::string& reason, std::source_location site) const {
+void TableRow::Fail(const std::string& reason, engine::SourceLocation site) const {
     throw TableException(engine::Format("[TBL] {0} line {1}: {2}", source(), line_, reason), site);
 }
 
-void TableRow::Fail(int column, const std::string& reason, const std::source_location& site) const {
+void TableRow::Fail(int column, const std::string& reason, const engine::SourceLocation& site) const {
     throw TableException(engine::Format("[TBL] {0} line {1} column {2}: {3}", source(), line_, column, reason), site);
 }
 
-void TableRow::Fail(int column, const engine::Exception& inner, const std::source_location& site) const {
+void TableRow::Fail(int column, const engine::Exception& inner, const engine::SourceLocation& site) const {
     throw TableException(
         engine::Format("[TBL] {0} line {1} column {2}: {3}: {4}", source(), line_, column, inner.TypeName(), inner.Message()),
         inner, site);

@@ -7,9 +7,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
 #include "tables/TableException.h"
+#include "engine/core/SourceLocation.h"
 
 #include <cstdint>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,36 +37,36 @@ public:
 
     // Optional white space, optional sign, digits: anything else (an empty cell too) is a
     // format error, out of range an overflow error.
-    int32_t Int(int column, std::source_location site = std::source_location::current()) const {
+    int32_t Int(int column, engine::SourceLocation site = engine::SourceLocation::current()) const {
         int32_t value;
         if (static_cast<size_t>(column) < cells_.size() && ShortDigits(cells_[static_cast<size_t>(column)], value))
             return value;
         return Number(column, engine::TryParseInt32, &engine::ParseInt32, site);
     }
-    int64_t Long(int column, std::source_location site = std::source_location::current()) const;
-    uint8_t Byte(int column, std::source_location site = std::source_location::current()) const;
-    int16_t Short(int column, std::source_location site = std::source_location::current()) const;
-    float Float(int column, std::source_location site = std::source_location::current()) const {
+    int64_t Long(int column, engine::SourceLocation site = engine::SourceLocation::current()) const;
+    uint8_t Byte(int column, engine::SourceLocation site = engine::SourceLocation::current()) const;
+    int16_t Short(int column, engine::SourceLocation site = engine::SourceLocation::current()) const;
+    float Float(int column, engine::SourceLocation site = engine::SourceLocation::current()) const {
         float value;
         if (static_cast<size_t>(column) < cells_.size() && engine::TryParseFloat(cells_[static_cast<size_t>(column)], value))
             return value;
         return Number(column, engine::TryParseFloat, &engine::ParseFloat, site);
     }
     // "True" or "False" in any letter case.
-    bool Bool(int column, std::source_location site = std::source_location::current()) const;
+    bool Bool(int column, engine::SourceLocation site = engine::SourceLocation::current()) const;
     // The cell as it stands, a string of its own (taken over by the field it is assigned to).
-    std::string Text(int column, std::source_location site = std::source_location::current()) const;
+    std::string Text(int column, engine::SourceLocation site = engine::SourceLocation::current()) const;
 
     // The member's name exactly as spelled, or its number.
     template <engine::NamedEnum E>
-    E Enum(int column, std::source_location site = std::source_location::current()) const {
+    E Enum(int column, engine::SourceLocation site = engine::SourceLocation::current()) const {
         const std::string_view cell = Cell(column, site);
         if (auto value = engine::EnumParse<E>(cell)) return *value;
         Fail(column, engine::Format("'{0}' is not a member", std::string(cell)), site);
     }
 
     // Throws TableException for this row (duplicate keys and other table checks).
-    [[noreturn]] void Fail(const std::string& reason, std::source_location site = std::source_location::current()) const;
+    [[noreturn]] void Fail(const std::string& reason, engine::SourceLocation site = engine::SourceLocation::current()) const;
 
 private:
     // One to nine digits and nothing else, which cannot overflow: most cells, read here inline.
@@ -78,13 +78,13 @@ private:
         return true;
     }
     // The cell, or the failure of a column past the row's end.
-    std::string_view Cell(int column, const std::source_location& site) const;
-    [[noreturn]] void Fail(int column, const std::string& reason, const std::source_location& site) const;
-    [[noreturn]] void Fail(int column, const engine::Exception& inner, const std::source_location& site) const;
+    std::string_view Cell(int column, const engine::SourceLocation& site) const;
+    [[noreturn]] void Fail(int column, const std::string& reason, const engine::SourceLocation& site) const;
+    [[noreturn]] void Fail(int column, const engine::Exception& inner, const engine::SourceLocation& site) const;
     // The parse of a cell, its failure named by the row: the quiet parse first.
     template <class T>
     T Number(int column, bool (*tryParse)(std::string_view, T&), T (*parse)(std::string_view),
-             const std::source_location& site) const;
+             const engine::SourceLocation& site) const;
 
     const std::string& source() const;
 

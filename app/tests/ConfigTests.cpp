@@ -128,9 +128,13 @@ TEST_F(ConfigTest, ADownloadedListLogsThePatchModeAndTheSelection) {
 
 TEST_F(ConfigTest, UnreadableServerListsAreRefusedAndTheLoadedOneKept) {
     auto good = Config::LoadServerConfig(R"({"selectedConfig":"a","serverList":[]})");
-    engine::Log::Clear();
-    EXPECT_FALSE(Config::LoadServerConfig("{not json"));
-    EXPECT_EQ(Config::serverConfig, good);
+    // Malformed, or JSON that is no object: no server list at all.
+    for (const char* text : {"{not json", "[1,2]", "5", "null", "\"local\""}) {
+        engine::Log::Clear();
+        EXPECT_FALSE(Config::LoadServerConfig(text)) << text;
+        EXPECT_EQ(Config::serverConfig, good) << text;
+        EXPECT_TRUE(LogContains("[CONFIG] server_config could not be read")) << text;
+    }
 
     engine::Resources::Register("server_config", std::make_unique<engine::Texture2D>("server_config", 1, 1));
     EXPECT_FALSE(Config::LoadServerConfig());
@@ -160,7 +164,7 @@ TEST_F(ConfigTest, PatchModeLeavesTheServerListToThePatching) {
 }
 
 TEST_F(ConfigTest, AMissingOrBrokenAppConfigFailsTheReaderAndStartsOnDefaults) {
-    const char* texts[] = {"", "[1,2", nullptr};
+    const char* texts[] = {"", "[1,2", "[1,2]", "null", "7", nullptr};
     for (const char* text : texts) {
         AppConfig::Reset();
         if (text)

@@ -149,3 +149,17 @@ TEST_F(DataBaseTest, ManagerRegistrationAndTransactionRules) {
     EXPECT_FALSE(first->Open());  // opening twice keeps the connection
     first->Close();
 }
+
+TEST_F(DataBaseTest, TextsAndBlobsReadBackWithEveryByte) {
+    Run("CREATE TABLE Kept (a, b)");
+    Run("INSERT INTO Kept VALUES (CAST(x'610062' AS TEXT), x'00ff00')");
+    std::vector<std::string> got;
+    mgr.RegistReadCallback([&](int32_t, DataBaseReader& r) {
+        while (r.NextRecord()) {
+            got.push_back(r.ReadString());
+            got.push_back(r.ReadString());
+        }
+    });
+    mgr.ExecuteEx(0, "SELECT a, b FROM Kept", false);
+    EXPECT_EQ(got, (std::vector<std::string>{std::string("a\0b", 3), std::string("\0\xff\0", 3)}));
+}

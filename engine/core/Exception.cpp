@@ -150,11 +150,11 @@ std::string CaptureStackTrace(int skip, int maxFrames) {
     return trace;
 }
 
-Exception::Exception(std::string message, std::source_location site) : message_(std::move(message)) {
+Exception::Exception(std::string message, engine::SourceLocation site) : message_(std::move(message)) {
     Capture(site);
 }
 
-Exception::Exception(std::string message, const std::exception& inner, std::source_location site)
+Exception::Exception(std::string message, const std::exception& inner, engine::SourceLocation site)
     : message_(std::move(message)) {
     if (auto* e = dynamic_cast<const Exception*>(&inner))
         inner_ = e->TypeName() + ": " + e->Message();
@@ -168,7 +168,7 @@ Exception::Exception(std::string message, const StackSite& site)
     stackTrace_ = site.trace.empty() ? CaptureStackTrace(2, 32) : site.trace;
 }
 
-void Exception::Capture(const std::source_location& site) {
+void Exception::Capture(const engine::SourceLocation& site) {
     site_ = site.function_name();
     siteFile_ = site.file_name();
     siteLine_ = static_cast<int>(site.line());

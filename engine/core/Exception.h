@@ -1,9 +1,10 @@
 #pragma once
 // Exceptions of the platform layer: a type name, a message, the throw site and a stack trace.
+#include "engine/core/SourceLocation.h"
+
 #include <exception>
 #include <initializer_list>
 #include <memory>
-#include <source_location>
 #include <string>
 
 namespace engine {
@@ -22,9 +23,9 @@ struct StackSite {
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message, std::source_location site = std::source_location::current());
+    explicit Exception(std::string message, engine::SourceLocation site = engine::SourceLocation::current());
     Exception(std::string message, const std::exception& inner,
-              std::source_location site = std::source_location::current());
+              engine::SourceLocation site = engine::SourceLocation::current());
     Exception(std::string message, const StackSite& site);
 
     const char* what() const noexcept override { return message_.c_str(); }
@@ -49,7 +50,7 @@ private:
     std::string siteFile_;
     int siteLine_ = 0;
     std::string inner_;
-    void Capture(const std::source_location& site);
+    void Capture(const engine::SourceLocation& site);
 };
 
 // Captures the current call stack, skipping `skip` innermost frames, at most `maxFrames` lines.
@@ -59,7 +60,7 @@ std::string CaptureStackTrace(int skip = 1, int maxFrames = 32);
     class Name : public Exception {                                                              \
     public:                                                                                      \
         explicit Name(std::string message = #Name,                                               \
-                      std::source_location site = std::source_location::current())               \
+                      engine::SourceLocation site = engine::SourceLocation::current())           \
             : Exception(std::move(message), site) {}                                             \
         Name(std::string message, const StackSite& site) : Exception(std::move(message), site) {} \
         std::string TypeName() const override { return "engine." #Name; }                        \

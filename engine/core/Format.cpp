@@ -22,6 +22,9 @@ constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 // Item indexes and alignments beyond this are malformed (keeps hostile formats cheap).
 constexpr int kItemNumberLimit = 1000000;
+// An alignment that would pad the text past this many bytes is malformed: each may ask for
+// almost a million spaces, so a short format of many items would otherwise take gigabytes.
+constexpr size_t kPaddedTextLimit = 2 * kItemNumberLimit;
 
 // 0.d1d2...dn x 10^scale with no trailing zeros; zero has no digits, scale 0 and no sign.
 struct Number {
@@ -514,14 +517,17 @@ Error FormatValue(std::string& out, const FormatArg& arg, std::string_view forma
 }
 
 // Pads what was written from `start` to the alignment's width in UTF-16 units.
-void Align(std::string& out, size_t start, int alignment) {
+Error Align(std::string& out, size_t start, int alignment) {
     const int width = alignment < 0 ? -alignment : alignment;
     const int length = Utf16Length(std::string_view(out).substr(start));
-    if (length >= width) return;
+    if (length >= width) return nullptr;
+    const auto pad = static_cast<size_t>(width - length);
+    if (out.size() + pad > kPaddedTextLimit) return kBadFormat;
     if (alignment > 0)
-        out.insert(start, static_cast<size_t>(width - length), ' ');
+        out.insert(start, pad, ' ');
     else
-        out.append(static_cast<size_t>(width - length), ' ');
+        out.append(pad, ' ');
+    return nullptr;
 }
 
 // {index[,alignment][:format]}, `i` just after the '{'.
@@ -561,7 +567,7 @@ Error FormatItem(std::string& out, std::string_view f, size_t& i, std::span<cons
     if (static_cast<size_t>(index) >= args.size()) return kBadIndex;
     const size_t start = out.size();
     if (Error error = FormatValue(out, args[static_cast<size_t>(index)], itemFormat)) return error;
-    if (alignment != 0) Align(out, start, alignment);
+    if (alignment != 0) return Align(out, start, alignment);
     return nullptr;
 }
 

@@ -41,7 +41,7 @@ float Math::RoundHalfAway(float x, int decimals) {
 }
 double Math::RoundHalfAway(double x, int decimals) { return RoundScaled(x, decimals, HalfAwayOf); }
 
-void Math::ThrowDivideByZero(const std::source_location& site) {
+void Math::ThrowDivideByZero(const engine::SourceLocation& site) {
     throw DivideByZeroException("Attempted to divide by zero.", site);
 }
 

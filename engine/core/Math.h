@@ -1,10 +1,11 @@
 #pragma once
 // Scalar math in single precision. Rounding is always named: half to even or half away from zero.
+#include "engine/core/SourceLocation.h"
+
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <source_location>
 #include <string>
 
 namespace engine {
@@ -92,13 +93,13 @@ struct Math {
     // Integer division that throws DivideByZeroException for b == 0, reported at the caller's
     // site (the failing method); MIN / -1 wraps to MIN.
     static int32_t CheckedDiv(int32_t a, int32_t b,
-                              std::source_location site = std::source_location::current()) {
+                              engine::SourceLocation site = engine::SourceLocation::current()) {
         if (b == 0) ThrowDivideByZero(site);
         if (b == -1) return static_cast<int32_t>(0u - static_cast<uint32_t>(a));
         return a / b;
     }
     static int64_t CheckedDiv(int64_t a, int64_t b,
-                              std::source_location site = std::source_location::current()) {
+                              engine::SourceLocation site = engine::SourceLocation::current()) {
         if (b == 0) ThrowDivideByZero(site);
         if (b == -1) return static_cast<int64_t>(0ull - static_cast<uint64_t>(a));
         return a / b;
@@ -121,7 +122,7 @@ private:
         if (!(x >= -2147483648.0 && x < 2147483648.0)) return std::numeric_limits<int>::min();
         return static_cast<int>(x);
     }
-    [[noreturn]] static void ThrowDivideByZero(const std::source_location& site);
+    [[noreturn]] static void ThrowDivideByZero(const engine::SourceLocation& site);
 };
 
 } // namespace engine

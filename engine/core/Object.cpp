@@ -49,8 +49,9 @@ bool Component::HandlesMessage(const std::string& name) const {
 void Component::ReceiveMessage(const std::string& name, const std::string& arg) {
     // Copy: a handler may register more.
     auto handlers = handlers_;
-    for (auto& [key, fn] : handlers)
-        if (key == name) Guarded("message handler", [&] { return ObjectPath(owner_); }, [&] { fn(arg); });
+    for (auto& handler : handlers)
+        if (handler.first == name)
+            Guarded("message handler", [&] { return ObjectPath(owner_); }, [&] { handler.second(arg); });
 }
 
 std::unique_ptr<Component> Component::Clone(CloneContext&) const {

@@ -97,8 +97,10 @@ void SpriteAtlasManager::Register(const Ref<SpriteAtlas>& atlas) {
             Log::Warning("sprite atlas '" + added->Tag() + "' has no sprite '" + standIn->name + "'");
     }
     auto handlers = s.registered;  // a handler may add or remove handlers
-    for (auto& [token, handler] : handlers)
+    for (auto& entry : handlers) {
+        auto& handler = entry.second;
         Guarded("AtlasRegistered", [&] { return added->Name(); }, [&] { handler(atlas); });
+    }
 }
 
 bool SpriteAtlasManager::IsRegistered(const std::string& tag) { return static_cast<bool>(AtlasOf(tag)); }
@@ -110,8 +112,10 @@ void SpriteAtlasManager::Request(const std::string& tag) {
     }
     const AtlasCallback callback = [](Ref<SpriteAtlas> atlas) { Register(atlas); };
     auto handlers = S().requested;
-    for (auto& [token, handler] : handlers)
+    for (auto& entry : handlers) {
+        auto& handler = entry.second;
         Guarded("AtlasRequested", [&] { return tag; }, [&] { handler(tag, callback); });
+    }
 }
 
 bool SpriteAtlasManager::IsStandIn(const EngineObject* target) {

@@ -430,7 +430,8 @@ std::vector<ComputerMatch::Answer> ComputerMatch::TurnReport(Net::PacketRead& r)
             return Refuse(kName, "situation out of range"), std::vector<Answer>{};
     }
     for (size_t i = 0; i < lists.size(); ++i) {
-        const auto [side, pitcher] = lists[i];
+        const int side = lists[i].first;
+        const bool pitcher = lists[i].second;
         for (const Listed& e : records[i]) {
             if (!OnSide(side, e.card) || e.type >= (pitcher ? kPitcherTypes : kBatterTypes))
                 return Refuse(kName, engine::Format("record of card {0} type {1}", e.card, e.type)), std::vector<Answer>{};

@@ -337,6 +337,16 @@ TEST(FormatTest, MalformedFormatsThrowAndTryFormatGivesNone) {
     EXPECT_FALSE(engine::TryFormat("{0:D3}", Precise{1.5}).has_value()); // thrown inside the argument
 }
 
+TEST(FormatTest, AlignmentsPadToABoundedLength) {
+    EXPECT_EQ(Format("{0,999999}", 1).size(), 999999u);
+    EXPECT_EQ(Format("{0,-999999}{0,999999}", 1).size(), 1999998u);
+    // Many short items each asking for a million spaces would take gigabytes.
+    std::string many;
+    for (int i = 0; i < 3; ++i) many += "{0,999999}";
+    EXPECT_THROW(Format(many, 1), engine::FormatException);
+    EXPECT_FALSE(engine::TryFormat(many, 1).has_value());
+}
+
 TEST(FormatTest, NumericFormatTheArgumentDoesNotTakeThrows) {
     EXPECT_THROW(ToString(1.5, "D2"), engine::FormatException);
     EXPECT_THROW(ToString(1.5f, "X"), engine::FormatException);
