@@ -15,7 +15,8 @@ void Actor::SetPlayerDefault(engine::Ref<engine::Object> sceneObject, PlayerPitc
     if (!sceneObject) return;
     if (!model) model = std::make_unique<ActorObject>();
     model->Setting(sceneObject, isLeftHand);
-    if (!actorAnim) actorAnim = std::make_unique<ActorAnimation>(this);
+    // The model takes a new figure once its own was destroyed; the animation follows it.
+    if (!actorAnim || actorAnim->actorObject != model->sceneObject) actorAnim = std::make_unique<ActorAnimation>(this);
 }
 
 void Actor::SetDefenseAI() {

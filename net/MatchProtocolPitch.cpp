@@ -282,6 +282,8 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
 void MatchProtocol::Recv_E_MATCH_PREPARE2THROW(Net::PacketRead&) {
     if (!gameMgr) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_PREPARE2THROW");
+    // The next pitch of an at-bat comes without a turn end: the last pitch's result goes first.
+    if (gameMgr->gameInfo) gameMgr->gameInfo->ResetResult();
     gameMgr->SetGameState(GameStateType::Ready2Hit, true);
 }
 

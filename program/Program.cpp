@@ -169,13 +169,16 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     }
     SetBuiltInResourceRoot(root);
 
-    WindowModule window;
-    if (options.window && !window.Open(options, error)) return 1;
-
     int sink = 0;
     if (log)
         sink = engine::Log::AddSink(
             [log](const engine::LogEntry& e) { *log << '[' << LevelTag(e.level) << "] " << e.text << '\n'; }, true);
+    // Opened with the log attached: what the window layer says on opening is in it.
+    WindowModule window;
+    if (options.window && !window.Open(options, error)) {
+        if (log) engine::Log::RemoveSink(sink);
+        return 1;
+    }
 
     RegisterGameScenes();
     // The phone's platform SDK plug-in, kept in the data folder.

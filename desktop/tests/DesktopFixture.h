@@ -236,6 +236,7 @@ private:
         options.window.width = setup_.windowWidth;
         options.window.height = setup_.windowHeight;
         options.realClock = false;
+        options.audio = false;
         window_ = engine::window::WindowBackend::Open(options, &error);
         if (!window_) return false;
         window_->Install();

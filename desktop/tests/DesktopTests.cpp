@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/testing/TempFolder.h"
 #include "program/InputScript.h"
 #include "testing/ProgramRun.h"
@@ -138,6 +139,34 @@ TEST_F(DesktopClick, AClickAsMouseEventsClicksOnceOnReleaseAlsoInAResizedWindow)
         EXPECT_EQ(clicks, before + 1);
     }
 }
+
+#ifdef ORV3_HAS_UIRENDERER
+TEST_F(DesktopClick, APressedButtonShowsItsPressedColourOnceTheFadeIsOver) {
+    engine::ColorBlock colors = button->colors();
+    colors.normalColor = engine::Color(0, 0, 1, 1);
+    colors.highlightedColor = colors.selectedColor = colors.normalColor;
+    colors.pressedColor = engine::Color(1, 0, 0, 1);
+    button->SetColors(colors);
+    button->targetGraphic = button->gameObject()->GetComponent<engine::Image>();
+    RunFrames(12);
+    engine::Rect rect;
+    ASSERT_TRUE(ScreenRectOf("DesktopProbeCanvas/DesktopProbeButton", rect));
+    const int x = static_cast<int>(rect.Center().x), y = static_cast<int>(rect.Center().y);
+    auto red = [](uint32_t rgba) { return rgba >> 24; };
+    auto blue = [](uint32_t rgba) { return (rgba >> 8) & 0xff; };
+    std::vector<uint8_t> pixels = Pixels();
+    EXPECT_GT(blue(PixelAt(pixels, x, y)), 200u) << Screenshot("normal");
+    const Vector2 at = WindowPointOf(rect.Center());
+    PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+    RunFrames(2 + 12);  // the press arrives, then the 0.1 s fade
+    pixels = Pixels();
+    EXPECT_GT(red(PixelAt(pixels, x, y)), 200u) << Screenshot("pressed");
+    EXPECT_LT(blue(PixelAt(pixels, x, y)), 50u);
+    PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+    RunFrames(4);
+    EXPECT_EQ(clicks, 1);
+}
+#endif
 
 TEST_F(DesktopClick, AClickInTheBarsTouchesNothing) {
     ResizeWindow(1000, 1000);

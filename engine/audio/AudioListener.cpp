@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,13 @@ ListenerState& S() {
 
 } // namespace
 
-void AudioListener::SetVolume(float volume) { S().volume = Math::Clamp01(volume); }
+void AudioListener::SetVolume(float volume) {
+    if (std::isnan(volume)) {
+        Log::Error("audio listener: volume is not a number; kept");
+        return;
+    }
+    S().volume = Math::Clamp01(volume);
+}
 float AudioListener::Volume() { return S().volume; }
 void AudioListener::SetPause(bool paused) { S().paused = paused; }
 bool AudioListener::Paused() { return S().paused; }

@@ -7,7 +7,7 @@ namespace engine {
 
 class AudioListener : public Cloneable<AudioListener> {
 public:
-    // Clamped to 0..1.
+    // Clamped to 0..1; not a number is refused with an error line.
     static void SetVolume(float volume);
     static float Volume();
     // While paused no source advances.

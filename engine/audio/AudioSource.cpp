@@ -28,6 +28,10 @@ void Leave(const Ref<AudioSource>& source) {
 } // namespace
 
 void AudioSource::SetVolume(float volume) {
+    if (std::isnan(volume)) {
+        Log::Error("audio source on '" + ObjectPath(Owner()) + "': volume is not a number; kept");
+        return;
+    }
     float clamped = Math::Clamp01(volume);
     if (clamped == volume_) return;
     volume_ = clamped;
@@ -35,6 +39,10 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetTime(float seconds) {
+    if (std::isnan(seconds)) {
+        Log::Error("audio source on '" + ObjectPath(Owner()) + "': time is not a number; kept");
+        return;
+    }
     double length = clip ? clip->Length() : 0.0;
     playback_.position = std::clamp(static_cast<double>(seconds), 0.0, length);
 }

@@ -19,12 +19,12 @@ public:
     // Stored; playback speed is not modelled.
     float pitch = 1.0f;
 
-    // Clamped to 0..1.
+    // Clamped to 0..1; not a number is refused with an error line.
     float volume() const { return volume_; }
     void SetVolume(float volume);
     // Seconds into the clip.
     float time() const { return static_cast<float>(playback_.position); }
-    // Clamped to 0..clip length.
+    // Clamped to 0..clip length; not a number is refused with an error line.
     void SetTime(float seconds);
 
     // From 0. Loads clip data that was unloaded. A disabled source or one without a clip
@@ -40,6 +40,8 @@ public:
     bool IsPlaying() const;
     // Playing past its delay.
     bool IsSounding() const;
+    // The frame the latest Play or PlayDelayed was called in (-1: none).
+    int StartFrame() const { return playback_.startFrame; }
 
     void OnEnable() override;
     void OnDisable() override;

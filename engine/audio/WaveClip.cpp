@@ -84,7 +84,9 @@ std::unique_ptr<AudioClip> AudioClipFromWave(const std::vector<uint8_t>& bytes, 
         Log::Error(Format("audio clip '{0}': {1}", path, why));
         return nullptr;
     }
-    return std::make_unique<AudioClip>(name, static_cast<float>(format.Length()));
+    auto clip = std::make_unique<AudioClip>(name, static_cast<float>(format.Length()));
+    clip->SetSoundPath(path);
+    return clip;
 }
 
 void InstallAudioReaders() {

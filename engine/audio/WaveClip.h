@@ -23,7 +23,8 @@ struct WaveFormat {
 // a data chunk that fits in the bytes.
 bool ReadWaveFormat(const std::vector<uint8_t>& bytes, WaveFormat& format, std::string& why);
 
-// The clip named `name`, or none after one error line naming the path.
+// The clip named `name`, keeping `path` as its sound path, or none after one error line naming
+// the path.
 std::unique_ptr<AudioClip> AudioClipFromWave(const std::vector<uint8_t>& bytes, const std::string& name,
                                              const std::string& path);
 

@@ -58,10 +58,14 @@ public:
         loadState_ = AudioDataLoadState::Unloaded;
         return true;
     }
+    // The resource path of the WAVE file it was read from (empty: none).
+    const std::string& SoundPath() const { return soundPath_; }
+    void SetSoundPath(std::string path) { soundPath_ = std::move(path); }
 
 private:
     float length_;
     AudioDataLoadState loadState_;
+    std::string soundPath_;
 };
 
 class VideoClip : public Asset {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -13,23 +14,26 @@
 #include <cmath>
 #include <thread>
 
-// The scene and UI renderers draw into the screen target when this build has them.
-#if __has_include("engine/window/SceneRenderer.h")
-#include "engine/window/SceneRenderer.h"
-#define ORV3_HAS_SCENE_RENDERER 1
+// The scene and UI renderers draw into the screen target, the audio device plays the sounds,
+// when the build has them.
+#ifdef ORV3_HAS_AUDIODEVICE
+#include "engine/window/AudioDevice.h"
 #endif
-// Included without __has_include: a compiler cache notes no header that was looked for and not
-// found, so an object built before a header existed would be reused after it came.
+#ifdef ORV3_HAS_SCENERENDERER
+#include "engine/window/SceneRenderer.h"
+#endif
+#ifdef ORV3_HAS_UIRENDERER
 #include "engine/window/Fonts.h"
 #include "engine/window/UiRenderer.h"
-#define ORV3_HAS_UI_RENDERER 1
+#endif
 
 namespace engine::window {
 
-#ifndef ORV3_HAS_SCENE_RENDERER
+// Without them the types stay empty and the backend's pointers null.
+#ifndef ORV3_HAS_SCENERENDERER
 class SceneRenderer {};
 #endif
-#ifndef ORV3_HAS_UI_RENDERER
+#ifndef ORV3_HAS_UIRENDERER
 class UiRenderer {};
 class Fonts {};
 #endif
@@ -54,6 +58,9 @@ double RealClock::FrameDelta(double frameLength) {
     // A clock that stepped back counts as no time.
     const double delta = std::max(0.0, now - frameBegin_);
     frameBegin_ = now;
+    // The frame's clocks stop at the engine's cap; the real clock and the wall clock keep the rest.
+    const double cap = Engine::Config().maxDelta;
+    if (delta > cap) TimeControl::AdvanceReal(delta - cap);
     return delta;
 }
 
@@ -111,13 +118,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
     if (!window) return nullptr;
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
     backend->window_ = std::move(window);
-    if (options.realClock) backend->clock_ = std::make_unique<RealClock>(options.now, options.sleep);
-#ifdef ORV3_HAS_UI_RENDERER
+    if (options.realClock) backend->clock_ = std::make_unique<RealClock>();
+#ifdef ORV3_HAS_UIRENDERER
     backend->fonts_ = std::make_unique<Fonts>();
     backend->ui_ = std::make_unique<UiRenderer>(backend->textures_, *backend->fonts_);
 #endif
-#ifdef ORV3_HAS_SCENE_RENDERER
+#ifdef ORV3_HAS_SCENERENDERER
     backend->scene_ = std::make_unique<SceneRenderer>(backend->textures_);
+#endif
+#ifdef ORV3_HAS_AUDIODEVICE
+    // Without an audio device the game runs silent (the device names why in the log).
+    if (options.audio) {
+        std::string why;
+        backend->audio_ = AudioDevice::Open(&why);
+    }
 #endif
     // Typed text arrives as text events whether a field is edited or not; the poll picks.
     SDL_StartTextInput();
@@ -126,6 +140,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
 
 WindowBackend::~WindowBackend() {
     Uninstall();
+    audio_.reset();
     scene_.reset();
     ui_.reset();
     fonts_.reset();
@@ -135,6 +150,7 @@ void WindowBackend::Install() {
     Backends::SetClock(clock_.get());
     Backends::SetInput(this);
     Backends::SetRender(this);
+    Backends::SetAudio(audio_.get());
     installed_ = true;
 }
 
@@ -143,6 +159,7 @@ void WindowBackend::Uninstall() {
     if (Backends::Clock() == clock_.get()) Backends::SetClock(nullptr);
     if (Backends::Input() == this) Backends::SetInput(nullptr);
     if (Backends::Render() == this) Backends::SetRender(nullptr);
+    if (audio_ && Backends::Audio() == audio_.get()) Backends::SetAudio(nullptr);
     installed_ = false;
 }
 
@@ -197,7 +214,6 @@ void WindowBackend::Handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.windowID != ours || event.button.button != SDL_BUTTON_LEFT || touching_) break;
-        if (event.button.which == SDL_TOUCH_MOUSEID) break;
         Vector2 at;
         if (!ToDevice(static_cast<float>(event.button.x), static_cast<float>(event.button.y), false, at)) break;
         touching_ = true;
@@ -300,6 +316,14 @@ void WindowBackend::RenderFrame() {
     Present();
 }
 
+void WindowBackend::RenderCamera([[maybe_unused]] Camera& camera) {
+#ifdef ORV3_HAS_SCENERENDERER
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    if ((screen_.Width() != width || screen_.Height() != height) && !screen_.Resize(width, height)) return;
+    scene_->RenderOnce(camera, screen_, ui_.get());
+#endif
+}
+
 void WindowBackend::DrawLayers() {
     screen_.Bind();
     glViewport(0, 0, screen_.Width(), screen_.Height());
@@ -308,11 +332,11 @@ void WindowBackend::DrawLayers() {
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-#ifdef ORV3_HAS_SCENE_RENDERER
+#ifdef ORV3_HAS_SCENERENDERER
     scene_->Collect();
     scene_->Render(screen_, ui_.get());
 #endif
-#ifdef ORV3_HAS_UI_RENDERER
+#ifdef ORV3_HAS_UIRENDERER
     ui_->Collect();
     ui_->RenderOverlay(screen_);
 #endif

@@ -14,10 +14,15 @@
 
 union SDL_Event;
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace engine::window {
 
-// Frames advance by the real time since the last one began (the engine caps it), at most one per
-// frame length: the source sleeps out what is left of a short frame.
+// Frames advance by the real time since the last one began (the engine caps it; the real and wall
+// clocks take the rest as a jump), at most one per frame length: the source sleeps out what is
+// left of a short frame.
 class RealClock : public ClockSource {
 public:
     using NowFn = std::function<double()>;        // seconds, monotonic
@@ -27,8 +32,6 @@ public:
 
     double FrameDelta(double frameLength) override;
     void EndFrame() override;
-    // The next frame is a first one again (one frame length).
-    void Restart() { begun_ = false; }
 
 private:
     NowFn now_;
@@ -61,8 +64,7 @@ KeyCode KeyFromSdl(int sym);
 struct BackendOptions {
     WindowOptions window;
     bool realClock = true;       // false: the engine's simulated clock (tests)
-    RealClock::NowFn now;        // injected real clock, when realClock
-    RealClock::SleepFn sleep;
+    bool audio = true;           // false: sounds stay recorded only (tests)
 };
 
 class SceneRenderer;
@@ -77,12 +79,14 @@ public:
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;
 
-    // Sets (or clears) the engine's clock, input and render backends to this one's.
+    // Sets (or clears) the engine's clock, input, render and audio backends to this one's.
     void Install();
     void Uninstall();
 
     void Poll() override;
     void RenderFrame() override;
+    // An explicit Camera::Render: that camera into its target now.
+    void RenderCamera(Camera& camera);
 
     GlWindow& Window() { return *window_; }
     // The device-resolution picture of the last frame.
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<AudioBackend> audio_;
     bool installed_ = false;
 
     // Finger 0: down since a press on the picture, until release or loss.

@@ -163,6 +163,18 @@ TEST_F(NetworkModuleTest, TheUsersPitchIsThrownForHimWhenTheActionTimeRunsOut) {
     EXPECT_EQ(state(), GameStateType::Ready2Hit);
     engine::Engine::RunFrames(120);
     EXPECT_EQ(pitchCalls, 1);
+
+    // That pitch started and was a ball; the server prepares the next pitch of the at-bat (no
+    // turn end between): the user's pitch is made for him again.
+    gm->gameInfo->SetPitchStart(true);
+    gm->gameInfo->SetHitResult(Match::HitResult::Ball);
+    Net::PacketRead prepare(std::vector<uint8_t>{});
+    ASSERT_TRUE(Match::Instance::matchProtocol->OnRecvMessageAx(10037, prepare));
+    ASSERT_EQ(state(), GameStateType::Ready2Hit);
+    EXPECT_FALSE(gm->gameInfo->isPitchStart);
+    EXPECT_EQ(gm->gameInfo->hitResult(), Match::HitResult::None) << "the last pitch's result is gone";
+    ASSERT_TRUE(RunUntil([&] { return pitchCalls > 1; }, kActionLimit + 2));
+    EXPECT_EQ(pitchCalls, 2);
 }
 
 TEST_F(NetworkModuleTest, APauseHoldsTheCountdownButNotTheElapsedTime) {

@@ -1,8 +1,10 @@
 // Actors: the model's bones and placement, the role's logic, reuse, and the play attributes
 // computed from the shipped fielding and running tables.
+#include "engine/anim/Animator.h"
 #include "engine/anim/HeadLook.h"
 #include "engine/core/Transform.h"
 #include "mechanism/Actor.h"
+#include "mechanism/ActorAnimation.h"
 #include "tables/AddDefenderTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "testing/DefenderTables.h"
@@ -22,6 +24,7 @@ using engine::Vector3;
 using mechanism_test::HubFixture;
 using mechanism_test::RecordingGraphic;
 using Vark::Mechanism::Actor;
+using Vark::Mechanism::ActorAnimation;
 using Vark::Mechanism::ActorAttribute;
 using Vark::Mechanism::ActorObject;
 using Vark::Mechanism::DPlayer;
@@ -145,6 +148,31 @@ TEST_F(ActorTest, AnActorIsReusedByKeyWithItsModelAndDefender) {
     auto otherTeam = Instance::CreateActor(false, 7, engine::Ref<engine::Object>(), Role::ePP_LF, true,
                                            PlayerPitcherHand::L_Over, nullptr, 0, 7, 0);
     EXPECT_NE(otherTeam, first);
+}
+
+TEST_F(ActorTest, AnActorWhoseFigureWasDestroyedAnimatesTheNextOneItIsGiven) {
+    engine::Ref<engine::Object> figure = testing_support::FieldFigure("Pitcher");
+    auto first = Instance::CreateActor(false, 3, figure, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 3, 0);
+    Instance::SetupAI(first.get());
+    ASSERT_EQ(first->animator(), figure->GetComponent<engine::Animator>());
+    engine::Object::DestroyImmediate(figure);
+
+    engine::Ref<engine::Object> next = testing_support::FieldFigure("Pitcher");
+    auto again = Instance::CreateActor(false, 3, next, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 3, 0);
+    Instance::SetupAI(again.get());
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(again->model->sceneObject, next);
+    ASSERT_TRUE(again->animator()) << "the destroyed figure's animator is gone";
+    EXPECT_EQ(again->animator(), next->GetComponent<engine::Animator>());
+    EXPECT_EQ(again->dPlayer, next->GetComponent<DPlayer>());
+    // What the defence writes to its figure reaches the new figure's animator.
+    again->dPlayer->SetParameterFloat("fBlend", 0.5f);
+    EXPECT_FLOAT_EQ(next->GetComponent<engine::Animator>()->GetFloat("fBlend"), 0.5f);
+
+    // The same live figure again keeps the animation as it is.
+    ActorAnimation* animation = again->actorAnim.get();
+    Instance::CreateActor(false, 3, next, Role::ePP_P, false, PlayerPitcherHand::R_Over, nullptr, 0, 3, 0);
+    EXPECT_EQ(again->actorAnim.get(), animation);
 }
 
 TEST_F(ActorTest, ShowingResettingAndRemovingGoThroughTheParts) {

@@ -3,6 +3,7 @@
 // and shows the wallet the server stored, and the server holds the price and the card once or
 // not at all.
 #include "engine/core/Fs.h"
+#include "testing/ProgramRoad.h"
 #include "testing/ProgramRun.h"
 #include "testing/ServerProgram.h"
 
@@ -16,18 +17,18 @@
 
 namespace {
 
+using testing_support::ErrorLines;
 using testing_support::ProgramRun;
+using testing_support::SqlScalar;
 using testing_support::UnreadOn;
 
-// A new player's road at 1280x720, a step every few simulated seconds so a slow answer still
-// lands before the next tap: the touch prompt, the welcome page, the club picker, its confirm,
-// the quick menu, its shop entry, the buy button of the card draft's cell (5000 gold) and the
-// purchase box's first option.
-constexpr const char* kRoad = "9.0 tap 640 360\n10.0 tap 640 200\n11.0 tap 1160 110\n12.0 tap 640 100\n"
-                              "17.0 tap 1240 680\n18.0 tap 1020 444\n22.0 tap 592 210\n23.0 tap 280 130\n";
+// A new player's road to the main menu, then a step every few simulated seconds so a slow answer
+// still lands before the next tap: the quick menu, its shop entry, the buy button of the card
+// draft's cell (5000 gold) and the purchase box's first option.
+const std::string kRoad = std::string(testing_support::kToMainMenu) +
+                          "17.0 tap 1240 680\n18.0 tap 1020 444\n22.0 tap 592 210\n23.0 tap 280 130\n";
 constexpr const char* kRoadSeconds = "28";
 // The same device again: the touch prompt leads to the main menu.
-constexpr const char* kAgain = "9.0 tap 640 360\n";
 constexpr const char* kAgainSeconds = "13";
 
 constexpr int64_t kStartGold = 50000;
@@ -62,26 +63,6 @@ struct Stored {
     int64_t purchases = -1;
     int64_t draftPurchases = -1;
 };
-
-int64_t Scalar(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    int64_t value = -1;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
-}
-
-// The error lines of the program's log, its own backend's aside.
-std::vector<std::string> ErrorLines(const std::string& log) {
-    std::vector<std::string> out;
-    for (size_t pos = log.find("[E] "); pos != std::string::npos; pos = log.find("[E] ", pos + 1)) {
-        if (pos != 0 && log[pos - 1] != '\n') continue;
-        const size_t end = log.find('\n', pos);
-        out.push_back(log.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-    }
-    return out;
-}
 
 // The gold the top bar shows in the last UI tree the program printed.
 std::string ShownGold(const std::string& dump) {
@@ -122,20 +103,14 @@ protected:
     }
     void StopServer() {
         if (server.pid <= 0) return;
-        kill(server.pid, SIGCONT);
-        kill(server.pid, SIGTERM);
-        int status = 0;
-        waitpid(server.pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(testing_support::StopServerProgram(server.pid));
         server.pid = -1;
     }
 
     // The seed makes the device: one seed per case is one new player, and its second start is
     // the same device.
     std::vector<std::string> Args(const std::string& data, int seed, const std::string& script, const char* seconds) {
-        engine::Fs::WriteAllText(data + ".input", script);
-        return {"--server", "127.0.0.1:" + std::to_string(loginPort), "--data-dir", data, "--seed", std::to_string(seed), "--lang", "en",
-                "--screen", "1280x720", "--seconds", seconds, "--input", data + ".input", "--dump-ui", "--realtime"};
+        return testing_support::ProgramArgs(loginPort, data, seed, script, seconds, true);
     }
 
     // The road to the purchase, killed at the case's point.
@@ -173,7 +148,7 @@ protected:
 
     // The program started again on the data folder: the gold its top bar shows at the main menu.
     std::string StartAgain(const std::string& data, int seed) {
-        ProgramRun run(Args(data, seed, kAgain, kAgainSeconds), data + ".again.txt");
+        ProgramRun run(Args(data, seed, testing_support::kAgainToMainMenu, kAgainSeconds), data + ".again.txt");
         EXPECT_EQ(run.Finish(), 0);
         const std::string log = run.Log();
         EXPECT_NE(log.find("[SCENE] MainMenuScene enter!"), std::string::npos) << log;
@@ -198,14 +173,14 @@ TEST_F(ProgramPurchaseKill, TheProgramStartedAgainShowsWhatTheServerStoredOnceOr
     // One account per program, in the order they started; the server's store once it stopped.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2((dir + "/server/backend.s3db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM accounts"), static_cast<int64_t>(std::size(kCases)));
+    EXPECT_EQ(SqlScalar(db, "SELECT count(*) FROM accounts"), static_cast<int64_t>(std::size(kCases)));
     std::vector<Stored> stored;
     for (size_t i = 0; i < std::size(kCases); ++i) {
         const std::string account = std::to_string(i + 1);
-        stored.push_back({Scalar(db, "SELECT gold FROM wallets WHERE account = " + account),
-                          Scalar(db, "SELECT count(*) FROM cards WHERE account = " + account),
-                          Scalar(db, "SELECT count(*) FROM purchases WHERE account = " + account),
-                          Scalar(db, "SELECT count(*) FROM purchases WHERE account = " + account +
+        stored.push_back({SqlScalar(db, "SELECT gold FROM wallets WHERE account = " + account),
+                          SqlScalar(db, "SELECT count(*) FROM cards WHERE account = " + account),
+                          SqlScalar(db, "SELECT count(*) FROM purchases WHERE account = " + account),
+                          SqlScalar(db, "SELECT count(*) FROM purchases WHERE account = " + account +
                                          " AND goods = 201 AND money_type = 0 AND price = 5000")});
     }
     sqlite3_close(db);

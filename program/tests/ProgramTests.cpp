@@ -67,6 +67,7 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
         {"--seconds", "-1"}, {"--what"}, {"--frames", "--log", "x.txt"}, {"--log", "--frames", "5"},
         {"--data-dir", "-h"}, {"--input", "--dump-ui"}, {"--server", "localhost"}, {"--server", ":20100"},
         {"--server", "localhost:0"}, {"--server", "localhost:70000"}, {"--server-data"},
+        {"--window-size", "1280"}, {"--window-size", "0x720"}, {"--window-size", "--window"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(ParseProgramOptions(args, error)) << args[0];
@@ -74,6 +75,15 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
     }
     EXPECT_FALSE(ParseProgramOptions({"--frames", "--log", "x.txt"}, error));
     EXPECT_EQ(error, "option --frames needs a value, got the option '--log'");
+    auto window = ParseProgramOptions({"--window", "--window-size", "1000x1000"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->window);
+    EXPECT_EQ(window->windowWidth, 1000);
+    EXPECT_EQ(window->windowHeight, 1000);
+    window = ParseProgramOptions({}, error);
+    EXPECT_FALSE(window->window) << "headless unless asked";
+    EXPECT_EQ(window->windowWidth, 1280);
+    EXPECT_EQ(window->windowHeight, 720);
     // "-" is a value: the log to standard error.
     ASSERT_TRUE(ParseProgramOptions({"--log", "-", "--frames", "5"}, error)) << error;
 }

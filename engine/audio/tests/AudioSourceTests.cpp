@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -155,6 +156,31 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndEachChangeRecorded) {
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[0].volume, 0.0f);
     EXPECT_EQ(changes[1].volume, 0.5f);
+}
+
+TEST_F(AudioSourceTest, ANotANumberVolumeOrTimeIsRefusedWithAnError) {
+    source->loop = true;
+    source->Play();
+    source->SetTime(0.25f);
+    source->SetVolume(0.5f);
+    AudioListener::SetVolume(0.5f);
+    struct Case {
+        void (*set)(AudioSource&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](AudioSource& s) { s.SetTime(std::nanf("")); }, "audio source on 'Sound/hit': time is not a number"},
+        {[](AudioSource& s) { s.SetVolume(std::nanf("")); }, "audio source on 'Sound/hit': volume is not a number"},
+        {[](AudioSource&) { AudioListener::SetVolume(std::nanf("")); }, "audio listener: volume is not a number"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        c.set(*source);
+        EXPECT_TRUE(LogContains(c.line)) << c.line;
+        EXPECT_EQ(source->time(), 0.25f);
+        EXPECT_EQ(source->volume(), 0.5f);
+        EXPECT_EQ(AudioListener::Volume(), 0.5f);
+    }
 }
 
 TEST_F(AudioSourceTest, WithoutListenerSoundsPlayUnheardWithOneWarning) {

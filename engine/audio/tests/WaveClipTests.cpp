@@ -104,6 +104,7 @@ TEST_F(WaveClipTest, AMountedFileLoadsAsAClipOfItsOwnLengthAndABadOneLogsOnce) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Name(), "Hit");
     EXPECT_FLOAT_EQ(clip->Length(), 0.25f);
+    EXPECT_EQ(clip->SoundPath(), "Sound/Test/Hit");
 
     Log::Clear();
     Resources::Register("Sound/Test/Bad", std::make_unique<TextAsset>("Bad", std::string("{\"length\": 1}")));

@@ -13,6 +13,7 @@
 #include "engine/ui/tests/UiTestSupport.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -130,10 +131,12 @@ TEST_F(RealClockTest, FramesAdvanceTheClocksByTheRealTimeElapsedCappedAtAThirdOf
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const double game = TimeControl::GameTimeDouble(), unscaled = TimeControl::UnscaledTimeDouble();
+        const double real = Time::RealtimeSinceStartupAsDouble();
         FrameAfter(c.elapsed);
         EXPECT_NEAR(TimeControl::GameTimeDouble() - game, c.advance, 1e-9);
         EXPECT_NEAR(TimeControl::UnscaledTimeDouble() - unscaled, c.advance, 1e-9);
         EXPECT_NEAR(Time::DeltaTime(), c.advance, 1e-6);
+        EXPECT_NEAR(Time::RealtimeSinceStartupAsDouble() - real, c.elapsed, 1e-9) << "the real clock loses nothing";
     }
     EXPECT_EQ(Time::FrameCount(), 5);
 }
@@ -187,6 +190,7 @@ protected:
         options.window.hidden = true;
         options.window.vsync = false;
         options.realClock = false;
+        options.audio = false;
         std::string error;
         backend = WindowBackend::Open(options, &error);
         if (!backend) {
@@ -401,6 +405,7 @@ TEST_F(WindowBackendTest, TheScreenTargetFollowsTheDeviceResolutionAndATinyWindo
     Engine::RunFrames(3);
     EXPECT_EQ(backend->FramesShown(), shown);
     EXPECT_EQ(backend->Screen().Width(), 1600);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(WindowBackendTest, ClosingTheWindowQuits) {

@@ -1,0 +1,69 @@
+#pragma once
+// What the tests that run orv3 against an orv3-server process share: the command line of one
+// device (its data folder, seed and input script, at 1280x720 in real time), a new player's taps
+// to the main menu, the store read with the sqlite3 API, the server stopped as a phone's backend
+// goes away (SIGTERM) and the error lines of a log.
+#include "engine/core/Fs.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+// A new player's taps at 1280x720: the touch prompt, the welcome page, the club picker and its
+// confirm; the main menu shows by 13 s.
+constexpr const char* kToMainMenu = "9.0 tap 640 360\n10.0 tap 640 200\n11.0 tap 1160 110\n12.0 tap 640 100\n";
+// A known device: the touch prompt leads to the main menu, shown by 10 s.
+constexpr const char* kAgainToMainMenu = "9.0 tap 640 360\n";
+
+// `orv3` signed in at the server's login port as the device of that seed, its data in `data`,
+// its taps `script` (written beside the folder), for `seconds` of real time.
+inline std::vector<std::string> ProgramArgs(int loginPort, const std::string& data, int seed, const std::string& script,
+                                            const std::string& seconds, bool dumpUi) {
+    engine::Fs::WriteAllText(data + ".input", script);
+    std::vector<std::string> args{"--server", "127.0.0.1:" + std::to_string(loginPort), "--data-dir", data, "--seed",
+                                  std::to_string(seed), "--lang", "en", "--screen", "1280x720", "--seconds", seconds,
+                                  "--input", data + ".input", "--realtime"};
+    if (dumpUi) args.push_back("--dump-ui");
+    return args;
+}
+
+// The first column of the first row; -1 without one.
+inline int64_t SqlScalar(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    int64_t value = -1;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// SIGTERM (after SIGCONT, should it be stopped) and the exit status; true when it exited with 0.
+inline bool StopServerProgram(pid_t pid) {
+    if (pid <= 0) return false;
+    kill(pid, SIGCONT);
+    kill(pid, SIGTERM);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The error lines of a program's log.
+inline std::vector<std::string> ErrorLines(const std::string& log) {
+    std::vector<std::string> out;
+    for (size_t pos = log.find("[E] "); pos != std::string::npos; pos = log.find("[E] ", pos + 1)) {
+        if (pos != 0 && log[pos - 1] != '\n') continue;
+        const size_t end = log.find('\n', pos);
+        out.push_back(log.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    }
+    return out;
+}
+
+} // namespace testing_support
