@@ -4,6 +4,8 @@
 // recorded. A windowed backend installs its own before Engine::Start; the game does not change.
 namespace engine {
 
+class Camera;
+
 // How much unscaled time a frame covers, and the pace of frames.
 class ClockSource {
 public:
@@ -26,6 +28,8 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void RenderFrame() = 0;
+    // An explicit Camera::Render: draws that camera into its target now.
+    virtual void RenderCamera(Camera& /*camera*/) {}
 };
 
 // Plays what the audio sources play, at the end of each frame.

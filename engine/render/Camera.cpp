@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Backends.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -140,7 +141,10 @@ Matrix4x4 Camera::projectionMatrix() const {
     return m;
 }
 
-void Camera::Render() { Record(true); }
+void Camera::Render() {
+    Record(true);
+    if (RenderBackend* backend = Backends::Render()) backend->RenderCamera(*this);
+}
 
 void Camera::Record(bool once) {
     RenderRecord record{Time::FrameCount(), Ref<Camera>(this), ObjectPath(Owner()), targetTexture,
@@ -155,6 +159,8 @@ std::vector<Ref<Camera>> Camera::AllCameras() {
         if (camera) cameras.push_back(camera);
     return cameras;
 }
+
+const std::vector<Ref<Camera>>& Camera::Live() { return LiveCameras().Items(); }
 
 Ref<Camera> Camera::Main() {
     for (const Ref<Camera>& camera : LiveCameras().Items())

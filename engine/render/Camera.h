@@ -69,6 +69,8 @@ public:
     static Ref<Camera> Main();
     // Enabled cameras active in the hierarchy, in creation order.
     static std::vector<Ref<Camera>> AllCameras();
+    // The same list without a copy (handles of cameras destroyed since may read as none).
+    static const std::vector<Ref<Camera>>& Live();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace engine {
 
 ENGINE_ENUM(LightType, (Spot, 0), (Directional, 1), (Point, 2))
@@ -18,7 +20,14 @@ public:
     float shadowStrength = 1.0f;
     LightShadows shadows = LightShadows::None;
 
+    void OnEnable() override;
+    void OnDisable() override;
     bool ReceivesCallbacks() const override { return false; }
+
+    // Enabled lights active in the hierarchy, in creation order.
+    static const std::vector<Ref<Light>>& Live();
+    // Engine start.
+    static void Reset();
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // clockwise around, seen from the front (left-handed frame).
 #include "engine/core/Asset.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
@@ -32,11 +33,17 @@ public:
     // Counts every SetData of any mesh.
     static uint64_t EditCount();
 
+    // Mesh space to the space of each bone of a skinned renderer drawing it, in the rest pose
+    // (empty: none given). Renderers read from object data give theirs when their bones are bound.
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void SetBindposes(std::vector<Matrix4x4> poses) { bindposes_ = std::move(poses); }
+
 private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     Bounds bounds_;
     int version_ = 0;
+    std::vector<Matrix4x4> bindposes_;
 };
 
 } // namespace engine

@@ -237,6 +237,7 @@ void ResetRendering() {
     LightmapSettings::Reset();
     Renderer::Reset();
     Text3D::Reset();
+    Light::Reset();
 }
 
 } // namespace

@@ -5,6 +5,18 @@
 #include "engine/core/Template.h"
 
 namespace engine {
+namespace {
+
+Matrix4x4 LocalToWorld(const Transform& t) {
+    const Vector3 o = t.TransformPoint(Vector3(0, 0, 0));
+    const Vector3 x = t.TransformPoint(Vector3(1, 0, 0)) - o;
+    const Vector3 y = t.TransformPoint(Vector3(0, 1, 0)) - o;
+    const Vector3 z = t.TransformPoint(Vector3(0, 0, 1)) - o;
+    return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
+                     Vector4(o.x, o.y, o.z, 1));
+}
+
+} // namespace
 
 const std::vector<Ref<Transform>>& SkinnedMeshRenderer::bones() const {
     ResolveBones();
@@ -44,6 +56,17 @@ void SkinnedMeshRenderer::ResolveBones() const {
     bonePaths_.clear();
     rootBonePath_.clear();
     levelsUp_ = -1;
+    // A tree read from object data stands in its rest pose when its bones are bound: that pose
+    // becomes the mesh's unless it has one.
+    Mesh* mesh = sharedMesh.Get();
+    if (!mesh || !mesh->bindposes().empty() || bones_.empty()) return;
+    const Matrix4x4 own = LocalToWorld(*Owner()->transform());
+    std::vector<Matrix4x4> poses;
+    for (const Ref<Transform>& bone : bones_) {
+        if (!bone) return;
+        poses.push_back(LocalToWorld(*bone).Inverse() * own);
+    }
+    mesh->SetBindposes(std::move(poses));
 }
 
 Ref<Transform> SkinnedMeshRenderer::FindBone(const Object& root, const std::string& path) const {
