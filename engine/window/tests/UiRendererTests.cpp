@@ -16,6 +16,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SceneRenderer.h"
 #include "engine/window/tests/GlFixture.h"
 
 #include <dlfcn.h>
@@ -625,6 +626,30 @@ TEST_F(UiRendererTest, APlayingVideoShowsItsClipsStillInItsTarget) {
     EXPECT_TRUE(Near(At(95, 145), kBlack));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     KeepScreenshotOnFailure("ui-video");
+}
+
+TEST_F(UiRendererTest, TheSceneRendererDrawsAWorldCanvasInItsCamerasPass) {
+    auto eye = Object::Create("Eye");
+    auto camera = eye->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    auto board = Object::CreateUI("Board");
+    board->AddComponent<Canvas>()->SetRenderMode(RenderMode::World);
+    auto rect = board->GetComponent<RectTransform>();
+    rect->SetSizeDelta(Vector2(200, 200));
+    rect->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    board->transform()->SetPosition(Vector3(0, 0, 10));
+    AddImage(Place(board, {0, 0, 200, 200}), Color::red);
+
+    SceneRenderer scene(*textures_);
+    scene.Render(screen_, ui_.get());
+    pixels_ = screen_.ReadPixels();
+    const Vector3 centre = camera->WorldToScreenPoint(Vector3(0, 0, 10));
+    const Vector3 outside = camera->WorldToScreenPoint(Vector3(2, 0, 10));
+    EXPECT_TRUE(Near(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), kRed));
+    EXPECT_FALSE(Near(At(static_cast<int>(outside.x), static_cast<int>(outside.y)), kRed));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    KeepScreenshotOnFailure("ui-scene");
 }
 
 TEST_F(UiRendererTest, EveryLogoClipHasAStillOfTheLogoTargetsSize) {
