@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/TextureCache.h"
 #include "tables/StadiumTBL.h"
@@ -81,6 +82,10 @@ TEST_F(StadiumDraw, EachStadiumUnderItsDisplayCameraShowsItsGrassDirtBasesAndFou
         // The display camera alone draws the picture.
         std::vector<engine::Ref<engine::Camera>> others = engine::Camera::AllCameras();
         for (const engine::Ref<engine::Camera>& other : others) other->SetEnabled(false);
+        // Nor the start scene's screen UI over it (the logo sits where the infield is).
+        const std::vector<engine::Ref<engine::Canvas>> canvases = engine::Canvas::Enabled();
+        for (const engine::Ref<engine::Canvas>& canvas : canvases)
+            if (canvas && canvas->renderMode() == engine::RenderMode::Overlay) canvas->SetEnabled(false);
         display->SetActive(true);
         RunFrames(2);
         const engine::Camera& camera = *display->GetComponent<engine::Camera>();

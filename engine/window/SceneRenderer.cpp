@@ -14,7 +14,7 @@
 #include "engine/window/MeshCache.h"
 #include "engine/window/TextureCache.h"
 
-#if __has_include("engine/window/UiRenderer.h")
+#ifdef ORV3_HAS_UIRENDERER  // set by the build when the tree has it (a compiler cache would miss a __has_include)
 #include "engine/window/UiRenderer.h"
 #define ORV3_HAS_UI_RENDERER 1
 #endif

@@ -1,0 +1,815 @@
+#include "engine/window/UiRenderer.h"
+
+#include "engine/audio/VideoLog.h"
+#include "engine/audio/VideoPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::window {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 mvp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = mvp * vec4(position, 1.0);
+    vUv = uv;
+    vColor = color;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D image;
+out vec4 outColor;
+void main() { outColor = texture(image, vUv) * vColor; }
+)";
+
+unsigned Compile(unsigned kind, const char* source) {
+    const unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        Log::Error(std::string("ui renderer: shader does not compile: ") + info);
+    }
+    return shader;
+}
+
+// Screen units (origin bottom-left) to clip space; depth is flattened.
+Matrix4x4 Ortho(float width, float height) {
+    Matrix4x4 m;
+    m.m00 = 2.0f / width;
+    m.m11 = 2.0f / height;
+    m.m22 = 0.0f;
+    m.m03 = -1.0f;
+    m.m13 = -1.0f;
+    return m;
+}
+
+Vector3 Ndc(const Matrix4x4& m, Vector3 p, bool& front) {
+    const Vector4 c = m * Vector4(p.x, p.y, p.z, 1.0f);
+    front = c.w > 1e-6f;
+    return front ? Vector3(c.x / c.w, c.y / c.w, c.z / c.w) : Vector3();
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Color32 ToBytes(Color c) { return Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
+
+bool ShowsOnScreen(const Canvas& root) {
+    return root.renderMode() == RenderMode::Overlay || (root.renderMode() == RenderMode::Camera && !root.worldCamera);
+}
+
+// ---- rich text styles, glyph by glyph in the order TextGenerator strips them ----
+
+struct GlyphStyle {
+    float size;
+    bool bold;
+    bool tagged;
+    Color32 color;
+};
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// The styles of the glyphs of `text`; the tags recognised are the ones TextGenerator strips.
+void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, std::vector<GlyphStyle>& out) {
+    std::vector<float> sizes{static_cast<float>(fontSize)};
+    std::vector<Color32> colors;
+    int bolds = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (richText && text[pos] == '<') {
+            const std::string_view s = text.substr(pos);
+            size_t length = 0;
+            if (s.starts_with("<b>")) {
+                ++bolds;
+                length = 3;
+            } else if (s.starts_with("</b>")) {
+                bolds = std::max(0, bolds - 1);
+                length = 4;
+            } else if (s.starts_with("<i>")) {
+                length = 3;
+            } else if (s.starts_with("</i>")) {
+                length = 4;
+            } else if (s.starts_with("</color>")) {
+                if (!colors.empty()) colors.pop_back();
+                length = 8;
+            } else if (s.starts_with("</size>")) {
+                if (sizes.size() > 1) sizes.pop_back();
+                length = 7;
+            } else if (s.starts_with("<color=#")) {
+                size_t n = 0;
+                while (8 + n < s.size() && IsHex(s[8 + n])) ++n;
+                if ((n == 6 || n == 8) && 8 + n < s.size() && s[8 + n] == '>') {
+                    uint8_t c[4] = {0, 0, 0, 255};
+                    for (size_t i = 0; i < n / 2; ++i)
+                        c[i] = static_cast<uint8_t>(HexValue(s[8 + 2 * i]) * 16 + HexValue(s[9 + 2 * i]));
+                    colors.emplace_back(c[0], c[1], c[2], c[3]);
+                    length = 9 + n;
+                }
+            } else if (s.starts_with("<size=")) {
+                size_t n = 0;
+                int value = 0;
+                while (6 + n < s.size() && s[6 + n] >= '0' && s[6 + n] <= '9' && n < 6) {
+                    value = value * 10 + (s[6 + n] - '0');
+                    ++n;
+                }
+                if (n > 0 && 6 + n < s.size() && s[6 + n] == '>') {
+                    sizes.push_back(static_cast<float>(value));
+                    length = 7 + n;
+                }
+            }
+            if (length > 0) {
+                pos += length;
+                continue;
+            }
+        }
+        NextCodePoint(text, pos);
+        out.push_back({sizes.back(), bold || bolds > 0, !colors.empty(), colors.empty() ? Color32() : colors.back()});
+    }
+}
+
+// ---- filled images: the visible part of the unit square, as a fan ----
+
+constexpr float kPi = 3.14159265358979f;
+
+Vector2 Exit(Vector2 c, float angle) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+    if (t > 1e8f) t = 0;
+    return Vector2(std::clamp(c.x + dx * t, 0.0f, 1.0f), std::clamp(c.y + dy * t, 0.0f, 1.0f));
+}
+
+// The centre first, then the boundary points from the start angle over the sweep.
+int RadialFan(Image::FillMethod method, int origin, bool clockwise, float amount, Vector2 (&points)[8]) {
+    origin &= 3;
+    Vector2 centre;
+    float start = 0, sweep = 0;
+    if (method == Image::FillMethod::Radial90) {
+        const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        centre = corners[origin];
+        start = (90.0f - 90.0f * origin) * kPi / 180.0f;
+        if (!clockwise) start -= kPi / 2;
+        sweep = amount * kPi / 2;
+    } else if (method == Image::FillMethod::Radial180) {
+        const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        centre = edges[origin];
+        start = (180.0f - 90.0f * origin) * kPi / 180.0f;
+        if (!clockwise) start -= kPi;
+        sweep = amount * kPi;
+    } else {
+        centre = Vector2(0.5f, 0.5f);
+        start = (-90.0f + 90.0f * origin) * kPi / 180.0f;
+        sweep = amount * 2 * kPi;
+    }
+    const float direction = clockwise ? -1.0f : 1.0f;
+    int n = 0;
+    points[n++] = centre;
+    points[n++] = Exit(centre, start);
+    // Corners passed on the way, in the order the sweep reaches them.
+    const Vector2 corners[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+    float passed[4];
+    int order[4];
+    int m = 0;
+    for (const Vector2& corner : corners) {
+        const Vector2 d = corner - centre;
+        if (d.Magnitude() < 1e-6f) continue;
+        float relative = (std::atan2(d.y, d.x) - start) * direction;
+        relative = std::fmod(relative, 2 * kPi);
+        if (relative < 0) relative += 2 * kPi;
+        if (relative <= 1e-6f || relative >= sweep - 1e-6f) continue;
+        passed[m] = relative;
+        order[m] = static_cast<int>(&corner - corners);
+        ++m;
+    }
+    for (int i = 1; i < m; ++i)
+        for (int j = i; j > 0 && passed[j] < passed[j - 1]; --j) {
+            std::swap(passed[j], passed[j - 1]);
+            std::swap(order[j], order[j - 1]);
+        }
+    for (int i = 0; i < m; ++i) points[n++] = corners[order[i]];
+    points[n++] = Exit(centre, start + direction * sweep);
+    return n;
+}
+
+} // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts) : textures_(textures), fonts_(fonts) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) Log::Error("ui renderer: shader program does not link");
+    mvpLocation_ = glGetUniformLocation(program_, "mvp");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "image"), 0);
+    glUseProgram(0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+UiRenderer::Stats UiRenderer::stats() const {
+    Stats s = stats_;
+    s.glyphUploads = fonts_.uploads();
+    return s;
+}
+
+void UiRenderer::Collect() {
+    std::erase_if(texts_, [](const auto& entry) { return !entry.second.text; });
+    std::erase_if(stills_, [](const auto& entry) { return !entry.second.clip; });
+}
+
+void UiRenderer::BeginFrame() {
+    const int frame = Time::FrameCount();
+    if (frame == frame_) return;
+    frame_ = frame;
+    stats_.drawCalls = 0;
+    stats_.quads = 0;
+    DrawStills();
+}
+
+void UiRenderer::DrawStills() {
+    // Players are looked for again only when one started or stopped (a new last event).
+    const std::vector<VideoEvent>& events = VideoLog::Events();
+    const double last = events.empty() ? -1.0 : events.back().realTime + events.back().frame;
+    if (events.size() != videoEvents_ || last != lastVideoEvent_) {
+        videoEvents_ = events.size();
+        lastVideoEvent_ = last;
+        players_ = Object::FindAllOfType<VideoPlayer>();
+    }
+    bool playing = false;
+    for (const Ref<VideoPlayer>& player : players_) playing = playing || (player && player->IsPlaying());
+    if (!playing) return;
+    depthTest_ = false;
+    GLint boundFramebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (const Ref<VideoPlayer>& player : players_) {
+        const VideoClip* clip = player ? player->clip.Get() : nullptr;
+        if (!clip || !player->IsPlaying() || !player->targetTexture) continue;
+        Framebuffer* target = textures_.TargetFor(player->targetTexture.Get());
+        if (!target) continue;
+        Still& still = stills_[clip->InstanceId()];
+        if (!still.texture || still.clip.Get() != clip) {
+            still.clip = Ref<VideoClip>(const_cast<VideoClip*>(clip));
+            still.texture = std::make_unique<Texture2D>(clip->Name() + " still", target->Width(), target->Height());
+            still.texture->SetImagePath("Video/" + clip->Name() + "_Still");
+        }
+        const unsigned texture = textures_.Get(still.texture.get());
+        target->Bind();
+        Affine full{Vector3(-1, -1, 0), Vector3(2, 0, 0), Vector3(0, 2, 0)};
+        Quad(texture, full, 0, 0, 1, 1, 0, 0, 1, 1, Color32(255, 255, 255, 255));
+        Flush(Matrix4x4::identity);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<unsigned>(boundFramebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void UiRenderer::RenderOverlay(Framebuffer& screen) {
+    BeginFrame();
+    if (screen.Width() <= 0 || screen.Height() <= 0) return;
+    screen.Bind();
+    const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : screen.Width());
+    const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : screen.Height());
+    Gather(nullptr);
+    perspective_ = false;
+    for (Canvas* canvas : canvases_) {
+        pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
+        depthTest_ = false;
+        Walk(*canvas->Owner(), *canvas);
+    }
+    Flush(Ortho(width, height));
+}
+
+void UiRenderer::RenderForCamera(const Camera& camera, const Matrix4x4& viewProjection, int width, int height) {
+    BeginFrame();
+    if (width <= 0 || height <= 0) return;
+    Gather(&camera);
+    perspective_ = true;
+    for (Canvas* canvas : canvases_) {
+        // Pixels per world unit where the canvas stands, for the size glyphs are drawn at.
+        const Transform* t = canvas->Owner()->TransformRaw();
+        const Vector3 origin = t->TransformPoint(Vector3(0, 0, 0));
+        const Vector3 up = t->TransformPoint(Vector3(0, 1, 0));
+        bool front0 = false, front1 = false;
+        const Vector3 a = Ndc(viewProjection, origin, front0);
+        const Vector3 b = Ndc(viewProjection, up, front1);
+        const float world = (up - origin).Magnitude();
+        const float pixels = Vector2((b.x - a.x) * width * 0.5f, (b.y - a.y) * height * 0.5f).Magnitude();
+        pixelsPerUnit_ = front0 && front1 && world > 1e-9f && pixels > 1e-9f ? pixels / world : 1.0f;
+        depthTest_ = canvas->rootCanvas()->renderMode() == RenderMode::World;
+        Walk(*canvas->Owner(), *canvas);
+    }
+    Flush(viewProjection);
+}
+
+void UiRenderer::Gather(const Camera* camera) {
+    canvases_.clear();
+    for (const Ref<Canvas>& ref : Canvas::Enabled()) {
+        Canvas* canvas = ref.Get();
+        const Object* owner = canvas ? canvas->Owner() : nullptr;
+        if (!owner || !owner->ActiveInHierarchy() || !ui_detail::RectOf(owner)) continue;
+        if (!canvas->IsRootCanvas() && !canvas->overrideSorting) continue;
+        const Canvas* root = canvas->rootCanvas().Get();
+        if (!root) continue;
+        if (!camera) {
+            if (!ShowsOnScreen(*root)) continue;
+        } else {
+            const bool seen = (root->renderMode() == RenderMode::Camera && root->worldCamera.Get() == camera) ||
+                              root->renderMode() == RenderMode::World;
+            if (!seen || !((camera->cullingMask >> (owner->layer & 31)) & 1u)) continue;
+        }
+        canvases_.push_back(canvas);
+    }
+    // Stable by sorting order, in place.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
+}
+
+void UiRenderer::Walk(const Object& object, const Canvas& sorting) {
+    if (!object.ActiveInHierarchy()) return;
+    if (&object != sorting.Owner()) {
+        const Canvas* nested = ui_detail::EnabledComponent<Canvas>(&object);
+        if (nested && nested->overrideSorting) return;  // drawn in its own turn
+    }
+    const RectTransform* rect = ui_detail::RectOf(&object);
+    if (!rect) return;
+    const Transform* t = object.TransformRaw();
+    Affine world;
+    world.origin = t->TransformPoint(Vector3(0, 0, 0));
+    world.ax = t->TransformPoint(Vector3(1, 0, 0)) - world.origin;
+    world.ay = t->TransformPoint(Vector3(0, 1, 0)) - world.origin;
+
+    const Mask* mask = ui_detail::EnabledComponent<Mask>(&object);
+    const bool clips = mask || ui_detail::EnabledComponent<RectMask>(&object);
+    if (const Graphic* graphic = ui_detail::EnabledComponent<Graphic>(&object); graphic && !(mask && !mask->showMaskGraphic))
+        AddGraphic(*graphic, world);
+    const bool push = clips && depth_ < 255;
+    if (push) {
+        AddMaskStep(Step::PushMask, world, rect->Rect());
+        ++depth_;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Walk(*object.ChildRaw(i), sorting);
+    if (push) {
+        AddMaskStep(Step::PopMask, world, rect->Rect());
+        --depth_;
+    }
+}
+
+void UiRenderer::AddGraphic(const Graphic& graphic, const Affine& world) {
+    const Color shown = graphic.DisplayedColor();
+    if (!(shown.a > 0.0f)) return;
+    const size_t first = vertices_.size();
+    if (const auto* image = dynamic_cast<const Image*>(&graphic))
+        AddImage(*image, world, ToBytes(shown));
+    else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
+        AddRawImage(*raw, world, ToBytes(shown));
+    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
+        AddText(*text, world, shown);
+    const Object* owner = graphic.Owner();
+    if (const GradientSettings* g = ui_detail::EnabledComponent<Gradient>(owner)) Shade(*g, world, first);
+    if (const GradientSettings* g = ui_detail::EnabledComponent<UIGradient>(owner)) Shade(*g, world, first);
+}
+
+void UiRenderer::Shade(const GradientSettings& gradient, const Affine& world, size_t first) {
+    const Rect r = ui_detail::RectOf(gradient.Owner())->Rect();
+    const float xx = Vector3::Dot(world.ax, world.ax), yy = Vector3::Dot(world.ay, world.ay);
+    if (!(xx > 0) || !(yy > 0) || !(r.width > 0) || !(r.height > 0)) return;
+    const float radians = gradient.angle * kPi / 180.0f;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        Vertex& v = vertices_[i];
+        // Where the vertex is in the rect: 0..1 from the left and from the bottom.
+        const Vector3 d = Vector3(v.x, v.y, v.z) - world.origin;
+        const float u = (Vector3::Dot(d, world.ax) / xx - r.x) / r.width;
+        const float w = (Vector3::Dot(d, world.ay) / yy - r.y) / r.height;
+        // From colour 1 (t = 0) to colour 2: left to right, top to bottom, top left to bottom
+        // right, or along the angle.
+        float t = 0;
+        switch (gradient.direction) {
+        case GradientDirection::Horizontal: t = u; break;
+        case GradientDirection::Vertical: t = 1 - w; break;
+        case GradientDirection::Diagonal: t = (u + 1 - w) * 0.5f; break;
+        case GradientDirection::Angle:
+            t = 0.5f + ((u - 0.5f) * cs + (w - 0.5f) * sn) / std::max(std::abs(cs) + std::abs(sn), 1e-6f);
+            break;
+        }
+        t = std::clamp(t, 0.0f, 1.0f);
+        const Color& a = gradient.color1;
+        const Color& b = gradient.color2;
+        v.r = Byte(v.r / 255.0f * (a.r + (b.r - a.r) * t));
+        v.g = Byte(v.g / 255.0f * (a.g + (b.g - a.g) * t));
+        v.b = Byte(v.b / 255.0f * (a.b + (b.b - a.b) * t));
+        v.a = Byte(v.a / 255.0f * (a.a + (b.a - a.a) * t));
+    }
+}
+
+void UiRenderer::AddImage(const Image& image, const Affine& world, Color32 color) {
+    const RectTransform* rt = ui_detail::RectOf(image.Owner());
+    Rect r = rt->Rect();
+    const Sprite* sprite = image.sprite.Get();
+    const Texture2D* source = sprite ? sprite->Texture().Get() : nullptr;
+    const unsigned texture = source ? textures_.Get(source) : textures_.White();
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    float texW = 0, texH = 0;
+    if (sprite && source && source->Width() > 0 && source->Height() > 0) {
+        texW = static_cast<float>(source->Width());
+        texH = static_cast<float>(source->Height());
+        const Rect& s = sprite->TextureRect();
+        u0 = s.x / texW;
+        v0 = s.y / texH;
+        u1 = s.XMax() / texW;
+        v1 = s.YMax() / texH;
+    }
+    const Vector4 border = sprite ? sprite->Border() : Vector4();
+    const bool hasBorder = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+
+    if (image.type == Image::Type::Sliced && hasBorder && texW > 0) {
+        // Borders in rect units (100 sprite pixels a unit is one to one), shrunk to fit.
+        const float unit = 100.0f / std::max(sprite->PixelsPerUnit(), 1e-3f);
+        float l = border.x * unit, b = border.y * unit, rr = border.z * unit, t = border.w * unit;
+        if (l + rr > r.width && l + rr > 0) {
+            const float k = r.width / (l + rr);
+            l *= k;
+            rr *= k;
+        }
+        if (b + t > r.height && b + t > 0) {
+            const float k = r.height / (b + t);
+            b *= k;
+            t *= k;
+        }
+        const float xs[4] = {r.x, r.x + l, r.XMax() - rr, r.XMax()};
+        const float ys[4] = {r.y, r.y + b, r.YMax() - t, r.YMax()};
+        const float us[4] = {u0, u0 + border.x / texW, u1 - border.z / texW, u1};
+        const float vs[4] = {v0, v0 + border.y / texH, v1 - border.w / texH, v1};
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
+                    Quad(texture, world, xs[x], ys[y], xs[x + 1], ys[y + 1], us[x], vs[y], us[x + 1], vs[y + 1], color);
+        return;
+    }
+
+    if (image.type == Image::Type::Filled) {
+        const float amount = image.fillAmount();
+        if (amount <= 0.0f) return;
+        const Image::FillMethod method = image.fillMethod;
+        if (method == Image::FillMethod::Horizontal || method == Image::FillMethod::Vertical) {
+            const bool horizontal = method == Image::FillMethod::Horizontal;
+            float a = 0, b = amount;
+            if (image.fillOrigin == 1) {
+                a = 1 - amount;
+                b = 1;
+            }
+            if (horizontal)
+                Quad(texture, world, r.x + a * r.width, r.y, r.x + b * r.width, r.YMax(), u0 + a * (u1 - u0), v0,
+                     u0 + b * (u1 - u0), v1, color);
+            else
+                Quad(texture, world, r.x, r.y + a * r.height, r.XMax(), r.y + b * r.height, u0, v0 + a * (v1 - v0), u1,
+                     v0 + b * (v1 - v0), color);
+            return;
+        }
+        Vector2 points[8];
+        const int n = RadialFan(method, image.fillOrigin, image.fillClockwise, amount, points);
+        auto vertex = [&](Vector2 p) {
+            const Vector3 w = world.Apply(r.x + p.x * r.width, r.y + p.y * r.height);
+            return Vertex{w.x, w.y, w.z, u0 + p.x * (u1 - u0), v0 + p.y * (v1 - v0), color.r, color.g, color.b, color.a};
+        };
+        for (int i = 1; i + 1 < n; ++i) Triangle(texture, vertex(points[0]), vertex(points[i]), vertex(points[i + 1]));
+        return;
+    }
+
+    if (image.preserveAspect && sprite && sprite->TextureRect().height > 0 && r.height > 0) {
+        const float aspect = sprite->TextureRect().width / sprite->TextureRect().height;
+        if (r.width / r.height > aspect) {
+            const float w = r.height * aspect;
+            r.x += (r.width - w) * rt->pivot().x;
+            r.width = w;
+        } else {
+            const float h = r.width / aspect;
+            r.y += (r.height - h) * rt->pivot().y;
+            r.height = h;
+        }
+    }
+    Quad(texture, world, r.x, r.y, r.XMax(), r.YMax(), u0, v0, u1, v1, color);
+}
+
+void UiRenderer::AddRawImage(const RawImage& image, const Affine& world, Color32 color) {
+    const Rect r = ui_detail::RectOf(image.Owner())->Rect();
+    const Asset* asset = image.texture.Get();
+    unsigned texture = textures_.White();
+    if (const auto* t = dynamic_cast<const Texture2D*>(asset))
+        texture = textures_.Get(t);
+    else if (const auto* rt = dynamic_cast<const RenderTexture*>(asset))
+        texture = textures_.Get(rt);
+    const Rect& uv = image.uvRect;
+    Quad(texture, world, r.x, r.y, r.XMax(), r.YMax(), uv.x, uv.y, uv.XMax(), uv.YMax(), color);
+}
+
+void UiRenderer::AddText(const Text& text, const Affine& world, Color shown) {
+    // Glyph pixels per rect unit: on the screen as it is (to the thousandth); through a camera
+    // in steps of an eighth of an octave, so that a moving camera does not lay the text out
+    // again every frame.
+    const float scale = world.ay.Magnitude() * pixelsPerUnit_;
+    if (!(scale > 1e-4f) || !std::isfinite(scale)) return;
+    const float raster = perspective_ ? std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f)
+                                      : std::max(std::round(scale * 1000.0f) / 1000.0f, 1e-3f);
+    const TextLayout& layout = Layout(text, raster);
+    const Color32 plain = ToBytes(shown);
+    // On the screen, unrotated: glyphs start on whole pixels, so their bitmaps stay sharp.
+    const bool snap = !perspective_ && world.ax.y == 0 && world.ay.x == 0 && world.ax.x > 0 && world.ay.y > 0;
+    for (const TextGlyph& g : layout.glyphs) {
+        Color32 c = plain;
+        if (g.tagged) c = Color32(g.tag.r, g.tag.g, g.tag.b, Byte(g.tag.a / 255.0f * shown.a));
+        float dx = 0, dy = 0;
+        if (snap) {
+            const float px = (world.origin.x + world.ax.x * g.x0) * pixelsPerUnit_;
+            const float py = (world.origin.y + world.ay.y * g.y0) * pixelsPerUnit_;
+            dx = (std::round(px) - px) / (pixelsPerUnit_ * world.ax.x);
+            dy = (std::round(py) - py) / (pixelsPerUnit_ * world.ay.y);
+        }
+        Quad(g.texture, world, g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.u0, g.v0, g.u1, g.v1, c);
+    }
+}
+
+const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) {
+    const Rect rect = ui_detail::RectOf(text.Owner())->Rect();
+    TextLayout& l = texts_[text.InstanceId()];
+    const bool wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const bool truncate = text.verticalOverflow == VerticalWrapMode::Truncate;
+    if (l.text.Get() == &text && l.source == text.text && l.fontSize == text.fontSize &&
+        l.minSize == text.resizeTextMinSize && l.maxSize == text.resizeTextMaxSize &&
+        l.style == static_cast<int>(text.fontStyle) && l.alignment == static_cast<int>(text.alignment) &&
+        l.scale == scale && l.richText == text.richText && l.bestFit == text.resizeTextForBestFit &&
+        l.wrap == wrap && l.truncate == truncate && l.lineSpacing == text.lineSpacing && l.width == rect.width &&
+        l.height == rect.height && l.px == rect.x && l.py == rect.y)
+        return l;
+    l.text = Ref<Text>(const_cast<Text*>(&text));
+    l.source = text.text;
+    l.fontSize = text.fontSize;
+    l.minSize = text.resizeTextMinSize;
+    l.maxSize = text.resizeTextMaxSize;
+    l.style = static_cast<int>(text.fontStyle);
+    l.alignment = static_cast<int>(text.alignment);
+    l.scale = scale;
+    l.richText = text.richText;
+    l.bestFit = text.resizeTextForBestFit;
+    l.wrap = wrap;
+    l.truncate = truncate;
+    l.lineSpacing = text.lineSpacing;
+    l.width = rect.width;
+    l.height = rect.height;
+    l.px = rect.x;
+    l.py = rect.y;
+    l.glyphs.clear();
+
+    const int size = text.FontSizeUsed();
+    TextSettings settings;
+    settings.fontSize = size;
+    settings.lineSpacing = text.lineSpacing;
+    settings.richText = text.richText;
+    settings.wrap = wrap;
+    settings.width = wrap ? rect.width : 0.0f;
+    const TextGenerator generator(text.text, settings);
+
+    std::vector<char32_t> codes;
+    const std::string& stripped = generator.Stripped();
+    for (size_t pos = 0; pos < stripped.size();) codes.push_back(NextCodePoint(stripped, pos));
+    const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+    std::vector<GlyphStyle> styles;
+    ParseStyles(text.text, text.richText, size, bold, styles);
+    if (styles.size() != codes.size()) {
+        Log::ErrorOnce("ui renderer: rich-text styles do not match the text layout; drawn plain");
+        styles.assign(codes.size(), GlyphStyle{static_cast<float>(size), bold, false, Color32()});
+    }
+    // The pixel size a glyph is rendered at, and its pixels per rect unit (below the scale when
+    // the size is past the largest rendered).
+    auto pixels = [scale](float s) { return std::clamp(static_cast<int>(std::lround(s * scale)), 1, Fonts::kMaxPixelSize); };
+    auto density = [&](float s) { return static_cast<float>(pixels(s)) / s; };
+
+    const auto& lines = generator.Lines();
+    size_t shown = lines.size();
+    float total = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (truncate && total + lines[i].height > rect.height + 0.001f) {
+            shown = i;
+            break;
+        }
+        total += lines[i].height;
+    }
+    const int row = l.alignment / 3, column = l.alignment % 3;
+    float top = row == 0 ? rect.YMax() : row == 1 ? rect.Center().y + total * 0.5f : rect.y + total;
+    for (size_t i = 0; i < shown; ++i) {
+        const auto& line = lines[i];
+        const size_t end = std::min(line.end, codes.size());
+        float real = 0;
+        float largest = 0;
+        for (size_t g = line.begin; g < end; ++g) {
+            const GlyphStyle& style = styles[g];
+            if (!(style.size > 0)) continue;
+            real += fonts_.Get(codes[g], pixels(style.size), style.bold).advance / density(style.size);
+            largest = std::max(largest, style.size);
+        }
+        if (!(largest > 0)) {
+            top -= line.height;
+            continue;
+        }
+        // Narrower than the engine measured: as drawn; wider: condensed to its measure.
+        const float condense = real > line.width && real > 0 ? line.width / real : 1.0f;
+        const float drawn = real * condense;
+        float pen = column == 0 ? rect.x : column == 1 ? rect.Center().x - drawn * 0.5f : rect.XMax() - drawn;
+        const int linePixels = pixels(largest);
+        const float ascender = fonts_.Ascender(linePixels) / density(largest);
+        const float descender = fonts_.Descender(linePixels) / density(largest);
+        const float baseline = top - line.height * 0.5f - (ascender + descender) * 0.5f;
+        for (size_t g = line.begin; g < end; ++g) {
+            const GlyphStyle& style = styles[g];
+            if (!(style.size > 0)) continue;
+            const Fonts::Glyph& glyph = fonts_.Get(codes[g], pixels(style.size), style.bold);
+            const float unit = density(style.size);
+            if (glyph.texture != 0) {
+                TextGlyph q;
+                q.x0 = pen + glyph.left / unit * condense;
+                q.x1 = q.x0 + glyph.width / unit * condense;
+                q.y1 = baseline + glyph.top / unit;
+                q.y0 = q.y1 - glyph.height / unit;
+                // Bitmap rows are stored bottom-up: v0 is the glyph's bottom.
+                q.u0 = glyph.u0;
+                q.v0 = glyph.v0;
+                q.u1 = glyph.u1;
+                q.v1 = glyph.v1;
+                q.texture = glyph.texture;
+                q.tagged = style.tagged;
+                q.tag = style.color;
+                l.glyphs.push_back(q);
+            }
+            pen += glyph.advance / unit * condense;
+        }
+        top -= line.height;
+    }
+    return l;
+}
+
+void UiRenderer::AddMaskStep(Step step, const Affine& world, const Rect& r) {
+    masked_ = true;
+    const Color32 none(255, 255, 255, 255);
+    const Vector3 p[4] = {world.Apply(r.x, r.y), world.Apply(r.XMax(), r.y), world.Apply(r.XMax(), r.YMax()),
+                          world.Apply(r.x, r.YMax())};
+    auto v = [&](int i) { return Vertex{p[i].x, p[i].y, p[i].z, 0, 0, none.r, none.g, none.b, none.a}; };
+    const Vertex quad[6] = {v(0), v(1), v(2), v(0), v(2), v(3)};
+    vertices_.insert(vertices_.end(), quad, quad + 6);
+    Emit(textures_.White(), step, 6);
+}
+
+void UiRenderer::Triangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    Emit(texture, Step::Draw, 3);
+}
+
+void UiRenderer::Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0,
+                      float v0, float u1, float v1, Color32 c) {
+    const Vector3 a = world.Apply(x0, y0), b = world.Apply(x1, y0), d = world.Apply(x1, y1), e = world.Apply(x0, y1);
+    const Vertex quad[6] = {
+        {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a}, {b.x, b.y, b.z, u1, v0, c.r, c.g, c.b, c.a},
+        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a},
+        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {e.x, e.y, e.z, u0, v1, c.r, c.g, c.b, c.a},
+    };
+    vertices_.insert(vertices_.end(), quad, quad + 6);
+    Emit(texture, Step::Draw, 6);
+}
+
+void UiRenderer::Emit(unsigned texture, Step step, int count) {
+    if (step == Step::Draw && !commands_.empty()) {
+        Command& last = commands_.back();
+        if (last.step == Step::Draw && last.texture == texture && last.depth == depth_ && last.depthTest == depthTest_) {
+            last.count += count;
+            return;
+        }
+    }
+    const int first = static_cast<int>(vertices_.size()) - count;
+    commands_.push_back({texture, step, depth_, depthTest_, first, count});
+}
+
+void UiRenderer::Flush(const Matrix4x4& mvp) {
+    if (commands_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    glUseProgram(program_);
+    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, &mvp.m00);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > vboBytes_) {
+        vboBytes_ = std::max(bytes, vboBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    if (masked_) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    unsigned bound = 0;
+    for (const Command& c : commands_) {
+        if (c.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            bound = c.texture;
+        }
+        if (c.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        if (masked_) {
+            glStencilFunc(GL_EQUAL, c.depth, 0xFF);
+            const GLenum op = c.step == Step::PushMask ? GL_INCR : c.step == Step::PopMask ? GL_DECR : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, op);
+            const GLboolean color = c.step == Step::Draw ? GL_TRUE : GL_FALSE;
+            glColorMask(color, color, color, color);
+        }
+        glDrawArrays(GL_TRIANGLES, c.first, c.count);
+        ++stats_.drawCalls;
+        if (c.step == Step::Draw) stats_.quads += c.count / 6;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+    commands_.clear();
+    vertices_.clear();
+    masked_ = false;
+}
+
+} // namespace engine::window

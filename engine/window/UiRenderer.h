@@ -1,0 +1,143 @@
+#pragma once
+// Draws the UI canvases from engine state: overlay canvases onto the screen; camera and world
+// canvases from within a camera's pass. Canvases go by sorting order, graphics by hierarchy;
+// images (simple, sliced, filled), raw images, text in the engine's own layout, canvas-group
+// alpha, gradient effects as vertex colours, masks clipping their subtree through the stencil. While a video player plays, its
+// clip's still ("Video/<clip>_Still") is drawn into its target texture.
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/window/Fonts.h"
+#include "engine/window/Framebuffer.h"
+#include "engine/window/TextureCache.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Canvas;
+class Graphic;
+class GradientSettings;
+class Image;
+class Object;
+class RawImage;
+class Text;
+class VideoClip;
+class VideoPlayer;
+} // namespace engine
+
+namespace engine::window {
+
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, Fonts& fonts);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Screen-space canvases (overlay, and camera canvases without a camera) onto the screen.
+    void RenderOverlay(Framebuffer& screen);
+    // The camera's canvases and the world canvases its culling mask takes, into the target and
+    // viewport the caller has bound.
+    void RenderForCamera(const Camera& camera, const Matrix4x4& viewProjection, int width, int height);
+
+    struct Stats {
+        int drawCalls = 0;  // of the current frame
+        int quads = 0;
+        uint64_t glyphUploads = 0;  // since start
+    };
+    Stats stats() const;
+    // Drops what was kept for texts and clips that are gone.
+    void Collect();
+
+    struct Vertex {
+        float x, y, z;
+        float u, v;
+        uint8_t r, g, b, a;
+    };
+
+private:
+    // A run of triangles with one texture and one stencil step.
+    enum class Step : uint8_t { Draw, PushMask, PopMask };
+    struct Command {
+        unsigned texture;
+        Step step;
+        uint8_t depth;  // mask nesting the run is drawn at
+        bool depthTest;
+        int first;
+        int count;
+    };
+    struct Affine {
+        Vector3 origin, ax, ay;
+        Vector3 Apply(float x, float y) const { return origin + ax * x + ay * y; }
+    };
+    struct TextGlyph {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;
+        unsigned texture;
+        bool tagged;
+        Color32 tag;
+    };
+    struct TextLayout {
+        Ref<Text> text;
+        // What the glyphs were laid out from.
+        std::string source;
+        int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0;
+        bool richText = false, bestFit = false, wrap = false, truncate = false;
+        float lineSpacing = 0, width = 0, height = 0, px = 0, py = 0, scale = 0;  // scale: glyph pixels per unit
+        std::vector<TextGlyph> glyphs;
+    };
+    struct Still {
+        Ref<VideoClip> clip;
+        std::unique_ptr<Texture2D> texture;
+    };
+
+    TextureCache& textures_;
+    Fonts& fonts_;
+    unsigned program_ = 0;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    size_t vboBytes_ = 0;
+    int mvpLocation_ = -1;
+    std::vector<Vertex> vertices_;
+    std::vector<Command> commands_;
+    std::vector<Canvas*> canvases_;
+    std::unordered_map<int, TextLayout> texts_;
+    std::unordered_map<int, Still> stills_;
+    std::vector<Ref<VideoPlayer>> players_;
+    size_t videoEvents_ = static_cast<size_t>(-1);
+    double lastVideoEvent_ = -2.0;
+    int frame_ = -1;
+    bool depthTest_ = false;
+    bool perspective_ = false;  // through a camera's projection, not in screen units
+    uint8_t depth_ = 0;
+    bool masked_ = false;
+    float pixelsPerUnit_ = 1;  // target pixels per world unit, for glyph sizes
+    Stats stats_;
+
+    // Once a frame: the counts start again and the video stills are drawn.
+    void BeginFrame();
+    void DrawStills();
+    void Gather(const Camera* camera);
+    void Walk(const Object& object, const Canvas& sorting);
+    void AddGraphic(const Graphic& graphic, const Affine& world);
+    // Vertex colours from the first vertex on, times the gradient across the graphic's rect.
+    void Shade(const GradientSettings& gradient, const Affine& world, size_t first);
+    void AddImage(const Image& image, const Affine& world, Color32 color);
+    void AddRawImage(const RawImage& image, const Affine& world, Color32 color);
+    void AddText(const Text& text, const Affine& world, Color shown);
+    const TextLayout& Layout(const Text& text, float scale);
+    void AddMaskStep(Step step, const Affine& world, const Rect& rect);
+    void Triangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0, float v0,
+              float u1, float v1, Color32 color);
+    void Emit(unsigned texture, Step step, int count);
+    void Flush(const Matrix4x4& mvp);
+};
+
+} // namespace engine::window
