@@ -1,6 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
 #include "engine/core/Text.h"
+#include "engine/ui/RichTag.h"
 
 #include <algorithm>
 
@@ -9,46 +10,6 @@ namespace engine {
 namespace {
 // Rounding slack for sums of advances and line heights against a rect.
 constexpr float kFitSlack = 0.001f;
-
-enum class Tag { None, Plain, SizeOpen, SizeClose };
-
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// The length of the tag at the start of `s` (0 when none) and its kind.
-size_t MatchTag(std::string_view s, Tag& kind, int& size) {
-    for (std::string_view fixed : {"<b>", "</b>", "<i>", "</i>", "</color>"})
-        if (s.starts_with(fixed)) {
-            kind = Tag::Plain;
-            return fixed.size();
-        }
-    if (s.starts_with("</size>")) {
-        kind = Tag::SizeClose;
-        return 7;
-    }
-    if (s.starts_with("<color=#")) {
-        size_t n = 0;
-        while (8 + n < s.size() && IsHex(s[8 + n])) ++n;
-        if ((n == 6 || n == 8) && 8 + n < s.size() && s[8 + n] == '>') {
-            kind = Tag::Plain;
-            return 9 + n;
-        }
-        return 0;
-    }
-    if (s.starts_with("<size=")) {
-        size_t n = 0;
-        int value = 0;
-        while (6 + n < s.size() && s[6 + n] >= '0' && s[6 + n] <= '9' && n < 6) {
-            value = value * 10 + (s[6 + n] - '0');
-            ++n;
-        }
-        if (n > 0 && 6 + n < s.size() && s[6 + n] == '>') {
-            kind = Tag::SizeOpen;
-            size = value;
-            return 7 + n;
-        }
-    }
-    return 0;
-}
 } // namespace
 
 bool TextGenerator::IsWide(char32_t c) {
@@ -66,12 +27,11 @@ void TextGenerator::Parse(std::string_view text, const TextSettings& settings) {
     size_t pos = 0;
     while (pos < text.size()) {
         if (settings.richText && text[pos] == '<') {
-            Tag kind = Tag::None;
-            int size = 0;
-            if (size_t length = MatchTag(text.substr(pos), kind, size)) {
-                if (kind == Tag::SizeOpen) sizes.push_back(static_cast<float>(size));
-                if (kind == Tag::SizeClose && sizes.size() > 1) sizes.pop_back();
-                pos += length;
+            const RichTag tag = MatchRichTag(text.substr(pos));
+            if (tag.length > 0) {
+                if (tag.kind == RichTag::Kind::SizeOpen) sizes.push_back(static_cast<float>(tag.size));
+                if (tag.kind == RichTag::Kind::SizeClose && sizes.size() > 1) sizes.pop_back();
+                pos += tag.length;
                 continue;
             }
         }

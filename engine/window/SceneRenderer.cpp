@@ -11,6 +11,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/window/Framebuffer.h"
+#include "engine/window/GlProgram.h"
 #include "engine/window/MeshCache.h"
 #include "engine/window/TextureCache.h"
 
@@ -209,20 +210,6 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
     out[6] = inv.m20, out[7] = inv.m21, out[8] = inv.m22;
 }
 
-unsigned Compile(GLenum kind, const char* source) {
-    const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        Log::Error(std::string("scene shader does not compile: ") + text);
-    }
-    return shader;
-}
-
 } // namespace
 
 struct SceneRenderer::Impl {
@@ -309,21 +296,7 @@ struct SceneRenderer::Impl {
 };
 
 void SceneRenderer::Impl::Build() {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexSource);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log::Error(std::string("scene shader does not link: ") + text);
-    }
+    program = BuildProgram("scene renderer", kVertexSource, kFragmentSource);
     const auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
     u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
          at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),

@@ -13,8 +13,10 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RichTag.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/window/GlProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -45,20 +47,6 @@ uniform sampler2D image;
 out vec4 outColor;
 void main() { outColor = texture(image, vUv) * vColor; }
 )";
-
-unsigned Compile(unsigned kind, const char* source) {
-    const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        Log::Error(std::string("ui renderer: shader does not compile: ") + info);
-    }
-    return shader;
-}
 
 // Screen units (origin bottom-left) to clip space; depth is flattened.
 Matrix4x4 Ortho(float width, float height) {
@@ -94,10 +82,6 @@ struct GlyphStyle {
     Color32 color;
 };
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
-
 // The styles of the glyphs of `text`; the tags recognised are the ones TextGenerator strips.
 void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, std::vector<GlyphStyle>& out) {
     std::vector<float> sizes{static_cast<float>(fontSize)};
@@ -106,48 +90,22 @@ void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, 
     size_t pos = 0;
     while (pos < text.size()) {
         if (richText && text[pos] == '<') {
-            const std::string_view s = text.substr(pos);
-            size_t length = 0;
-            if (s.starts_with("<b>")) {
-                ++bolds;
-                length = 3;
-            } else if (s.starts_with("</b>")) {
-                bolds = std::max(0, bolds - 1);
-                length = 4;
-            } else if (s.starts_with("<i>")) {
-                length = 3;
-            } else if (s.starts_with("</i>")) {
-                length = 4;
-            } else if (s.starts_with("</color>")) {
+            const RichTag tag = MatchRichTag(text.substr(pos));
+            switch (tag.kind) {
+            case RichTag::Kind::BoldOpen: ++bolds; break;
+            case RichTag::Kind::BoldClose: bolds = std::max(0, bolds - 1); break;
+            case RichTag::Kind::ColorOpen: colors.emplace_back(tag.rgba[0], tag.rgba[1], tag.rgba[2], tag.rgba[3]); break;
+            case RichTag::Kind::ColorClose:
                 if (!colors.empty()) colors.pop_back();
-                length = 8;
-            } else if (s.starts_with("</size>")) {
+                break;
+            case RichTag::Kind::SizeOpen: sizes.push_back(static_cast<float>(tag.size)); break;
+            case RichTag::Kind::SizeClose:
                 if (sizes.size() > 1) sizes.pop_back();
-                length = 7;
-            } else if (s.starts_with("<color=#")) {
-                size_t n = 0;
-                while (8 + n < s.size() && IsHex(s[8 + n])) ++n;
-                if ((n == 6 || n == 8) && 8 + n < s.size() && s[8 + n] == '>') {
-                    uint8_t c[4] = {0, 0, 0, 255};
-                    for (size_t i = 0; i < n / 2; ++i)
-                        c[i] = static_cast<uint8_t>(HexValue(s[8 + 2 * i]) * 16 + HexValue(s[9 + 2 * i]));
-                    colors.emplace_back(c[0], c[1], c[2], c[3]);
-                    length = 9 + n;
-                }
-            } else if (s.starts_with("<size=")) {
-                size_t n = 0;
-                int value = 0;
-                while (6 + n < s.size() && s[6 + n] >= '0' && s[6 + n] <= '9' && n < 6) {
-                    value = value * 10 + (s[6 + n] - '0');
-                    ++n;
-                }
-                if (n > 0 && 6 + n < s.size() && s[6 + n] == '>') {
-                    sizes.push_back(static_cast<float>(value));
-                    length = 7 + n;
-                }
+                break;
+            default: break;
             }
-            if (length > 0) {
-                pos += length;
+            if (tag.length > 0) {
+                pos += tag.length;
                 continue;
             }
         }
@@ -226,17 +184,7 @@ int RadialFan(Image::FillMethod method, int origin, bool clockwise, float amount
 } // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts) : textures_(textures), fonts_(fonts) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) Log::Error("ui renderer: shader program does not link");
+    program_ = BuildProgram("ui renderer", kVertexShader, kFragmentShader);
     mvpLocation_ = glGetUniformLocation(program_, "mvp");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "image"), 0);

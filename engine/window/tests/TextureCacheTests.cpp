@@ -4,25 +4,12 @@
 #include "engine/window/tests/GlFixture.h"
 
 #include <epoxy/gl.h>
-#include <png.h>
 
 namespace engine::window {
 namespace {
 
 std::vector<uint8_t> Png(int width, int height, uint32_t rgba) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<uint8_t>(rgba >> shift));
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::vector<uint8_t> bytes(size);
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    return bytes;
+    return EncodePng(width, height, [rgba](int, int) { return rgba; });
 }
 
 class TextureCacheTest : public GlFixture {

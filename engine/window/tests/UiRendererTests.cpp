@@ -22,7 +22,6 @@
 #include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <execinfo.h>
-#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -98,24 +97,6 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
-
-// PNG bytes of width x height pixels, colour(x, y) with y counted from the top row.
-std::vector<uint8_t> Png(int width, int height, const std::function<uint32_t(int, int)>& colour) {
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<uint8_t>(colour(x, y) >> shift));
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::vector<uint8_t> bytes(size);
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    return bytes;
-}
 
 // The repository root: above this file, or above the working folder.
 std::filesystem::path SourceRoot() {
@@ -263,7 +244,7 @@ TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
         {"a sliced sprite keeps its borders",
          [](UiRendererTest& t, const Ref<Object>& canvas) {
              // 12 x 12: a blue frame 4 pixels wide around green.
-             auto texture = t.AddTexture("frame", 12, 12, Png(12, 12, [](int x, int y) {
+             auto texture = t.AddTexture("frame", 12, 12, EncodePng(12, 12, [](int x, int y) {
                                              const bool frame = x < 4 || y < 4 || x >= 8 || y >= 8;
                                              return frame ? 0x0000ffffu : 0x00ff00ffu;
                                          }));
@@ -298,7 +279,7 @@ TEST_F(UiRendererTest, GraphicsShowTheirColoursInTheirRectsAndNothingOutside) {
         {"a raw image shows the part of its texture its uv rect names",
          [](UiRendererTest& t, const Ref<Object>& canvas) {
              auto texture =
-                 t.AddTexture("halves", 8, 8, Png(8, 8, [](int x, int) { return x < 4 ? 0xff0000ffu : 0x0000ffffu; }));
+                 t.AddTexture("halves", 8, 8, EncodePng(8, 8, [](int x, int) { return x < 4 ? 0xff0000ffu : 0x0000ffffu; }));
              auto raw = Place(canvas, {100, 100, 100, 100})->AddComponent<RawImage>();
              raw->texture = texture;
              raw->uvRect = Rect(0.5f, 0, 0.5f, 1);
@@ -576,7 +557,7 @@ TEST_F(UiRendererTest, AHundredThousandCharactersDrawWithoutAGlError) {
 
 TEST_F(UiRendererTest, ASteadyFrameUploadsNothingAndDrawsTheSame) {
     auto canvas = MakeCanvas();
-    auto texture = AddTexture("dot", 4, 4, Png(4, 4, [](int, int) { return 0xff00ffffu; }));
+    auto texture = AddTexture("dot", 4, 4, EncodePng(4, 4, [](int, int) { return 0xff00ffffu; }));
     auto raw = Place(canvas, {10, 10, 50, 50})->AddComponent<RawImage>();
     raw->texture = texture;
     auto label = Place(canvas, {100, 100, 200, 50})->AddComponent<Text>();
@@ -604,7 +585,7 @@ TEST_F(UiRendererTest, ASteadyFrameUploadsNothingAndDrawsTheSame) {
 }
 
 TEST_F(UiRendererTest, APlayingVideoShowsItsClipsStillInItsTarget) {
-    Resources::Register("Video/Intro_Still", std::make_unique<TextAsset>("Intro_Still", Png(16, 9, [](int, int) {
+    Resources::Register("Video/Intro_Still", std::make_unique<TextAsset>("Intro_Still", EncodePng(16, 9, [](int, int) {
                                                                              return 0x00ff00ffu;
                                                                          })));
     auto clip = Resources::Register("Video/Intro", std::make_unique<VideoClip>("Intro", 3.0f));
