@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbullet-dev lld
           libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev
-          fonts-dejavu-core fonts-droid-fallback libpng-dev libsndfile1-dev xvfb xauth)
+          fonts-dejavu-core fonts-nanum fonts-droid-fallback libpng-dev libsndfile1-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
