@@ -240,8 +240,9 @@ void MatchProtocol::Recv_E_MATCH_INFO(Net::PacketRead& reader) {
         OnSend_N_MATCH_STATUS(MatchStatus::Ready);
         gameMgr->SetGameState(GameStateType::StartWait, true);
     }
-    if (auto pitcher = home.pitcher()) pitcher->IncPitchCount(homePitchCount);
-    if (auto pitcher = away.pitcher()) pitcher->IncPitchCount(awayPitchCount);
+    // A count of 0 would be taken for the pitch just thrown.
+    if (auto pitcher = home.pitcher(); pitcher && homePitchCount > 0) pitcher->IncPitchCount(homePitchCount);
+    if (auto pitcher = away.pitcher(); pitcher && awayPitchCount > 0) pitcher->IncPitchCount(awayPitchCount);
     home.SetBattingOrder(homeOrder);
     away.SetBattingOrder(awayOrder);
     info.SetInningType(static_cast<InningType>(inningType));

@@ -161,13 +161,13 @@ bool StadiumDisplay::isAwayAttack() {
 std::string StadiumDisplay::topTeamName() const {
     const Match::GameManager* gm = gameMgr();
     const Match::Team* away = gm ? gm->awayTeam.get() : nullptr;
-    return away && away->teamInfo ? Manage::Utility::GetTeamNameFromTeamTID(away->teamInfo->teamTID, false) : std::string();
+    return away && away->teamInfo ? Manage::Utility::GetTeamName(away->teamInfo->teamGroupTID, false) : std::string();
 }
 
 std::string StadiumDisplay::bottomTeamName() const {
     const Match::GameManager* gm = gameMgr();
     const Match::Team* home = gm ? gm->homeTeam.get() : nullptr;
-    return home && home->teamInfo ? Manage::Utility::GetTeamNameFromTeamTID(home->teamInfo->teamTID, false) : std::string();
+    return home && home->teamInfo ? Manage::Utility::GetTeamName(home->teamInfo->teamGroupTID, false) : std::string();
 }
 
 void StadiumDisplay::OnEnter(GameStateType state) {

@@ -8,6 +8,7 @@
 #include "model/PlayerFactory.h"
 #include "model/UserInfo.h"
 #include "model/Utility.h"
+#include "tables/TeamListTBL.h"
 #include "ui/UIUtil.h"
 
 #include <algorithm>
@@ -87,9 +88,10 @@ void GameResultUI::Apply_ScoreBoard(const Match::GameResult& result) {
     const Match::GameScoreboard& board = *result.gameScore;
     const int awayTID = result.awayTeamRecord->teamTID;
     const int homeTID = result.homeTeamRecord->teamTID;
-    auto shortName = [](int teamTID) {
-        std::string name = Manage::Utility::GetTeamNameFromTeamTID(teamTID, UnitEnum::Length::Short);
-        return name.empty() ? Manage::Utility::GetTeamName(teamTID, UnitEnum::Length::Short) : name;
+    // A record names its club or one of the club's team rows.
+    auto shortName = [](int teamID) {
+        const auto* row = TeamListTBL::GetDicData(false).Find(teamID);
+        return Manage::Utility::GetTeamName(row ? (*row)->teamGroupTID : teamID, UnitEnum::Length::Short);
     };
     const std::string awayName = shortName(awayTID);
     const std::string homeName = shortName(homeTID);

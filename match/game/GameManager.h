@@ -99,7 +99,7 @@ public:
     }
     PlayType playType() const { return isViewGame() ? PlayType::View : PlayType::Play; }
     bool isWithDH() const { return gameInfo && gameInfo->isWithDH; }
-    bool isTieBreaking() const { return gameInfo && gameInfo->isTieBreaking; }
+    bool isTieBreaking() const { return gameInfo && gameInfo->isTieBreaking(); }
     bool isAllStar() const { return gameInfo && gameInfo->isAllStar; }
     // The play options of the settings; automatic defence and running are off in a network game.
     bool isAutoTracking() const;

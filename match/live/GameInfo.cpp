@@ -16,7 +16,6 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     gameRule = setInfo.gameRule;
     playStyle = setInfo.playStyle;
     isWithDH = setInfo.isWithDH;
-    isTieBreaking = setInfo.isTieBreak;
     weatherTID = setInfo.weatherTID;
     timeTID = setInfo.timeTID;
 

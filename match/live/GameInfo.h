@@ -71,6 +71,10 @@ public:
     InningType inningType() const { return gameScore ? gameScore->inningType() : InningType::Top; }
     void inningType(InningType value) { SetInningType(value); }
     int endInning() const { return gameScore ? gameScore->endInning() : 0; }
+    // The tie-break rule is in force: from its start inning on (without one, the extra innings).
+    bool isTieBreaking() const {
+        return isTieBreak && inning() >= (tieBreakStartInning > 0 ? tieBreakStartInning : endInning() + 1);
+    }
     int inningLimit() const { return gameScore ? gameScore->inningLimit() : 0; }
     int inningScore() const { return gameScore ? gameScore->inningScore() : 0; }
     int awayScore() const { return gameScore ? gameScore->awayScore() : 0; }
@@ -161,7 +165,6 @@ public:
     int32_t weatherTID = 0;
     int32_t timeTID = 0;
     bool isWithDH = true;
-    bool isTieBreaking = false;
     bool isAllStar = false;
     bool pause = false;
     std::shared_ptr<GameScoreboard> gameScore;

@@ -352,7 +352,7 @@ void BasePlayModule::OnUpdatePitcherAdmission() {
 
 void BasePlayModule::OnExitPitcherAdmission() {
     GameInfo* info = gameInfo();
-    if (info && info->isTieBreaking) ActState::SetTieBreakingRunner();
+    if (info && info->isTieBreaking()) ActState::SetTieBreakingRunner();
 }
 
 void BasePlayModule::OnEnterBatterAdmission() {
@@ -1018,7 +1018,7 @@ void BasePlayModule::OnExitChangeInning() {
 
 void BasePlayModule::OnExitChangeInningEnd() {
     GameInfo* info = gameInfo();
-    if (info && info->isTieBreaking) ActState::SetTieBreakingRunner();
+    if (info && info->isTieBreaking()) ActState::SetTieBreakingRunner();
 }
 
 // ---- player change and pause ----

@@ -1,5 +1,5 @@
 // The live state's count rules, its mirroring into the shared play state, the scoreboard's
-// game-end rule and the called-game rule.
+// game-end rule, the called-game rule and the tie-break's start.
 #include "match/live/GameInfo.h"
 #include "mechanism/hub/Instance.h"
 
@@ -168,6 +168,31 @@ TEST(LiveStateIsHit, SwingTypesThatCountAsContact) {
     EXPECT_FALSE(GameInfo::IsHit(batter_swing::bunt_out, false));
     EXPECT_TRUE(GameInfo::IsHit(batter_swing::bunt_foul, false));
     EXPECT_TRUE(GameInfo::IsHit(batter_swing::hit_homerun_2, false));
+}
+
+// The tie-break rule of the set-up is in force from its start inning on, never before.
+TEST_F(LiveStateTest, TieBreakIsInForceFromItsStartInningOn) {
+    struct Case {
+        bool rule;
+        int startInning;
+        int inning;
+        bool inForce;
+    };
+    const Case cases[] = {
+        {true, 10, 1, false}, {true, 10, 9, false}, {true, 10, 10, true}, {true, 10, 12, true},
+        {true, 0, 9, false},  {true, 0, 10, true},  {false, 10, 10, false}, {false, 0, 11, false},
+    };
+    for (const Case& c : cases) {
+        Match::SetInfo setInfo;
+        setInfo.startInning = 1;
+        setInfo.endInning = 9;
+        setInfo.extendedInning = 12;
+        setInfo.isTieBreak = c.rule;
+        setInfo.tieBreakStartInning = c.startInning;
+        info.Reset(setInfo);
+        info.SetInning(c.inning);
+        EXPECT_EQ(info.isTieBreaking(), c.inForce) << c.rule << " from " << c.startInning << ", inning " << c.inning;
+    }
 }
 
 struct EndCase {

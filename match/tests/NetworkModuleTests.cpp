@@ -379,6 +379,32 @@ TEST_F(NetworkModuleTest, MatchSnapshotRestoresTheMatch) {
         EXPECT_EQ(Vark::Mechanism::Instance::GetActor(role), nullptr);
 }
 
+// The snapshot's pitch counts: a fresh match's 0 charges no pitch (nor looks one up), a kept
+// count is charged whole.
+TEST_F(NetworkModuleTest, MatchSnapshotChargesOnlyTheKeptPitches) {
+    for (const int32_t kept : {0, 10}) {
+        SCOPED_TRACE(kept);
+        StartMatch(PlayModuleType::NetPlay);
+        server->Received();
+        std::shared_ptr<Match::Player> pitcher = gm->homeTeam->pitcher();
+        ASSERT_TRUE(pitcher);
+        std::vector<uint8_t> body{0, static_cast<uint8_t>(MatchStatus::Ready)};
+        auto i32 = [&](int32_t v) {
+            for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        };
+        i32(kept);
+        i32(0);
+        body.insert(body.end(), {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        for (int i = 0; i < 11; ++i) i32(0);
+        engine::Log::Clear();
+        Net::PacketRead reader(body);
+        ASSERT_TRUE(Match::Instance::matchProtocol->OnRecvMessageAx(10030, reader));
+        EXPECT_EQ(pitcher->pitchCount, kept);
+        EXPECT_EQ(pitcher->useStaminaInGame > 0.0f, kept > 0);
+        EXPECT_FALSE(LogContains("BallData("));
+    }
+}
+
 // The shipped limits and speeds of a match between two people.
 class ShippedVersusLimitsTest : public testing_support::TableFixture {
 protected:

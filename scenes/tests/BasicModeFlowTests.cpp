@@ -43,6 +43,13 @@ protected:
     int64_t ServerRankPoint() {
         return db().Scalar(0, "SELECT points FROM ranking_points WHERE account = ?1 AND event = 0", account);
     }
+    // The error lines logged so far, silenced ones too.
+    static std::vector<std::string> ErrorLines() {
+        std::vector<std::string> lines;
+        for (const engine::LogEntry& entry : engine::Log::Entries())
+            if (entry.level == engine::LogLevel::Error) lines.push_back(entry.text);
+        return lines;
+    }
 };
 
 TEST_F(BasicModeFlowTest, AMatchGoesFromTheQueueToItsRewardThroughTheRealScenes) {
@@ -137,6 +144,11 @@ TEST_F(BasicModeFlowTest, AMatchGoesFromTheQueueToItsRewardThroughTheRealScenes)
     RunFrames(40);
     Back();
     EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "MainMenuScene"; }, 120));
+    // No runner without his at-bat's pitcher, no table row asked for by a wrong id.
+    for (const std::string& line : ErrorLines()) {
+        EXPECT_EQ(line.find("data error!"), std::string::npos) << line;
+        EXPECT_EQ(line.find("is not exists!"), std::string::npos) << line;
+    }
 }
 
 TEST_F(BasicModeFlowTest, AMatchLeftByAKilledApplicationIsContinuedToItsOneResult) {
