@@ -68,15 +68,15 @@ bool AudioDevice::Decode(const std::vector<uint8_t>& bytes, int rate, int channe
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec file{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &data, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &file, &data, &length)) {
         why = SDL_GetError();
         return false;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
+    if (SDL_BuildAudioCVT(&cvt, file.format, file.channels, file.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
                           rate) < 0) {
         why = SDL_GetError();
         SDL_FreeWAV(data);

@@ -41,6 +41,8 @@ public:
     static constexpr int kMaxBones = 16;
     // The vertices of a mesh as drawn (exposed for tests).
     static void BuildVertices(const Mesh& mesh, std::vector<float>& out);
+    // The attribute layout of those vertices on the bound vertex array and buffer.
+    static void SetVertexLayout();
 
 private:
     void Release(Entry& entry);

@@ -728,15 +728,7 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, co
         glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(trailScratch.capacity() * sizeof(float)), nullptr,
                      GL_DYNAMIC_DRAW);
-        const GLsizei stride = MeshCache::kStride * sizeof(float);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        MeshCache::SetVertexLayout();
     }
     glBindVertexArray(state.vao);
     glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
