@@ -13,6 +13,7 @@
 #include "engine/window/Framebuffer.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshCache.h"
+#include "engine/window/StreamBuffer.h"
 #include "engine/window/TextureCache.h"
 
 #ifdef ORV3_HAS_UIRENDERER  // set by the build when the tree has it (a compiler cache would miss a __has_include)
@@ -72,57 +73,78 @@ void main() {
 }
 )";
 
-const char* const kFragmentSource = R"(#version 330 core
+// The fragment shader after a "#version" line and the variant's definitions: LIT, DIRS and
+// POINTS (light counts), PRINTS (back prints) and MULTIPLY. A software rasteriser runs every
+// branch and at least one turn of every loop, so what a draw does not need is compiled out.
+const char* const kFragmentSource = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vBox;
 in float vBack;
 uniform sampler2D uTex;
-uniform int uDecals;
-uniform sampler2D uDecalTex[2];
-uniform vec4 uDecalRect[2];
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uMultiply;
+#if PRINTS > 0
+uniform sampler2D uPrint0;
+uniform sampler2D uPrint1;
+uniform vec4 uPrintRect[2];
+// A back print (a name, a number) over the faces turned to -z.
+void Print(inout vec4 c, sampler2D print, vec4 rect) {
+    vec2 at = (vBox - rect.xy) / (rect.zw - rect.xy);
+    if (any(lessThan(at, vec2(0.0))) || any(greaterThan(at, vec2(1.0)))) return;
+    vec4 d = texture(print, at);
+    c.rgb = mix(c.rgb, d.rgb, d.a);
+}
+#endif
+#if LIT
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uDirCount;
-uniform vec3 uDirDir[4];
-uniform vec3 uDirCol[4];
-uniform int uPointCount;
-uniform vec3 uPointPos[8];
-uniform vec3 uPointCol[8];
+#if DIRS > 0
+uniform vec3 uDirDir[DIRS];
+uniform vec3 uDirCol[DIRS];
+#endif
+#if POINTS > 0
+uniform vec3 uPointPos[POINTS];
+uniform vec3 uPointCol[POINTS];
+#endif
+#endif
 out vec4 oColor;
 void main() {
     vec4 c = uColor * texture(uTex, vUv);
-    // Back prints (a name, a number) over the faces turned to -z.
+#if PRINTS > 0
     if (vBack > 0.5) {
-        for (int i = 0; i < uDecals; ++i) {
-            vec2 at = (vBox - uDecalRect[i].xy) / (uDecalRect[i].zw - uDecalRect[i].xy);
-            if (any(lessThan(at, vec2(0.0))) || any(greaterThan(at, vec2(1.0)))) continue;
-            vec4 d = i == 0 ? texture(uDecalTex[0], at) : texture(uDecalTex[1], at);
-            c.rgb = mix(c.rgb, d.rgb, d.a);
-        }
+        Print(c, uPrint0, uPrintRect[0]);
+#if PRINTS > 1
+        Print(c, uPrint1, uPrintRect[1]);
+#endif
     }
-    if (uLit != 0) {
-        vec3 light = uAmbient;
-        float len = length(vNormal);
-        if (len > 1e-6) {
-            vec3 n = vNormal / len;
-            // Both faces are lit: the normal turns toward the viewer.
-            if (dot(n, uEye - vWorld) < 0.0) n = -n;
-            for (int i = 0; i < uDirCount; ++i) light += uDirCol[i] * max(dot(n, -uDirDir[i]), 0.0);
-            for (int i = 0; i < uPointCount; ++i) {
-                vec3 d = uPointPos[i] - vWorld;
-                float d2 = max(dot(d, d), 1e-6);
-                light += uPointCol[i] * max(dot(n, d * inversesqrt(d2)), 0.0) / (1.0 + d2 * 0.0004);
-            }
+#endif
+#if LIT
+    vec3 light = uAmbient;
+#if DIRS > 0 || POINTS > 0
+    float len = length(vNormal);
+    if (len > 1e-6) {
+        vec3 n = vNormal / len;
+        // Both faces are lit: the normal turns toward the viewer.
+        if (dot(n, uEye - vWorld) < 0.0) n = -n;
+#if DIRS > 0
+        for (int i = 0; i < DIRS; ++i) light += uDirCol[i] * max(dot(n, -uDirDir[i]), 0.0);
+#endif
+#if POINTS > 0
+        for (int i = 0; i < POINTS; ++i) {
+            vec3 d = uPointPos[i] - vWorld;
+            float d2 = max(dot(d, d), 1e-6);
+            light += uPointCol[i] * max(dot(n, d * inversesqrt(d2)), 0.0) / (1.0 + d2 * 0.0004);
         }
-        c.rgb *= light;
+#endif
     }
+#endif
+    c.rgb *= light;
+#endif
+#if MULTIPLY
     // Multiplied over what is drawn: white, or no alpha, leaves it as it is.
-    if (uMultiply != 0) c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+    c = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+#endif
     oColor = c;
 }
 )";
@@ -217,11 +239,38 @@ struct SceneRenderer::Impl {
 
     TextureCache& textures;
     MeshCache meshes;
-    unsigned program = 0;
-    struct {
-        int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
-            pointPos, pointCol, decals, decalTex, decalRect, multiply, flatten, flatDir, boneCount, bones;
-    } u{};
+    // A shader program built for what its draws need (see kFragmentSource).
+    struct Variant {
+        bool lit = false;
+        bool multiply = false;
+        int prints = 0;
+        int dirs = 0;  // with `lit` only
+        int points = 0;
+        bool operator==(const Variant&) const = default;
+    };
+    struct Program {
+        Variant variant;
+        unsigned id = 0;
+        int pass = -1;  // the pass whose camera and lights it was given
+        struct {
+            int model, viewProj, normalMat, texST, color, ambient, eye, dirDir, dirCol, pointPos, pointCol, printRect,
+                flatten, flatDir, boneCount, bones;
+        } u{};
+    };
+    std::vector<Program> programs;
+    int current = -1;  // index in `programs` of the one in use
+    // What every program of the pass is given when it is first used in it.
+    struct Pass {
+        int serial = 0;
+        Matrix4x4 viewProj;
+        Vector3 eye;
+        Color ambient;
+        Vector3 fall;  // along the first sun
+        int dirs = 0, points = 0;
+        float dirDir[kMaxDirectional * 3], dirCol[kMaxDirectional * 3], pointPos[kMaxPoint * 3],
+            pointCol[kMaxPoint * 3];
+    } pass;
+    std::unique_ptr<StreamBuffer> trailStream;  // made with the first trail drawn
 
     // What a material shows, its textures made before the pass binds its target (making one
     // binds GL objects of its own).
@@ -271,12 +320,9 @@ struct SceneRenderer::Impl {
         int clears = 0;
         int frame = -1;
         std::vector<TrailPoint> points;
-        unsigned vao = 0;
-        unsigned vbo = 0;
     };
     std::unordered_map<int, Trail> trails;
     std::vector<float> trailScratch;
-    int trailBuffers = 0;
 
     Stats stats;
 
@@ -285,10 +331,12 @@ struct SceneRenderer::Impl {
     void Gather(const Camera& camera, const Matrix4x4& viewProj, Vector3 eye);
     bool ItemOf(const Renderer& renderer, const Matrix4x4& viewProj, Vector3 eye, Item& item);
     Matrix4x4 SkinModel(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const Matrix4x4& own, Item& item);
-    void SetLights();
+    void GatherLights();
+    // The program of the variant in use, built the first time it is asked for.
+    const Program& Use(const Variant& variant);
     void SetBlend(Blend blend);
     Surface SurfaceOf(const Material* material);
-    void BindSurface(const Surface& surface);
+    void BindSurface(const Program& program, const Surface& surface);
     void Draw(const Item& item);
     void UpdateTrail(const TrailRenderer& trail, Trail& state);
     void DrawTrail(const TrailRenderer& trail, Trail& state, const Surface& surface, Vector3 eye);
@@ -296,12 +344,7 @@ struct SceneRenderer::Impl {
 };
 
 void SceneRenderer::Impl::Build() {
-    program = BuildProgram("scene renderer", kVertexSource, kFragmentSource);
-    const auto at = [this](const char* name) { return glGetUniformLocation(program, name); };
-    u = {at("uModel"),   at("uViewProj"),   at("uNormalMat"), at("uTexST"),    at("uTex"),
-         at("uColor"),   at("uLit"),        at("uAmbient"),   at("uEye"),      at("uDirCount"),
-         at("uDirDir"),  at("uDirCol"),     at("uPointCount"), at("uPointPos"), at("uPointCol"), at("uDecals"),
-         at("uDecalTex"), at("uDecalRect"), at("uMultiply"), at("uFlatten"), at("uFlatDir"), at("uBoneCount"), at("uBones")};
+    programs.reserve(16);
     opaque.reserve(256);
     blended.reserve(64);
     cameras.reserve(8);
@@ -314,11 +357,7 @@ void SceneRenderer::Impl::Build() {
 SceneRenderer::SceneRenderer(TextureCache& textures) : impl_(std::make_unique<Impl>(textures)) { impl_->Build(); }
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [id, trail] : impl_->trails) {
-        glDeleteBuffers(1, &trail.vbo);
-        glDeleteVertexArrays(1, &trail.vao);
-    }
-    glDeleteProgram(impl_->program);
+    for (const Impl::Program& program : impl_->programs) glDeleteProgram(program.id);
 }
 
 Matrix4x4 SceneRenderer::ViewProjection(const Camera& camera) {
@@ -347,7 +386,7 @@ void SceneRenderer::RenderOnce(const Camera& camera, Framebuffer& screen, UiRend
 SceneRenderer::Stats SceneRenderer::stats() const {
     Stats out = impl_->stats;
     out.uploads = impl_->meshes.Uploads();
-    out.buffers = impl_->meshes.Buffers() + impl_->trailBuffers;
+    out.buffers = impl_->meshes.Buffers() + (impl_->trailStream ? 1 : 0);
     return out;
 }
 
@@ -360,18 +399,8 @@ void SceneRenderer::Collect() {
 }
 
 void SceneRenderer::Impl::CollectTrails() {
-    for (auto it = trails.begin(); it != trails.end();) {
-        if (it->second.renderer) {
-            ++it;
-            continue;
-        }
-        if (it->second.vbo) {
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteVertexArrays(1, &it->second.vao);
-            --trailBuffers;
-        }
-        it = trails.erase(it);
-    }
+    std::erase_if(trails, [](const auto& entry) { return !entry.second.renderer; });
+    if (trails.empty()) trailStream.reset();
 }
 
 void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, UiRenderer* ui) {
@@ -409,37 +438,36 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     glScissor(vx, vy, vw, vh);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The stencil marks where a pressed shadow has darkened already; it is cleared with the rest.
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    GLbitfield clear = GL_STENCIL_BUFFER_BIT;
     switch (camera.clearFlags) {
     case CameraClearFlags::Skybox: {
         const Ref<Material> sky = RenderSettings::skybox();
         const Color c = sky ? BaseColor(sky.Get()) : camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
         break;
     }
     case CameraClearFlags::SolidColor: {
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
         break;
     }
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Depth: clear |= GL_DEPTH_BUFFER_BIT; break;
     default: break;
     }
-    // The stencil marks where a pressed shadow has darkened already.
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glClear(clear);
     glDisable(GL_SCISSOR_TEST);
 
-    glUseProgram(program);
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &viewProj.m00);
-    glUniform3f(u.eye, eye.x, eye.y, eye.z);
-    glUniform1i(u.tex, 0);
-    const int decalUnits[2] = {1, 2};
-    glUniform1iv(u.decalTex, 2, decalUnits);
+    ++pass.serial;
+    pass.viewProj = viewProj;
+    pass.eye = eye;
+    GatherLights();
+    current = -1;
     glActiveTexture(GL_TEXTURE0);
-    SetLights();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -452,6 +480,7 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     }
     for (size_t i = 0; i < trailsSeen.size(); ++i)
         DrawTrail(*trailsSeen[i], trails[trailsSeen[i]->InstanceId()], trailSurfaces[i], eye);
+    current = -1;
     SetBlend(Blend::Opaque);
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
@@ -550,10 +579,8 @@ Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, co
     return boneNow * skin.bind;
 }
 
-void SceneRenderer::Impl::SetLights() {
-    const Color ambient = RenderSettings::ambientLight();
-    glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
-    float dirDir[kMaxDirectional * 3], dirCol[kMaxDirectional * 3], pointPos[kMaxPoint * 3], pointCol[kMaxPoint * 3];
+void SceneRenderer::Impl::GatherLights() {
+    pass.ambient = RenderSettings::ambientLight();
     int dirs = 0, points = 0;
     for (const Ref<Light>& ref : Light::Live()) {
         const Light* light = ref.Get();
@@ -564,32 +591,75 @@ void SceneRenderer::Impl::SetLights() {
             if (dirs == kMaxDirectional) continue;
             const Vector3 d = pose.Forward();
             const float v[6] = {d.x, d.y, d.z, c.r, c.g, c.b};
-            std::copy(v, v + 3, dirDir + dirs * 3);
-            std::copy(v + 3, v + 6, dirCol + dirs * 3);
+            std::copy(v, v + 3, pass.dirDir + dirs * 3);
+            std::copy(v + 3, v + 6, pass.dirCol + dirs * 3);
             ++dirs;
         } else {
             if (points == kMaxPoint) continue;
             const Vector3 p = pose.position();
             const float v[6] = {p.x, p.y, p.z, c.r, c.g, c.b};
-            std::copy(v, v + 3, pointPos + points * 3);
-            std::copy(v + 3, v + 6, pointCol + points * 3);
+            std::copy(v, v + 3, pass.pointPos + points * 3);
+            std::copy(v + 3, v + 6, pass.pointCol + points * 3);
             ++points;
         }
     }
+    pass.dirs = dirs;
+    pass.points = points;
     // Shadows fall along the first sun, never flatter than a quarter of the way down.
-    Vector3 fall = dirs ? Vector3(dirDir[0], dirDir[1], dirDir[2]) : Vector3(0, -1, 0);
+    Vector3 fall = dirs ? Vector3(pass.dirDir[0], pass.dirDir[1], pass.dirDir[2]) : Vector3(0, -1, 0);
     if (!(fall.y < -0.25f)) fall = Vector3(fall.x, -0.25f, fall.z);
-    glUniform3f(u.flatDir, fall.x, fall.y, fall.z);
-    glUniform1i(u.dirCount, dirs);
-    if (dirs) {
-        glUniform3fv(u.dirDir, dirs, dirDir);
-        glUniform3fv(u.dirCol, dirs, dirCol);
+    pass.fall = fall;
+}
+
+const SceneRenderer::Impl::Program& SceneRenderer::Impl::Use(const Variant& variant) {
+    int index = -1;
+    for (size_t i = 0; i < programs.size() && index < 0; ++i)
+        if (programs[i].variant == variant) index = static_cast<int>(i);
+    if (index < 0) {
+        const std::string defines = Format("#version 330 core\n#define LIT {0}\n#define DIRS {1}\n#define POINTS {2}\n"
+                                           "#define PRINTS {3}\n#define MULTIPLY {4}\n",
+                                           variant.lit ? 1 : 0, variant.dirs, variant.points, variant.prints,
+                                           variant.multiply ? 1 : 0);
+        const std::string fragment = defines + kFragmentSource;
+        Program program;
+        program.variant = variant;
+        program.id = BuildProgram("scene renderer", kVertexSource, fragment.c_str());
+        const auto at = [&program](const char* name) { return glGetUniformLocation(program.id, name); };
+        program.u = {at("uModel"),    at("uViewProj"),  at("uNormalMat"), at("uTexST"),    at("uColor"),
+                     at("uAmbient"),  at("uEye"),       at("uDirDir"),    at("uDirCol"),   at("uPointPos"),
+                     at("uPointCol"), at("uPrintRect"), at("uFlatten"),   at("uFlatDir"),  at("uBoneCount"),
+                     at("uBones")};
+        glUseProgram(program.id);
+        glUniform1i(at("uTex"), 0);
+        glUniform1i(at("uPrint0"), 1);
+        glUniform1i(at("uPrint1"), 2);
+        programs.push_back(program);
+        index = static_cast<int>(programs.size()) - 1;
+        current = -1;
     }
-    glUniform1i(u.pointCount, points);
-    if (points) {
-        glUniform3fv(u.pointPos, points, pointPos);
-        glUniform3fv(u.pointCol, points, pointCol);
+    Program& program = programs[static_cast<size_t>(index)];
+    if (current != index) {
+        glUseProgram(program.id);
+        current = index;
     }
+    if (program.pass != pass.serial) {
+        program.pass = pass.serial;
+        glUniformMatrix4fv(program.u.viewProj, 1, GL_FALSE, &pass.viewProj.m00);
+        glUniform3f(program.u.flatDir, pass.fall.x, pass.fall.y, pass.fall.z);
+        if (variant.lit) {
+            glUniform3f(program.u.eye, pass.eye.x, pass.eye.y, pass.eye.z);
+            glUniform3f(program.u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+            if (variant.dirs) {
+                glUniform3fv(program.u.dirDir, variant.dirs, pass.dirDir);
+                glUniform3fv(program.u.dirCol, variant.dirs, pass.dirCol);
+            }
+            if (variant.points) {
+                glUniform3fv(program.u.pointPos, variant.points, pass.pointPos);
+                glUniform3fv(program.u.pointCol, variant.points, pass.pointCol);
+            }
+        }
+    }
+    return program;
 }
 
 void SceneRenderer::Impl::SetBlend(Blend blend) {
@@ -637,29 +707,38 @@ SceneRenderer::Impl::Surface SceneRenderer::Impl::SurfaceOf(const Material* mate
     return out;
 }
 
-void SceneRenderer::Impl::BindSurface(const Surface& surface) {
-    glUniform4f(u.color, surface.color.r, surface.color.g, surface.color.b, surface.color.a);
-    glUniform4fv(u.texST, 1, surface.st);
+void SceneRenderer::Impl::BindSurface(const Program& program, const Surface& surface) {
+    glUniform4f(program.u.color, surface.color.r, surface.color.g, surface.color.b, surface.color.a);
+    glUniform4fv(program.u.texST, 1, surface.st);
     glBindTexture(GL_TEXTURE_2D, surface.texture);
-    for (int i = 0; i < surface.prints; ++i) {
+    for (int i = 0; i < program.variant.prints; ++i) {
         glActiveTexture(GL_TEXTURE1 + i);
         glBindTexture(GL_TEXTURE_2D, surface.printTextures[i]);
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(u.decals, surface.prints);
-    if (surface.prints) glUniform4fv(u.decalRect, surface.prints, surface.printRects);
+    if (program.variant.prints) glUniform4fv(program.u.printRect, program.variant.prints, surface.printRects);
 }
 
 void SceneRenderer::Impl::Draw(const Item& item) {
-    float normal[9];
-    NormalMatrix(item.model, normal);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, &item.model.m00);
-    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
-    glUniform1i(u.boneCount, item.boneCount);
-    if (item.boneCount) glUniformMatrix4fv(u.bones, item.boneCount, GL_FALSE, &bones[static_cast<size_t>(item.firstBone)].m00);
-    glUniform1i(u.lit, item.look.lit ? 1 : 0);
-    glUniform1i(u.multiply, item.look.blend == Blend::Multiply ? 1 : 0);
-    glUniform1i(u.flatten, item.look.flatten ? 1 : 0);
+    Variant variant;
+    variant.lit = item.look.lit;
+    variant.multiply = item.look.blend == Blend::Multiply;
+    variant.prints = item.surface.prints;
+    if (variant.lit) {
+        variant.dirs = pass.dirs;
+        variant.points = pass.points;
+    }
+    const Program& program = Use(variant);
+    glUniformMatrix4fv(program.u.model, 1, GL_FALSE, &item.model.m00);
+    if (variant.lit) {
+        float normal[9];
+        NormalMatrix(item.model, normal);
+        glUniformMatrix3fv(program.u.normalMat, 1, GL_FALSE, normal);
+    }
+    glUniform1i(program.u.boneCount, item.boneCount);
+    if (item.boneCount)
+        glUniformMatrix4fv(program.u.bones, item.boneCount, GL_FALSE, &bones[static_cast<size_t>(item.firstBone)].m00);
+    glUniform1i(program.u.flatten, item.look.flatten ? 1 : 0);
     if (item.look.flatten) {
         // Once a pixel, however many faces and figures overlap there.
         glEnable(GL_STENCIL_TEST);
@@ -668,7 +747,7 @@ void SceneRenderer::Impl::Draw(const Item& item) {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
-    BindSurface(item.surface);
+    BindSurface(program, item.surface);
     glBindVertexArray(item.mesh->vao);
     glDrawArrays(GL_TRIANGLES, 0, item.mesh->vertexCount);
     ++stats.drawCalls;
@@ -720,35 +799,26 @@ void SceneRenderer::Impl::DrawTrail(const TrailRenderer& trail, Trail& state, co
             trailScratch.insert(trailScratch.end(), vertex, vertex + MeshCache::kStride);
         }
     }
-    if (!state.vbo) {
-        glGenVertexArrays(1, &state.vao);
-        glGenBuffers(1, &state.vbo);
-        ++trailBuffers;
-        glBindVertexArray(state.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(trailScratch.capacity() * sizeof(float)), nullptr,
-                     GL_DYNAMIC_DRAW);
-        MeshCache::SetVertexLayout();
-    }
-    glBindVertexArray(state.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(trailScratch.size() * sizeof(float)),
-                    trailScratch.data());
+    if (!trailStream)
+        trailStream = std::make_unique<StreamBuffer>(MeshCache::kStride * sizeof(float), 4 * (kMaxTrailPoints + 1) * 2,
+                                                     &MeshCache::SetVertexLayout);
+    const GLsizei count = static_cast<GLsizei>(n * 2);
+    const int first = trailStream->Append(trailScratch.data(), count);
     const Ref<Material> material = trail.sharedMaterial();
     const Look look = LookOf(material.Get());
     SetBlend(look.blend == Blend::Opaque ? Blend::Alpha : look.blend);
+    Variant variant;
+    variant.multiply = look.blend == Blend::Multiply;
+    variant.prints = surface.prints;
+    const Program& program = Use(variant);
     const Matrix4x4 identity;
-    const float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, &identity.m00);
-    glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normal);
-    glUniform1i(u.lit, 0);
-    glUniform1i(u.boneCount, 0);
-    glUniform1i(u.multiply, look.blend == Blend::Multiply ? 1 : 0);
-    glUniform1i(u.flatten, 0);
+    glUniformMatrix4fv(program.u.model, 1, GL_FALSE, &identity.m00);
+    glUniform1i(program.u.boneCount, 0);
+    glUniform1i(program.u.flatten, 0);
     glDisable(GL_STENCIL_TEST);
-    BindSurface(surface);
-    const GLsizei count = static_cast<GLsizei>(n * 2);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
+    BindSurface(program, surface);
+    glBindVertexArray(trailStream->Vao());
+    glDrawArrays(GL_TRIANGLE_STRIP, first, count);
     ++stats.drawCalls;
     stats.triangles += count - 2;
 }

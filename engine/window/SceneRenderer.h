@@ -2,9 +2,11 @@
 // Draws what the engine's cameras see: by depth, each into its target (the screen or a render
 // texture) within its viewport rect, after its clear, the renderers on its culling mask's layers
 // with forward lighting (ambient, directional and point lights), then the canvases it shows.
-// Meshes are uploaded once per version; a skinned part's vertices follow their nearest bone from
-// the mesh's bind poses (without them the whole part follows its first bone from the pose it is
-// first seen in); trails keep the points their object passed for their `time`.
+// Each kind of surface (lit under the pass's light counts or not, back prints, multiplied) has
+// a shader program of its own. Meshes are uploaded once per version; a skinned part's vertices
+// follow their nearest bone from the mesh's bind poses (without them the whole part follows its
+// first bone from the pose it is first seen in); trails keep the points their object passed for
+// their `time`, their vertices written into one stream buffer.
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/Camera.h"
 

@@ -363,6 +363,31 @@ TEST_F(SceneRendererTest, AmbientDirectionalAndPointLightsShadeLitSurfaces) {
     EXPECT_GT(far.r, 51);
 }
 
+// The same surface through two cameras of one frame, under two suns: each camera's view, every sun.
+TEST_F(SceneRendererTest, EachCameraOfAFrameDrawsWithItsOwnViewAndAllTheLights) {
+    RenderSettings::SetAmbientLight(Color::black);
+    Ref<Camera> left = MakeCamera({0, 10, 0}, {0, 0, 0}, Color::blue);
+    left->rect = Rect(0, 0, 0.5f, 1);
+    Ref<Camera> right = MakeCamera({100, 10, 0}, {100, 0, 0}, Color::blue);
+    right->rect = Rect(0.5f, 0, 0.5f, 1);
+    right->depth = 1;
+    const Ref<Material> white = MakeMaterial("Standard", Color::white);
+    Place(Square(4), {0, 0, 0}, white);
+    Place(Square(4), {100, 0, 0}, white);
+    for (const Color& colour : {Color::red, Color::green}) {
+        Ref<Object> sun = Object::Create("Sun");
+        Ref<Light> light = sun->AddComponent<Light>();
+        light->color = colour;
+        sun->transform()->LookAt(Vector3(0, -1, 0), Vector3(0, 0, 1));
+    }
+    Draw();
+    const Rgb yellow{255, 255, 0};
+    EXPECT_PRED2(Near, At(kWidth / 4, kHeight / 2), yellow) << "the left camera's square";
+    EXPECT_PRED2(Near, At(3 * kWidth / 4, kHeight / 2), yellow) << "the right camera's square";
+    EXPECT_PRED2(Near, At(2, 2), kBlue);
+    EXPECT_PRED2(Near, At(kWidth - 3, 2), kBlue);
+}
+
 TEST_F(SceneRendererTest, AMeshIsUploadedOncePerVersionAndItsBuffersGoWithIt) {
     MakeCamera({0, 10, 0}, {0, 0, 0});
     Ref<Mesh> mesh = Square(4);
