@@ -350,8 +350,11 @@ void WindowBackend::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only bars need clearing: the picture covers the rest.
+    if (box.width < dw || box.height < dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (box.width > 0 && box.height > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.Id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
