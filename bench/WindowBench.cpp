@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +74,9 @@ struct Figures {
     double medianMs = 0;
     double p95Ms = 0;
     double maxMs = 0;
+    // Processor time a frame, mean: of all threads (the driver's too), and of the main thread.
+    double processCpuMs = 0;
+    double mainCpuMs = 0;
     double drawCalls = 0;  // a frame, mean
     double triangles = 0;
     double uiDrawCalls = 0;
@@ -205,6 +209,12 @@ private:
 WatchedMatch* g_match = nullptr;
 Figures g_figures;
 
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Nearest rank.
 double Percentile(const std::vector<double>& sorted, double p) {
     if (sorted.empty()) return 0;
@@ -222,6 +232,7 @@ void BM_WatchedMatchFrame(benchmark::State& state) {
     const Totals before = match.Uploads();
     long drawCalls = 0, triangles = 0, uiDrawCalls = 0;
     g_allocations = 0;
+    const double processCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const long allocated = g_allocations;
         times.push_back(match.Frame());
@@ -231,6 +242,8 @@ void BM_WatchedMatchFrame(benchmark::State& state) {
         uiDrawCalls += match.UiDrawCalls();
     }
     f.allocations = g_allocations;
+    f.processCpuMs = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpu;
+    f.mainCpuMs = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpu;
     const Totals after = match.Uploads();
     f.ran = true;
     f.frames = static_cast<int>(times.size());
@@ -244,6 +257,8 @@ void BM_WatchedMatchFrame(benchmark::State& state) {
     f.drawCalls = static_cast<double>(drawCalls) / n;
     f.triangles = static_cast<double>(triangles) / n;
     f.uiDrawCalls = static_cast<double>(uiDrawCalls) / n;
+    f.processCpuMs /= n;
+    f.mainCpuMs /= n;
     g_figures = f;
 
     state.counters["median_ms"] = f.medianMs;
@@ -261,6 +276,8 @@ void Print(const Figures& f) {
                 f.frames, kWarmFrames);
     std::printf("  frame time median: %.2f ms (goal <= 16.7)\n", f.medianMs);
     std::printf("  frame time p95:    %.2f ms (goal <= 33), max %.2f ms\n", f.p95Ms, f.maxMs);
+    std::printf("  processor time:    %.2f ms a frame over all threads, %.2f ms of it the main thread's\n",
+                f.processCpuMs, f.mainCpuMs);
 #ifdef ORV3_HAS_SCENERENDERER
     std::printf("  scene draw calls:  %.1f a frame, %.0f triangles a frame\n", f.drawCalls, f.triangles);
 #else
