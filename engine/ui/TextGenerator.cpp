@@ -17,26 +17,31 @@ bool TextGenerator::IsWide(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-TextGenerator::TextGenerator(std::string_view text, const TextSettings& settings) {
+TextGenerator::TextGenerator(std::string_view text, const TextSettings& settings) { Generate(text, settings); }
+
+void TextGenerator::Generate(std::string_view text, const TextSettings& settings) {
+    glyphs_.clear();
+    lines_.clear();
+    stripped_.clear();
     Parse(text, settings);
     Break(settings);
 }
 
 void TextGenerator::Parse(std::string_view text, const TextSettings& settings) {
-    std::vector<float> sizes{static_cast<float>(settings.fontSize)};
+    sizes_.assign(1, static_cast<float>(settings.fontSize));
     size_t pos = 0;
     while (pos < text.size()) {
         if (settings.richText && text[pos] == '<') {
             const RichTag tag = MatchRichTag(text.substr(pos));
             if (tag.length > 0) {
-                if (tag.kind == RichTag::Kind::SizeOpen) sizes.push_back(static_cast<float>(tag.size));
-                if (tag.kind == RichTag::Kind::SizeClose && sizes.size() > 1) sizes.pop_back();
+                if (tag.kind == RichTag::Kind::SizeOpen) sizes_.push_back(static_cast<float>(tag.size));
+                if (tag.kind == RichTag::Kind::SizeClose && sizes_.size() > 1) sizes_.pop_back();
                 pos += tag.length;
                 continue;
             }
         }
         char32_t code = NextCodePoint(text, pos);
-        glyphs_.push_back({code, sizes.back(), stripped_.size()});
+        glyphs_.push_back({code, sizes_.back(), stripped_.size()});
         AppendUtf8(stripped_, code);
     }
 }

@@ -20,7 +20,10 @@ struct TextSettings {
 
 class TextGenerator {
 public:
+    TextGenerator() = default;
     TextGenerator(std::string_view text, const TextSettings& settings);
+    // Lays out another text in place of the one before, reusing the buffers.
+    void Generate(std::string_view text, const TextSettings& settings);
 
     struct Line {
         size_t begin;  // glyph indices, end exclusive
@@ -49,6 +52,7 @@ private:
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;
     std::string stripped_;
+    std::vector<float> sizes_;  // the size tags open while parsing
 
     void Parse(std::string_view text, const TextSettings& settings);
     void Break(const TextSettings& settings);

@@ -82,10 +82,19 @@ struct GlyphStyle {
     Color32 color;
 };
 
-// The styles of the glyphs of `text`; the tags recognised are the ones TextGenerator strips.
-void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, std::vector<GlyphStyle>& out) {
-    std::vector<float> sizes{static_cast<float>(fontSize)};
+// The size and colour tags open while styles are parsed.
+struct StyleStacks {
+    std::vector<float> sizes;
     std::vector<Color32> colors;
+};
+
+// The styles of the glyphs of `text`; the tags recognised are the ones TextGenerator strips.
+void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, std::vector<GlyphStyle>& out,
+                 StyleStacks& stacks) {
+    std::vector<float>& sizes = stacks.sizes;
+    std::vector<Color32>& colors = stacks.colors;
+    sizes.assign(1, static_cast<float>(fontSize));
+    colors.clear();
     int bolds = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -181,34 +190,39 @@ int RadialFan(Image::FillMethod method, int origin, bool clockwise, float amount
     return n;
 }
 
-} // namespace
-
-UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts) : textures_(textures), fonts_(fonts) {
-    program_ = BuildProgram("ui renderer", kVertexShader, kFragmentShader);
-    mvpLocation_ = glGetUniformLocation(program_, "mvp");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "image"), 0);
-    glUseProgram(0);
-
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+void SetVertexLayout() {
+    using Vertex = UiRenderer::Vertex;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glBindVertexArray(0);
+}
+
+} // namespace
+
+struct UiRenderer::Scratch {
+    TextGenerator generator;
+    std::vector<char32_t> codes;
+    std::vector<GlyphStyle> styles;
+    StyleStacks stacks;
+};
+
+UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts)
+    : textures_(textures), fonts_(fonts), scratch_(std::make_unique<Scratch>()) {
+    program_ = BuildProgram("ui renderer", kVertexShader, kFragmentShader);
+    mvpLocation_ = glGetUniformLocation(program_, "mvp");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "image"), 0);
+    glUseProgram(0);
+
+    // Room for a few thousand quads a frame before the storage is orphaned.
+    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 4096, &SetVertexLayout);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-UiRenderer::~UiRenderer() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
-}
+UiRenderer::~UiRenderer() { glDeleteProgram(program_); }
 
 UiRenderer::Stats UiRenderer::stats() const {
     Stats s = stats_;
@@ -218,6 +232,7 @@ UiRenderer::Stats UiRenderer::stats() const {
 
 void UiRenderer::Collect() {
     std::erase_if(texts_, [](const auto& entry) { return !entry.second.text; });
+    std::erase_if(spares_, [](const auto& entry) { return !entry.second.text; });
     std::erase_if(stills_, [](const auto& entry) { return !entry.second.clip; });
 }
 
@@ -540,13 +555,19 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
     TextLayout& l = texts_[text.InstanceId()];
     const bool wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
     const bool truncate = text.verticalOverflow == VerticalWrapMode::Truncate;
-    if (l.text.Get() == &text && l.source == text.text && l.fontSize == text.fontSize &&
-        l.minSize == text.resizeTextMinSize && l.maxSize == text.resizeTextMaxSize &&
-        l.style == static_cast<int>(text.fontStyle) && l.alignment == static_cast<int>(text.alignment) &&
-        l.scale == scale && l.richText == text.richText && l.bestFit == text.resizeTextForBestFit &&
-        l.wrap == wrap && l.truncate == truncate && l.lineSpacing == text.lineSpacing && l.width == rect.width &&
-        l.height == rect.height && l.px == rect.x && l.py == rect.y)
-        return l;
+    const auto current = [&](const TextLayout& k) {
+        return k.text.Get() == &text && k.source == text.text && k.fontSize == text.fontSize &&
+               k.minSize == text.resizeTextMinSize && k.maxSize == text.resizeTextMaxSize &&
+               k.style == static_cast<int>(text.fontStyle) && k.alignment == static_cast<int>(text.alignment) &&
+               k.scale == scale && k.richText == text.richText && k.bestFit == text.resizeTextForBestFit &&
+               k.wrap == wrap && k.truncate == truncate && k.lineSpacing == text.lineSpacing &&
+               k.width == rect.width && k.height == rect.height && k.px == rect.x && k.py == rect.y;
+    };
+    if (current(l)) return l;
+    // The other layout may be the one; if not, it is laid out anew in the spare's buffers.
+    std::swap(l, spares_[text.InstanceId()]);
+    if (current(l)) return l;
+    ++stats_.layouts;
     l.text = Ref<Text>(const_cast<Text*>(&text));
     l.source = text.text;
     l.fontSize = text.fontSize;
@@ -573,14 +594,17 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
     settings.richText = text.richText;
     settings.wrap = wrap;
     settings.width = wrap ? rect.width : 0.0f;
-    const TextGenerator generator(text.text, settings);
+    TextGenerator& generator = scratch_->generator;
+    generator.Generate(text.text, settings);
 
-    std::vector<char32_t> codes;
+    std::vector<char32_t>& codes = scratch_->codes;
+    codes.clear();
     const std::string& stripped = generator.Stripped();
     for (size_t pos = 0; pos < stripped.size();) codes.push_back(NextCodePoint(stripped, pos));
     const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
-    std::vector<GlyphStyle> styles;
-    ParseStyles(text.text, text.richText, size, bold, styles);
+    std::vector<GlyphStyle>& styles = scratch_->styles;
+    styles.clear();
+    ParseStyles(text.text, text.richText, size, bold, styles, scratch_->stacks);
     if (styles.size() != codes.size()) {
         Log::ErrorOnce("ui renderer: rich-text styles do not match the text layout; drawn plain");
         styles.assign(codes.size(), GlyphStyle{static_cast<float>(size), bold, false, Color32()});
@@ -702,14 +726,8 @@ void UiRenderer::Flush(const Matrix4x4& mvp) {
     }
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, &mvp.m00);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > vboBytes_) {
-        vboBytes_ = std::max(bytes, vboBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    const int base = stream_->Append(vertices_.data(), static_cast<int>(vertices_.size()));
+    glBindVertexArray(stream_->Vao());
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -742,7 +760,7 @@ void UiRenderer::Flush(const Matrix4x4& mvp) {
             const GLboolean color = c.step == Step::Draw ? GL_TRUE : GL_FALSE;
             glColorMask(color, color, color, color);
         }
-        glDrawArrays(GL_TRIANGLES, c.first, c.count);
+        glDrawArrays(GL_TRIANGLES, base + c.first, c.count);
         ++stats_.drawCalls;
         if (c.step == Step::Draw) stats_.quads += c.count / 6;
     }

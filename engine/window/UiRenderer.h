@@ -3,13 +3,17 @@
 // canvases from within a camera's pass. Canvases go by sorting order, graphics by hierarchy;
 // images (simple, sliced, filled), raw images, text in the engine's own layout, canvas-group
 // alpha, gradient effects as vertex colours, masks clipping their subtree through the stencil. While a video player plays, its
-// clip's still ("Video/<clip>_Still") is drawn into its target texture.
+// clip's still ("Video/<clip>_Still") is drawn into its target texture. A text is laid out again
+// only when it or its settings change, and keeps two layouts when two cameras show it at two
+// scales; each pass's vertices go into one stream buffer.
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/window/Fonts.h"
 #include "engine/window/Framebuffer.h"
+#include "engine/window/StreamBuffer.h"
 #include "engine/window/TextureCache.h"
 
 #include <cstdint>
@@ -50,6 +54,7 @@ public:
         int drawCalls = 0;  // of the current frame
         int quads = 0;
         uint64_t glyphUploads = 0;  // since start
+        uint64_t layouts = 0;       // texts laid out, since start
     };
     Stats stats() const;
     // Drops what was kept for texts and clips that are gone.
@@ -100,14 +105,17 @@ private:
     TextureCache& textures_;
     Fonts& fonts_;
     unsigned program_ = 0;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    size_t vboBytes_ = 0;
+    std::unique_ptr<StreamBuffer> stream_;
     int mvpLocation_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     std::vector<Canvas*> canvases_;
     std::unordered_map<int, TextLayout> texts_;
+    // A text drawn at two scales in a frame (seen by two cameras) keeps the other layout here.
+    std::unordered_map<int, TextLayout> spares_;
+    // What laying out a text takes, kept from one text to the next.
+    struct Scratch;
+    std::unique_ptr<Scratch> scratch_;
     std::unordered_map<int, Still> stills_;
     std::vector<Ref<VideoPlayer>> players_;
     size_t videoEvents_ = static_cast<size_t>(-1);

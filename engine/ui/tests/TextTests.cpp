@@ -115,6 +115,42 @@ TEST_F(UiTextTest, VisibleTextDropsTagsAndTruncatedLines) {
     }
 }
 
+// One generator laid out again and again gives what a fresh one gives each time.
+TEST_F(UiTextTest, AGeneratorLaidOutAgainKeepsNothingOfTheTextBefore) {
+    TextSettings wrapped;
+    wrapped.fontSize = 10;
+    wrapped.width = 30;
+    TextSettings plain = wrapped;
+    plain.richText = false;
+    plain.wrap = false;
+    plain.fontSize = 20;
+    const struct {
+        const char* text;
+        TextSettings settings;
+    } texts[] = {
+        {"aaa bbb ccc\n<size=30>dd</size>", wrapped},
+        {"<size=30>e", plain},
+        {"", wrapped},
+        {"x <size=5>y</size>", wrapped},
+        {"\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80", wrapped},
+    };
+    TextGenerator reused;
+    for (const auto& t : texts) {
+        reused.Generate(t.text, t.settings);
+        const TextGenerator fresh(t.text, t.settings);
+        EXPECT_EQ(reused.Stripped(), fresh.Stripped()) << t.text;
+        EXPECT_FLOAT_EQ(reused.Width(), fresh.Width()) << t.text;
+        EXPECT_FLOAT_EQ(reused.Height(), fresh.Height()) << t.text;
+        ASSERT_EQ(reused.Lines().size(), fresh.Lines().size()) << t.text;
+        for (size_t i = 0; i < fresh.Lines().size(); ++i) {
+            EXPECT_EQ(reused.Lines()[i].begin, fresh.Lines()[i].begin) << t.text << " line " << i;
+            EXPECT_EQ(reused.Lines()[i].end, fresh.Lines()[i].end) << t.text << " line " << i;
+            EXPECT_FLOAT_EQ(reused.Lines()[i].height, fresh.Lines()[i].height) << t.text << " line " << i;
+        }
+        EXPECT_EQ(reused.VisibleText(25), fresh.VisibleText(25)) << t.text;
+    }
+}
+
 TEST_F(UiTextTest, DefaultsAndDynamicFonts) {
     Ref<Text> text = MakeRect("Plain", canvas, Vector2(), Vector2(100, 100))->AddComponent<Text>();
     EXPECT_EQ(text->fontSize, 14);

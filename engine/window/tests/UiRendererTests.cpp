@@ -584,6 +584,64 @@ TEST_F(UiRendererTest, ASteadyFrameUploadsNothingAndDrawsTheSame) {
     EXPECT_EQ(t_allocations, 0);
 }
 
+TEST_F(UiRendererTest, AChangedTextIsLaidOutAgainInTheBuffersItHadAndAnUnchangedOneNot) {
+    auto canvas = MakeCanvas();
+    auto label = Place(canvas, {100, 100, 200, 50})->AddComponent<Text>();
+    label->text = "Score 3 : 2";
+    Draw();
+    EXPECT_EQ(ui_->stats().layouts, 1u);
+    Draw();
+    EXPECT_EQ(ui_->stats().layouts, 1u) << "unchanged";
+    const auto [before, outsideBefore] = LitInsideAndOutside({100, 100, 200, 50});
+    label->text = "Score 3 : 2 : 1 : 0";
+    Draw();
+    EXPECT_EQ(ui_->stats().layouts, 2u);
+    EXPECT_GT(LitInsideAndOutside({100, 100, 200, 50}).first, before) << "the longer text shows";
+    EXPECT_EQ(outsideBefore, 0);
+
+    if (!CountAllocations()) GTEST_SKIP() << "no allocation hooks in this build";
+    label->text = "Score 2 : 3 : 1 : 0";
+    Draw();  // both layouts have had a text this long, in glyphs drawn before
+    label->text = "Score 0 : 1 : 2 : 3";
+    t_allocations = 0;
+    t_counting = true;
+    ui_->RenderOverlay(screen_);
+    t_counting = false;
+    EXPECT_EQ(ui_->stats().layouts, 4u);
+    EXPECT_EQ(t_allocations, 0);
+}
+
+// A world canvas seen by two cameras at two distances is drawn at two scales every frame.
+TEST_F(UiRendererTest, AWorldTextSeenByTwoCamerasIsLaidOutOnceForEachNotAgainEveryFrame) {
+    for (float distance : {10.0f, 40.0f}) {
+        auto camera = Object::Create("Eye")->AddComponent<Camera>();
+        camera->clearFlags = distance < 20 ? CameraClearFlags::SolidColor : CameraClearFlags::Depth;
+        camera->backgroundColor = Color::black;
+        camera->depth = distance;
+        camera->transform()->SetPosition(Vector3(0, 0, 10 - distance));
+    }
+    auto board = Object::CreateUI("Board");
+    board->AddComponent<Canvas>()->SetRenderMode(RenderMode::World);
+    auto rect = board->GetComponent<RectTransform>();
+    rect->SetSizeDelta(Vector2(200, 200));
+    rect->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    board->transform()->SetPosition(Vector3(0, 0, 10));
+    Place(board, {0, 80, 200, 40})->AddComponent<Text>()->text = "Home 3 Away 2";
+
+    SceneRenderer scene(*textures_);
+    scene.Render(screen_, ui_.get());
+    EXPECT_EQ(ui_->stats().layouts, 2u);
+    scene.Render(screen_, ui_.get());
+    EXPECT_EQ(ui_->stats().layouts, 2u);
+    if (!CountAllocations()) GTEST_SKIP() << "no allocation hooks in this build";
+    t_allocations = 0;
+    t_counting = true;
+    scene.Render(screen_, ui_.get());
+    t_counting = false;
+    EXPECT_EQ(ui_->stats().layouts, 2u);
+    EXPECT_EQ(t_allocations, 0) << "a steady frame of both renderers";
+}
+
 TEST_F(UiRendererTest, APlayingVideoShowsItsClipsStillInItsTarget) {
     Resources::Register("Video/Intro_Still", std::make_unique<TextAsset>("Intro_Still", EncodePng(16, 9, [](int, int) {
                                                                              return 0x00ff00ffu;
