@@ -148,6 +148,7 @@ const Fonts::Glyph& Fonts::Get(char32_t code, int pixelSize, bool bold) {
 }
 
 Fonts::Glyph Fonts::Render(char32_t code, int pixelSize, bool bold) {
+    ++rendered_;
     Glyph glyph;
     // Control characters take no room and show nothing.
     if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return glyph;
@@ -200,11 +201,11 @@ bool Fonts::Place(int width, int height, const uint8_t* pixels, int pitch, Glyph
     }
     if (!page || page->y + height + kPadding > kPageSize) {
         Page fresh;
+        fresh.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
         glGenTextures(1, &fresh.texture);
         glBindTexture(GL_TEXTURE_2D, fresh.texture);
-        const std::vector<uint8_t> zero(static_cast<size_t>(kPageSize) * kPageSize, 0);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, fresh.pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -212,20 +213,27 @@ bool Fonts::Place(int width, int height, const uint8_t* pixels, int pitch, Glyph
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         fresh.x = fresh.y = kPadding;
-        pages_.push_back(fresh);
+        pages_.push_back(std::move(fresh));
         page = &pages_.back();
     }
     // Rows bottom-up, as GL counts them: the glyph's top row goes last.
-    scratch_.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = pitch >= 0 ? pixels + static_cast<ptrdiff_t>(y) * pitch
                                         : pixels + static_cast<ptrdiff_t>(height - 1 - y) * -pitch;
-        std::copy_n(row, width, scratch_.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+        const size_t to = static_cast<size_t>(page->y + height - 1 - y) * kPageSize + static_cast<size_t>(page->x);
+        std::copy_n(row, width, page->pixels.begin() + static_cast<ptrdiff_t>(to));
     }
-    glBindTexture(GL_TEXTURE_2D, page->texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page->x, page->y, width, height, GL_RED, GL_UNSIGNED_BYTE, scratch_.data());
-    ++uploads_;
+    if (page->dirtyX1 <= page->dirtyX0) {
+        page->dirtyX0 = page->x;
+        page->dirtyY0 = page->y;
+        page->dirtyX1 = page->x + width;
+        page->dirtyY1 = page->y + height;
+    } else {
+        page->dirtyX0 = std::min(page->dirtyX0, page->x);
+        page->dirtyY0 = std::min(page->dirtyY0, page->y);
+        page->dirtyX1 = std::max(page->dirtyX1, page->x + width);
+        page->dirtyY1 = std::max(page->dirtyY1, page->y + height);
+    }
     glyph.texture = page->texture;
     glyph.width = width;
     glyph.height = height;
@@ -235,7 +243,24 @@ bool Fonts::Place(int width, int height, const uint8_t* pixels, int pitch, Glyph
     glyph.v1 = static_cast<float>(page->y + height) / kPageSize;
     page->x += width + kPadding;
     page->shelf = std::max(page->shelf, height);
+    if (batches_ == 0) UploadPending();
     return true;
+}
+
+void Fonts::UploadPending() {
+    for (Page& page : pages_) {
+        if (page.dirtyX1 <= page.dirtyX0) continue;
+        const int width = page.dirtyX1 - page.dirtyX0, height = page.dirtyY1 - page.dirtyY0;
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSize);
+        const size_t from = static_cast<size_t>(page.dirtyY0) * kPageSize + static_cast<size_t>(page.dirtyX0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, page.dirtyX0, page.dirtyY0, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                        page.pixels.data() + from);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        page.dirtyX0 = page.dirtyX1 = 0;
+        ++uploads_;
+    }
 }
 
 } // namespace engine::window

@@ -2,7 +2,8 @@
 // Glyphs of the UI fonts: faces found by family through fontconfig, in fallback order, rendered
 // by FreeType on first use into atlas pages (one-channel GL textures, sampled as white with the
 // coverage as alpha). A family that is not installed, and a character no face has, are each one
-// logged line naming it; such a character is drawn as a box.
+// logged line naming it; such a character is drawn as a box. Glyphs rendered while a Batch is
+// open reach their page's texture in one upload a page when it closes.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -39,9 +40,26 @@ public:
     float Ascender(int pixelSize);
     float Descender(int pixelSize);
 
+    // Holds back the uploads of the glyphs rendered until the last open batch closes.
+    class Batch {
+    public:
+        explicit Batch(Fonts& fonts) : fonts_(fonts) { ++fonts_.batches_; }
+        ~Batch() {
+            if (--fonts_.batches_ == 0) fonts_.UploadPending();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Fonts& fonts_;
+    };
+
     // The families found, in fallback order.
     const std::vector<std::string>& Families() const { return found_; }
+    // Atlas texture updates since start.
     uint64_t uploads() const { return uploads_; }
+    // Glyphs rendered since start: characters first drawn at a size (and weight).
+    uint64_t rendered() const { return rendered_; }
     int pages() const { return static_cast<int>(pages_.size()); }
 
 private:
@@ -49,6 +67,8 @@ private:
     struct Page {
         unsigned texture = 0;
         int x = 0, y = 0, shelf = 0;
+        std::vector<uint8_t> pixels;  // what the texture holds, rows bottom-up
+        int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;  // not uploaded yet; empty when x1 <= x0
     };
     std::vector<Face*> faces_;
     std::vector<std::string> found_;
@@ -56,12 +76,14 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_set<char32_t> missingLogged_;
-    std::vector<uint8_t> scratch_;
     uint64_t uploads_ = 0;
+    uint64_t rendered_ = 0;
+    int batches_ = 0;
 
     Glyph Render(char32_t code, int pixelSize, bool bold);
     Glyph Box(int pixelSize);
     bool Place(int width, int height, const uint8_t* pixels, int pitch, Glyph& glyph);
+    void UploadPending();
     void SetSize(Face& face, int pixelSize);
 };
 

@@ -227,6 +227,7 @@ UiRenderer::~UiRenderer() { glDeleteProgram(program_); }
 UiRenderer::Stats UiRenderer::stats() const {
     Stats s = stats_;
     s.glyphUploads = fonts_.uploads();
+    s.glyphsRendered = fonts_.rendered();
     return s;
 }
 
@@ -291,10 +292,14 @@ void UiRenderer::RenderOverlay(Framebuffer& screen) {
     const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : screen.Height());
     Gather(nullptr);
     perspective_ = false;
-    for (Canvas* canvas : canvases_) {
-        pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
-        depthTest_ = false;
-        Walk(*canvas->Owner(), *canvas);
+    {
+        // Glyphs new to the pass reach the atlas before it draws, in one upload a page.
+        const Fonts::Batch batch(fonts_);
+        for (Canvas* canvas : canvases_) {
+            pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
+            depthTest_ = false;
+            Walk(*canvas->Owner(), *canvas);
+        }
     }
     Flush(Ortho(width, height));
 }
@@ -304,19 +309,22 @@ void UiRenderer::RenderForCamera(const Camera& camera, const Matrix4x4& viewProj
     if (width <= 0 || height <= 0) return;
     Gather(&camera);
     perspective_ = true;
-    for (Canvas* canvas : canvases_) {
-        // Pixels per world unit where the canvas stands, for the size glyphs are drawn at.
-        const Transform* t = canvas->Owner()->TransformRaw();
-        const Vector3 origin = t->TransformPoint(Vector3(0, 0, 0));
-        const Vector3 up = t->TransformPoint(Vector3(0, 1, 0));
-        bool front0 = false, front1 = false;
-        const Vector3 a = Ndc(viewProjection, origin, front0);
-        const Vector3 b = Ndc(viewProjection, up, front1);
-        const float world = (up - origin).Magnitude();
-        const float pixels = Vector2((b.x - a.x) * width * 0.5f, (b.y - a.y) * height * 0.5f).Magnitude();
-        pixelsPerUnit_ = front0 && front1 && world > 1e-9f && pixels > 1e-9f ? pixels / world : 1.0f;
-        depthTest_ = canvas->rootCanvas()->renderMode() == RenderMode::World;
-        Walk(*canvas->Owner(), *canvas);
+    {
+        const Fonts::Batch batch(fonts_);
+        for (Canvas* canvas : canvases_) {
+            // Pixels per world unit where the canvas stands, for the size glyphs are drawn at.
+            const Transform* t = canvas->Owner()->TransformRaw();
+            const Vector3 origin = t->TransformPoint(Vector3(0, 0, 0));
+            const Vector3 up = t->TransformPoint(Vector3(0, 1, 0));
+            bool front0 = false, front1 = false;
+            const Vector3 a = Ndc(viewProjection, origin, front0);
+            const Vector3 b = Ndc(viewProjection, up, front1);
+            const float world = (up - origin).Magnitude();
+            const float pixels = Vector2((b.x - a.x) * width * 0.5f, (b.y - a.y) * height * 0.5f).Magnitude();
+            pixelsPerUnit_ = front0 && front1 && world > 1e-9f && pixels > 1e-9f ? pixels / world : 1.0f;
+            depthTest_ = canvas->rootCanvas()->renderMode() == RenderMode::World;
+            Walk(*canvas->Owner(), *canvas);
+        }
     }
     Flush(viewProjection);
 }

@@ -53,7 +53,8 @@ public:
     struct Stats {
         int drawCalls = 0;  // of the current frame
         int quads = 0;
-        uint64_t glyphUploads = 0;  // since start
+        uint64_t glyphUploads = 0;  // atlas updates, since start
+        uint64_t glyphsRendered = 0;  // characters first drawn at a size, since start
         uint64_t layouts = 0;       // texts laid out, since start
     };
     Stats stats() const;
