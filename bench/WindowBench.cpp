@@ -1,9 +1,11 @@
 // Frames of a watched match (both sides automatic) through the match scene and its HUD, drawn by
 // the window backend at a 1280x720 device resolution in a hidden window: the real time of a frame
-// (the engine's frame with its drawing, then glFinish), its draw calls and triangles, the uploads
-// and the operator new calls of the main thread. Each figure is printed with its goal.
+// (the engine's frame with its drawing, then glFinish), the processor time of all threads and of
+// the main thread, its draw calls and triangles, the uploads and the operator new calls of the
+// main thread. Each figure is printed with its goal.
 // Goals: median <= 16.7 ms, p95 <= 33 ms; in a steady frame no mesh, texture or glyph upload
-// and no allocation.
+// and no allocation. A steady frame is one in which no text shows a character at a size for the
+// first time (that frame renders the glyph and puts it into the atlas).
 //
 // scripts/xvfb-run-test.sh build/release/WindowBench [benchmark flags]
 #include "engine/core/Engine.h"
@@ -65,6 +67,7 @@ struct Totals {
     uint64_t meshUploads = 0;
     uint64_t textureUploads = 0;
     uint64_t glyphUploads = 0;
+    uint64_t glyphsRendered = 0;
 };
 
 // What the measured frames showed.
@@ -83,6 +86,10 @@ struct Figures {
     Totals uploads;  // over the measured frames
     long allocations = 0;
     int framesAllocating = 0;
+    // Frames with a character new at its size, and what the others (the steady ones) did.
+    int framesWithNewGlyphs = 0;
+    Totals steadyUploads;
+    long steadyAllocations = 0;
 };
 
 // The engine with the match scene's scenes, the window backend installed, a watched match
@@ -176,7 +183,10 @@ public:
         if (window_->Scene()) t.meshUploads = window_->Scene()->stats().uploads;
 #endif
 #ifdef ORV3_HAS_UIRENDERER
-        if (window_->Ui()) t.glyphUploads = window_->Ui()->stats().glyphUploads;
+        if (window_->Ui()) {
+            t.glyphUploads = window_->Ui()->stats().glyphUploads;
+            t.glyphsRendered = window_->Ui()->stats().glyphsRendered;
+        }
 #endif
         return t;
     }
@@ -235,8 +245,18 @@ void BM_WatchedMatchFrame(benchmark::State& state) {
     const double processCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         const long allocated = g_allocations;
+        const Totals start = match.Uploads();
         times.push_back(match.Frame());
         f.framesAllocating += g_allocations != allocated;
+        const Totals end = match.Uploads();
+        if (end.glyphsRendered != start.glyphsRendered) {
+            ++f.framesWithNewGlyphs;
+        } else {
+            f.steadyUploads.meshUploads += end.meshUploads - start.meshUploads;
+            f.steadyUploads.textureUploads += end.textureUploads - start.textureUploads;
+            f.steadyUploads.glyphUploads += end.glyphUploads - start.glyphUploads;
+            f.steadyAllocations += g_allocations - allocated;
+        }
         drawCalls += match.DrawCalls();
         triangles += match.Triangles();
         uiDrawCalls += match.UiDrawCalls();
@@ -248,7 +268,7 @@ void BM_WatchedMatchFrame(benchmark::State& state) {
     f.ran = true;
     f.frames = static_cast<int>(times.size());
     f.uploads = {after.meshUploads - before.meshUploads, after.textureUploads - before.textureUploads,
-                 after.glyphUploads - before.glyphUploads};
+                 after.glyphUploads - before.glyphUploads, after.glyphsRendered - before.glyphsRendered};
     std::sort(times.begin(), times.end());
     f.medianMs = Percentile(times, 0.5);
     f.p95Ms = Percentile(times, 0.95);
@@ -288,18 +308,25 @@ void Print(const Figures& f) {
 #else
     std::printf("  UI draw calls:     (no UI renderer in this build)\n");
 #endif
-    std::printf("  mesh uploads:      %llu in %d frames (goal 0)\n", static_cast<unsigned long long>(f.uploads.meshUploads),
-                f.frames);
-    std::printf("  texture uploads:   %llu in %d frames (goal 0)\n",
-                static_cast<unsigned long long>(f.uploads.textureUploads), f.frames);
+    const int steady = f.frames - f.framesWithNewGlyphs;
+    std::printf("  steady frames:     %d of %d (the other %d show a character new at its size: %llu glyphs rendered)\n",
+                steady, f.frames, f.framesWithNewGlyphs, static_cast<unsigned long long>(f.uploads.glyphsRendered));
+    std::printf("  mesh uploads:      %llu in %d frames, %llu in steady frames (goal 0)\n",
+                static_cast<unsigned long long>(f.uploads.meshUploads), f.frames,
+                static_cast<unsigned long long>(f.steadyUploads.meshUploads));
+    std::printf("  texture uploads:   %llu in %d frames, %llu in steady frames (goal 0)\n",
+                static_cast<unsigned long long>(f.uploads.textureUploads), f.frames,
+                static_cast<unsigned long long>(f.steadyUploads.textureUploads));
 #ifdef ORV3_HAS_UIRENDERER
-    std::printf("  glyph uploads:     %llu in %d frames (goal 0)\n",
-                static_cast<unsigned long long>(f.uploads.glyphUploads), f.frames);
+    std::printf("  glyph uploads:     %llu in %d frames, %llu in steady frames (goal 0)\n",
+                static_cast<unsigned long long>(f.uploads.glyphUploads), f.frames,
+                static_cast<unsigned long long>(f.steadyUploads.glyphUploads));
 #else
     std::printf("  glyph uploads:     (no UI renderer in this build)\n");
 #endif
-    std::printf("  allocations:       %.2f a frame, %ld in all, in %d of %d frames (goal 0)\n",
-                static_cast<double>(f.allocations) / n, f.allocations, f.framesAllocating, f.frames);
+    std::printf("  allocations:       %.2f a frame, %ld in all, in %d of %d frames; %.2f a steady frame (goal 0)\n",
+                static_cast<double>(f.allocations) / n, f.allocations, f.framesAllocating, f.frames,
+                static_cast<double>(f.steadyAllocations) / std::max(1, steady));
 }
 
 } // namespace
