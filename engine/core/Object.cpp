@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -191,7 +192,8 @@ Ref<Object> Object::FindChild(const std::string& path) const {
     size_t start = 0;
     while (current) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string_view part =
+            std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Object* next = nullptr;
         for (auto& child : current->children_)
             if (child->name_ == part) {

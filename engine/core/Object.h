@@ -162,6 +162,8 @@ public:
     }
     template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same, appended to `out`.
+    template <class T> void GetComponentsInChildren(std::vector<Ref<T>>& out, bool includeInactive = false) const;
     template <class T> Ref<T> GetComponentInParent() const;
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
@@ -227,15 +229,19 @@ Ref<T> Object::GetComponentInChildren(bool includeInactive) const {
     return {};
 }
 
+// Pre-order: this object's components, then each child's subtree.
+template <class T>
+void Object::GetComponentsInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+}
+
 template <class T>
 std::vector<Ref<T>> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    std::function<void(const Object&)> walk = [&](const Object& o) {
-        if (!includeInactive && !o.activeInHierarchy_) return;
-        for (auto& r : o.GetComponents<T>()) out.push_back(r);
-        for (const auto& child : o.children_) walk(*child);
-    };
-    walk(*this);
+    GetComponentsInChildren(out, includeInactive);
     return out;
 }
 

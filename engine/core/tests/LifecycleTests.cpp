@@ -268,6 +268,39 @@ TEST_F(LifecycleTest, HierarchyQueriesAndFind) {
     EXPECT_EQ(root->ChildCount(), 0);
 }
 
+TEST_F(LifecycleTest, ComponentsInChildrenComeInPreOrderAndFindChildTakesLongNames) {
+    auto root = Object::Create("Root");
+    auto branch = Object::Create("A branch with a long name");
+    auto leaf = Object::Create("A leaf with a long name too");
+    auto side = Object::Create("Side");
+    branch->SetParent(root);
+    leaf->SetParent(branch);
+    side->SetParent(root);
+    Add(leaf, "leaf");
+    Add(root, "root");
+    Add(side, "side");
+    Add(branch, "branch");
+    Add(root, "root 2");
+    auto ids = [](const std::vector<Ref<Recorder>>& found) {
+        std::vector<std::string> out;
+        for (const Ref<Recorder>& r : found) out.push_back(r->id);
+        return out;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(ids(root->GetComponentsInChildren<Recorder>()), (Ids{"root", "root 2", "branch", "leaf", "side"}));
+    branch->SetActive(false);
+    EXPECT_EQ(ids(root->GetComponentsInChildren<Recorder>()), (Ids{"root", "root 2", "side"}));
+    EXPECT_EQ(ids(root->GetComponentsInChildren<Recorder>(true)), (Ids{"root", "root 2", "branch", "leaf", "side"}));
+    std::vector<Ref<Recorder>> list{Add(Object::Create("Elsewhere"), "before")};
+    side->GetComponentsInChildren(list);
+    EXPECT_EQ(ids(list), (Ids{"before", "side"})) << "appended";
+
+    EXPECT_EQ(root->FindChild("A branch with a long name/A leaf with a long name too"), leaf);
+    EXPECT_FALSE(root->FindChild("A branch with a long name/A leaf with a long"));
+    EXPECT_FALSE(root->FindChild("A branch with a long name/"));
+    EXPECT_FALSE(root->FindChild("A leaf with a long name too"));
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseOrLocalValues) {
     auto parent = Object::Create("p");
     parent->transform()->SetPosition(Vector3(10, 0, 0));
