@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -32,17 +33,48 @@ bool DrawsCanvas(const Camera& camera, const Canvas& canvas) {
     return canvas.renderMode() == RenderMode::Camera && canvas.worldCamera.Get() == &camera;
 }
 
+// Appends a text, into an entry (and its string's storage) the recycled record still has.
+void AddText(RenderRecord& record, size_t& count, Ref<Component> source, const std::string& text) {
+    if (count < record.texts.size()) {
+        record.texts[count].source = source;
+        record.texts[count].text = text;
+    } else {
+        record.texts.push_back({source, text});
+    }
+    ++count;
+}
+
 void CollectVisible(const Camera& camera, RenderRecord& record) {
     const uint32_t mask = camera.cullingMask;
+    record.renderers.clear();
     for (const Ref<Renderer>& renderer : Renderer::Live())
         if (renderer && renderer->IsVisible() && OnMask(mask, renderer->Owner())) record.renderers.push_back(renderer);
+    size_t texts = 0;
     for (const Ref<Text3D>& text : Text3D::Live())
-        if (text && OnMask(mask, text->Owner())) record.texts.push_back({text, text->text});
+        if (text && OnMask(mask, text->Owner())) AddText(record, texts, text, text->text);
+    static std::vector<Ref<Text>> found;
     for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
         if (!canvas || !DrawsCanvas(camera, *canvas)) continue;
-        for (const Ref<Text>& text : canvas->Owner()->GetComponentsInChildren<Text>())
-            if (text->Enabled() && OnMask(mask, text->Owner())) record.texts.push_back({text, text->text});
+        found.clear();
+        canvas->Owner()->GetComponentsInChildren(found);
+        for (const Ref<Text>& text : found)
+            if (text->Enabled() && OnMask(mask, text->Owner())) AddText(record, texts, text, text->text);
     }
+    record.texts.resize(texts);
+}
+
+// Whether `path` is the object's path ("Root/Child/Leaf"), found without building it.
+bool IsPathOf(std::string_view path, const Object* object) {
+    if (!object) return path.empty();
+    for (const Object* o = object; o; o = o->Parent().Get()) {
+        const std::string& name = o->Name();
+        if (path.size() < name.size() || path.substr(path.size() - name.size()) != name) return false;
+        path.remove_suffix(name.size());
+        if (!o->Parent()) break;
+        if (path.empty() || path.back() != '/') return false;
+        path.remove_suffix(1);
+    }
+    return path.empty();
 }
 
 } // namespace
@@ -147,8 +179,18 @@ void Camera::Render() {
 }
 
 void Camera::Record(bool once) {
-    RenderRecord record{Time::FrameCount(), Ref<Camera>(this), ObjectPath(Owner()), targetTexture,
-                        targetTexture ? targetTexture->Name() : std::string(), clearFlags, once, {}, {}};
+    // A pass's records reuse the storage of the pass before.
+    RenderRecord record = once ? RenderRecord{} : RenderLog::Recycled();
+    record.frame = Time::FrameCount();
+    record.camera = Ref<Camera>(this);
+    if (!IsPathOf(record.cameraPath, Owner())) record.cameraPath = ObjectPath(Owner());
+    record.target = targetTexture;
+    if (targetTexture)
+        record.targetName = targetTexture->Name();
+    else
+        record.targetName.clear();
+    record.clearFlags = clearFlags;
+    record.once = once;
     CollectVisible(*this, record);
     RenderLog::Record(std::move(record));
 }
@@ -173,10 +215,18 @@ void Camera::OnDisable() { LiveCameras().Remove(this); }
 
 void Camera::RenderPass() {
     RenderLog::BeginPass();
-    std::vector<Ref<Camera>> cameras = AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+    // The list of the pass before is reused (taken out while in use).
+    static std::vector<Ref<Camera>> spare;
+    std::vector<Ref<Camera>> cameras;
+    cameras.swap(spare);
+    cameras.clear();
+    for (const Ref<Camera>& camera : LiveCameras().Items())
+        if (camera) cameras.push_back(camera);
+    // By depth, ties in creation order (an insertion sort: stable, and it allocates nothing).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
     for (const Ref<Camera>& camera : cameras) camera->Record(false);
+    spare.swap(cameras);
 }
 
 void Camera::Reset() {

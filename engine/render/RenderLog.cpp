@@ -6,6 +6,7 @@ namespace {
 struct RenderLogState {
     std::vector<RenderRecord> lastFrame;
     std::vector<RenderRecord> calls;
+    std::vector<RenderRecord> spare;  // the pass before, for Recycled
 };
 
 RenderLogState& S() {
@@ -21,7 +22,20 @@ void RenderLog::Record(RenderRecord record) {
 
 const std::vector<RenderRecord>& RenderLog::LastFrame() { return S().lastFrame; }
 const std::vector<RenderRecord>& RenderLog::RenderCalls() { return S().calls; }
-void RenderLog::BeginPass() { S().lastFrame.clear(); }
+RenderRecord RenderLog::Recycled() {
+    std::vector<RenderRecord>& spare = S().spare;
+    if (spare.empty()) return RenderRecord{};
+    RenderRecord record = std::move(spare.back());
+    spare.pop_back();
+    return record;
+}
+
+void RenderLog::BeginPass() {
+    RenderLogState& s = S();
+    // Last first, so that Recycled hands them out in the order they were made.
+    for (size_t i = s.lastFrame.size(); i-- > 0;) s.spare.push_back(std::move(s.lastFrame[i]));
+    s.lastFrame.clear();
+}
 void RenderLog::Clear() { S() = RenderLogState{}; }
 
 } // namespace engine

@@ -34,6 +34,9 @@ struct RenderRecord {
 class RenderLog {
 public:
     static void Record(RenderRecord record);
+    // A record of the previous pass to fill again (its lists hold what they held, for the
+    // caller to overwrite in place), or a new one; what the pass keeps is reused so.
+    static RenderRecord Recycled();
     // The render pass of the latest frame.
     static const std::vector<RenderRecord>& LastFrame();
     // Every explicit render since start.

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,6 +11,15 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <atomic>
+#include <cstddef>
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
 
 namespace engine {
 namespace {
@@ -102,6 +112,114 @@ TEST_F(RenderLogTest, ExplicitRenderRecordsTheCanvasTextItsCameraDraws) {
     canvas->SetRenderMode(RenderMode::World);
     Engine::Frame();
     EXPECT_EQ(Texts(RenderLog::LastFrame()[0]), Names{"LEE"});
+}
+
+// Each pass fills the records of the pass before again: nothing of theirs may stay behind.
+TEST_F(RenderLogTest, APassRecordsWhatItsCamerasSeeNowWhateverThePassBeforeHeld) {
+    Ref<Object> rig = Object::Create("Camera rig");
+    Ref<Camera> field = MakeCamera("Field", ~LayerMask::Bit(Layers::Floor));
+    field->Owner()->SetParent(rig, false);
+    Ref<Camera> ground = MakeCamera("Ground", LayerMask::Bit(Layers::Floor));
+    ground->depth = 1;
+    MakeRenderer("Stand", Layers::Default);
+    Ref<MeshRenderer> grass = MakeRenderer("Grass", Layers::Floor);
+    Ref<Object> board = Object::CreateUI("Board");
+    board->AddComponent<Canvas>()->SetRenderMode(RenderMode::World);
+    std::vector<Ref<Text>> lines;
+    for (const char* line : {"HOME 3 AWAY 2 IN THE NINTH", "BALL 2 STRIKE 1 OUT 2", "NEXT: A LONG NAME AT BAT"}) {
+        Ref<Object> label = Object::CreateUI("Line");
+        label->SetParent(board, false);
+        lines.push_back(label->AddComponent<Text>());
+        lines.back()->text = line;
+    }
+    RenderTexture target(64, 32, 24);
+    target.SetName("Replay target");
+
+    struct Pass {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> paths;
+        std::vector<std::string> targets;
+        std::vector<Names> renderers;
+        std::vector<Names> texts;
+    };
+    const Pass passes[] = {
+        {"both cameras", [] {}, {"Camera rig/Field", "Ground"}, {"", ""}, {{"Stand"}, {"Grass"}},
+         {{"HOME 3 AWAY 2 IN THE NINTH", "BALL 2 STRIKE 1 OUT 2", "NEXT: A LONG NAME AT BAT"}, {}}},
+        {"fewer and shorter texts, a renamed camera with a target, one camera off",
+         [&] {
+             lines[0]->SetEnabled(false);
+             lines[1]->text = "OUT";
+             field->Owner()->SetName("Left field");
+             field->targetTexture = Ref<RenderTexture>(&target);
+             ground->SetEnabled(false);
+         },
+         {"Camera rig/Left field"}, {"Replay target"}, {{"Stand"}}, {{"OUT", "NEXT: A LONG NAME AT BAT"}}},
+        {"more again, the camera moved out of its rig",
+         [&] {
+             lines[0]->SetEnabled(true);
+             lines[2]->text = "NEXT: ANOTHER LONG NAME AT BAT";
+             field->Owner()->SetParent(Ref<Object>(), false);
+             field->targetTexture = Ref<RenderTexture>();
+             ground->SetEnabled(true);
+             grass->SetEnabled(false);
+         },
+         {"Left field", "Ground"}, {"", ""}, {{"Stand"}, {}},
+         {{"HOME 3 AWAY 2 IN THE NINTH", "OUT", "NEXT: ANOTHER LONG NAME AT BAT"}, {}}},
+    };
+    for (const Pass& pass : passes) {
+        pass.change();
+        Engine::Frame();
+        const auto& records = RenderLog::LastFrame();
+        ASSERT_EQ(records.size(), pass.paths.size()) << pass.what;
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].frame, Time::FrameCount()) << pass.what;
+            EXPECT_EQ(records[i].cameraPath, pass.paths[i]) << pass.what;
+            EXPECT_EQ(records[i].targetName, pass.targets[i]) << pass.what;
+            EXPECT_FALSE(records[i].once) << pass.what;
+            EXPECT_EQ(RendererNames(records[i]), pass.renderers[i]) << pass.what << ", camera " << i;
+            EXPECT_EQ(Texts(records[i]), pass.texts[i]) << pass.what << ", camera " << i;
+        }
+    }
+    EXPECT_TRUE(RenderLog::RenderCalls().empty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountMalloc(const volatile void*, size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(RenderLogTest, PassesOverASteadySceneAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    Ref<Object> rig = Object::Create("A camera rig with a long name");
+    MakeCamera("The field camera, also named at length", 0xFFFFFFFFu)->Owner()->SetParent(rig, false);
+    MakeCamera("Ground", LayerMask::Bit(Layers::Floor));
+    for (int i = 0; i < 40; ++i) MakeRenderer("Part", i % 2 ? Layers::Floor : Layers::Default);
+    Object::Create("Sign")->AddComponent<Text3D>()->text = "A sign that says more than fits in place";
+    Ref<Object> board = Object::CreateUI("Board");
+    board->AddComponent<Canvas>()->SetRenderMode(RenderMode::World);
+    for (int i = 0; i < 12; ++i) {
+        Ref<Object> label = Object::CreateUI("Line");
+        label->SetParent(board, false);
+        label->AddComponent<Text>()->text = "A line of the board, longer than a short string";
+    }
+    Engine::RunFrames(2);
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 10; ++i) Camera::RenderPass();
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    ASSERT_EQ(RenderLog::LastFrame().size(), 2u);
+    EXPECT_EQ(RenderLog::LastFrame()[0].texts.size(), 13u);
+#else
+    GTEST_SKIP() << "counts allocations through the address sanitizer's hooks";
+#endif
 }
 
 } // namespace
