@@ -302,7 +302,11 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& data, c
 }
 
 void AnimationClip::SampleAnimation(Object& owner, float at) const {
+    // The list of the sample before is reused (taken out while in use: a sample may start another).
+    static std::vector<EulerWrite> spare;
     std::vector<EulerWrite> eulers;
+    eulers.swap(spare);
+    eulers.clear();
     for (const ClipCurve& curve : curves_) {
         Object* target = curve.path.empty() ? &owner : owner.FindChild(curve.path).Get();
         if (!target) continue;
@@ -361,6 +365,7 @@ void AnimationClip::SampleAnimation(Object& owner, float at) const {
         if (write.set[2]) e.z = write.values[2];
         transform->SetLocalEulerAngles(e);
     }
+    spare.swap(eulers);
 }
 
 } // namespace engine

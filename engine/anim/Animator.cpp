@@ -173,9 +173,14 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll(float deltaTime) {
-    std::vector<Ref<Animator>> animators = Live();
+    // A copy, in the storage of the one before (taken out while in use).
+    static std::vector<Ref<Animator>> spare;
+    std::vector<Ref<Animator>> animators;
+    animators.swap(spare);
+    animators.assign(Live().begin(), Live().end());
     for (const Ref<Animator>& animator : animators)
         if (Animator* a = animator.Get(); a && a->IsActiveAndEnabled()) a->Step(deltaTime * a->speed);
+    spare.swap(animators);
 }
 
 void Animator::ResetAll() { Live().clear(); }

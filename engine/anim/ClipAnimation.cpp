@@ -157,9 +157,14 @@ void ClipAnimation::OnDisable() {
 }
 
 void ClipAnimation::UpdateAll(float deltaTime) {
-    std::vector<Ref<ClipAnimation>> animations = Live();
+    // A copy, in the storage of the one before (taken out while in use).
+    static std::vector<Ref<ClipAnimation>> spare;
+    std::vector<Ref<ClipAnimation>> animations;
+    animations.swap(spare);
+    animations.assign(Live().begin(), Live().end());
     for (const Ref<ClipAnimation>& animation : animations)
         if (ClipAnimation* a = animation.Get(); a && a->IsActiveAndEnabled()) a->Advance(deltaTime);
+    spare.swap(animations);
 }
 
 void ClipAnimation::ResetAll() { Live().clear(); }

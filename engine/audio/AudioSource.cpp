@@ -148,9 +148,15 @@ const std::vector<Ref<AudioSource>>& AudioSource::Active() { return ActiveList()
 void AudioSource::AdvanceAll(double seconds) {
     if (AudioListener::Paused()) return;
     auto& active = ActiveList();
-    // A copy: a source that ends leaves the list.
-    for (const Ref<AudioSource>& ref : std::vector<Ref<AudioSource>>(active))
+    // A copy: a source that ends leaves the list. In the storage of the one before (taken out
+    // while in use).
+    static std::vector<Ref<AudioSource>> spare;
+    std::vector<Ref<AudioSource>> sources;
+    sources.swap(spare);
+    sources.assign(active.begin(), active.end());
+    for (const Ref<AudioSource>& ref : sources)
         if (AudioSource* source = ref.Get()) source->Advance(seconds);
+    spare.swap(sources);
     active.erase(std::remove_if(active.begin(), active.end(), [](const Ref<AudioSource>& r) { return !r; }),
                  active.end());
 }

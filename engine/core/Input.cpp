@@ -37,6 +37,7 @@ struct InputState {
     std::array<bool, static_cast<size_t>(KeyCode::Max)> down{};
     std::array<bool, static_cast<size_t>(KeyCode::Max)> up{};
     std::deque<InputEvent> events;
+    std::deque<InputEvent> later;  // while a frame's events are taken: those left for later frames
     std::vector<TouchTrack> tracks;  // in the order they began
     std::vector<Touch> touches;
     // Per frame: finger to its touch still under way, and the fingers already changed.
@@ -181,7 +182,8 @@ void InputSystem::BeginFrame() {
     }
     // A touch has one phase per frame: an event for a touch already changed this frame waits.
     std::unordered_set<int>& changed = s.changed;
-    std::deque<InputEvent> later;
+    std::deque<InputEvent>& later = s.later;
+    later.clear();
     s.keyboardEvents.clear();
     while (!s.events.empty()) {
         InputEvent e = std::move(s.events.front());
@@ -239,7 +241,8 @@ void InputSystem::BeginFrame() {
             break;
         }
     }
-    s.events = std::move(later);
+    std::swap(s.events, later);
+    later.clear();
     s.touches.clear();
     for (auto& t : s.tracks) s.touches.push_back(t.touch);
     // Pointer emulation follows the first touch.
