@@ -185,7 +185,8 @@ void MatchBatterUI::Update() {
             if (self) self->OnCamChange(args);
         });
     }
-    gi->AttachDelegate("OnResizeStrikeZone", onCamChange);
+    static const std::string kResizeStrikeZone = "OnResizeStrikeZone";  // made once, not every frame
+    gi->AttachDelegate(kResizeStrikeZone, onCamChange);
 }
 
 void MatchBatterUI::OnAutoPredict() {

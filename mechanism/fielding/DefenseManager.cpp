@@ -268,7 +268,8 @@ void DefenseManager::DUpdate(bool bFixed) {
     CurTime += bFixed ? engine::Time::FixedDeltaTime() : engine::Time::DeltaTime();
     DInvokeManager::Update();
     // A release scheduled as clock plus delay may land a rounding step after its recorded time.
-    if (DInvokeManager::IsInvoking("OnThrowBallStart") && InvokedThrowStartTIme < CurTime) {
+    static const std::string kThrowBallStart = "OnThrowBallStart";  // made once, not every step
+    if (DInvokeManager::IsInvoking(kThrowBallStart) && InvokedThrowStartTIme < CurTime) {
         DInvokeManager::RemoveInvoke("OnThrowBallStart");
         OnThrowBallStart();
     }
