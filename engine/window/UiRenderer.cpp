@@ -278,7 +278,7 @@ void UiRenderer::DrawStills() {
         target->Bind();
         Affine full{Vector3(-1, -1, 0), Vector3(2, 0, 0), Vector3(0, 2, 0)};
         Quad(texture, full, 0, 0, 1, 1, 0, 0, 1, 1, Color32(255, 255, 255, 255));
-        Flush(Matrix4x4::identity);
+        Flush(Matrix4x4::identity, target->Width(), target->Height());
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<unsigned>(boundFramebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -301,7 +301,7 @@ void UiRenderer::RenderOverlay(Framebuffer& screen) {
             Walk(*canvas->Owner(), *canvas);
         }
     }
-    Flush(Ortho(width, height));
+    Flush(Ortho(width, height), screen.Width(), screen.Height());
 }
 
 void UiRenderer::RenderForCamera(const Camera& camera, const Matrix4x4& viewProjection, int width, int height) {
@@ -326,7 +326,7 @@ void UiRenderer::RenderForCamera(const Camera& camera, const Matrix4x4& viewProj
             Walk(*canvas->Owner(), *canvas);
         }
     }
-    Flush(viewProjection);
+    Flush(viewProjection, width, height);
 }
 
 void UiRenderer::Gather(const Camera* camera) {
@@ -727,14 +727,71 @@ void UiRenderer::Emit(unsigned texture, Step step, int count) {
     commands_.push_back({texture, step, depth_, depthTest_, first, count});
 }
 
-void UiRenderer::Flush(const Matrix4x4& mvp) {
+void UiRenderer::Order(const Matrix4x4& mvp, int width, int height) {
+    batches_.clear();
+    nextInBatch_.assign(commands_.size(), -1);
+    const bool reorder = width > 0 && height > 0;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        // Where it may touch: its vertices' pixels, a pixel wider each way; anywhere when one is
+        // behind the eye.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int v = c.first; v < c.first + c.count && reorder; ++v) {
+            const Vertex& p = vertices_[static_cast<size_t>(v)];
+            const Vector4 clip = mvp * Vector4(p.x, p.y, p.z, 1.0f);
+            if (!(clip.w > 1e-6f)) {
+                x0 = y0 = -1e30f;
+                x1 = y1 = 1e30f;
+                break;
+            }
+            const float px = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
+            const float py = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(height);
+            x0 = std::min(x0, px - 1), y0 = std::min(y0, py - 1), x1 = std::max(x1, px + 1), y1 = std::max(y1, py + 1);
+        }
+        // Joins the latest batch of its texture and state unless something drawn after that
+        // batch overlaps it; mask steps are drawn where they are.
+        int into = -1;
+        for (size_t b = batches_.size(); c.step == Step::Draw && b-- > 0;) {
+            const Batch& k = batches_[b];
+            const bool same = k.command.step == Step::Draw && k.command.texture == c.texture &&
+                              k.command.depth == c.depth && k.command.depthTest == c.depthTest;
+            if (same) {
+                into = static_cast<int>(b);
+                break;
+            }
+            const bool overlaps = !(k.x1 < x0 || x1 < k.x0 || k.y1 < y0 || y1 < k.y0);
+            if (!reorder || k.command.step != Step::Draw || overlaps) break;
+        }
+        if (into < 0) {
+            batches_.push_back({c, x0, y0, x1, y1, static_cast<int>(i), static_cast<int>(i)});
+            continue;
+        }
+        Batch& k = batches_[static_cast<size_t>(into)];
+        nextInBatch_[static_cast<size_t>(k.tail)] = static_cast<int>(i);
+        k.tail = static_cast<int>(i);
+        k.x0 = std::min(k.x0, x0), k.y0 = std::min(k.y0, y0), k.x1 = std::max(k.x1, x1), k.y1 = std::max(k.y1, y1);
+    }
+    // The vertices in batch order.
+    ordered_.clear();
+    for (Batch& k : batches_) {
+        k.command.first = static_cast<int>(ordered_.size());
+        for (int i = k.head; i >= 0; i = nextInBatch_[static_cast<size_t>(i)]) {
+            const Command& c = commands_[static_cast<size_t>(i)];
+            ordered_.insert(ordered_.end(), vertices_.begin() + c.first, vertices_.begin() + c.first + c.count);
+        }
+        k.command.count = static_cast<int>(ordered_.size()) - k.command.first;
+    }
+}
+
+void UiRenderer::Flush(const Matrix4x4& mvp, int width, int height) {
     if (commands_.empty()) {
         vertices_.clear();
         return;
     }
+    Order(mvp, width, height);
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, &mvp.m00);
-    const int base = stream_->Append(vertices_.data(), static_cast<int>(vertices_.size()));
+    const int base = stream_->Append(ordered_.data(), static_cast<int>(ordered_.size()));
     glBindVertexArray(stream_->Vao());
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
@@ -752,7 +809,8 @@ void UiRenderer::Flush(const Matrix4x4& mvp) {
         glDisable(GL_STENCIL_TEST);
     }
     unsigned bound = 0;
-    for (const Command& c : commands_) {
+    for (const Batch& batch : batches_) {
+        const Command& c = batch.command;
         if (c.texture != bound) {
             glBindTexture(GL_TEXTURE_2D, c.texture);
             bound = c.texture;

@@ -110,6 +110,15 @@ private:
     int mvpLocation_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
+    // Commands of one texture and state drawn as one, where nothing drawn between overlaps them.
+    struct Batch {
+        Command command;  // first and count: in `ordered_`
+        float x0, y0, x1, y1;  // target pixels it may touch
+        int head, tail;        // its commands, linked through `nextInBatch_`
+    };
+    std::vector<Batch> batches_;
+    std::vector<int> nextInBatch_;
+    std::vector<Vertex> ordered_;
     std::vector<Canvas*> canvases_;
     std::unordered_map<int, TextLayout> texts_;
     // A text drawn at two scales in a frame (seen by two cameras) keeps the other layout here.
@@ -146,7 +155,11 @@ private:
     void Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0, float v0,
               float u1, float v1, Color32 color);
     void Emit(unsigned texture, Step step, int count);
-    void Flush(const Matrix4x4& mvp);
+    // Draws what was gathered through `mvp` into a target of width x height pixels (0: unknown,
+    // drawn in order without batching across other draws).
+    void Flush(const Matrix4x4& mvp, int width = 0, int height = 0);
+    // Groups the commands into batches_, their vertices into ordered_.
+    void Order(const Matrix4x4& mvp, int width, int height);
 };
 
 } // namespace engine::window

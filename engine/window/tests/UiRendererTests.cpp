@@ -584,6 +584,35 @@ TEST_F(UiRendererTest, ASteadyFrameUploadsNothingAndDrawsTheSame) {
     EXPECT_EQ(t_allocations, 0);
 }
 
+// Draws of one texture are one draw call where nothing drawn between them overlaps them; what
+// overlaps keeps its order.
+TEST_F(UiRendererTest, GraphicsOfOneTextureAreDrawnTogetherUnlessWhatIsBetweenOverlapsThem) {
+    auto canvas = MakeCanvas();
+    auto texture = AddTexture("magenta", 4, 4, EncodePng(4, 4, [](int, int) { return 0xff00ffffu; }));
+    // Apart: two plain images and two labels, taking turns.
+    AddImage(Place(canvas, {10, 10, 40, 40}), Color::red);
+    Place(canvas, {60, 10, 80, 40})->AddComponent<Text>()->text = "AB";
+    AddImage(Place(canvas, {150, 10, 40, 40}), Color::green);
+    Place(canvas, {200, 10, 80, 40})->AddComponent<Text>()->text = "CD";
+    Draw();
+    EXPECT_EQ(ui_->stats().drawCalls, 2);
+    EXPECT_TRUE(Near(At(30, 30), kRed));
+    EXPECT_TRUE(Near(At(170, 30), kGreen));
+
+    // Overlapping: red under magenta under green, each over the one before.
+    AddImage(Place(canvas, {10, 100, 50, 50}), Color::red);
+    Place(canvas, {30, 100, 50, 50})->AddComponent<RawImage>()->texture = texture;
+    AddImage(Place(canvas, {50, 100, 50, 50}), Color::green);
+    Engine::Frame();
+    Draw();
+    EXPECT_EQ(ui_->stats().drawCalls, 4) << "the green image waits for the magenta one";
+    EXPECT_TRUE(Near(At(20, 120), kRed));
+    EXPECT_TRUE(Near(At(40, 120), Rgba{255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(55, 120), kGreen));
+    EXPECT_TRUE(Near(At(90, 120), kGreen));
+    KeepScreenshotOnFailure("ui-batches");
+}
+
 TEST_F(UiRendererTest, AChangedTextIsLaidOutAgainInTheBuffersItHadAndAnUnchangedOneNot) {
     auto canvas = MakeCanvas();
     auto label = Place(canvas, {100, 100, 200, 50})->AddComponent<Text>();
