@@ -171,6 +171,7 @@ void Engine::Frame() {
     RunHooks(Phase::Render);
     if (RenderBackend* render = Backends::Render()) Guarded("render backend", [render] { render->RenderFrame(); });
     world.GuiPass();
+    if (RenderBackend* render = Backends::Render()) Guarded("render backend", [render] { render->RenderGui(); });
     // 13 End of frame.
     Scheduler::ResumeEndOfFrame();
     RunHooks(Phase::EndOfFrame);

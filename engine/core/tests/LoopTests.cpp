@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Gui.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,25 @@ TEST_F(LoopTest, PhasesRunInFrameOrder) {
     Engine::Frame();
     std::vector<std::string> expected = {"FixedUpdate", "Update", "Invoke", "Routine", "LateUpdate", "OnGui", "EndOfFrame"};
     EXPECT_EQ(events, expected);
+}
+
+TEST_F(LoopTest, TheRenderBackendDrawsBeforeTheGuiPassAndItsLabelsAfterIt) {
+    struct LabelProbe : Cloneable<LabelProbe> {
+        void OnGui() override {
+            Note("OnGui");
+            Gui::Label(Rect(0, 0, 100, 20), "60 FPS");
+        }
+    };
+    struct Backend : RenderBackend {
+        void RenderFrame() override { Note("RenderFrame " + std::to_string(Gui::Labels().size())); }
+        void RenderGui() override { Note("RenderGui " + std::to_string(Gui::Labels().size())); }
+    } backend;
+    Object::Create("gui")->AddComponent<LabelProbe>();
+    Backends::SetRender(&backend);
+    Engine::RunFrames(2);
+    Backends::SetRender(nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"RenderFrame 0", "OnGui", "RenderGui 1", "RenderFrame 0", "OnGui",
+                                                "RenderGui 1"}));
 }
 
 TEST_F(LoopTest, FixedStepsPerFrameFollowTimeScale) {
