@@ -313,6 +313,15 @@ void WindowBackend::RenderFrame() {
     }
     textures_.Collect();
     DrawLayers();
+    drawn_ = true;
+}
+
+void WindowBackend::RenderGui() {
+    if (!drawn_) return;
+    drawn_ = false;
+#ifdef ORV3_HAS_UIRENDERER
+    ui_->RenderGui(screen_);
+#endif
     Present();
 }
 
