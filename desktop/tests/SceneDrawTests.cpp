@@ -358,6 +358,47 @@ TEST_F(WatchedMatch, AFiguresNameAndNumberTexturesHoldTheTextsTheirBuildersDrew)
     }
 }
 
+// At device sizes where the UI camera stands inside the park's sky, the sky stays behind the
+// field: an outfield point shows grass.
+class WatchedMatchAtSize : public WatchedMatch, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void Configure(DesktopSetup& setup) override {
+        setup.screenWidth = GetParam().first;
+        setup.screenHeight = GetParam().second;
+    }
+};
+
+TEST_P(WatchedMatchAtSize, TheOutfieldShowsGrassNotSky) {
+    LoadMatch();
+    Backend().Uninstall();
+    const bool ready = RunUntil(
+        [&] {
+            prompts_.Answer();
+            return State() == Match::GameStateType::Ready2Hit;
+        },
+        60 * 60);
+    Backend().Install();
+    ASSERT_TRUE(ready);
+    Backend().RenderFrame();
+    engine::Ref<engine::Camera> camera = FieldCamera();
+    ASSERT_TRUE(camera);
+    const std::vector<uint8_t> pixels = Pixels();
+    const int w = Backend().Screen().Width(), h = Backend().Screen().Height();
+    Screenshot("outfield");
+    // Left and left-centre field, clear of the figures behind the plate.
+    for (const Vector3 outfield : {Vector3(-30, 0, 62), Vector3(-12, 0, 66)}) {
+        const Vector2 p = ScreenPointOf(*camera, outfield);
+        EXPECT_TRUE(Grass(At(pixels, w, h, static_cast<int>(p.x), static_cast<int>(p.y))))
+            << "outfield at x " << outfield.x << ", shown at " << p.x << ", " << p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceSizes, WatchedMatchAtSize,
+                         ::testing::Values(std::pair(1280, 720), std::pair(1200, 540), std::pair(2400, 1080)),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 // Draws every eighth frame (and every explicit render) with a scene renderer and texture cache
 // of its own, whose GL objects the test counts; what is gone is collected every frame.
 class CountingBackend : public engine::RenderBackend {
