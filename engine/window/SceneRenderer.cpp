@@ -13,6 +13,7 @@
 #include "engine/window/Framebuffer.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshCache.h"
+#include "engine/window/Text3DRenderer.h"
 #include "engine/window/TextureCache.h"
 
 #ifdef ORV3_HAS_UIRENDERER  // set by the build when the tree has it (a compiler cache would miss a __has_include)
@@ -217,6 +218,7 @@ struct SceneRenderer::Impl {
 
     TextureCache& textures;
     MeshCache meshes;
+    std::unique_ptr<Text3DRenderer> texts;
     unsigned program = 0;
     struct {
         int model, viewProj, normalMat, texST, tex, color, lit, ambient, eye, dirCount, dirDir, dirCol, pointCount,
@@ -311,7 +313,10 @@ void SceneRenderer::Impl::Build() {
     trailScratch.reserve(static_cast<size_t>(kMaxTrailPoints + 1) * 2 * MeshCache::kStride);
 }
 
-SceneRenderer::SceneRenderer(TextureCache& textures) : impl_(std::make_unique<Impl>(textures)) { impl_->Build(); }
+SceneRenderer::SceneRenderer(TextureCache& textures, Fonts* fonts) : impl_(std::make_unique<Impl>(textures)) {
+    impl_->Build();
+    if (fonts) impl_->texts = std::make_unique<Text3DRenderer>(*fonts);
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [id, trail] : impl_->trails) {
@@ -354,6 +359,7 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 void SceneRenderer::Collect() {
     Impl& s = *impl_;
     s.meshes.Collect();
+    if (s.texts) s.texts->Collect();
     for (auto it = s.skins.begin(); it != s.skins.end();)
         it = it->second.renderer ? std::next(it) : s.skins.erase(it);
     s.CollectTrails();
@@ -456,6 +462,11 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    if (texts) {
+        texts->Draw(camera, viewProj, eye, vw, vh);
+        stats.drawCalls += texts->stats().drawCalls;
+        stats.triangles += texts->stats().glyphs * 2;
+    }
 
 #ifdef ORV3_HAS_UI_RENDERER
     if (ui) ui->RenderForCamera(camera, viewProj, vw, vh);
