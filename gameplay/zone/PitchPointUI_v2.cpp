@@ -1,5 +1,7 @@
 #include "gameplay/zone/PitchPointUI_v2.h"
 
+#include "gameplay/zone/PitchPointUI.h"
+
 #include "ball/BallManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -14,24 +16,13 @@ using State = Match::GameStateType;
 
 bool HasBall() { return Match::Instance::gameMgr && Match::Instance::gameMgr->ballMgr; }
 
-engine::Vector3 CrossingPoint() {
-    if (!HasBall()) return engine::Vector3();
-    const engine::Vector2 zero = Match::Instance::Ball::zeroPosition();
-    return engine::Vector3(zero.x, zero.y, 0);
-}
-
-Match::HitResult CurrentHitResult() {
-    Match::GameInfo* info = Match::Instance::gameInfo();
-    return info ? info->hitResult() : Match::HitResult::None;
-}
-
 void Show(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
 }
 
 // In the zone, or else swung at and missed.
 bool CountsAsStrike(const Match::GameInfo& info) {
-    if (Match::GameUtil::IsStrike(CrossingPoint())) return true;
+    if (Match::GameUtil::IsStrike(PitchPointUI::CrossingPoint())) return true;
     return !info.isHit() && info.isSwing;
 }
 
@@ -63,21 +54,7 @@ engine::Vector3 PitchPointUI_v2::pickerPos() const {
 }
 
 void PitchPointUI_v2::SetActive(Match::GameStateType state) {
-    const Match::HitResult result = CurrentHitResult();
-    switch (state) {
-    case State::ThrowStart:
-    case State::Throw:
-        UIBase::SetActive(result != Match::HitResult::Balls);
-        break;
-    case State::ThrowEnd:
-        UIBase::SetActive(result == Match::HitResult::Ball || result == Match::HitResult::Strike);
-        break;
-    case State::TurnEnd:
-        break;
-    default:
-        UIBase::SetActive(false);
-        break;
-    }
+    if (const std::optional<bool> shown = PitchPointUI::ShownIn(state)) UIBase::SetActive(*shown);
 }
 
 void PitchPointUI_v2::HideAll() {
@@ -88,7 +65,7 @@ void PitchPointUI_v2::HideAll() {
 
 void PitchPointUI_v2::ShowAtCrossing(const engine::Ref<engine::Image>& target) {
     Show(target, true);
-    SetPosition(target, CrossingPoint());
+    SetPosition(target, PitchPointUI::CrossingPoint());
 }
 
 void PitchPointUI_v2::StartThrow() {
@@ -144,7 +121,7 @@ void PitchPointUI_v2::OnEnter(Match::GameStateType state) {
 void PitchPointUI_v2::Follow() {
     Match::GameInfo* info = Match::Instance::gameInfo();
     if (!info || !img_Ball || !HasBall()) return;
-    const engine::Vector3 cross = CrossingPoint();
+    const engine::Vector3 cross = PitchPointUI::CrossingPoint();
     engine::Vector3 point;
     if (!Match::GameUtil::GetBallPickingPosition(info->pitchIndicatorStartPos(), engine::Vector2(cross.x, cross.y),
                                                  false, defaultShowRatio, point))
