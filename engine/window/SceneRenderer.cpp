@@ -13,6 +13,7 @@
 #include "engine/window/Framebuffer.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshCache.h"
+#include "engine/window/ModelMatrix.h"
 #include "engine/window/Text3DRenderer.h"
 #include "engine/window/TextureCache.h"
 
@@ -166,23 +167,6 @@ Color BaseColor(const Material* material) {
     if (material->HasProperty("_Color")) return material->GetColor("_Color");
     if (material->HasProperty("_Tint")) return material->GetColor("_Tint");
     return Color::white;
-}
-
-bool Finite(const Matrix4x4& m) {
-    const float* f = &m.m00;
-    for (int i = 0; i < 16; ++i)
-        if (!std::isfinite(f[i])) return false;
-    return true;
-}
-
-// The exact local-to-world matrix (skew from non-uniform scales included).
-Matrix4x4 ModelOf(const Transform& transform) {
-    const Vector3 o = transform.TransformPoint(Vector3(0, 0, 0));
-    const Vector3 x = transform.TransformPoint(Vector3(1, 0, 0)) - o;
-    const Vector3 y = transform.TransformPoint(Vector3(0, 1, 0)) - o;
-    const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
-    return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
-                     Vector4(o.x, o.y, o.z, 1));
 }
 
 // Whether a box of model space lies wholly beyond one plane of the view.

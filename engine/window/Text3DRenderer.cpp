@@ -9,6 +9,7 @@
 #include "engine/render/Text3D.h"
 #include "engine/window/Fonts.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/ModelMatrix.h"
 
 #include <epoxy/gl.h>
 
@@ -43,23 +44,6 @@ void main() { outColor = texture(glyphs, vUv) * vColor; }
 
 uint8_t Byte(float v) {
     return std::isfinite(v) ? static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)) : 0;
-}
-
-bool Finite(const Matrix4x4& m) {
-    const float* f = &m.m00;
-    for (int i = 0; i < 16; ++i)
-        if (!std::isfinite(f[i])) return false;
-    return true;
-}
-
-// The exact local-to-world matrix (skew from non-uniform scales included).
-Matrix4x4 ModelOf(const Transform& transform) {
-    const Vector3 o = transform.TransformPoint(Vector3(0, 0, 0));
-    const Vector3 x = transform.TransformPoint(Vector3(1, 0, 0)) - o;
-    const Vector3 y = transform.TransformPoint(Vector3(0, 1, 0)) - o;
-    const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
-    return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
-                     Vector4(o.x, o.y, o.z, 1));
 }
 
 // The size a text is laid out at; -1 for a negative one.
