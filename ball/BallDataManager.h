@@ -47,5 +47,7 @@ public:
 
     std::vector<BallData> ballList;
     int curIndex = 0;
+    // A record an editor may keep as its current one; browsing does not set it.
+    BallData* curBallData = nullptr;
     int lastID = 1000000;
 };

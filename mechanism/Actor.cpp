@@ -76,6 +76,8 @@ void Actor::Remove() {
     model.reset();
     aiRunner.reset();
     // The free-standing defender stays allocated: the defence's slots may still point at it.
+    // A defender on a scene object may outlive this actor: it is unbound before it is forgotten.
+    if (dPlayer && dPlayer.Get() != freeDPlayer.get() && dPlayer->GetActor() == this) dPlayer->DetachActor();
     dPlayer = engine::Ref<DPlayer>();
 }
 

@@ -49,7 +49,8 @@ public:
     void Update() {}
     void Pause();
     void UnPause();
-    // Forgets the model, the animation, the figure and the logic; destroys no scene object.
+    // Forgets the model, the animation, the figure and the logic (the figure's defender let go of);
+    // destroys no scene object.
     void Remove();
     void SwitchBatter2RunnerParts();
     void SwitchPartsRole();

@@ -108,6 +108,17 @@ int StatUnit::Get(PitchType pitchType, PitchStatType statType) const {
     return pitch->stats[static_cast<size_t>(statType)];
 }
 
+int StatUnit::Get(PitchStatType) const {
+    int sum = 0;
+    int count = 0;
+    for (const PlayerPitchStat& pitch : pitchStats) {
+        if (!pitch.isValid()) continue;
+        for (int stat : pitch.stats) sum += stat;
+        ++count;
+    }
+    return count > 0 ? sum / count : 0;
+}
+
 void StatUnit::Reset() {
     Changed();
     stats.fill(0);
@@ -120,6 +131,12 @@ void StatUnit::CopyTo(const StatUnit& statUnit) {
     pitchStats = statUnit.pitchStats;
     Changed();
     OnRefresh();
+}
+
+void StatUnit::AddTo(const StatUnit& statUnit) {
+    for (size_t i = 0; i < stats.size(); ++i) stats[i] += statUnit.stats[i];
+    pitchStats = statUnit.pitchStats;
+    Changed();
 }
 
 void StatUnit::SetPitches(const std::array<PlayerPitchStat, 5>& pitches) {

@@ -56,11 +56,16 @@ public:
     int Get(PitchType pitchType) const;
     // 0 for a slot out of range or an invalid pitch.
     int Get(PitchType pitchType, PitchStatType statType) const;
+    // The sum of all six stats of every valid pitch over their count (0 without one); the stat
+    // type is not read.
+    int Get(PitchStatType statType) const;
 
     // Every stat to 0, pitch ids kept, then the callback.
     void Reset();
     // This unit takes the other's stats and pitches as far as both reach, then the callback.
     void CopyTo(const StatUnit& statUnit);
+    // The other's ten stats added to this unit's, its pitch ids and pitch stats copied; no callback.
+    void AddTo(const StatUnit& statUnit);
     // The five pitch slots replaced; no callback.
     void SetPitches(const std::array<PlayerPitchStat, 5>& pitches);
     void OnRefresh() const;

@@ -108,12 +108,18 @@ void GameKeeper::Reset() {
     sentSituationCount = gameMgr && gameMgr->gameSituation ? gameMgr->gameSituation->count() : 0;
 }
 
+void GameKeeper::ResetSimul() {
+    sentSituationCount = gameMgr && gameMgr->gameSituation ? gameMgr->gameSituation->count() : 0;
+}
+
 void GameKeeper::UnbindHooks() {
     onSendTurnEnd = nullptr;
     onSendGameEnd = nullptr;
     onSendInningChange = nullptr;
     onSendPlayType = nullptr;
     onSendPlayerChange = nullptr;
+    onRecvInningChange = nullptr;
+    onRecvPlayerChange = nullptr;
     pauseInningChange = false;
 }
 
@@ -132,6 +138,14 @@ Net::Result GameKeeper::OnSend_INGAME_INNING_CHANGE() {
 
 Net::Result GameKeeper::OnSend_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas) {
     return onSendPlayerChange ? onSendPlayerChange(side, lstDatas) : Net::Result::OK();
+}
+
+Net::Result GameKeeper::OnRecv_INGAME_INNING_CHANGE(Net::PacketRead& reader) {
+    return onRecvInningChange ? onRecvInningChange(reader) : Net::Result::OK();
+}
+
+Net::Result GameKeeper::OnRecv_INGAME_PLAYER_CHANGE(Net::PacketRead& reader) {
+    return onRecvPlayerChange ? onRecvPlayerChange(reader) : Net::Result::OK();
 }
 
 GameKeeper::TeamData* GameKeeper::FindTeamData(int32_t userID) {
@@ -172,6 +186,18 @@ void GameKeeper::AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type t
     TeamData* data = FindTeamData(userID);
     if (data && !data->streaks.KeepAt(cardTID, type, static_cast<int32_t>(value), place))
         data->streaks.Keep(0, cardTID, type, static_cast<int32_t>(value), &place);
+}
+
+void GameKeeper::AddPitcherStamina(int32_t userID, int32_t cardTID, int32_t value) {
+    TeamData* data = FindTeamData(userID);
+    if (!data) return;
+    for (xPlayerValue& kept : data->pitcherStamina) {
+        if (kept.cardTID == cardTID) {
+            kept.statValue = value;
+            return;
+        }
+    }
+    data->pitcherStamina.push_back({cardTID, value});
 }
 
 namespace {

@@ -87,6 +87,12 @@ public:
         Memo<uint64_t, Filter> filter_;
     };
 
+    class xPlayerValue {
+    public:
+        int32_t cardTID = 0;
+        int32_t statValue = 0;
+    };
+
     // The kept records of one side.
     class TeamData {
     public:
@@ -94,12 +100,15 @@ public:
             batters.Clear();
             pitchers.Clear();
             streaks.Clear();
+            pitcherStamina.clear();
         }
 
         EntryList<BatterRecord::Type> batters;
         EntryList<PitcherRecord::Type> pitchers;
         // Each value is the packed streak word.
         EntryList<StreakRecord::Type> streaks;
+        // Pitcher stamina by card; only AddPitcherStamina fills it, and nothing of the match calls it.
+        std::vector<xPlayerValue> pitcherStamina;
     };
 
     // A runner's card and the card of the pitcher charged with him; (0, 0) for none.
@@ -108,14 +117,10 @@ public:
         int32_t cardTID = 0;
         int32_t pitcherTID = 0;
     };
-    class xPlayerValue {
-    public:
-        int32_t cardTID = 0;
-        int32_t statValue = 0;
-    };
 
     using dgOnSend = std::function<Net::Result()>;
     using dgOnSendPlayerChange = std::function<Net::Result(FieldType, const std::vector<ChangeData>&)>;
+    using dgOnRecv = std::function<Net::Result(Net::PacketRead&)>;
 
     explicit GameKeeper(GameManager* manager) : gameMgr(manager) {}
 
@@ -123,6 +128,8 @@ public:
     void Clear();
     // Clears both sides' kept turn data; the current situation count counts as sent.
     void Reset();
+    // Only the current situation count counts as sent; the kept data stays.
+    void ResetSimul();
 
     // Report through the bound hook; without one nothing is sent and the result is OK.
     static Net::Result OnSend_INGAME_TURNEND();
@@ -134,6 +141,9 @@ public:
     static void UnPauseInningChange() { pauseInningChange = false; }
     // OK without sending when no hook is bound.
     static Net::Result OnSend_INGAME_PLAYER_CHANGE(FieldType side, const std::vector<ChangeData>& lstDatas);
+    // The answers through their hooks; OK without one (nothing binds them).
+    static Net::Result OnRecv_INGAME_INNING_CHANGE(Net::PacketRead& reader);
+    static Net::Result OnRecv_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
     static void UnbindHooks();
 
     // The side whose user id matches keeps the value of that card and counter; nothing happens
@@ -148,6 +158,8 @@ public:
     void AddRecord(int32_t userID, int32_t cardUID, int32_t cardTID, PitcherRecord::Type type, int32_t value,
                    GameKeeperPlace& place);
     void AddRecord(int32_t userID, int32_t cardTID, StreakRecord::Type type, uint32_t value, GameKeeperPlace& place);
+    // The side whose user id matches keeps the card's stamina value, as a record value is kept.
+    void AddPitcherStamina(int32_t userID, int32_t cardTID, int32_t value);
 
     // The kept data of the side with that user id; none when neither matches.
     TeamData* FindTeamData(int32_t userID);
@@ -176,7 +188,7 @@ public:
     // The home side's data when the home team is the user's, else the away side's.
     const TeamData& userTeamData() const;
     // The user side's pitcher stamina values; nothing of the match fills them.
-    const std::vector<xPlayerValue>& userPitcherStamina() const { return pitcherStamina_; }
+    const std::vector<xPlayerValue>& userPitcherStamina() const { return userTeamData().pitcherStamina; }
 
     // The development log of a report and of an inning-change request.
     void LOG_GameTurnEnd() const;
@@ -195,10 +207,11 @@ public:
     static inline dgOnSend onSendInningChange;
     static inline dgOnSend onSendPlayType;
     static inline dgOnSendPlayerChange onSendPlayerChange;
+    static inline dgOnRecv onRecvInningChange;
+    static inline dgOnRecv onRecvPlayerChange;
 
 private:
     static inline bool pauseInningChange = false;
-    std::vector<xPlayerValue> pitcherStamina_;
 };
 
 } // namespace Match

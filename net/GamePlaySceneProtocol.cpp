@@ -3,12 +3,14 @@
 #include "app/FPSDisplay.h"
 #include "app/GameData.h"
 #include "gameplay/scene/GamePlayScene.h"
+#include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/loading/DataManager.h"
 #include "match/team/TeamInfo.h"
 #include "model/PlayerBase.h"
 #include "net/GProtocol.h"
+#include "net/GameKeeper.h"
 #include "net/GlobalProtocol.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
@@ -68,6 +70,20 @@ void GamePlaySceneProtocol::OnLatency(Net::PacketRead& reader) {
     if (static_cast<float>(pingInsecurityLimitCount) >= check) ProtocolUI::BoxText(kForceMoveText, "ForceMovePing");
     else if (static_cast<float>(PingInsecurityWarningCount) >= check) ProtocolUI::BoxText(kWarningText, "WarningPing");
     FPSDisplay::latencyGap = static_cast<float>(latency);
+}
+
+Net::Result GamePlaySceneProtocol::OnRecv_A_INGAME_INNING_CHANGE(Net::PacketRead& reader) {
+    return Match::GameKeeper::OnRecv_INGAME_INNING_CHANGE(reader);
+}
+
+Net::Result GamePlaySceneProtocol::OnRecv_A_INGAME_PLAYER_CHANGE(Net::PacketRead& reader) {
+    const Net::Result result = Match::GameKeeper::OnRecv_INGAME_PLAYER_CHANGE(reader);
+    if (!result.isOK()) return result;
+    Match::GameManager* game = Match::Instance::gameMgr;
+    if (!game || !game->gameInterface) return result;
+    game->gameInterface->OnPause(false);
+    game->SetGameState(Match::GameStateType::ChangePlayer, true);
+    return result;
 }
 
 void GamePlaySceneProtocol::OnRecv_A_BUY_BASIC_VERSUS_BUFF(Net::PacketRead& reader) {

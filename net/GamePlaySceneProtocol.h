@@ -5,6 +5,7 @@
 // every other message to the running match's protocol, then takes the buff purchase answer;
 // the rest goes to the global handler.
 #include "net/IProtocol.h"
+#include "net/Result.h"
 
 #include <cstdint>
 
@@ -20,6 +21,11 @@ public:
     void OnRecvMessage(uint16_t id, Net::PacketRead& reader) override;
     void OnRecvMessageAx(uint16_t id, Net::PacketRead& reader);
     void OnRecv_A_BUY_BASIC_VERSUS_BUFF(Net::PacketRead& reader);
+    // The keeper's inning-change and player-change answers. No message id leads here: the match
+    // protocol takes both answers. The inning change only reads the result; an accepted player
+    // change resumes the match and forces its ChangePlayer state.
+    Net::Result OnRecv_A_INGAME_INNING_CHANGE(Net::PacketRead& reader);
+    Net::Result OnRecv_A_INGAME_PLAYER_CHANGE(Net::PacketRead& reader);
     // N_ACCOUNT_INGAME_QUIT (7017) to the game server.
     void OnSend_N_ACCOUNT_INGAME_QUIT();
 

@@ -6,6 +6,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -57,10 +60,29 @@ void BuildTemplate(const engine::Ref<engine::Object>& root, const TemplateArt& a
     builder->targetCamera = camera->AddComponent<engine::Camera>();
     builder->targetCamera->orthographic = true;
     builder->targetCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+    // The text alone: the set-up stands where the field is.
+    builder->targetCamera->cullingMask = engine::LayerMask::Bit(engine::Layers::UI);
+    // The canvas takes the texture's size (a copy's) from the camera's target.
+    builder->targetCamera->targetTexture = texture;
+    // The camera's own canvas, one unit a texture pixel, on the plane of the root.
+    engine::Ref<engine::Object> canvasObject = engine::Object::CreateUI("Canvas");
+    canvasObject->layer = engine::Layers::UI;
+    canvasObject->SetParent(root, false);
+    engine::Ref<engine::Canvas> canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::Camera);
+    canvas->worldCamera = builder->targetCamera;
+    canvas->planeDistance = 10;
     engine::Ref<engine::Object> label = engine::Object::CreateUI("Text");
-    label->SetParent(root, false);
+    label->layer = engine::Layers::UI;
+    label->SetParent(canvasObject, false);
+    engine::Ref<engine::RectTransform> area = label->GetComponent<engine::RectTransform>();
+    area->SetAnchorMin(engine::Vector2(0, 0));
+    area->SetAnchorMax(engine::Vector2(1, 1));
+    area->SetSizeDelta(engine::Vector2(0, 0));
     builder->textObject = label->AddComponent<engine::Text>();
     builder->textObject->fontSize = art.fontSize;
+    // Best fit shrinks a long text from the template's size.
+    builder->textObject->resizeTextMaxSize = art.fontSize;
     builder->textObject->alignment = engine::TextAnchor::MiddleCenter;
     builder->textObject->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     builder->nameTexture = texture;

@@ -1,6 +1,6 @@
 #pragma once
-// Vark::RenderTextureBuilder: an off-screen set-up (a camera looking at a UI text) that renders one
-// text into a new copy of a template render texture: the jersey names and numbers.
+// Vark::RenderTextureBuilder: an off-screen set-up (a camera and a UI text on its canvas) that
+// renders one text into a new copy of a template render texture: the jersey names and numbers.
 // Vark::RenderTextureManager keeps the texture built for each text.
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"

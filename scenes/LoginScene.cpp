@@ -9,6 +9,7 @@
 #include "app/GameSetting.h"
 #include "app/ServerConfig.h"
 #include "engine/core/Format.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,8 @@
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/ToastPopupUI.h"
+
+#include <bit>
 
 using Vark::Platform::VPSDK;
 
@@ -140,8 +143,13 @@ engine::Routine LoginScene::InitAgreement() {
     VPSDK::ShowAgreementView("");
 }
 
+void LoginScene::LogPowersOfTwo() {
+    for (int n = 1; n <= 32; ++n)
+        engine::Log::Info(engine::Format("{0} = 2^{1}", n, std::bit_width(static_cast<unsigned>(n)) - 1));
+}
+
 void LoginScene::Update() {
-    // The F1 dump of powers of two is a developer's aid and is left out.
+    if (engine::Input::GetKeyUp(engine::KeyCode::F1)) LogPowersOfTwo();
     if (!waiting_ || leaving_) return;
     if (engine::TimeControl::GameTimeDouble() - waitingSince_ >= kStallSeconds)
         LinkFailed(*waiting_, engine::Format("no answer in {0} s", kStallSeconds));

@@ -57,6 +57,9 @@ public:
     bool OnMove(int, int) override { return true; }
 
     void TryLoginServerConnect();
+    // The development dump of the F1 key's release: "n = 2^k" for n from 1 to 32, k the whole
+    // base-2 logarithm of n.
+    static void LogPowersOfTwo();
     void OnConnectResult_Lx(const NetworkResult& result);
     void TryGameServerConnect(const std::string& serverIP, uint16_t serverPort);
     void OnConnectResult(const NetworkResult& result);

@@ -58,6 +58,8 @@ set(allowed
     "tables/TeamCreateLineupTBL.cpp|model/PlayerFactory.h"
     # a player row keeps the player's name in every language
     "tables/PlayerTBL.h|model/PlayerName.h"
+    # an equipment stat bonus is applied onto a card's stat layer
+    "tables/AddStatData.cpp|model/StatUnit.h"
     # the application data builds and tears down the model, the menu managers, refresh bus and colours
     "app/AppData.cpp|model/ItemManager.h"
     "app/AppData.cpp|model/RecordManager.h"

@@ -26,10 +26,6 @@ constexpr size_t kIdleBufferBytes = 4096;
 
 std::string LinkName(int link) { return engine::Format("link {0}", link); }
 
-bool IsLoopback(const engine::net::IpAddress& address) {
-    return address == engine::net::IpAddress::IPv6Loopback() || address.ToString().rfind("127.", 0) == 0;
-}
-
 template <class T> void GiveBackIfLarge(std::vector<T>& buffer) {
     if (buffer.empty() && buffer.capacity() * sizeof(T) > kIdleBufferBytes) std::vector<T>().swap(buffer);
 }
@@ -88,7 +84,7 @@ bool ServerHost::Start() {
                                   ? engine::Format("[{0}]:{1}", address.ToString(), listener_->LocalPort())
                                   : engine::Format("{0}:{1}", address.ToString(), listener_->LocalPort());
     engine::Log::Info("[SERVER] listening on " + where);
-    if (!IsLoopback(address))
+    if (!address.IsLoopback())
         engine::Log::Warning("[SERVER] " + where +
                              " is reachable from other machines: the links have no confidentiality (their session key travels in clear)");
     now_ = options_.clock();

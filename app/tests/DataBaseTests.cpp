@@ -1,4 +1,5 @@
 #include "app/DATABASE_KEY.h"
+#include "app/DataBaseLog.h"
 #include "app/DataBaseManager.h"
 #include "app/GlobalDataBase.h"
 #include "engine/core/Application.h"
@@ -54,6 +55,16 @@ protected:
 };
 
 } // namespace
+
+TEST_F(DataBaseTest, TheLayersOwnDevelopmentLogWritesNothing) {
+    engine::Log::CaptureWhileDisabled(true);
+    const size_t before = engine::Log::Entries().size();
+    DataBaseLog::Log("opened");
+    DataBaseLog::LogWarning("slow");
+    DataBaseLog::LogError("failed");
+    EXPECT_EQ(engine::Log::Entries().size(), before);
+    engine::Log::CaptureWhileDisabled(false);
+}
 
 TEST_F(DataBaseTest, GameRecordTableHasTheColumnsAndKeyThroughTheSqliteApi) {
     ASSERT_TRUE(engine::Fs::FileExists(FilePath()));

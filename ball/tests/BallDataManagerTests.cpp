@@ -150,6 +150,7 @@ TEST_F(BallDataManagerTest, BrowsingWrapsAndAnEmptyListGivesNone) {
     EXPECT_EQ(manager.GetCurBallData()->dataName, "A");
     manager.curIndex = 7;
     EXPECT_EQ(manager.GetPrevBallData()->dataName, "A");
+    EXPECT_EQ(manager.curBallData, nullptr); // browsing moves curIndex only
 
     manager.Clear();
     EXPECT_EQ(manager.GetFirstBallData(), nullptr);

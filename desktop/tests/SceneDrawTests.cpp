@@ -325,6 +325,80 @@ TEST_F(WatchedMatch, AFiguresBackNameTextureShowsOnTheUpperBackOfItsJersey) {
     EXPECT_GT((print.y0 + print.y1) / 2, (body.y0 + body.y1) / 2) << "across its upper part";
 }
 
+// The name and number textures the builders drew while the match loaded hold their texts alone:
+// GL's copies have the text's covered pixels on a clear ground, none of the field around them.
+TEST_F(WatchedMatch, AFiguresNameAndNumberTexturesHoldTheTextsTheirBuildersDrew) {
+    LoadMatch();
+    engine::Ref<engine::RenderTexture> name, number;
+    for (const engine::Ref<engine::SkinnedMeshRenderer>& part : engine::Object::FindAllOfType<engine::SkinnedMeshRenderer>()) {
+        const engine::Ref<engine::Material> material = part->sharedMaterial();
+        if (!material || !material->shader() || material->shader()->Name().find("Uniform") == std::string::npos) continue;
+        if (!name) name = material->GetTexture<engine::RenderTexture>("_SubTex2");
+        if (!number) number = material->GetTexture<engine::RenderTexture>("_SubTex1");
+    }
+    ASSERT_TRUE(name) << "a jersey holds a name texture";
+    ASSERT_TRUE(number) << "a jersey holds a number texture";
+    for (const engine::Ref<engine::RenderTexture>& texture : {name, number}) {
+        SCOPED_TRACE(texture->Name());
+        engine::window::Framebuffer* target = Backend().Textures().TargetFor(texture.Get());
+        ASSERT_TRUE(target);
+        const std::vector<uint8_t> pixels = target->ReadPixels();
+        const size_t count = pixels.size() / 4;
+        size_t covered = 0, clear = 0, foreign = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* p = &pixels[i * 4];
+            covered += p[3] > 160;
+            clear += p[3] == 0;
+            // The text's grey, never the field the set-up stands in.
+            foreign += p[3] > 160 && (std::abs(p[0] - p[1]) > 12 || std::abs(p[1] - p[2]) > 12);
+        }
+        EXPECT_GT(covered, count / 50) << "the text";
+        EXPECT_GT(clear, count / 2) << "around it";
+        EXPECT_EQ(foreign, 0u) << "the text alone";
+    }
+}
+
+// At device sizes where the UI camera stands inside the park's sky, the sky stays behind the
+// field: an outfield point shows grass.
+class WatchedMatchAtSize : public WatchedMatch, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void Configure(DesktopSetup& setup) override {
+        setup.screenWidth = GetParam().first;
+        setup.screenHeight = GetParam().second;
+    }
+};
+
+TEST_P(WatchedMatchAtSize, TheOutfieldShowsGrassNotSky) {
+    LoadMatch();
+    Backend().Uninstall();
+    const bool ready = RunUntil(
+        [&] {
+            prompts_.Answer();
+            return State() == Match::GameStateType::Ready2Hit;
+        },
+        60 * 60);
+    Backend().Install();
+    ASSERT_TRUE(ready);
+    Backend().RenderFrame();
+    engine::Ref<engine::Camera> camera = FieldCamera();
+    ASSERT_TRUE(camera);
+    const std::vector<uint8_t> pixels = Pixels();
+    const int w = Backend().Screen().Width(), h = Backend().Screen().Height();
+    Screenshot("outfield");
+    // Left and left-centre field, clear of the figures behind the plate.
+    for (const Vector3 outfield : {Vector3(-30, 0, 62), Vector3(-12, 0, 66)}) {
+        const Vector2 p = ScreenPointOf(*camera, outfield);
+        EXPECT_TRUE(Grass(At(pixels, w, h, static_cast<int>(p.x), static_cast<int>(p.y))))
+            << "outfield at x " << outfield.x << ", shown at " << p.x << ", " << p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceSizes, WatchedMatchAtSize,
+                         ::testing::Values(std::pair(1280, 720), std::pair(1200, 540), std::pair(2400, 1080)),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 // Draws every eighth frame (and every explicit render) with a scene renderer and texture cache
 // of its own, whose GL objects the test counts; what is gone is collected every frame.
 class CountingBackend : public engine::RenderBackend {

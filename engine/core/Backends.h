@@ -23,11 +23,13 @@ public:
     virtual void Poll() = 0;
 };
 
-// Draws the frame in phase 12, after the render records and before the immediate-mode GUI.
+// Draws the frame in phase 12, after the render records and before the immediate-mode GUI, and
+// that pass's labels over it after the pass.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void RenderFrame() = 0;
+    virtual void RenderGui() {}
     // An explicit Camera::Render: draws that camera into its target now.
     virtual void RenderCamera(Camera& /*camera*/) {}
 };

@@ -4,6 +4,7 @@
 #include "engine/core/AsyncOp.h"
 #include "engine/core/Backends.h"
 #include "engine/core/Failure.h"
+#include "engine/core/Format.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -13,8 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -167,6 +171,7 @@ void Engine::Frame() {
     RunHooks(Phase::Render);
     if (RenderBackend* render = Backends::Render()) Guarded("render backend", [render] { render->RenderFrame(); });
     world.GuiPass();
+    if (RenderBackend* render = Backends::Render()) Guarded("render backend", [render] { render->RenderGui(); });
     // 13 End of frame.
     Scheduler::ResumeEndOfFrame();
     RunHooks(Phase::EndOfFrame);
@@ -192,8 +197,37 @@ void Engine::RunFrames(int n) {
 }
 
 void Engine::RunFor(double seconds) {
-    const int frames = static_cast<int>(seconds / S().config.frameLength + 0.5);
-    RunFrames(frames);
+    if (!std::isfinite(seconds)) {
+        Log::Error(Format("Engine::RunFor: {0} seconds is no time to run for; no frame runs", seconds));
+        return;
+    }
+    EngineState& s = S();
+    if (!Backends::Clock()) {
+        // Headless every frame is one frame length: the count is known before the run.
+        const double frames = std::max(0.0, seconds) / s.config.frameLength + 0.5;
+        RunFrames(static_cast<int>(std::min(frames, static_cast<double>(std::numeric_limits<int>::max()))));
+        return;
+    }
+    // A clock source tells a frame's length only once it has begun: one more runs while half the
+    // last one is left. A clock that stands still this many frames would never get there.
+    constexpr int kStillFrames = 600;
+    const double start = TimeControl::UnscaledTimeDouble();
+    const double last = TimeControl::UnscaledDeltaDouble();
+    double expected = last > 0 ? last : s.config.frameLength;
+    int still = 0;
+    while (s.started && !s.finished && seconds - (TimeControl::UnscaledTimeDouble() - start) >= expected * 0.5) {
+        const double before = TimeControl::UnscaledTimeDouble();
+        Frame();
+        const double delta = TimeControl::UnscaledTimeDouble() - before;
+        if (delta > 0) {
+            expected = delta;
+            still = 0;
+        } else if (++still >= kStillFrames) {
+            Log::Error(Format("Engine::RunFor: the clock stood still for {0} frames; the run ends {1:0.###} s short",
+                              kStillFrames, seconds - (TimeControl::UnscaledTimeDouble() - start)));
+            return;
+        }
+    }
 }
 
 bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -57,6 +57,9 @@ public:
 
     static void Frame();
     static void RunFrames(int n);
+    // Runs frames until the unscaled clock has gone on by `seconds`, to the nearest frame:
+    // headless seconds / frame length frames, rounded; with a clock source as many as its deltas
+    // take (one more while half the last delta is left).
     static void RunFor(double seconds);
     // Runs frames until the predicate holds (checked after each frame); false when it never did.
     static bool RunUntil(const std::function<bool()>& predicate, int maxFrames);

@@ -45,6 +45,11 @@ unsigned IpAddress::ToSockaddr(int port, sockaddr_storage& out) const {
     return sizeof(sockaddr_in6);
 }
 
+bool IpAddress::IsLoopback() const {
+    if (family_ == Family::V4) return bytes_[0] == 127;
+    return *this == IPv6Loopback();
+}
+
 IpAddress IpAddress::FromSockaddr(const sockaddr_storage& address) {
     IpAddress a;
     if (address.ss_family == AF_INET6) {

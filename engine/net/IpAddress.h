@@ -21,6 +21,8 @@ public:
     static IpAddress Parse(std::string_view text);
 
     Family GetFamily() const { return family_; }
+    // 127.0.0.0/8 or ::1.
+    bool IsLoopback() const;
     std::string ToString() const;
     bool operator==(const IpAddress&) const = default;
 

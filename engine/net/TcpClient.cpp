@@ -4,6 +4,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/LoopbackLedger.h"
 #include "engine/net/SocketUtil.h"
 
 #include <netinet/in.h>
@@ -17,9 +18,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <thread>
 
 namespace engine::net {
 
+using detail::LoopbackLedger;
 using detail::ThrowIo;
 
 struct TcpClient::State {
@@ -30,6 +33,9 @@ struct TcpClient::State {
     int sendBufferSize = 0;  // 0: the system's
     bool noDelay = false;
     std::vector<uint8_t> batch;
+    // On a loopback connection: this end, and the peer's once it is known to be in this process.
+    std::shared_ptr<detail::LoopbackEnd> loop;
+    mutable std::shared_ptr<detail::LoopbackEnd> peer;
 
     // A connect in progress.
     bool connecting = false;
@@ -47,9 +53,18 @@ struct TcpClient::State {
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
     void CloseFd() {
+        LoopbackLedger::Leave(loop);
+        loop = nullptr;
+        peer = nullptr;
         if (fd >= 0) ::close(fd);
         fd = -1;
         waiting = false;
+    }
+    void Joined(bool accepted) { loop = LoopbackLedger::Join(fd, accepted); }
+    // The peer's end when it lives in this process.
+    const detail::LoopbackEnd* Peer() const {
+        if (!peer && loop) peer = LoopbackLedger::PeerOf(*loop);
+        return peer.get();
     }
     // Advances the connect without waiting; true once it has succeeded or every address failed.
     bool Advance();
@@ -59,7 +74,9 @@ bool TcpClient::State::Advance() {
     for (;;) {
         if (connected) return true;
         if (waiting) {
-            const short events = detail::PollOne(fd, POLLOUT, 0);
+            // A listener of this process answers at once, however loaded the machine.
+            const bool own = LoopbackLedger::Listening(port) && addresses[next - 1].IsLoopback();
+            const short events = detail::PollOne(fd, POLLOUT, own ? LoopbackLedger::kWaitMs : 0);
             if (events == 0) return false;
             int error = 0;
             socklen_t length = sizeof error;
@@ -67,6 +84,7 @@ bool TcpClient::State::Advance() {
             if (error == 0) {
                 waiting = false;
                 connected = true;
+                Joined(false);
                 return true;
             }
             lastError = error;
@@ -85,6 +103,7 @@ bool TcpClient::State::Advance() {
         const socklen_t length = address.ToSockaddr(port, target);
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&target), length) == 0) {
             connected = true;
+            Joined(false);
             return true;
         }
         if (errno == EINPROGRESS || errno == EINTR) {
@@ -153,6 +172,7 @@ TcpClient::TcpClient(int acceptedFd) : TcpClient() {
     state_->fd = acceptedFd;
     state_->connected = true;
     state_->ApplyOptions();
+    state_->Joined(true);
 }
 
 TcpClient::~TcpClient() {
@@ -214,8 +234,23 @@ void TcpClient::SetNoDelay(bool noDelay) {
 }
 
 int TcpClient::Available() const {
-    int count = 0;
-    if (ioctl(Fd(), FIONREAD, &count) < 0) ThrowIo(errno);
+    const int fd = Fd();
+    auto waiting = [fd] {
+        int count = 0;
+        if (ioctl(fd, FIONREAD, &count) < 0) ThrowIo(errno);
+        return count;
+    };
+    int count = waiting();
+    const detail::LoopbackEnd* peer = state_->Peer();
+    if (!peer) return count;
+    // What the peer here has sent is waited for (up to a socket buffer's worth).
+    constexpr uint64_t kEnough = 64 * 1024;
+    const uint64_t due = std::min(peer->sent.load() - state_->loop->received.load(), kEnough);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LoopbackLedger::kWaitMs);
+    while (static_cast<uint64_t>(count) < due && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        count = waiting();
+    }
     return count;
 }
 
@@ -241,7 +276,10 @@ int TcpClient::Read(std::span<uint8_t> out) {
     for (;;) {
         WaitReadable(fd, state_->receiveTimeoutMs);
         const ssize_t got = ::recv(fd, out.data(), want, 0);
-        if (got >= 0) return static_cast<int>(got);
+        if (got >= 0) {
+            if (state_->loop) state_->loop->received += static_cast<uint64_t>(got);
+            return static_cast<int>(got);
+        }
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
         const int error = errno;
         state_->connected = false;
@@ -279,6 +317,7 @@ void TcpClient::Flush() {
         const ssize_t n = ::send(fd, batch.data() + sent, batch.size() - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<size_t>(n);
+            if (state_->loop) state_->loop->sent += static_cast<uint64_t>(n);
             continue;
         }
         int error = errno;
@@ -303,6 +342,7 @@ size_t TcpClient::SendNow(std::span<const uint8_t> bytes) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += static_cast<size_t>(n);
+            if (state_->loop) state_->loop->sent += static_cast<uint64_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -317,6 +357,11 @@ size_t TcpClient::SendNow(std::span<const uint8_t> bytes) {
 bool TcpClient::Poll(SelectMode mode, int microseconds) const {
     const int fd = Fd();
     const int ms = microseconds < 0 ? -1 : (microseconds + 999) / 1000;
+    if (mode == SelectMode::Read) {
+        // Bytes or a close the peer here has already made become readable at once.
+        const detail::LoopbackEnd* peer = state_->Peer();
+        if (peer && (peer->closed || peer->sent > state_->loop->received)) LoopbackLedger::AwaitReadable(fd);
+    }
     switch (mode) {
     case SelectMode::Read: return (detail::PollOne(fd, POLLIN, ms) & (POLLIN | POLLHUP | POLLERR)) != 0;
     case SelectMode::Write: return (detail::PollOne(fd, POLLOUT, ms) & POLLOUT) != 0;
@@ -328,6 +373,7 @@ bool TcpClient::Poll(SelectMode mode, int microseconds) const {
 void TcpClient::Shutdown(SocketShutdown how) {
     const int mode = how == SocketShutdown::Receive ? SHUT_RD : how == SocketShutdown::Send ? SHUT_WR : SHUT_RDWR;
     if (::shutdown(Fd(), mode) < 0) ThrowIo(errno);
+    if (how != SocketShutdown::Receive && state_->loop) state_->loop->closed = true;
 }
 
 void TcpClient::Close() {

@@ -1,6 +1,7 @@
 #include "engine/net/TcpListener.h"
 
 #include "engine/core/Exception.h"
+#include "engine/net/LoopbackLedger.h"
 #include "engine/net/SocketUtil.h"
 
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 
 namespace engine::net {
 
+using detail::LoopbackLedger;
 using detail::ThrowIo;
 
 TcpListener::TcpListener(IpAddress address, int port) : address_(address), port_(port) {}
@@ -41,16 +43,22 @@ void TcpListener::Start(int backlog) {
     boundPort_ = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
                                                    : reinterpret_cast<const sockaddr_in&>(local).sin_port);
     fd_ = fd;
+    LoopbackLedger::Listen(boundPort_);
 }
 
 void TcpListener::Stop() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        LoopbackLedger::Unlisten(boundPort_);
+        ::close(fd_);
+    }
     fd_ = -1;
     boundPort_ = 0;
 }
 
 bool TcpListener::Pending() const {
     if (fd_ < 0) return false;
+    // A connection made in this process is waited for: the kernel may queue it a little later.
+    if (LoopbackLedger::AwaitingAccept(boundPort_) > 0) LoopbackLedger::AwaitReadable(fd_);
     return (detail::PollOne(fd_, POLLIN, 0) & POLLIN) != 0;
 }
 
@@ -60,7 +68,13 @@ std::optional<TcpClient> TcpListener::AcceptTcpClient() {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0) return TcpClient(fd);
         if (errno == EINTR || errno == ECONNABORTED) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return std::nullopt;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (LoopbackLedger::AwaitingAccept(boundPort_) <= 0) return std::nullopt;
+            LoopbackLedger::AwaitReadable(fd_);
+            const int late = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (late >= 0) return TcpClient(late);
+            return std::nullopt;
+        }
         ThrowIo(errno);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Text placed in the 3D scene (not on a canvas). Headless cameras record what it shows.
+// Text placed in the 3D scene (not on a canvas). Headless cameras record what it shows; a window
+// draws it in its object's x-y plane, centred on the origin, read looking along +z, one font-size
+// unit a tenth of a local unit.
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Font.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Immediate-mode labels, drawn from OnGui. Headless they are recorded; the labels of the last
-// frame's GUI pass can be read back.
+// frame's GUI pass can be read back. Rects are screen pixels from the top-left corner, y down;
+// the text is neither wrapped nor clipped to its rect.
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/Text.h"

@@ -3,10 +3,12 @@
 #include "engine/core/Input.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -65,10 +67,27 @@ void InputField::SetCharacterLimit(int limit) {
 
 bool InputField::isFocused() const { return Editing().Get() == this; }
 
+Ref<InputField> InputField::focused() { return Editing(); }
+
+int InputField::caretPosition() const {
+    int characters = 0;
+    for (size_t pos = 0; pos < text_.size(); ++characters) NextCodePoint(text_, pos);
+    return characters;
+}
+
+bool InputField::caretVisible() const {
+    if (!isFocused()) return false;
+    if (!(caretBlinkRate > 0) || !std::isfinite(caretBlinkRate)) return true;
+    const double period = 1.0 / caretBlinkRate;
+    const double since = std::max(0.0, TimeControl::UnscaledTimeDouble() - blinkStart_);
+    return std::fmod(since, period) < period * 0.5;
+}
+
 void InputField::ActivateInputField() {
     if (isFocused()) return;
     if (InputField* other = Editing().Get()) other->EndEdit();
     Editing() = Ref<InputField>(this);
+    blinkStart_ = TimeControl::UnscaledTimeDouble();
     TouchScreenKeyboard::Open();
 }
 
@@ -124,6 +143,7 @@ void InputField::Set(std::string value, bool sendCallback) {
     if (Text* shown = textComponent.Get()) shown->text = value;
     if (value == text_) return;
     text_ = std::move(value);
+    if (isFocused()) blinkStart_ = TimeControl::UnscaledTimeDouble();
     if (sendCallback) onValueChanged.Invoke(text_);
 }
 

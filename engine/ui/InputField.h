@@ -37,6 +37,16 @@ public:
 
     // Being edited: the keyboard is open for this field.
     bool isFocused() const;
+    // The field being edited; none while the keyboard is closed.
+    static Ref<InputField> focused();
+
+    // Blinks a second of the caret (0: it stays on), on the unscaled clock.
+    float caretBlinkRate = 0.85f;
+    // Characters (code points) of the text before the caret: all of them, as typing appends.
+    int caretPosition() const;
+    // Whether the caret shows now: while focused, in the first half of each blink, counted from
+    // the start of the edit and again from each change of the text.
+    bool caretVisible() const;
     // Starts an edit (ending another field's) and opens the keyboard.
     void ActivateInputField();
     // Ends the edit, if any, closes the keyboard and reports the text to onEndEdit.
@@ -53,6 +63,7 @@ public:
 private:
     std::string text_;
     int characterLimit_ = 0;
+    double blinkStart_ = 0;
 
     void Set(std::string value, bool sendCallback);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Debug.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
@@ -26,7 +27,10 @@ void InstallUi() {
         Canvas::ForceUpdateCanvases();
         Selectable::RefreshAll();
     });
-    Engine::AddPhaseHook(Phase::Render, [] { Gui::BeginFrame(); });
+    Engine::AddPhaseHook(Phase::Render, [] {
+        Gui::BeginFrame();
+        Debug::BeginFrame();
+    });
     Engine::AddResetHook([] {
         Canvas::ResetAll();
         CanvasScaler::ResetAll();
@@ -36,6 +40,7 @@ void InstallUi() {
         EventSystem::ResetAll();
         Selectable::ResetAll();
         Gui::Reset();
+        Debug::Reset();
         Font::ResetAll();
         Graphic::ResetDefaultMaterial();
     });

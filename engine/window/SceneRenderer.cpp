@@ -13,7 +13,9 @@
 #include "engine/window/Framebuffer.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/MeshCache.h"
+#include "engine/window/ModelMatrix.h"
 #include "engine/window/StreamBuffer.h"
+#include "engine/window/Text3DRenderer.h"
 #include "engine/window/TextureCache.h"
 
 #ifdef ORV3_HAS_UIRENDERER  // set by the build when the tree has it (a compiler cache would miss a __has_include)
@@ -189,23 +191,6 @@ Color BaseColor(const Material* material) {
     return Color::white;
 }
 
-bool Finite(const Matrix4x4& m) {
-    const float* f = &m.m00;
-    for (int i = 0; i < 16; ++i)
-        if (!std::isfinite(f[i])) return false;
-    return true;
-}
-
-// The exact local-to-world matrix (skew from non-uniform scales included).
-Matrix4x4 ModelOf(const Transform& transform) {
-    const Vector3 o = transform.TransformPoint(Vector3(0, 0, 0));
-    const Vector3 x = transform.TransformPoint(Vector3(1, 0, 0)) - o;
-    const Vector3 y = transform.TransformPoint(Vector3(0, 1, 0)) - o;
-    const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
-    return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
-                     Vector4(o.x, o.y, o.z, 1));
-}
-
 // Whether a box of model space lies wholly beyond one plane of the view.
 bool OutsideView(const Matrix4x4& clip, const Bounds& box) {
     const Vector3 lo = box.Min(), hi = box.Max();
@@ -239,6 +224,7 @@ struct SceneRenderer::Impl {
 
     TextureCache& textures;
     MeshCache meshes;
+    std::unique_ptr<Text3DRenderer> texts;
     // A shader program built for what its draws need (see kFragmentSource).
     struct Variant {
         bool lit = false;
@@ -354,7 +340,10 @@ void SceneRenderer::Impl::Build() {
     trailScratch.reserve(static_cast<size_t>(kMaxTrailPoints + 1) * 2 * MeshCache::kStride);
 }
 
-SceneRenderer::SceneRenderer(TextureCache& textures) : impl_(std::make_unique<Impl>(textures)) { impl_->Build(); }
+SceneRenderer::SceneRenderer(TextureCache& textures, Fonts* fonts) : impl_(std::make_unique<Impl>(textures)) {
+    impl_->Build();
+    if (fonts) impl_->texts = std::make_unique<Text3DRenderer>(*fonts);
+}
 
 SceneRenderer::~SceneRenderer() {
     for (const Impl::Program& program : impl_->programs) glDeleteProgram(program.id);
@@ -393,6 +382,7 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 void SceneRenderer::Collect() {
     Impl& s = *impl_;
     s.meshes.Collect();
+    if (s.texts) s.texts->Collect();
     for (auto it = s.skins.begin(); it != s.skins.end();)
         it = it->second.renderer ? std::next(it) : s.skins.erase(it);
     s.CollectTrails();
@@ -485,6 +475,11 @@ void SceneRenderer::Impl::DrawCamera(const Camera& camera, Framebuffer& screen, 
     glDisable(GL_STENCIL_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    if (texts) {
+        texts->Draw(camera, viewProj, eye, vw, vh);
+        stats.drawCalls += texts->stats().drawCalls;
+        stats.triangles += texts->stats().glyphs * 2;
+    }
 
 #ifdef ORV3_HAS_UI_RENDERER
     if (ui) ui->RenderForCamera(camera, viewProj, vw, vh);

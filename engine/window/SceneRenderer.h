@@ -1,12 +1,12 @@
 #pragma once
 // Draws what the engine's cameras see: by depth, each into its target (the screen or a render
 // texture) within its viewport rect, after its clear, the renderers on its culling mask's layers
-// with forward lighting (ambient, directional and point lights), then the canvases it shows.
-// Each kind of surface (lit under the pass's light counts or not, back prints, multiplied) has
-// a shader program of its own. Meshes are uploaded once per version; a skinned part's vertices
-// follow their nearest bone from the mesh's bind poses (without them the whole part follows its
-// first bone from the pose it is first seen in); trails keep the points their object passed for
-// their `time`, their vertices written into one stream buffer.
+// with forward lighting (ambient, directional and point lights), its 3D texts (with fonts), then
+// the canvases it shows. Each kind of surface (lit under the pass's light counts or not, back
+// prints, multiplied) has a shader program of its own. Meshes are uploaded once per version; a
+// skinned part's vertices follow their nearest bone from the mesh's bind poses (without them the
+// whole part follows its first bone from the pose it is first seen in); trails keep the points
+// their object passed for their `time`, their vertices written into one stream buffer.
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/Camera.h"
 
@@ -15,13 +15,15 @@
 
 namespace engine::window {
 
+class Fonts;
 class Framebuffer;
 class TextureCache;
 class UiRenderer;
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(TextureCache& textures);
+    // Without fonts no 3D text is drawn.
+    explicit SceneRenderer(TextureCache& textures, Fonts* fonts = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -8,12 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichTag.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/window/GlProgram.h"
@@ -80,7 +84,11 @@ struct GlyphStyle {
     bool bold;
     bool tagged;
     Color32 color;
+    bool italic;
 };
+
+// How far an italic glyph leans: its x moves by this times its height above the baseline.
+constexpr float kSlant = 0.2f;
 
 // The size and colour tags open while styles are parsed.
 struct StyleStacks {
@@ -89,13 +97,13 @@ struct StyleStacks {
 };
 
 // The styles of the glyphs of `text`; the tags recognised are the ones TextGenerator strips.
-void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, std::vector<GlyphStyle>& out,
-                 StyleStacks& stacks) {
+void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, bool italic,
+                 std::vector<GlyphStyle>& out, StyleStacks& stacks) {
     std::vector<float>& sizes = stacks.sizes;
     std::vector<Color32>& colors = stacks.colors;
     sizes.assign(1, static_cast<float>(fontSize));
     colors.clear();
-    int bolds = 0;
+    int bolds = 0, italics = 0;
     size_t pos = 0;
     while (pos < text.size()) {
         if (richText && text[pos] == '<') {
@@ -103,6 +111,8 @@ void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, 
             switch (tag.kind) {
             case RichTag::Kind::BoldOpen: ++bolds; break;
             case RichTag::Kind::BoldClose: bolds = std::max(0, bolds - 1); break;
+            case RichTag::Kind::ItalicOpen: ++italics; break;
+            case RichTag::Kind::ItalicClose: italics = std::max(0, italics - 1); break;
             case RichTag::Kind::ColorOpen: colors.emplace_back(tag.rgba[0], tag.rgba[1], tag.rgba[2], tag.rgba[3]); break;
             case RichTag::Kind::ColorClose:
                 if (!colors.empty()) colors.pop_back();
@@ -119,8 +129,28 @@ void ParseStyles(std::string_view text, bool richText, int fontSize, bool bold, 
             }
         }
         NextCodePoint(text, pos);
-        out.push_back({sizes.back(), bold || bolds > 0, !colors.empty(), colors.empty() ? Color32() : colors.back()});
+        out.push_back({sizes.back(), bold || bolds > 0, !colors.empty(), colors.empty() ? Color32() : colors.back(),
+                       italic || italics > 0});
     }
+}
+
+// The glyph index (tags stripped) of the first `characters` code points of `text`.
+size_t StrippedIndex(std::string_view text, bool richText, int characters) {
+    size_t pos = 0, stripped = 0;
+    for (int seen = 0; pos < text.size() && seen < characters;) {
+        if (richText && text[pos] == '<') {
+            const RichTag tag = MatchRichTag(text.substr(pos));
+            if (tag.length > 0) {
+                pos += tag.length;
+                seen += static_cast<int>(tag.length);  // tags are ASCII
+                continue;
+            }
+        }
+        NextCodePoint(text, pos);
+        ++seen;
+        ++stripped;
+    }
+    return stripped;
 }
 
 // ---- filled images: the visible part of the unit square, as a fan ----
@@ -385,7 +415,13 @@ void UiRenderer::Walk(const Object& object, const Canvas& sorting) {
 
 void UiRenderer::AddGraphic(const Graphic& graphic, const Affine& world) {
     const Color shown = graphic.DisplayedColor();
+    AddEffects(graphic, world, shown);
     if (!(shown.a > 0.0f)) return;
+    AddShape(graphic, world, shown);
+    AddCaret(graphic, world, shown);
+}
+
+void UiRenderer::AddShape(const Graphic& graphic, const Affine& world, Color shown) {
     const size_t first = vertices_.size();
     if (const auto* image = dynamic_cast<const Image*>(&graphic))
         AddImage(*image, world, ToBytes(shown));
@@ -554,7 +590,11 @@ void UiRenderer::AddText(const Text& text, const Affine& world, Color shown) {
             dx = (std::round(px) - px) / (pixelsPerUnit_ * world.ax.x);
             dy = (std::round(py) - py) / (pixelsPerUnit_ * world.ay.y);
         }
-        Quad(g.texture, world, g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.u0, g.v0, g.u1, g.v1, c);
+        if (g.slant0 != 0 || g.slant1 != 0)
+            SlantedQuad(g.texture, world, g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.slant0, g.slant1, g.u0, g.v0,
+                        g.u1, g.v1, c);
+        else
+            Quad(g.texture, world, g.x0 + dx, g.y0 + dy, g.x1 + dx, g.y1 + dy, g.u0, g.v0, g.u1, g.v1, c);
     }
 }
 
@@ -593,34 +633,50 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
     l.height = rect.height;
     l.px = rect.x;
     l.py = rect.y;
-    l.glyphs.clear();
+    const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+    const bool italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
+    Arrange(l, rect, text.FontSizeUsed(), bold, italic);
+    return l;
+}
 
-    const int size = text.FontSizeUsed();
+void UiRenderer::Arrange(TextLayout& l, const Rect& rect, int size, bool bold, bool italic) {
+    l.glyphs.clear();
+    l.caretLines.clear();
+    const bool wrap = l.wrap, truncate = l.truncate;
+    const float scale = l.scale;
     TextSettings settings;
     settings.fontSize = size;
-    settings.lineSpacing = text.lineSpacing;
-    settings.richText = text.richText;
+    settings.lineSpacing = l.lineSpacing;
+    settings.richText = l.richText;
     settings.wrap = wrap;
     settings.width = wrap ? rect.width : 0.0f;
     TextGenerator& generator = scratch_->generator;
-    generator.Generate(text.text, settings);
+    generator.Generate(l.source, settings);
 
     std::vector<char32_t>& codes = scratch_->codes;
     codes.clear();
     const std::string& stripped = generator.Stripped();
     for (size_t pos = 0; pos < stripped.size();) codes.push_back(NextCodePoint(stripped, pos));
-    const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
     std::vector<GlyphStyle>& styles = scratch_->styles;
     styles.clear();
-    ParseStyles(text.text, text.richText, size, bold, styles, scratch_->stacks);
+    ParseStyles(l.source, l.richText, size, bold, italic, styles, scratch_->stacks);
     if (styles.size() != codes.size()) {
         Log::ErrorOnce("ui renderer: rich-text styles do not match the text layout; drawn plain");
-        styles.assign(codes.size(), GlyphStyle{static_cast<float>(size), bold, false, Color32()});
+        styles.assign(codes.size(), GlyphStyle{static_cast<float>(size), bold, false, Color32(), italic});
     }
+    l.pens.assign(codes.size(), 0.0f);
     // The pixel size a glyph is rendered at, and its pixels per rect unit (below the scale when
     // the size is past the largest rendered).
     auto pixels = [scale](float s) { return std::clamp(static_cast<int>(std::lround(s * scale)), 1, Fonts::kMaxPixelSize); };
     auto density = [&](float s) { return static_cast<float>(pixels(s)) / s; };
+    // A caret on a line spans the first font's ascender to its descender at the line's size.
+    auto caretLine = [&](size_t begin, size_t end, float x0, float x1, float top, float height, float s) {
+        if (!(s > 0)) return;
+        const float ascender = fonts_.Ascender(pixels(s)) / density(s);
+        const float descender = fonts_.Descender(pixels(s)) / density(s);
+        const float baseline = top - height * 0.5f - (ascender + descender) * 0.5f;
+        l.caretLines.push_back({begin, end, x0, x1, baseline + descender, baseline + ascender});
+    };
 
     const auto& lines = generator.Lines();
     size_t shown = lines.size();
@@ -646,6 +702,8 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
             largest = std::max(largest, style.size);
         }
         if (!(largest > 0)) {
+            const float x = column == 0 ? rect.x : column == 1 ? rect.Center().x : rect.XMax();
+            caretLine(line.begin, end, x, x, top, line.height, static_cast<float>(size));
             top -= line.height;
             continue;
         }
@@ -657,7 +715,9 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
         const float ascender = fonts_.Ascender(linePixels) / density(largest);
         const float descender = fonts_.Descender(linePixels) / density(largest);
         const float baseline = top - line.height * 0.5f - (ascender + descender) * 0.5f;
+        const float start = pen;
         for (size_t g = line.begin; g < end; ++g) {
+            l.pens[g] = pen;
             const GlyphStyle& style = styles[g];
             if (!(style.size > 0)) continue;
             const Fonts::Glyph& glyph = fonts_.Get(codes[g], pixels(style.size), style.bold);
@@ -676,13 +736,24 @@ const UiRenderer::TextLayout& UiRenderer::Layout(const Text& text, float scale) 
                 q.texture = glyph.texture;
                 q.tagged = style.tagged;
                 q.tag = style.color;
+                if (style.italic) {
+                    q.slant0 = (q.y0 - baseline) * kSlant;
+                    q.slant1 = (q.y1 - baseline) * kSlant;
+                }
                 l.glyphs.push_back(q);
             }
             pen += glyph.advance / unit * condense;
         }
+        l.caretLines.push_back({line.begin, end, start, pen, baseline + descender, baseline + ascender});
         top -= line.height;
     }
-    return l;
+    if (l.caretLines.empty()) {
+        // No line shown: a caret stands where the first would start.
+        const float height = lines.empty() ? 1.2f * static_cast<float>(size) * l.lineSpacing : lines[0].height;
+        const float first = row == 0 ? rect.YMax() : row == 1 ? rect.Center().y + height * 0.5f : rect.y + height;
+        const float x = column == 0 ? rect.x : column == 1 ? rect.Center().x : rect.XMax();
+        caretLine(0, 0, x, x, first, height, static_cast<float>(size));
+    }
 }
 
 void UiRenderer::AddMaskStep(Step step, const Affine& world, const Rect& r) {
@@ -842,6 +913,159 @@ void UiRenderer::Flush(const Matrix4x4& mvp, int width, int height) {
     commands_.clear();
     vertices_.clear();
     masked_ = false;
+}
+
+// ---- effects, caret, immediate-mode labels ----
+
+void UiRenderer::AddEffects(const Graphic& graphic, const Affine& world, Color shown) {
+    // At most this many copies: each outline takes five times as many as there were.
+    constexpr size_t kMaxCopies = 125;
+    const Object* owner = graphic.Owner();
+    bool any = false;
+    for (int i = 0; owner && i < owner->ComponentCount(); ++i) {
+        const Component* c = owner->ComponentAt(i);
+        if (!c->Enabled() || c->IsMarkedForDestroy() || !ui_detail::Is<ShadowSettings>(c)) continue;
+        const auto* effect = dynamic_cast<const ShadowSettings*>(c);
+        if (!effect) continue;
+        if (!any) {
+            any = true;
+            copies_.assign(1, EffectCopy{});
+        }
+        const bool outline = ui_detail::Is<Outline>(c);
+        const size_t made = outline ? 4 : 1;
+        if (copies_.size() * (made + 1) > kMaxCopies) {
+            Log::ErrorOnce("ui renderer: '" + owner->Name() + "' has more shadows and outlines than are drawn");
+            break;
+        }
+        const Vector2 d = effect->effectDistance;
+        const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+        // Each moved copy of what there is so far, then that on top.
+        grown_.clear();
+        for (size_t k = 0; k < made; ++k)
+            for (const EffectCopy& under : copies_) {
+                EffectCopy copy;
+                copy.offset = under.offset + offsets[k];
+                copy.color = effect->effectColor;
+                copy.plain = false;
+                copy.alpha = effect->effectColor.a * (under.plain || !effect->useGraphicAlpha ? 1.0f : under.alpha);
+                copy.graphicAlpha = effect->useGraphicAlpha && (under.plain || under.graphicAlpha);
+                grown_.push_back(copy);
+            }
+        grown_.insert(grown_.end(), copies_.begin(), copies_.end());
+        std::swap(copies_, grown_);
+    }
+    if (!any) return;
+    float group = -1;  // looked up once a copy needs it
+    for (const EffectCopy& copy : copies_) {
+        if (copy.plain) continue;
+        if (!copy.graphicAlpha && group < 0) group = CanvasGroup::GroupAlpha(owner);
+        const float base = copy.graphicAlpha ? shown.a : group;
+        if (!(copy.alpha * base > 0.0f)) continue;
+        Affine moved = world;
+        moved.origin = world.Apply(copy.offset.x, copy.offset.y);
+        const size_t first = vertices_.size();
+        AddShape(graphic, moved, shown);
+        const Color32 rgb = ToBytes(copy.color);
+        for (size_t i = first; i < vertices_.size(); ++i) {
+            Vertex& v = vertices_[i];
+            v.r = rgb.r;
+            v.g = rgb.g;
+            v.b = rgb.b;
+            v.a = Byte(copy.alpha * (copy.graphicAlpha ? v.a / 255.0f : group));
+        }
+    }
+}
+
+void UiRenderer::AddCaret(const Graphic& graphic, const Affine& world, Color shown) {
+    const InputField* field = InputField::focused().Get();
+    if (!field || field->textComponent.Get() != &graphic || !field->caretVisible()) return;
+    const auto found = texts_.find(graphic.InstanceId());
+    if (found == texts_.end() || found->second.text.Get() != &graphic || found->second.caretLines.empty()) return;
+    const TextLayout& l = found->second;
+    const Text& text = *field->textComponent;
+    const size_t at = StrippedIndex(text.text, text.richText, field->caretPosition());
+    // On the last line that starts at or before the caret.
+    const CaretLine* line = &l.caretLines.front();
+    for (const CaretLine& c : l.caretLines)
+        if (c.begin <= at) line = &c;
+    float x = at >= line->end ? line->x1 : at <= line->begin ? line->x0 : l.pens[at];
+    // One rect unit wide and at least a pixel; on whole pixels where glyphs are.
+    const float pixels = world.ax.Magnitude() * pixelsPerUnit_;
+    if (!(pixels > 1e-6f) || !std::isfinite(pixels)) return;
+    float width = std::max(1.0f, 1.0f / pixels);
+    if (!perspective_ && world.ax.y == 0 && world.ay.x == 0 && world.ax.x > 0 && world.ay.y > 0) {
+        const float px = (world.origin.x + world.ax.x * x) * pixelsPerUnit_;
+        x += (std::round(px) - px) / pixels;
+        width = std::max(1.0f, std::round(pixels)) / pixels;
+    }
+    Quad(textures_.White(), world, x, line->bottom, x + width, line->top, 0, 0, 1, 1, ToBytes(shown));
+}
+
+void UiRenderer::RenderGui(Framebuffer& screen) {
+    BeginFrame();
+    const std::vector<GuiLabel>& labels = Gui::Labels();
+    if (labels.empty() || screen.Width() <= 0 || screen.Height() <= 0) return;
+    screen.Bind();
+    const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : screen.Width());
+    const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : screen.Height());
+    perspective_ = false;
+    depthTest_ = false;
+    pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
+    if (labels_.size() < labels.size()) labels_.resize(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) AddLabel(labels[i], labels_[i], height);
+    Flush(Ortho(width, height));
+}
+
+void UiRenderer::AddLabel(const GuiLabel& label, TextLayout& l, float screenHeight) {
+    const Rect& g = label.rect;
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.width) || !std::isfinite(g.height)) {
+        Log::ErrorOnce("ui renderer: a GUI label's rect is not finite; it is not drawn");
+        return;
+    }
+    const GuiStyle& style = label.style;
+    const Color32 color = ToBytes(style.color);
+    if (color.a == 0 || label.text.empty()) return;
+    // From the top-left corner, y down, to screen units from the bottom-left; a negative size is none.
+    const Rect rect(g.x, screenHeight - g.y - std::max(g.height, 0.0f), std::max(g.width, 0.0f),
+                    std::max(g.height, 0.0f));
+    const float scale = std::max(std::round(pixelsPerUnit_ * 1000.0f) / 1000.0f, 1e-3f);
+    const int alignment = static_cast<int>(style.alignment);
+    const int bold = style.bold ? 1 : 0;
+    if (l.source != label.text || l.fontSize != style.fontSize || l.style != bold || l.alignment != alignment ||
+        l.scale != scale || l.width != rect.width || l.height != rect.height || l.px != rect.x || l.py != rect.y) {
+        l.source = label.text;
+        l.fontSize = style.fontSize;
+        l.style = bold;
+        l.alignment = alignment;
+        l.scale = scale;
+        l.richText = l.wrap = l.truncate = false;
+        l.lineSpacing = 1;
+        l.width = rect.width;
+        l.height = rect.height;
+        l.px = rect.x;
+        l.py = rect.y;
+        Arrange(l, rect, style.fontSize, style.bold, false);
+    }
+    const Affine screen{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)};
+    for (const TextGlyph& q : l.glyphs) {
+        // Glyphs start on whole pixels.
+        const float dx = (std::round(q.x0 * pixelsPerUnit_) - q.x0 * pixelsPerUnit_) / pixelsPerUnit_;
+        const float dy = (std::round(q.y0 * pixelsPerUnit_) - q.y0 * pixelsPerUnit_) / pixelsPerUnit_;
+        Quad(q.texture, screen, q.x0 + dx, q.y0 + dy, q.x1 + dx, q.y1 + dy, q.u0, q.v0, q.u1, q.v1, color);
+    }
+}
+
+void UiRenderer::SlantedQuad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1,
+                             float bottom, float top, float u0, float v0, float u1, float v1, Color32 c) {
+    const Vector3 a = world.Apply(x0 + bottom, y0), b = world.Apply(x1 + bottom, y0), d = world.Apply(x1 + top, y1),
+                  e = world.Apply(x0 + top, y1);
+    const Vertex quad[6] = {
+        {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a}, {b.x, b.y, b.z, u1, v0, c.r, c.g, c.b, c.a},
+        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a},
+        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {e.x, e.y, e.z, u0, v1, c.r, c.g, c.b, c.a},
+    };
+    vertices_.insert(vertices_.end(), quad, quad + 6);
+    Emit(texture, Step::Draw, 6);
 }
 
 } // namespace engine::window

@@ -3,9 +3,12 @@
 // canvases from within a camera's pass. Canvases go by sorting order, graphics by hierarchy;
 // images (simple, sliced, filled), raw images, text in the engine's own layout, canvas-group
 // alpha, gradient effects as vertex colours, masks clipping their subtree through the stencil. While a video player plays, its
-// clip's still ("Video/<clip>_Still") is drawn into its target texture. A text is laid out again
-// only when it or its settings change, and keeps two layouts when two cameras show it at two
-// scales; each pass's vertices go into one stream buffer.
+// clip's still ("Video/<clip>_Still") is drawn into its target texture. Shadow and outline effects
+// are copies of a graphic drawn under it; italic text is sheared; the field being edited shows its
+// caret; the immediate-mode GUI's labels go over everything. A text is laid out again only when it
+// or its settings change, and keeps two layouts when two cameras show it at two scales; each
+// pass's vertices go into one stream buffer, and its draws of one texture are one draw call where
+// nothing drawn between them overlaps them.
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -27,6 +30,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class GradientSettings;
+struct GuiLabel;
 class Image;
 class Object;
 class RawImage;
@@ -49,6 +53,8 @@ public:
     // The camera's canvases and the world canvases its culling mask takes, into the target and
     // viewport the caller has bound.
     void RenderForCamera(const Camera& camera, const Matrix4x4& viewProjection, int width, int height);
+    // The labels of the immediate-mode GUI's pass onto the screen, over what is drawn there.
+    void RenderGui(Framebuffer& screen);
 
     struct Stats {
         int drawCalls = 0;  // of the current frame
@@ -88,6 +94,13 @@ private:
         unsigned texture;
         bool tagged;
         Color32 tag;
+        float slant0 = 0, slant1 = 0;  // italic: how far right the bottom and the top edges lean
+    };
+    // A line as a caret sees it: its glyphs (stripped indices, end exclusive), the pen where it
+    // starts and ends, and the height a caret spans.
+    struct CaretLine {
+        size_t begin, end;
+        float x0, x1, bottom, top;
     };
     struct TextLayout {
         Ref<Text> text;
@@ -97,6 +110,17 @@ private:
         bool richText = false, bestFit = false, wrap = false, truncate = false;
         float lineSpacing = 0, width = 0, height = 0, px = 0, py = 0, scale = 0;  // scale: glyph pixels per unit
         std::vector<TextGlyph> glyphs;
+        std::vector<float> pens;  // the pen before each glyph of the lines shown
+        std::vector<CaretLine> caretLines;
+    };
+    // What a shadow or outline makes of a graphic: a copy moved by the offset, in the effect's
+    // colour with an alpha of alpha x (the graphic's, or the canvas groups').
+    struct EffectCopy {
+        Vector2 offset;
+        Color color;
+        float alpha = 1;
+        bool graphicAlpha = true;
+        bool plain = true;  // the graphic itself
     };
     struct Still {
         Ref<VideoClip> clip;
@@ -128,6 +152,8 @@ private:
     std::unique_ptr<Scratch> scratch_;
     std::unordered_map<int, Still> stills_;
     std::vector<Ref<VideoPlayer>> players_;
+    std::vector<EffectCopy> copies_, grown_;
+    std::vector<TextLayout> labels_;
     size_t videoEvents_ = static_cast<size_t>(-1);
     double lastVideoEvent_ = -2.0;
     int frame_ = -1;
@@ -144,16 +170,27 @@ private:
     void Gather(const Camera* camera);
     void Walk(const Object& object, const Canvas& sorting);
     void AddGraphic(const Graphic& graphic, const Affine& world);
+    void AddShape(const Graphic& graphic, const Affine& world, Color shown);
+    // The copies the graphic's shadow and outline effects make, in component order.
+    void AddEffects(const Graphic& graphic, const Affine& world, Color shown);
+    // The caret of the field being edited, when the graphic is its text.
+    void AddCaret(const Graphic& graphic, const Affine& world, Color shown);
     // Vertex colours from the first vertex on, times the gradient across the graphic's rect.
     void Shade(const GradientSettings& gradient, const Affine& world, size_t first);
     void AddImage(const Image& image, const Affine& world, Color32 color);
     void AddRawImage(const RawImage& image, const Affine& world, Color32 color);
     void AddText(const Text& text, const Affine& world, Color shown);
     const TextLayout& Layout(const Text& text, float scale);
+    // Glyphs and caret lines from the source and settings the layout holds.
+    void Arrange(TextLayout& l, const Rect& rect, int size, bool bold, bool italic);
+    void AddLabel(const GuiLabel& label, TextLayout& l, float screenHeight);
     void AddMaskStep(Step step, const Affine& world, const Rect& rect);
     void Triangle(unsigned texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0, float v0,
               float u1, float v1, Color32 color);
+    // A quad whose bottom edge is moved right by `bottom` and its top edge by `top`.
+    void SlantedQuad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float bottom,
+                     float top, float u0, float v0, float u1, float v1, Color32 color);
     void Emit(unsigned texture, Step step, int count);
     // Draws what was gathered through `mvp` into a target of width x height pixels (0: unknown,
     // drawn in order without batching across other draws).

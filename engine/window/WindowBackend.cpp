@@ -124,7 +124,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const BackendOptions& options
     backend->ui_ = std::make_unique<UiRenderer>(backend->textures_, *backend->fonts_);
 #endif
 #ifdef ORV3_HAS_SCENERENDERER
-    backend->scene_ = std::make_unique<SceneRenderer>(backend->textures_);
+    backend->scene_ = std::make_unique<SceneRenderer>(backend->textures_, backend->fonts_.get());
 #endif
 #ifdef ORV3_HAS_AUDIODEVICE
     // Without an audio device the game runs silent (the device names why in the log).
@@ -313,6 +313,15 @@ void WindowBackend::RenderFrame() {
     }
     textures_.Collect();
     DrawLayers();
+    drawn_ = true;
+}
+
+void WindowBackend::RenderGui() {
+    if (!drawn_) return;
+    drawn_ = false;
+#ifdef ORV3_HAS_UIRENDERER
+    ui_->RenderGui(screen_);
+#endif
     Present();
 }
 

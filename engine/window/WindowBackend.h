@@ -84,7 +84,9 @@ public:
     void Uninstall();
 
     void Poll() override;
+    // The frame into the screen target; after the GUI pass its labels go over it and it is shown.
     void RenderFrame() override;
+    void RenderGui() override;
     // An explicit Camera::Render: that camera into its target now.
     void RenderCamera(Camera& camera);
 
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<AudioBackend> audio_;
     bool installed_ = false;
+    bool drawn_ = false;  // a frame waits for its labels and to be shown
 
     // Finger 0: down since a press on the picture, until release or loss.
     bool touching_ = false;

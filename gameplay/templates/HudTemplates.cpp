@@ -2,6 +2,7 @@
 // buttons and the steal alarm. Sized in the 1280x720 reference.
 #include "engine/ui/RectTransform.h"
 #include "gameplay/hud/DefenserControlUI.h"
+#include "gameplay/hud/JS_Test.h"
 #include "gameplay/hud/JoyStickUI.h"
 #include "gameplay/hud/MatchDefenderUI.h"
 #include "gameplay/hud/MatchRunnerUI.h"
@@ -48,6 +49,20 @@ void BuildJoyStick(const engine::Ref<engine::Object>& panel) {
     stick->rt_StickBack = RectOf(back);
     stick->rt_InputArea = RectOf(area);
     stick->img_Control = AddImage(knob, engine::Color(0.18f, 0.42f, 0.85f, 0.9f), false);
+}
+
+// The test stick: a clear touch surface over the whole container, the background with its
+// handle on it, at the lower left until a touch moves it.
+void BuildJSTest(const engine::Ref<engine::Object>& panel) {
+    ui_templates::StretchRect(panel);
+    AddImage(panel, engine::Color(1, 1, 1, 0), true);
+    engine::Ref<JS_Test> stick = panel->AddComponent<JS_Test>();
+    engine::Ref<engine::Object> back = Rect(panel, "Background", Vector2(-430, -160), Vector2(200, 200));
+    AddImage(back, engine::Color(1, 1, 1, 0.35f), false);
+    engine::Ref<engine::Object> handle = Rect(back, "Handle", Vector2(0, 0), Vector2(80, 80));
+    AddImage(handle, engine::Color(0.9f, 0.5f, 0.15f, 0.9f), false);
+    stick->background = RectOf(back);
+    stick->handle = RectOf(handle);
 }
 
 // Forward: home, (first: no order), second, third; back: first to third; then all at once.
@@ -109,6 +124,7 @@ void BuildDefender(const engine::Ref<engine::Object>& panel) {
 
 void RegisterHudTemplates() {
     UITemplate::Register(PanelPath("JoyStickUI"), BuildJoyStick);
+    UITemplate::Register(PanelPath("JS_Test"), BuildJSTest);
     UITemplate::Register(PanelPath("RunnerControlUI"), BuildRunnerControl);
     UITemplate::Register(PanelPath("StealStateUI"), BuildStealState);
     UITemplate::Register(PanelPath("DefenserControlUI"), BuildDefenserControl);

@@ -13,6 +13,7 @@
 #include "gameplay/zone/HitTimingUI.h"
 #include "gameplay/zone/MiniMapUI.h"
 #include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/PitchPointUI_v2.h"
 #include "gameplay/zone/StrikeZoneUI.h"
 #include "ui/UITemplate.h"
 #include "ui/UIUtil.h"
@@ -160,6 +161,19 @@ void BuildPitchPoint(const engine::Ref<engine::Object>& panel) {
     point->text_Velocity = Label(point->go_PitchInfo, "Velocity", Vector2(0, -40), Vector2(160, 28), 22);
 }
 
+// The travelling ball, its end point and the result icon, each hidden until the throw shows it.
+void BuildPitchPointV2(const engine::Ref<engine::Object>& panel) {
+    ui_templates::StretchRect(panel);
+    engine::Ref<PitchPointUI_v2> point = panel->AddComponent<PitchPointUI_v2>();
+    point->img_Ball = AddImage(Rect(panel, "Ball", Vector2(0, 0), Vector2(22, 22)), Color::white, false);
+    point->img_BallEndPoint =
+        AddImage(Rect(panel, "BallEndPoint", Vector2(0, 0), Vector2(28, 28)), Color(1, 0.3f, 0.2f, 0.8f), false);
+    point->img_finalPoint = AddImage(Rect(panel, "FinalPoint", Vector2(0, 0), Vector2(32, 32)), Color::white, false);
+    for (const engine::Ref<engine::Image>& image : {point->img_Ball, point->img_BallEndPoint, point->img_finalPoint})
+        image->gameObject()->SetActive(false);
+    point->atlas = UIUtil::GetAtlas(kMatchAtlas);
+}
+
 void BuildMinimap(const engine::Ref<engine::Object>& panel) {
     Centre(panel, Vector2(-500, 200), Vector2(260, 260));
     engine::Ref<MiniMapUI> map = panel->AddComponent<MiniMapUI>();
@@ -193,6 +207,7 @@ void RegisterZoneTemplates() {
     UITemplate::Register(PanelPath("BallTracking"), BuildBallTracking);
     UITemplate::Register(PanelPath("HitTimingUI"), BuildHitTiming);
     UITemplate::Register(PanelPath("PitchPointUI"), BuildPitchPoint);
+    UITemplate::Register(PanelPath("PitchPointUI_v2"), BuildPitchPointV2);
     UITemplate::Register(PanelPath("MinimapUI"), BuildMinimap);
 }
 

@@ -18,12 +18,6 @@ bool UserBats() {
     return attack && attack->isMyTeam();
 }
 
-engine::Vector3 CrossingPoint() {
-    if (!HasBall()) return engine::Vector3();
-    engine::Vector2 zero = Match::Instance::Ball::zeroPosition();
-    return engine::Vector3(zero.x, zero.y, 0);
-}
-
 Match::HitResult CurrentHitResult() {
     Match::GameInfo* info = Match::Instance::gameInfo();
     return info ? info->hitResult() : Match::HitResult::None;
@@ -70,22 +64,25 @@ engine::Vector3 PitchPointUI::pickerPos() const {
     return img_Picker ? img_Picker->transform()->position() : engine::Vector3();
 }
 
-void PitchPointUI::SetActive(Match::GameStateType state) {
+engine::Vector3 PitchPointUI::CrossingPoint() {
+    if (!HasBall()) return engine::Vector3();
+    const engine::Vector2 zero = Match::Instance::Ball::zeroPosition();
+    return engine::Vector3(zero.x, zero.y, 0);
+}
+
+std::optional<bool> PitchPointUI::ShownIn(Match::GameStateType state) {
     const Match::HitResult result = CurrentHitResult();
     switch (state) {
     case State::ThrowStart:
-    case State::Throw:
-        UIBase::SetActive(result != Match::HitResult::Balls);
-        break;
-    case State::ThrowEnd:
-        UIBase::SetActive(result == Match::HitResult::Ball || result == Match::HitResult::Strike);
-        break;
-    case State::TurnEnd:
-        break;
-    default:
-        UIBase::SetActive(false);
-        break;
+    case State::Throw: return result != Match::HitResult::Balls;
+    case State::ThrowEnd: return result == Match::HitResult::Ball || result == Match::HitResult::Strike;
+    case State::TurnEnd: return std::nullopt;
+    default: return false;
     }
+}
+
+void PitchPointUI::SetActive(Match::GameStateType state) {
+    if (const std::optional<bool> shown = ShownIn(state)) UIBase::SetActive(*shown);
 }
 
 void PitchPointUI::OnEnter(Match::GameStateType state) {

@@ -8,6 +8,8 @@
 #include "match/game/IGameStateUI.h"
 #include "ui/UIBase.h"
 
+#include <optional>
+
 class PitchPointUI : public engine::Cloneable<PitchPointUI, UIBase>, public Match::IGameStateUI {
 public:
     static constexpr int kVelocityString = 8001017;
@@ -24,6 +26,10 @@ public:
     void SetActive(Match::GameStateType state);
     // The marker's world position.
     engine::Vector3 pickerPos() const;
+    // Where the pitch crosses the plate (the origin without a ball).
+    static engine::Vector3 CrossingPoint();
+    // Whether a pitch marker shows in the state, by the current pitch's result; none: it stays.
+    static std::optional<bool> ShownIn(Match::GameStateType state);
 
     void OnEnter(Match::GameStateType state) override;
     void OnUpdate(Match::GameStateType state) override;

@@ -200,8 +200,8 @@ void PlayerRecorder::ChargePitcher(std::initializer_list<PType> counters, bool r
     if (!opponentPitcher) return;
     opponentPitcher->AddRecord(PType::OpponentBat, 1);
     for (PType counter : counters) opponentPitcher->AddRecord(counter, 1);
-    opponentPitcher->OnStreakRecord(SType::Bat_Out, renewOut);
-    opponentPitcher->OnStreakRecord(SType::Bat_Strikeout, renewStrikeout);
+    opponentPitcher->OnStreakPHit(renewOut);
+    opponentPitcher->OnStreakStrikeOut(renewStrikeout);
 }
 
 void PlayerRecorder::OnHit(Hit kind) {
@@ -210,8 +210,8 @@ void PlayerRecorder::OnHit(Hit kind) {
     ++atBats;
     static constexpr BType kCounter[] = {BType::Hit1, BType::Hit2, BType::Hit3, BType::Homerun};
     AddRecord(kCounter[static_cast<int>(kind)], 1);
-    OnStreakRecord(SType::Bat_Hit, true);
-    OnStreakRecord(SType::Bat_Homerun, kind == Hit::Homerun);
+    OnStreakHit(true);
+    OnStreakHomeRun(kind == Hit::Homerun);
     if (kind == Hit::Homerun) {
         ChargePitcher({PType::PHomerun, PType::PHit}, false, false);
     } else {
@@ -248,8 +248,8 @@ void PlayerRecorder::OnBaseByError() {
     isBaseOfError = true;
     AddRecord(BType::Bat, 1);
     ++atBats;
-    OnStreakRecord(SType::Bat_Hit, false);
-    OnStreakRecord(SType::Bat_Homerun, false);
+    OnStreakHit(false);
+    OnStreakHomeRun(false);
     ChargePitcher({}, false, false);
 }
 
@@ -257,16 +257,16 @@ void PlayerRecorder::OnStrikeOut() {
     AddRecord(BType::Bat, 1);
     ++atBats;
     AddRecord(BType::StrikeOut, 1);
-    OnStreakRecord(SType::Bat_Hit, false);
-    OnStreakRecord(SType::Bat_Homerun, false);
+    OnStreakHit(false);
+    OnStreakHomeRun(false);
     ChargePitcher({PType::PStrikeOut, PType::Outs}, true, true);
 }
 
 void PlayerRecorder::OnHitOut() {
     AddRecord(BType::Bat, 1);
     ++atBats;
-    OnStreakRecord(SType::Bat_Hit, false);
-    OnStreakRecord(SType::Bat_Homerun, false);
+    OnStreakHit(false);
+    OnStreakHomeRun(false);
     ChargePitcher({PType::Outs}, true, false);
 }
 
@@ -316,17 +316,29 @@ void PlayerRecorder::OnStreakRecord(SType type, bool isRenew) {
     if (changed) SetRecord(type, value, true);
 }
 
-void PlayerRecorder::OnStarterPoint() {
+bool PlayerRecorder::IsQualityStart() const {
+    return pitcherRecord.GetRecord(PType::Outs) > 17 && pitcherRecord.GetRecord(PType::ER) < 4;
+}
+
+bool PlayerRecorder::IsShutoutGame() const { return pitcherRecord.GetRecord(PType::ER) < 1; }
+
+bool PlayerRecorder::IsNoHitNoRun() const { return pitcherRecord.GetRecord(PType::PHit) < 1 && IsShutoutGame(); }
+
+bool PlayerRecorder::IsPerfectGame() const {
     const PitcherRecord& r = pitcherRecord;
-    const int er = r.GetRecord(PType::ER);
-    if (r.GetRecord(PType::Outs) > 17 && er < 4) AddRecord(PType::QS, 1);
+    return r.GetRecord(PType::Balls) <= 0 && r.GetRecord(PType::BallD) <= 0 && r.GetRecord(PType::PHit) <= 0 &&
+           IsShutoutGame();
+}
+
+void PlayerRecorder::OnStarterPoint() {
+    if (IsQualityStart()) AddRecord(PType::QS, 1);
     if (teamRecorder && teamRecorder->MaxPitcherOrder() > 1) return;
     AddRecord(PType::CG, 1);
-    if (er >= 1) return;
+    if (!IsShutoutGame()) return;
     AddRecord(PType::SHO, 1);
-    if (r.GetRecord(PType::PHit) >= 1) return;
+    if (!IsNoHitNoRun()) return;
     engine::Log::Info("[RECORD] NoHitNoRun!");
-    if (r.GetRecord(PType::Balls) <= 0 && r.GetRecord(PType::BallD) <= 0) engine::Log::Info("[RECORD] PerfectGame!");
+    if (IsPerfectGame()) engine::Log::Info("[RECORD] PerfectGame!");
 }
 
 void PlayerRecorder::OnStreakGame() {

@@ -107,6 +107,18 @@ public:
     void OnRunnerOut();
     // Renewing adds one to the run (always a change); breaking ends it (a change when it ran).
     void OnStreakRecord(StreakRecord::Type type, bool isRenew);
+    // The streak step of a plate appearance's streaks: hits, home runs, and the pitcher's outs
+    // (Bat_Out) and strikeouts.
+    void OnStreakHit(bool isRenew) { OnStreakRecord(StreakRecord::Type::Bat_Hit, isRenew); }
+    void OnStreakHomeRun(bool isRenew) { OnStreakRecord(StreakRecord::Type::Bat_Homerun, isRenew); }
+    void OnStreakPHit(bool isRenew) { OnStreakRecord(StreakRecord::Type::Bat_Out, isRenew); }
+    void OnStreakStrikeOut(bool isRenew) { OnStreakRecord(StreakRecord::Type::Bat_Strikeout, isRenew); }
+    // The starter's credits by this match's pitching record: more than 17 outs and fewer than 4
+    // earned runs; no earned run; no hit and no earned run; also no walk and no hit batter.
+    bool IsQualityStart() const;
+    bool IsShutoutGame() const;
+    bool IsNoHitNoRun() const;
+    bool IsPerfectGame() const;
     // Quality start, complete game and shutout of the starter.
     void OnStarterPoint();
     // Per-game streaks of a player who took part.

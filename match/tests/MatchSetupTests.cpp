@@ -5,6 +5,7 @@
 #include "match/loading/DataLoader.h"
 #include "match/loading/DataManager.h"
 #include "match/loading/GameLoader.h"
+#include "match/loading/GameModeInfo.h"
 #include "match/loading/SetUpCheck.h"
 #include "match/missions/GameMission.h"
 #include "match/team/Team.h"
@@ -110,6 +111,39 @@ TEST(MatchDataManagerTest, SetUpHoldsTheRulesTeamsAndLoader) {
     EXPECT_EQ(manager.homeTeamRecentRecords[0].state, 5);
     manager.Destroy();
     EXPECT_EQ(manager.teamMgr->teamCount(), 0);
+}
+
+// A mode whose texts name its side values.
+class ScoreGapMode : public Match::GameModeInfo {
+public:
+    void Apply(std::span<const std::any> parameters) override {
+        if (parameters.size() != 2) return;
+        awayValue = std::any_cast<int>(parameters[0]);
+        homeValue = std::any_cast<int>(parameters[1]);
+    }
+    Match::GameMode GetGameMode() const override { return Match::GameMode::BasicMatch; }
+    std::string GetModeString() const override { return "gap"; }
+    std::string GetValueString(bool isAway) const override { return std::to_string(isAway ? awayValue : homeValue); }
+};
+
+TEST(MatchGameModeInfoTest, TheBaseIsTheEditorModeWithEmptyTextsAndTheTextsFollowADerivedMode) {
+    Match::GameModeInfo base;
+    const std::vector<std::any> values = {3, 5};
+    base.Apply(values);
+    EXPECT_EQ(base.awayValue, 0);
+    EXPECT_EQ(base.homeValue, 0);
+    EXPECT_EQ(base.GetGameMode(), Match::GameMode::Editor);
+    EXPECT_EQ(base.modeString(), "");
+    EXPECT_EQ(base.awayString(), "");
+    EXPECT_EQ(base.homeString(), "");
+
+    ScoreGapMode gap;
+    Match::GameModeInfo& mode = gap;
+    mode.Apply(values);
+    EXPECT_EQ(mode.GetGameMode(), Match::GameMode::BasicMatch);
+    EXPECT_EQ(mode.modeString(), "gap");
+    EXPECT_EQ(mode.awayString(), "3");
+    EXPECT_EQ(mode.homeString(), "5");
 }
 
 class MatchLoaderTest : public MatchTablesTest {

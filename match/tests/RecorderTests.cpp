@@ -1,12 +1,15 @@
 // The recorders' per-event rules and the pitchers of record in the cases the scripted games do not
 // reach: charged runs, errors, streak reports, pinch runners and the lead walks of the recorder.
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/testing/EngineFixture.h"
 #include "match/live/GameSituation.h"
 #include "match/tests/RecordedGameFixture.h"
 
 #include "match/team/Player.h"
 
 #include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -220,6 +223,45 @@ TEST_F(RecorderTest, QualityStartNeedsEighteenOutsAndFewerThanFourRuns) {
         EXPECT_EQ(starter->GetRecord(PType::QS), c.qs);
         EXPECT_EQ(starter->GetRecord(PType::CG), 1);
         EXPECT_EQ(starter->GetRecord(PType::SHO), c.runs == 0 ? 1 : 0);
+    }
+}
+
+// A lone starter's credits and development lines by his pitching line (no side: he is the only
+// pitcher).
+class StarterCreditsTest : public engine::EngineFixture {};
+
+TEST_F(StarterCreditsTest, ShutoutNoHitterAndPerfectGameFollowTheLine) {
+    struct Case {
+        int outs, er, hits, walks, hitBatters;
+        bool qs, sho, noHit, perfect;
+    };
+    const Case cases[] = {
+        {18, 3, 5, 2, 0, true, false, false, false}, {17, 0, 0, 0, 0, false, true, true, true},
+        {27, 0, 1, 0, 0, true, true, false, false},  {27, 0, 0, 1, 0, true, true, true, false},
+        {27, 0, 0, 0, 1, true, true, true, false},   {27, 1, 0, 0, 0, true, false, false, false},
+        {27, 4, 9, 3, 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Format("{0} outs {1} ER {2} H {3} BB {4} HBP", c.outs, c.er, c.hits, c.walks, c.hitBatters));
+        Match::PlayerRecorder starter;
+        starter.SetRecord(PType::Outs, c.outs, false);
+        starter.SetRecord(PType::ER, c.er, false);
+        starter.SetRecord(PType::PHit, c.hits, false);
+        starter.SetRecord(PType::Balls, c.walks, false);
+        starter.SetRecord(PType::BallD, c.hitBatters, false);
+        EXPECT_EQ(starter.IsQualityStart(), c.qs);
+        EXPECT_EQ(starter.IsShutoutGame(), c.sho);
+        EXPECT_EQ(starter.IsNoHitNoRun(), c.noHit);
+        EXPECT_EQ(starter.IsPerfectGame(), c.perfect);
+        engine::Log::Clear();
+        starter.OnStarterPoint();
+        EXPECT_EQ(starter.GetRecord(PType::QS), c.qs ? 1 : 0);
+        EXPECT_EQ(starter.GetRecord(PType::CG), 1);
+        EXPECT_EQ(starter.GetRecord(PType::SHO), c.sho ? 1 : 0);
+        std::vector<std::string> expected;
+        if (c.noHit) expected.push_back("[RECORD] NoHitNoRun!");
+        if (c.perfect) expected.push_back("[RECORD] PerfectGame!");
+        EXPECT_EQ(engine::Log::Lines(), expected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DPlayerFunc.h"
+#include "mechanism/fielding/defender/HUSTLE_CATCH_PARAMETER.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
@@ -84,10 +85,13 @@ void DHitCatchInfo::SetupDetail(const BallPhysics& ball) {
     }
 
     if (IsOutFielderDivingFail) {
-        const int row = Dir == DEFENSE_DIRECTION::ForeHand ? 90012 : Dir == DEFENSE_DIRECTION::BackHand ? 90013 : 90011;
+        using P = HUSTLE_CATCH_PARAMETER;
+        const P row = Dir == DEFENSE_DIRECTION::ForeHand   ? P::OUTFIELDER_DIVING_HUSTLE_FOREHAND
+                      : Dir == DEFENSE_DIRECTION::BackHand ? P::OUTFIELDER_DIVING_HUSTLE_BACKHAND
+                                                           : P::OUTFIELDER_DIVING_HUSTLE_FRONT;
         MotionType = HitCatchMotionType::DYNAMIC_GROUND_HIGH;
         MoveType = HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME;
-        if (const DHitCatchMotionInfo* motion = DHitCatchMotionInfoTBL::GetData(row)) MotionInfo = motion;
+        if (const DHitCatchMotionInfo* motion = DHitCatchMotionInfoTBL::GetData(static_cast<int>(row))) MotionInfo = motion;
     }
     if (!MotionInfo) {
         MotionInfo = DHitCatchFunc::SelectMotion(this, MotionType, MoveType);

@@ -10,6 +10,7 @@
 #include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/fielding/HIT_CATCH_RUN_MOTION_TYPE.h"
+#include "mechanism/fielding/defender/HUSTLE_CATCH_PARAMETER.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/hub/Option.h"
@@ -235,7 +236,9 @@ void DHitCatchManager::Setup_By_Network(int8_t hitBallCatchType, int8_t defenseR
     Info->RemainTimeWithBestSpeed = remainTimeWithBestSpeed;
 
     Info->MotionInfo = DHitCatchMotionInfoTBL::GetData(motionParameter);
-    if (motionParameter >= 90011 && motionParameter <= 90013) Info->IsOutFielderDivingFail = true;
+    if (motionParameter >= static_cast<int>(HUSTLE_CATCH_PARAMETER::OUTFIELDER_DIVING_HUSTLE_FRONT) &&
+        motionParameter <= static_cast<int>(HUSTLE_CATCH_PARAMETER::OUTFIELDER_DIVING_HUSTLE_BACKHAND))
+        Info->IsOutFielderDivingFail = true;
     if (!Info->MotionInfo) {
         Info->MoveType = HIT_CATCH_MOVE_TYPE::AT_BALL_REACH_TIME;
         Info->MotionInfo = DHitCatchMotionInfoTBL::GetData(1);

@@ -8,6 +8,7 @@
 #include "mechanism/fielding/DDefine.h"
 #include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DPlayerFunc.h"
+#include "mechanism/fielding/THROW_CATCH_NO_TBL_PARAM.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
@@ -94,9 +95,12 @@ void DThrowCatchInfo::Init() {
 
 const DThrowCatchMotionInfo* DThrowCatchFunc::SelectMotion(const DThrowCatchInfo* catchInfo) {
     if (!catchInfo || !catchInfo->Player) return nullptr;
-    if (catchInfo->isRounding) return DThrowCatchMotionInfoTBL::GetData(1001);
-    if (catchInfo->catchMiss)
-        return DThrowCatchMotionInfoTBL::GetData(catchInfo->TargetBase == MBaseType::Base1 ? 2002 : 2001);
+    using Fixed = THROW_CATCH_NO_TBL_PARAM;
+    if (catchInfo->isRounding) return DThrowCatchMotionInfoTBL::GetData(static_cast<int>(Fixed::Rounding));
+    if (catchInfo->catchMiss) {
+        const Fixed miss = catchInfo->TargetBase == MBaseType::Base1 ? Fixed::CatchMiss_1B : Fixed::CatchMiss;
+        return DThrowCatchMotionInfoTBL::GetData(static_cast<int>(miss));
+    }
     int best = 10000;
     std::vector<const DThrowCatchMotionCondition*> found;
     for (const DThrowCatchMotionCondition& row : DThrowCatchMotionConditionTBL::GetData()) {

@@ -13,6 +13,8 @@ public:
 
     // True when the press is to be played now; false when it was reserved or dropped.
     bool OnBaseButton(MBaseType Base);
+    // A held base button: accepted, with nothing reserved or played.
+    bool OnHoldButton(MBaseType) { return true; }
     void Reset() { ReservedBase = MBaseType::None; }
 
     // Not owned: the hub owns the defence manager.

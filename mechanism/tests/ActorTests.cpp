@@ -194,7 +194,11 @@ TEST_F(ActorTest, ShowingResettingAndRemovingGoThroughTheParts) {
     EXPECT_TRUE(actor.animator());
 
     actor.SetDefenseAI();
+    const engine::Ref<DPlayer> defender = figure->GetComponent<DPlayer>();
+    ASSERT_TRUE(defender);
+    ASSERT_EQ(defender->GetActor(), &actor);
     actor.Remove();
+    EXPECT_EQ(defender->GetActor(), nullptr) << "the figure's defender, which outlives the actor, is unbound";
     EXPECT_FALSE(actor.model);
     EXPECT_FALSE(actor.actorAnim);
     EXPECT_FALSE(actor.dPlayer);

@@ -144,6 +144,38 @@ TEST_F(PlayerCardStatUnitTest, CopiesLeaveTheCallbackBehind) {
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(PlayerCardStatUnitTest, AddToSumsStatsButCopiesPitchesWithoutRefresh) {
+    unit.Set(PlayerStat::B_Contact, 10);
+    unit.Set(PitchType::Pitch01, 8);
+    refreshes = 0;
+    StatUnit other = StatUnit::Build();
+    other.stats = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    other.pitchStats[1].pitchTID = 100002;
+    other.pitchStats[1].stats = {20, 21, 22, 23, 24, 25};
+    const uint64_t before = StatUnit::Changes();
+    unit.AddTo(other);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_GT(StatUnit::Changes(), before); // kept sums over layers must see it
+    EXPECT_EQ(unit.stats, (std::array<int, 10>{11, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(unit.pitchStats[0].pitchTID, 0);
+    EXPECT_EQ(unit.pitchStats[0].stats, (std::array<int, 6>{}));
+    EXPECT_EQ(unit.pitchStats[1].pitchTID, 100002);
+    EXPECT_EQ(unit.pitchStats[1].stats, (std::array<int, 6>{20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(unit.pitchStats[2].pitchTID, 0);
+}
+
+TEST_F(PlayerCardStatUnitTest, PitchStatReadAveragesAllSixStatsOfValidPitches) {
+    EXPECT_EQ(unit.Get(PitchStatType::Control), 0); // valid pitches with zero stats
+    unit.pitchStats[0].stats = {1, 2, 3, 4, 5, 6};     // 21
+    unit.pitchStats[1].stats = {90, 90, 90, 90, 90, 90}; // empty slot: not counted
+    unit.pitchStats[2].stats = {10, 10, 10, 0, 0, 2};  // 32
+    for (PitchStatType type : {PitchStatType::Control, PitchStatType::Velocity_Max, PitchStatType::Max})
+        EXPECT_EQ(unit.Get(type), 26) << engine::EnumName(type); // 53 / 2, whole-number division
+    StatUnit none = StatUnit::Build();
+    none.pitchStats[0].stats = {5, 5, 5, 5, 5, 5};
+    EXPECT_EQ(none.Get(PitchStatType::Stuff), 0);
+}
+
 TEST(PlayerCardStatUnitBuildTest, PitchIdListMustHoldFive) {
     EXPECT_FALSE(StatUnit::Build(std::vector<int>{1, 2, 3, 4}).has_value());
     EXPECT_FALSE(StatUnit::Build(std::vector<int>{1, 2, 3, 4, 5, 6}).has_value());

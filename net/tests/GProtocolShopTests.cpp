@@ -282,6 +282,8 @@ protected:
     void TearDown() override {
         ItemManager::Inst().Destroy();
         UserInfo::Destroy();
+        // The tables loaded in SetUp: a later test loading one of them again must find it empty.
+        AppTables::Destroy();
         ShopCodecTest::TearDown();
     }
     // Result 0, a shop purchase of entry 301 for the price in the currency; then the lists.

@@ -1,5 +1,7 @@
 // The keeper's static hooks and the protocol's checks of who reports what.
+#include "match/game/GameInterface.h"
 #include "match/game/GameManager.h"
+#include "match/game/Instance.h"
 #include "match/game/GameState.h"
 #include "match/modules/GameModule.h"
 #include "match/team/TeamInfo.h"
@@ -9,6 +11,7 @@
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "net/GamePlaySceneProtocol.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
 #include "net/tests/MatchProtocolFixture.h"
@@ -93,6 +96,110 @@ TEST_F(KeeperHookTest, ResetClearsTheTurnDataAndCountsTheSituationsAsSent) {
     gm.gameKeeper->Reset();
     EXPECT_TRUE(gm.gameKeeper->homeData.pitchers.empty());
     EXPECT_EQ(gm.gameKeeper->sentSituationCount, 2);
+}
+
+TEST_F(KeeperHookTest, ResetSimulCountsTheSituationsAsSentAndKeepsTheData) {
+    Match::GameManager gm;
+    gm.gameSituation->lstInfo.push_back(std::make_shared<Match::GameSituationInfo>());
+    gm.gameKeeper->homeData.pitchers.Add({});
+    gm.gameKeeper->homeData.pitcherStamina.push_back({});
+    gm.gameKeeper->ResetSimul();
+    EXPECT_EQ(gm.gameKeeper->sentSituationCount, 1);
+    EXPECT_EQ(gm.gameKeeper->situationCount(), 0);
+    EXPECT_EQ(gm.gameKeeper->homeData.pitchers.size(), 1u);
+    EXPECT_EQ(gm.gameKeeper->homeData.pitcherStamina.size(), 1u);
+    gm.gameKeeper->Reset();
+    EXPECT_TRUE(gm.gameKeeper->homeData.pitcherStamina.empty());
+}
+
+TEST_F(KeeperHookTest, AnswerHooksAnswerOkUnboundAndHandTheReaderOnWhenBound) {
+    Net::PacketRead unread(std::vector<uint8_t>{4});
+    EXPECT_TRUE(GameKeeper::OnRecv_INGAME_INNING_CHANGE(unread).isOK());
+    EXPECT_TRUE(GameKeeper::OnRecv_INGAME_PLAYER_CHANGE(unread).isOK());
+    EXPECT_EQ(unread.ReadByte(), 4) << "an unbound hook reads nothing";
+
+    std::vector<int> read;
+    GameKeeper::onRecvInningChange = [&](Net::PacketRead& reader) {
+        read.push_back(reader.ReadByte());
+        return Net::Result::Failed("A_INGAME_INNING_CHANGE");
+    };
+    GameKeeper::onRecvPlayerChange = [&](Net::PacketRead& reader) {
+        read.push_back(reader.ReadByte() + 100);
+        return Net::Result::OK("A_INGAME_PLAYER_CHANGE");
+    };
+    Net::PacketRead inning(std::vector<uint8_t>{7});
+    Net::PacketRead player(std::vector<uint8_t>{8});
+    EXPECT_EQ(GameKeeper::OnRecv_INGAME_INNING_CHANGE(inning).client(), Net::Result::kFailed);
+    EXPECT_TRUE(GameKeeper::OnRecv_INGAME_PLAYER_CHANGE(player).isOK());
+    EXPECT_EQ(read, (std::vector<int>{7, 108}));
+
+    Match::GameManager gm;
+    gm.gameKeeper->Clear();
+    EXPECT_FALSE(static_cast<bool>(GameKeeper::onRecvInningChange));
+    EXPECT_FALSE(static_cast<bool>(GameKeeper::onRecvPlayerChange));
+}
+
+// Pitcher stamina kept as the records are: per side by user id, one entry per card holding its
+// last value; the report carries the user side's list.
+TEST_F(MatchProtocolTest, PitcherStaminaIsKeptPerSideAndCardAndTheUsersSideIsReported) {
+    gm.awayTeam->userCode = 11;
+    gm.homeTeam->userCode = 22;
+    GameKeeper& keeper = *gm.gameKeeper;
+    keeper.AddPitcherStamina(11, 501, 40);
+    keeper.AddPitcherStamina(11, 502, 70);
+    keeper.AddPitcherStamina(11, 501, 35);
+    keeper.AddPitcherStamina(22, 601, 90);
+    keeper.AddPitcherStamina(33, 701, 10); // neither side
+    ASSERT_EQ(keeper.awayData.pitcherStamina.size(), 2u);
+    EXPECT_EQ(keeper.awayData.pitcherStamina[0].cardTID, 501);
+    EXPECT_EQ(keeper.awayData.pitcherStamina[0].statValue, 35);
+    EXPECT_EQ(keeper.awayData.pitcherStamina[1].statValue, 70);
+    ASSERT_EQ(keeper.homeData.pitcherStamina.size(), 1u);
+    ASSERT_TRUE(gm.awayTeam->isMyTeam());
+    EXPECT_EQ(&keeper.userPitcherStamina(), &keeper.awayData.pitcherStamina);
+
+    ASSERT_TRUE(protocol.OnSend_N_MATCH_INGAME_TURNEND().isOK());
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    const std::vector<uint8_t>& body = protocol.sent[0].body;
+    const std::vector<uint8_t> stamina = {2, 0xF5, 1, 0, 0, 35, 0xF6, 1, 0, 0, 70};
+    ASSERT_GE(body.size(), stamina.size());
+    EXPECT_EQ(std::vector<uint8_t>(body.end() - static_cast<long>(stamina.size()), body.end()), stamina);
+    // The report empties the lists: the next one carries none.
+    protocol.sent.clear();
+    ASSERT_TRUE(protocol.OnSend_N_MATCH_INGAME_TURNEND().isOK());
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    EXPECT_EQ(protocol.sent[0].body.back(), 0);
+    EXPECT_TRUE(keeper.homeData.pitcherStamina.empty());
+}
+
+// The match scene's keeper answers: the inning change only reads the result; an accepted player
+// change resumes the match into ChangePlayer, a refused one leaves it where it is.
+TEST_F(MatchProtocolTest, TheScenesKeeperAnswersResumeTheMatchOnlyOnAnAcceptedPlayerChange) {
+    gm.gameInterface = std::make_unique<Match::GameInterface>(&gm);
+    Match::Instance::gameMgr = &gm;
+    GamePlaySceneProtocol scene;
+    gm.gameState->state = GameStateType::Pause;
+    Net::PacketRead inning(std::vector<uint8_t>{});
+    EXPECT_TRUE(scene.OnRecv_A_INGAME_INNING_CHANGE(inning).isOK());
+    EXPECT_EQ(gm.GetGameState(), GameStateType::Pause);
+
+    GameKeeper::onRecvPlayerChange = [](Net::PacketRead&) { return Net::Result::Failed("A_INGAME_PLAYER_CHANGE"); };
+    Net::PacketRead refused(std::vector<uint8_t>{});
+    EXPECT_FALSE(scene.OnRecv_A_INGAME_PLAYER_CHANGE(refused).isOK());
+    EXPECT_EQ(gm.GetGameState(), GameStateType::Pause);
+
+    GameKeeper::onRecvPlayerChange = nullptr;
+    Net::PacketRead accepted(std::vector<uint8_t>{});
+    EXPECT_TRUE(scene.OnRecv_A_INGAME_PLAYER_CHANGE(accepted).isOK());
+    EXPECT_EQ(gm.GetGameState(), GameStateType::ChangePlayer);
+
+    // Without a running match nothing is touched.
+    Match::Instance::gameMgr = nullptr;
+    gm.gameState->state = GameStateType::Pause;
+    Net::PacketRead alone(std::vector<uint8_t>{});
+    EXPECT_TRUE(scene.OnRecv_A_INGAME_PLAYER_CHANGE(alone).isOK());
+    EXPECT_EQ(gm.GetGameState(), GameStateType::Pause);
+    GameKeeper::UnbindHooks();
 }
 
 TEST_F(MatchProtocolTest, PlaySyncIsSentOnlyByTheDefenceInControlOrHoldOfANetworkMatch) {

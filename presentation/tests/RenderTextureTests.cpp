@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLog.h"
 #include "presentation/RenderTextureBuilder.h"
 #include "presentation/TextureImage.h"
 #include "testing/EngineFixture.h"
@@ -65,6 +67,8 @@ TEST_F(RenderTextureTest, ABuildRendersTheTextIntoANewCopyOfTheTemplate) {
         const char* path;
         int width, height;
     };
+    // The field where the set-up stands.
+    engine::Object::Create("Field")->AddComponent<engine::MeshRenderer>();
     for (const Template& t : {Template{"RenderTexture/Nam01RTTX256", 256, 64}, Template{"RenderTexture/Num01RTTX256", 256, 256}}) {
         engine::Ref<RenderTextureBuilder> builder = Builder(t.path);
         ASSERT_TRUE(builder) << t.path;
@@ -78,6 +82,13 @@ TEST_F(RenderTextureTest, ABuildRendersTheTextIntoANewCopyOfTheTemplate) {
         EXPECT_EQ(first->Width(), t.width);
         EXPECT_EQ(first->Height(), t.height);
         EXPECT_TRUE(first->IsCreated());
+        // Its camera drew the text, and the text alone, into the copy.
+        const engine::RenderRecord& render = engine::RenderLog::RenderCalls().back();
+        EXPECT_EQ(render.targetName, "12");
+        ASSERT_EQ(render.texts.size(), 1u);
+        EXPECT_EQ(render.texts[0].source.Get(), builder->textObject.Get());
+        EXPECT_EQ(render.texts[0].text, "12");
+        EXPECT_TRUE(render.renderers.empty());
         // The last build is the camera's target and the active one.
         EXPECT_EQ(builder->targetCamera->targetTexture.Get(), second.get());
         EXPECT_EQ(engine::RenderTexture::Active().Get(), second.get());

@@ -401,6 +401,34 @@ TEST_F(LoginSceneTest, AStoredTouchSensitivityInRangeIsKeptAcrossStarts) {
     }
 }
 
+// The development dump on the F1 key's release, into the device log (the scene switched the
+// development log off): 1 to 32 with their whole base-2 logarithms, and nothing else of it.
+TEST_F(LoginSceneTest, ReleasingF1DumpsThePowersOfTwo) {
+    SelectBackend();
+    ASSERT_TRUE(ToLogin());
+    auto dumped = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::Log::Lines(true))
+            if (line.find(" = 2^") != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    engine::InputSim::KeyDown(engine::KeyCode::F1);
+    Frame();
+    EXPECT_TRUE(dumped().empty()) << "the press dumps nothing";
+    engine::InputSim::KeyUp(engine::KeyCode::F1);
+    Frame();
+    const std::vector<std::string> lines = dumped();
+    ASSERT_EQ(lines.size(), 32u);
+    const struct {
+        size_t index;
+        const char* text;
+    } samples[] = {{0, "1 = 2^0"}, {1, "2 = 2^1"}, {2, "3 = 2^1"}, {3, "4 = 2^2"}, {6, "7 = 2^2"},
+                   {7, "8 = 2^3"}, {15, "16 = 2^4"}, {30, "31 = 2^4"}, {31, "32 = 2^5"}};
+    for (const auto& sample : samples) EXPECT_EQ(lines[sample.index], sample.text);
+    Frame();
+    EXPECT_EQ(dumped().size(), 32u);
+}
+
 TEST_F(LoginSceneTest, TheDeviceIdIsInNoLogLineAndNoSdkPush) {
     SelectBackend();
     ASSERT_TRUE(ToLogin());

@@ -1,4 +1,6 @@
+#include "engine/core/Template.h"
 #include "tables/BallData.h"
+#include "tables/BallDataED.h"
 #include "tables/BallDataTBL.h"
 #include "tables/BallPhysicsConstantsTBL.h"
 #include "tables/PatternHitTBL.h"
@@ -50,6 +52,33 @@ TEST_F(BallTablesTest, ATrajectoryFileHoldsOneValuePerLine) {
     EXPECT_FLOAT_EQ(ball->SPMin[1].z, 105.5f);
     EXPECT_FLOAT_EQ(ball->maxSpeed, 150.0f);
     EXPECT_FLOAT_EQ(ball->throwSpeedRatio, 0.9f);
+}
+
+TEST_F(BallTablesTest, TheSceneComponentTakesEveryFieldAndKeepsThemPastTheTable) {
+    LoadBoth(File("1", Block(7, "Fastball", 2)), File("0", ""));
+    const BallData* ball = BallDataTBL::GetBallData(7, false);
+    ASSERT_NE(ball, nullptr);
+    engine::Ref<engine::Object> holder = engine::Object::Create("BallData");
+    engine::Ref<BallDataED> shown = holder->AddComponent<BallDataED>();
+    shown->SetData(*ball);
+    // The table goes (the application data is rebuilt); the component still holds the pitch.
+    BallDataTBL::Inst().Destroy();
+    engine::Ref<engine::Object> copy = engine::Instantiate(holder);
+    for (const engine::Ref<BallDataED>& ed : {shown, copy->GetComponent<BallDataED>()}) {
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(ed->TID, 7);
+        EXPECT_EQ(ed->dataName, "Fastball");
+        EXPECT_EQ(ed->count, 2);
+        ASSERT_EQ(ed->SPMax.size(), 2u);
+        ASSERT_EQ(ed->SPMin.size(), 2u);
+        EXPECT_FLOAT_EQ(ed->SPMax[1].x, 3.5f);
+        EXPECT_FLOAT_EQ(ed->SPMin[1].z, 105.5f);
+        EXPECT_FLOAT_EQ(ed->inTime, 0.5f);
+        EXPECT_FLOAT_EQ(ed->outTime, 1.0f);
+        EXPECT_FLOAT_EQ(ed->minSpeed, 130.0f);
+        EXPECT_FLOAT_EQ(ed->maxSpeed, 150.0f);
+        EXPECT_FLOAT_EQ(ed->throwSpeedRatio, 0.9f);
+    }
 }
 
 TEST_F(BallTablesTest, ZeroPositionTimeBlendsBySpeedRatioClamped) {

@@ -8,7 +8,10 @@
 #include "tables/DefaultCommonTBL.h"
 #include "tables/DefaultDefenderTBL.h"
 #include "tables/DefaultPitcherTBL.h"
+#include "model/StatUnit.h"
 #include "testing/TableFixture.h"
+
+#include <array>
 
 #include <functional>
 #include <string>
@@ -183,6 +186,97 @@ TEST(AddStatDataTest, ValidWithAStatTypeAndAPositiveValue) {
     EXPECT_FALSE(AddStatData(0, 5).isValid());
     EXPECT_FALSE(AddStatData(2, 0).isValid());
     EXPECT_TRUE(AddStatData(2, 5).isValid());
+}
+
+class AddStatDataCombineTest : public engine::EngineFixture {
+protected:
+    static int Errors() {
+        int count = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries()) count += entry.level == engine::LogLevel::Error;
+        return count;
+    }
+};
+
+TEST_F(AddStatDataCombineTest, TextNamesTheStatOrADashWhenNotValid) {
+    struct Case {
+        int type;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {{0, 5, "-"}, {2, 0, "-"}, {2, -1, "-"}, {1, 5, "[B_Power] +5"}, {9, 12, "[P_Mental] +12"}};
+    for (const Case& c : cases) EXPECT_EQ(AddStatData(c.type, c.value).ToString(), c.text) << c.type << "," << c.value;
+}
+
+TEST_F(AddStatDataCombineTest, AddSumsBonusesOfTheSameStatOnly) {
+    AddStatData bonus(3, 4);
+    const AddStatData same(3, 6);
+    EXPECT_TRUE(bonus.Add(&same));
+    EXPECT_EQ(bonus.statValue, 10);
+    const AddStatData other(4, 6);
+    EXPECT_FALSE(bonus.Add(&other));
+    EXPECT_EQ(bonus.statValue, 10);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(AddStatDataCombineTest, AddRefusesAMissingOrInvalidBonus) {
+    AddStatData bonus(3, 4);
+    EXPECT_FALSE(bonus.Add(nullptr));
+    EXPECT_TRUE(LogContains("[AddStat] Add is failed"));
+    const AddStatData empty(3, 0);
+    EXPECT_FALSE(bonus.Add(&empty));
+    EXPECT_TRUE(LogContains("[AddStat] B_Defense.0 isn't valid"));
+    AddStatData invalid(0, 2);
+    const AddStatData valid(0, 2);
+    EXPECT_FALSE(invalid.Add(&valid));
+    EXPECT_TRUE(LogContains("[AddStat] B_Contact.2 isn't valid"));
+    EXPECT_EQ(bonus.statValue, 4);
+    EXPECT_EQ(invalid.statValue, 2);
+}
+
+TEST_F(AddStatDataCombineTest, ApplyRaisesTheStatOfALayer) {
+    StatUnit unit = StatUnit::Build();
+    int refreshes = 0;
+    unit.onRefresh = [&refreshes] { ++refreshes; };
+    unit.Set(PlayerStat::P_Stuff, 40);
+    EXPECT_TRUE(AddStatData(6, 7).Apply(&unit));
+    EXPECT_EQ(unit.Get(PlayerStat::P_Stuff), 47);
+    EXPECT_GT(refreshes, 1);
+    EXPECT_EQ(unit.Get(PlayerStat::P_Control), 0);
+}
+
+TEST_F(AddStatDataCombineTest, ApplyToPlayerRaisesOneCellOfTenStats) {
+    std::array<int, 10> stats{};
+    stats[8] = 50;
+    EXPECT_TRUE(AddStatData(8, 5).ApplyToPlayer(stats));
+    EXPECT_EQ(stats, (std::array<int, 10>{0, 0, 0, 0, 0, 0, 0, 0, 55, 0}));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(AddStatDataCombineTest, ApplyRefusesAMissingTargetAndAnInvalidBonus) {
+    std::array<int, 9> short9{};
+    std::array<int, 11> long11{};
+    EXPECT_FALSE(AddStatData(1, 5).Apply(nullptr));
+    EXPECT_FALSE(AddStatData(1, 5).ApplyToPlayer(short9));
+    EXPECT_FALSE(AddStatData(1, 5).ApplyToPlayer(long11));
+    EXPECT_FALSE(AddStatData(1, 5).ApplyToPlayer({}));
+    EXPECT_EQ(Errors(), 4);
+    EXPECT_TRUE(LogContains("[AddStat] apply is failed"));
+    EXPECT_EQ(long11, (std::array<int, 11>{}));
+
+    // A stat type past the ten stats passes isValid but has no cell to raise.
+    engine::Log::Clear();
+    StatUnit unit = StatUnit::Build();
+    std::array<int, 10> stats{};
+    for (const AddStatData& bonus : {AddStatData(0, 5), AddStatData(2, 0), AddStatData(10, 5), AddStatData(99, 5)}) {
+        EXPECT_FALSE(bonus.Apply(&unit)) << bonus.statType;
+        EXPECT_FALSE(bonus.ApplyToPlayer(stats)) << bonus.statType;
+    }
+    EXPECT_EQ(Errors(), 8);
+    EXPECT_TRUE(LogContains("[AddStat] B_Running.0 isn't valid"));
+    EXPECT_TRUE(LogContains("[AddStat] Max.5 isn't valid"));
+    EXPECT_TRUE(LogContains("[AddStat] 99.5 isn't valid"));
+    EXPECT_EQ(unit.stats, (std::array<int, 10>{}));
+    EXPECT_EQ(stats, (std::array<int, 10>{}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The main UI root and its depth layer.
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -30,6 +31,8 @@ void BuildMainUI(const engine::Ref<engine::Object>& panel) {
     camera->orthographic = true;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->depth = 10;
+    // Placed in screen units it may stand inside the park's sky: it draws the UI layer only.
+    camera->cullingMask = engine::LayerMask::Bit(engine::Layers::UI);
 
     Rect(panel, "EventSystem", engine::Vector2(0, 0), engine::Vector2(0, 0))->AddComponent<engine::EventSystem>();
 }

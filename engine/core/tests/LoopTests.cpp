@@ -1,12 +1,16 @@
+#include "engine/core/Backends.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Gui.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,25 @@ TEST_F(LoopTest, PhasesRunInFrameOrder) {
     Engine::Frame();
     std::vector<std::string> expected = {"FixedUpdate", "Update", "Invoke", "Routine", "LateUpdate", "OnGui", "EndOfFrame"};
     EXPECT_EQ(events, expected);
+}
+
+TEST_F(LoopTest, TheRenderBackendDrawsBeforeTheGuiPassAndItsLabelsAfterIt) {
+    struct LabelProbe : Cloneable<LabelProbe> {
+        void OnGui() override {
+            Note("OnGui");
+            Gui::Label(Rect(0, 0, 100, 20), "60 FPS");
+        }
+    };
+    struct Backend : RenderBackend {
+        void RenderFrame() override { Note("RenderFrame " + std::to_string(Gui::Labels().size())); }
+        void RenderGui() override { Note("RenderGui " + std::to_string(Gui::Labels().size())); }
+    } backend;
+    Object::Create("gui")->AddComponent<LabelProbe>();
+    Backends::SetRender(&backend);
+    Engine::RunFrames(2);
+    Backends::SetRender(nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"RenderFrame 0", "OnGui", "RenderGui 1", "RenderFrame 0", "OnGui",
+                                                "RenderGui 1"}));
 }
 
 TEST_F(LoopTest, FixedStepsPerFrameFollowTimeScale) {
@@ -163,4 +186,99 @@ TEST_F(LoopTest, QuitEndsTheRunAtEndOfFrame) {
     int frame = Time::FrameCount();
     Engine::Frame();
     EXPECT_EQ(Time::FrameCount(), frame);
+}
+
+namespace {
+
+// Frame deltas from a list, the last repeated; counts the frames it began.
+class ListClock : public ClockSource {
+public:
+    explicit ListClock(std::vector<double> deltas) : deltas_(std::move(deltas)) {}
+    double FrameDelta(double) override {
+        const double d = deltas_[std::min(frames_, deltas_.size() - 1)];
+        ++frames_;
+        return d;
+    }
+    size_t frames() const { return frames_; }
+
+private:
+    std::vector<double> deltas_;
+    size_t frames_ = 0;
+};
+
+class RunForTest : public LoopTest {
+protected:
+    void TearDown() override {
+        Backends::SetClock(nullptr);
+        LoopTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(RunForTest, HeadlessItRunsTheSecondsInFrameLengthsRounded) {
+    const struct {
+        double seconds;
+        int frames;
+    } cases[] = {{0.5, 30}, {1.0, 60}, {0.74, 44}, {0.008, 0}, {0.009, 1}, {0, 0}, {-3, 0}};
+    for (const auto& c : cases) {
+        const int before = Time::FrameCount();
+        Time::SetTimeScale(c.frames % 2 ? 2.0f : 1.0f);  // the scale changes nothing
+        Engine::RunFor(c.seconds);
+        EXPECT_EQ(Time::FrameCount() - before, c.frames) << c.seconds;
+    }
+}
+
+TEST_F(RunForTest, WithAClockSourceItRunsForTheUnscaledTimeItsDeltasMake) {
+    const struct {
+        const char* name;
+        std::vector<double> deltas;
+        float scale;
+        double seconds;
+        size_t frames;
+    } cases[] = {
+        {"frames twice the frame length", {1 / 30.0}, 1, 1.0, 30},
+        {"at time scale 3, unscaled time", {1 / 30.0}, 3, 1.0, 30},
+        {"uneven frames", {0.1, 0.2, 0.05, 0.3, 0.1}, 1, 0.85, 6},
+        {"to the nearest frame: short of half a frame", {0.1}, 1, 0.34, 3},
+        {"to the nearest frame: past half a frame", {0.1}, 1, 0.36, 4},
+        {"a stall counts up to the cap", {2.0}, 1, 1.0, 3},
+        {"less than half a frame length", {0.1}, 1, 0.005, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Start(EngineConfig{});
+        ListClock clock(c.deltas);
+        Backends::SetClock(&clock);
+        Time::SetTimeScale(c.scale);
+        const double start = Time::UnscaledTime();
+        Engine::RunFor(c.seconds);
+        EXPECT_EQ(clock.frames(), c.frames);
+        const double longest = std::min(*std::max_element(c.deltas.begin(), c.deltas.end()), 1 / 3.0);
+        EXPECT_NEAR(Time::UnscaledTime() - start, c.seconds, longest * 0.5 + 1e-6);
+        Backends::SetClock(nullptr);
+    }
+}
+
+TEST_F(RunForTest, NoTimeToRunForOrAClockStandingStillEndsTheRunWithAnError) {
+    const double none[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (double seconds : none) {
+        const int before = Time::FrameCount();
+        Engine::RunFor(seconds);
+        EXPECT_EQ(Time::FrameCount(), before) << seconds;
+    }
+    EXPECT_TRUE(LogContains("is no time to run for"));
+
+    ListClock still({0.0});
+    Backends::SetClock(&still);
+    Engine::RunFor(1.0);
+    EXPECT_EQ(still.frames(), 600u);
+    EXPECT_TRUE(LogContains("the clock stood still for 600 frames; the run ends 1 s short"));
+
+    // A quit mid-run ends it at once.
+    ListClock steady({0.05});
+    Backends::SetClock(&steady);
+    Engine::RequestQuit();
+    Engine::RunFor(1.0);
+    EXPECT_EQ(steady.frames(), 1u);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 namespace engine::ui_test {
 namespace {
@@ -244,6 +246,41 @@ TEST_F(InputFieldTest, ANonInteractableFieldOpensNoKeyboardAndAnotherFieldTakesT
     other->SetActive(false);
     EXPECT_FALSE(TouchScreenKeyboard::visible());
     EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(InputFieldTest, TheCaretStandsAtTheEndAndBlinksFromTheStartOfTheEditAndEachChange) {
+    EXPECT_FALSE(field->caretVisible()) << "not focused";
+    EXPECT_EQ(InputField::focused(), Ref<InputField>());
+    field->SetText("Kim " + kGrin);
+    EXPECT_EQ(field->caretPosition(), 5);
+    Engine::RunFor(0.3);
+    field->ActivateInputField();
+    EXPECT_EQ(InputField::focused(), field);
+    // 0.85 blinks a second: on for the first 0.588 s of each 1.176 s.
+    const struct {
+        double after;  // seconds since the edit began
+        bool on;
+    } blinks[] = {{0.0, true}, {0.5, true}, {0.7, false}, {1.1, false}, {1.25, true}};
+    double now = 0;
+    for (const auto& b : blinks) {
+        Engine::RunFor(b.after - now);
+        now = b.after;
+        EXPECT_EQ(field->caretVisible(), b.on) << b.after;
+    }
+    Type("!");  // a change shows the caret afresh
+    Engine::RunFor(0.5);
+    EXPECT_TRUE(field->caretVisible());
+    EXPECT_EQ(field->caretPosition(), 6);
+    Engine::RunFor(0.2);
+    EXPECT_FALSE(field->caretVisible());
+
+    for (float steady : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        field->caretBlinkRate = steady;
+        EXPECT_TRUE(field->caretVisible()) << steady;
+    }
+    field->EndEdit();
+    EXPECT_FALSE(field->caretVisible());
+    EXPECT_EQ(InputField::focused(), Ref<InputField>());
 }
 
 } // namespace

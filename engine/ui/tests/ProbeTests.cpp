@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/UiProbe.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Debug.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/SceneDump.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,32 @@ TEST_F(UiProbeTest, GuiLabelsAreKeptForTheLastFrame) {
     overlay->SetEnabled(false);
     Engine::Frame();
     EXPECT_TRUE(Gui::Labels().empty());
+}
+
+TEST_F(UiProbeTest, DebugLinesLastTheirFrameAndThenTheirDuration) {
+    struct Drawer : Cloneable<Drawer> {
+        float duration = 0;
+        int frames = 1;
+        void Update() override {
+            if (frames-- > 0) Debug::DrawLine(Vector3(0, 0, 0), Vector3(1, 2, 3), Color::red, duration);
+        }
+    };
+    Ref<Drawer> drawer = Object::Create("Drawer")->AddComponent<Drawer>();
+    Engine::RunFrames(1);
+    ASSERT_EQ(Debug::Lines().size(), 1u);
+    EXPECT_EQ(Debug::Lines()[0].to, Vector3(1, 2, 3));
+    EXPECT_EQ(Debug::Lines()[0].color, Color::red);
+    Engine::RunFrames(1);
+    EXPECT_TRUE(Debug::Lines().empty());
+
+    // 0.1 s of game time is six frames at 60 per second.
+    drawer->duration = 0.1f;
+    drawer->frames = 1;
+    Engine::RunFrames(1);
+    Engine::RunFrames(5);
+    EXPECT_EQ(Debug::Lines().size(), 1u);
+    Engine::RunFrames(2);
+    EXPECT_TRUE(Debug::Lines().empty());
 }
 
 } // namespace

@@ -10,11 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/tests/GlFixture.h"
@@ -784,6 +787,394 @@ TEST_F(UiRendererTest, WorldAndCameraCanvasesDrawThroughTheCamerasProjection) {
     // The overlay pass draws neither.
     Draw();
     EXPECT_TRUE(Near(At(10, 10), kBlack));
+}
+
+// The box of the pixels that differ between two pictures of the screen, and how many.
+struct Changed {
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1, count = 0;
+};
+Changed Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    Changed c;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+            if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) < 60) continue;
+            c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y), c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
+            ++c.count;
+        }
+    return c;
+}
+
+TEST_F(UiRendererTest, ShadowsAndOutlinesDrawMovedCopiesInTheirColourUnderTheGraphic) {
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    // An image at (100, 100) 80 x 60.
+    const Rect at(100, 100, 80, 60);
+    const Rgba halfBlue{0, 0, 128, 255};
+    struct Case {
+        const char* name;
+        std::function<void(const Ref<Object>& canvas)> build;
+        std::vector<Probe> probes;
+    };
+    auto effect = []<class T>(const Ref<Object>& o, Color color, Vector2 distance, bool graphicAlpha) {
+        auto e = o->AddComponent<T>();
+        e->effectColor = color;
+        e->effectDistance = distance;
+        e->useGraphicAlpha = graphicAlpha;
+        return e;
+    };
+    const std::vector<Case> cases = {
+        {"a shadow right and down",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color::red);
+             effect.operator()<Shadow>(o, Color::blue, {10, -10}, true);
+         },
+         {{140, 130, kRed}, {185, 95, kBlue}, {175, 95, kBlue}, {105, 95, kBlack}, {185, 155, kBlack}}},
+        {"an outline all round",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color::red);
+             effect.operator()<Outline>(o, Color::green, {6, 6}, true);
+         },
+         {{140, 130, kRed}, {97, 130, kGreen}, {183, 130, kGreen}, {140, 97, kGreen}, {140, 163, kGreen},
+          {95, 95, kGreen}, {90, 130, kBlack}, {190, 130, kBlack}, {140, 170, kBlack}}},
+        {"the graphic's alpha taken",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color(1, 0, 0, 0.5f));
+             effect.operator()<Shadow>(o, Color::blue, {10, -10}, true);
+         },
+         {{185, 95, halfBlue}}},
+        {"the graphic's alpha not taken",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color(1, 0, 0, 0.5f));
+             effect.operator()<Shadow>(o, Color::blue, {10, -10}, false);
+         },
+         {{185, 95, kBlue}}},
+        {"an invisible graphic with an outline of its own alpha",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color(1, 0, 0, 0));
+             effect.operator()<Outline>(o, Color::green, {4, 4}, false);
+         },
+         {{140, 130, kGreen}, {98, 130, kGreen}, {90, 130, kBlack}}},
+        {"a canvas group fades an effect that does not take the graphic's alpha",
+         [&](const Ref<Object>& c) {
+             auto group = Place(c, Rect(0, 0, kWidth, kHeight));
+             group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+             auto o = Place(group, at);
+             AddImage(o, Color::red);
+             effect.operator()<Shadow>(o, Color::blue, {10, -10}, false);
+         },
+         {{185, 95, halfBlue}, {105, 155, {128, 0, 0, 255}}, {140, 130, {128, 0, 64, 255}}}},
+        {"a disabled effect",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color::red);
+             effect.operator()<Shadow>(o, Color::blue, {10, -10}, true)->SetEnabled(false);
+         },
+         {{185, 95, kBlack}, {140, 130, kRed}}},
+        {"a shadow, then an outline round the shadow and the graphic",
+         [&](const Ref<Object>& c) {
+             auto o = Place(c, at);
+             AddImage(o, Color::red);
+             effect.operator()<Shadow>(o, Color::blue, {20, -20}, true);
+             effect.operator()<Outline>(o, Color::green, {4, 4}, true);
+         },
+         {{140, 130, kRed}, {190, 90, kBlue}, {202, 110, kGreen}, {182, 150, kGreen}, {140, 78, kGreen},
+          {208, 110, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Shutdown();
+        EngineConfig config;
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        Engine::Start(config);
+        c.build(MakeCanvas());
+        Draw();
+        for (const Probe& p : c.probes) {
+            const Rgba got = At(p.x, p.y);
+            EXPECT_TRUE(Near(got, p.want)) << "at " << p.x << "," << p.y << ": " << got.r << " " << got.g << " " << got.b;
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        KeepScreenshotOnFailure(std::string("ui-effect-") + c.name);
+    }
+}
+
+TEST_F(UiRendererTest, ATextsShadowIsItsGlyphsMovedInTheShadowsColourAndTooManyEffectsAreNamed) {
+    const Rect rect(100, 100, 280, 100);
+    for (const char* shown : {"Hello", "<color=#00FF00>Hello</color>"}) {
+        SCOPED_TRACE(shown);
+        Engine::Shutdown();
+        EngineConfig config;
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        Engine::Start(config);
+        auto o = Place(MakeCanvas(), rect);
+        auto text = o->AddComponent<Text>();
+        text->text = shown;
+        text->fontSize = 48;
+        text->color = Color::white;
+        text->alignment = TextAnchor::MiddleCenter;
+        Draw();
+        const std::vector<uint8_t> plain = pixels_;
+        auto shadow = o->AddComponent<Shadow>();
+        shadow->effectColor = Color::red;
+        shadow->effectDistance = Vector2(3, -3);
+        Draw();
+        // Where the shadow shows, the glyph is 3 pixels left and up; the glyphs stay as they were.
+        int red = 0, onGlyph = 0, glyphsKept = 0, glyphs = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba p = At(x, y);
+                const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+                if (std::max({plain[i], plain[i + 1], plain[i + 2]}) >= 250) {
+                    ++glyphs;
+                    glyphsKept += Near(p, {plain[i], plain[i + 1], plain[i + 2], 255}, 40);
+                }
+                if (!(p.r > 200 && p.g < 60 && p.b < 60)) continue;
+                ++red;
+                const size_t j = (static_cast<size_t>(y + 3) * kWidth + (x - 3)) * 4;
+                onGlyph += plain[j] + plain[j + 1] + plain[j + 2] > 150;
+            }
+        EXPECT_GT(red, 100);
+        EXPECT_GE(onGlyph, red * 95 / 100);
+        EXPECT_GT(glyphs, 100);
+        EXPECT_GE(glyphsKept, glyphs * 95 / 100);
+        KeepScreenshotOnFailure("ui-text-shadow");
+    }
+
+    // Four outlines would make 625 copies: the fourth is left out, with a line naming the object.
+    Engine::Shutdown();
+    EngineConfig config;
+    config.screenWidth = kWidth;
+    config.screenHeight = kHeight;
+    Engine::Start(config);
+    auto o = Place(MakeCanvas(), {100, 100, 80, 60}, "Crowded");
+    AddImage(o, Color::red);
+    for (int i = 0; i < 4; ++i) o->AddComponent<Outline>()->effectColor = Color::green;
+    Engine::Frame();  // the counts start again
+    Draw();
+    EXPECT_TRUE(Near(At(140, 130), kRed));
+    EXPECT_TRUE(Near(At(99, 130), kGreen));
+    EXPECT_TRUE(LogContains("'Crowded' has more shadows and outlines than are drawn"));
+    EXPECT_EQ(ui_->stats().quads, 125);
+}
+
+TEST_F(UiRendererTest, ItalicTextLeansRightAboveItsBaselineAndStandsWhereThePlainTextStands) {
+    const struct {
+        const char* name;
+        const char* text;
+        FontStyle style;
+        bool italic;
+    } cases[] = {
+        {"plain", "l", FontStyle::Normal, false},
+        {"the italic tag", "<i>l</i>", FontStyle::Normal, true},
+        {"the italic style", "l", FontStyle::Italic, true},
+        {"bold and italic", "l", FontStyle::BoldAndItalic, true},
+        {"a tag closed before", "<i></i>l", FontStyle::Normal, false},
+    };
+    float plainFoot = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Shutdown();
+        EngineConfig config;
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        Engine::Start(config);
+        auto text = Place(MakeCanvas(), {140, 40, 200, 240})->AddComponent<Text>();
+        text->text = c.text;
+        text->fontSize = 160;
+        text->fontStyle = c.style;
+        text->color = Color::white;
+        text->alignment = TextAnchor::MiddleCenter;
+        Draw();
+        // The mean x of the lit pixels of a row; the lowest and highest lit rows.
+        auto centre = [&](int y) {
+            float sum = 0;
+            int n = 0;
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).r > 128) sum += static_cast<float>(x), ++n;
+            return n ? sum / static_cast<float>(n) : -1.0f;
+        };
+        int bottom = -1, top = -1;
+        for (int y = 0; y < kHeight; ++y)
+            if (centre(y) >= 0) {
+                if (bottom < 0) bottom = y;
+                top = y;
+            }
+        ASSERT_GT(top - bottom, 80);
+        const float foot = centre(bottom + 8), head = centre(top - 8);
+        const float rise = static_cast<float>(top - bottom - 16);
+        EXPECT_NEAR(head - foot, c.italic ? 0.2f * rise : 0.0f, c.italic ? 4.0f : 1.5f);
+        if (plainFoot < 0) plainFoot = foot;
+        EXPECT_NEAR(foot, plainFoot, 4.0f) << "the glyph keeps its place on the baseline";
+        KeepScreenshotOnFailure(std::string("ui-italic-") + c.name);
+    }
+}
+
+TEST_F(UiRendererTest, TheFieldBeingEditedShowsItsCaretAfterItsTextBlinkingOnTheEnginesClock) {
+    // The text's rect is (100, 100) 240 x 80; lines are 36 high at 30.
+    const struct {
+        const char* name;
+        const char* text;
+        TextAnchor alignment;
+        int x0, x1;  // where the caret's column may be; -1: just right of the text
+        int y0, y1;  // the rows it must stay in
+    } cases[] = {
+        {"after the text", "abc", TextAnchor::MiddleLeft, -1, -1, 118, 162},
+        {"an empty field, left", "", TextAnchor::MiddleLeft, 100, 101, 118, 162},
+        {"an empty field, centred", "", TextAnchor::MiddleCenter, 219, 221, 118, 162},
+        {"right aligned", "abc", TextAnchor::MiddleRight, 338, 341, 118, 162},
+        {"after a line break: at the start of the next line", "ab\n", TextAnchor::UpperLeft, 100, 101, 106, 146},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Shutdown();
+        EngineConfig config;
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        Engine::Start(config);
+        auto object = Place(MakeCanvas(), {100, 100, 240, 80}, "Field");
+        auto text = Place(object, {0, 0, 240, 80})->AddComponent<Text>();
+        text->fontSize = 30;
+        text->color = Color::white;
+        text->alignment = c.alignment;
+        auto field = object->AddComponent<InputField>();
+        field->textComponent = text;
+        field->lineType = InputField::LineType::MultiLineNewline;
+        field->SetText(c.text);
+        Draw();
+        const std::vector<uint8_t> unfocused = pixels_;
+        int right = -1;  // the text's last lit column
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).r > 60) right = std::max(right, x);
+
+        field->ActivateInputField();
+        Draw();
+        const Changed caret = Difference(unfocused, pixels_);
+        ASSERT_GT(caret.count, 20) << "a caret shows";
+        EXPECT_LE(caret.x1 - caret.x0, 1) << "one pixel wide";
+        EXPECT_GE(caret.y1 - caret.y0, 25) << "as high as the line";
+        if (c.x0 < 0) {
+            EXPECT_GE(caret.x0, right - 1);
+            EXPECT_LE(caret.x0, right + 4);
+        } else {
+            EXPECT_GE(caret.x0, c.x0);
+            EXPECT_LE(caret.x0, c.x1);
+        }
+        EXPECT_GE(caret.y0, c.y0);
+        EXPECT_LE(caret.y1, c.y1);
+        const Rgba lit = At(caret.x0, (caret.y0 + caret.y1) / 2);
+        EXPECT_TRUE(Near(lit, kWhite)) << "in the text's colour";
+
+        // 0.85 blinks a second: off from 0.588 s, on again from 1.176 s.
+        Engine::RunFor(0.7);
+        Draw();
+        EXPECT_EQ(Difference(unfocused, pixels_).count, 0) << "off";
+        Engine::RunFor(0.5);
+        Draw();
+        EXPECT_EQ(Difference(unfocused, pixels_).count, caret.count) << "on again";
+        field->EndEdit();
+        Draw();
+        EXPECT_EQ(Difference(unfocused, pixels_).count, 0) << "the edit over";
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        KeepScreenshotOnFailure(std::string("ui-caret-") + c.name);
+    }
+}
+
+TEST_F(UiRendererTest, ImmediateLabelsDrawOverTheCanvasesInRectsFromTheTopLeft) {
+    const struct {
+        const char* name;
+        Rect rect;  // GUI: from the top-left, y down
+        TextAnchor alignment;
+        int size;
+        bool bold;
+        Rect within;  // screen pixels from the bottom-left the text must stay in
+        Vector2 corner;  // the lit box's corner nearest the anchor, within 8 pixels
+    } cases[] = {
+        {"upper left", Rect(20, 30, 200, 40), TextAnchor::UpperLeft, 24, false, Rect(20, 250, 200, 40), {20, 290}},
+        {"upper right, lower than its text as the frame counter's", Rect(0, 0, 470, 4), TextAnchor::UpperRight, 27,
+         true, Rect(300, 280, 171, 40), {470, 320}},
+        {"centred", Rect(140, 140, 200, 40), TextAnchor::MiddleCenter, 24, false, Rect(140, 140, 200, 40), {-1, -1}},
+    };
+    auto drawWithLabels = [&] {
+        screen_.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ui_->RenderOverlay(screen_);
+        ui_->RenderGui(screen_);
+        pixels_ = screen_.ReadPixels();
+    };
+    AddImage(Place(MakeCanvas(), {0, 0, kWidth, kHeight}), Color::blue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gui::Reset();
+        GuiStyle style;
+        style.alignment = c.alignment;
+        style.fontSize = c.size;
+        style.bold = c.bold;
+        style.color = Color::yellow;
+        Gui::Label(c.rect, "FPS 60.0", style);
+        drawWithLabels();
+        Changed lit;
+        int outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba p = At(x, y);
+                if (p.r < 100) continue;
+                lit.x0 = std::min(lit.x0, x), lit.y0 = std::min(lit.y0, y);
+                lit.x1 = std::max(lit.x1, x), lit.y1 = std::max(lit.y1, y);
+                ++lit.count;
+                outside += x < c.within.x - 1 || x > c.within.XMax() || y < c.within.y - 1 || y > c.within.YMax();
+            }
+        EXPECT_GT(lit.count, 100);
+        EXPECT_EQ(outside, 0);
+        EXPECT_TRUE(Near(At(5, 5), kBlue)) << "the canvas is drawn under";
+        if (c.corner.x >= 0) {
+            const float x = c.alignment == TextAnchor::UpperLeft ? lit.x0 : lit.x1 + 1;
+            EXPECT_NEAR(x, c.corner.x, 8);
+            EXPECT_NEAR(lit.y1 + 1, c.corner.y, 8);
+        } else {
+            EXPECT_NEAR((lit.x0 + lit.x1) / 2.0f, c.within.Center().x, 6);
+            EXPECT_NEAR((lit.y0 + lit.y1) / 2.0f, c.within.Center().y, 6);
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        KeepScreenshotOnFailure(std::string("ui-gui-") + c.name);
+    }
+
+    // Labels that show nothing; the one after them still shows.
+    Gui::Reset();
+    GuiStyle clear;
+    clear.color = Color(1, 1, 0, 0);
+    GuiStyle none;
+    none.fontSize = 0;
+    GuiStyle good;
+    good.color = Color::yellow;
+    good.fontSize = 24;
+    Gui::Label(Rect(NAN, 10, 100, 20), "not a number");
+    Gui::Label(Rect(10, 10, INFINITY, 20), "no end");
+    Gui::Label(Rect(10, 10, 100, 20), "");
+    Gui::Label(Rect(10, 10, 100, 20), "clear", clear);
+    Gui::Label(Rect(10, 10, 100, 20), "no size", none);
+    Gui::Label(Rect(10, 10, -100, -20), "negative", none);
+    Gui::Label(Rect(200, 200, 100, 30), "shown", good);
+    drawWithLabels();
+    EXPECT_TRUE(LogContains("a GUI label's rect is not finite"));
+    int stray = 0, shown = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (At(x, y).r > 100) (x >= 199 && x <= 300 && y >= 89 && y <= 120 ? shown : stray)++;
+    EXPECT_EQ(stray, 0);
+    EXPECT_GT(shown, 50);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    Gui::Reset();
 }
 
 } // namespace

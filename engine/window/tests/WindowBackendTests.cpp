@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/tests/UiTestSupport.h"
@@ -177,6 +178,21 @@ TEST_F(RealClockTest, SoundsPlayOnForTheRealTimeOfAFrame) {
     FrameAfter(0.25);
     EXPECT_NEAR(source->time() - at, 0.29f, 1e-5);
     source->Stop();
+}
+
+TEST_F(RealClockTest, RunForRunsForTheTimeTheRealClockMeasures) {
+    // Every frame's work takes 1/30 s: a second is thirty frames, not sixty.
+    struct Work : Cloneable<Work> {
+        double* now = nullptr;
+        void Update() override { *now += 1.0 / 30; }
+    };
+    Object::Create("work")->AddComponent<Work>()->now = &now;
+    Engine::Frame();  // its first work
+    const int frames = Time::FrameCount();
+    const double unscaled = TimeControl::UnscaledTimeDouble();
+    Engine::RunFor(1.0);
+    EXPECT_EQ(Time::FrameCount() - frames, 30);
+    EXPECT_NEAR(TimeControl::UnscaledTimeDouble() - unscaled, 1.0, 1.0 / 60);
 }
 
 // The backend on a hidden 1280x720 window over a 2400x1080 device, on the simulated clock.
@@ -405,6 +421,38 @@ TEST_F(WindowBackendTest, TheScreenTargetFollowsTheDeviceResolutionAndATinyWindo
     Engine::RunFrames(3);
     EXPECT_EQ(backend->FramesShown(), shown);
     EXPECT_EQ(backend->Screen().Width(), 1600);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(WindowBackendTest, TheLabelsOfAFramesGuiPassShowInTheFrameItShows) {
+    struct Counter : Cloneable<Counter> {
+        void OnGui() override {
+            GuiStyle style;
+            style.fontSize = 60;
+            Gui::Label(Rect(100, 100, 600, 100), "60.0 fps", style);
+        }
+    };
+    auto counter = Object::Create("counter")->AddComponent<Counter>();
+    // Lit pixels of the shown frame inside the label's rect (from the top-left) and outside it.
+    auto lit = [&] {
+        const std::vector<uint8_t> pixels = backend->Screen().ReadPixels();
+        const int w = backend->Screen().Width(), h = backend->Screen().Height();
+        std::pair<int, int> inOut;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (pixels[(static_cast<size_t>(y) * w + x) * 4] > 100)
+                    (x >= 99 && x <= 700 && y >= h - 201 && y <= h - 100 ? inOut.first : inOut.second)++;
+        return inOut;
+    };
+    const long long shown = backend->FramesShown();
+    Engine::Frame();
+    EXPECT_EQ(backend->FramesShown(), shown + 1);
+    const auto [inside, outside] = lit();
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+    Object::Destroy(counter);
+    Engine::RunFrames(2);
+    EXPECT_EQ(lit().first, 0) << "no label, nothing drawn";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

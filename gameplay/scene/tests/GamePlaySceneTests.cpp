@@ -14,6 +14,7 @@
 #include "match/modules/GameModuleUI.h"
 #include "match/team/TeamInfo.h"
 #include "match/team/TeamManager.h"
+#include "mechanism/fielding/DPlayer.h"
 #include "model/PlayerBase.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/NetworkManager.h"
@@ -262,6 +263,24 @@ TEST_F(GamePlaySceneTest, UnloadingTheSceneLeavesNothingBehind) {
         EXPECT_LE(engine::Scheduler::RoutineCount(), routines) << midPlay;
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << midPlay;
     }
+}
+
+// The match scene unloaded alone, the park's scene staying: the frames after it run on what is
+// left (the figures' defenders in the park among them) without reading what the match owned.
+TEST_F(GamePlaySceneTest, UnloadingTheMatchSceneAloneLeavesTheParkRunning) {
+    engine::Ref<GamePlayScene> scene = LoadedMatch();
+    ASSERT_TRUE(scene);
+    engine::Engine::RunFrames(120);
+    ASSERT_TRUE(engine::Scenes::GetSceneByName(kStadiumScene).IsLoaded());
+    const size_t defenders = engine::Object::FindAllOfType<Vark::Mechanism::DPlayer>(true).size();
+    ASSERT_TRUE(engine::Scenes::UnloadAsync(engine::EnumName(SceneType::GamePlayScene)));
+    engine::Engine::RunFrames(60);
+    EXPECT_FALSE(scene);
+    EXPECT_TRUE(engine::Scenes::GetSceneByName(kStadiumScene).IsLoaded());
+    EXPECT_EQ(Match::Instance::gameMgr, nullptr);
+    for (const engine::Ref<Vark::Mechanism::DPlayer>& defender : engine::Object::FindAllOfType<Vark::Mechanism::DPlayer>(true))
+        EXPECT_EQ(defender->GetActor(), nullptr) << defender->gameObject()->Path();
+    EXPECT_GT(defenders, 0u);
 }
 
 // A set-up the match cannot be built from: one line naming what is wrong, back to the main menu.

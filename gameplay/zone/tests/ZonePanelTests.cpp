@@ -8,6 +8,7 @@
 #include "gameplay/zone/HitTimingUI.h"
 #include "gameplay/zone/MiniMapUI.h"
 #include "gameplay/zone/PitchPointUI.h"
+#include "gameplay/zone/PitchPointUI_v2.h"
 #include "gameplay/zone/StrikeZoneUI.h"
 #include "match/game/GameUtil.h"
 #include "match/game/MatchUtility.h"
@@ -20,6 +21,7 @@
 #include "model/PitchUseRate.h"
 #include "app/GameSetting.h"
 #include "engine/core/Format.h"
+#include "tables/BallData.h"
 #include "tables/DefaultCommonTBL.h"
 #include "tables/StringTBL.h"
 #include "testing/ZonePanelFixture.h"
@@ -458,6 +460,129 @@ TEST_F(ZonePanelTest, PitchInfoShowsAtTheTurnResultForTheBattingSideOrAPitchedBa
         ui().OnTurnResult(Match::TurnResult::Ball, nullptr);
         EXPECT_EQ(point->go_PitchInfo->ActiveSelf(), c.shown) << c.userBats << " " << N(c.ball);
     }
+}
+
+// ---- second pitch marker ----
+
+// A straight pitch of five points toward the plate along -z, the crossing point at its end.
+BallData StraightPitch() {
+    BallData data;
+    data.count = 5;
+    for (int i = 0; i < 5; ++i) {
+        const float f = static_cast<float>(i);
+        data.SPMin.emplace_back(0.0f, 0.0f, 4.3f * f);
+        data.SPMax.emplace_back(0.0f, 0.0f, 4.3f * f);
+    }
+    return data;
+}
+
+bool Shown(const engine::Ref<engine::Image>& image) { return image && image->gameObject()->ActiveSelf(); }
+
+TEST_F(ZonePanelTest, TheSecondMarkerShowsTheBallOrItsEndPointByTheRelease) {
+    engine::Ref<PitchPointUI_v2> point = Panel<PitchPointUI_v2>("PitchPointUI_v2");
+    EXPECT_FLOAT_EQ(point->defaultShowRatio, DefaultCommonTBL::GetData(DefaultCommonData::DefaultShowRatio));
+    // The last 80 % of the path shown, so that the ball is followed from its first fifth.
+    point->defaultShowRatio = 0.2f;
+    gm->ballMgr->BuildSplinePoint(StraightPitch(), 1.0f, engine::Vector3(0, 1.8f, 18.44f), engine::Vector3(0.1f, 0.9f, 0),
+                                  false);
+    info().pitchInfo.indicatorStartPos = engine::Vector2(0, 1.8f);
+    struct Case {
+        Match::PitchRelease release;
+        bool follows;
+        bool endPoint;
+    };
+    const Case cases[] = {{Match::PitchRelease::Bad, false, true},
+                          {Match::PitchRelease::Normal, false, true},
+                          {Match::PitchRelease::Good, true, false},
+                          {Match::PitchRelease::Perfect, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(N(c.release));
+        shared().SetHitResult(HitResult::None);
+        info().pitchInfo.pitchRelease = c.release;
+        point->OnEnter(State::ThrowStart);
+        ASSERT_TRUE(point->isActive());
+        EXPECT_EQ(point->isBallFollowActive, c.follows);
+        EXPECT_EQ(point->isFinalPosActive, c.endPoint);
+        for (const auto& image : {point->img_Ball, point->img_BallEndPoint, point->img_finalPoint})
+            EXPECT_FALSE(Shown(image));
+        point->OnEnter(State::Throw);
+        EXPECT_EQ(Shown(point->img_BallEndPoint), c.endPoint);
+        // At the release the ball is short of the shown part of its path; halfway it is in it.
+        gm->ballMgr->UpdateBallLocation(0.0f, 1.0f);
+        point->OnUpdate(State::Throw);
+        EXPECT_FALSE(Shown(point->img_Ball));
+        gm->ballMgr->pitchRatio = 0;
+        gm->ballMgr->UpdateBallLocation(0.6f, 1.0f);
+        point->OnUpdate(State::Throw);
+        EXPECT_EQ(Shown(point->img_Ball), c.follows);
+        EXPECT_FALSE(Shown(point->img_finalPoint));
+    }
+    // An intentional walk shows nothing during the throw.
+    shared().SetHitResult(HitResult::Balls);
+    point->OnEnter(State::ThrowStart);
+    EXPECT_FALSE(point->isActive());
+}
+
+TEST_F(ZonePanelTest, TheSecondMarkersIconTellsStrikeBallOrACarelessPitchAtTheCrossingPoint) {
+    BatterView();
+    engine::Ref<PitchPointUI_v2> point = Panel<PitchPointUI_v2>("PitchPointUI_v2");
+    ASSERT_TRUE(point->atlas);
+    Match::MatchUtility::CalcStrikeZone();
+    const engine::Rect zone = Match::MatchUtility::strikeZoneSize();
+    const engine::Vector2 inZone(zone.x + zone.width / 2, zone.y + zone.height / 2);
+    const engine::Vector2 outside(zone.x + zone.width * 3, zone.y + zone.height / 2);
+    using Careless = CarelessPitchType;
+    struct Case {
+        engine::Vector2 crossing;
+        Careless careless;
+        bool hit;
+        bool swing;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {inZone, Careless::Max, false, false, PitchPointUI_v2::kStrikeIcon},
+        {inZone, Careless::Max, true, false, PitchPointUI_v2::kStrikeIcon},
+        {outside, Careless::Max, false, true, PitchPointUI_v2::kStrikeIcon},
+        {outside, Careless::Max, true, true, PitchPointUI_v2::kBallIcon},
+        {outside, Careless::Max, false, false, PitchPointUI_v2::kBallIcon},
+        {inZone, Careless::CenterPitch, false, false, PitchPointUI_v2::kErrorIcon},
+        {outside, Careless::HitByPitch, false, false, PitchPointUI_v2::kErrorIcon},
+        {outside, Careless::WildPitch, false, true, PitchPointUI_v2::kErrorIcon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Format("{0},{1} {2} hit {3} swing {4}", c.crossing.x, c.crossing.y, N(c.careless), c.hit,
+                                    c.swing));
+        gm->ballMgr->splineZeroPos = c.crossing;
+        info().pitchInfo.carelessPitch = c.careless;
+        shared().isHit = c.hit;
+        info().isSwing = c.swing;
+        shared().SetHitResult(HitResult::Ball);
+        point->img_Ball->gameObject()->SetActive(true);
+        point->img_BallEndPoint->gameObject()->SetActive(true);
+        point->OnEnter(State::ThrowEnd);
+        EXPECT_FALSE(Shown(point->img_Ball));
+        EXPECT_FALSE(Shown(point->img_BallEndPoint));
+        ASSERT_TRUE(Shown(point->img_finalPoint));
+        ASSERT_TRUE(point->img_finalPoint->sprite);
+        EXPECT_EQ(point->img_finalPoint->sprite->Name(), c.icon);
+        const engine::Vector2 screen =
+            Match::GameUtil::GameWorldToScreen(engine::Vector3(c.crossing.x, c.crossing.y, 0));
+        EXPECT_NEAR(point->pickerPos().x, screen.x, 1e-3f);
+        EXPECT_NEAR(point->pickerPos().y, screen.y, 1e-3f);
+    }
+    point->OnEnter(State::TurnEnd);
+    EXPECT_TRUE(point->isActive());
+    EXPECT_FALSE(Shown(point->img_finalPoint));
+}
+
+TEST_F(ZonePanelTest, AnIconTheAtlasLacksIsLoggedAndLeavesTheIconAsItWas) {
+    engine::Ref<PitchPointUI_v2> point = Panel<PitchPointUI_v2>("PitchPointUI_v2");
+    point->SetFinalPointImage(PitchPointUI_v2::kBallIcon);
+    const engine::Ref<engine::Sprite> kept = point->img_finalPoint->sprite;
+    ASSERT_TRUE(kept);
+    point->SetFinalPointImage("ID_ICON_NONE");
+    EXPECT_EQ(point->img_finalPoint->sprite, kept);
+    EXPECT_TRUE(LogContains("[PitchPointUI_v2] sprite(ID_ICON_NONE) is not in the atlas"));
 }
 
 // ---- minimap ----

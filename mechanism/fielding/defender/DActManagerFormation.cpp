@@ -20,6 +20,7 @@
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/fielding/defender/DActMotion.h"
 #include "mechanism/fielding/defender/DEFENSE_GO_DUGOUT_TYPE.h"
+#include "mechanism/fielding/defender/HUSTLE_CATCH_PARAMETER.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OffenseManager.h"
@@ -36,7 +37,7 @@ namespace {
 const Vector3 kHome;
 const Vector3 kMound(0.0f, 0.0f, DDefine::Mound_Dist);
 // The Texas-fly hustle catch: every run that gets here is a fore-hand run.
-constexpr int kTexasFlyHustleForehand = 90009;
+constexpr int kTexasFlyHustleForehand = static_cast<int>(HUSTLE_CATCH_PARAMETER::TEXAS_FLY_HUSTLE_FOREHAND);
 
 Vector3 Ground(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 

@@ -15,6 +15,7 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/fielding/defender/DActManager.h"
+#include "mechanism/fielding/defender/HUSTLE_CATCH_PARAMETER.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
@@ -71,15 +72,20 @@ void DActFunc::RemoveCatchEndBehaviour(DPlayer* p) {
 }
 
 int DActFunc::GetHustleCatchParameter(float ballHeight, float ballDist, int dir) {
+    using P = HUSTLE_CATCH_PARAMETER;
     const bool near = ballDist < DDefine::Hustle_Diving_Dist;
     const int band = ballHeight < DDefine::Hustle_Low_Height ? 0 : (ballHeight < DDefine::Hustle_High_Height ? 1 : 2);
-    if (dir == static_cast<int>(DEFENSE_DIRECTION::Front)) return band == 0 ? 112 : (band == 1 ? 102 : 90101);
-    if (dir == static_cast<int>(DEFENSE_DIRECTION::ForeHand)) {
-        if (band == 2) return 90003;
-        return near ? (band == 0 ? 90001 : 90002) : 90004;
+    P motion;
+    if (dir == static_cast<int>(DEFENSE_DIRECTION::Front)) {
+        motion = band == 0 ? P::FRONT_LOW : (band == 1 ? P::FRONT_CENTER : P::FRONT_JUMP);
+    } else if (dir == static_cast<int>(DEFENSE_DIRECTION::ForeHand)) {
+        motion = band == 2 ? P::FOREHAND_JUMP
+                           : (near ? (band == 0 ? P::FOREHAND_LOW : P::FOREHAND_CENTER) : P::FOREHAND_DIVING);
+    } else {
+        motion = band == 2 ? P::BACKHAND_JUMP
+                           : (near ? (band == 0 ? P::BACKHAND_LOW : P::BACKHAND_CENTER) : P::BACKHAND_DIVING);
     }
-    if (band == 2) return 90007;
-    return near ? (band == 0 ? 90005 : 90006) : 90008;
+    return static_cast<int>(motion);
 }
 
 void DActManager::ThrowAct(const DThrowInfo* Info) {

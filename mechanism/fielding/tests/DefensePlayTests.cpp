@@ -607,6 +607,8 @@ TEST_F(DefensePlayTest, ABaseButtonPlaysNowOrIsReserved) {
     EXPECT_EQ(user.ReservedBase, Base::Base1);
     EXPECT_FALSE(user.OnBaseButton(Base::Base2));
     EXPECT_EQ(user.ReservedBase, Base::Base1) << "the ball is already on its way there";
+    EXPECT_TRUE(user.OnHoldButton(Base::Base3));
+    EXPECT_EQ(user.ReservedBase, Base::Base1) << "holding a button reserves nothing";
     // The holder stands with the ball: played at once although the catch is formally unfinished.
     Fielder(Role::ePP_2B)->SetState(DEFENSE_STATE_TYPE::HaveBall);
     Defense().SetBallHavePlayer(Role::ePP_2B);

@@ -1,6 +1,9 @@
 // The run movers: constant-acceleration kinematics against the closed form, the straight, the
 // accelerating (runner and batter) and the curved laws, their ends and their times.
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Debug.h"
+#include "engine/ui/Gui.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/move/AccelRunData.h"
 #include "mechanism/running/move/RunnerAIMove_Accel.h"
@@ -244,6 +247,72 @@ TEST_F(CurveMoveTest, RunsTheRunUpThenTheCurveAtConstantSpeed) {
         move.Reset();
         EXPECT_FALSE(move.forecastPath);
     }
+}
+
+// The development overlay: the section's four values at the lower right of the screen, and the
+// forecast and current sections as lines; nothing without a section.
+TEST_F(CurveMoveTest, TheOverlayLabelsTheSectionAndDrawsTheForecastAndTheSection) {
+    const int N = static_cast<int>(RunnerMotionConstTBL::GetData(RunnerMotionConstType::defaultBazierSectionCount));
+    ASSERT_GE(N, 1);
+    Recorder rec;
+    RunnerAIMove_Curve move(engine::Ref<engine::Object>(), rec.Setter());
+    engine::Gui::Reset();
+    engine::Debug::Reset();
+    move.DrawDebugLabels();
+    move.DrawDebugShapes();
+    EXPECT_TRUE(engine::Gui::Labels().empty());
+    EXPECT_TRUE(engine::Debug::Lines().empty());
+
+    auto section = [](int base, Vector3 from, Vector3 to) {
+        auto path = std::make_shared<RunPathData>();
+        path->stdBase = base;
+        path->sectionStartBase = base;
+        path->startPos = from;
+        path->startCurvePos = from + (to - from) * 0.25f;
+        path->bazierCurvePos = from + (to - from) * 0.5f + Vector3(4, 0, 0);
+        path->endPos = to;
+        return path;
+    };
+    auto forecast = std::make_shared<RunnerAIMove_Curve::PathList>();
+    forecast->push_back(section(1, Vector3(0, 0, 0), Vector3(20, 0, 20)));
+    forecast->push_back(section(2, Vector3(20, 0, 20), Vector3(0, 0, 40)));
+    auto current = section(2, Vector3(20, 0, 20), Vector3(0, 0, 40));
+    current->totalDist = 27.5f;
+    current->reachTime = 3.25f;
+    current->linearMoveTime = 0.5f;
+    move.SetForecastPath(forecast);
+    move.SetPath(current, false, 0.0f);
+
+    move.DrawDebugLabels();
+    const auto& labels = engine::Gui::Labels();
+    ASSERT_EQ(labels.size(), 4u);
+    const std::string texts[] = {"totalDist\t\t: 27.5", "direction\t\t: 2 - 3", "reachTime\t\t: 3.25",
+                                 "linear_moveTime\t: 0.5"};
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].text, texts[i]);
+        EXPECT_FLOAT_EQ(labels[i].rect.x, width - 300);
+        EXPECT_FLOAT_EQ(labels[i].rect.y, height - 25 * static_cast<float>(4 - i));
+        EXPECT_FLOAT_EQ(labels[i].rect.width, 300);
+        EXPECT_FLOAT_EQ(labels[i].rect.height, 25);
+    }
+
+    move.DrawDebugShapes();
+    const auto& lines = engine::Debug::Lines();
+    const size_t perSection = 1 + static_cast<size_t>(N);
+    ASSERT_EQ(lines.size(), 3 * perSection);
+    for (size_t i = 0; i < 2 * perSection; ++i) EXPECT_EQ(lines[i].color, engine::Color::red) << i;
+    const engine::DebugLine* own = &lines[2 * perSection];
+    ExpectNear(own[0].from, current->startPos);
+    ExpectNear(own[0].to, current->startCurvePos);
+    EXPECT_EQ(own[0].color, engine::Color::white);
+    for (size_t i = 1; i < perSection; ++i) {
+        EXPECT_EQ(own[i].color, engine::Color::yellow);
+        ExpectNear(own[i].from, own[i - 1].to);
+    }
+    ExpectNear(own[perSection - 1].to, current->endPos);
+    EXPECT_TRUE(rec.positions.empty()) << "the overlay moves nobody";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "mechanism/fielding/defender/DActAnimation.h"
 #include "mechanism/fielding/defender/DActMove.h"
 #include "mechanism/fielding/defender/DActRotation.h"
+#include "mechanism/fielding/defender/HUSTLE_CATCH_PARAMETER.h"
 #include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,35 @@ TEST_F(CatchActTest, TheCatchAnimationStartsItsMotionTimeBeforeTheCatch) {
     // Without a record nothing is built.
     EXPECT_FLOAT_EQ(Acts().CatchAct(Fielder(Role::ePP_2B), 0.0f, &Ball(), nullptr), 0.0f);
     EXPECT_TRUE(Fielder(Role::ePP_2B)->GetActList().empty());
+}
+
+// The hustle catch motion by side, ball height (100 and 200 the bounds) and distance (2 the
+// diving bound).
+TEST(DActFuncTest, HustleCatchMotionBySideHeightAndDistance) {
+    using P = Vark::Mechanism::HUSTLE_CATCH_PARAMETER;
+    using Dir = Vark::Mechanism::DEFENSE_DIRECTION;
+    struct Case {
+        Dir dir;
+        float height;
+        float dist;
+        P motion;
+    };
+    const Case cases[] = {
+        {Dir::Front, 99.9f, 5, P::FRONT_LOW},           {Dir::Front, 100, 0, P::FRONT_CENTER},
+        {Dir::Front, 200, 0, P::FRONT_JUMP},            {Dir::ForeHand, 0, 1.9f, P::FOREHAND_LOW},
+        {Dir::ForeHand, 150, 1.9f, P::FOREHAND_CENTER}, {Dir::ForeHand, 150, 2, P::FOREHAND_DIVING},
+        {Dir::ForeHand, 0, 2, P::FOREHAND_DIVING},      {Dir::ForeHand, 250, 9, P::FOREHAND_JUMP},
+        {Dir::BackHand, 0, 1, P::BACKHAND_LOW},         {Dir::BackHand, 199.9f, 1, P::BACKHAND_CENTER},
+        {Dir::BackHand, 50, 3, P::BACKHAND_DIVING},     {Dir::BackHand, 200, 1, P::BACKHAND_JUMP},
+        {Dir::Back, 0, 1, P::BACKHAND_LOW},             {Dir::None, 300, 1, P::BACKHAND_JUMP},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Vark::Mechanism::DActFunc::GetHustleCatchParameter(c.height, c.dist, static_cast<int>(c.dir)),
+                  static_cast<int>(c.motion))
+            << engine::EnumName(c.dir) << " " << c.height << " " << c.dist;
+    EXPECT_EQ(static_cast<int>(P::FRONT_LOW), 112);
+    EXPECT_EQ(static_cast<int>(P::FOREHAND_DIVING), 90004);
+    EXPECT_EQ(static_cast<int>(P::BACKHAND_JUMP), 90007);
 }
 
 } // namespace
