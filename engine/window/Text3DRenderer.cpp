@@ -10,12 +10,14 @@
 #include "engine/window/Fonts.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/ModelMatrix.h"
+#include "engine/window/StreamBuffer.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace engine::window {
 namespace {
@@ -102,28 +104,22 @@ Text3DRenderer::Text3DRenderer(Fonts& fonts) : fonts_(fonts) {
     glUniform1i(glGetUniformLocation(program_, "glyphs"), 0);
     glUseProgram(0);
 
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glBindVertexArray(0);
+    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 1024, [] {
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, r)));
+    });
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     items_.reserve(16);
     vertices_.reserve(6 * 256);
     commands_.reserve(16);
 }
 
-Text3DRenderer::~Text3DRenderer() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
-}
+Text3DRenderer::~Text3DRenderer() { glDeleteProgram(program_); }
 
 Rect Text3DRenderer::LocalRect(const Text3D& text) {
     const int size = SizeOf(text);
@@ -198,6 +194,8 @@ void Text3DRenderer::Draw(const Camera& camera, const Matrix4x4& viewProjection,
     commands_.clear();
     if (width <= 0 || height <= 0) return;
     int order = 0;
+    // Glyphs new to the pass reach the atlas before it draws, in one upload a page.
+    std::optional<Fonts::Batch> batch(std::in_place, fonts_);
     for (const Ref<Text3D>& ref : Text3D::Live()) {
         const Text3D* text = ref.Get();
         const Object* owner = text ? text->Owner() : nullptr;
@@ -238,19 +236,15 @@ void Text3DRenderer::Draw(const Camera& camera, const Matrix4x4& viewProjection,
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
+    batch.reset();
     for (const Item& item : items_) AddGlyphs(item);
     if (commands_.empty()) return;
 
     glUseProgram(program_);
     glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, &viewProjection.m00);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > vboBytes_) {
-        vboBytes_ = std::max(bytes, vboBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    // Without waiting for the draws queued from the buffer before.
+    const int base = stream_->Append(vertices_.data(), static_cast<int>(vertices_.size()));
+    glBindVertexArray(stream_->Vao());
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -261,7 +255,7 @@ void Text3DRenderer::Draw(const Camera& camera, const Matrix4x4& viewProjection,
     glDisable(GL_STENCIL_TEST);
     for (const Command& c : commands_) {
         glBindTexture(GL_TEXTURE_2D, c.texture);
-        glDrawArrays(GL_TRIANGLES, c.first, c.count);
+        glDrawArrays(GL_TRIANGLES, base + c.first, c.count);
         ++stats_.drawCalls;
     }
     glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include "engine/ui/TextGenerator.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,7 @@ class Text3D;
 namespace engine::window {
 
 class Fonts;
+class StreamBuffer;
 
 class Text3DRenderer {
 public:
@@ -86,9 +88,7 @@ private:
 
     Fonts& fonts_;
     unsigned program_ = 0;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    size_t vboBytes_ = 0;
+    std::unique_ptr<StreamBuffer> stream_;
     int mvpLocation_ = -1;
     std::unordered_map<int, Shape> shapes_;
     std::vector<Item> items_;

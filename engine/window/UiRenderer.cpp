@@ -1012,8 +1012,11 @@ void UiRenderer::RenderGui(Framebuffer& screen) {
     depthTest_ = false;
     pixelsPerUnit_ = static_cast<float>(screen.Height()) / height;
     if (labels_.size() < labels.size()) labels_.resize(labels.size());
-    for (size_t i = 0; i < labels.size(); ++i) AddLabel(labels[i], labels_[i], height);
-    Flush(Ortho(width, height));
+    {
+        const Fonts::Batch batch(fonts_);
+        for (size_t i = 0; i < labels.size(); ++i) AddLabel(labels[i], labels_[i], height);
+    }
+    Flush(Ortho(width, height), screen.Width(), screen.Height());
 }
 
 void UiRenderer::AddLabel(const GuiLabel& label, TextLayout& l, float screenHeight) {

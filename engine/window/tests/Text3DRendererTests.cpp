@@ -256,6 +256,30 @@ TEST_F(Text3DRendererTest, AnOpaqueWallBeforeATextHidesIt) {
     EXPECT_GT(CountLit([](int, int, Rgb) { return true; }), 100) << "behind the text, the wall hides nothing";
 }
 
+// The second camera's glyphs go into the vertex buffer after the first one's, still queued.
+TEST_F(Text3DRendererTest, TwoCamerasOfAFrameEachDrawTheTextsOnTheirOwnLayers) {
+    Ref<Camera> left = MakeCamera();
+    left->rect = Rect(0, 0, 0.5f, 1);
+    left->cullingMask = LayerMask::Bit(8);
+    Ref<Camera> right = MakeCamera();
+    right->rect = Rect(0.5f, 0, 0.5f, 1);
+    right->cullingMask = LayerMask::Bit(9);
+    right->depth = 1;
+    Ref<Text3D> high = MakeText("HIGH", 20, Color::white);
+    high->Owner()->layer = 8;
+    high->transform()->SetPosition(Vector3(0, 2, 0));
+    Ref<Text3D> low = MakeText("LOW LOW", 20, Color::white);
+    low->Owner()->layer = 9;
+    low->transform()->SetPosition(Vector3(0, -2, 0));
+    Draw();
+    const Box seenLeft = Projected(*left, *high), seenRight = Projected(*right, *low);
+    EXPECT_GT(CountLit([&](int x, int y, Rgb) { return x < kWidth / 2 && seenLeft.Holds(x, y, 1); }), 60);
+    EXPECT_GT(CountLit([&](int x, int y, Rgb) { return x >= kWidth / 2 && seenRight.Holds(x, y, 1); }), 60);
+    EXPECT_EQ(CountLit([&](int x, int y, Rgb) { return x < kWidth / 2 && !seenLeft.Holds(x, y, 1); }), 0);
+    EXPECT_EQ(CountLit([&](int x, int y, Rgb) { return x >= kWidth / 2 && !seenRight.Holds(x, y, 1); }), 0);
+    KeepScreenshotOnFailure("text3d-two-cameras");
+}
+
 TEST_F(Text3DRendererTest, ASteadyFrameUploadsNoGlyphAndDrawsTheSame) {
     MakeCamera();
     MakeText("Score 3 : 2 \xEC\xA0\x90\xEC\x88\x98", 20, Color::white);
