@@ -520,6 +520,7 @@ bool GProtocol::OnRecv_E_MATCH_GAME_RESULT(PacketRead& pr, Match::DataManager& d
     game->playInning = inning;
     game->playInningType = static_cast<Match::InningType>(inningType);
     game->ApplyMatchResult(&dataMgr);
+    ++dataMgr.resultsRead;
     if (NetworkManager* net = NetworkManager::Instance()) net->Disconnect(SERVER_TYPE::ASERVER);
     return true;
 }

@@ -169,9 +169,14 @@ Result GProtocol::OnRecv_A_SHOP_BUY(PacketRead& pr, std::shared_ptr<RewardPackag
         CheckPurchase(moneyType, price, *lists);
         return [&buyList, package, moneyType, price, lists] {
             // The price is taken first; a currency the lists bring back is added after it.
-            UserInfo::Inst().UseMoney(moneyType, price);
+            UserInfo& user = UserInfo::Inst();
+            const int64_t before = user.GetMoney(moneyType);
+            user.UseMoney(moneyType, price);
             lists->Apply(*package);
             buyList = package;
+            ShopManager::Inst().purchases.push_back({package->shopUID, moneyType, price, before, user.GetMoney(moneyType),
+                                                     static_cast<int>(lists->cards.size()),
+                                                     static_cast<int>(lists->items.size())});
         };
     });
 }

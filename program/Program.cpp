@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Format.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/SceneDump.h"
 #include "engine/window/Module.h"
 #include "program/InputScript.h"
+#include "program/RunSummary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,13 +130,22 @@ const char* LevelTag(engine::LogLevel level) {
 void SetDefaultResourceRoot(const std::string& root) { DefaultRoot() = root; }
 void SetDefaultWindowModule(const std::string& path) { DefaultWindowModule() = path; }
 
+std::string ShippedInputScript() {
+    const std::string root = ResourceRoot();
+    if (root.empty()) return std::string();
+    const std::filesystem::path script = std::filesystem::path(root) / "resources" / "Input" / "WholeRun.input";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(script, ec) ? script.string() : std::string();
+}
+
 std::string ProgramStop::ToString() const {
     return engine::Format("orv3: stopped after {0} frames ({1:f1} s) in scene {2}: {3}", frames, seconds,
-                          scene.empty() ? std::string("none") : scene, quit ? "application quit" : "run limit");
+                          scene.empty() ? std::string("none") : scene,
+                          quit ? "application quit" : inputEnded ? "input ended" : "run limit");
 }
 
 int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop,
-               const ProgramCompanion* companion) {
+               const ProgramCompanion* companion, std::ostream* summary) {
     std::optional<InputScript> script;
     if (!options.inputFile.empty()) {
         std::string text;
@@ -200,22 +211,35 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     const double frameLength = config.frameLength;
     long long frameLimit = options.frames ? *options.frames : -1;
     double secondsLimit = options.seconds ? *options.seconds : -1;
-    if (!options.frames && !options.seconds && !options.realtime && !options.window) secondsLimit = 600;
+    // Without a limit a script ends the run once it has played; without either, 600 s do.
+    const bool limited = options.frames || options.seconds || options.realtime || options.window;
+    const bool endWithInput = script && !limited;
+    if (!limited && !script) secondsLimit = 600;
+    std::optional<RunSummary> said;
+    if (summary)
+        said.emplace([summary](const std::string& line) { *summary << "orv3: " << line << '\n' << std::flush; });
     // In a window the frames run on real time: limits and the stop line count that.
     auto elapsed = [&](long long frames) {
         return options.window ? engine::TimeControl::UnscaledTimeDouble() : static_cast<double>(frames) * frameLength;
     };
 
     long long frames = 0;
+    bool inputEnded = false;
     std::string lastUi;
     std::string scene = engine::Scenes::ActiveScene().Name();
     while (!engine::Engine::Finished()) {
         if (frameLimit >= 0 && frames >= frameLimit) break;
         if (secondsLimit >= 0 && elapsed(frames) >= secondsLimit - 1e-9) break;
+        // Every event injected and taken by a frame (a tap's end a frame after its start).
+        if (endWithInput && script->Done() && engine::InputSim::PendingEvents() == 0) {
+            inputEnded = true;
+            break;
+        }
         if (script) script->InjectDue(engine::TimeControl::UnscaledTimeDouble());
         engine::Engine::Frame();
         if (companion && companion->step) companion->step();
         platformSdk.DeliverDueNotices();
+        if (said && !engine::Engine::Finished()) said->Frame();
         ++frames;
         // A quit destroys every scene: keep the one the run was in.
         if (!engine::Engine::Finished()) scene = engine::Scenes::ActiveScene().Name();
@@ -233,6 +257,6 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     if (!quit) engine::Prefs::Save();
     if (companion && companion->stop) companion->stop();
     finish();
-    if (stop) *stop = {frames, seconds, scene, quit};
+    if (stop) *stop = {frames, seconds, scene, quit, inputEnded && !quit};
     return 0;
 }

@@ -15,12 +15,17 @@ void SetDefaultResourceRoot(const std::string& root);
 // program passes its build tree's).
 void SetDefaultWindowModule(const std::string& path);
 
+// The shipped input script of the built-in resources (resources/Input/WholeRun.input): the road
+// the program plays on its own backend when no --input is given. Empty without one.
+std::string ShippedInputScript();
+
 // How a run ended.
 struct ProgramStop {
     long long frames = 0;
     double seconds = 0;      // simulated
     std::string scene;       // the active scene when it stopped
     bool quit = false;       // the application quit; else the run limit ended it
+    bool inputEnded = false; // the input script had played (a run with a script and no limit)
     // "orv3: stopped after 36000 frames (600.0 s) in scene LoginScene: run limit"
     std::string ToString() const;
 };
@@ -35,7 +40,8 @@ struct ProgramCompanion {
 };
 
 // Runs the application with the given options. Log lines (also those the game's log switch
-// silences) go to `log` when it is given; `stop` receives how the run ended. Returns the exit
-// status; `error` says why on failure.
+// silences) go to `log` when it is given, the summary's lines (program/RunSummary.h) to `summary`
+// as they happen; `stop` receives how the run ended. With an input script and no limit the run
+// ends once the script has played. Returns the exit status; `error` says why on failure.
 int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& error, ProgramStop* stop = nullptr,
-               const ProgramCompanion* companion = nullptr);
+               const ProgramCompanion* companion = nullptr, std::ostream* summary = nullptr);

@@ -10,6 +10,8 @@
 #include "engine/net/Crypto.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -41,6 +43,20 @@ int main(int argc, char** argv) {
 #ifdef ORV3_WINDOW_MODULE
     SetDefaultWindowModule(ORV3_WINDOW_MODULE);
 #endif
+    // Headless on its own backend without --input the program plays the shipped road, as a new
+    // device: without --data-dir in a fresh folder, removed at the end.
+    std::string freshData;
+    if (options->inputFile.empty() && options->serverHost.empty() && !options->window && !options->realtime) {
+        options->inputFile = ShippedInputScript();
+        if (!options->inputFile.empty() && options->dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "orv3-road-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "orv3: cannot make a fresh data folder in %s\n", pattern.c_str());
+                return 2;
+            }
+            freshData = options->dataDir = pattern;
+        }
+    }
     // Session keys from the system's generator; tests keep the engine's seeded source.
     engine::net::Crypto::SetDeterministic(false);
     // The program's own backend, unless --server names a running one.
@@ -57,11 +73,15 @@ int main(int argc, char** argv) {
         companion.stop = [&] { backend.Stop(); };
     }
     ProgramStop stop;
-    int status = RunProgram(*options, log, error, &stop, &companion);
+    int status = RunProgram(*options, log, error, &stop, &companion, &std::cout);
+    if (!freshData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(freshData, ec);
+    }
     if (status != 0) {
         std::fprintf(stderr, "orv3: %s\n", error.c_str());
         return status;
     }
-    std::printf("%s\n", stop.ToString().c_str());
+    std::cout << stop.ToString() << std::endl;
     return status;
 }

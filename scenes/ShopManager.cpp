@@ -13,12 +13,14 @@ const Shop::EventInfo* GoodsData::GetEventValue(ShopEvent eventType) const {
 void ShopManager::Initialize() {
     goodsList.clear();
     purchasesAwaited = 0;
+    purchases.clear();
     initialized = true;
 }
 
 void ShopManager::Destroy() {
     goodsList.clear();
     purchasesAwaited = 0;
+    purchases.clear();
     initialized = false;
 }
 

@@ -36,6 +36,20 @@ public:
     // Purchases sent whose answer has not come yet; an answer that none awaits is not applied.
     int purchasesAwaited = 0;
 
+    // A purchase the server booked, as its answer was applied: the goods, the price, the wallet of
+    // its currency before and after, and the cards and items it brought.
+    struct Purchase {
+        int32_t shopUID = 0;
+        MoneyType moneyType = MoneyType::Gold;
+        int64_t price = 0;
+        int64_t before = 0;
+        int64_t after = 0;
+        int cards = 0;
+        int items = 0;
+    };
+    // In the order they were booked.
+    std::vector<Purchase> purchases;
+
 private:
     ShopManager() = default;
     bool initialized = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and UBSan, builds the
-# program, the benchmarks and the physical league check optimised (Release), both with warnings
-# as errors, then runs the tests, the league check last.
+# program, the benchmarks, the whole client road and the physical league check optimised (Release),
+# both with warnings as errors, then runs the tests, the road and the league check last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -20,7 +20,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
-# 200 whole physical matches in shards side by side, then their league line.
 cd "$release"
+# The whole client road of the optimised program.
+ctest --output-on-failure -L whole
+# 200 whole physical matches in shards side by side, then their league line.
 ctest --output-on-failure -j "$(nproc)" -L league
 cat physical-league/line.txt

@@ -353,6 +353,9 @@ public:
     // from the menu bar (pressed at each batter until the bench has one for him), a time-out
     // resumed, and one whose exit confirmation is cancelled.
     bool screens = false;
+    // With the screens, also the substitution and the time-outs; without, only what the match
+    // asks for.
+    bool breaks = true;
     // Each screen seen, as "<screen> <state>".
     std::set<std::string> seen;
     int compares = 0, choices = 0, hints = 0, changes = 0, swaps = 0, timeOuts = 0, exits = 0, cancels = 0,
@@ -411,7 +414,7 @@ private:
             return Tapped(compare, compares);
         }
         compareSince = -1;
-        if (State() != Match::GameStateType::Ready2Hit || !UserBats() || Inning() < 2) return false;
+        if (!breaks || State() != Match::GameStateType::Ready2Hit || !UserBats() || Inning() < 2) return false;
         engine::Ref<engine::Object> menu = Seen(top, "ActionPlayUI/GameMenuUI");
         if (!menu) return false;
         // A batter the bench cannot stand in for is refused; the next one is tried.

@@ -96,7 +96,8 @@ bool DataLoader::ApplyTeamData(DataManager* dataMgr, const xTeamLoadData& teamDa
     auto info = std::make_shared<TeamInfo>();
     info->myTeam = teamData.IsUserTeam();
     info->userCode = teamData.userID;
-    info->teamName = teamData.teamName.empty() ? StringTBL::GetString(group->teamNameFullNo, 0) : teamData.teamName;
+    // A side the server names not is named in the device's language.
+    info->teamName = teamData.teamName.empty() ? Manage::Utility::GetString(group->teamNameFullNo) : teamData.teamName;
     info->fieldType = fieldType;
     info->teamTID = teamData.teamGroupNo;
     info->teamGroupTID = group->teamGroupNo;

@@ -94,6 +94,8 @@ public:
     std::unique_ptr<GameMission> gameMission;
     std::unique_ptr<GameReward> gameReward;
     bool isAllStar = false;
+    // The match server's results read into the result and the reward.
+    int resultsRead = 0;
 };
 
 } // namespace Match

@@ -311,6 +311,18 @@ bool GameLoader::ApplyTeamRecord(std::shared_ptr<TeamRecord>& teamRecord, xTeamL
         if (value.cardTID != lastTID || !batter) {
             lastTID = value.cardTID;
             batter = team.FindBatterRecord(0, value.cardTID);
+            // A player of the side without a batting place batted all the same: the pitcher
+            // without a designated hitter, in the ninth place.
+            if (!batter) {
+                if (const xPlayerData* player = GetPlayer(value.cardTID, players)) {
+                    int order = 1;
+                    for (const auto& other : team.batterRecords)
+                        if (other && other->lineup == 8 && other->order >= order) order = other->order + 1;
+                    batter = team.MakeBatterRecord(player->uniqueID, player->cardTID, teamData.teamTID);
+                    batter->SetGamePlay(8, static_cast<uint8_t>(order));
+                    batter->SetBaseInfo(static_cast<uint8_t>(PlayerPosition::P));
+                }
+            }
         }
         if (!batter) {
             engine::Log::Error(engine::Format("[RECORD] batter.({0}) find is failed!", value.cardTID));

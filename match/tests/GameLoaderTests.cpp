@@ -354,6 +354,35 @@ TEST_F(KeptGameTest, OutOfRangeRecordsFromTheServerAreRefused) {
     EXPECT_TRUE(LogContains("[RECORD] batter.(987654) find is failed!"));
 }
 
+// Without a designated hitter the pitcher bats ninth without a batting place of his own: the
+// result keeps his plate appearances in the ninth place after its batter, not dropped.
+TEST_F(KeptGameTest, APitcherWhoBattedWithoutABattingPlaceKeepsHisRecordsInTheResult) {
+    GameLoader loader;
+    Match::xPlayerData ninth;
+    ninth.cardTID = 501;
+    ninth.batter_idx = 8;
+    Match::xPlayerData pitcher;
+    pitcher.cardTID = 502;
+    pitcher.batter_idx = -1;
+    pitcher.pitcher_idx = 0;
+    loader.awayTeamInfo.players = {ninth, pitcher};
+    loader.awayTeamInfo.batterRecords = {{0, 501, static_cast<int>(BType::Bat), 1},
+                                         {0, 502, static_cast<int>(BType::Bat), 3},
+                                         {0, 502, static_cast<int>(BType::StrikeOut), 2}};
+    Match::DataManager dataMgr(Match::GameMode::BasicMatch);
+    dataMgr.Initialize();
+    engine::Log::Clear();
+    ASSERT_TRUE(loader.ApplyMatchResult(&dataMgr));
+    const auto record = dataMgr.gameResult->awayTeamRecord->FindBatterRecord(0, 502);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetRecord(BType::Bat), 3);
+    EXPECT_EQ(record->GetRecord(BType::StrikeOut), 2);
+    EXPECT_EQ(record->lineup, 8);
+    EXPECT_EQ(record->order, 2);
+    EXPECT_EQ(record->position, static_cast<uint8_t>(PlayerPosition::P));
+    EXPECT_FALSE(LogContains("find is failed"));
+}
+
 struct OrderCase {
     int batterIdx;
     int pitcherIdx;

@@ -1,3 +1,4 @@
+#include "app/GameSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "match/game/GameForceSystem.h"
@@ -208,7 +209,12 @@ TEST_F(MatchLoaderTest, TwoComputerSidesOfShippedClubsBecomeTheSetUp) {
     DataManager manager(GameMode::BasicMatch);
     manager.setInfo->gameNo = 77;
     engine::Log::Clear();
-    ASSERT_TRUE(Loader().ApplyMatchData(&manager));
+    // An English device: a side the server does not name has its club's English name.
+    const int language = GameSetting::Language;
+    GameSetting::Language = 1;
+    const bool applied = Loader().ApplyMatchData(&manager);
+    GameSetting::Language = language;
+    ASSERT_TRUE(applied);
     EXPECT_TRUE(LogContains("[LOADER] Match(77) data loading success!"));
     EXPECT_TRUE(LogContains("[LOADER] Team build success! : BasicMatch, Away, 1, 0"));
     EXPECT_TRUE(LogContains("[LOADER] Team build success! : BasicMatch, Home, 202402, 0"));
@@ -234,8 +240,8 @@ TEST_F(MatchLoaderTest, TwoComputerSidesOfShippedClubsBecomeTheSetUp) {
     EXPECT_EQ(away->teamGroupTID, 1);
     EXPECT_EQ(home->teamTID, 202402);
     EXPECT_EQ(home->teamGroupTID, 2);
-    EXPECT_EQ(away->teamName, StringTBL::GetString(TeamGroupTBL::GetData(1)->teamNameFullNo, 0));
-    EXPECT_FALSE(away->teamName.empty());
+    EXPECT_EQ(away->teamName, StringTBL::GetString(TeamGroupTBL::GetData(1)->teamNameFullNo, 1));
+    EXPECT_NE(away->teamName, StringTBL::GetString(TeamGroupTBL::GetData(1)->teamNameFullNo, 0));
     EXPECT_EQ(home->teamName, "Visitors Welcome");
     EXPECT_FALSE(away->myTeam);
     EXPECT_EQ(away->rank, 4);

@@ -243,6 +243,7 @@ TEST_F(MatchJoinCodecTest, AGameResultFillsTheSetUpAndDropsAnUnknownInningSide) 
     Net::PacketRead pr = Reader(GameResult());
     Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(pr, dataMgr);
     EXPECT_EQ(pr.Remaining(), 0u);
+    EXPECT_EQ(dataMgr.resultsRead, 1);
     ASSERT_TRUE(dataMgr.gameReward);
     EXPECT_EQ(dataMgr.gameReward->rankPoint, 35);
     EXPECT_EQ(dataMgr.gameReward->goldenBalls, 4);
@@ -309,6 +310,7 @@ TEST_F(MatchJoinCodecTest, AGameResultRefusedLeavesTheRewardAsItWas) {
         Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(pr, dataMgr);
         EXPECT_EQ(errorLines("E_MATCH_GAME_RESULT refused"), 1) << cut;
         EXPECT_EQ(dataMgr.gameReward->rankPoint, 9) << cut;
+        EXPECT_EQ(dataMgr.resultsRead, 0) << cut;
     }
 }
 

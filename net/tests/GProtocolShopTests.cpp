@@ -238,6 +238,7 @@ TEST_F(ShopCodecTest, APurchaseTakesThePriceThenAddsWhatItBrought) {
         {"the item list cut short", bought.first(bought.out.size() - 2), 0, Net::Result::kFailed, 200},
         {"bought", bought, 0, 0, 115},
     };
+    ShopManager::Inst().purchases.clear();
     for (const Case& c : cases) {
         UserInfo::Inst().SetMoney(MoneyType::Cash, 200);
         ASSERT_TRUE(Net::GProtocol::OnSend_R_SHOP_BUY(ShopBuyType::Free_Item, 301, 0).isOK()) << c.what;
@@ -250,10 +251,21 @@ TEST_F(ShopCodecTest, APurchaseTakesThePriceThenAddsWhatItBrought) {
         EXPECT_EQ(UserInfo::Inst().GetMoney(MoneyType::Cash), c.cash) << c.what;
         EXPECT_FALSE(Net::Packet::IsLock(7503)) << c.what;
         EXPECT_EQ(overlay(), 0) << c.what;
+        // Only a booked purchase is kept, with the wallet of its currency before and after.
+        const std::vector<ShopManager::Purchase>& booked = ShopManager::Inst().purchases;
         if (!package) {
             EXPECT_FALSE(UserTeamManager::Inst().roster->FindCard(7001)) << c.what;
+            EXPECT_TRUE(booked.empty()) << c.what;
             continue;
         }
+        ASSERT_EQ(booked.size(), 1u);
+        EXPECT_EQ(booked[0].shopUID, 301);
+        EXPECT_EQ(booked[0].moneyType, MoneyType::Cash);
+        EXPECT_EQ(booked[0].price, 100);
+        EXPECT_EQ(booked[0].before, 200);
+        EXPECT_EQ(booked[0].after, 115);
+        EXPECT_EQ(booked[0].cards, 1);
+        EXPECT_EQ(booked[0].items, 1);
         EXPECT_EQ(package->shopBuyType, ShopBuyType::Free_Item);
         EXPECT_EQ(package->shopUID, 301);
         EXPECT_EQ(package->getMoneys.rewardCash, 15);

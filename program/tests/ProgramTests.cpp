@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <sys/wait.h>
 #include <sstream>
@@ -349,6 +350,59 @@ TEST(Program, StartsItsOwnBackendUnlessToldOfARunningOne) {
 
     ProgramOutput("--frames 30 --data-dir " + dir + "/data --server 127.0.0.1:20999 --log " + dir + "/none.txt");
     EXPECT_EQ(engine::Fs::ReadAllText(dir + "/none.txt").find("[BACKEND]"), std::string::npos);
+}
+
+// Without a limit a script ends the run once its last event has been taken by a frame (a tap's
+// end a frame after its start); a limit still ends it first, and a script that ends earlier leaves
+// the limit to do so.
+TEST(Program, AScriptWithoutALimitEndsTheRunWhenItHasPlayed) {
+    const ScratchDir scratch("inputend");
+    struct Case {
+        const char* what;
+        const char* script;
+        std::optional<double> seconds;
+        const char* stop;
+    };
+    const Case cases[] = {
+        {"a tap at 1 s", "1.0 tap 800 360\n", std::nullopt,
+         "orv3: stopped after 62 frames (1.0 s) in scene LogoScene: input ended"},
+        {"an empty script", "# nothing\n", std::nullopt, "orv3: stopped after 0 frames (0.0 s) in scene LogoScene: input ended"},
+        {"a limit before its end", "3.0 tap 800 360\n", 2.0, "orv3: stopped after 120 frames (2.0 s) in scene LogoScene: run limit"},
+        {"a limit after its end", "0.5 tap 800 360\n", 1.5, "orv3: stopped after 90 frames (1.5 s) in scene LogoScene: run limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramOptions options;
+        options.dataDir = scratch.path + "/data";
+        options.inputFile = scratch.path + "/input.txt";
+        options.seconds = c.seconds;
+        engine::Fs::WriteAllText(options.inputFile, c.script);
+        ProgramStop stop;
+        std::string error;
+        ASSERT_EQ(RunProgram(options, nullptr, error, &stop), 0) << error;
+        EXPECT_EQ(stop.ToString(), c.stop);
+    }
+}
+
+// The shipped road is found with the built-in resources and is a script of taps on the game's
+// 1600x720 screen, in time order.
+TEST(Program, TheShippedRoadIsFoundAndPlaysOnTheGamesScreen) {
+    SetDefaultResourceRoot(ORV3_SOURCE_DIR);
+    const std::string path = ShippedInputScript();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(path.ends_with("resources/Input/WholeRun.input")) << path;
+    std::string error;
+    const std::optional<InputScript> script = InputScript::Parse(engine::Fs::ReadAllText(path), error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_GT(script->Events().size(), 100u);
+    double last = 0;
+    for (const InputScriptEvent& e : script->Events()) {
+        EXPECT_EQ(e.command, "tap");
+        EXPECT_TRUE(e.a.x >= 0 && e.a.x <= 1600 && e.a.y >= 0 && e.a.y <= 720) << e.time;
+        EXPECT_GE(e.time, last);
+        last = e.time;
+    }
+    SetDefaultResourceRoot("");
 }
 
 TEST(Program, MissingInputScriptIsAClearFailure) {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kSmallItemAtlas = "SmallItemIcon";
 
+// Points with their sign: +30, +0, -10.
+std::string Signed(int points) { return (points < 0 ? "" : "+") + std::to_string(points); }
+
 } // namespace
 
 void RankingBattleGameRewardUI::Awake() {
@@ -52,11 +55,11 @@ void RankingBattleGameRewardUI::Apply(const UserInfo* userInfo, const Match::Dat
         outcome = result->winUserID() == userInfo->accountID() ? kWinID : kLoseID;
     UIUtil::SetText(text_WinTitle, outcome);
 
-    UIUtil::SetText(text_AddWinPoint, "+{0}", reward.rankPoint);
+    UIUtil::SetText(text_AddWinPoint, Signed(reward.rankPoint));
     UIUtil::SetActive(text_StreakWinTitle, true);
     UIUtil::SetActive(text_AddStreakWinPoint, true);
     UIUtil::SetText(text_StreakWinTitle, 3000119, std::string());
-    UIUtil::SetText(text_AddStreakWinPoint, "+{0}", reward.streakWinBonusPoint);
+    UIUtil::SetText(text_AddStreakWinPoint, Signed(reward.streakWinBonusPoint));
     const RankingBattleManager& event = RankingBattleManager::Inst();
     UIUtil::SetText(text_RankingPoint, std::to_string(event.userRanking ? event.userRanking->rankingPoint : 0));
 

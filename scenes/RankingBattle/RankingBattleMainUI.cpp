@@ -30,7 +30,6 @@ void RankingBattleMainUI::Init() {
     if (infoUI) infoUI->Init();
     UIUtil::SetText(text_Play, 3000111);
     UIUtil::SetText(text_WatchVideo, 3000112);
-    UIUtil::SetImage(img_Ticket, Manage::Utility::GetItemIcon(kTicketTID), false);
     SetWatchVideoButton(false);
 }
 
@@ -43,7 +42,11 @@ void RankingBattleMainUI::Apply() {
 
 void RankingBattleMainUI::ApplyPlayButton() {
     const RankingBattleManager& event = RankingBattleManager::Inst();
-    if (event.ticketInfo) UIUtil::SetText(text_TicketCount, "-{0}", event.ticketInfo->ticketCost);
+    // The event's own ticket, as its information names it.
+    if (event.ticketInfo) {
+        UIUtil::SetText(text_TicketCount, "-{0}", event.ticketInfo->ticketCost);
+        UIUtil::SetImage(img_Ticket, Manage::Utility::GetItemIcon(event.ticketInfo->ticketTID), false);
+    }
     const bool resume = event.btContinue == 1;
     UIUtil::SetText(text_Play, resume ? 3000138 : 3000111);
     UIUtil::SetActive(img_Ticket, !resume);

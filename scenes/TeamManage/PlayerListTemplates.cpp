@@ -109,7 +109,8 @@ engine::Ref<PlayerSelectListUI> PlayerSelectListUI::BuildTemplate(const engine::
     engine::Ref<PlayerSelectListUI> ui = panel->AddComponent<PlayerSelectListUI>();
     ui->unitStrings = Labels(panel, {Vector2(-500, 300), Vector2(-500, 20), Vector2(0, -40), Vector2(-300, 20),
                                      Vector2(-100, 20)});
-    ui->scrollview_Lineup = List<TeamRosterLineupItemUI>(panel, "scrollview_Lineup", Vector2(0, 160), Vector2(1200, 230), LineupRow);
+    // Right of the roster page's power panel (its left 300 pixels), which it would cover.
+    ui->scrollview_Lineup = List<TeamRosterLineupItemUI>(panel, "scrollview_Lineup", Vector2(155, 160), Vector2(890, 230), LineupRow);
     ui->scrollview_Inven = List<TeamRosterLineupItemUI>(panel, "scrollview_Inven", Vector2(0, -180), Vector2(1200, 230), LineupRow);
     ui->dd_Filter = Dropdown(panel, "dd_Filter", Vector2(200, 20));
     ui->dd_Sort = Dropdown(panel, "dd_Sort", Vector2(420, 20));

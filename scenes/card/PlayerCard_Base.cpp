@@ -84,13 +84,16 @@ void PlayerCard_Base::OnPointerExit(engine::PointerEventData&) {
 void PlayerCard_Base::OnPointerClick(engine::PointerEventData&) {
     if (!mInteractable()) return;
     Release();
-    onClickCard.Invoke(playerBase);
+    // The listeners get their own copy: one may refill the list this card is a row of.
+    const std::shared_ptr<PlayerBase> clicked = playerBase;
+    onClickCard.Invoke(clicked);
 }
 
 void PlayerCard_Base::OnLongPress() {
     if (!mInteractable()) return;
     Release();
-    onLongPress.Invoke(playerBase);
+    const std::shared_ptr<PlayerBase> pressed = playerBase;
+    onLongPress.Invoke(pressed);
 }
 
 void PlayerCard_Base::Release() {

@@ -211,6 +211,28 @@ TEST_F(CardWidgetTest, AFailingListenerLeavesTheOthersAndTheCardWorking) {
     EXPECT_EQ(clicks, (std::vector<int>{kStarter, kStarter}));
 }
 
+// A listener that refills the list the card is a row of gives the row another player: the
+// listeners after it still get the card that was touched.
+TEST_F(CardWidgetTest, ListenersAfterOneThatRefillsTheRowGetTheTouchedCard) {
+    for (const bool longPress : {false, true}) {
+        SCOPED_TRACE(longPress ? "long press" : "tap");
+        clicks.clear();
+        longPresses.clear();
+        engine::Ref<PlayerCard_Small> card = SmallCard(kStarter);
+        auto refill = [card](const std::shared_ptr<PlayerBase>&) { card->SetPlayer(Card(kCatcher)); };
+        if (longPress)
+            card->onLongPress.AddListener(refill);
+        else
+            card->onClickCard.AddListener(refill);
+        Listen(card, !longPress, longPress);
+        ASSERT_TRUE(engine::UiProbe::Press(kSmallPath));
+        engine::Engine::RunFor(longPress ? 1.6 : 0.2);
+        engine::UiProbe::Release();
+        EXPECT_EQ(longPress ? longPresses : clicks, std::vector<int>{kStarter});
+        card->gameObject()->Parent()->SetActive(false);
+    }
+}
+
 // ---- what a card shows
 
 TEST_F(CardWidgetTest, TheHandLineFollowsTheMainPositionAndTheHands) {

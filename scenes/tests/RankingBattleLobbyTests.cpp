@@ -148,11 +148,17 @@ TEST_F(RankingBattleLobbyTest, ThePlayPressChecksTicketsThenTheStatusThenAsks) {
 TEST_F(RankingBattleLobbyTest, ThePlayButtonShowsTheCostOrTheResume) {
     for (uint8_t resume : {0, 1}) {
         MatchingEvent();
-        event().SetTicketInfo(RankingBattleMainUI::kTicketTID, 2, 9);
+        // The event's ticket, the shipped ticket item: its icon on the button.
+        event().SetTicketInfo(701, 2, 9);
         event().SetContinue(resume);
+        engine::Log::Clear();
         OpenRanking();
         EXPECT_EQ(Text(Lobby()->text_Play), S(resume ? 3000138 : 3000111)) << int(resume);
         EXPECT_EQ(Text(Lobby()->text_TicketCount), "-2");
+        ASSERT_TRUE(Lobby()->img_Ticket->sprite);
+        EXPECT_EQ(Lobby()->img_Ticket->sprite->Name(), "Item_L_701");
+        for (const std::string& line : engine::Log::Lines())
+            EXPECT_EQ(line.find("[TBL] ItemTBL"), std::string::npos) << line;
         EXPECT_EQ(Shown(Lobby()->img_Ticket), !resume);
         EXPECT_EQ(Shown(Lobby()->text_TicketCount), !resume);
         EXPECT_TRUE(Shown(Lobby()->button_Play));

@@ -243,9 +243,13 @@ TEST_F(RankingBattleRewardTest, TheMatchRewardPageShowsTheOutcomePointsAndReward
         const char* what;
         int userRuns, computerRuns;
         int outcome;
+        int points;          // the match's rank points
+        const char* shown;   // as the page signs them
     };
     // The computer has no user id: its win is a loss for the user, not a draw.
-    const Case cases[] = {{"win", 5, 2, 3000140}, {"draw", 3, 3, 3000141}, {"loss to the computer", 1, 4, 3000142}};
+    const Case cases[] = {{"win", 5, 2, 3000140, 30, "+30"},
+                          {"draw", 3, 3, 3000141, 0, "+0"},
+                          {"loss to the computer", 1, 4, 3000142, -10, "-10"}};
     OpenRanking();
     event().userRanking->rankingPoint = 1234;
     for (const Case& c : cases) {
@@ -253,11 +257,12 @@ TEST_F(RankingBattleRewardTest, TheMatchRewardPageShowsTheOutcomePointsAndReward
         data->gameReward->SetRewardMoney(MoneyType::Gold, 800);
         data->gameReward->SetBonusRewardItemCount(1);
         data->gameReward->AddBonusRewardItem(701, 2);
+        data->gameReward->Set_RankPoint(c.points);
         RankingBattleScene::Running()->OnReward();
         ASSERT_EQ(Page(), UIType::GameRewardUI) << c.what;
         engine::Ref<RankingBattleGameRewardUI> page = SceneUI()->gameRewardUI;
         EXPECT_EQ(Text(page->text_WinTitle), S(c.outcome)) << c.what;
-        EXPECT_EQ(Text(page->text_AddWinPoint), "+30");
+        EXPECT_EQ(Text(page->text_AddWinPoint), c.shown) << c.what;
         EXPECT_EQ(Text(page->text_AddStreakWinPoint), "+10");
         EXPECT_EQ(Text(page->text_StreakWinTitle), engine::Format(S(3000119), ""));
         // The total is the last information's, the match's points not added.

@@ -263,7 +263,8 @@ TEST_F(RankingBattleRoadTest, AgainstTheComputerFromTheLobbyThroughTheMatchToThe
     engine::Ref<RankingBattleGameRewardUI> reward = SceneUI()->gameRewardUI;
     data = RankingBattleMatchManager::Inst().matchDataMgr;
     ASSERT_TRUE(data);
-    EXPECT_EQ(reward->text_AddWinPoint->text, "+" + std::to_string(data->gameReward->rankPoint));
+    const int points = data->gameReward->rankPoint;
+    EXPECT_EQ(reward->text_AddWinPoint->text, (points < 0 ? "" : "+") + std::to_string(points));
     EXPECT_EQ(reward->text_RankingPoint->text, std::to_string(pointsBefore));
 
     // Back to the lobby: the information again, the new points, the watch on.

@@ -7,7 +7,11 @@
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/testing/UiProbe.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectUtil.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "model/ItemManager.h"
 #include "model/ItemsUtility.h"
 #include "model/PlayerBase.h"
@@ -28,6 +32,7 @@
 #include "scenes/TeamManage/TeamManageLobbyUI.h"
 #include "scenes/TeamManage/TeamManageScene.h"
 #include "scenes/TeamManage/TeamManageSceneUI.h"
+#include "scenes/TeamManage/TeamBattingOrderBoxUI.h"
 #include "scenes/TeamManage/TeamBattingOrderResultBoxUI.h"
 #include "scenes/TeamManage/TeamManageUtility.h"
 #include "scenes/TeamManage/TeamRosterBaseInfoUI.h"
@@ -621,6 +626,31 @@ TEST_F(TeamManageTest, TheTabBarIgnoresItsCurrentTabAndAutoLineupOnTheReleaseTab
             EXPECT_EQ(box->lineupType, c.lineupType);
         }
     }
+}
+
+// What a finger reaches: every shown button of the lineup page (the tab bar, the power panel and
+// its batting order, the list's controls) is the topmost target at its own centre on either tab.
+TEST_F(TeamManageTest, EveryButtonOfTheLineupPageTakesATapAtItsCentre) {
+    OpenFromQuickMenu();
+    for (const Tab tab : {Tab::Batter, Tab::Pitcher}) {
+        page().Apply(tab);
+        engine::Engine::RunFrames(2);
+        int checked = 0;
+        for (const engine::Ref<engine::Button>& button : page().gameObject()->GetComponentsInChildren<engine::Button>()) {
+            engine::Ref<engine::Object> at = button->gameObject();
+            engine::Rect rect;
+            if (!at->ActiveInHierarchy() || !engine::RectUtil::ScreenRect(at, rect)) continue;
+            ++checked;
+            const engine::RaycastResult hit = engine::UiRaycaster::Raycast(rect.Center());
+            bool reached = false;
+            for (engine::Ref<engine::Object> o = hit.gameObject; o && !reached; o = o->Parent()) reached = o == at;
+            EXPECT_TRUE(reached) << at->Path() << " is under " << (hit.gameObject ? hit.gameObject->Path() : "nothing")
+                                 << " on tab " << static_cast<int>(tab);
+        }
+        EXPECT_GE(checked, 6) << static_cast<int>(tab);
+    }
+    ASSERT_TRUE(engine::UiProbe::Tap("TeamRosterBaseInfoUI/btn_BattingOrder"));
+    EXPECT_TRUE(TeamBattingOrderBoxUI::IsActive());
 }
 
 TEST_F(TeamManageTest, ABattingOrderAnswerRedrawsTheRunningPage) {

@@ -24,7 +24,6 @@ using Net::PROTOCOL_TYPE;
 // announced); the season's reward is paid in this answer; the grace period.
 constexpr uint8_t kMatching = 0, kNoEvent = 1, kSeasonReward = 2, kGrace = 3;
 constexpr size_t kListed = 50;
-constexpr int32_t kTicketCost = 1;
 
 class RankingRoad : ServiceRoad {
 public:
@@ -51,12 +50,6 @@ private:
         w.Serialize(RankingEvent::Left(e.matchEnd, now));
         w.Serialize(RankingEvent::Left(e.graceEnd, now));
         w.Serialize(RankingEvent::Left(e.rewardEnd, now));
-    }
-
-    int32_t TicketTID() const {
-        for (const auto& [tid, item] : c().shop.items)
-            if (item.effectType == ItemEffectType::EventTicket) return tid;
-        return 0;
     }
 
     // The season's rank reward when it is due and not yet paid; none otherwise.
@@ -97,7 +90,7 @@ private:
             break;
         }
         }
-        const int32_t ticket = TicketTID();
+        const int32_t ticket = EventTicketTID(c().shop);
         PacketWriter w;
         w.Serialize(result);
         w.Serialize(e.eventUID);
@@ -114,9 +107,8 @@ private:
         w.Serialize(RankingEvent::Left(e.rewardEnd, now));
         w.Serialize(uint8_t{0});
         w.Serialize(ticket);
-        w.Serialize(kTicketCost);
-        w.Serialize(static_cast<int32_t>(
-            db.Scalar(0, "SELECT coalesce(sum(count), 0) FROM items WHERE account = ?1 AND tid = ?2", s.account, ticket)));
+        w.Serialize(static_cast<int32_t>(kTicketCost));
+        w.Serialize(static_cast<int32_t>(std::clamp<int64_t>(TicketsOf(db, s.account, ticket), 0, INT32_MAX)));
         const std::vector<RankingEntry> listed = ListedEntries(entries, s.account, kListed);
         w.Serialize(static_cast<uint8_t>(listed.size()));
         for (const RankingEntry& entry : listed) {

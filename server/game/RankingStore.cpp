@@ -1,8 +1,11 @@
 #include "server/game/RankingStore.h"
 
 #include "server/backend/Db.h"
+#include "server/game/ShopRules.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Server {
 
@@ -32,6 +35,36 @@ RankingSeasonState SeasonState(Db& db, int32_t account, int32_t season, int64_t 
         state.rewarded = row.Int(1) != 0;
     }
     return state;
+}
+
+int32_t EventTicketTID(const ShopTables& shop) {
+    for (const auto& [tid, item] : shop.items)
+        if (item.effectType == ItemEffectType::EventTicket) return tid;
+    return 0;
+}
+
+int64_t TicketsOf(Db& db, int32_t account, int32_t ticketTID) {
+    return db.Scalar(0, "SELECT coalesce(sum(count), 0) FROM items WHERE account = ?1 AND tid = ?2", account, ticketTID);
+}
+
+bool TakeTicket(Db& db, int32_t account, int32_t ticketTID) {
+    if (ticketTID == 0 || TicketsOf(db, account, ticketTID) < kTicketCost) return false;
+    Db::Transaction tx(db);
+    int64_t owed = kTicketCost;
+    std::vector<std::pair<int64_t, int64_t>> stacks;
+    for (Db::Rows q = db.Query("SELECT uid, count FROM items WHERE account = ?1 AND tid = ?2 AND count > 0 ORDER BY uid",
+                               account, ticketTID);
+         q.Next();)
+        stacks.emplace_back(q.Int(0), q.Int(1));
+    bool ok = true;
+    for (const auto& [uid, count] : stacks) {
+        if (owed == 0) break;
+        const int64_t taken = std::min(owed, count);
+        owed -= taken;
+        ok = ok && (taken == count ? db.Run("DELETE FROM items WHERE uid = ?1", uid)
+                                   : db.Run("UPDATE items SET count = count - ?2 WHERE uid = ?1", uid, taken));
+    }
+    return ok && owed == 0 && tx.Commit();
 }
 
 bool SetStreak(Db& db, int32_t account, int32_t season, int32_t streak) {

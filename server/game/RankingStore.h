@@ -10,6 +10,7 @@
 namespace Server {
 
 class Db;
+struct ShopTables;
 
 constexpr int32_t kBasicEvent = 0;
 
@@ -30,6 +31,15 @@ struct RankingSeasonState {
 RankingSeasonState SeasonState(Db& db, int32_t account, int32_t season, int64_t defaultPoints);
 bool SetStreak(Db& db, int32_t account, int32_t season, int32_t streak);
 bool SetRewarded(Db& db, int32_t account, int32_t season);
+
+// A ranking battle match takes one event ticket (the item of the event-ticket effect; 0 without
+// one in the tables).
+constexpr int64_t kTicketCost = 1;
+int32_t EventTicketTID(const ShopTables& shop);
+int64_t TicketsOf(Db& db, int32_t account, int32_t ticketTID);
+// Takes kTicketCost tickets from the account's stacks, a stack used up gone; false, nothing
+// taken, when it holds fewer.
+bool TakeTicket(Db& db, int32_t account, int32_t ticketTID);
 
 // Every account with points in the season, with its name, club, nation and picture.
 std::vector<RankingEntry> SeasonEntries(Db& db, int32_t season);

@@ -36,6 +36,7 @@ constexpr uint16_t kQueueJoin = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERS
 constexpr uint16_t kQueueCancel = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_Q_CANCEL);
 constexpr uint16_t kContinue = static_cast<uint16_t>(Net::PROTOCOL_TYPE::R_VERSUS_ACTION_MATCH_CONTINUE);
 constexpr uint16_t kMatching = static_cast<uint16_t>(Net::PROTOCOL_TYPE::E_MATCH_MATCHING);
+constexpr uint16_t kTicketUsed = static_cast<uint16_t>(Net::PROTOCOL_TYPE::E_VERSUS_USE_EVENT_TICKET);
 constexpr int32_t kNetworkRankingSubMode = 2;
 
 constexpr const char* kSchema = R"(
@@ -98,6 +99,22 @@ public:
     int32_t NextMatch() {
         if (lastMatch == 0) lastMatch = static_cast<int32_t>(backend.db().Scalar(0, "SELECT MAX(id) FROM matches"));
         return ++lastMatch;
+    }
+
+    // ---- the ranking battle's ticket ----
+
+    int32_t TicketTID() const { return EventTicketTID(backend.catalogue().shop.shop); }
+    bool HasTicket(int32_t account) { return TicketsOf(backend.db(), account, TicketTID()) >= kTicketCost; }
+    // The tickets left after the match took one, told to the account when signed in.
+    void TellTickets(int32_t account) {
+        Session* session = backend.game().FindAccount(account);
+        if (!session) return;
+        const int64_t left = TicketsOf(backend.db(), account, TicketTID());
+        Net::PacketWriter pw;
+        pw.Serialize(RankingEventAt(static_cast<int64_t>(backend.Now())).eventUID);
+        pw.Serialize(TicketTID());
+        pw.Serialize(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));
+        backend.game().Send(*session, kTicketUsed, pw.Body());
     }
 
     // ---- against the computer ----
@@ -329,6 +346,13 @@ public:
             AnswerComputer(session, MatchService::kContinued, subMode);
             return true;
         }
+        // The ranking battle takes a ticket with the match.
+        const bool ranking = mode == 1;
+        if (ranking && !HasTicket(session.account)) {
+            engine::Log::Error(engine::Format("[MATCH] R_VERSUS_ACTION_AI_Q_JOIN from link {0} refused : no ticket", session.link));
+            AnswerComputer(session, MatchService::kNoTicket, subMode);
+            return false;
+        }
         Abandon(session.account, subMode);
         const int64_t exp = backend.db().Scalar(0, "SELECT exp FROM accounts WHERE id = ?1", session.account);
         const MatchCatalogue::Tier tier = catalogue.TierOf(exp);
@@ -345,14 +369,17 @@ public:
             ComputerEntry(session.account, subMode, team, pairing->opponentGrade, pairing->opponentLevel);
         if (!entry) return refuse("no lineup");
         Db& db = backend.db();
+        Db::Transaction tx(db);
         if (!db.Run("INSERT INTO matches(id, event, sub_mode, away, home) VALUES(?1, ?2, ?3, ?4, 0)", pairing->match, mode, subMode,
                     session.account) ||
             !db.Run("INSERT INTO computer_matches(match, team, grade, level, progress) VALUES(?1, ?2, ?3, ?4, ?5)", pairing->match,
                     team, pairing->opponentGrade, pairing->opponentLevel,
-                    std::span<const uint8_t>(ComputerMatch::Progress{}.Save())))
+                    std::span<const uint8_t>(ComputerMatch::Progress{}.Save())) ||
+            (ranking && !TakeTicket(db, session.account, TicketTID())) || !tx.Commit())
             return refuse("not stored");
         OpenComputer(pairing->match, session.account, subMode, std::move(*entry), {});
         AnswerComputer(session, MatchService::kQueued, subMode);
+        if (ranking) TellTickets(session.account);
         SendMatching(session.account, pairing->match, subMode);
         return true;
     }
@@ -455,13 +482,26 @@ void MatchService::Register(Backend& backend) {
                 game.Send(session, kQueueJoin + 1, pw.Body());
                 return true;
             }
+            if (!raw->HasTicket(session.account)) {
+                engine::Log::Error(engine::Format("[MATCH] R_VERSUS_ACTION_Q_JOIN from link {0} refused : no ticket", session.link));
+                game.SendResult(session, kQueueJoin + 1, kNoTicket);
+                return false;
+            }
             const std::optional<Matchmaker::Pairing> pairing = raw->maker.Queue(session.account, mode);
             game.SendResult(session, kQueueJoin + 1, kQueued);
             if (!pairing) return true;
-            if (!raw->backend.db().Run("INSERT INTO matches(id, event, sub_mode, away, home) VALUES(?1, ?2, ?3, ?4, ?5)",
-                                       pairing->match, pairing->event, kNetworkRankingSubMode, pairing->accounts[0],
-                                       pairing->accounts[1]))
+            // The match takes a ticket of each; one gone since he queued leaves both out.
+            Db& db = raw->backend.db();
+            Db::Transaction tx(db);
+            if (!db.Run("INSERT INTO matches(id, event, sub_mode, away, home) VALUES(?1, ?2, ?3, ?4, ?5)", pairing->match,
+                        pairing->event, kNetworkRankingSubMode, pairing->accounts[0], pairing->accounts[1]) ||
+                !TakeTicket(db, pairing->accounts[0], raw->TicketTID()) ||
+                !TakeTicket(db, pairing->accounts[1], raw->TicketTID()) || !tx.Commit()) {
+                engine::Log::Error(engine::Format("[MATCH] match {0} of accounts {1} and {2} not made: not stored or no ticket",
+                                                  pairing->match, pairing->accounts[0], pairing->accounts[1]));
                 return false;
+            }
+            for (int32_t account : pairing->accounts) raw->TellTickets(account);
             MatchRelay* relay = &raw->matches.Open(pairing->match, pairing->accounts);
             // The network ranking battle's play-setting row.
             relay->SetRules(raw->catalogue.RulesOf(static_cast<int>(Match::E_GAME_MODE::E_EVENT_RANKING_NETWORK)));

@@ -21,6 +21,7 @@ public:
     static constexpr uint8_t kNotQueued = 1;  // a cancel without a queue
     static constexpr uint8_t kBadMode = 2;    // a queue of another mode than the network ranking battle
     static constexpr uint8_t kContinued = 1;  // the user has a match to continue: no queue
+    static constexpr uint8_t kNoTicket = 4;   // a ranking battle without its ticket
 };
 
 } // namespace Server

@@ -555,6 +555,38 @@ TEST_F(ComputerMatchTest, ACancelDropsOnlyAMatchNotYetPlayed) {
     EXPECT_EQ(AskComputer(user), 1) << "it is continued";
 }
 
+// A ranking battle against the computer takes one event ticket with its match and tells the
+// tickets left (7315); the basic mode takes none; without a ticket the queue answers 4 and
+// changes nothing.
+TEST_F(ComputerMatchTest, ARankingBattleTakesOneTicketAndWithoutOneIsRefused) {
+    BackendUser& user = ClubUser("device-ticket");
+    account = AccountOf(user);
+    const auto tickets = [&] {
+        return backend->db().Scalar(-1, "SELECT coalesce(sum(count), 0) FROM items WHERE account = ?1 AND tid = 701", account);
+    };
+    const int64_t before = tickets();
+    ASSERT_GE(before, 1) << "a new account's tickets";
+    ASSERT_EQ(AskComputer(user, Match::E_GAME_MODE::E_EVENT_RANKING_AI), 0);
+    ASSERT_TRUE(Paired(user, 1));
+    EXPECT_EQ(tickets(), before - 1);
+    auto told = Await(user.game, 7315);
+    ASSERT_TRUE(told);
+    Net::PacketRead reader(told->id, told->body);
+    reader.ReadInt32();
+    EXPECT_EQ(reader.ReadInt32(), 701);
+    EXPECT_EQ(reader.ReadInt32(), before - 1);
+
+    ASSERT_EQ(AskComputer(user), 0);
+    ASSERT_TRUE(Paired(user, 0));
+    EXPECT_EQ(tickets(), before - 1) << "the basic mode takes none";
+
+    ASSERT_TRUE(backend->db().Run("DELETE FROM items WHERE account = ?1 AND tid = 701", account));
+    const std::string digest = TablesDigest();
+    EXPECT_EQ(AskComputer(user, Match::E_GAME_MODE::E_EVENT_RANKING_AI), 4);
+    Settle();
+    EXPECT_EQ(TablesDigest(), digest);
+}
+
 // A computer team whose rows bat two players in one place is refused at the queue, logged, and
 // no match is opened.
 TEST_F(ComputerMatchTest, AComputerTeamThatFillsABattingPlaceTwiceIsRefused) {

@@ -25,6 +25,16 @@ protected:
         const int64_t account = db.Scalar(0, "SELECT id FROM accounts WHERE device_hash = ?1", std::span<const uint8_t>(hash));
         ASSERT_TRUE(db.Run("INSERT INTO wallets(account) VALUES(?1)", account));
         ASSERT_TRUE(db.Run("INSERT INTO goldenball_box(account) VALUES(?1)", account));
+        ASSERT_TRUE(db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 701, ?2)", account, tickets));
+    }
+    // The event tickets the seeded accounts hold.
+    int64_t tickets = 5;
+    int64_t TicketsOf(const BackendUser& user) {
+        const std::array<uint8_t, 32> hash = Server::AccountService::DeviceHash(user.device);
+        return backend->db().Scalar(-1,
+                                    "SELECT coalesce(sum(count), 0) FROM items WHERE tid = 701 AND account = "
+                                    "(SELECT id FROM accounts WHERE device_hash = ?1)",
+                                    std::span<const uint8_t>(hash));
     }
     // The queue answer's byte result.
     int Queue(BackendUser& user) {
@@ -134,6 +144,36 @@ TEST_F(MatchQueueTest, TheFirstTwoQueuedArePairedAndOnlyTheyJoinTheirMatch) {
     EXPECT_EQ(Continue(a), forA->match);
     EXPECT_EQ(Continue(c), -1);
     EXPECT_EQ(JoinMatch(a, forA->match), 0);
+}
+
+// The pairing takes a ticket of each user with the match and tells each what is left (7315); a
+// user without a ticket is not queued (4).
+TEST_F(MatchQueueTest, ThePairingTakesATicketOfEachAndOneWithoutIsNotQueued) {
+    BackendUser& a = NewUser("device-a");
+    BackendUser& b = NewUser("device-b");
+    BackendUser& c = NewUser("device-c");
+    for (BackendUser* user : {&a, &b, &c}) {
+        tickets = user == &c ? 0 : 2;
+        Seed(user->device);
+        ResetModel();
+        ASSERT_TRUE(SignIn(*user)) << user->device;
+    }
+    EXPECT_EQ(Queue(c), 4);
+    EXPECT_EQ(Queue(a), 0);
+    Settle();
+    EXPECT_EQ(TicketsOf(a), 2) << "queued, not yet paired";
+    EXPECT_EQ(Queue(b), 0);
+    ASSERT_TRUE(Matched(a) && Matched(b));
+    for (BackendUser* user : {&a, &b}) {
+        EXPECT_EQ(TicketsOf(*user), 1) << user->device;
+        const auto told = Await(user->game, 7315);
+        ASSERT_TRUE(told && told->body.size() == 12) << user->device;
+        Net::PacketRead reader(told->id, told->body);
+        reader.ReadInt32();
+        EXPECT_EQ(reader.ReadInt32(), 701);
+        EXPECT_EQ(reader.ReadInt32(), 1);
+    }
+    EXPECT_EQ(backend->db().Scalar(-1, "SELECT count(*) FROM matches"), 1);
 }
 
 } // namespace

@@ -1,0 +1,372 @@
+// The whole road of the client, built optimised, outside the sanitizer suite (see the README): the
+// built program on its defaults plays the shipped input script on its own backend in a fresh data
+// folder, from the logo through team creation, the lineup, a basic match played by touch, the
+// shop and a ranking battle against the computer. It exits 0 and prints its summary; the log
+// shows the scenes in the road's order; the server's store holds what the summary says. The same
+// seed again gives the same log, summary and store; another seed another match. Played in this
+// process on the same script, each match's box score adds up.
+#include "engine/core/Fs.h"
+#include "engine/net/Crypto.h"
+#include "match/game/GameManager.h"
+#include "match/game/Instance.h"
+#include "match/game/GameStateType.h"
+#include "match/live/GameInfo.h"
+#include "match/live/GameSituation.h"
+#include "match/loading/DataManager.h"
+#include "match/records/GameReward.h"
+#include "program/Options.h"
+#include "program/Program.h"
+#include "scenes/RankingBattleMatchManager.h"
+#include "server/backend/EmbeddedBackend.h"
+#include "testing/RecordSums.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string& Dir() {
+    static const std::string dir = ::testing::TempDir() + "orv3_whole_client_" + std::to_string(::getpid());
+    return dir;
+}
+
+// The real load time and the ports are the run's own, not the game's.
+std::string Masked(const std::string& log) {
+    std::string out = std::regex_replace(log, std::regex(R"re((\[TBL\] Load time : )\d+)re"), "$1<ms>");
+    out = std::regex_replace(out, std::regex(R"re(\[W\] \[BACKEND\] port \d+ is busy[^\n]*\n)re"), "");
+    out = std::regex_replace(out, std::regex(R"re(127\.0\.0\.1:\d+)re"), "127.0.0.1:<port>");
+    out = std::regex_replace(out, std::regex(R"re(127\.0\.0\.1 \d+)re"), "127.0.0.1 <port>");
+    return std::regex_replace(out, std::regex(R"re((login|game|match) \d+)re"), "$1 <port>");
+}
+
+// Every table of the store, its rows in order of all their columns; blobs in hexadecimal.
+std::string DumpStore(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "no store";
+    }
+    std::vector<std::string> tables;
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &q, nullptr);
+    while (sqlite3_step(q) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+    sqlite3_finalize(q);
+    for (const std::string& table : tables) {
+        out += "[" + table + "]\n";
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &q, nullptr);
+        const int columns = sqlite3_column_count(q);
+        sqlite3_finalize(q);
+        std::string order;
+        for (int c = 1; c <= columns; ++c) order += (c > 1 ? "," : "") + std::to_string(c);
+        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY " + order).c_str(), -1, &q, nullptr);
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                if (c) out += '|';
+                if (sqlite3_column_type(q, c) == SQLITE_BLOB) {
+                    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(q, c));
+                    static const char* hex = "0123456789abcdef";
+                    for (int i = 0; i < sqlite3_column_bytes(q, c); ++i) {
+                        out += hex[bytes[i] >> 4];
+                        out += hex[bytes[i] & 15];
+                    }
+                } else if (const unsigned char* text = sqlite3_column_text(q, c)) {
+                    out += reinterpret_cast<const char*>(text);
+                }
+            }
+            out += '\n';
+        }
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+int64_t Scalar(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    int64_t value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+            value = sqlite3_column_int64(q, 0);
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+int64_t Number(const std::string& text) { return std::stoll(std::regex_replace(text, std::regex(","), "")); }
+
+// The built program in its own data folder with its log to a file; nothing else but the seed
+// when not 1: the shipped script and its own backend are its defaults.
+struct Played {
+    int status = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string log;
+    std::string store;  // the path of the server's store
+    std::string dump;
+};
+
+Played Play(int seed, const std::string& name) {
+    const std::string data = Dir() + "/data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(Dir());
+    const std::string log = Dir() + "/" + name + ".log", out = Dir() + "/" + name + ".out";
+    std::string command = std::string(ORV3_PROGRAM) + " --data-dir " + data + " --log " + log;
+    if (seed != 1) command += " --seed " + std::to_string(seed);
+    Played run;
+    const int code = std::system((command + " > " + out + " 2> " + Dir() + "/" + name + ".err").c_str());
+    run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    std::ifstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    run.log = Masked(engine::Fs::ReadAllText(log));
+    run.store = data + "/server/backend.s3db";
+    run.dump = DumpStore(run.store);
+    // The next run takes the folder: the store is copied out.
+    std::filesystem::copy_file(run.store, Dir() + "/" + name + ".s3db", std::filesystem::copy_options::overwrite_existing);
+    run.store = Dir() + "/" + name + ".s3db";
+    return run;
+}
+
+// The runs' folder goes when the tests are done.
+class RemoveRuns : public ::testing::Environment {
+public:
+    void TearDown() override { std::filesystem::remove_all(Dir()); }
+};
+[[maybe_unused]] ::testing::Environment* const kRemoveRuns = ::testing::AddGlobalTestEnvironment(new RemoveRuns);
+
+const Played& FirstRun() {
+    static const Played run = Play(1, "first");
+    return run;
+}
+
+// The "[SCENE] X enter!" lines in order.
+std::vector<std::string> Scenes(const std::string& log) {
+    std::vector<std::string> scenes;
+    const std::regex enter(R"(\[SCENE\] (\w+) enter!)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), enter); it != std::sregex_iterator(); ++it)
+        scenes.push_back((*it)[1]);
+    return scenes;
+}
+
+// The first starting lineup of the club as team creation makes it: (card, slot, position) of
+// the batters in slots 0-8.
+std::vector<std::tuple<int, int, int>> CreatedLineup(int club) {
+    int team = 0;
+    std::istringstream teams(engine::Fs::ReadAllText(std::string(ORV3_SOURCE_DIR) + "/TBL/TeamList"));
+    for (std::string line; std::getline(teams, line);) {
+        int tid = 0, group = 0;
+        // The club's first team, the one its lineup is made from.
+        if (std::sscanf(line.c_str(), "%d,%d", &tid, &group) == 2 && group == club && team == 0) team = tid;
+    }
+    std::vector<std::tuple<int, int, int>> lineup;
+    std::istringstream rows(engine::Fs::ReadAllText(std::string(ORV3_SOURCE_DIR) + "/TBL/TeamCreateLineup"));
+    for (std::string line; std::getline(rows, line);) {
+        int tid = 0, card = 0, slot = 0, position = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &tid, &card, &slot, &position) == 4 && tid == team && slot <= 8 &&
+            position <= 9)
+            lineup.emplace_back(card, slot, position);
+    }
+    std::sort(lineup.begin(), lineup.end(), [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+    return lineup;
+}
+
+std::vector<std::tuple<int, int, int>> StoredLineup(const std::string& store) {
+    std::vector<std::tuple<int, int, int>> lineup;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, "SELECT tid, slot, position FROM cards WHERE slot BETWEEN 0 AND 8 AND position <= 9 ORDER BY slot",
+                           -1, &q, nullptr);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            lineup.emplace_back(sqlite3_column_int(q, 0), sqlite3_column_int(q, 1), sqlite3_column_int(q, 2));
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return lineup;
+}
+
+TEST(WholeClient, TheShippedRoadPlaysThroughAndTheStoreHoldsWhatItsSummarySays) {
+    const Played& run = FirstRun();
+    ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/first.err");
+    ASSERT_EQ(run.lines.size(), 6u) << ::testing::PrintToString(run.lines);
+    std::smatch m;
+
+    ASSERT_TRUE(std::regex_match(run.lines[0], m, std::regex(R"re(orv3: account (\d+) created, club (\d+) "([^"]+)")re")))
+        << run.lines[0];
+    const int account = std::stoi(m[1]), club = std::stoi(m[2]);
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM accounts"), 1);
+    EXPECT_EQ(Scalar(run.store, "SELECT id FROM accounts"), account);
+    EXPECT_EQ(Scalar(run.store, "SELECT team_group FROM accounts"), club);
+
+    ASSERT_TRUE(std::regex_match(run.lines[1], m,
+                                 std::regex(R"re(orv3: basic match: (.+) (\d+), (.+) (\d+) \((\d+) innings, (\d+) plate appearances\): (won|lost|tied))re")))
+        << run.lines[1];
+    const int mine = std::stoi(m[2]), theirs = std::stoi(m[4]);
+    EXPECT_EQ(m[7], mine > theirs ? "won" : mine < theirs ? "lost" : "tied");
+    EXPECT_GE(std::stoi(m[5]), 9);
+    EXPECT_GE(std::stoi(m[6]), 2 * 3 * 8 + 3) << "three batters a half at least";
+
+    ASSERT_TRUE(std::regex_match(run.lines[2], m,
+                                 std::regex(R"re(orv3: reward: ([\d,]+) gold, (\d+) golden balls? to the box, (-?[\d,]+) rank points?)re")))
+        << run.lines[2];
+    EXPECT_EQ(Scalar(run.store, "SELECT stored FROM goldenball_box WHERE account = " + std::to_string(account)), Number(m[2]));
+    const int64_t basicPoints = Number(m[3]);
+
+    ASSERT_TRUE(std::regex_match(run.lines[3], m,
+                                 std::regex(R"re(orv3: shop: "([^"]+)" for ([\d,]+) gold: (\d+) cards?; gold ([\d,]+) -> ([\d,]+))re")))
+        << run.lines[3];
+    EXPECT_EQ(Number(m[4]) - Number(m[2]), Number(m[5]));
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM purchases"), 1) << "the purchase once";
+    EXPECT_EQ(Scalar(run.store, "SELECT price FROM purchases"), Number(m[2]));
+    EXPECT_EQ(Scalar(run.store, "SELECT money_type FROM purchases"), 0);
+    // Nothing spent in gold after it (the ranking battle may pay some: see the match in process).
+    EXPECT_GE(Scalar(run.store, "SELECT gold FROM wallets WHERE account = " + std::to_string(account)), Number(m[5]));
+
+    ASSERT_TRUE(std::regex_match(
+        run.lines[4], m,
+        std::regex(R"re(orv3: ranking battle against the computer: (won|lost|tied) (\d+)-(\d+); rank points ([\d,]+) -> ([\d,]+); tickets (\d+) -> (\d+))re")))
+        << run.lines[4];
+    EXPECT_EQ(std::stoi(m[7]), std::stoi(m[6]) - 1) << "one ticket";
+    EXPECT_EQ(Scalar(run.store, "SELECT coalesce(sum(count), 0) FROM items WHERE tid = 701"), std::stoi(m[7]));
+    EXPECT_EQ(Scalar(run.store, "SELECT points FROM ranking_points WHERE event = 1"), Number(m[5]));
+    EXPECT_EQ(Scalar(run.store, "SELECT points FROM ranking_points WHERE event = 0"), 1000 + basicPoints)
+        << "the basic mode's points from their start";
+
+    EXPECT_TRUE(std::regex_match(run.lines[5], std::regex(R"re(orv3: stopped after \d+ frames \([\d.]+ s\) in scene RankingBattleScene: input ended)re")))
+        << run.lines[5];
+
+    // Each result once: two matches, both ended, one of each mode.
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM matches"), 2);
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM matches WHERE status = 1"), 2);
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM matches WHERE event = 0 AND sub_mode = 0"), 1);
+    EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM matches WHERE event = 1 AND sub_mode = 1"), 1);
+
+    // The lineup: one starter swapped for a bench batter, and a new batting order.
+    const auto created = CreatedLineup(club), stored = StoredLineup(run.store);
+    ASSERT_EQ(created.size(), 9u);
+    ASSERT_EQ(stored.size(), 9u);
+    int kept = 0, sameSlot = 0;
+    for (const auto& [card, slot, position] : stored)
+        for (const auto& [was, wasSlot, wasPosition] : created)
+            if (card == was) {
+                ++kept;
+                sameSlot += slot == wasSlot;
+            }
+    EXPECT_EQ(kept, 8) << "one bench batter in";
+    EXPECT_LT(sameSlot, kept) << "the order changed";
+
+    // The scenes in the road's order.
+    EXPECT_EQ(Scenes(run.log), (std::vector<std::string>{"LogoScene", "LoginScene", "TeamCreateScene", "MainMenuScene",
+                                                         "TeamManageScene", "MainMenuScene", "BasicModeScene", "GamePlayScene",
+                                                         "BasicModeScene", "MainMenuScene", "ShopScene", "MainMenuScene",
+                                                         "RankingBattleScene", "GamePlayScene", "RankingBattleScene"}));
+    for (const char* answer : {"A_TEAMCARD_LINEUP_POSITION_SWAP", "A_TEAMCARD_LINEUP_BATTER_ORDER", "A_SHOP_BUY"})
+        EXPECT_NE(run.log.find(std::string("RECV Packet >> ") + answer), std::string::npos) << answer;
+    EXPECT_EQ(run.log.find("refused"), std::string::npos) << "no request refused";
+}
+
+TEST(WholeClient, TheSameSeedRepeatsTheRunAndAnotherSeedChangesTheMatch) {
+    const Played& first = FirstRun();
+    ASSERT_EQ(first.status, 0);
+    const Played again = Play(1, "again");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.lines, first.lines);
+    EXPECT_TRUE(again.log == first.log) << "the logs differ";
+    EXPECT_TRUE(again.dump == first.dump) << "the stores differ";
+
+    const Played other = Play(2, "other");
+    EXPECT_EQ(other.status, 0) << engine::Fs::ReadAllText(Dir() + "/other.err");
+    ASSERT_FALSE(other.lines.empty());
+    EXPECT_TRUE(std::regex_match(other.lines.back(), std::regex(R"re(orv3: stopped after \d+ frames \([\d.]+ s\) in scene \w+: input ended)re")))
+        << other.lines.back();
+    // The road is the same as far as the first match; the match is another.
+    const size_t from = first.log.find("[SCENE] GamePlayScene enter!");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_GT(other.log.size(), from);
+    EXPECT_NE(other.log.substr(from, 200000), first.log.substr(from, 200000));
+}
+
+// The same road in this process, as the program plays it: the summary is the program's, at each
+// match's end its box score adds up, and the wallet holds the purchase's gold and what the
+// ranking battle paid.
+TEST(WholeClient, EachMatchOfTheRoadAddsUp) {
+    const Played& first = FirstRun();
+    ASSERT_EQ(first.status, 0);
+    SetDefaultResourceRoot(ORV3_SOURCE_DIR);
+    // As the program: session keys from the system's generator, not the engine's seeded source.
+    engine::net::Crypto::SetDeterministic(false);
+    ProgramOptions options;
+    options.dataDir = Dir() + "/inprocess";
+    std::filesystem::remove_all(options.dataDir);
+    options.inputFile = ShippedInputScript();
+    ASSERT_FALSE(options.inputFile.empty());
+    Server::EmbeddedBackend backend;
+    int checked = 0;
+    bool atEnd = false;
+    int64_t rankingGold = -1;
+    std::vector<int> appearances;  // by match, as its recorders counted them
+    ProgramCompanion companion;
+    companion.start = [&](const std::string& dataDir, std::string& why) { return backend.Start(dataDir + "/server", 1, why); };
+    companion.step = [&] {
+        backend.Step();
+        if (const std::shared_ptr<Match::DataManager>& ranking = RankingBattleMatchManager::Inst().matchDataMgr;
+            ranking && ranking->resultsRead > 0 && ranking->gameReward && rankingGold < 0) {
+            rankingGold = 0;
+            if (ranking->gameReward->lstRewardMoney)
+                for (const auto& money : *ranking->gameReward->lstRewardMoney)
+                    if (money.type == MoneyType::Gold) rankingGold += money.value;
+        }
+        Match::GameManager* gm = Match::Instance::gameMgr;
+        if (!gm) {
+            atEnd = false;
+            return;
+        }
+        const Match::GameStateType state = gm->GetGameState();
+        if (atEnd || (state != Match::GameStateType::GameEnd && state != Match::GameStateType::GameExit)) return;
+        atEnd = true;
+        ++checked;
+        SCOPED_TRACE("match " + std::to_string(checked));
+        match_test::ExpectBoxScoreAddsUp(*gm->gameInfo->gameScore, *gm->gameRecorder, *gm->gameSituation,
+                                         gm->gameInfo->outCount, {Match::GameSituationType::SF});
+        appearances.push_back(match_test::Sum(*gm->gameRecorder->awayTeam, BatterRecord::Type::Bat) +
+                              match_test::Sum(*gm->gameRecorder->homeTeam, BatterRecord::Type::Bat));
+    };
+    companion.stop = [&] { backend.Stop(); };
+    std::ostringstream summary, log;
+    std::string error;
+    ProgramStop stop;
+    ASSERT_EQ(RunProgram(options, &log, error, &stop, &companion, &summary), 0) << error;
+    EXPECT_EQ(checked, 2);
+    std::vector<std::string> lines;
+    std::istringstream said(summary.str());
+    for (std::string line; std::getline(said, line);) lines.push_back(line);
+    lines.push_back(stop.ToString());
+    EXPECT_EQ(lines, first.lines);
+    std::smatch m;
+    ASSERT_GE(lines.size(), 4u);
+    // The basic match's plate appearances in the summary are those its recorders counted.
+    ASSERT_TRUE(std::regex_search(lines[1], m, std::regex(R"re(, (\d+) plate appearances\))re"))) << lines[1];
+    ASSERT_FALSE(appearances.empty());
+    EXPECT_EQ(std::stoi(m[1]), appearances[0]);
+    ASSERT_TRUE(std::regex_search(lines[3], m, std::regex(R"re(; gold ([\d,]+) -> ([\d,]+)$)re"))) << lines[3];
+    ASSERT_GE(rankingGold, 0) << "the ranking battle's reward read";
+    EXPECT_EQ(Scalar(options.dataDir + "/server/backend.s3db", "SELECT gold FROM wallets"), Number(m[2]) + rankingGold);
+    std::filesystem::remove_all(options.dataDir);
+}
+
+} // namespace
