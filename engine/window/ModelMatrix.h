@@ -1,5 +1,6 @@
 #pragma once
-// The matrices the window's renderers draw objects with.
+// The matrices the window's renderers draw objects with, and their culling against the view.
+#include "engine/core/Bounds.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Transform.h"
 
@@ -22,6 +23,24 @@ inline Matrix4x4 ModelOf(const Transform& transform) {
     const Vector3 z = transform.TransformPoint(Vector3(0, 0, 1)) - o;
     return Matrix4x4(Vector4(x.x, x.y, x.z, 0), Vector4(y.x, y.y, y.z, 0), Vector4(z.x, z.y, z.z, 0),
                      Vector4(o.x, o.y, o.z, 1));
+}
+
+// Whether a box of model space lies wholly beyond one plane of the view.
+inline bool OutsideView(const Matrix4x4& clip, const Bounds& box) {
+    const Vector3 lo = box.Min(), hi = box.Max();
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 p = clip * Vector4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z, 1);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int n : outside)
+        if (n == 8) return true;
+    return false;
 }
 
 } // namespace engine::window

@@ -22,28 +22,6 @@
 namespace engine::window {
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 color;
-uniform mat4 mvp;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = mvp * vec4(position, 1.0);
-    vUv = uv;
-    vColor = color;
-}
-)";
-
-const char* const kFragmentShader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D glyphs;
-out vec4 outColor;
-void main() { outColor = texture(glyphs, vUv) * vColor; }
-)";
-
 uint8_t Byte(float v) {
     return std::isfinite(v) ? static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)) : 0;
 }
@@ -64,19 +42,7 @@ TextSettings Settings(int size) {
 
 // Whether a rect of the x-y plane lies wholly beyond one plane of the view.
 bool OutsideView(const Matrix4x4& clip, const Rect& r) {
-    int outside[6] = {};
-    for (int i = 0; i < 4; ++i) {
-        const Vector4 p = clip * Vector4((i & 1) ? r.XMax() : r.x, (i & 2) ? r.YMax() : r.y, 0, 1);
-        outside[0] += p.x < -p.w;
-        outside[1] += p.x > p.w;
-        outside[2] += p.y < -p.w;
-        outside[3] += p.y > p.w;
-        outside[4] += p.z < -p.w;
-        outside[5] += p.z > p.w;
-    }
-    for (int n : outside)
-        if (n == 4) return true;
-    return false;
+    return window::OutsideView(clip, Bounds(Vector3(r.Center().x, r.Center().y, 0), Vector3(r.width, r.height, 0)));
 }
 
 // Viewport pixels per local unit along the longer of the object's x and y axes, at its origin;
@@ -98,21 +64,10 @@ float PixelsPerUnit(const Matrix4x4& clip, int width, int height) {
 } // namespace
 
 Text3DRenderer::Text3DRenderer(Fonts& fonts) : fonts_(fonts) {
-    program_ = BuildProgram("3D text renderer", kVertexShader, kFragmentShader);
+    program_ = BuildTexturedProgram("3D text renderer");
     mvpLocation_ = glGetUniformLocation(program_, "mvp");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "glyphs"), 0);
-    glUseProgram(0);
 
-    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 1024, [] {
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, r)));
-    });
+    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 1024, SetTexturedVertexLayout);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     items_.reserve(16);
     vertices_.reserve(6 * 256);

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/window/GlProgram.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,11 +76,7 @@ private:
         float distance;
         int order;
     };
-    struct Vertex {
-        float x, y, z;
-        float u, v;
-        uint8_t r, g, b, a;
-    };
+    using Vertex = TexturedVertex;
     struct Command {
         unsigned texture;
         int first;

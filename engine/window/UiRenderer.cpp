@@ -30,28 +30,6 @@
 namespace engine::window {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 color;
-uniform mat4 mvp;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = mvp * vec4(position, 1.0);
-    vUv = uv;
-    vColor = color;
-}
-)";
-
-const char* kFragmentShader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D image;
-out vec4 outColor;
-void main() { outColor = texture(image, vUv) * vColor; }
-)";
-
 // Screen units (origin bottom-left) to clip space; depth is flattened.
 Matrix4x4 Ortho(float width, float height) {
     Matrix4x4 m;
@@ -220,16 +198,6 @@ int RadialFan(Image::FillMethod method, int origin, bool clockwise, float amount
     return n;
 }
 
-void SetVertexLayout() {
-    using Vertex = UiRenderer::Vertex;
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-}
-
 } // namespace
 
 struct UiRenderer::Scratch {
@@ -241,14 +209,11 @@ struct UiRenderer::Scratch {
 
 UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts)
     : textures_(textures), fonts_(fonts), scratch_(std::make_unique<Scratch>()) {
-    program_ = BuildProgram("ui renderer", kVertexShader, kFragmentShader);
+    program_ = BuildTexturedProgram("ui renderer");
     mvpLocation_ = glGetUniformLocation(program_, "mvp");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "image"), 0);
-    glUseProgram(0);
 
     // Room for a few thousand quads a frame before the storage is orphaned.
-    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 4096, &SetVertexLayout);
+    stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 4096, &SetTexturedVertexLayout);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/TextGenerator.h"
 #include "engine/window/Fonts.h"
 #include "engine/window/Framebuffer.h"
+#include "engine/window/GlProgram.h"
 #include "engine/window/StreamBuffer.h"
 #include "engine/window/TextureCache.h"
 
@@ -67,11 +68,7 @@ public:
     // Drops what was kept for texts and clips that are gone.
     void Collect();
 
-    struct Vertex {
-        float x, y, z;
-        float u, v;
-        uint8_t r, g, b, a;
-    };
+    using Vertex = TexturedVertex;
 
 private:
     // A run of triangles with one texture and one stencil step.
