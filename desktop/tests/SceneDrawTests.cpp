@@ -162,6 +162,19 @@ protected:
         ASSERT_TRUE(scene && scene_play::RunUntilLoaded(scene));
     }
     Match::GameStateType State() const { return Match::Instance::gameMgr->GetGameState(); }
+    // Plays on, answering prompts, without drawing until the match reaches the state (at most a
+    // minute of frames).
+    bool PlayUndrawnUntil(Match::GameStateType state) {
+        Backend().Uninstall();
+        const bool reached = RunUntil(
+            [&] {
+                prompts_.Answer();
+                return State() == state;
+            },
+            60 * 60);
+        Backend().Install();
+        return reached;
+    }
     void Step() {
         prompts_.Answer();
         Frame();
@@ -220,14 +233,7 @@ engine::Ref<engine::SkinnedMeshRenderer> HandPart(const engine::Ref<engine::Obje
 TEST_F(WatchedMatch, TheBallIsDrawnWhereTheCameraProjectsItAndThePitchersHandPartFollowsHisHand) {
     LoadMatch();
     // To the first delivery without drawing.
-    Backend().Uninstall();
-    const bool delivering = RunUntil(
-        [&] {
-            prompts_.Answer();
-            return State() == Match::GameStateType::ThrowStart;
-        },
-        60 * 60);
-    Backend().Install();
+    const bool delivering = PlayUndrawnUntil(Match::GameStateType::ThrowStart);
     ASSERT_TRUE(delivering);
     int handsSeen = 0, ballsSeen = 0;
     for (int frame = 0; frame < 240 && State() != Match::GameStateType::ThrowEnd; ++frame) {
@@ -268,14 +274,7 @@ TEST_F(WatchedMatch, TheBallIsDrawnWhereTheCameraProjectsItAndThePitchersHandPar
 // back of the figure's jersey: painted, it shows there and nowhere else.
 TEST_F(WatchedMatch, AFiguresBackNameTextureShowsOnTheUpperBackOfItsJersey) {
     LoadMatch();
-    Backend().Uninstall();
-    const bool ready = RunUntil(
-        [&] {
-            prompts_.Answer();
-            return State() == Match::GameStateType::Ready2Hit;
-        },
-        60 * 60);
-    Backend().Install();
+    const bool ready = PlayUndrawnUntil(Match::GameStateType::Ready2Hit);
     ASSERT_TRUE(ready);
     // The batter's back faces the camera behind him.
     engine::Ref<engine::Object> batter = engine::Object::Find("ePP_BATTER");
@@ -370,14 +369,7 @@ protected:
 
 TEST_P(WatchedMatchAtSize, TheOutfieldShowsGrassNotSky) {
     LoadMatch();
-    Backend().Uninstall();
-    const bool ready = RunUntil(
-        [&] {
-            prompts_.Answer();
-            return State() == Match::GameStateType::Ready2Hit;
-        },
-        60 * 60);
-    Backend().Install();
+    const bool ready = PlayUndrawnUntil(Match::GameStateType::Ready2Hit);
     ASSERT_TRUE(ready);
     Backend().RenderFrame();
     engine::Ref<engine::Camera> camera = FieldCamera();
