@@ -57,6 +57,8 @@ public:
     Vector3 Right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return rotation() * Vector3(0, 1, 0); }
 
+    // Local to world, scale and any skew of non-uniform scales included.
+    const Matrix4x4& localToWorldMatrix() const { return World().localToWorld; }
     Vector3 TransformPoint(const Vector3& p) const { return World().localToWorld.MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }

@@ -501,7 +501,7 @@ void SceneRenderer::Impl::Gather(const Camera& camera, const Matrix4x4& viewProj
 
 bool SceneRenderer::Impl::ItemOf(const Renderer& renderer, const Matrix4x4& viewProj, Vector3 eye, Item& item) {
     const Mesh* mesh = nullptr;
-    const Matrix4x4 own = ModelOf(*renderer.Owner()->transform());
+    const Matrix4x4 own = renderer.Owner()->transform()->localToWorldMatrix();
     item.model = own;
     if (const auto* plain = dynamic_cast<const MeshRenderer*>(&renderer)) {
         mesh = plain->sharedMesh.Get();
@@ -531,7 +531,7 @@ Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, co
     while (index < boneList.size() && !boneList[index]) ++index;
     if (index == boneList.size()) return own;
     const Transform& bone = *boneList[index];
-    const Matrix4x4 boneNow = ModelOf(bone);
+    const Matrix4x4 boneNow = bone.localToWorldMatrix();
     if (mesh.bindposes().size() == boneList.size()) {
         // Each vertex follows its nearest bone; a missing bone's vertices follow the first.
         const Matrix4x4 first = boneNow * mesh.bindposes()[index];
@@ -539,7 +539,7 @@ Matrix4x4 SceneRenderer::Impl::SkinModel(const SkinnedMeshRenderer& renderer, co
         item.boneCount = static_cast<int>(std::min<size_t>(boneList.size(), MeshCache::kMaxBones));
         for (int i = 0; i < item.boneCount; ++i) {
             const Transform* each = boneList[static_cast<size_t>(i)].Get();
-            bones.push_back(each ? ModelOf(*each) * mesh.bindposes()[static_cast<size_t>(i)] : first);
+            bones.push_back(each ? each->localToWorldMatrix() * mesh.bindposes()[static_cast<size_t>(i)] : first);
             if (!Finite(bones.back())) bones.back() = first;
         }
         return first;

@@ -166,7 +166,7 @@ void Text3DRenderer::Draw(const Camera& camera, const Matrix4x4& viewProjection,
         Item item{};
         item.order = order++;
         // Layout units to world.
-        item.model = ModelOf(*owner->TransformRaw()) * Matrix4x4::TRS(Vector3(), Quaternion::identity,
+        item.model = owner->TransformRaw()->localToWorldMatrix() * Matrix4x4::TRS(Vector3(), Quaternion::identity,
                                                                        Vector3(kUnitsPerSize, kUnitsPerSize, 1));
         if (!Finite(item.model)) continue;
         Shape* shape = ShapeOf(*text, size);

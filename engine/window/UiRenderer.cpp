@@ -741,14 +741,7 @@ void UiRenderer::Triangle(unsigned texture, const Vertex& a, const Vertex& b, co
 
 void UiRenderer::Quad(unsigned texture, const Affine& world, float x0, float y0, float x1, float y1, float u0,
                       float v0, float u1, float v1, Color32 c) {
-    const Vector3 a = world.Apply(x0, y0), b = world.Apply(x1, y0), d = world.Apply(x1, y1), e = world.Apply(x0, y1);
-    const Vertex quad[6] = {
-        {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a}, {b.x, b.y, b.z, u1, v0, c.r, c.g, c.b, c.a},
-        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {a.x, a.y, a.z, u0, v0, c.r, c.g, c.b, c.a},
-        {d.x, d.y, d.z, u1, v1, c.r, c.g, c.b, c.a}, {e.x, e.y, e.z, u0, v1, c.r, c.g, c.b, c.a},
-    };
-    vertices_.insert(vertices_.end(), quad, quad + 6);
-    Emit(texture, Step::Draw, 6);
+    SlantedQuad(texture, world, x0, y0, x1, y1, 0, 0, u0, v0, u1, v1, c);
 }
 
 void UiRenderer::Emit(unsigned texture, Step step, int count) {

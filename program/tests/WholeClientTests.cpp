@@ -18,6 +18,7 @@
 #include "program/Program.h"
 #include "scenes/RankingBattleMatchManager.h"
 #include "server/backend/EmbeddedBackend.h"
+#include "testing/ProgramRoad.h"
 #include "testing/RecordSums.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,6 @@ namespace {
 const std::string& Dir() {
     static const std::string dir = ::testing::TempDir() + "orv3_whole_client_" + std::to_string(::getpid());
     return dir;
-}
-
-// The real load time and the ports are the run's own, not the game's.
-std::string Masked(const std::string& log) {
-    std::string out = std::regex_replace(log, std::regex(R"re((\[TBL\] Load time : )\d+)re"), "$1<ms>");
-    out = std::regex_replace(out, std::regex(R"re(\[W\] \[BACKEND\] port \d+ is busy[^\n]*\n)re"), "");
-    out = std::regex_replace(out, std::regex(R"re(127\.0\.0\.1:\d+)re"), "127.0.0.1:<port>");
-    out = std::regex_replace(out, std::regex(R"re(127\.0\.0\.1 \d+)re"), "127.0.0.1 <port>");
-    return std::regex_replace(out, std::regex(R"re((login|game|match) \d+)re"), "$1 <port>");
 }
 
 // Every table of the store, its rows in order of all their columns; blobs in hexadecimal.
@@ -133,7 +125,7 @@ Played Play(int seed, const std::string& name) {
     run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
     std::ifstream lines(out);
     for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    run.log = Masked(engine::Fs::ReadAllText(log));
+    run.log = testing_support::MaskedRunLog(engine::Fs::ReadAllText(log));
     run.store = data + "/server/backend.s3db";
     run.dump = DumpStore(run.store);
     // The next run takes the folder: the store is copied out.
