@@ -19,7 +19,11 @@ cmake --build "$release"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+if ! ctest --output-on-failure -j "$(nproc)" "$@"; then
+    # The failures' own messages once more, last, where a short view of the output sees them.
+    grep -h -A6 -E ': Failure$' Testing/Temporary/LastTest.log | cut -c1-300 | tail -n 40 || true
+    exit 1
+fi
 cd "$release"
 # The whole client road of the optimised program.
 ctest --output-on-failure -L whole

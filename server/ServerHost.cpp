@@ -62,19 +62,9 @@ bool ServerHost::Start() {
         engine::Log::Error("[SERVER] listen failed: \"" + options_.address + "\" is not a numeric address");
         return false;
     }
-    auto listen = [&](int port) {
-        listener_ = std::make_unique<engine::net::TcpListener>(address, port);
-        listener_->Start(128);
-    };
-    tookFreePort_ = false;
     try {
-        try {
-            listen(options_.port);
-        } catch (const engine::IoException&) {
-            if (!options_.freePortIfTaken || options_.port == 0) throw;
-            listen(0);
-            tookFreePort_ = true;
-        }
+        listener_ = std::make_unique<engine::net::TcpListener>(address, options_.port);
+        listener_->Start(128);
     } catch (const engine::IoException& e) {
         engine::Log::Error("[SERVER] listen failed: " + e.Message());
         listener_.reset();

@@ -41,8 +41,6 @@ public:
         // their session key in clear).
         std::string address = "127.0.0.1";
         int port = 0;  // 0 picks a free one when started
-        // When that port is taken at the bind, listen on a free one (TookFreePort says so).
-        bool freePortIfTaken = false;
         // Links open at once; a connection past them is closed as it is accepted.
         int maxLinks = 256;
         // The largest frame a link may send, header included; the client's largest request, a
@@ -79,7 +77,6 @@ public:
     void Stop();
     // The bound port (the picked one for port 0); 0 before Start.
     int Port() const { return listener_ ? listener_->LocalPort() : 0; }
-    bool TookFreePort() const { return tookFreePort_; }
     const Options& options() const { return options_; }
 
     // The handler of one message id; a message without one is logged and dropped. A body shorter
@@ -128,7 +125,6 @@ private:
     Options options_;
     engine::Guid connectId_;
     std::unique_ptr<engine::net::TcpListener> listener_;
-    bool tookFreePort_ = false;
     std::map<int, std::unique_ptr<Link>> links_;
     std::map<uint16_t, MessageHandler> handlers_;
     LinkHandler onJoin_;

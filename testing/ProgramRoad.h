@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,34 @@ inline std::vector<std::string> ProgramArgs(int loginPort, const std::string& da
                                   "--input", data + ".input", "--realtime"};
     if (dumpUi) args.push_back("--dump-ui");
     return args;
+}
+
+// A program's log without what is not the game's: the real milliseconds of the table load and the
+// ports the backend listens on (they depend on what else holds ports on the machine).
+inline std::string MaskedRunLog(const std::string& log) {
+    std::string out = std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
+    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1:\d+)"), "127.0.0.1:<port>");
+    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1 \d+)"), "127.0.0.1 <port>");
+    return std::regex_replace(out, std::regex(R"((login|game|match) \d+)"), "$1 <port>");
+}
+
+// Where two logs first part: the line number and both lines, with the line before for context.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t start = 0, line = 1;
+    std::string previous;
+    for (;;) {
+        const size_t endA = a.find('\n', start), endB = b.find('\n', start);
+        const std::string lineA = a.substr(start, endA == std::string::npos ? std::string::npos : endA - start);
+        const std::string lineB = b.substr(start, endB == std::string::npos ? std::string::npos : endB - start);
+        if (lineA != lineB || (endA == std::string::npos) != (endB == std::string::npos))
+            return "line " + std::to_string(line) + " after '" + previous + "':\n  first:  '" + lineA + "'" +
+                   (endA == std::string::npos ? " (end)" : "") + "\n  second: '" + lineB + "'" +
+                   (endB == std::string::npos ? " (end)" : "");
+        if (endA == std::string::npos) return "no difference";
+        previous = lineA;
+        start = endA + 1;
+        ++line;
+    }
 }
 
 // The first column of the first row; -1 without one.

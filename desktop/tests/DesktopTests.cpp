@@ -29,7 +29,6 @@ std::string Stable(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
     out = std::regex_replace(out, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
-    out = std::regex_replace(out, std::regex(R"(\[BACKEND\] port \d+ is busy[^\n]*\n)"), "");
     out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1:\d+)"), "127.0.0.1:<port>");
     out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1 \d+)"), "127.0.0.1 <port>");
     out = std::regex_replace(out, std::regex(R"((login|game|match) \d+)"), "$1 <port>");

@@ -6,6 +6,7 @@
 #include "program/Options.h"
 #include "program/Program.h"
 #include "testing/EngineFixture.h"
+#include "testing/ProgramRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@
 #include <sstream>
 
 namespace {
-
-// The load time is real milliseconds, the one figure of a log that is not simulated; the ports
-// the program's backend listens on depend on what else holds ports on the machine.
-std::string WithoutLoadTime(const std::string& log) {
-    std::string out = std::regex_replace(log, std::regex(R"((\[TBL\] Load time : )\d+)"), "$1<ms>");
-    out = std::regex_replace(out, std::regex(R"(\[W\] \[BACKEND\] port \d+ is busy[^\n]*\n)"), "");
-    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1:\d+)"), "127.0.0.1:<port>");
-    out = std::regex_replace(out, std::regex(R"(127\.0\.0\.1 \d+)"), "127.0.0.1 <port>");
-    return std::regex_replace(out, std::regex(R"((login|game|match) \d+)"), "$1 <port>");
-}
 
 // A scratch folder of this test process (checkouts testing side by side keep apart), removed
 // when the test ends.
@@ -267,11 +258,11 @@ TEST(Program, SameSeedAndInputGiveTheSameLogByteForByte) {
                                   " --data-dir " + data + " --input " + scriptPath + " --log " + logPath +
                                   " > /dev/null 2>&1";
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
-            logs[run] = WithoutLoadTime(engine::Fs::ReadAllText(logPath));
+            logs[run] = testing_support::MaskedRunLog(engine::Fs::ReadAllText(logPath));
         }
         EXPECT_NE(logs[0].find("[TBL] Load time : <ms>\n"), std::string::npos) << c.what;
         EXPECT_NE(logs[0].find(std::string("[SCENE] ") + c.scene + " enter!"), std::string::npos) << c.what;
-        EXPECT_EQ(logs[0], logs[1]) << c.what;
+        EXPECT_TRUE(logs[0] == logs[1]) << c.what << ", " << testing_support::FirstDifference(logs[0], logs[1]);
     }
 }
 

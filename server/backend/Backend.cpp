@@ -29,12 +29,6 @@ ServerHost::Options Host(const Backend::Options& options, int port) {
     return host;
 }
 
-ServerHost::Options LoginHost(const Backend::Options& options) {
-    ServerHost::Options host = Host(options, options.loginPort);
-    host.freePortIfTaken = options.loginPortFallback;
-    return host;
-}
-
 double Monotonic() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -42,7 +36,7 @@ double Monotonic() {
 } // namespace
 
 Backend::Backend(Options options)
-    : options_(std::move(options)), login_(LoginHost(options_)), gameHost_(Host(options_, options_.gamePort)),
+    : options_(std::move(options)), login_(Host(options_, options_.loginPort)), gameHost_(Host(options_, options_.gamePort)),
       match_(Host(options_, options_.matchPort)),
       game_(gameHost_, db_), random_(options_.seed) {
     AddSchema(Schema::Accounts());

@@ -42,8 +42,6 @@ public:
         // (127.0.0.1 for 0.0.0.0).
         std::string address = "127.0.0.1";
         int loginPort = 0;
-        // The login port taken at the bind: the login server listens on a free one.
-        bool loginPortFallback = false;
         int gamePort = 0;
         int matchPort = 0;
         // Seconds, never going back; empty: the monotonic clock. The backend's time continues
@@ -90,7 +88,6 @@ public:
     // The game server's address as the login server gives it.
     std::string AnnouncedAddress() const { return options_.address == "0.0.0.0" ? "127.0.0.1" : options_.address; }
     int LoginPort() const { return login_.Port(); }
-    bool LoginPortFellBack() const { return login_.TookFreePort(); }
     int GamePort() const { return gameHost_.Port(); }
     int MatchPort() const { return match_.Port(); }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Parse.h"
 #include "engine/core/Resources.h"
 
 namespace Server {
@@ -40,18 +39,12 @@ bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::stri
         error = "the embedded backend has no server entry to listen on";
         return false;
     }
-    uint16_t configured = 0;
-    if (!engine::TryParseUInt16(entry->serverPort, configured)) {
-        error = "the server entry '" + entry->type + "' has no port number";
-        return false;
-    }
     if (entry->serverAddress != "127.0.0.1" && entry->serverAddress != "localhost")
         engine::Log::Warning(engine::Format("[BACKEND] server '{0}' names {1}; the embedded backend listens on 127.0.0.1 only",
                                             entry->type, entry->serverAddress));
     Backend::Options options;
     options.dataDir = dataDir;
-    options.loginPort = configured;
-    options.loginPortFallback = true;  // another program may hold the configured port
+    options.loginPort = 0;
     options.seed = seed;
     options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
     backend_ = std::make_unique<Backend>(std::move(options));
@@ -60,8 +53,6 @@ bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::stri
         error = "the embedded backend could not start (see the log)";
         return false;
     }
-    if (backend_->LoginPortFellBack())
-        engine::Log::Warning(engine::Format("[BACKEND] port {0} is busy; listening on a free port", configured));
     ServerConfig::SetOverride(ServerConfig::ServerData{entry->type, "127.0.0.1", std::to_string(backend_->LoginPort())});
     engine::Log::Info(engine::Format("[BACKEND] the client's server '{0}' is 127.0.0.1:{1}", entry->type, backend_->LoginPort()));
     return true;

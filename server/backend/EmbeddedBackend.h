@@ -1,8 +1,8 @@
 #pragma once
-// Server::EmbeddedBackend: the backend inside orv3, on loopback only. It listens on the port of
-// the selected entry of "server_config" (the game and match servers on free ports); a busy port
-// falls back to a free one, logged. Either way the client's server configuration is pointed at
-// where it listens. Its clock counts its steps (one per frame of the program), so a headless run
+// Server::EmbeddedBackend: the backend inside orv3, on loopback only and on free ports, never the
+// selected entry's port of "server_config": a client of another program on this machine, sent to
+// that port, must not reach this one's backend. The client's configuration is pointed at the
+// login port it listens on, under the selected entry's name. Its clock counts its steps (one per frame of the program), so a headless run
 // repeats byte for byte for a seed.
 #include "server/backend/Backend.h"
 

@@ -116,30 +116,26 @@ protected:
     std::string dir;
 };
 
-TEST_F(EmbeddedBackendTest, ListensOnTheSelectedEntryAndPointsTheClientThere) {
-    const int port = FreePort();
-    SelectPort(port);
-    std::string error;
-    ASSERT_TRUE(embedded.Start(dir, 1, error)) << error;
-    EXPECT_EQ(embedded.backend()->LoginPort(), port);
-    EXPECT_EQ(ClientPort(), port);
-    EXPECT_TRUE(engine::Fs::FileExists(dir + "/backend.s3db"));
-    embedded.Stop();
-    EXPECT_FALSE(ServerConfig::Override()) << "a stopped backend leaves the configuration as it was";
-}
-
-TEST_F(EmbeddedBackendTest, ABusyPortFallsBackToAFreeOneLogged) {
-    engine::net::TcpListener holder(engine::net::IpAddress::Loopback(), 0);
-    holder.Start();
-    SelectPort(holder.LocalPort());
-    std::string error;
-    ASSERT_TRUE(embedded.Start(dir, 1, error)) << error;
-    const int port = embedded.backend()->LoginPort();
-    EXPECT_NE(port, holder.LocalPort());
-    EXPECT_GT(port, 0);
-    EXPECT_EQ(ClientPort(), port);
-    EXPECT_TRUE(LogContains(engine::Format("[BACKEND] port {0} is busy", holder.LocalPort())));
-    holder.Stop();
+// Whether or not another program holds the entry's port, the backend takes a free one of its
+// own, so clients of other programs sent to the entry's port never reach it.
+TEST_F(EmbeddedBackendTest, ListensOnAFreePortNotTheEntrysAndPointsTheClientThere) {
+    for (const bool held : {false, true}) {
+        engine::net::TcpListener holder(engine::net::IpAddress::Loopback(), 0);
+        if (held) holder.Start();
+        const int entryPort = held ? holder.LocalPort() : FreePort();
+        SelectPort(entryPort);
+        std::string error;
+        ASSERT_TRUE(embedded.Start(dir, 1, error)) << error;
+        const int port = embedded.backend()->LoginPort();
+        EXPECT_GT(port, 0) << held;
+        EXPECT_NE(port, entryPort) << held;
+        EXPECT_EQ(ClientPort(), port) << held;
+        EXPECT_EQ(ServerConfig::Override()->type, "local") << held;
+        EXPECT_TRUE(engine::Fs::FileExists(dir + "/backend.s3db"));
+        embedded.Stop();
+        EXPECT_FALSE(ServerConfig::Override()) << "a stopped backend leaves the configuration as it was";
+        if (held) holder.Stop();
+    }
 }
 
 TEST_F(EmbeddedBackendTest, ItsClockCountsItsSteps) {

@@ -346,27 +346,18 @@ TEST(ServerHostOptionsTest, AnAddressThatIsNotOneIsRefusedWithALine) {
     EXPECT_EQ(engine::Log::Entries().back().text, "[SERVER] listen failed: \"localhost\" is not a numeric address");
 }
 
-// A port another socket holds at the bind: refused with a line, or a free port when allowed.
-TEST(ServerHostOptionsTest, ATakenPortIsRefusedOrReplacedByAFreeOneWhenAllowed) {
+// A port another socket holds at the bind is refused with a line.
+TEST(ServerHostOptionsTest, ATakenPortIsRefused) {
     engine::net::TcpListener holder(engine::net::IpAddress::Loopback(), 0);
     holder.Start();
-    for (const bool allowed : {false, true}) {
-        engine::Log::Clear();
-        Server::ServerHost::Options options;
-        options.port = holder.LocalPort();
-        options.freePortIfTaken = allowed;
-        Server::ServerHost host(options);
-        EXPECT_EQ(host.Start(), allowed) << allowed;
-        EXPECT_EQ(host.TookFreePort(), allowed) << allowed;
-        if (allowed) {
-            EXPECT_NE(host.Port(), 0);
-            EXPECT_NE(host.Port(), holder.LocalPort());
-        } else {
-            EXPECT_EQ(host.Port(), 0);
-            EXPECT_EQ(engine::Log::Entries().back().text.rfind("[SERVER] listen failed: ", 0), 0u);
-        }
-        host.Stop();
-    }
+    engine::Log::Clear();
+    Server::ServerHost::Options options;
+    options.port = holder.LocalPort();
+    Server::ServerHost host(options);
+    EXPECT_FALSE(host.Start());
+    EXPECT_EQ(host.Port(), 0);
+    EXPECT_EQ(engine::Log::Entries().back().text.rfind("[SERVER] listen failed: ", 0), 0u);
+    host.Stop();
     holder.Stop();
 }
 
