@@ -117,7 +117,8 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
 
 std::string ProgramUsage() {
     return "usage: orv3 [options]\n"
-           "  --data-dir DIR    persistent data folder (default ~/.local/share/orv3)\n"
+           "  --data-dir DIR    persistent data folder (default ~/.local/share/orv3; a fresh one for the\n"
+           "                    shipped road)\n"
            "  --seed N          random seed (default 1)\n"
            "  --lang ko|en|ja|zh|es  device language\n"
            "  --screen WxH      screen size in pixels (default 2400x1080)\n"

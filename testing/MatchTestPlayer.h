@@ -356,6 +356,8 @@ public:
     // With the screens, also the substitution and the time-outs; without, only what the match
     // asks for.
     bool breaks = true;
+    // The share of its first width the outer tracking ring has shrunk to when the swing goes.
+    float swingRing = 0.85f;
     // Each screen seen, as "<screen> <state>".
     std::set<std::string> seen;
     int compares = 0, choices = 0, hints = 0, changes = 0, swaps = 0, timeOuts = 0, exits = 0, cancels = 0,
@@ -441,7 +443,7 @@ private:
         engine::Rect rect;
         return element && engine::RectUtil::ScreenRect(element, rect) ? rect.width : 0;
     }
-    // The outer tracking ring has shrunk by 15 per cent since it showed for this pitch (the rings go
+    // The outer tracking ring has shrunk to swingRing of its width when it showed for this pitch (the rings go
     // once the ball is past the plate).
     bool RingsMet(const engine::Ref<engine::Object>& top) {
         const float outer = Width(Seen(top, "BatterUI/BallTracking/Outter"));
@@ -452,7 +454,7 @@ private:
             return false;
         }
         if (ringAtSight <= 0) ringAtSight = outer;
-        return outer <= ringAtSight * 0.85f;
+        return outer <= ringAtSight * swingRing;
     }
     static engine::Ref<engine::Slider> GaugeOf(const engine::Ref<engine::Object>& top) {
         engine::Ref<engine::Object> bar = Seen(top, "PitcherUI/PitchGaugeUI/slider");

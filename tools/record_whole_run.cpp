@@ -140,6 +140,8 @@ public:
             match_ = std::make_unique<scene_play::MatchTestPlayer>(scene->sceneUI());
             match_->screens = true;
             match_->breaks = false;
+            // A touch later than the tests' player: the batters put more balls in play.
+            match_->swingRing = 0.86f;
             matchSeen_ = false;
         }
         matchSeen_ |= Match::Instance::gameMgr != nullptr;

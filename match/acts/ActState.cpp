@@ -421,6 +421,8 @@ void ActState::OnJudgeReport(AI_REPORT report, Player* player, int targetBase) {
     Vark::Mechanism::RunnerAI* runner = MInstance::GetRunner(player->actorPosition());
     const HitResult result = info->hitResult();
     if (info->IsGameEnd() || info->outCount > 2) return;
+    // The turn is recorded as it ends: a fielder's play coming after puts nobody out nor safe.
+    if (report != AI_REPORT::eAR_ATTACKER_BASE_REACH && gm->GetGameState() == GameStateType::TurnEnd) return;
     if (info->isFoul() && result != HitResult::FlyOut && result != HitResult::BuntOut) return;
     if (result == HitResult::GroundDouble || result == HitResult::Homerun) return;
     const int code = static_cast<int>(report);

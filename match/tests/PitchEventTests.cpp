@@ -355,19 +355,24 @@ TEST_F(PitchEvents, FieldingReportsThatAreIgnored) {
         int outs;
         bool foul;
         HitResult result;
+        Match::GameStateType state = Match::GameStateType::None;
     };
     const Case cases[] = {{"after the third out", 3, false, HitResult::GroundBall},
                           {"foul not caught", 0, true, HitResult::Foul},
                           {"home run", 0, false, HitResult::Homerun},
-                          {"ground-rule double", 0, false, HitResult::GroundDouble}};
+                          {"ground-rule double", 0, false, HitResult::GroundDouble},
+                          // The turn was recorded as it ended: a catch coming later changes nothing.
+                          {"at the turn's end", 0, false, HitResult::FlyOut, Match::GameStateType::TurnEnd}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         info().SetOutCount(c.outs);
         info().SetFoul(c.foul);
         info().SetHitResult(c.result);
+        gm->gameState->state = c.state;
         Match::ActState::OnJudgeReport(AI_REPORT::eAR_FLY_CATCH, hitter, 0);
         EXPECT_EQ(info().outCount, c.outs);
     }
+    gm->gameState->state = Match::GameStateType::None;
     // A foul fly caught is an out.
     info().SetOutCount(0);
     info().SetFoul(true);

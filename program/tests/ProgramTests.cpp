@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <sys/wait.h>
@@ -394,6 +395,22 @@ TEST(Program, TheShippedRoadIsFoundAndPlaysOnTheGamesScreen) {
         last = e.time;
     }
     SetDefaultResourceRoot("");
+}
+
+// On its defaults the program plays the shipped road as a new device: in a fresh folder of the
+// temporary folder, gone when it stops, the device's own folder left alone.
+TEST(Program, TheShippedRoadPlaysInAFreshFolderThatGoesWithTheRun) {
+    const ScratchDir scratch("fresh");
+    const std::string home = scratch.path + "/home", temp = scratch.path + "/temp";
+    engine::Fs::CreateDirectory(home);
+    engine::Fs::CreateDirectory(temp);
+    const std::string log = scratch.path + "/log.txt";
+    const std::string command = "HOME=" + home + " TMPDIR=" + temp + " " + ORV3_PROGRAM + " --frames 60 --log " + log +
+                                " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_FALSE(engine::Fs::DirectoryExists(home + "/.local/share/orv3"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp)) << "the fresh folder is gone";
+    EXPECT_NE(engine::Fs::ReadAllText(log).find("[CONFIG] DataPath : '" + temp + "/orv3-road-"), std::string::npos);
 }
 
 TEST(Program, MissingInputScriptIsAClearFailure) {

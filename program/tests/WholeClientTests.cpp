@@ -134,10 +134,15 @@ Played Play(int seed, const std::string& name) {
     return run;
 }
 
-// The runs' folder goes when the tests are done.
+// The runs' folder goes when the tests are done; it stays after a failure, for its logs.
 class RemoveRuns : public ::testing::Environment {
 public:
-    void TearDown() override { std::filesystem::remove_all(Dir()); }
+    void TearDown() override {
+        if (::testing::UnitTest::GetInstance()->Passed())
+            std::filesystem::remove_all(Dir());
+        else
+            std::printf("the runs are kept in %s\n", Dir().c_str());
+    }
 };
 [[maybe_unused]] ::testing::Environment* const kRemoveRuns = ::testing::AddGlobalTestEnvironment(new RemoveRuns);
 
