@@ -5,6 +5,10 @@
 // shows the scenes in the road's order; the server's store holds what the summary says. The same
 // seed again gives the same log, summary and store; another seed another match. Played in this
 // process on the same script, each match's box score adds up.
+#include "app/GameGlobal.h"
+#include "engine/core/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Fs.h"
 #include "engine/net/Crypto.h"
 #include "match/game/GameManager.h"
@@ -17,6 +21,7 @@
 #include "program/Options.h"
 #include "program/Program.h"
 #include "scenes/RankingBattleMatchManager.h"
+#include "server/backend/AccountService.h"
 #include "server/backend/EmbeddedBackend.h"
 #include "testing/ProgramRoad.h"
 #include "testing/RecordSums.h"
@@ -275,6 +280,49 @@ TEST(WholeClient, TheShippedRoadPlaysThroughAndTheStoreHoldsWhatItsSummarySays) 
     for (const char* answer : {"A_TEAMCARD_LINEUP_POSITION_SWAP", "A_TEAMCARD_LINEUP_BATTER_ORDER", "A_SHOP_BUY"})
         EXPECT_NE(run.log.find(std::string("RECV Packet >> ") + answer), std::string::npos) << answer;
     EXPECT_EQ(run.log.find("refused"), std::string::npos) << "no request refused";
+}
+
+// The device id signs an account in, so it is a secret: no log line, output or file of the run
+// holds it (the server keeps its hash), and every server listens on loopback. Runs on the first
+// run's folder, before the next run takes it.
+TEST(WholeClient, TheDeviceIdIsInNoLogOrFileAndTheServersListenOnLoopback) {
+    const Played& run = FirstRun();
+    ASSERT_EQ(run.status, 0);
+    engine::EngineConfig config;
+    config.seed = 1;
+    engine::Device::Reset(config);
+    const std::string id = engine::Device::DeviceId();
+    ASSERT_EQ(id.size(), 40u);
+
+    const auto hash = Server::AccountService::DeviceHash(GameGlobal::GetDeviceID());
+    std::string hex;
+    for (const uint8_t byte : hash) hex += engine::Format("{0:X2}", byte);
+    const std::string data = Dir() + "/data";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((data + "/server/backend.s3db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT hex(device_hash) FROM accounts", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), hex) << "the store keeps this device's hash";
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+
+    std::vector<std::string> files{Dir() + "/first.log", Dir() + "/first.out", Dir() + "/first.err"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    EXPECT_GE(files.size(), 6u) << "the logs, the settings and both stores";
+    for (const std::string& file : files) {
+        const std::string bytes = engine::Fs::ReadAllText(file);
+        EXPECT_EQ(bytes.find(id), std::string::npos) << file;
+    }
+
+    const std::regex listening(R"(\[SERVER\] listening on (\S+))");
+    int listeners = 0;
+    for (auto it = std::sregex_iterator(run.log.begin(), run.log.end(), listening); it != std::sregex_iterator(); ++it) {
+        ++listeners;
+        EXPECT_TRUE((*it)[1].str().starts_with("127.0.0.1:")) << (*it)[0];
+    }
+    EXPECT_EQ(listeners, 3) << "the login, game and match servers";
 }
 
 TEST(WholeClient, TheSameSeedRepeatsTheRunAndAnotherSeedChangesTheMatch) {
