@@ -55,6 +55,9 @@ Match::Judge* JudgeManager::FindJudgeOnBase(Match::BaseType base) const {
 }
 
 void JudgeManager::Reset(bool turnEnd) {
+    // The next play's field has its umpires again, after a direction that cleared the field
+    // (an inning change) hid them.
+    if (!turnEnd) SetActiveAll(true);
     for (auto& judge : judges)
         if (judge) judge->Reset(turnEnd);
 }

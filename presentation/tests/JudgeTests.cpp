@@ -184,6 +184,15 @@ TEST_F(JudgeTest, ResetPausePositionAndWaiting) {
     EXPECT_FLOAT_EQ(second.animator->speed, 1.0f);
     judges->SetActiveAll(false);
     EXPECT_FALSE(second.playerObject->ActiveSelf());
+    // Hidden by a direction that cleared the field: a turn end's reset leaves them hidden, the
+    // next play's brings them back, their calls heard again.
+    judges->Reset(true);
+    EXPECT_FALSE(second.playerObject->ActiveSelf());
+    judges->Reset(false);
+    EXPECT_TRUE(second.playerObject->ActiveSelf());
+    engine::Log::Clear();
+    second.SetTurnResult(TurnResult::Strike, true);
+    EXPECT_FALSE(LogContains("not active and enabled"));
 }
 
 TEST_F(JudgeTest, AFigureWithoutAnAnimatorIsRefusedAndASimulatedMatchHasNone) {
