@@ -246,17 +246,35 @@ TEST_F(ProgramDamagedFiles, ADamagedStoreOfTheOwnBackendEndsTheRunNamingIt) {
     struct Case {
         const char* what;
         void (*damage)(const std::string&);
+        void (*inChild)();
+        const char* reason;
     };
-    for (const Case& c : {Case{"cut short", CutToHalf}, Case{"zeroed", Zero}}) {
+    const Case cases[] = {
+        {"cut short", CutToHalf, nullptr, "its header counts"},
+        {"zeroed", Zero, nullptr, "no database header"},
+        // A whole store on a full disk: SQLite's side files may be made, empty; the store stays.
+        {"whole, the disk full", [](const std::string&) {}, FullDisk,
+         "integrity check: disk I/O error (File too large)"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Fs::WriteAllBytes(store, whole);
         c.damage(store);
         const auto before = Files(data);
-        ProgramRun run(OwnBackendArgs(data, "2"), data + ".txt");
+        ProgramRun run(OwnBackendArgs(data, "2"), data + ".txt", c.inChild ? std::function<void()>(c.inChild) : nullptr);
         EXPECT_EQ(run.Finish(), 2);
+        const std::string log = run.Log();
         const std::string line = "orv3: the embedded backend could not start: " + store + " refused (";
-        EXPECT_NE(run.Log().find(line), std::string::npos) << line << "\n" << run.Log();
-        EXPECT_EQ(Files(data), before) << "the store left as it was, no new one beside it";
+        const size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+        EXPECT_NE(log.substr(at, log.find('\n', at) - at).find(c.reason), std::string::npos) << log.substr(at);
+        EXPECT_EQ(engine::Fs::ReadAllBytes(store), before.at("server/backend.s3db"));
+        auto after = Files(data);
+        if (c.inChild) {
+            for (const char* side : {"server/backend.s3db-wal", "server/backend.s3db-shm"})
+                if (after.contains(side) && after.at(side).empty()) after.erase(side);
+        }
+        EXPECT_EQ(after, before) << "no new store beside it, nothing else written";
     }
 }
 

@@ -187,9 +187,9 @@ bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std:
                 const auto* line = sqlite3_column_text(check, 0);
                 if (line && verdict.empty()) verdict = reinterpret_cast<const char*>(line);
             }
-            if (verdict.empty()) verdict = sqlite3_errmsg(db_);
+            if (verdict.empty()) verdict = Message(db_);
         } else {
-            verdict = sqlite3_errmsg(db_);
+            verdict = Message(db_);
         }
         sqlite3_finalize(check);
     }
