@@ -6,6 +6,7 @@
 #include "app/ConditionTimer.h"
 #include "app/DataBaseManager.h"
 #include "app/EventTimer.h"
+#include "app/GameGlobal.h"
 #include "app/GlobalDataBase.h"
 #include "model/ItemManager.h"
 #include "model/RecordManager.h"
@@ -28,6 +29,7 @@ bool AppData::Initialize() {
     db.Initialize();
     db.AddDataBase(GlobalDataBase::kDataBaseName);
     GlobalDataBase::Inst().OnExec_CREATE_GAMERECORD();
+    GameGlobal::CheckLogFile();
     ColorRegister::Initialize();
     ConditionTimer::Inst().Initialize();
     EventTimer::Inst().Initialize();

@@ -4,8 +4,11 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
+#include "engine/core/SqliteFile.h"
 
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace Vark::DB {
 
@@ -40,8 +43,48 @@ void DataBase::CreateFromPackage() {
     if (auto bytes = engine::Application::ReadPackagedFile(dbName + ".s3db")) engine::Fs::WriteAllBytes(dbPath, *bytes);
 }
 
+// The file's damage, from its header and SQLite's quick check; empty when it is whole.
+std::string DataBase::Damage() {
+    const engine::SqliteFileState file = engine::InspectSqliteFile(dbPath);
+    if (file.kind == engine::SqliteFileState::Kind::Damaged) return file.reason;
+    if (file.kind != engine::SqliteFileState::Kind::Whole) return std::string();
+    sqlite3* check = nullptr;
+    std::string verdict = "cannot be opened";
+    if (sqlite3_open_v2(dbPath.c_str(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(check, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        else
+            verdict = sqlite3_errmsg(check);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(check);
+    return verdict == "ok" ? std::string() : verdict;
+}
+
+// A damaged file is moved aside (kept for a look) and the store starts again from its package,
+// as on a new device: it holds only what the device keeps for itself.
+void DataBase::SetAsideIfDamaged() {
+    if (checked) return;
+    checked = true;
+    const std::string damage = Damage();
+    if (damage.empty()) return;
+    const std::string aside = dbPath + ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(dbPath, aside, ec);
+    if (ec) {
+        engine::Log::Error("[Vark::DataBase] " + dbPath + " is damaged (" + damage + ") and cannot be set aside: " +
+                           ec.message());
+        return;
+    }
+    engine::Log::Error("[Vark::DataBase] " + dbPath + " is damaged (" + damage + "); set aside as " + aside +
+                       ", starting with a new one");
+}
+
 bool DataBase::Open() {
     if (handler) return false;
+    SetAsideIfDamaged();
     try {
         CreateFromPackage();
     } catch (const std::exception& e) {

@@ -44,7 +44,9 @@ public:
     DataBaseResult* Reader() const { return reader.get(); }
 
     // False when a connection already exists; creates the file from the packaged copy when
-    // missing; true when a connection exists.
+    // missing; true when a connection exists. A file found damaged at the first open (cut
+    // short, overwritten, failing SQLite's quick check) is logged and renamed to
+    // "{name}.s3db.damaged", and a new one is made.
     bool Open();
     bool Ready();
     // Runs the command, keeping its result reader; true when a reader came back. A failing
@@ -63,7 +65,10 @@ private:
     sqlite3* handler = nullptr;
     std::unique_ptr<DataBaseResult> reader;
     bool transaction = false;
+    bool checked = false;
 
+    std::string Damage();
+    void SetAsideIfDamaged();
     void CreateFromPackage();
     void Run(const char* sql);
 };

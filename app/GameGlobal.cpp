@@ -12,6 +12,11 @@
 #include "tables/DefaultPitcherTBL.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 void GameGlobal::Initialize() {
     swingHitTiming = 0.055f;
@@ -40,6 +45,20 @@ std::string GameGlobal::GetDeviceID() {
 }
 
 std::string GameGlobal::LogFilePath() { return engine::Application::PersistentDataPath() + "/GameLog.txt"; }
+
+bool GameGlobal::CheckLogFile() {
+    const std::string path = LogFilePath();
+    // Opened for appending without writing; a missing file is made at its first line.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == ENOENT) return true;
+    engine::Log::Error("[GameGlobal] GameLog.txt cannot be written (" + std::string(std::strerror(errno)) + "): " + path +
+                       "; failures go to this log only");
+    return false;
+}
 
 void GameGlobal::LogFile(const std::string& text) {
     const std::string line = engine::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss") + ", " + text + "\n";

@@ -21,6 +21,8 @@ public:
     // Appends "yyyy-MM-dd HH:mm:ss, <text>" and a line end to "GameLog.txt". A file-system
     // failure is logged, never thrown: the crash handler writes through here.
     static void LogFile(const std::string& text);
+    // False, with an error line, when "GameLog.txt" is there but cannot be opened for writing.
+    static bool CheckLogFile();
     static std::string LogFilePath();
 
     static float minStatusLimit();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Format.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -15,12 +16,15 @@
 #include "program/InputScript.h"
 #include "program/RunSummary.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +175,25 @@ int RunProgram(const ProgramOptions& options, std::ostream* log, std::string& er
     } catch (const std::exception& e) {
         error = std::string("cannot create data folder: ") + e.what();
         return 2;
+    }
+    // The run writes its settings and stores there: a folder it cannot write is refused up front.
+    if (::access(config.persistentDataPath.c_str(), W_OK | X_OK) != 0) {
+        error = "the data folder " + config.persistentDataPath + " is not writable: " + std::strerror(errno);
+        return 2;
+    }
+    // One program per data folder, for the whole run.
+    engine::FolderLock folderLock;
+    {
+        std::string why;
+        const std::string lockPath = config.persistentDataPath + "/" + kDataFolderLock;
+        switch (folderLock.Acquire(lockPath, why)) {
+        case engine::FolderLock::Result::Held: break;
+        case engine::FolderLock::Result::Busy:
+            error = "the data folder " + config.persistentDataPath + " is in use by another orv3 (" + lockPath +
+                    " is held)";
+            return 2;
+        case engine::FolderLock::Result::Failed: error = why; return 2;
+        }
     }
 
     const std::string root = ResourceRoot();

@@ -39,7 +39,11 @@ struct ProgramCompanion {
     std::function<void()> stop;
 };
 
-// Runs the application with the given options. Log lines (also those the game's log switch
+// The lock file a run holds in its data folder: a second run on the folder is refused.
+inline constexpr const char* kDataFolderLock = "orv3.lock";
+
+// Runs the application with the given options. A data folder that cannot be written, or that
+// another run holds, ends it before the engine starts. Log lines (also those the game's log switch
 // silences) go to `log` when it is given, the summary's lines (program/RunSummary.h) to `summary`
 // as they happen; `stop` receives how the run ended. With an input script and no limit the run
 // ends once the script has played. Returns the exit status; `error` says why on failure.

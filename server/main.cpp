@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         // Its match server holds the matches the game server pairs, each refereed by its relay.
         Server::Backend backend(options->backend);
         if (!backend.Start()) {
-            std::fprintf(stderr, "orv3-server: cannot start (see the lines above)\n");
+            std::fprintf(stderr, "orv3-server: cannot start: %s\n", backend.Failure().c_str());
             status = 1;
         } else {
             // Caught before the ports are printed: whoever reads them may signal at once.

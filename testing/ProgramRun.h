@@ -22,8 +22,10 @@ namespace testing_support {
 
 class ProgramRun {
 public:
-    // Starts `orv3 ARGS --log -`, its standard output to `outputPath`.
-    ProgramRun(const std::vector<std::string>& args, const std::string& outputPath) {
+    // Starts `orv3 ARGS --log -`, its standard output to `outputPath`; `inChild` runs in the
+    // child just before the program starts (limits, another user).
+    ProgramRun(const std::vector<std::string>& args, const std::string& outputPath,
+               const std::function<void()>& inChild = {}) {
         int err[2];
         if (pipe(err) != 0) return;
         pid_ = fork();
@@ -43,6 +45,7 @@ public:
             std::vector<char*> argv{const_cast<char*>(ORV3_PROGRAM)};
             for (std::string& a : all) argv.push_back(a.data());
             argv.push_back(nullptr);
+            if (inChild) inChild();
             execv(ORV3_PROGRAM, argv.data());
             _exit(127);
         }

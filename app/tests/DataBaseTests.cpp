@@ -174,3 +174,42 @@ TEST_F(DataBaseTest, TextsAndBlobsReadBackWithEveryByte) {
     mgr.ExecuteEx(0, "SELECT a, b FROM Kept", false);
     EXPECT_EQ(got, (std::vector<std::string>{std::string("a\0b", 3), std::string("\0\xff\0", 3)}));
 }
+
+// A file damaged between runs: found at the first open, kept aside as it was found, and a new
+// store made in its place that takes rows again.
+TEST_F(DataBaseTest, ADamagedFileIsSetAsideAndANewOneMade) {
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<uint8_t>&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short at a page", [](std::vector<uint8_t>& b) { b.resize(4096); }, "its header counts"},
+        {"a page overwritten, the header whole (SQLite's check)",
+         [](std::vector<uint8_t>& b) {
+             for (size_t i = 4096; i < 8192; ++i) b[i] = static_cast<uint8_t>(i * 7);
+         },
+         "is damaged (*** in database main ***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 200; ++i)
+            Run("INSERT INTO GameRecord (GameIndex, GameMode, GameSubMode, CardUID, CardTID) VALUES (" +
+                std::to_string(i) + ", 1, 1, 1, 1)");
+        mgr.Destroy();
+        std::vector<uint8_t> bytes = engine::Fs::ReadAllBytes(FilePath());
+        ASSERT_GT(bytes.size(), 8192u);
+        c.damage(bytes);
+        engine::Fs::WriteAllBytes(FilePath(), bytes);
+        engine::Engine::Start(engine::Engine::Config());
+        Build();
+        EXPECT_TRUE(LogContains("[Vark::DataBase] " + FilePath() + " is damaged ("));
+        EXPECT_TRUE(LogContains(c.reason));
+        EXPECT_TRUE(LogContains("set aside as " + FilePath() + ".damaged, starting with a new one"));
+        EXPECT_EQ(engine::Fs::ReadAllBytes(FilePath() + ".damaged"), bytes);
+        EXPECT_TRUE(Select("SELECT CardUID FROM GameRecord").empty());
+        Run("INSERT INTO GameRecord (GameIndex, GameMode, GameSubMode, CardUID, CardTID) VALUES (1, 1, 1, 5, 1)");
+        EXPECT_EQ(Select("SELECT CardUID FROM GameRecord"), (std::vector<std::vector<int64_t>>{{5}}));
+        Run("DELETE FROM GameRecord");
+    }
+}

@@ -196,5 +196,6 @@ ORV3_FUZZ_TARGET(ClientDatabaseRows) {
     if (data[0] % 2 == 0) RowsReadBack(data + 1, size - 1);
     else FileQueried(data + 1, size - 1);
     std::remove(DbPath().c_str());
+    std::remove((DbPath() + ".damaged").c_str());
     return 0;
 }

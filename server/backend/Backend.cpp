@@ -58,19 +58,39 @@ double Backend::Now() const { return clockBase_ + (Clock() - clockStart_); }
 
 bool Backend::Start() {
     if (started_) return true;
+    failure_.clear();
     std::string path = ":memory:";
     if (!options_.dataDir.empty()) {
         try {
             engine::Fs::CreateDirectory(options_.dataDir);
         } catch (const std::exception& e) {
-            engine::Log::Error(engine::Format("[BACKEND] cannot create {0}: {1}", options_.dataDir, e.what()));
+            failure_ = engine::Format("cannot create {0}: {1}", options_.dataDir, e.what());
+            engine::Log::Error("[BACKEND] " + failure_);
+            return false;
+        }
+        // One backend per folder: a second one would write the same store.
+        std::string why;
+        const std::string lockPath = options_.dataDir + "/" + kLockFile;
+        const engine::FolderLock::Result locked = lock_.Acquire(lockPath, why);
+        if (locked != engine::FolderLock::Result::Held) {
+            failure_ = locked == engine::FolderLock::Result::Busy
+                           ? engine::Format("the data folder {0} is in use by another backend ({1} is held)",
+                                            options_.dataDir, lockPath)
+                           : why;
+            engine::Log::Error("[BACKEND] " + failure_);
             return false;
         }
         path = options_.dataDir + "/" + kDbFile;
     }
-    if (!db_.Open(path, Schema::kVersion, schemas_)) return false;
+    if (!db_.Open(path, Schema::kVersion, schemas_)) {
+        failure_ = db_.Failure();
+        lock_.Release();
+        return false;
+    }
     if (!catalogue_.Load()) {
+        failure_ = "the catalogue could not be read";
         db_.Close();
+        lock_.Release();
         return false;
     }
     clockStart_ = Clock();
@@ -80,6 +100,7 @@ bool Backend::Start() {
     }
     lastStored_ = clockBase_;
     if (!login_.Start() || !gameHost_.Start() || !match_.Start()) {
+        failure_ = "a server could not listen";
         Stop();
         return false;
     }
@@ -109,6 +130,7 @@ void Backend::Stop() {
     gameHost_.Stop();
     match_.Stop();
     db_.Close();
+    lock_.Release();
 }
 
 } // namespace Server

@@ -14,6 +14,7 @@
 
 #include "net/PacketWriter.h"
 
+#include "engine/core/FolderLock.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -50,14 +51,19 @@ public:
         uint64_t seed = 1;
     };
     static constexpr const char* kDbFile = "backend.s3db";
+    // Held while the backend runs on a data folder.
+    static constexpr const char* kLockFile = "backend.lock";
 
     explicit Backend(Options options);
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
-    // Opens the database, reads the catalogue and listens; false (logged) on any failure.
+    // Locks the data folder, opens the database, reads the catalogue and listens; false (logged,
+    // see Failure) on any failure.
     bool Start();
+    // Why Start failed; empty after a success.
+    const std::string& Failure() const { return failure_; }
     // One pass over the login, game and match servers.
     void Step();
     // A server has a connection to accept or bytes it has not read.
@@ -93,6 +99,7 @@ public:
 
 private:
     Options options_;
+    engine::FolderLock lock_;
     Db db_;
     Catalogue catalogue_;
     ServerHost login_;
@@ -108,6 +115,7 @@ private:
     double clockStart_ = 0;
     double lastStored_ = 0;
     bool started_ = false;
+    std::string failure_;
 
     double Clock() const;
     void StoreClock();

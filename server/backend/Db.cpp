@@ -2,10 +2,28 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/SqliteFile.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace Server {
+
+namespace {
+
+// SQLite's message, with the system's reason when a system call failed (a full disk, a file too
+// large).
+std::string Message(sqlite3* db, const char* given = nullptr) {
+    if (!db) return given ? given : "cannot open";
+    std::string text = given ? given : sqlite3_errmsg(db);
+    if (const int code = sqlite3_system_errno(db)) text += engine::Format(" ({0})", std::strerror(code));
+    return text;
+}
+
+} // namespace
 
 Db::Rows::~Rows() {
     if (!statement_) return;
@@ -82,20 +100,84 @@ Db::~Db() { Close(); }
 bool Db::Exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", sql, message ? message : sqlite3_errmsg(db_)));
+    lastError_ = Message(db_, message);
+    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", sql, lastError_));
     sqlite3_free(message);
     return false;
+}
+
+bool Db::Refuse(const std::string& reason) {
+    failure_ = engine::Format("{0} refused ({1}); the file is left as it is", path_, reason);
+    engine::Log::Error("[DB] " + failure_);
+    Release();
+    return false;
+}
+
+bool Db::Connect(const std::string& file, int flags) {
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db_, 1);
+        return true;
+    }
+    lastError_ = Message(db_);
+    Release();
+    return false;
+}
+
+bool Db::ApplySchema(int schemaVersion, const std::vector<std::string>& schemas) {
+    bool ready = true;
+    Transaction tx(*this);
+    for (const std::string& schema : schemas) ready = ready && Script(schema);
+    ready = ready && Exec(engine::Format("PRAGMA user_version={0}", schemaVersion).c_str());
+    return ready && tx.Commit();
+}
+
+// A new file is written under a temporary name and renamed into place once its schema is in:
+// the store's name never holds a half-made database.
+bool Db::Create(int schemaVersion, const std::vector<std::string>& schemas) {
+    const std::string temp = path_ + ".new";
+    auto removeTemp = [&temp] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((temp + suffix).c_str());
+    };
+    removeTemp();
+    bool made = Connect(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && ApplySchema(schemaVersion, schemas);
+    if (made) {
+        Release();
+        if (std::rename(temp.c_str(), path_.c_str()) != 0) {
+            lastError_ = std::strerror(errno);
+            made = false;
+        }
+    }
+    if (!made) {
+        Release();
+        removeTemp();
+        failure_ = engine::Format("{0} cannot be created: {1}", path_, lastError_);
+        engine::Log::Error("[DB] " + failure_);
+    }
+    return made;
 }
 
 bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std::string>& schemas) {
     Close();
     path_ = path;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, db_ ? sqlite3_errmsg(db_) : "cannot open"));
-        Release();
+    failure_.clear();
+    if (path != ":memory:") {
+        // Looked at from outside first: SQLite would add its side files beside a damaged file.
+        const engine::SqliteFileState file = engine::InspectSqliteFile(path);
+        switch (file.kind) {
+        case engine::SqliteFileState::Kind::Missing:
+            if (!Create(schemaVersion, schemas)) return false;
+            break;
+        // New files are renamed into place whole: an empty one was cut short.
+        case engine::SqliteFileState::Kind::Empty: return Refuse("the file is empty");
+        case engine::SqliteFileState::Kind::Damaged: return Refuse(file.reason);
+        case engine::SqliteFileState::Kind::Whole: break;
+        }
+    }
+    if (!Connect(path, SQLITE_OPEN_READWRITE | (path == ":memory:" ? SQLITE_OPEN_CREATE : 0))) {
+        failure_ = engine::Format("{0} refused: {1}", path, lastError_);
+        engine::Log::Error("[DB] " + failure_);
         return false;
     }
-    sqlite3_extended_result_codes(db_, 1);
     // Read only until the file has passed its check: a refused file stays as it was.
     std::string verdict;
     {
@@ -105,32 +187,20 @@ bool Db::Open(const std::string& path, int schemaVersion, const std::vector<std:
                 const auto* line = sqlite3_column_text(check, 0);
                 if (line && verdict.empty()) verdict = reinterpret_cast<const char*>(line);
             }
-            if (verdict.empty()) verdict = sqlite3_errmsg(db_);
+            if (verdict.empty()) verdict = Message(db_);
         } else {
-            verdict = sqlite3_errmsg(db_);
+            verdict = Message(db_);
         }
         sqlite3_finalize(check);
     }
     const int version = verdict == "ok" ? UserVersion() : 0;
-    std::string refusal;
-    if (verdict != "ok")
-        refusal = "integrity check: " + verdict;
-    else if (version > schemaVersion)
-        refusal = engine::Format("schema version {0} is newer than {1}", version, schemaVersion);
-    if (!refusal.empty()) {
-        engine::Log::Error(engine::Format("[DB] {0} refused: {1}", path, refusal));
-        Release();
-        return false;
-    }
-    bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
-    {
-        Transaction tx(*this);
-        for (const std::string& schema : schemas) ready = ready && Script(schema);
-        ready = ready && Exec(engine::Format("PRAGMA user_version={0}", schemaVersion).c_str());
-        ready = ready && tx.Commit();
-    }
+    if (verdict != "ok") return Refuse("integrity check: " + verdict);
+    if (version > schemaVersion) return Refuse(engine::Format("schema version {0} is newer than {1}", version, schemaVersion));
+    const bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
+                       Exec("PRAGMA foreign_keys=ON") && ApplySchema(schemaVersion, schemas);
     if (!ready) {
-        engine::Log::Error(engine::Format("[DB] {0} refused: the schema could not be applied", path));
+        failure_ = engine::Format("{0} refused: the schema could not be applied: {1}", path, lastError_);
+        engine::Log::Error("[DB] " + failure_);
         Close();
         return false;
     }
@@ -183,8 +253,9 @@ sqlite3_stmt* Db::Prepare(const std::string& sql) {
     return statement;
 }
 
-void Db::Fail(std::string_view what) const {
-    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", std::string(what), sqlite3_errmsg(db_)));
+void Db::Fail(std::string_view what) {
+    lastError_ = Message(db_);
+    engine::Log::Error(engine::Format("[DB] {0} failed: {1}", std::string(what), lastError_));
 }
 
 void Db::BindOne(sqlite3_stmt* s, int index, int64_t value) { sqlite3_bind_int64(s, index, value); }

@@ -1,8 +1,10 @@
 #pragma once
 // Server::Db: the backend's SQLite database. One connection in WAL mode with synchronous NORMAL,
 // prepared statements cached by their text, the schema version in `user_version`, and an
-// integrity check at open: a file that fails it (or is no database) is refused and left as it
-// was. A failing statement logs one line and reports false; nothing throws.
+// integrity check at open: a file that fails it (or is no database, is cut short or empty) is
+// refused and left as it was. A missing file is made under a temporary name and renamed into
+// place once its schema is in. A failing statement logs one line and reports false; nothing
+// throws.
 //
 //   Server::Db db;
 //   if (!db.Open(dir + "/backend.s3db")) return;
@@ -79,6 +81,8 @@ public:
     // than `schemaVersion`; the file is then not written. On success every schema text is run
     // (each statement written to be run again) and `user_version` becomes `schemaVersion`.
     bool Open(const std::string& path, int schemaVersion, const std::vector<std::string>& schemas);
+    // Why the last Open failed, naming the file; empty after a success.
+    const std::string& Failure() const { return failure_; }
     bool IsOpen() const { return db_ != nullptr; }
     // The connection, for SQLite's own hooks.
     sqlite3* Handle() const { return db_; }
@@ -123,13 +127,20 @@ private:
 
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::string failure_;
+    std::string lastError_;  // SQLite's message of the last failed statement
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     int depth_ = 0;
 
     sqlite3_stmt* Prepare(const std::string& sql);
     // Finalizes the statements and closes without a checkpoint.
     void Release();
-    void Fail(std::string_view what) const;
+    void Fail(std::string_view what);
+    bool Connect(const std::string& file, int flags);
+    bool ApplySchema(int schemaVersion, const std::vector<std::string>& schemas);
+    bool Create(int schemaVersion, const std::vector<std::string>& schemas);
+    // Logs the refusal of an existing file and closes; false.
+    bool Refuse(const std::string& reason);
     static void BindOne(sqlite3_stmt* s, int index, int64_t value);
     static void BindOne(sqlite3_stmt* s, int index, double value);
     static void BindOne(sqlite3_stmt* s, int index, std::string_view value);

@@ -49,8 +49,8 @@ bool EmbeddedBackend::Start(const std::string& dataDir, uint64_t seed, std::stri
     options.clock = [this] { return static_cast<double>(steps_) * kStepSeconds; };
     backend_ = std::make_unique<Backend>(std::move(options));
     if (!backend_->Start()) {
+        error = "the embedded backend could not start: " + backend_->Failure();
         backend_.reset();
-        error = "the embedded backend could not start (see the log)";
         return false;
     }
     ServerConfig::SetOverride(ServerConfig::ServerData{entry->type, "127.0.0.1", std::to_string(backend_->LoginPort())});
