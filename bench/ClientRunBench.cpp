@@ -107,8 +107,6 @@ public:
         bool done = false;
     };
 
-    explicit RunWatch(Clock::time_point start) : start_{start, 0, 0} {}
-
     void Frame() {
         ++frames_;
         if (!registry_) {
@@ -143,7 +141,6 @@ public:
     }
 
     Mark Now() const { return {Clock::now(), frames_, Simulated()}; }
-    const Mark& Start() const { return start_; }
     const std::optional<Mark>& Prompt() const { return prompt_; }
     const std::vector<Change>& Changes() const { return changes_; }
     const std::vector<Span>& Matches() const { return matches_; }
@@ -157,7 +154,6 @@ private:
         changes_.push_back({ActiveScene(), to, asked, {}, false});
     }
 
-    Mark start_;
     Mark last_;
     long long frames_ = 0;
     engine::Ref<AppScene> registry_;
@@ -273,7 +269,7 @@ bool WholeRun() {
         return false;
     }
     const Clock::time_point start = Clock::now();
-    RunWatch watch(start);
+    RunWatch watch;
     ProgramStop stop;
     const int status = Run(options, [&] { watch.Frame(); }, stop);
     const Mark end = watch.Now();
