@@ -6,6 +6,8 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 
+#include <vector>
+
 namespace Vark::Models::Graphics {
 
 namespace {
@@ -18,6 +20,15 @@ uint8_t LerpByte(uint8_t a, uint8_t b, float t) {
 std::string KeyText(int key) { return EnvKey(key).keyString(); }
 
 engine::Ref<engine::Renderer> RendererOf(const engine::Component& component) { return component.GetComponent<engine::Renderer>(); }
+
+// A shared sky and the copy the setters work on instead.
+struct SkyCopy {
+    engine::Ref<engine::Material> shared, copy;
+};
+std::vector<SkyCopy>& SkyCopies() {
+    static std::vector<SkyCopy> copies;
+    return copies;
+}
 } // namespace
 
 engine::Color32 LerpColor32(engine::Color32 a, engine::Color32 b, float t) {
@@ -361,7 +372,20 @@ bool Graphics_ReflectionSetter::Acquire() {
 
 void Graphics_SkyBoxSetter::Awake() {
     engine::Ref<engine::Material> sky = engine::RenderSettings::skybox();
-    if (sky) engine::RenderSettings::SetSkybox(std::make_unique<engine::Material>(*sky));
+    if (!sky) return;
+    // The engine keeps every sky made until it restarts: a scene's sky met again takes its
+    // earlier copy back, reset to the shared values, instead of one more copy per load.
+    std::vector<SkyCopy>& copies = SkyCopies();
+    std::erase_if(copies, [](const SkyCopy& c) { return !c.shared || !c.copy; });
+    for (const SkyCopy& c : copies) {
+        if (c.copy == sky) return;
+        if (c.shared == sky) {
+            *c.copy = *sky;
+            engine::RenderSettings::SetSkybox(c.copy);
+            return;
+        }
+    }
+    copies.push_back({sky, engine::RenderSettings::SetSkybox(std::make_unique<engine::Material>(*sky))});
 }
 
 void Graphics_SkyBoxSetter::Changing(float deltaTime) {

@@ -297,6 +297,43 @@ TEST_F(EnvSetterTest, TheSkyFadesBetweenCubeMapsAndKeepsTurning) {
     SkyBox::_rotation = SkyBox::_force = 0;
 }
 
+// A scene loaded again sets its shared sky again: its setter takes the copy made at the first
+// load back, reset to the shared values; another scene's sky gets a copy of its own, and the
+// first one's copy comes back after it.
+TEST_F(EnvSetterTest, ASkyMetAgainTakesItsEarlierCopyBack) {
+    engine::Ref<engine::Material> day = NewMaterial("Day"), night = NewMaterial("Night");
+    day->SetFloat("_Rotation", 10);
+    auto load = [](const engine::Ref<engine::Material>& shared) {
+        engine::RenderSettings::SetSkybox(shared);
+        engine::Ref<engine::Object> scene = engine::Object::Create("Sky");
+        scene->AddComponent<Graphics_SkyBoxSetter>();
+        engine::Ref<engine::Material> sky = engine::RenderSettings::skybox();
+        engine::Object::DestroyImmediate(scene);
+        return sky;
+    };
+    const engine::Ref<engine::Material> first = load(day);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first == day);
+    first->SetFloat("_Rotation", 90);
+    const engine::Ref<engine::Material> other = load(night);
+    EXPECT_FALSE(other == night);
+    EXPECT_FALSE(other == first);
+    struct Load {
+        engine::Ref<engine::Material> shared, copy;
+    };
+    for (const Load& again : {Load{day, first}, Load{night, other}, Load{day, first}}) {
+        EXPECT_TRUE(load(again.shared) == again.copy) << again.shared->Name();
+        EXPECT_FLOAT_EQ(again.copy->GetFloat("_Rotation"), again.shared->GetFloat("_Rotation"));
+    }
+    EXPECT_FLOAT_EQ(day->GetFloat("_Rotation"), 10) << "the shared sky never changes";
+    // A second setter in the same scene works on the copy already set.
+    engine::RenderSettings::SetSkybox(day);
+    engine::Ref<engine::Object> scene = engine::Object::Create("Sky");
+    scene->AddComponent<Graphics_SkyBoxSetter>();
+    scene->AddComponent<Graphics_SkyBoxSetter>();
+    EXPECT_TRUE(engine::RenderSettings::skybox() == first);
+}
+
 TEST_F(EnvSetterTest, TheEventFiresHalfwayThroughTheChangeTime) {
     engine::Ref<engine::Object> object = engine::Object::Create("Events");
     auto setter = object->AddComponent<Graphics_ActionSetter>();

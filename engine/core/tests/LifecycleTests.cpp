@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Failure.h"
+#include "engine/core/LiveObjects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -124,6 +125,31 @@ TEST_F(LifecycleTest, DestroyIsDeferredToDestructionPointAndHandleReadsNone) {
     EXPECT_TRUE(o == Ref<Object>());
     EXPECT_EQ(log, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
     EXPECT_THROW(o->Name(), NullReferenceException);
+}
+
+// The live count holds a tree's objects and components until its destruction point, and a tree
+// built again in the freed slots counts as much as the first.
+TEST_F(LifecycleTest, LiveCountFollowsBuiltAndDestroyedTrees) {
+    const size_t before = LiveObjectCount();
+    auto build = [] {
+        auto parent = Object::Create("p");
+        auto child = Object::Create("c");
+        child->SetParent(parent);
+        Add(parent, "p");
+        Add(child, "c");
+        return parent;
+    };
+    auto first = build();
+    const size_t tree = LiveObjectCount() - before;
+    EXPECT_GE(tree, 4u) << "two objects and their two components at least";
+    Object::Destroy(first);
+    EXPECT_EQ(LiveObjectCount(), before + tree) << "alive until the destruction point";
+    Engine::Frame();
+    EXPECT_EQ(LiveObjectCount(), before);
+    auto second = build();
+    EXPECT_EQ(LiveObjectCount(), before + tree);
+    Object::DestroyImmediate(second);
+    EXPECT_EQ(LiveObjectCount(), before);
 }
 
 TEST_F(LifecycleTest, DestroyImmediateRemovesAtOnceParentBeforeChildren) {
