@@ -27,8 +27,6 @@ void NetworkManager::Reset() {
     bReconnecting = {};
     m_GameToken = {};
     dicTicket.clear();
-    // The login scene learns every address again from the servers.
-    dicAdress.clear();
 }
 
 void NetworkManager::Initialize(std::shared_ptr<INetworkAction> action) {
