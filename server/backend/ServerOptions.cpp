@@ -73,6 +73,14 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
                 error = "--port takes a port, got '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--lockstep") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            uint16_t seats = 0;
+            if (!engine::TryParseUInt16(v, seats) || seats < 1 || seats > 16) {
+                error = "--lockstep takes a number of programs from 1 to 16, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.lockstepSeats = seats;
         } else if (a == "--seconds") {
             if (!Need(args, i, v, error)) return std::nullopt;
             if (!engine::TryParseDouble(v, o.seconds) || !(o.seconds >= 0)) {
@@ -94,7 +102,9 @@ std::string ServerUsage() {
            "                    the protocol has no confidentiality)\n"
            "  --ports L,G,M     login, game and match ports (default 0,0,0: free ones, printed first)\n"
            "  --port M          the match port alone\n"
-           "  --seconds S       stop after S seconds (default: at SIGINT or SIGTERM)\n";
+           "  --seconds S       stop after S seconds (default: at SIGINT or SIGTERM)\n"
+           "  --lockstep N      pace N programs (orv3 --lockstep) frame by frame on the backend's clock;\n"
+           "                    its port is printed after the others\n";
 }
 
 } // namespace Server

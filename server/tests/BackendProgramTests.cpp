@@ -48,10 +48,16 @@ TEST(ServerOptions, ParsesEveryOptionAndRefusesBadValues) {
     auto relay = Server::ParseServerOptions({"--port", "4000"}, error);
     ASSERT_TRUE(relay) << error;
     EXPECT_EQ(relay->backend.matchPort, 4000);
+    EXPECT_EQ(relay->lockstepSeats, 0);
+
+    auto paced = Server::ParseServerOptions({"--lockstep", "2"}, error);
+    ASSERT_TRUE(paced) << error;
+    EXPECT_EQ(paced->lockstepSeats, 2);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--data"}, {"--listen", "localhost"}, {"--listen", "::1"}, {"--ports", "1,2"}, {"--ports", "1,2,x"},
         {"--ports", "1,2,70000"}, {"--port", "-1"}, {"--seconds", "-1"}, {"--what"}, {"--data", "--ports"},
+        {"--lockstep", "0"}, {"--lockstep", "17"}, {"--lockstep"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(Server::ParseServerOptions(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
