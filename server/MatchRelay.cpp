@@ -321,7 +321,9 @@ bool MatchRelay::Done(int side) const {
     if (phase_ == MatchStatus::Prepare2Throw)
         return !(ComputedBy(Fielding()) == side && !pitcherNotice_) && !(ComputedBy(Batting()) == side && !batterNotice_);
     const std::optional<MatchStatus> expected = Expected();
-    return !expected || sides_[static_cast<size_t>(side)].reported == expected;
+    const std::optional<MatchStatus> reported = sides_[static_cast<size_t>(side)].reported;
+    if (phase_ == MatchStatus::Throw && reported == MatchStatus::TurnEndComplete) return true;
+    return !expected || reported == expected;
 }
 
 // A side silent past the limit is taken as disconnected; a playing side late with what the phase
@@ -386,7 +388,14 @@ void MatchRelay::Advance() {
         if (AllReported(MatchStatus::BatterAdmissionComplete)) EnterPhase(MatchStatus::Prepare2Throw, 10037, {});
         break;
     case MatchStatus::Throw:
-        if (AllReported(MatchStatus::InPlayEnd)) Settle();
+        if (AllReported(MatchStatus::InPlayEnd)) {
+            Settle();
+        } else if (AllReported(MatchStatus::TurnEndComplete)) {
+            // A plain foul: the clients go from the hit straight to the turn's end, with no
+            // throw end and no end of a play.
+            play_.hitResult = static_cast<uint8_t>(HitResult::Foul);
+            Settle();
+        }
         break;
     case MatchStatus::Score:
         if (AllReported(MatchStatus::ScoreComplete)) NextAfterPitch(atBatOver_);

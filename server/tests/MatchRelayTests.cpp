@@ -302,6 +302,31 @@ TEST_F(MatchRelayTest, TheCountFollowsTheComputingClientsNotices) {
     EXPECT_EQ(relay.count().order[MatchRelay::kHome], 0);
 }
 
+// A plain foul takes the clients from the hit straight to the turn's end: no throw end, no end of
+// a play, only their turn-end reports; the pitch is settled as a foul and the next one prepared.
+TEST_F(MatchRelayTest, APlainFoulEndsThePitchWithTheClientsTurnEnd) {
+    ToFirstPitch();
+    for (int strikes : {1, 2, 2}) {
+        home->Send(10039, PitcherNotice());
+        away->Send(10038, BatterNotice());
+        Settle();
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Throw);
+        away->Send(10045, Body().u8(0).out);
+        away->Send(10027, Status(15));
+        Settle();
+        EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw) << "the home client has not reported";
+        home->Send(10027, Status(15));
+        Settle();
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw) << strikes;
+        EXPECT_EQ(relay.count().strikes, strikes);
+        EXPECT_EQ(relay.count().outs, 0);
+        const std::vector<RelayClient::Message> got = away->Take();
+        EXPECT_NE(Find(got, 10036), nullptr) << "the count";
+        EXPECT_NE(Find(got, 10037), nullptr) << "the next pitch";
+        home->Take();
+    }
+}
+
 TEST_F(MatchRelayTest, TheEventsOfAPitchCarryTheCountToBoth) {
     ToFirstPitch();
     Pitch(Match::HitResult::GroundBall, [this] { home->Send(10051, Body().u8(0).u8(1).u8(1).out); });
