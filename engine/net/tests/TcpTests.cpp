@@ -415,12 +415,15 @@ TEST_F(TcpTest, APeerOfAnotherProcessToldOfIsWaitedForAsOneHere) {
     });
     // The accept waits for the connection told of, the read for the bytes.
     std::optional<TcpClient> accepted = listener.AcceptTcpClient();
-    ASSERT_TRUE(accepted.has_value());
-    EXPECT_EQ(LoopbackAwaitingAccept(port), 0);
-    EXPECT_EQ(accepted->Available(), 300);
+    const int waiting = LoopbackAwaitingAccept(port);
+    const int available = accepted ? accepted->Available() : -1;
     Bytes got(400);
-    EXPECT_EQ(accepted->Read(got), 300);
+    const int read = accepted ? accepted->Read(got) : -1;
     peer.join();
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(available, 300);
+    EXPECT_EQ(read, 300);
     bool listed = false;
     for (const LoopbackLink& link : LoopbackLinks()) {
         if (link.localPort != port || link.peerPort != otherPort) continue;
