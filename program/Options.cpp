@@ -103,6 +103,22 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
             }
             o.serverHost = v.substr(0, colon);
             o.serverPort = port;
+        } else if (a == "--lockstep") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            uint16_t port = 0;
+            if (!engine::TryParseUInt16(v, port) || port == 0) {
+                error = "--lockstep takes the server's lockstep port, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.lockstepPort = port;
+        } else if (a == "--seat") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            uint16_t seat = 0;
+            if (!engine::TryParseUInt16(v, seat) || seat > 15) {
+                error = "--seat takes a seat from 0 to 15, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seat = seat;
         } else if (a == "--server-data") {
             if (!Need(args, i, o.serverData, error)) return std::nullopt;
         } else if (a == "--log") {
@@ -111,6 +127,10 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.lockstepPort && (o.serverHost.empty() || o.realtime || o.window)) {
+        error = "--lockstep needs --server, and runs neither in real time nor in a window";
+        return std::nullopt;
     }
     return o;
 }
@@ -132,5 +152,8 @@ std::string ProgramUsage() {
            "  --dump-ui         print the visible UI tree when it changes\n"
            "  --log FILE|-      copy every log line to FILE or standard error\n"
            "  --server HOST:PORT  sign in at a running orv3-server instead of the program's own backend\n"
-           "  --server-data DIR the own backend's data folder (default {data-dir}/server)\n";
+           "  --server-data DIR the own backend's data folder (default {data-dir}/server)\n"
+           "  --lockstep PORT   run frame by frame in turn with the other programs of an orv3-server\n"
+           "                    --lockstep, at its lockstep port on the --server host\n"
+           "  --seat N          this program's turn in each round of the lockstep (default 0)\n";
 }

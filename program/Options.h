@@ -20,6 +20,9 @@ struct ProgramOptions {
     std::string serverHost;
     int serverPort = 0;
     std::string serverData;  // the own backend's folder; empty: {dataDir}/server
+    // The step port of an orv3-server --lockstep, 0: none; the seat, the program's turn in a round.
+    int lockstepPort = 0;
+    int seat = 0;
     // A desktop window (the orv3_window module) instead of the headless run; its size.
     bool window = false;
     int windowWidth = 1280;

@@ -5,8 +5,10 @@
 #include "program/Program.h"
 
 #include "app/ServerConfig.h"
+#include "server/Lockstep.h"
 #include "server/backend/EmbeddedBackend.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/Crypto.h"
 
 #include <cstdio>
@@ -62,9 +64,29 @@ int main(int argc, char** argv) {
     // The program's own backend, unless --server names a running one.
     Server::EmbeddedBackend backend;
     ProgramCompanion companion;
+    // In a lockstep the program runs a frame only on the server's go, with what the server sent
+    // before it readable, and reports what it sent after: the two programs of a match and their
+    // backend take turns, each message read in the same frame every run (server/Lockstep.h).
+    Server::LockstepClient lockstep;
+    auto unpaced = [&](const std::string& why) {
+        engine::Log::Error("[LOCKSTEP] " + why + "; the run goes on unpaced");
+    };
     if (!options->serverHost.empty()) {
         ServerConfig::SetOverride(
             ServerConfig::ServerData{"server", options->serverHost, std::to_string(options->serverPort)});
+        if (options->lockstepPort) {
+            companion.start = [&](const std::string&, std::string& why) {
+                if (!lockstep.Connect(options->serverHost, options->lockstepPort, options->seat, why)) return false;
+                std::string late;
+                if (!lockstep.AwaitGo(late)) unpaced(late);
+                return true;
+            };
+            companion.step = [&] {
+                std::string why;
+                if (lockstep.Connected() && !(lockstep.Done(why) && lockstep.AwaitGo(why))) unpaced(why);
+            };
+            companion.stop = [&] { lockstep.Bye(); };
+        }
     } else {
         companion.start = [&](const std::string& dataDir, std::string& why) {
             return backend.Start(options->serverData.empty() ? dataDir + "/server" : options->serverData, options->seed, why);

@@ -277,6 +277,11 @@ void MatchRelay::OnMatchStatus(int link, Net::PacketRead& reader) {
     const auto status = static_cast<MatchStatus>(value);
     if (!Valid(status)) return Refuse("N_MATCH_STATUS", link, "status out of range");
     sides_[static_cast<size_t>(side)].reported = status;
+    if (ended()) {
+        // The result waits for the client's mode scene, which reports Exit once it is back.
+        if (status == MatchStatus::Exit) SendHeldResult(side);
+        return;
+    }
     Advance();
 }
 
@@ -321,7 +326,9 @@ bool MatchRelay::Done(int side) const {
     if (phase_ == MatchStatus::Prepare2Throw)
         return !(ComputedBy(Fielding()) == side && !pitcherNotice_) && !(ComputedBy(Batting()) == side && !batterNotice_);
     const std::optional<MatchStatus> expected = Expected();
-    return !expected || sides_[static_cast<size_t>(side)].reported == expected;
+    const std::optional<MatchStatus> reported = sides_[static_cast<size_t>(side)].reported;
+    if (phase_ == MatchStatus::Throw && reported == MatchStatus::TurnEndComplete) return true;
+    return !expected || reported == expected;
 }
 
 // A side silent past the limit is taken as disconnected; a playing side late with what the phase
@@ -386,7 +393,14 @@ void MatchRelay::Advance() {
         if (AllReported(MatchStatus::BatterAdmissionComplete)) EnterPhase(MatchStatus::Prepare2Throw, 10037, {});
         break;
     case MatchStatus::Throw:
-        if (AllReported(MatchStatus::InPlayEnd)) Settle();
+        if (AllReported(MatchStatus::InPlayEnd)) {
+            Settle();
+        } else if (AllReported(MatchStatus::TurnEndComplete)) {
+            // A plain foul: the clients go from the hit straight to the turn's end, with no
+            // throw end and no end of a play.
+            play_.hitResult = static_cast<uint8_t>(HitResult::Foul);
+            Settle();
+        }
         break;
     case MatchStatus::Score:
         if (AllReported(MatchStatus::ScoreComplete)) NextAfterPitch(atBatOver_);
@@ -453,7 +467,8 @@ void MatchRelay::OnThrowEnd(int link, Net::PacketRead& reader) {
     const int side = SideOf(link);
     if (side < 0) return;
     if (result > static_cast<int>(HitResult::Foul)) return Refuse("N_MATCH_THROWEND", link, "hit result out of range");
-    if (side == Batting() || sides_[static_cast<size_t>(Batting())].link < 0) play_.hitResult = result;
+    // The client that computes the batting side: its own, or the other when it watches or is gone.
+    if (side == ComputedBy(Batting())) play_.hitResult = result;
     Relay(side, 10050, body);
 }
 
@@ -849,8 +864,18 @@ void MatchRelay::SendResult() {
         Net::PacketWriter body;
         body.SerializeBytes(common);
         for (int32_t value : rewards) body.Serialize(value);
-        host_.Send(s.link, 10075, body.Body());
+        heldResults_[static_cast<size_t>(side)] = body.TakeBody();
+        // A client already back in its mode scene gets it at once.
+        if (s.reported == MatchStatus::Exit) SendHeldResult(side);
     }
+}
+
+void MatchRelay::SendHeldResult(int side) {
+    std::optional<std::vector<uint8_t>>& held = heldResults_[static_cast<size_t>(side)];
+    const Side& s = sides_[static_cast<size_t>(side)];
+    if (!held || s.link < 0) return;
+    host_.Send(s.link, 10075, *held);
+    held.reset();
 }
 
 } // namespace Server

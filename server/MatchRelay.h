@@ -140,6 +140,8 @@ private:
     std::map<std::pair<int, int>, int> lineScore_;
     // The situations as relayed (sequence, card, the entry's eight bytes), for the result.
     std::vector<std::vector<uint8_t>> situations_;
+    // Each side's result, held from the end until its client reports Exit (its mode scene is back).
+    std::array<std::optional<std::vector<uint8_t>>, 2> heldResults_;
 
     int SideOf(int link) const;
     int Batting() const { return count_.half; }
@@ -196,6 +198,7 @@ private:
     bool WalkOff() const;
     void EndGame();
     void SendResult();
+    void SendHeldResult(int side);
     int32_t BatterCard(int side) const;
     // The batter walks: forced runners move up one base; runs that score are counted.
     int Walk();

@@ -1,13 +1,15 @@
 // orv3-server: the local game backend (login, game and match servers over one database),
 // stepped without threads.
-//   orv3-server [--data DIR] [--listen ADDR] [--ports L,G,M] [--port M] [--seconds S]
+//   orv3-server [--data DIR] [--listen ADDR] [--ports L,G,M] [--port M] [--seconds S] [--lockstep N]
 // Port 0 picks a free port; the chosen ports are printed first. Without --seconds it runs until
 // SIGINT or SIGTERM, which close the links and checkpoint the database.
+#include "server/Lockstep.h"
 #include "server/backend/Backend.h"
 #include "server/backend/ServerOptions.h"
 
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -60,22 +62,45 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
+        // With a lockstep the backend's clock is its rounds, a frame each; it stands still once
+        // every seat has left.
+        long long rounds = 0;
+        Server::Backend::Options backendOptions = options->backend;
+        if (options->lockstepSeats > 0)
+            backendOptions.clock = [&rounds] { return static_cast<double>(rounds) / 60.0; };
+        Server::LockstepHost lockstep;
         // Its match server holds the matches the game server pairs, each refereed by its relay.
-        Server::Backend backend(options->backend);
-        if (!backend.Start()) {
+        Server::Backend backend(backendOptions);
+        if (options->lockstepSeats > 0 && !lockstep.Start(options->backend.address, options->lockstepSeats, error)) {
+            std::fprintf(stderr, "orv3-server: cannot listen for the lockstep: %s\n", error.c_str());
+            status = 1;
+        } else if (!backend.Start()) {
             std::fprintf(stderr, "orv3-server: cannot start: %s\n", backend.Failure().c_str());
             status = 1;
         } else {
             // Caught before the ports are printed: whoever reads them may signal at once.
             std::signal(SIGINT, OnSignal);
             std::signal(SIGTERM, OnSignal);
-            std::printf("orv3-server ports %d,%d,%d on %s; data %s\n", backend.LoginPort(), backend.GamePort(),
+            std::printf("orv3-server ports %d,%d,%d on %s; data %s", backend.LoginPort(), backend.GamePort(),
                         backend.MatchPort(), options->backend.address.c_str(),
                         options->backend.dataDir.empty() ? "in memory" : options->backend.dataDir.c_str());
+            if (options->lockstepSeats > 0)
+                std::printf("; lockstep port %d for %d programs", lockstep.Port(), options->lockstepSeats);
+            std::printf("\n");
             std::fflush(stdout);
             const auto start = std::chrono::steady_clock::now();
-            while (!stopSignal && (options->seconds < 0 || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
-                                                              options->seconds)) {
+            auto over = [&] {
+                return stopSignal != 0 ||
+                       (options->seconds >= 0 &&
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options->seconds);
+            };
+            if (options->lockstepSeats > 0 && lockstep.AwaitSeats(over)) {
+                engine::Log::Info("[LOCKSTEP] every seat joined");
+                while (!over() && lockstep.Round(++rounds, backend, over)) {
+                }
+                engine::Log::Info(engine::Format("[LOCKSTEP] over after {0} rounds", rounds));
+            }
+            while (!over()) {
                 backend.Step();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }

@@ -108,7 +108,8 @@ void LoopbackLedger::Leave(const std::shared_ptr<LoopbackEnd>& end) {
     if (key == ledger.keys.end()) return;
     const Key own = key->second;
     const auto peer = ledger.ends.find(own.Reversed());
-    if (peer != ledger.ends.end() && !peer->second->closed) return;  // the peer has still to see the close
+    // The peer has still to see the close; a peer elsewhere is not waited for.
+    if (peer != ledger.ends.end() && !peer->second->closed && !peer->second->remote) return;
     // A connection to a listener here that has not taken it yet is kept for the one it will make.
     if (peer == ledger.ends.end() && ledger.ports.count(own.peer.port) != 0) {
         const PortCounts& counts = ledger.ports[own.peer.port];
@@ -150,3 +151,54 @@ int LoopbackLedger::AwaitingAccept(int port) {
 void LoopbackLedger::AwaitReadable(int fd) { PollOne(fd, POLLIN, kWaitMs); }
 
 } // namespace engine::net::detail
+
+namespace engine::net {
+
+namespace {
+
+detail::Address Loopback(int port) {
+    detail::Address address;
+    address.bytes[0] = 127;
+    address.bytes[3] = 1;
+    address.port = static_cast<uint16_t>(port);
+    address.loopback = true;
+    return address;
+}
+
+} // namespace
+
+std::vector<LoopbackLink> LoopbackLinks() {
+    detail::Ledger& ledger = detail::TheLedger();
+    std::lock_guard lock(ledger.mutex);
+    std::vector<LoopbackLink> links;
+    for (const auto& [key, end] : ledger.ends) {
+        if (end->remote || end->closed || key.local != Loopback(key.local.port) || key.peer != Loopback(key.peer.port))
+            continue;
+        links.push_back({key.local.port, key.peer.port, end->sent.load(), end->received.load()});
+    }
+    return links;
+}
+
+void TellLoopbackPeer(int localPort, int peerPort, uint64_t peerSent) {
+    if (localPort <= 0 || localPort > 65535 || peerPort <= 0 || peerPort > 65535) return;
+    detail::Ledger& ledger = detail::TheLedger();
+    std::lock_guard lock(ledger.mutex);
+    const detail::Key own{Loopback(localPort), Loopback(peerPort)};
+    const detail::Key theirs = own.Reversed();
+    if (auto known = ledger.ends.find(theirs); known != ledger.ends.end()) {
+        if (known->second->remote && peerSent > known->second->sent) known->second->sent = peerSent;
+        return;
+    }
+    auto end = std::make_shared<detail::LoopbackEnd>();
+    end->remote = true;
+    end->sent = peerSent;
+    ledger.ends[theirs] = end;
+    ledger.keys[end.get()] = theirs;
+    // A connection made to a listener here that it has not taken yet.
+    if (ledger.ends.count(own) == 0)
+        if (auto port = ledger.ports.find(localPort); port != ledger.ports.end()) ++port->second.connected;
+}
+
+int LoopbackAwaitingAccept(int port) { return detail::LoopbackLedger::AwaitingAccept(port); }
+
+} // namespace engine::net

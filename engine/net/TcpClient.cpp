@@ -243,9 +243,11 @@ int TcpClient::Available() const {
     int count = waiting();
     const detail::LoopbackEnd* peer = state_->Peer();
     if (!peer) return count;
-    // What the peer here has sent is waited for (up to a socket buffer's worth).
+    // What the peer here has sent is waited for (up to a socket buffer's worth); a peer elsewhere
+    // may have been told of before this end took more than that.
     constexpr uint64_t kEnough = 64 * 1024;
-    const uint64_t due = std::min(peer->sent.load() - state_->loop->received.load(), kEnough);
+    const uint64_t sent = peer->sent.load(), taken = state_->loop->received.load();
+    const uint64_t due = sent > taken ? std::min(sent - taken, kEnough) : 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LoopbackLedger::kWaitMs);
     while (static_cast<uint64_t>(count) < due && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(50));

@@ -300,7 +300,11 @@ void BasePlayModule::ActivePlateCamera(GameStateType state) {
 }
 
 void BasePlayModule::PrepareBatterAtPlate() {
-    if (!Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_BATTER)) {
+    // The batter is made again when he is not there, or has left his box on the pitch before (a
+    // foul he ran on, where a network match goes on with the same batter).
+    const Vark::Mechanism::RunnerAI* runner = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+    const bool inBox = runner && runner->runState() == Vark::Mechanism::runDirection::OnBatterBox;
+    if (!Vark::Mechanism::Instance::IsActorActive(E_PLAYER_POSITION::ePP_BATTER) || !inBox) {
         if (PlayerManager* players = playerMgr()) players->CreateBatter();
     }
     gameMgr->OnReset();

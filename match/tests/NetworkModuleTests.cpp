@@ -1,6 +1,9 @@
 // The network play and watch modules against a scripted match server: the reports of each
 // phase, the action time limits, the watch conversion, the hand-back of a computer-played side
 // and the time scales.
+#include "mechanism/hub/Instance.h"
+#include "mechanism/running/AIFunc.h"
+#include "mechanism/running/RunnerAI.h"
 #include "testing/ScriptedMatchServer.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +282,28 @@ TEST_F(NetworkModuleTest, AComputerPlayedSideGoesBackToItsUserAtTheNextTurnEnd) 
     EXPECT_EQ(gm->homeTeam->controlType, Match::ControlType::Player);
     EXPECT_FALSE(gm->gameInfo->mainClient);
     EXPECT_FALSE(gm->homeTeam->isControl()); // it is his, not this client's
+}
+
+// A plain foul keeps the batter at the plate: the next pitch puts him back in his box, whatever
+// he ran on the foul, so a later play does not wait for his run.
+TEST_F(NetworkModuleTest, TheNextPitchPutsTheBatterBackInHisBox) {
+    StartMatch(PlayModuleType::NetPlay);
+    Touch();
+    server->Phase(MatchStatus::BatterAdmission);
+    server->Phase(MatchStatus::Prepare2Throw);
+    ASSERT_EQ(state(), GameStateType::Ready2Hit);
+    Vark::Mechanism::RunnerAI* batter = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_EQ(batter->runState(), Vark::Mechanism::runDirection::OnBatterBox);
+    // Off towards first on the foul, then the turn's end and the next pitch of the same at-bat.
+    batter->SetRunDirection(Vark::Mechanism::runDirection::RunTo1B);
+    server->Phase(MatchStatus::TurnEnd);
+    server->Phase(MatchStatus::Prepare2Throw);
+    ASSERT_EQ(state(), GameStateType::Ready2Hit);
+    batter = Vark::Mechanism::Instance::GetRunner(E_PLAYER_POSITION::ePP_BATTER);
+    ASSERT_NE(batter, nullptr);
+    EXPECT_EQ(batter->runState(), Vark::Mechanism::runDirection::OnBatterBox);
+    EXPECT_TRUE(Vark::Mechanism::AIFunc::IsRunnerTurnEnd());
 }
 
 TEST_F(NetworkModuleTest, TheTripleSpeedSettingHasNoEffectInANetworkMatch) {

@@ -43,6 +43,9 @@ void RunnerAI::OnEnterRun(float, bool isByNetwork) {
         offense->SetOnBaseRunner(startBase_, playerRole_, false, false);
         offense->SetAheadBaseRunner(playerRole_, targetBase_, false, false);
     }
+    // A base awarded but not reached yet (ball four on a wild pitch) is run to first.
+    const int awarded = static_cast<int>(runState_) - static_cast<int>(runDirection::OnBatterBox);
+    if (awarded >= 1 && awarded <= 3 && Value(currentBase_) < awarded) runState_ = static_cast<runDirection>(awarded);
     switch (runState_) {
     case runDirection::OnBatterBox: runState_ = runDirection::RunTo1B; break;
     case runDirection::OnBase1B: runState_ = isAdvance_ ? runDirection::RunTo2B : runDirection::Return1B; break;

@@ -61,6 +61,8 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
         {"--data-dir", "-h"}, {"--input", "--dump-ui"}, {"--server", "localhost"}, {"--server", ":20100"},
         {"--server", "localhost:0"}, {"--server", "localhost:70000"}, {"--server-data"},
         {"--window-size", "1280"}, {"--window-size", "0x720"}, {"--window-size", "--window"},
+        {"--lockstep", "0"}, {"--seat", "16"}, {"--lockstep", "4000"}, {"--server", "h:1", "--lockstep", "x"},
+        {"--server", "h:1", "--lockstep", "4000", "--realtime"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(ParseProgramOptions(args, error)) << args[0];
@@ -77,6 +79,10 @@ TEST(ProgramOptions, ParsesEveryOptionAndRefusesBadValues) {
     EXPECT_FALSE(window->window) << "headless unless asked";
     EXPECT_EQ(window->windowWidth, 1280);
     EXPECT_EQ(window->windowHeight, 720);
+    auto paced = ParseProgramOptions({"--server", "127.0.0.1:20100", "--lockstep", "4000", "--seat", "1"}, error);
+    ASSERT_TRUE(paced) << error;
+    EXPECT_EQ(paced->lockstepPort, 4000);
+    EXPECT_EQ(paced->seat, 1);
     // "-" is a value: the log to standard error.
     ASSERT_TRUE(ParseProgramOptions({"--log", "-", "--frames", "5"}, error)) << error;
 }

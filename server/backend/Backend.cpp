@@ -99,6 +99,10 @@ bool Backend::Start() {
         clockBase_ = stored.Next() ? stored.Real(0) : 0;
     }
     lastStored_ = clockBase_;
+    if (options_.startTime) {
+        clockBase_ = *options_.startTime;
+        StoreClock();
+    }
     if (!login_.Start() || !gameHost_.Start() || !match_.Start()) {
         failure_ = "a server could not listen";
         Stop();

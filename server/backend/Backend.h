@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
         // Seconds, never going back; empty: the monotonic clock. The backend's time continues
         // from the last stored value after a restart.
         std::function<double()> clock;
+        // The backend's time at start instead of the stored one (stored at once); empty: stored.
+        std::optional<double> startTime;
         uint64_t seed = 1;
     };
     static constexpr const char* kDbFile = "backend.s3db";

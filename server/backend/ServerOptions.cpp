@@ -73,6 +73,22 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
                 error = "--port takes a port, got '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--clock") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            double start = 0;
+            if (!engine::TryParseDouble(v, start) || !(start >= 0) || start > 1e10) {
+                error = "--clock takes the backend's time in seconds (0 or more), got '" + v + "'";
+                return std::nullopt;
+            }
+            o.backend.startTime = start;
+        } else if (a == "--lockstep") {
+            if (!Need(args, i, v, error)) return std::nullopt;
+            uint16_t seats = 0;
+            if (!engine::TryParseUInt16(v, seats) || seats < 1 || seats > 16) {
+                error = "--lockstep takes a number of programs from 1 to 16, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.lockstepSeats = seats;
         } else if (a == "--seconds") {
             if (!Need(args, i, v, error)) return std::nullopt;
             if (!engine::TryParseDouble(v, o.seconds) || !(o.seconds >= 0)) {
@@ -94,7 +110,11 @@ std::string ServerUsage() {
            "                    the protocol has no confidentiality)\n"
            "  --ports L,G,M     login, game and match ports (default 0,0,0: free ones, printed first)\n"
            "  --port M          the match port alone\n"
-           "  --seconds S       stop after S seconds (default: at SIGINT or SIGTERM)\n";
+           "  --seconds S       stop after S seconds (default: at SIGINT or SIGTERM)\n"
+           "  --clock S         start the backend's time at S seconds instead of the stored time (the\n"
+           "                    ranking calendar: the week from 7*86400 s is played against users)\n"
+           "  --lockstep N      pace N programs (orv3 --lockstep) frame by frame on the backend's clock;\n"
+           "                    its port is printed after the others\n";
 }
 
 } // namespace Server

@@ -12,6 +12,8 @@ struct ServerOptions {
     // dataDir defaults to ~/.local/share/orv3/server, the embedded backend's folder of orv3.
     Backend::Options backend;
     double seconds = -1;  // below 0: until stopped
+    // Programs paced frame by frame through the backend (server/Lockstep.h); 0: none.
+    int lockstepSeats = 0;
     bool help = false;
 };
 

@@ -20,6 +20,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -48,10 +50,20 @@ TEST(ServerOptions, ParsesEveryOptionAndRefusesBadValues) {
     auto relay = Server::ParseServerOptions({"--port", "4000"}, error);
     ASSERT_TRUE(relay) << error;
     EXPECT_EQ(relay->backend.matchPort, 4000);
+    EXPECT_EQ(relay->lockstepSeats, 0);
+
+    auto paced = Server::ParseServerOptions({"--lockstep", "2"}, error);
+    ASSERT_TRUE(paced) << error;
+    EXPECT_EQ(paced->lockstepSeats, 2);
+    EXPECT_FALSE(paced->backend.startTime);
+    auto week = Server::ParseServerOptions({"--clock", "605800"}, error);
+    ASSERT_TRUE(week) << error;
+    EXPECT_EQ(week->backend.startTime, 605800.0);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--data"}, {"--listen", "localhost"}, {"--listen", "::1"}, {"--ports", "1,2"}, {"--ports", "1,2,x"},
         {"--ports", "1,2,70000"}, {"--port", "-1"}, {"--seconds", "-1"}, {"--what"}, {"--data", "--ports"},
+        {"--lockstep", "0"}, {"--lockstep", "17"}, {"--lockstep"}, {"--clock", "-1"}, {"--clock", "x"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(Server::ParseServerOptions(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
@@ -145,6 +157,33 @@ TEST_F(EmbeddedBackendTest, ItsClockCountsItsSteps) {
     const double start = embedded.backend()->Now();
     for (int i = 0; i < 60; ++i) embedded.Step();
     EXPECT_NEAR(embedded.backend()->Now() - start, 1.0, 1e-9);
+}
+
+// A start time given replaces the stored one and is stored itself: the next start goes on from it.
+TEST_F(EmbeddedBackendTest, AGivenStartTimeIsTheBackendsTimeFromThenOn) {
+    constexpr double kWeek = 7 * 86400.0 + 1000;
+    double clock = 0;
+    auto start = [&](std::optional<double> given) {
+        Server::Backend::Options options;
+        options.dataDir = dir;
+        options.clock = [&clock] { return clock; };
+        options.startTime = given;
+        return std::make_unique<Server::Backend>(options);
+    };
+    auto first = start(std::nullopt);
+    ASSERT_TRUE(first->Start());
+    EXPECT_EQ(first->Now(), 0.0);
+    clock += 5;
+    first->Stop();
+    auto given = start(kWeek);
+    ASSERT_TRUE(given->Start());
+    EXPECT_EQ(given->Now(), kWeek) << "not the stored 5 s";
+    clock += 5;
+    given->Stop();
+    auto again = start(std::nullopt);
+    ASSERT_TRUE(again->Start());
+    EXPECT_EQ(again->Now(), kWeek + 5);
+    again->Stop();
 }
 
 } // namespace

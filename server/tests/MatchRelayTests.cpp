@@ -302,6 +302,50 @@ TEST_F(MatchRelayTest, TheCountFollowsTheComputingClientsNotices) {
     EXPECT_EQ(relay.count().order[MatchRelay::kHome], 0);
 }
 
+// A plain foul takes the clients from the hit straight to the turn's end: no throw end, no end of
+// a play, only their turn-end reports; the pitch is settled as a foul and the next one prepared.
+TEST_F(MatchRelayTest, APlainFoulEndsThePitchWithTheClientsTurnEnd) {
+    ToFirstPitch();
+    for (int strikes : {1, 2, 2}) {
+        home->Send(10039, PitcherNotice());
+        away->Send(10038, BatterNotice());
+        Settle();
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Throw);
+        away->Send(10045, Body().u8(0).out);
+        away->Send(10027, Status(15));
+        Settle();
+        EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw) << "the home client has not reported";
+        home->Send(10027, Status(15));
+        Settle();
+        ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw) << strikes;
+        EXPECT_EQ(relay.count().strikes, strikes);
+        EXPECT_EQ(relay.count().outs, 0);
+        const std::vector<RelayClient::Message> got = away->Take();
+        EXPECT_NE(Find(got, 10036), nullptr) << "the count";
+        EXPECT_NE(Find(got, 10037), nullptr) << "the next pitch";
+        home->Take();
+    }
+}
+
+// With both users watching, the home client computes both sides: its throw end of the away
+// side's pitch counts, not one from the away client.
+TEST_F(MatchRelayTest, TheThrowEndCountsFromTheClientThatComputesTheBattingSide) {
+    ToFirstPitch();
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(6));
+    Settle();
+    home->Send(10039, PitcherNotice());
+    home->Send(10038, BatterNotice());
+    Settle();
+    ASSERT_EQ(relay.phase(), Match::MatchStatus::Throw);
+    away->Send(10049, ThrowEnd(Match::HitResult::StrikeOut));
+    home->Send(10049, ThrowEnd(Match::HitResult::Strike));
+    home->Send(10027, Status(18));
+    Settle();
+    ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    EXPECT_EQ(relay.count().strikes, 1);
+    EXPECT_EQ(relay.count().outs, 0);
+}
+
 TEST_F(MatchRelayTest, TheEventsOfAPitchCarryTheCountToBoth) {
     ToFirstPitch();
     Pitch(Match::HitResult::GroundBall, [this] { home->Send(10051, Body().u8(0).u8(1).u8(1).out); });
@@ -492,9 +536,14 @@ TEST_P(MatchRelayEndTest, TheGameEndsByTheRuleSet) {
     EXPECT_EQ(relay.count().half, c.half);
     EXPECT_EQ(relay.count().score, (std::array<int, 2>{c.awayScore, c.homeScore}));
     for (RelayClient* client : {away, home}) {
-        const std::vector<RelayClient::Message> got = client->Take();
-        EXPECT_TRUE(std::any_of(got.begin(), got.end(),
+        const std::vector<RelayClient::Message> ended = client->Take();
+        EXPECT_TRUE(std::any_of(ended.begin(), ended.end(),
                                 [](const RelayClient::Message& m) { return m.id == 10028 && m.body == Status(26); }));
+        // The result waits until the client's mode scene is back and reports Exit.
+        EXPECT_EQ(Find(ended, 10075), nullptr);
+        client->Send(10027, Status(27));
+        Settle();
+        const std::vector<RelayClient::Message> got = client->Take();
         const RelayClient::Message* result = Find(got, 10075);
         ASSERT_NE(result, nullptr);
         // The client's reader takes the result whole: where the game ended and each side's runs.
@@ -516,8 +565,9 @@ TEST_P(MatchRelayEndTest, TheGameEndsByTheRuleSet) {
         EXPECT_EQ(awayRuns, c.awayScore);
         EXPECT_EQ(homeRuns, c.homeScore);
     }
-    // Nothing more happens after the end.
+    // Nothing more happens after the end; the result goes once.
     for (RelayClient* client : {away, home}) client->Send(10027, Status(15));
+    for (RelayClient* client : {away, home}) client->Send(10027, Status(27));
     Settle();
     EXPECT_EQ(relay.phase(), Match::MatchStatus::End);
     for (RelayClient* client : {away, home}) EXPECT_TRUE(client->Take().empty());

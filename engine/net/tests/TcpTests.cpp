@@ -2,6 +2,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Time.h"
 #include "engine/net/Dns.h"
+#include "engine/net/LoopbackLedger.h"
 #include "engine/net/TcpClient.h"
 #include "engine/net/TcpListener.h"
 #include "engine/testing/EngineFixture.h"
@@ -17,6 +18,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace engine::net {
 namespace {
@@ -378,6 +384,56 @@ TEST_F(TcpTest, ListenersPickFreePortsAndAcceptWithoutWaiting) {
     EXPECT_FALSE(a.AcceptTcpClient().has_value());
     a.Stop();
     EXPECT_THROW(a.AcceptTcpClient(), InvalidOperationException);
+}
+
+TEST_F(TcpTest, APeerOfAnotherProcessToldOfIsWaitedForAsOneHere) {
+    TcpListener listener(IpAddress::Loopback(), 0);
+    listener.Start();
+    const int port = listener.LocalPort();
+    // A plain socket stands for the other process: this process's ledger never sees it.
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(other, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    socklen_t length = sizeof at;
+    ::getsockname(other, reinterpret_cast<sockaddr*>(&at), &length);
+    const int otherPort = ntohs(at.sin_port);
+    const std::string message(300, 'x');
+    TellLoopbackPeer(port, otherPort, message.size());
+    EXPECT_EQ(LoopbackAwaitingAccept(port), 1);
+    std::thread peer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        if (::connect(other, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::send(other, message.data(), message.size(), 0);
+    });
+    // The accept waits for the connection told of, the read for the bytes.
+    std::optional<TcpClient> accepted = listener.AcceptTcpClient();
+    const int waiting = LoopbackAwaitingAccept(port);
+    const int available = accepted ? accepted->Available() : -1;
+    Bytes got(400);
+    const int read = accepted ? accepted->Read(got) : -1;
+    peer.join();
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(available, 300);
+    EXPECT_EQ(read, 300);
+    bool listed = false;
+    for (const LoopbackLink& link : LoopbackLinks()) {
+        if (link.localPort != port || link.peerPort != otherPort) continue;
+        listed = true;
+        EXPECT_EQ(link.received, 300u);
+        EXPECT_EQ(link.sent, 0u);
+    }
+    EXPECT_TRUE(listed);
+    accepted->Close();
+    ::close(other);
 }
 
 TEST(DnsTest, ResolvesLoopbackNamesAndRejectsAnEmptyOne) {

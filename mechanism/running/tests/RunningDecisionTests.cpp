@@ -700,6 +700,22 @@ TEST_F(DecisionTest, WalksAndHitByPitch) {
     }
 }
 
+// Ball four on a wild pitch: the walk awards the batter first before the runners run; the batter
+// then runs to first, the base he was given, and the play can end.
+TEST_F(DecisionTest, ABatterAwardedFirstOnAWildPitchRunsToFirstAndStopsThere) {
+    Occupy({});
+    RunnerAI* batter = Offense().GetRunner(0);
+    ASSERT_NE(batter, nullptr);
+    AIFunc::OnBaseOnBalls(false);
+    ASSERT_EQ(batter->runState(), D::OnBase1B);
+    ASSERT_EQ(batter->currentBase(), B::None) << "awarded, not there yet";
+    Offense().SetRunnerState(batter, S::run);
+    EXPECT_EQ(batter->runState(), D::RunTo1B);
+    StepFor(8.0f);
+    EXPECT_EQ(batter->currentBase(), B::Base1);
+    EXPECT_TRUE(AIFunc::IsRunnerTurnEnd()) << "no one runs any more";
+}
+
 TEST_F(DecisionTest, GroundDoubleHomeRunAndTheEndsOfAPlay) {
     RunnerAI* batter = OnBase(Role::ePP_BATTER);
     RunnerAI* first = OnBase(Role::ePP_RUNNER_1B);
