@@ -56,11 +56,13 @@ Built Of(const std::string& name, engine::Ref<UI> Scene::*ui) {
     return built;
 }
 
-// A scene of the game: what finds its scene object and UI root once built, and what the scene
-// needs handed over before it loads, as the scene that opens it does.
+// A scene of the game: what finds its scene object and UI root once built, the pages its UI root
+// finds among its children by name, and what the scene needs handed over before it loads, as the
+// scene that opens it does.
 struct SceneCase {
     SceneType type;
     std::function<Built(const std::string& name)> built;
+    std::vector<std::string> pages;
     std::function<void()> handOver;
     engine::LoadSceneMode mode = engine::LoadSceneMode::Single;
 };
@@ -72,19 +74,23 @@ std::function<Built(const std::string&)> Find(engine::Ref<UI> Scene::*ui) {
 
 std::vector<SceneCase> Scenes() {
     return {
-        {SceneType::LogoScene, Find(&LogoScene::sceneUI), {}},
-        {SceneType::LoginScene, Find(&LoginScene::sceneUI), {}},
-        {SceneType::TeamCreateScene, Find(&TeamCreateScene::sceneUI), {}},
-        {SceneType::MainMenuScene, Find(&MainMenuScene::sceneUI), {}},
-        {SceneType::TeamManageScene, Find(&TeamManageScene::sceneUI), {}},
-        {SceneType::UserInfoScene, Find(&UserInfoScene::sceneUI), {}},
-        {SceneType::BasicModeScene, Find(&BasicModeScene::sceneUI), {}},
-        {SceneType::RankingBattleScene, Find(&RankingBattleScene::sceneUI), {}},
+        {SceneType::LogoScene, Find(&LogoScene::sceneUI), {}, {}},
+        {SceneType::LoginScene, Find(&LoginScene::sceneUI), {}, {}},
+        {SceneType::TeamCreateScene, Find(&TeamCreateScene::sceneUI), {"WelcomeUI", "TeamSelectUI", "SelectConfirmUI"},
+         {}},
+        {SceneType::MainMenuScene, Find(&MainMenuScene::sceneUI), {"MainPageUI"}, {}},
+        {SceneType::TeamManageScene, Find(&TeamManageScene::sceneUI), {}, {}},
+        {SceneType::UserInfoScene, Find(&UserInfoScene::sceneUI), {}, {}},
+        {SceneType::BasicModeScene, Find(&BasicModeScene::sceneUI),
+         {"MatchInfoUI", "MatchReadyUI", "GameResultUI", "GameRewardUI", "GameRecordUI"}, {}},
+        {SceneType::RankingBattleScene, Find(&RankingBattleScene::sceneUI),
+         {"MainUI", "MatchInfoUI", "MatchReadyUI", "GameResultUI", "GameRewardUI", "GameRecordUI", "MatchWaitingUI"},
+         {}},
         // The match scene opens beside its mode scene, with a basic-mode match handed over.
-        {SceneType::GamePlayScene, Find(&GamePlayScene::mSceneUI), [] { scene_play::HandOverBasicMatch(1, 2); },
+        {SceneType::GamePlayScene, Find(&GamePlayScene::mSceneUI), {}, [] { scene_play::HandOverBasicMatch(1, 2); },
          engine::LoadSceneMode::Additive},
-        {SceneType::ShopScene, Find(&ShopScene::sceneUI), {}},
-        {SceneType::LoadScene, Find(&LoadScene::txtLoadingProgress), {}},
+        {SceneType::ShopScene, Find(&ShopScene::sceneUI), {"ShopMainUI"}, {}},
+        {SceneType::LoadScene, Find(&LoadScene::txtLoadingProgress), {}, {}},
     };
 }
 
@@ -124,6 +130,7 @@ TEST_F(SceneBuildTest, EverySceneBuildsItsSceneObjectAndUIRootWithoutAnError) {
         const std::vector<engine::Ref<engine::Object>> roots = scene.RootObjects();
         EXPECT_NE(std::find(roots.begin(), roots.end(), top), roots.end()) << "the UI root is not in the scene";
         EXPECT_TRUE(built.uiRoot->GetComponentInParent<engine::Canvas>()) << "the UI root is on no canvas";
+        for (const std::string& page : c.pages) EXPECT_TRUE(built.uiRoot->FindChild(page)) << "no page " << page;
         engine::Engine::RunFrames(3);
         EXPECT_EQ(ErrorsSince(from), std::vector<std::string>{});
     }

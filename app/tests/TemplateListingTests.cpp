@@ -8,9 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "gameplay/batting/MatchBatterUI.h"
+#include "gameplay/pages/GameRecordUI.h"
+#include "gameplay/pitching/MatchPitcherUI.h"
 #include "gameplay/scene/ActionPlayUI.h"
 #include "gameplay/scene/BasicPlayUI.h"
+#include "gameplay/scene/GamePlayUI.h"
 #include "gameplay/netplay/NetPlayUI.h"
+#include "gameplay/templates/GamePlayTemplates.h"
 #include "scenes/GameNotiMessageUI.h"
 #include "scenes/MainMenu/GoldenBallOpenEffectBoxUI.h"
 #include "scenes/MainMenu/MainMenuToDoItemUI.h"
@@ -150,8 +155,20 @@ std::vector<Listed> Listing() {
         {"UI/Shop/ShopBuyResultBoxUI", Has<ShopBuyResultBoxUI>(), {}},
         {"UI/Common/Shop/ShopOpenEffectBoxUI", Has<ShopOpenEffectBoxUI>(), {}},
         {"UI/Common/Shop/GoldenBallOpenEffectBoxUI", Has<GoldenBallOpenEffectBoxUI>(), {}},
+        // The match's panels that find their parts among their children by name.
+        {gameplay_templates::PanelPath("GamePlayUI"), Has<Vark::Orv3::GamePlay::GamePlayUI>(),
+         {"StadiumIntroUI", "TeamIntroUI", "MatchResultUI", "GameTopUI", "GameBottomUI"}},
+        {gameplay_templates::PanelPath("BatterUI"), Has<MatchBatterUI>(),
+         {"JoyStickUI", "StrikeZoneUI", "BallCompetenceUI", "BatterControlUI", "BatterIndicatorUI", "PitchPointUI",
+          "HitBoxUI", "BallTracking", "HitTimingUI"}},
+        {gameplay_templates::PanelPath("PitcherUI"), Has<MatchPitcherUI>(),
+         {"JoyStickUI", "StrikeZoneUI", "BallCompetenceUI", "PitchThrowPointUI", "PitchPointUI", "PitcherControlUI",
+          "NewPitchPointUI", "PitchGaugeUI", "PredictUI", "PitchReleaseResultUI"}},
+        {gameplay_templates::PanelPath("GameRecordUI"), Has<Vark::Orv3::GamePlay::GameRecordUI>(),
+         {"GameHistoryUI", "PlayerRecordUI"}},
         // The match's play containers, each slot a child of the slot's name.
-        {BasicPlayUI::kTemplatePath, Has<BasicPlayUI>(), Join(SlotNames<BasicPlayUI::UI>(), actionSlots("ActionPlayUI/"))},
+        {BasicPlayUI::kTemplatePath, Has<BasicPlayUI>(),
+         Join(SlotNames<BasicPlayUI::UI>(), actionSlots("ActionPlayUI/"))},
         {NetPlayUI::kTemplatePath, Has<NetPlayUI>(), Join(SlotNames<NetPlayUI::UI>(), actionSlots("ActionPlayUI/"))},
     };
 }

@@ -81,7 +81,9 @@ std::vector<long> IdLiterals(const std::string& line, bool& inBlock) {
             ++i;
             continue;
         }
-        const auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.'; };
+        const auto word = [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.';
+        };
         if (!word(c)) {
             ++i;
             continue;
