@@ -28,6 +28,7 @@
 #include "gameplay/scene/GamePlayScene.h"
 #include "gameplay/templates/GamePlayTemplates.h"
 #include "mechanism/behaviours/StateBehaviourTypes.h"
+#include "net/VPSDK.h"
 #include "presentation/GraphicsReaders.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainMenuScene.h"
@@ -171,6 +172,7 @@ void ResetProcessState() {
     FPSDisplay::Reset();
     GameData::Reset();
     GameGlobal::timeScale = 0;
+    Vark::Platform::VPSDK::isGooglePlayBuild = false;
 }
 
 void BuildLogoScene() {

@@ -156,6 +156,8 @@ set(allowed
     "app/GameScenes.cpp|scenes/RankingBattle/RankingBattleScene.h"
     "app/GameScenes.cpp|scenes/RankingBattle/RankingBattleTemplates.h"
     "app/GameScenes.cpp|scenes/Option/OptionTemplates.h"
+    # a new start forgets the store-build flag the platform SDK copied from its settings
+    "app/GameScenes.cpp|net/VPSDK.h"
     "app/LogoScene.cpp|scenes/MainTopUI.h"
     # a changed setting is applied to the main menu
     "app/ConfigurationOptionUI.cpp|scenes/MainMenuSceneUI.h"

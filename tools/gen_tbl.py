@@ -695,10 +695,11 @@ UI_STRINGS += __import__("tbl_option_texts").UI_STRINGS  # the two settings pane
 # tbl_parts.py, tbl_meta.py), the texts of the card and user model (tbl_model_texts.py) and of
 # the card widgets (tbl_unit_texts.py), the batting buttons (tbl_batting_texts.py), the
 # match's control buttons (tbl_hud_texts.py), the pitching display (tbl_pitching_texts.py) and the
-# network client's result texts (tbl_net_texts.py) and the login scene's (tbl_login_texts.py).
+# network client's result texts (tbl_net_texts.py), the login scene's (tbl_login_texts.py) and the
+# boxes' buttons and server notices (tbl_notice_texts.py).
 for _module in map(__import__, ("tbl_cards", "tbl_records", "tbl_parts", "tbl_meta", "tbl_model_texts",
                                 "tbl_unit_texts", "tbl_batting_texts", "tbl_hud_texts", "tbl_pitching_texts",
-                                "tbl_net_texts", "tbl_login_texts")):
+                                "tbl_net_texts", "tbl_login_texts", "tbl_notice_texts")):
     FILES += _module.FILES
     UI_STRINGS += getattr(_module, "UI_STRINGS", [])
     PLAN_STRINGS += getattr(_module, "PLAN_STRINGS", [])

@@ -1,5 +1,7 @@
 #include "app/AppResc.h"
 #include "app/BundleRescUtility.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Resources.h"
 #include "tables/AssetBundleLoadTBL.h"
 #include "testing/UIFrameFixture.h"
 #include "ui/UITemplate.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -62,6 +65,11 @@ TEST_F(AppRescTest, EachAccessorReturnsTheComponentOfItsTemplate) {
 }
 
 TEST_F(AppRescTest, TheItemIconTemplatesAreHeldFromFirstUse) {
+    // Without the icon templates none is held.
+    for (const char* size : {"100", "140", "172", "256"}) {
+        const std::string path = std::string("UI/In_Common/ItemIcon/ItemIcon") + size;
+        engine::Resources::Register(path, std::make_unique<engine::Texture2D>(path, 1, 1));
+    }
     EXPECT_FALSE(AppResc::ItemIcon_100());
     for (const char* size : {"100", "140", "172", "256"}) Put(std::string("UI/In_Common/ItemIcon/ItemIcon") + size);
     AppResc::playerCard_Basic<ListItem>();

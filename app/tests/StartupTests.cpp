@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gui.h"
 #include "net/NetworkManager.h"
+#include "net/VPSDK.h"
 #include "testing/EngineFixture.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
@@ -135,6 +136,15 @@ TEST_F(StartupTest, TheLoginSceneRunsTheStartUpAsFarAsTheFrameReaches) {
     EXPECT_TRUE(WaitingUI::main);
     EXPECT_TRUE(NetworkManager::Instance());
     EXPECT_TRUE(engine::Object::Find("[Network]"));
+}
+
+TEST_F(StartupTest, ANewStartForgetsTheStoreBuildFlagOfTheLastOne) {
+    // The login scene starts the SDK, which copies the shipped settings' store-build flag.
+    ASSERT_TRUE(RunToLogin());
+    engine::Engine::Frame();
+    ASSERT_TRUE(Vark::Platform::VPSDK::isGooglePlayBuild);
+    RegisterGameStartup();
+    EXPECT_FALSE(Vark::Platform::VPSDK::isGooglePlayBuild) << "as a new process has it, until the SDK starts";
 }
 
 TEST_F(StartupTest, AStoredTouchSensitivityBelowOneBecomesThirty) {

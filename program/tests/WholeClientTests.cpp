@@ -4,13 +4,15 @@
 // shop and a ranking battle against the computer. It exits 0 and prints its summary; the log
 // shows the scenes in the road's order; the server's store holds what the summary says. The same
 // seed again gives the same log, summary and store; another seed another match. Played in this
-// process on the same script, each match's box score adds up.
+// process on the same script, each match's box score adds up and no screen shows a bare text id.
 #include "app/GameGlobal.h"
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Fs.h"
+#include "engine/core/Scene.h"
 #include "engine/net/Crypto.h"
+#include "engine/ui/SceneDump.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/game/GameStateType.h"
@@ -36,6 +38,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -154,6 +157,52 @@ public:
 const Played& FirstRun() {
     static const Played run = Play(1, "first");
     return run;
+}
+
+// The texts of the visible labels in a dump of the visible UI tree (`--dump-ui`), unquoted, each
+// after its object's name.
+std::vector<std::pair<std::string, std::string>> VisibleLabels(const std::string& dump) {
+    std::vector<std::pair<std::string, std::string>> labels;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("Text(\"");
+        if (at == std::string::npos) continue;
+        std::string text;
+        for (size_t i = at + 6; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                ++i;
+                text += line[i] == 'n' ? '\n' : line[i];
+            } else {
+                text += line[i];
+            }
+        }
+        const size_t name = line.find_first_not_of(' ');
+        labels.emplace_back(line.substr(name, line.find(" [") - name), text);
+    }
+    return labels;
+}
+
+// A label that shows what should have been looked up or filled in: a text id (six or seven digits
+// from 900000 on, as a lookup that finds no text gives it) or an argument placeholder such as "{0}"
+// or "{1:n0}".
+bool IsBareText(const std::string& text) {
+    static const std::regex id(R"(\s*(\d{6,7})\s*)"), placeholder(R"(\{\d+(:[^}]*)?\})");
+    std::smatch m;
+    if (std::regex_match(text, m, id)) return std::stol(m[1]) >= 900000;
+    return std::regex_search(text, placeholder);
+}
+
+TEST(WholeClient, BareTextsAreFoundInTheDumpOfTheVisibleUi) {
+    const std::string dump = "Canvas [RectTransform, Canvas(Overlay, order 0)]\n"
+                             "  txt_Title [RectTransform, Text(\"Shop\", size 24, colour (1, 1, 1, 1))]\n"
+                             "  txt_Gold [RectTransform, Text(\"{0:n0} \\\"gold\\\"\", size 24)]\n"
+                             "  txt_Line [RectTransform, Text(\"a\\nb\", size 24)]\n";
+    EXPECT_EQ(VisibleLabels(dump), (std::vector<std::pair<std::string, std::string>>{
+                                       {"txt_Title", "Shop"}, {"txt_Gold", "{0:n0} \"gold\""}, {"txt_Line", "a\nb"}}));
+    for (const char* text : {"1100003", " 900501", "{0}", "Lv.{1}", "{0:n0} gold"})
+        EXPECT_TRUE(IsBareText(text)) << text;
+    for (const char* text : {"", "Shop", "50,000", "{}", "1", "12345", "899999", "11000030", "1100003 gold"})
+        EXPECT_FALSE(IsBareText(text)) << text;
 }
 
 // The "[SCENE] X enter!" lines in order.
@@ -361,7 +410,8 @@ TEST(WholeClient, EachMatchOfTheRoadAddsUp) {
     options.inputFile = ShippedInputScript();
     ASSERT_FALSE(options.inputFile.empty());
     Server::EmbeddedBackend backend;
-    int checked = 0;
+    int checked = 0, frames = 0, labels = 0;
+    std::set<std::string> bare;  // "scene: label: text", once each
     bool atEnd = false;
     int64_t rankingGold = -1;
     std::vector<int> appearances;  // by match, as its recorders counted them
@@ -369,6 +419,12 @@ TEST(WholeClient, EachMatchOfTheRoadAddsUp) {
     companion.start = [&](const std::string& dataDir, std::string& why) { return backend.Start(dataDir + "/server", 1, why); };
     companion.step = [&] {
         backend.Step();
+        // Every tenth of a second the visible labels: none shows a text id or a bare placeholder.
+        if (++frames % 6 == 0)
+            for (const auto& [label, text] : VisibleLabels(engine::SceneDump::DumpVisibleUi())) {
+                ++labels;
+                if (IsBareText(text)) bare.insert(engine::Scenes::ActiveScene().Name() + ": " + label + ": " + text);
+            }
         if (const std::shared_ptr<Match::DataManager>& ranking = RankingBattleMatchManager::Inst().matchDataMgr;
             ranking && ranking->resultsRead > 0 && ranking->gameReward && rankingGold < 0) {
             rankingGold = 0;
@@ -397,6 +453,8 @@ TEST(WholeClient, EachMatchOfTheRoadAddsUp) {
     ProgramStop stop;
     ASSERT_EQ(RunProgram(options, &log, error, &stop, &companion, &summary), 0) << error;
     EXPECT_EQ(checked, 2);
+    EXPECT_GT(labels, frames) << "the screens' labels were read";
+    EXPECT_EQ(bare, std::set<std::string>{}) << "labels showing a text id or a placeholder";
     std::vector<std::string> lines;
     std::istringstream said(summary.str());
     for (std::string line; std::getline(said, line);) lines.push_back(line);

@@ -1,4 +1,5 @@
-// The looks of the small controls: tooltip bubble, two-way switch, sliding frame and dropdown.
+// The looks of the small controls: tooltip bubble, two-way switch, sliding frame, dropdown and the
+// item icons of four sizes.
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -9,6 +10,9 @@
 #include "ui/controls/SelectButtonFrame.h"
 #include "ui/controls/ToolTipUI.h"
 #include "ui/templates/TemplateParts.h"
+#include "ui/unit/UnitIconUI.h"
+
+#include <string>
 
 namespace ui_templates {
 
@@ -106,9 +110,21 @@ void BuildDropdownContent(const engine::Ref<engine::Object>& panel) {
     list->SetActive(false);
 }
 
+// A square icon of that size: the widget and the image it shows its sprite in.
+UITemplate::Builder ItemIconOfSize(float size) {
+    return [size](const engine::Ref<engine::Object>& panel) {
+        RectOf(panel)->SetSizeDelta(engine::Vector2(size, size));
+        engine::Ref<Unit::UnitIconUI> icon = panel->AddComponent<Unit::UnitIconUI>();
+        icon->imgIcon = AddImage(panel, engine::Color::white, false);
+    };
+}
+
 } // namespace
 
 void RegisterControlTemplates() {
+    for (int size : {100, 140, 172, 256})
+        UITemplate::Register("UI/In_Common/ItemIcon/ItemIcon" + std::to_string(size),
+                             ItemIconOfSize(static_cast<float>(size)));
     UITemplate::Register("UI/In_Common/ToolTipRC", BuildToolTip);
     UITemplate::Register("UI/Common/SelectButtonRC", BuildSelectButton);
     UITemplate::Register("UI/Common/RightSlideFrameRC", BuildRightSlideFrame);
