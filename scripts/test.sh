@@ -26,7 +26,7 @@ if ! ctest --output-on-failure -j "$(nproc)" "$@"; then
 fi
 cd "$release"
 # The whole client road of the optimised program.
-ctest --output-on-failure -L whole
+ctest --output-on-failure -j 2 -L whole
 # 200 whole physical matches in shards side by side, then their league line.
 ctest --output-on-failure -j "$(nproc)" -L league
 cat physical-league/line.txt
