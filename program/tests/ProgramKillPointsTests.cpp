@@ -112,10 +112,14 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(dir);
     }
 
-    std::vector<std::string> Args(int seed, const std::string& script, const std::string& seconds) {
+    // On the default screen; in real time where the test acts on the program while it runs, and
+    // where team creation's taps must wait for its pages (a known device's start to the main menu
+    // goes as fast as it can).
+    std::vector<std::string> Args(int seed, const std::string& script, const std::string& seconds, bool realtime) {
         std::vector<std::string> args = testing_support::ProgramArgs(loginPort, data, seed, script, seconds, true);
         for (std::string& a : args)
             if (a == "1280x720") a = "2400x1080";
+        if (!realtime) std::erase(args, std::string("--realtime"));
         return args;
     }
     std::string Store() const { return dir + "/server/backend.s3db"; }
@@ -202,7 +206,7 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
             EXPECT_EQ(before, r.before);
         }
         const std::string output = data + ".run" + std::to_string(run++) + ".txt";
-        ProgramRun program(Args(seed, r.road, r.seconds), output);
+        ProgramRun program(Args(seed, r.road, r.seconds, true), output);
         ASSERT_GT(program.Pid(), 0);
         testing_support::KillAtRequest killer(program, server.pid, ports);
         std::string why;
@@ -228,7 +232,7 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
 
     // Started again: the same account; the match the server booked was never played, so a new one
     // replaces it and one stays to be played; the wallet the server stored shown.
-    ProgramRun again(Args(seed, std::string(kTouch) + kBasicMode, "10"), data + ".again.txt");
+    ProgramRun again(Args(seed, std::string(kTouch) + kBasicMode, "10", false), data + ".again.txt");
     EXPECT_EQ(again.Finish(), 0);
     const std::string log = again.Log();
     EXPECT_NE(log.find(kMainMenu), std::string::npos) << log;
@@ -282,7 +286,7 @@ TEST_P(ProgramKillPointsScenes, TheProgramKilledInTheSceneStartsAgainSignedInToT
     SCOPED_TRACE(std::string("killed at frame ") + std::to_string(frame) + " of " + c.scene);
     std::string accounts;
     {
-        ProgramRun run(Args(c.seed, c.road, "30"), data + ".road.txt");
+        ProgramRun run(Args(c.seed, c.road, "30", true), data + ".road.txt");
         ASSERT_GT(run.Pid(), 0);
         ASSERT_TRUE(run.WaitForLine(Scene(c.scene, "enter"))) << run.Log();
         // The program keeps real time: the frame's moment after the start.
@@ -299,7 +303,7 @@ TEST_P(ProgramKillPointsScenes, TheProgramKilledInTheSceneStartsAgainSignedInToT
         }
     }
     const testing_support::FinishedRun again =
-        testing_support::RunToItsEnd(Args(c.seed, c.clubMade ? kTouch : kNewPlayer, "9"), data + ".again.txt");
+        testing_support::RunToItsEnd(Args(c.seed, c.clubMade ? kTouch : kNewPlayer, "9", !c.clubMade), data + ".again.txt");
     EXPECT_EQ(again.status, 0);
     EXPECT_NE(again.log.find(kMainMenu), std::string::npos) << again.log;
     if (accounts == "1") {
