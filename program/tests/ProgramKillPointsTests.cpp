@@ -59,6 +59,18 @@ std::string ShownGold(const std::string& dump) {
     return dump.substr(open + 6, dump.find('"', open + 6) - open - 6);
 }
 
+// The box openings the golden-ball box offers in the last main menu of a dump; "-" without one.
+std::string ShownOpenings(const std::string& dump) {
+    const size_t box = dump.rfind("GoldenballRewardUI [");
+    if (box == std::string::npos) return "-";
+    const size_t end = dump.find("--- ui at frame", box);
+    const std::string tree = dump.substr(box, end == std::string::npos ? std::string::npos : end - box);
+    const size_t count = tree.find("txt_OpenCount [");
+    if (count == std::string::npos) return "0";
+    const size_t open = tree.find("Text(\"", count);
+    return open == std::string::npos ? "?" : tree.substr(open + 6, tree.find('"', open + 6) - open - 6);
+}
+
 std::string Grouped(int64_t value) {
     std::string digits = std::to_string(value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
@@ -202,6 +214,9 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         SCOPED_TRACE(std::string(r.what) + ", killed " + testing_support::KillPointName(point));
         if (*r.prepare) Book(r.prepare);
         const std::string before = Stored(r.state);
+        const std::string gold = Grouped(std::stoll(Stored("SELECT coalesce(max(gold), 0) FROM wallets")));
+        const std::string openings = Stored("SELECT coalesce(max(stored), 0) / " + std::string(kOpenValue) + " FROM goldenball_box");
+        const bool clubMade = Stored("SELECT count(*) FROM accounts WHERE team_group != 0") == "1";
         if (r.before) {
             EXPECT_EQ(before, r.before);
         }
@@ -220,6 +235,14 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
             EXPECT_EQ(log.find(kAccountCreated), std::string::npos) << log;
         }
         EXPECT_EQ(testing_support::ErrorLines(log), std::vector<std::string>{}) << log;
+        // With its club the program goes to the main menu and shows the wallet and the box the
+        // server stored.
+        if (clubMade) {
+            EXPECT_EQ(log.find("[SCENE] TeamCreateScene enter!"), std::string::npos) << "the club not loaded\n" << log;
+            const std::string dump = engine::Fs::ReadAllText(output);
+            EXPECT_EQ(ShownGold(dump), gold);
+            EXPECT_EQ(ShownOpenings(dump), openings);
+        }
         ServerSettled();
         ExpectSoundFiles();
         const std::string after = Stored(r.state);
