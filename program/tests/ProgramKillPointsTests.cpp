@@ -15,10 +15,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace testing_support {
+// The point's words in a case's name and trace.
+inline void PrintTo(KillPoint point, std::ostream* out) { *out << KillPointName(point); }
+} // namespace testing_support
 
 namespace {
 
@@ -299,6 +305,8 @@ const SceneKill kScenes[] = {
     {"GamePlay", std::string(kNewPlayer) + kBasicMode + kPrompts, 98, 60, 300, true},
     {"RankingBattle", std::string(kNewPlayer) + kRankingBattle, 99, 20, 100, true},
 };
+
+void PrintTo(const SceneKill& c, std::ostream* out) { *out << c.scene << " (seed " << c.seed << ")"; }
 
 class ProgramKillPointsScenes : public ProgramKillPoints, public ::testing::WithParamInterface<SceneKill> {};
 
