@@ -91,7 +91,7 @@ public:
             const auto answered = std::chrono::steady_clock::now() + std::chrono::seconds(2);
             while (UnreadOnLinks(ports_).program == 0 && std::chrono::steady_clock::now() < answered)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Settle();
+            AnswerComplete();
             kill(server_, SIGSTOP);
             run_.Signal(SIGCONT);
         }
@@ -112,7 +112,7 @@ public:
                 return bytes.server == 0 && bytes.program > 0;
             });
             if (!ok) Fail(why, "no answer came");
-            Settle();
+            AnswerComplete();
             break;
         case KillPoint::AnswerRead:
             kill(server_, SIGCONT);
@@ -138,6 +138,17 @@ private:
     }
     // Time for a peer to write what its step makes of what it read.
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+    // The server's answer whole, should it write it over several steps: the program's unread
+    // bytes the same for a while.
+    void AnswerComplete() {
+        long last = -1;
+        for (int same = 0, reads = 0; same < 2 && reads < 40; ++reads) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const long now = UnreadOnLinks(ports_).program;
+            same = now == last ? same + 1 : 0;
+            last = now;
+        }
+    }
 };
 
 // A run started again on the same folder, to its own end.

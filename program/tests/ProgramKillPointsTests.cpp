@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,18 @@ constexpr const char* kPrompts = "12.0 tap 800 110\n12.5 tap 490 180\n14.0 tap 8
 constexpr const char* kMainMenu = "[SCENE] MainMenuScene enter!";
 constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
 constexpr const char* kOpenValue = "10";  // golden balls a box opening takes
+constexpr double kTurnsTake = 4;          // seconds the turns of a start may cost before its taps
+
+// A script's taps `by` seconds later: a run played turn by turn loses real time at each turn,
+// and its clock keeps real time.
+std::string Later(const std::string& script, double by) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    double at = 0;
+    std::string rest;
+    while (in >> at && std::getline(in, rest)) out << at + by << rest << "\n";
+    return out.str();
+}
 
 std::string Scene(const std::string& scene, const char* what) { return "[SCENE] " + scene + "Scene " + what + "!"; }
 
@@ -199,6 +212,7 @@ const Request kRequests[] = {
      "[ TeamManage ] RECV Packet >> A_TEAMCARD_LINEUP_POSITION_SWAP !!",
      "SELECT group_concat(uid || ':' || slot || ':' || position, ' ') FROM (SELECT * FROM cards WHERE slot >= 0 ORDER BY uid)",
      nullptr, nullptr},
+    // The box filled to one opening before the start.
     {"golden-ball box opening", std::string(kTouch) + kBoxOpen, "10", "[ Global ] RECV Packet >> A_GAME_INFO_SYNC !!",
      "[ MainMenu ] RECV Packet >> A_ITEM_GOLDENBALLBOX_OPEN !!", "SELECT stored FROM goldenball_box", kOpenValue, "0",
      "UPDATE goldenball_box SET stored = 10"},
@@ -227,7 +241,8 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
             EXPECT_EQ(before, r.before);
         }
         const std::string output = data + ".run" + std::to_string(run++) + ".txt";
-        ProgramRun program(Args(seed, r.road, r.seconds, true), output);
+        ProgramRun program(Args(seed, Later(r.road, kTurnsTake), std::to_string(std::stod(r.seconds) + kTurnsTake), true),
+                           output);
         ASSERT_GT(program.Pid(), 0);
         testing_support::KillAtRequest killer(program, server.pid, ports);
         std::string why;
