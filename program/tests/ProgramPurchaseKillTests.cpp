@@ -3,6 +3,7 @@
 // and shows the wallet the server stored, and the server holds the price and the card once or
 // not at all.
 #include "engine/core/Fs.h"
+#include "testing/ProgramKill.h"
 #include "testing/ProgramRoad.h"
 #include "testing/ProgramRun.h"
 #include "testing/ServerProgram.h"
@@ -18,9 +19,9 @@
 namespace {
 
 using testing_support::ErrorLines;
+using testing_support::KillPoint;
 using testing_support::ProgramRun;
 using testing_support::SqlScalar;
-using testing_support::UnreadOn;
 
 // A new player's road to the main menu, then a step every few simulated seconds so a slow answer
 // still lands before the next tap: the quick menu, its shop entry, the buy button of the card
@@ -36,13 +37,6 @@ constexpr int64_t kDraftPrice = 5000;
 
 constexpr const char* kShopListed = "[ Shop ] RECV Packet >> A_SHOP_LIST !!";
 constexpr const char* kBuyRead = "[ Global ] RECV Packet >> A_SHOP_BUY !!";
-
-enum class KillPoint {
-    BeforeTheRequestLeaves,  // the purchase box not yet tapped
-    ServerNotYetReading,     // the request in the server's socket, the server paused
-    AnswerUnread,            // the server booked it; its answer waits in the program's socket
-    AnswerRead,              // the program handled the answer; the opening effect deals
-};
 
 struct Case {
     const char* what;
@@ -118,29 +112,13 @@ protected:
         ProgramRun run(Args(data, seed, kRoad, kRoadSeconds), data + ".road.txt");
         ASSERT_GT(run.Pid(), 0);
         ASSERT_TRUE(run.WaitForLine(kShopListed)) << "the road did not reach the shop\n" << run.Log();
-        // The established game link as the server holds it: the program's port on its far end.
-        int programPort = 0;
-        for (const testing_support::TcpLink& link : testing_support::TcpLinks())
-            if (link.state == 1 && link.localPort == gamePort) programPort = link.remotePort;
-        ASSERT_NE(programPort, 0) << "no game link";
-        switch (c.point) {
-        case KillPoint::BeforeTheRequestLeaves: break;
-        case KillPoint::ServerNotYetReading:
-        case KillPoint::AnswerUnread:
-            ASSERT_EQ(kill(server.pid, SIGSTOP), 0);
-            ASSERT_TRUE(run.WaitUntil([&] { return UnreadOn(gamePort, programPort) > 0; })) << "no request came\n"
-                                                                                            << run.Log();
-            if (c.point == KillPoint::AnswerUnread) {
-                ASSERT_TRUE(run.Signal(SIGSTOP));
-                ASSERT_EQ(kill(server.pid, SIGCONT), 0);
-                ASSERT_TRUE(run.WaitUntil([&] { return UnreadOn(programPort, gamePort) > 0; })) << "no answer came";
-            }
-            break;
-        case KillPoint::AnswerRead: ASSERT_TRUE(run.WaitForLine(kBuyRead)) << run.Log(); break;
+        testing_support::KillAtRequest killer(run, server.pid, {loginPort, gamePort});
+        std::string why;
+        if (c.point != KillPoint::BeforeTheRequestLeaves) {
+            ASSERT_TRUE(killer.StopServer());
+            ASSERT_TRUE(killer.HoldRequestAfter(kShopListed, &why)) << why << "\n" << run.Log();
         }
-        ASSERT_TRUE(run.Signal(SIGKILL));
-        EXPECT_EQ(run.Finish(), 128 + SIGKILL);
-        kill(server.pid, SIGCONT);
+        ASSERT_TRUE(killer.KillAt(c.point, kBuyRead, &why)) << why << "\n" << run.Log();
         const std::string log = run.Log();
         EXPECT_EQ(log.find(kBuyRead) != std::string::npos, c.point == KillPoint::AnswerRead) << log;
         EXPECT_EQ(ErrorLines(log), std::vector<std::string>{}) << log;
@@ -148,9 +126,10 @@ protected:
 
     // The program started again on the data folder: the gold its top bar shows at the main menu.
     std::string StartAgain(const std::string& data, int seed) {
-        ProgramRun run(Args(data, seed, testing_support::kAgainToMainMenu, kAgainSeconds), data + ".again.txt");
-        EXPECT_EQ(run.Finish(), 0);
-        const std::string log = run.Log();
+        const testing_support::FinishedRun again =
+            testing_support::RunToItsEnd(Args(data, seed, testing_support::kAgainToMainMenu, kAgainSeconds), data + ".again.txt");
+        EXPECT_EQ(again.status, 0);
+        const std::string& log = again.log;
         EXPECT_NE(log.find("[SCENE] MainMenuScene enter!"), std::string::npos) << log;
         EXPECT_EQ(log.find("A_ACCOUNT_CREATE"), std::string::npos) << "a second account\n" << log;
         EXPECT_EQ(ErrorLines(log), std::vector<std::string>{}) << log;
