@@ -19,11 +19,14 @@ cmake --build "$release"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-if ! ctest --output-on-failure -j "$(nproc)" "$@"; then
-    # The failures' own messages once more, last, where a short view of the output sees them.
+# The failures' own messages once more, last, where a short view of the output sees them.
+failures() {
     grep -h -A6 -E ': Failure$' Testing/Temporary/LastTest.log | cut -c1-300 | tail -n 40 || true
     exit 1
-fi
+}
+ctest --output-on-failure -j "$(nproc)" -LE kill "$@" || failures
+# The program killed at its kill points keeps real time: a few at a time, on a quieter machine.
+ctest --output-on-failure -j 3 -L kill "$@" || failures
 cd "$release"
 # The whole client road of the optimised program.
 ctest --output-on-failure -j 2 -L whole
