@@ -291,8 +291,11 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         << "the program shows the wallet the server stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests,
-                         ::testing::Values(KillPoint::ServerNotYetReading, KillPoint::AnswerUnread),
+// Killed with its request unread by the stopped server, the program's link may close with a reset
+// (when it had bytes of its own unread), and the server then drops the link without the request:
+// booked once or not at all, and the road's next start differs by which. The purchase test holds
+// that point; this road needs the booking made.
+INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests, ::testing::Values(KillPoint::AnswerUnread),
                          [](const ::testing::TestParamInfo<KillPoint>& info) {
                              return info.param == KillPoint::ServerNotYetReading ? std::string("ServerNotYetReading")
                                                                                  : std::string("AnswerUnread");
