@@ -22,15 +22,13 @@
 #include "engine/core/Time.h"
 #include "engine/net/Crypto.h"
 #include "engine/testing/UiProbe.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectUtil.h"
-#include "engine/ui/SceneDump.h"
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "scenes/ShopManager.h"
 #include "server/backend/EmbeddedBackend.h"
 #include "testing/MatchTestPlayer.h"
 #include "testing/ProgramRun.h"
+#include "testing/RoadPlayer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -75,15 +73,7 @@ double PeakMiB(int who) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Active, under no canvas group at alpha 0.
-engine::Ref<engine::Object> Shown(const std::string& path) {
-    engine::Ref<engine::Object> found = engine::UiProbe::Find(path);
-    if (!found || !found->ActiveInHierarchy()) return {};
-    for (engine::Ref<engine::Object> at = found; at; at = at->Parent())
-        if (engine::Ref<engine::CanvasGroup> group = at->GetComponent<engine::CanvasGroup>())
-            if (!(group->alpha > 0)) return {};
-    return found;
-}
+engine::Ref<engine::Object> Shown(const std::string& path) { return engine::UiProbe::FindShown(path); }
 
 // A point of the run: wall clock, frames run, simulated seconds.
 struct Mark {
@@ -164,67 +154,8 @@ private:
     std::string lastMode_ = "none";
 };
 
-// One step of a road: once `ready` has held for `settle` frames, `act` (true when it acted).
-struct RoadStep {
-    std::string what;
-    std::function<bool()> ready;
-    std::function<bool()> act;
-    int settle = 20;
-    int limit = 60 * 120;  // frames to wait at most
-};
-
-// Plays its steps after every frame, tapping at the centres of what they name; the run is ended
-// after the last step, or when a step never comes (printed).
-class RoadPlayer {
-public:
-    void Add(RoadStep step) { steps_.push_back(std::move(step)); }
-    void Frame() {
-        if (done_ || failed_) return;
-        if (quiet_ > 0) {
-            --quiet_;
-            return;
-        }
-        const RoadStep& step = steps_[next_];
-        ++waited_;
-        if (!step.ready()) {
-            readyFor_ = 0;
-            if (waited_ > step.limit) Fail("never ready");
-            return;
-        }
-        if (++readyFor_ < step.settle) return;
-        if (!step.act()) {
-            if (waited_ > step.limit) Fail("could not act");
-            return;
-        }
-        waited_ = readyFor_ = 0;
-        if (++next_ == steps_.size()) {
-            done_ = true;
-            engine::Engine::RequestKill();
-        }
-    }
-    bool Tap(const std::string& path) {
-        engine::Rect rect;
-        const engine::Ref<engine::Object> element = Shown(path);
-        if (!element || !engine::RectUtil::ScreenRect(element, rect)) return false;
-        engine::InputSim::Tap(rect.Center(), 0);
-        quiet_ = 2;
-        return true;
-    }
-    bool Done() const { return done_; }
-
-private:
-    void Fail(const char* why) {
-        failed_ = true;
-        std::printf("road: step '%s' %s in scene %s at %.3f s\n%s", steps_[next_].what.c_str(), why, ActiveScene().c_str(),
-                    Simulated(), engine::SceneDump::DumpVisibleUi().c_str());
-        engine::Engine::RequestKill();
-    }
-
-    std::vector<RoadStep> steps_;
-    size_t next_ = 0;
-    int waited_ = 0, readyFor_ = 0, quiet_ = 0;
-    bool done_ = false, failed_ = false;
-};
+using testing_support::RoadPlayer;
+using testing_support::RoadStep;
 
 // A fresh data folder under the system's temporary one.
 std::string FreshFolder(const std::string& name) {
@@ -344,7 +275,7 @@ bool BackToBackMatches() {
     ProgramOptions options;
     options.dataDir = FreshFolder("clientmatches");
     options.frames = 60LL * 3600 * 24;
-    RoadPlayer road;
+    RoadPlayer road("road", stdout);
     scene_play::PromptRule prompts(false);
     auto tap = [&road](const std::string& path) { return [&road, path] { return road.Tap(path); }; };
     auto shown = [](const std::string& path) { return [path] { return static_cast<bool>(Shown(path)); }; };

@@ -21,7 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/testing/UiProbe.h"
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/scene/ActionPlayUI.h"
@@ -338,11 +338,7 @@ public:
     // Shown: active, under no canvas group at alpha 0, and on the screen.
     static engine::Ref<engine::Object> Seen(const engine::Ref<engine::Object>& top, const std::string& path) {
         engine::Ref<engine::Object> found = top->FindChild(path);
-        if (!found || !found->ActiveInHierarchy()) return {};
-        for (engine::Ref<engine::Object> at = found; at; at = at->Parent())
-            if (engine::Ref<engine::CanvasGroup> group = at->GetComponent<engine::CanvasGroup>())
-                if (!(group->alpha > 0)) return {};
-        return found;
+        return engine::UiProbe::Shown(found) ? found : engine::Ref<engine::Object>();
     }
 
     engine::Ref<GamePlaySceneUI> root;

@@ -15,12 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/net/Crypto.h"
 #include "engine/testing/UiProbe.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectUtil.h"
-#include "engine/ui/SceneDump.h"
 #include "engine/ui/Text.h"
 #include "server/backend/EmbeddedBackend.h"
 #include "testing/MatchTestPlayer.h"
+#include "testing/RoadPlayer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,15 +36,7 @@ namespace {
 
 std::string ActiveScene() { return engine::Scenes::ActiveScene().Name(); }
 
-// Active, under no canvas group at alpha 0.
-engine::Ref<engine::Object> Shown(const std::string& path) {
-    engine::Ref<engine::Object> found = engine::UiProbe::Find(path);
-    if (!found || !found->ActiveInHierarchy()) return {};
-    for (engine::Ref<engine::Object> at = found; at; at = at->Parent())
-        if (engine::Ref<engine::CanvasGroup> group = at->GetComponent<engine::CanvasGroup>())
-            if (!(group->alpha > 0)) return {};
-    return found;
-}
+engine::Ref<engine::Object> Shown(const std::string& path) { return engine::UiProbe::FindShown(path); }
 
 // The shown element named `name` under `under` whose text is `text`, left of `right` on the screen.
 engine::Ref<engine::Object> ShownText(const std::string& under, const std::string& name, const std::string& text,
@@ -70,58 +61,18 @@ engine::Ref<engine::Object> GoodsBuy(const std::string& name) {
     return buy && buy->ActiveInHierarchy() ? buy : nullptr;
 }
 
-// One step of the road: once `ready` has held for `settle` frames, `act` taps (true when it did).
-struct RoadStep {
-    std::string what;
-    std::function<bool()> ready;
-    std::function<bool()> act;
-    int settle = 20;
-    int limit = 60 * 120;  // frames to wait at most
-};
+using testing_support::RoadStep;
 
-class RoadPlayer {
+// The road's player that writes each of its taps as a script line with its time.
+class Recorder : public testing_support::RoadPlayer {
 public:
-    explicit RoadPlayer(std::vector<RoadStep> steps) : steps_(std::move(steps)) {}
-
-    // After each frame of the program.
-    void Frame() {
-        if (done_ || failed_) return;
-        if (quiet_ > 0) {
-            --quiet_;
-            return;
-        }
-        const RoadStep& step = steps_[next_];
-        ++waited_;
-        if (!step.ready()) {
-            readyFor_ = 0;
-            if (waited_ > step.limit) Fail("never ready");
-            return;
-        }
-        if (++readyFor_ < step.settle) return;
-        if (!step.act()) {
-            if (waited_ > step.limit) Fail("could not act");
-            return;
-        }
-        std::fprintf(stderr, "record: %s at %.3f s\n", step.what.c_str(), engine::TimeControl::UnscaledTimeDouble());
-        waited_ = readyFor_ = 0;
-        if (++next_ == steps_.size()) {
-            done_ = true;
-            engine::Engine::RequestKill();
-        }
+    explicit Recorder(std::vector<RoadStep> steps) : RoadPlayer("record") {
+        for (RoadStep& step : steps) Add(std::move(step));
     }
 
-    // A tap at the centre of what `path` names, written as a line.
-    bool Tap(const std::string& path) { return TapOn(Shown(path)); }
-    bool TapOn(const engine::Ref<engine::Object>& element) {
-        engine::Rect rect;
-        if (!element || !engine::RectUtil::ScreenRect(element, rect)) return false;
-        TapAt(rect.Center());
-        return true;
-    }
-    void TapAt(engine::Vector2 at) {
-        engine::InputSim::Tap(at, 0);
+    void TapAt(engine::Vector2 at) override {
         AddLine(engine::TimeControl::UnscaledTimeDouble(), at);
-        quiet_ = 2;
+        RoadPlayer::TapAt(at);
     }
     // Whole milliseconds, rounded down: the line is due in the frame after the one it was made in.
     void AddLine(double time, engine::Vector2 at) {
@@ -161,23 +112,14 @@ public:
         return false;
     }
 
-    bool Done() const { return done_; }
-    bool Failed() const { return failed_; }
     const std::string& Script() const { return script_; }
 
-private:
-    void Fail(const char* why) {
-        failed_ = true;
-        std::fprintf(stderr, "record: step '%s' %s in scene %s at %.3f s\n%s", steps_[next_].what.c_str(), why,
-                     ActiveScene().c_str(), engine::TimeControl::UnscaledTimeDouble(),
-                     engine::SceneDump::DumpVisibleUi().c_str());
-        engine::Engine::RequestKill();
+protected:
+    void Acted(const RoadStep& step) override {
+        std::fprintf(stderr, "record: %s at %.3f s\n", step.what.c_str(), engine::TimeControl::UnscaledTimeDouble());
     }
 
-    std::vector<RoadStep> steps_;
-    size_t next_ = 0;
-    int waited_ = 0, readyFor_ = 0, quiet_ = 0;
-    bool done_ = false, failed_ = false;
+private:
     std::string script_;
     std::unique_ptr<scene_play::MatchTestPlayer> match_;
     bool matchSeen_ = false;
@@ -209,7 +151,7 @@ int main(int argc, char** argv) {
     options.dataDir = data;
     options.frames = 60LL * 3600;
 
-    RoadPlayer* player = nullptr;
+    Recorder* player = nullptr;
     auto tap = [&player](const std::string& path) { return [&player, path] { return player->Tap(path); }; };
     auto scene = [](const std::string& name) { return [name] { return ActiveScene() == name; }; };
     auto shown = [](const std::string& path) { return [path] { return static_cast<bool>(Shown(path)); }; };
@@ -262,7 +204,7 @@ int main(int argc, char** argv) {
         // with the lobby shown.
         {"the lobby again", shown("RankingBattleInfoUI/text_EndTime"), tap("RankingBattleInfoUI/text_EndTime"), 60},
     };
-    RoadPlayer road(std::move(steps));
+    Recorder road(std::move(steps));
     player = &road;
 
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);

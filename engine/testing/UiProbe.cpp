@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +37,19 @@ Ref<Object> UiProbe::Find(const std::string& path) {
         if (full.size() > suffix.size() && full.ends_with(suffix)) match = o;
     });
     return Ref<Object>(match);
+}
+
+bool UiProbe::Shown(const Ref<Object>& element) {
+    if (!element || !element->ActiveInHierarchy()) return false;
+    for (Ref<Object> at = element; at; at = at->Parent())
+        if (Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>())
+            if (!(group->alpha > 0)) return false;
+    return true;
+}
+
+Ref<Object> UiProbe::FindShown(const std::string& path) {
+    Ref<Object> found = Find(path);
+    return Shown(found) ? found : Ref<Object>();
 }
 
 bool UiProbe::Centre(const std::string& path, Vector2& centre) {

@@ -15,6 +15,10 @@ public:
     // An active object by name or root path ("Canvas/Panel/OK"), else the first active object
     // whose path ends with "/<path>".
     static Ref<Object> Find(const std::string& path);
+    // Active and under no canvas group at alpha 0.
+    static bool Shown(const Ref<Object>& element);
+    // What `path` finds when it is shown; none otherwise.
+    static Ref<Object> FindShown(const std::string& path);
     // Began in one frame, Ended in the next. False (and an error line) when not found.
     static bool Tap(const std::string& path, int finger = 0);
     static void TapAt(Vector2 screenPoint, int finger = 0);
