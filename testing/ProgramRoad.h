@@ -5,9 +5,12 @@
 // goes away (SIGTERM) and the error lines of a log.
 #include "engine/core/Fs.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -35,6 +38,22 @@ inline std::vector<std::string> ProgramArgs(int loginPort, const std::string& da
     if (dumpUi) args.push_back("--dump-ui");
     return args;
 }
+
+// Removes the runs' folder when every test passed; keeps it after a failure, for its logs, and
+// says where.
+class RemoveRunsWhenPassed : public ::testing::Environment {
+public:
+    RemoveRunsWhenPassed(std::string dir, std::string what) : dir_(std::move(dir)), what_(std::move(what)) {}
+    void TearDown() override {
+        if (::testing::UnitTest::GetInstance()->Passed())
+            std::filesystem::remove_all(dir_);
+        else
+            std::printf("the %s are kept in %s\n", what_.c_str(), dir_.c_str());
+    }
+
+private:
+    std::string dir_, what_;
+};
 
 // A program's log without what is not the game's: the real milliseconds of the table load and the
 // ports the backend listens on (they depend on what else holds ports on the machine).

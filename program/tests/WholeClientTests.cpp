@@ -142,17 +142,8 @@ Played Play(int seed, const std::string& name) {
     return run;
 }
 
-// The runs' folder goes when the tests are done; it stays after a failure, for its logs.
-class RemoveRuns : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (::testing::UnitTest::GetInstance()->Passed())
-            std::filesystem::remove_all(Dir());
-        else
-            std::printf("the runs are kept in %s\n", Dir().c_str());
-    }
-};
-[[maybe_unused]] ::testing::Environment* const kRemoveRuns = ::testing::AddGlobalTestEnvironment(new RemoveRuns);
+[[maybe_unused]] ::testing::Environment* const kRemoveRuns =
+    ::testing::AddGlobalTestEnvironment(new testing_support::RemoveRunsWhenPassed(Dir(), "runs"));
 
 const Played& FirstRun() {
     static const Played run = Play(1, "first");

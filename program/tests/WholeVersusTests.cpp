@@ -108,16 +108,8 @@ const std::array<Played, 2>& Runs() {
     return runs;
 }
 
-class RemoveRuns : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (::testing::UnitTest::GetInstance()->Passed())
-            std::filesystem::remove_all(Dir());
-        else
-            std::printf("the versus runs are kept in %s\n", Dir().c_str());
-    }
-};
-[[maybe_unused]] ::testing::Environment* const kRemoveRuns = ::testing::AddGlobalTestEnvironment(new RemoveRuns);
+[[maybe_unused]] ::testing::Environment* const kRemoveRuns =
+    ::testing::AddGlobalTestEnvironment(new testing_support::RemoveRunsWhenPassed(Dir(), "versus runs"));
 
 TEST(WholeVersus, BothClientsEndTheMatchWithOneScoreAndTheServerBooksItOncePerAccount) {
     const Played& run = Runs()[0];
