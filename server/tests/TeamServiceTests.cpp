@@ -8,8 +8,11 @@
 #include "model/PlayerBase.h"
 #include "model/PlayerFactory.h"
 #include "model/Utility.h"
+#include "model/ShopTypes.h"
 #include "net/GProtocol.h"
 #include "server/backend/Db.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,23 @@ protected:
                                                             static_cast<uint8_t>(src.slotIndex()), position(src));
     }
     int32_t Account() const { return UserInfo::Inst().accountID(); }
+    // The one body the writer queued, taken off the queue.
+    static NetworkSend Written(const std::function<void()>& write) {
+        Unlock();
+        NetworkManager& net = NetworkManager::Inst();
+        net.ResetSendQ();
+        write();
+        EXPECT_EQ(net.SendQ().size(), 1u);
+        NetworkSend sent = net.SendQ().empty() ? NetworkSend{} : net.SendQ().front();
+        net.ResetSendQ();
+        return sent;
+    }
+    static bool LoggedRefusalSince(size_t from) {
+        const auto& entries = engine::Log::Entries();
+        for (size_t i = from; i < entries.size(); ++i)
+            if (entries[i].text.find("refused") != std::string::npos) return true;
+        return false;
+    }
     // The model's lines in order: a load lists the lineup by slot, the answers in the order they
     // moved the cards.
     static std::vector<std::string> ModelLines() {
@@ -293,6 +313,74 @@ TEST_F(TeamServiceTest, RefusedRequestsAnswerTheirCodeAndChangeNoTable) {
         ASSERT_FALSE(answer->body.empty()) << c.name;
         EXPECT_EQ(answer->body[0], c.code) << c.name;
         EXPECT_EQ(TablesDigest(), digest) << c.name;
+    }
+}
+
+// Every request that changes what the game server stores, its body cut short at each length: the
+// server refuses it with a line and leaves every table as it was; the whole body then does what
+// it asks (so the cuts were of a real request).
+TEST_F(TeamServiceTest, EveryStoringRequestCutShortIsRefusedAndChangesNoTable) {
+    const auto slot = [](const PlayerBase& c) { return static_cast<uint8_t>(c.slotIndex()); };
+    const auto position = [](const PlayerBase& c) {
+        return static_cast<uint8_t>(c.position() == P::Max ? 255 : static_cast<int>(c.position()));
+    };
+    const auto inven = [] { return roster().FindCardByTID(kSB, RosterType::Inven); };
+    // Each writes its request from the model of a fresh account.
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const std::vector<Case> cases = {
+        {"a swap", [&] {
+             auto sb = LineupCard(P::SB);
+             Net::GProtocol::OnSend_R_TEAMCARD_LINEUP_SWAP(inven()->cardUID, 255, 255, sb->cardUID, slot(*sb), position(*sb));
+         }},
+        {"a position swap", [&] {
+             auto lf = LineupCard(P::LF), rf = LineupCard(P::RF);
+             Net::GProtocol::OnSend_R_TEAMCARD_LINEUP_POSITION_SWAP(rf->cardUID, position(*rf), lf->cardUID, position(*lf));
+         }},
+        {"a batting order", [] {
+             Roster::CardList order;
+             for (const auto& card : roster().GetMainRosterBatters())
+                 if (card->batterIndex <= 8) order.push_back(card->Clone());
+             for (auto& card : order) card->batterIndex = card->batterIndex == 0 ? 1 : card->batterIndex == 1 ? 0 : card->batterIndex;
+             Net::GProtocol::OnSend_R_TEAMCARD_LINEUP_BATTER_ORDER(&order);
+         }},
+        {"a level-up", [&] { Net::GProtocol::OnSend_R_TEAMCARD_ENCHANT(inven()->cardUID); }},
+        {"a lock", [&] { Net::GProtocol::OnSend_R_TEAMCARD_LOCK(inven()->cardUID, true); }},
+        {"a release", [&] {
+             const std::vector<int32_t> released = {inven()->cardUID};
+             Net::GProtocol::OnSend_R_TEAMCARD_TRADE(&released);
+         }},
+        {"a name change", [] { Net::GProtocol::OnSend_R_TEAM_NAME_UPDATE("Harbor"); }},
+        {"a nation change", [] { Net::GProtocol::OnSend_R_TEAM_NATION_UPDATE(2); }},
+        {"a profile change", [] { Net::GProtocol::OnSend_R_USER_PROFILE_UPDATE(2); }},
+        {"a club change", [] { Net::GProtocol::OnSend_R_TEAMGROUP_UPDATE(2); }},
+        {"a purchase", [] { Net::GProtocol::OnSend_R_SHOP_BUY(ShopBuyType::Shop, 201, 0); }},
+        {"a match against the computer", [] { Net::GProtocol::OnSend_R_VERSUS_ACTION_AI_Q_JOIN(Match::E_GAME_MODE::E_EVENT_RANKING_AI); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ResetModel();
+        BackendUser& user = ClubUser("device-cut-" + std::to_string(++n));
+        ASSERT_TRUE(LineupCard(P::SB) && inven()) << c.name;
+        const NetworkSend whole = Written(c.write);
+        ASSERT_FALSE(whole._buff.empty()) << c.name;
+        const std::string before = TablesDigest();
+        // An empty body goes on the wire as one zero byte: no cut of a one-byte body.
+        for (size_t length = whole._buff.size() > 1 ? 0 : 1; length < whole._buff.size(); ++length) {
+            const size_t from = engine::Log::Entries().size();
+            user.game.Send(whole.packetType, std::vector<uint8_t>(whole._buff.begin(), whole._buff.begin() + length), whole.eENC);
+            Settle(10);
+            EXPECT_TRUE(LoggedRefusalSince(from)) << c.name << " cut to " << length << " bytes";
+            EXPECT_EQ(TablesDigest(), before) << c.name << " cut to " << length << " bytes";
+            user.game.inbox.clear();
+        }
+        user.game.Send(whole.packetType, whole._buff, whole.eENC);
+        Settle(10);
+        EXPECT_NE(TablesDigest(), before) << c.name << ": the whole request changes the store";
+        user.game.inbox.clear();
+        user.game.Close();
     }
 }
 
