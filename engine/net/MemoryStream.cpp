@@ -7,7 +7,7 @@ namespace engine::net {
 
 MemoryStream::MemoryStream(std::span<const uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
-void MemoryStream::Write(std::span<const uint8_t> bytes) {
+void MemoryStream::Grow(std::span<const uint8_t> bytes) {
     if (position_ + bytes.size() > bytes_.size()) bytes_.resize(position_ + bytes.size());
     std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(position_));
     position_ += bytes.size();

@@ -2,6 +2,7 @@
 // A growable byte buffer with a position; BinaryOut and BinaryIn write and read it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -20,8 +21,17 @@ public:
     // Bytes left from the position to the end.
     size_t Remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
 
-    // Writes at the position, growing the stream as needed.
-    void Write(std::span<const uint8_t> bytes);
+    // Writes at the position, growing the stream as needed. Inline: a field's few bytes become
+    // one store when the stream has room.
+    void Write(std::span<const uint8_t> bytes) {
+        const size_t end = position_ + bytes.size();
+        if (end > bytes_.size()) {
+            Grow(bytes);
+            return;
+        }
+        if (!bytes.empty()) std::memcpy(bytes_.data() + position_, bytes.data(), bytes.size());
+        position_ = end;
+    }
     // Reads up to out.size() bytes from the position; the count read (0 at the end).
     size_t Read(std::span<uint8_t> out);
 
@@ -29,6 +39,8 @@ public:
     std::span<const uint8_t> Data() const { return bytes_; }
 
 private:
+    void Grow(std::span<const uint8_t> bytes);
+
     std::vector<uint8_t> bytes_;
     size_t position_ = 0;
 };
