@@ -246,7 +246,11 @@ void Expect_FlyBall() {
         RunnerAI* runner = Slot(slot);
         if (!runner) continue;
         runner->SetJudgeResultWait(true);
-        if (Value(runner->currentBase()) > Value(runner->startBase()))
+        // Two or more bases beyond his start he waits for the catch with his start base reserved:
+        // the fly may drop, so he is put out only if it is caught (at the catch).
+        if (Value(runner->currentBase()) > Value(runner->startBase()) + 1)
+            runner->SetNextBase(runner->startBase());
+        else if (Value(runner->currentBase()) > Value(runner->startBase()))
             SendBackBeyondStart(*runner);
         else if (runner->currState() == State::halfway)
             OrderState(runner, State::halfway_return);

@@ -3,6 +3,7 @@
 #include "match/game/GameManager.h"
 #include "match/game/Instance.h"
 #include "match/game/GameState.h"
+#include "match/live/GameSituation.h"
 #include "match/modules/GameModule.h"
 #include "match/team/TeamInfo.h"
 #include "mechanism/fielding/DFieldFormationBehaviour.h"
@@ -327,6 +328,32 @@ TEST_F(MatchProtocolTest, PhaseReportsComeFromTheSideThisClientComputes) {
     std::vector<int> ids;
     for (const auto& message : protocol.sent) ids.push_back(message.id);
     EXPECT_EQ(ids, (std::vector<int>{10047, 10049, 10038}));
+}
+
+// A match without its keeper (or with a broken situation list) gives a line and sends nothing;
+// the inning change's request holds no lock.
+TEST_F(MatchProtocolTest, WithoutAKeeperOrWithABrokenSituationNothingIsSentAndNoLockIsHeld) {
+    Network(true);
+    gm.gameKeeper.reset();
+    const Net::Result turn = protocol.OnSend_N_MATCH_INGAME_TURNEND();
+    EXPECT_FALSE(turn.isOK());
+    EXPECT_EQ(turn.client(), Net::Result::kFailed);
+    const Net::Result inning = protocol.OnSend_R_MATCH_INGAME_INNING_CHANGE();
+    EXPECT_EQ(inning.client(), Net::Result::kFailed);
+    EXPECT_FALSE(Net::Packet::IsLock(10089, SERVER_TYPE::ASERVER));
+    EXPECT_TRUE(protocol.sent.empty());
+    EXPECT_TRUE(LogContains("!!!--ERROR--!!!"));
+
+    // Top half: the home side fields, and it is this client's.
+    gm.homeTeam->teamInfo->myTeam = true;
+    gm.sendSituation = std::make_shared<Match::GameSituation>();
+    gm.sendSituation->lstInfo.push_back(std::make_shared<Match::GameSituationInfo>());
+    protocol.OnSend_N_MATCH_SITUATION();
+    ASSERT_EQ(protocol.sent.size(), 1u) << "a whole list goes";
+    protocol.sent.clear();
+    gm.sendSituation->lstInfo.push_back(nullptr);
+    protocol.OnSend_N_MATCH_SITUATION();
+    EXPECT_TRUE(protocol.sent.empty());
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // hostile input.
 #include "net/tests/NetTestPeer.h"
 
+#include "app/AppConfig.h"
+#include "net/NetworkConstants.h"
+
 #include "engine/core/Time.h"
 #include "engine/net/TcpListener.h"
 
@@ -48,6 +51,41 @@ TEST_F(NetLinkTest, TheConnectPacketNamesTheClientAndCarriesTheSessionKey) {
     ASSERT_TRUE(Open(second, SERVER_TYPE::GSERVER));
     EXPECT_EQ(Count("#Network Connected GSERVER Force Disconnect!!!"), 1);
     EXPECT_NE(net().SocketNetwork(SERVER_TYPE::GSERVER)->CipherKey(), key);
+}
+
+// The identifier the connect packet carries is the "connectUUID" setting; an empty one or one
+// that is no GUID gives the built-in identifier (the latter with a line).
+TEST_F(NetLinkTest, TheConnectIdentifierIsTheConfiguredOne) {
+    struct Case {
+        const char* setting;
+        const char* expected;
+        bool line;
+    };
+    const Case cases[] = {
+        {"00112233-4455-6677-8899-aabbccddeeff", "00112233-4455-6677-8899-aabbccddeeff", false},
+        {"", NetworkConstants::kDefaultConnectUUID, false},
+        {"not-a-guid", NetworkConstants::kDefaultConnectUUID, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        engine::Log::Clear();
+        AppConfig::data = AppConfigData{};
+        AppConfig::data->connectUUID = c.setting;
+        EXPECT_EQ(NetworkConstants::ConnectGuid(), engine::Guid::Parse(c.expected));
+        EXPECT_EQ(Count("is not a GUID; the built-in one is used"), c.line ? 1 : 0);
+    }
+    // On the wire: the configured identifier, its first three groups little-endian.
+    AppConfig::data->connectUUID = "00112233-4455-6677-8899-aabbccddeeff";
+    LoopbackPeer peer;
+    peer.Accept().Read(41).Stall(-1);
+    ASSERT_TRUE(peer.Start());
+    ASSERT_TRUE(Open(peer, SERVER_TYPE::GSERVER));
+    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41; })) << peer.Failure();
+    const std::vector<Received> frames = Frames(peer.Received());
+    ASSERT_EQ(frames.size(), 1u);
+    const Bytes guid = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
+    EXPECT_EQ(Bytes(frames[0].body.begin(), frames[0].body.begin() + 16), guid);
+    AppConfig::Reset();
 }
 
 TEST_F(NetLinkTest, SequencesRunOneToTwoHundredAndXorUsesTheHeadersByte) {

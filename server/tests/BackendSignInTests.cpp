@@ -168,6 +168,37 @@ TEST_F(BackendSignInTest, AnAccountLoginWithAnotherAccountsIdIsRefusedAndChanges
     }
 }
 
+// The new-account and white-list flags the client echoes in its account login decide nothing:
+// a known device signs in to its account, an unknown one is told it has none, none is made.
+TEST_F(BackendSignInTest, TheFlagsTheClientEchoesInItsAccountLoginDecideNothing) {
+    SignedIn("device-known");
+    const int account = UserInfo::Inst().accountID();
+    ResetModel();
+    struct Case {
+        std::string device;
+        uint8_t newAccount, whiteList;
+        uint8_t result;
+    };
+    const Case cases[] = {
+        {"device-known", 1, 1, 0},
+        {"device-known", 1, 0, 0},
+        {"device-unknown", 0, 1, Server::AccountService::kNewAccount},
+        {"device-unknown", 1, 1, Server::AccountService::kNewAccount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device + " " + std::to_string(c.newAccount) + std::to_string(c.whiteList));
+        BackendUser& user = NewUser(c.device);
+        ASSERT_TRUE(Connect(user.game, backend->GamePort()));
+        Net::GProtocol::OnSend_R_ACCOUNT_LOGIN(0, c.newAccount, c.whiteList, c.device);
+        Flush(user);
+        EXPECT_EQ(ResultOf(user, 7002), c.result);
+        Unlock();
+        ResetModel();
+    }
+    EXPECT_EQ(backend->db().Scalar(0, "SELECT count(*) FROM accounts"), 1);
+    EXPECT_EQ(backend->db().Scalar(0, "SELECT id FROM accounts"), account);
+}
+
 TEST_F(BackendSignInTest, RequestsBeforeSignInAreRefusedWithALine) {
     BackendUser& user = NewUser("device-early");
     ASSERT_TRUE(Connect(user.game, backend->GamePort()));

@@ -3,6 +3,7 @@
 // the rewind record and its replay.
 #include "mechanism/Utility.h"
 #include "mechanism/running/RunnerAIMotion.h"
+#include "mechanism/running/AIFunc.h"
 #include "mechanism/running/move/RunnerAIMove.h"
 #include "testing/RunnerFixture.h"
 
@@ -185,6 +186,24 @@ TEST_F(RunnerAITest, DugoutWalkAvoidsCrossingTheDiamondWhileThePlayGoesOn) {
         runner->SetRunnerState(S::moveDugout, 0.0f, false);
         EXPECT_NEAR((runner->runnerMove()->GetEndPos() - c.destination).Magnitude(), 0.0f, 1e-3f);
         EXPECT_NEAR(runner->runnerMove()->GetReachTime(), 2.0f * (c.destination - from).Magnitude() / 7.5f, 1e-3f);
+        Offense().ClearRunner(true);
+    }
+}
+
+// A runner whose run speed is 0 (no speed stat) neither divides by it nor moves to a non-finite
+// point in the timed walks: the tag-up and the walk to the dugout end where they start from.
+TEST_F(RunnerAITest, AZeroSpeedRunnerTagsUpAndWalksOffWithFinitePositions) {
+    for (S state : {S::tagup, S::moveDugout}) {
+        SCOPED_TRACE(engine::EnumName(state));
+        RunnerAI* runner = MakeRunner(Role::ePP_RUNNER_2B, 0.0f);
+        ASSERT_EQ(AIFunc::CalcRunnerSpeed(runner, true, -1), 0.0f);
+        runner->SetRunnerState(S::halfway, 0.0f, false);
+        runner->model()->SetPosition(RunnerAI::GetLeadPathPos(runner->startBase(), 6.0f), true);
+        runner->SetRunnerState(state, 0.0f, false);
+        EXPECT_EQ(runner->runnerMove()->GetReachTime(), 0.0f);
+        StepFor(1.0f);
+        const engine::Vector3 at = Pos(runner);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << at.x << " " << at.z;
         Offense().ClearRunner(true);
     }
 }

@@ -388,6 +388,37 @@ TEST_F(DecisionTest, TheRunnerFromSecondTagsUpOnlyWhenTheRunnerFromThirdMayToo) 
     EXPECT_FALSE(AIFunc::IsEnableRunAI(EnableRunCheck::on_flyball, third, false, false)) << "a short fly";
 }
 
+// A runner two bases beyond his start when an outfield fly is judged is out only if it is caught:
+// at the judging moment he waits with his start base reserved; a dropped fly leaves him safe.
+TEST_F(DecisionTest, ARunnerTwoBasesBeyondHisStartIsOutOnlyWhenTheFlyIsCaught) {
+    struct Case {
+        const char* name;
+        B current;
+        bool caught;
+        bool outAtTheCatch;
+    } cases[] = {
+        {"two beyond, caught", B::Base3, true, true},
+        {"two beyond, dropped", B::Base3, false, false},
+        {"one beyond, caught", B::Base2, true, false},
+    };
+    Info().SetOffenseControlType(MControlType::AI);
+    Info().SetHitBallCatchType(H::EasyOutfieldFly_Long, H::None);
+    Info().SetOutCount(0);
+    OnBase(Role::ePP_BATTER);
+    RunnerAI* runner = OnBase(Role::ePP_RUNNER_1B);
+    runner->SetStartBase(B::Base1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner->SetCurrentBase(c.current);
+        runner->SetBaseReach(true);
+        AIFunc::OnExpectRunnerState();
+        EXPECT_FALSE(runner->isOut()) << "out before anyone knows whether the fly is caught";
+        AIFunc::OnCatchRunnerState(c.caught);
+        EXPECT_EQ(runner->isOut(), c.outAtTheCatch);
+        runner->SetOut(false);
+    }
+}
+
 TEST_F(DecisionTest, WildPitchRunners) {
     Info().SetOffenseControlType(MControlType::AI);
     RunnerAI* third = OnBase(Role::ePP_RUNNER_3B);
