@@ -324,6 +324,19 @@ const AllRuns& All() {
 
 const std::array<Played, 2>& Runs() { return All().played; }
 
+// Both clients' line scores are one, away first, as long as the match server's match and adding
+// up to its score (`score`: its inning, away and home runs).
+void ExpectOneLineScore(const std::string& awayOut, const std::string& homeOut, const std::smatch& score) {
+    const testing_support::LineScore away = testing_support::ReadLineScore(awayOut);
+    const testing_support::LineScore home = testing_support::ReadLineScore(homeOut);
+    ASSERT_TRUE(away.found) << awayOut;
+    ASSERT_TRUE(home.found) << homeOut;
+    EXPECT_EQ(away.cells, home.cells) << "both clients' line scores";
+    EXPECT_EQ(away.cells[0].size(), static_cast<size_t>(std::stoi(score[1]))) << "the match server's innings";
+    EXPECT_EQ(away.cells[1].size(), away.cells[0].size());
+    EXPECT_EQ(away.runs, (std::array<int, 2>{std::stoi(score[2]), std::stoi(score[3])})) << "the match server's score";
+}
+
 [[maybe_unused]] ::testing::Environment* const kRemoveRuns =
     ::testing::AddGlobalTestEnvironment(new testing_support::RemoveRunsWhenPassed(Dir(), "versus runs"));
 
@@ -345,6 +358,7 @@ TEST(WholeVersus, BothClientsEndTheMatchWithOneScoreAndTheServerBooksItOncePerAc
     EXPECT_GE(std::stoi(score[1]), 9) << "nine innings at least";
     EXPECT_EQ(std::stoi(score[2]), away.mine) << "the match server's score";
     EXPECT_EQ(std::stoi(score[3]), home.mine) << "the match server's score";
+    ExpectOneLineScore(run.out[0], run.out[1], score);
     for (const Battle* battle : {&away, &home}) {
         EXPECT_EQ(battle->ticketsAfter, battle->ticketsBefore - 1) << battle->account;
         EXPECT_EQ(battle->pointsBefore, 1000) << battle->account;
@@ -418,6 +432,7 @@ TEST(WholeVersus, AKilledClientStartedAgainContinuesTheMatchToItsEndWithOneResul
     EXPECT_GE(std::stoi(score[1]), 9);
     EXPECT_EQ(std::stoi(score[2]), away.mine);
     EXPECT_EQ(std::stoi(score[3]), home.mine);
+    ExpectOneLineScore(run.awayOut, run.homeOut, score);
     EXPECT_EQ(away.ticketsBefore - 1, away.ticketsAfter);
     EXPECT_EQ(home.ticketsBefore, home.ticketsAfter) << "the continue takes no ticket";
     EXPECT_EQ(home.ticketsAfter, away.ticketsAfter);
