@@ -4,7 +4,8 @@
 // scene's test player (the batter's ready and swing, the pitch's gauge started and released), then
 // leaves it to the watch time. The script written is the given one with each touch of the match
 // as a line with its time, so the two seats recorded together against one lockstep, played back
-// with the same seeds, repeat the run frame for frame.
+// with the same seeds, repeat the run frame for frame. A script recorded before is recorded
+// again from its menu road: the taps on finger 0 (the match's) are dropped from the given one.
 //
 //   record_versus OUT INNINGS ORV3-OPTIONS...   (--server, --lockstep, --seat, --input, ...)
 #include "program/Options.h"
@@ -15,13 +16,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fs.h"
 #include "engine/core/Parse.h"
+#include "engine/core/Text.h"
 #include "engine/net/Crypto.h"
 #include "server/Lockstep.h"
 #include "testing/MatchTestPlayer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +89,19 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
+    // The given script without the match touches an earlier recording added (taps on finger 0),
+    // so a shipped script is recorded again from its menu road.
+    std::string road;
+    for (const std::string& line : engine::Split(engine::Fs::ReadAllText(options->inputFile), '\n')) {
+        std::istringstream words(line);
+        std::vector<std::string> word;
+        for (std::string w; words >> w;) word.push_back(w);
+        if (word.size() == 5 && word[1] == "tap" && word[4] == "0") continue;
+        road += line + "\n";
+    }
+    if (road.ends_with("\n\n")) road.pop_back();
+    options->inputFile = args[0] + ".road";
+    engine::Fs::WriteAllText(options->inputFile, road);
     SetDefaultResourceRoot(ORV3_SOURCE_DIR);
     engine::net::Crypto::SetDeterministic(false);
     ServerConfig::SetOverride(ServerConfig::ServerData{"server", options->serverHost, std::to_string(options->serverPort)});
@@ -102,22 +120,27 @@ int main(int argc, char** argv) {
         }
     };
     companion.stop = [&] { lockstep.Bye(); };
-    std::ofstream log;
-    if (!options->logTarget.empty()) log.open(options->logTarget);
+    std::ofstream file;
+    std::ostream* log = options->logTarget == "-" ? &std::cerr : nullptr;
+    if (!options->logTarget.empty() && !log) {
+        file.open(options->logTarget);
+        log = &file;
+    }
     ProgramStop stop;
-    const int status = RunProgram(*options, options->logTarget.empty() ? nullptr : &log, error, &stop, &companion);
+    const int status = RunProgram(*options, log, error, &stop, &companion);
+    std::filesystem::remove(options->inputFile);
     if (status != 0) {
         std::fprintf(stderr, "record: %s\n", error.c_str());
         return status;
     }
-    // The given script with the match's touches before its last lines (it is played in time order).
-    const std::string given = engine::Fs::ReadAllText(options->inputFile);
+    // The road with the match's touches before its last lines (it is played in time order).
+    const std::string& given = road;
     const std::string touches = recorder.Script();
-    std::ofstream file(args[0], std::ios::trunc);
+    std::ofstream out(args[0], std::ios::trunc);
     const size_t last = given.rfind("\n# No touch");
-    file << given.substr(0, last == std::string::npos ? given.size() : last + 1) << touches
+    out << given.substr(0, last == std::string::npos ? given.size() : last + 1) << touches
          << (last == std::string::npos ? std::string() : given.substr(last + 1));
     std::fprintf(stderr, "record: seat %d: %d readies, %d swings, %d pitches; %s\n", options->seat, recorder.readies,
                  recorder.swings, recorder.pitches, stop.ToString().c_str());
-    return file ? 0 : 1;
+    return out ? 0 : 1;
 }
