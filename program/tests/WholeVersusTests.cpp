@@ -7,9 +7,9 @@
 // Beside them the same match with the home device killed (SIGKILL) once three innings are played
 // and started again on its folder: the server hands its side to the other client, takes it back
 // on its join (the continue), and the match goes on to its end with one result and one reward per
-// account. Its step link runs through the test, which kills it on the go of the round after its
-// log shows the third inning's end, so the kill, and its return in the next round (the lockstep
-// waits for a seat whose link closed), land in the same round every run.
+// account. Its step link runs through the test, which kills it in place of the first go of a
+// simulated second after its log shows three innings played, so the kill, and its return in the
+// next round (the lockstep waits for a seat whose link closed), land in the same round every run.
 #include "engine/core/Fs.h"
 #include "testing/ProgramRoad.h"
 
