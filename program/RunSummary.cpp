@@ -59,6 +59,26 @@ Sides SidesOf(const Match::DataManager& data) {
     return sides;
 }
 
+int Innings(const Match::GameResult& result) {
+    return result.finishInning > 0 ? result.finishInning : (result.gameScore ? result.gameScore->inning() : 0);
+}
+
+// Each side's runs by inning, away first, to the inning the match ended in; the home side's half
+// not batted (the match over after the top) is "x".
+std::string LineScore(const Match::GameResult& result) {
+    const int innings = Innings(result);
+    std::string line = "line score:";
+    for (const bool away : {true, false}) {
+        line += away ? " away" : ", home";
+        for (int inning = 1; inning <= innings; ++inning) {
+            const bool unplayed = !away && inning == innings && result.finishInningType == Match::InningType::Top;
+            line += unplayed ? std::string(" x")
+                             : " " + std::to_string(result.gameScore ? result.gameScore->GetInningScore(inning, away) : 0);
+        }
+    }
+    return line;
+}
+
 std::optional<int64_t> RankingPoints() {
     const RankingBattleManager& event = RankingBattleManager::Inst();
     return event.userRanking ? std::optional<int64_t>(event.userRanking->rankingPoint) : std::nullopt;
@@ -115,12 +135,13 @@ void RunSummary::Results(const std::shared_ptr<Match::DataManager>& data, Watche
 void RunSummary::BasicMatch(const Match::DataManager& data) {
     const Match::GameResult& result = *data.gameResult;
     const Sides sides = SidesOf(data);
-    const int innings = result.finishInning > 0 ? result.finishInning : (result.gameScore ? result.gameScore->inning() : 0);
+    const int innings = Innings(result);
     const int appearances = PlateAppearances(result.awayTeamRecord) + PlateAppearances(result.homeTeamRecord);
     say_(engine::Format("basic match: {0} {1}, {2} {3} ({4}, {5}): {6}", sides.mine ? sides.mine->teamName : std::string(),
                         sides.myRuns, sides.theirs ? sides.theirs->teamName : std::string(), sides.theirRuns,
                         Count(innings, "inning", "innings"), Count(appearances, "plate appearance", "plate appearances"),
                         Outcome(sides.myRuns, sides.theirRuns)));
+    say_(LineScore(result));
     const Match::GameReward& reward = *data.gameReward;
     int64_t gold = 0;
     if (reward.lstRewardMoney)
@@ -142,6 +163,7 @@ void RunSummary::RankingBattle(const Match::DataManager& data) {
     say_(engine::Format("ranking battle against {0}: {1} {2}-{3}; rank points {4:n0} -> {5:n0}; tickets {6:n0} -> {7:n0}",
                         computer ? "the computer" : "a user", Outcome(sides.myRuns, sides.theirRuns), sides.myRuns,
                         sides.theirRuns, before, after, ticketsThen, ticketsNow));
+    say_(LineScore(*data.gameResult));
 }
 
 void RunSummary::Purchases() {

@@ -4,14 +4,17 @@
 //
 //   account 1 created, club 7 "Harborview Gulls"
 //   basic match: Harborview Gulls 5, Eastport Owls 3 (9 innings, 76 plate appearances): won
+//   line score: away 0 2 0 0 1 0 2 0 0, home 0 0 0 3 0 0 0 0 0
 //   reward: 1,200 gold, 3 golden balls to the box, 20 rank points
 //   shop: "Gold Draft" for 1,000 gold: 1 card; gold 1,700 -> 700
 //   ranking battle against the computer: lost 2-4; rank points 20 -> 32; tickets 5 -> 4
+//   line score: away 1 0 0 0 0 1 0 0 0, home 0 0 3 0 1 0 0 0 x
 //
 // The account line for an account the login server made in this sign-in, once its club is set;
 // a match's lines once the match server's result is read into its set-up (the user's side
-// first); a purchase's once the server booked it; the ranking battle's points before the match
-// and after its reward, the tickets before and after the one it took.
+// first; the line score by side, away first, as the result has it); a purchase's once the server
+// booked it; the ranking battle's points before the match and after its reward, the tickets
+// before and after the one it took.
 #include <cstdint>
 #include <functional>
 #include <memory>

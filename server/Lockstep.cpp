@@ -65,6 +65,15 @@ Got ReadLine(int fd, std::string& buffer, std::string& line, int seconds, const 
     }
 }
 
+// The peer has closed the link: its program is gone.
+bool PeerClosed(int fd) {
+    pollfd p{fd, POLLIN | POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    if (p.revents & (POLLHUP | POLLERR | POLLRDHUP)) return true;
+    char c = 0;
+    return ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
 int LoopbackSocket(const std::string& address, int port, bool listen, std::string& error) {
     sockaddr_in at{};
     at.sin_family = AF_INET;
@@ -168,30 +177,62 @@ bool LockstepHost::AwaitSeats(const std::function<bool()>& stop) {
     };
     while (missing()) {
         if (stop && stop()) return false;
-        pollfd p{listener_, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        const int on = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        std::string buffer, text;
-        const Got got = ReadLine(fd, buffer, text, 10, stop);
-        const std::optional<LockstepLine> line = got == Got::Line ? ParseLockstepLine(text) : std::nullopt;
-        if (!line || line->word != "seat" || line->number >= static_cast<long long>(seats_.size()) ||
-            seats_[static_cast<size_t>(line->number)].fd >= 0) {
-            engine::Log::Error(engine::Format("[LOCKSTEP] a step link refused: '{0}'", text));
-            ::close(fd);
-            continue;
-        }
-        Seat& seat = seats_[static_cast<size_t>(line->number)];
-        seat.fd = fd;
-        seat.buffer = buffer;
-        engine::Log::Info(engine::Format("[LOCKSTEP] seat {0} joined", line->number));
+        TakeSeat(100, stop);
     }
     return true;
 }
 
+bool LockstepHost::TakeSeat(int waitMs, const std::function<bool()>& stop) {
+    pollfd p{listener_, POLLIN, 0};
+    if (::poll(&p, 1, waitMs) <= 0) return false;
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return false;
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::string buffer, text;
+    const Got got = ReadLine(fd, buffer, text, 10, stop);
+    const std::optional<LockstepLine> line = got == Got::Line ? ParseLockstepLine(text) : std::nullopt;
+    const bool named = line && line->word == "seat" && line->number < static_cast<long long>(seats_.size());
+    const size_t index = named ? static_cast<size_t>(line->number) : 0;
+    // A program started again before its old link was seen closed.
+    if (named && seats_[index].fd >= 0 && PeerClosed(seats_[index].fd)) Drop(seats_[index], index, "its link closed");
+    if (!named || seats_[index].fd >= 0) {
+        engine::Log::Error(engine::Format("[LOCKSTEP] a step link refused: '{0}'", text));
+        ::close(fd);
+        return true;
+    }
+    Seat& seat = seats_[index];
+    seat.fd = fd;
+    seat.buffer = buffer;
+    seat.links.clear();
+    seat.awaited = false;
+    engine::Log::Info(engine::Format("[LOCKSTEP] seat {0} joined", index));
+    return true;
+}
+
 bool LockstepHost::Round(long long round, Backend& backend, const std::function<bool()>& stop) {
+    // Programs that came, or came back, since the last round.
+    while (TakeSeat(0, stop)) {
+    }
+    // A seat whose program vanished is waited for: started again, it comes back in this round.
+    for (;;) {
+        bool waiting = false;
+        const auto now = std::chrono::steady_clock::now();
+        for (size_t index = 0; index < seats_.size(); ++index) {
+            Seat& seat = seats_[index];
+            if (!seat.awaited) continue;
+            if (now - seat.left >= std::chrono::seconds(kReturnSeconds)) {
+                seat.awaited = false;
+                engine::Log::Info(engine::Format("[LOCKSTEP] seat {0} not back within {1} s: the rounds go on without it",
+                                                 index, kReturnSeconds));
+                continue;
+            }
+            waiting = true;
+        }
+        if (!waiting) break;
+        if (stop && stop()) return false;
+        TakeSeat(100, stop);
+    }
     bool any = false;
     for (size_t index = 0; index < seats_.size(); ++index) {
         Seat& seat = seats_[index];
@@ -211,14 +252,17 @@ bool LockstepHost::Turn(Seat& seat, size_t index, long long round, Backend& back
             if (end.localPort == link.serverPort && end.peerPort == link.clientPort)
                 go.counts.push_back({link.clientPort, link.serverPort, end.sent});
     if (!SendAll(seat.fd, FormatLockstepLine(go) + "\n")) {
-        Drop(seat, index, "its link closed");
+        Drop(seat, index, "its link closed", true);
         return false;
     }
     std::string text;
     const Got got = ReadLine(seat.fd, seat.buffer, text, kTurnSeconds, stop);
     if (got == Got::Stopped) return false;
     if (got != Got::Line) {
-        Drop(seat, index, got == Got::Late ? "no frame within the limit" : "its link closed");
+        if (got == Got::Late)
+            Drop(seat, index, "no frame within the limit");
+        else
+            Drop(seat, index, "its link closed", true);
         return false;
     }
     const std::optional<LockstepLine> line = ParseLockstepLine(text);
@@ -255,11 +299,13 @@ bool LockstepHost::Turn(Seat& seat, size_t index, long long round, Backend& back
     return true;
 }
 
-void LockstepHost::Drop(Seat& seat, size_t index, const std::string& why) {
-    engine::Log::Info(engine::Format("[LOCKSTEP] seat {0} left: {1}", index, why));
+void LockstepHost::Drop(Seat& seat, size_t index, const std::string& why, bool awaited) {
+    engine::Log::Info(engine::Format("[LOCKSTEP] seat {0} left: {1}{2}", index, why, awaited ? "; its program is waited for" : ""));
     ::close(seat.fd);
     seat.fd = -1;
     seat.links.clear();
+    seat.awaited = awaited;
+    seat.left = std::chrono::steady_clock::now();
 }
 
 // ---- the program's end ----

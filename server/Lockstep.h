@@ -16,6 +16,12 @@
 //   bye                                        program -> server, when it stops
 //
 // CPORT is the program's end of a link, SPORT the server's.
+//
+// A seat whose link closes without its bye (a program killed or crashed) is held: the next rounds
+// wait, at most kReturnSeconds, for a program to take that seat again, so a program started again
+// on its folder comes back in the round after the one it left, every run. A free seat is taken at
+// the start of any round; a seat that said bye or broke the turns is not waited for.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,6 +56,8 @@ class LockstepHost {
 public:
     // Seconds a seat may take for its frame before it is dropped (a hang, not a pace).
     static constexpr int kTurnSeconds = 120;
+    // Seconds the rounds wait for a program to take a seat whose link closed.
+    static constexpr int kReturnSeconds = 60;
 
     LockstepHost() = default;
     ~LockstepHost();
@@ -62,21 +70,29 @@ public:
     // Takes the seats' links until every seat has one; false when `stop` says so first.
     bool AwaitSeats(const std::function<bool()>& stop);
     // One round over the seats still there, the backend stepped after each; false once none is
-    // left. `clock` is advanced by the caller before each round.
+    // left. `clock` is advanced by the caller before each round. First a program waiting for a
+    // free seat takes it, and a seat whose link closed is waited for.
     bool Round(long long round, Backend& backend, const std::function<bool()>& stop);
+    // Whether the rounds wait for a program to take the seat again.
+    bool Awaited(size_t seat) const { return seat < seats_.size() && seats_[seat].awaited; }
 
 private:
     struct Seat {
         int fd = -1;
         std::string buffer;
         std::vector<LockstepCount> links;  // as last reported
+        bool awaited = false;  // its link closed: its program is waited for
+        std::chrono::steady_clock::time_point left;
     };
     int listener_ = -1;
     int port_ = 0;
     std::vector<Seat> seats_;
 
+    // Takes one connection waiting on the listener within `waitMs` as the seat its line names,
+    // when that seat is free (or its link has closed); true when one was taken.
+    bool TakeSeat(int waitMs, const std::function<bool()>& stop);
     bool Turn(Seat& seat, size_t index, long long round, Backend& backend, const std::function<bool()>& stop);
-    void Drop(Seat& seat, size_t index, const std::string& why);
+    void Drop(Seat& seat, size_t index, const std::string& why, bool awaited = false);
 };
 
 // The program's end.

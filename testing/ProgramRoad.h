@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,29 @@ inline bool StopServerProgram(pid_t pid) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A summary's line score, "orv3: line score: away 0 1 0, home 2 0 x": each side's cells (runs,
+// or "x" for a half not batted) and its runs; not found without the line.
+struct LineScore {
+    bool found = false;
+    std::array<std::vector<std::string>, 2> cells;
+    std::array<int, 2> runs{};
+};
+
+inline LineScore ReadLineScore(const std::string& text) {
+    LineScore line;
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex(R"(orv3: line score: away ([\d ]+), home ([\dx ]+))"))) return line;
+    line.found = true;
+    for (size_t side = 0; side < 2; ++side) {
+        std::istringstream cells(m[side + 1].str());
+        for (std::string cell; cells >> cell;) {
+            line.cells[side].push_back(cell);
+            if (cell != "x") line.runs[side] += std::stoi(cell);
+        }
+    }
+    return line;
 }
 
 // The error lines of a program's log.

@@ -78,6 +78,9 @@ protected:
         result.gameScore->AddScore(userHome ? theirs : mine, Match::InningType::Top);
         result.gameScore->AddScore(userHome ? mine : theirs, Match::InningType::Bottom);
         result.finishInning = 9;
+        // Over after the top when the home side leads.
+        result.finishInningType = (userHome ? mine : theirs) > (userHome ? theirs : mine) ? Match::InningType::Top
+                                                                                          : Match::InningType::Bottom;
         for (const bool away : {true, false}) {
             auto record = std::make_shared<TeamRecord>(0, 1, away);
             for (int b = 0; b < 3; ++b) record->MakeBatterRecord(b + 1, 100 + b, 1)->SetRecord(BatterRecord::Type::Bat, away ? 4 : 3);
@@ -114,12 +117,15 @@ TEST_F(RunSummaryTest, ABasicMatchIsToldOnceItsResultIsReadWithTheUsersSideFirst
     const Case cases[] = {
         {"a win away", 5, 3, false, 20, 3,
          {"basic match: Our Club 5, Their Club 3 (9 innings, 21 plate appearances): won",
+          "line score: away 5 0 0 0 0 0 0 0 0, home 3 0 0 0 0 0 0 0 0",
           "reward: 0 gold, 3 golden balls to the box, 20 rank points"}},
         {"a loss at home", 0, 1, true, -8, 1,
          {"basic match: Our Club 0, Their Club 1 (9 innings, 21 plate appearances): lost",
+          "line score: away 1 0 0 0 0 0 0 0 0, home 0 0 0 0 0 0 0 0 0",
           "reward: 0 gold, 1 golden ball to the box, -8 rank points"}},
         {"a draw", 2, 2, false, 1, 0,
          {"basic match: Our Club 2, Their Club 2 (9 innings, 21 plate appearances): tied",
+          "line score: away 2 0 0 0 0 0 0 0 0, home 2 0 0 0 0 0 0 0 0",
           "reward: 0 gold, 0 golden balls to the box, 1 rank point"}},
     };
     for (const Case& c : cases) {
@@ -151,8 +157,9 @@ TEST_F(RunSummaryTest, ARankingBattleTellsThePointsBeforeAndAfterItsRewardAndThe
     Frame();
     data->resultsRead = 1;
     event.userRanking->rankingPoint = 990;
-    EXPECT_EQ(Frame(), std::vector<std::string>{"ranking battle against the computer: lost 0-1; rank points 1,000 -> 990; "
-                                                "tickets 5 -> 4"});
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"ranking battle against the computer: lost 0-1; rank points 1,000 -> 990; "
+                                                 "tickets 5 -> 4",
+                                                 "line score: away 0 0 0 0 0 0 0 0 0, home 1 0 0 0 0 0 0 0 x"}));
     EXPECT_TRUE(Frame().empty());
 
     // Against a user, a win with its streak bonus; points never below 0; no ticket change seen.
@@ -163,12 +170,52 @@ TEST_F(RunSummaryTest, ARankingBattleTellsThePointsBeforeAndAfterItsRewardAndThe
     data->gameReward->SetStreakWinBonusPoint(10);
     data->resultsRead = 1;
     RankingBattleMatchManager::Inst().matchDataMgr = data;
-    EXPECT_EQ(Frame(), std::vector<std::string>{"ranking battle against a user: won 3-2; rank points 5 -> 45; tickets 4 -> 4"});
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"ranking battle against a user: won 3-2; rank points 5 -> 45; tickets 4 -> 4",
+                                                 "line score: away 3 0 0 0 0 0 0 0 0, home 2 0 0 0 0 0 0 0 0"}));
     data = Finished(Match::GameMode::RankingBattleMatch, Match::GameSubMode::RankingBattle_Simul, 0, 9);
     data->gameReward->Set_RankPoint(-100);
     data->resultsRead = 1;
     RankingBattleMatchManager::Inst().matchDataMgr = data;
-    EXPECT_EQ(Frame(), std::vector<std::string>{"ranking battle against the computer: lost 0-9; rank points 5 -> 0; tickets 4 -> 4"});
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"ranking battle against the computer: lost 0-9; rank points 5 -> 0; tickets 4 -> 4",
+                                                 "line score: away 0 0 0 0 0 0 0 0 0, home 9 0 0 0 0 0 0 0 x"}));
+}
+
+TEST_F(RunSummaryTest, TheLineScoreGivesEachSidesRunsByInningToWhereTheMatchEnded) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> halves;  // runs of each half in turn from the top of the first
+        int finishInning;  // 0: none in the result, the scoreboard's inning
+        Match::InningType finishHalf;
+        std::string line;
+    };
+    using Half = Match::InningType;
+    const Case cases[] = {
+        {"over after the top of the ninth", {{0, 1}, {0, 0}, {0, 0}, {2, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 3}, {0, 0}}, 9, Half::Top,
+         "line score: away 0 0 0 2 0 0 0 0 0, home 1 0 0 0 0 0 0 3 x"},
+        {"a walk-off in the tenth", {{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 1}, {0, 12}}, 10,
+         Half::Bottom, "line score: away 1 0 0 0 0 0 0 0 0 0, home 0 0 0 0 0 0 0 0 1 12"},
+        {"where the scoreboard stands", {{3, 0}, {0, 0}, {0, 1}}, 0, Half::Bottom, "line score: away 3 0 0, home 0 0 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<Match::DataManager> data =
+            Finished(Match::GameMode::RankingBattleMatch, Match::GameSubMode::RankingBattle_Network, 0, 0);
+        Match::GameResult& result = *data->gameResult;
+        result.gameScore->Reset(1, 9, 12);
+        for (size_t inning = 0; inning < c.halves.size(); ++inning) {
+            if (inning > 0) result.gameScore->ChangeInning();
+            result.gameScore->AddScore(c.halves[inning].first, Half::Top);
+            result.gameScore->ChangeInning();
+            result.gameScore->AddScore(c.halves[inning].second, Half::Bottom);
+        }
+        result.finishInning = c.finishInning;
+        result.finishInningType = c.finishHalf;
+        data->resultsRead = 1;
+        RankingBattleMatchManager::Inst().matchDataMgr = data;
+        const std::vector<std::string> lines = Frame();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.line);
+    }
 }
 
 TEST_F(RunSummaryTest, APurchaseIsToldWithItsGoodsPriceWhatItBroughtAndTheWallet) {

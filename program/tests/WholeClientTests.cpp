@@ -25,6 +25,7 @@
 #include "scenes/RankingBattleMatchManager.h"
 #include "server/backend/AccountService.h"
 #include "server/backend/EmbeddedBackend.h"
+#include "server/match/ComputerMatch.h"
 #include "testing/ProgramRoad.h"
 #include "testing/RecordSums.h"
 
@@ -32,11 +33,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -242,10 +245,40 @@ std::vector<std::tuple<int, int, int>> StoredLineup(const std::string& store) {
     return lineup;
 }
 
+// The summary's line score of the computer match of that event as the server stored its progress:
+// the runs of each half to the inning it ended in, the home half after an ending top unplayed.
+std::string StoredLineScore(const std::string& store, int event) {
+    std::optional<Server::ComputerMatch::Progress> progress;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        const std::string sql = "SELECT progress FROM computer_matches JOIN matches ON matches.id = computer_matches.match "
+                                "WHERE event = " + std::to_string(event);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(q, 0));
+            progress = Server::ComputerMatch::Progress::Load(std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(q, 0)));
+        }
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    if (!progress) return "no stored progress";
+    std::string line = "orv3: line score:";
+    for (const int half : {0, 1}) {
+        line += half == 0 ? " away" : ", home";
+        for (int inning = 1; inning <= progress->inning; ++inning) {
+            const auto runs = progress->runs.find({inning, half});
+            line += half == 1 && inning == progress->inning && progress->half == 0
+                        ? std::string(" x")
+                        : " " + std::to_string(runs == progress->runs.end() ? 0 : runs->second);
+        }
+    }
+    return line;
+}
+
 TEST(WholeClient, TheShippedRoadPlaysThroughAndTheStoreHoldsWhatItsSummarySays) {
     const Played& run = FirstRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/first.err");
-    ASSERT_EQ(run.lines.size(), 6u) << ::testing::PrintToString(run.lines);
+    ASSERT_EQ(run.lines.size(), 8u) << ::testing::PrintToString(run.lines);
     std::smatch m;
 
     ASSERT_TRUE(std::regex_match(run.lines[0], m, std::regex(R"re(orv3: account (\d+) created, club (\d+) "([^"]+)")re")))
@@ -262,16 +295,24 @@ TEST(WholeClient, TheShippedRoadPlaysThroughAndTheStoreHoldsWhatItsSummarySays) 
     EXPECT_EQ(m[7], mine > theirs ? "won" : mine < theirs ? "lost" : "tied");
     EXPECT_GE(std::stoi(m[5]), 9);
     EXPECT_GE(std::stoi(m[6]), 2 * 3 * 8 + 3) << "three batters a half at least";
+    const int innings = std::stoi(m[5]);
+    // The line score: the user away; as many innings, each side's runs adding up to its score, as
+    // the server stored the match.
+    const testing_support::LineScore basicLine = testing_support::ReadLineScore(run.lines[2]);
+    ASSERT_TRUE(basicLine.found) << run.lines[2];
+    EXPECT_EQ(basicLine.cells[0].size(), static_cast<size_t>(innings));
+    EXPECT_EQ(basicLine.runs, (std::array<int, 2>{mine, theirs}));
+    EXPECT_EQ(run.lines[2], StoredLineScore(run.store, 0));
 
-    ASSERT_TRUE(std::regex_match(run.lines[2], m,
+    ASSERT_TRUE(std::regex_match(run.lines[3], m,
                                  std::regex(R"re(orv3: reward: ([\d,]+) gold, (\d+) golden balls? to the box, (-?[\d,]+) rank points?)re")))
-        << run.lines[2];
+        << run.lines[3];
     EXPECT_EQ(Scalar(run.store, "SELECT stored FROM goldenball_box WHERE account = " + std::to_string(account)), Number(m[2]));
     const int64_t basicPoints = Number(m[3]);
 
-    ASSERT_TRUE(std::regex_match(run.lines[3], m,
+    ASSERT_TRUE(std::regex_match(run.lines[4], m,
                                  std::regex(R"re(orv3: shop: "([^"]+)" for ([\d,]+) gold: (\d+) cards?; gold ([\d,]+) -> ([\d,]+))re")))
-        << run.lines[3];
+        << run.lines[4];
     EXPECT_EQ(Number(m[4]) - Number(m[2]), Number(m[5]));
     EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM purchases"), 1) << "the purchase once";
     EXPECT_EQ(Scalar(run.store, "SELECT price FROM purchases"), Number(m[2]));
@@ -280,17 +321,24 @@ TEST(WholeClient, TheShippedRoadPlaysThroughAndTheStoreHoldsWhatItsSummarySays) 
     EXPECT_GE(Scalar(run.store, "SELECT gold FROM wallets WHERE account = " + std::to_string(account)), Number(m[5]));
 
     ASSERT_TRUE(std::regex_match(
-        run.lines[4], m,
+        run.lines[5], m,
         std::regex(R"re(orv3: ranking battle against the computer: (won|lost|tied) (\d+)-(\d+); rank points ([\d,]+) -> ([\d,]+); tickets (\d+) -> (\d+))re")))
-        << run.lines[4];
+        << run.lines[5];
+    const std::array<int, 2> rankingRuns{std::stoi(m[2]), std::stoi(m[3])};
     EXPECT_EQ(std::stoi(m[7]), std::stoi(m[6]) - 1) << "one ticket";
     EXPECT_EQ(Scalar(run.store, "SELECT coalesce(sum(count), 0) FROM items WHERE tid = 701"), std::stoi(m[7]));
     EXPECT_EQ(Scalar(run.store, "SELECT points FROM ranking_points WHERE event = 1"), Number(m[5]));
     EXPECT_EQ(Scalar(run.store, "SELECT points FROM ranking_points WHERE event = 0"), 1000 + basicPoints)
         << "the basic mode's points from their start";
 
-    EXPECT_TRUE(std::regex_match(run.lines[5], std::regex(R"re(orv3: stopped after \d+ frames \([\d.]+ s\) in scene RankingBattleScene: input ended)re")))
-        << run.lines[5];
+    const testing_support::LineScore rankingLine = testing_support::ReadLineScore(run.lines[6]);
+    ASSERT_TRUE(rankingLine.found) << run.lines[6];
+    EXPECT_GE(rankingLine.cells[0].size(), 9u);
+    EXPECT_EQ(rankingLine.runs, rankingRuns);
+    EXPECT_EQ(run.lines[6], StoredLineScore(run.store, 1));
+
+    EXPECT_TRUE(std::regex_match(run.lines[7], std::regex(R"re(orv3: stopped after \d+ frames \([\d.]+ s\) in scene RankingBattleScene: input ended)re")))
+        << run.lines[7];
 
     // Each result once: two matches, both ended, one of each mode.
     EXPECT_EQ(Scalar(run.store, "SELECT count(*) FROM matches"), 2);
@@ -452,12 +500,12 @@ TEST(WholeClient, EachMatchOfTheRoadAddsUp) {
     lines.push_back(stop.ToString());
     EXPECT_EQ(lines, first.lines);
     std::smatch m;
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 5u);
     // The basic match's plate appearances in the summary are those its recorders counted.
     ASSERT_TRUE(std::regex_search(lines[1], m, std::regex(R"re(, (\d+) plate appearances\))re"))) << lines[1];
     ASSERT_FALSE(appearances.empty());
     EXPECT_EQ(std::stoi(m[1]), appearances[0]);
-    ASSERT_TRUE(std::regex_search(lines[3], m, std::regex(R"re(; gold ([\d,]+) -> ([\d,]+)$)re"))) << lines[3];
+    ASSERT_TRUE(std::regex_search(lines[4], m, std::regex(R"re(; gold ([\d,]+) -> ([\d,]+)$)re"))) << lines[4];
     ASSERT_GE(rankingGold, 0) << "the ranking battle's reward read";
     EXPECT_EQ(Scalar(options.dataDir + "/server/backend.s3db", "SELECT gold FROM wallets"), Number(m[2]) + rankingGold);
     std::filesystem::remove_all(options.dataDir);
