@@ -46,7 +46,6 @@ public:
     void DropAll();
     // The kept team of the account, if any.
     const TeamRules::Team* Peek(int32_t account) const;
-    size_t size() const { return kept_.size(); }
 
     // The team in the order a fresh read gives: cards and items by uid, stats by category and stat.
     static void Normalize(TeamRules::Team& team);
