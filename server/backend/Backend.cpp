@@ -6,6 +6,7 @@
 #include "server/game/RankingService.h"
 #include "server/game/RewardService.h"
 #include "server/game/ShopService.h"
+#include "server/game/TeamCache.h"
 #include "server/game/TeamService.h"
 #include "server/match/MatchService.h"
 
@@ -39,6 +40,7 @@ Backend::Backend(Options options)
     : options_(std::move(options)), login_(Host(options_, options_.loginPort)), gameHost_(Host(options_, options_.gamePort)),
       match_(Host(options_, options_.matchPort)),
       game_(gameHost_, db_), random_(options_.seed) {
+    teams_ = std::make_unique<TeamCache>(db_);
     AddSchema(Schema::Accounts());
     // The services, one line each.
     AccountService::Register(*this);

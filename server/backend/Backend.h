@@ -26,6 +26,8 @@
 
 namespace Server {
 
+class TeamCache;
+
 class Backend {
 public:
     // One part of the game-info sync answer (7026), with its count: events, free goods, special
@@ -87,6 +89,8 @@ public:
     double Now() const;
     engine::RandomGenerator& random() { return random_; }
     Db& db() { return db_; }
+    // The teams the team requests keep between requests.
+    TeamCache& teams() { return *teams_; }
     Catalogue& catalogue() { return catalogue_; }
     const Catalogue& catalogue() const { return catalogue_; }
     GameServer& game() { return game_; }
@@ -103,6 +107,8 @@ public:
 private:
     Options options_;
     engine::FolderLock lock_;
+    // Before the database: its watch calls the cache until the connection is gone.
+    std::unique_ptr<TeamCache> teams_;
     Db db_;
     Catalogue catalogue_;
     ServerHost login_;

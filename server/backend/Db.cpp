@@ -72,9 +72,12 @@ bool Db::Rows::IsNull(int column) const { return sqlite3_column_type(statement_,
 
 Db::Transaction::Transaction(Db& db) : db_(db) {
     outer_ = db_.depth_ == 0;
-    if (outer_ && !db_.Exec("BEGIN IMMEDIATE")) {
-        done_ = true;
-        return;
+    if (outer_) {
+        ++db_.transactions_;
+        if (!db_.Control("BEGIN IMMEDIATE")) {
+            done_ = true;
+            return;
+        }
     }
     ++db_.depth_;
 }
@@ -82,7 +85,7 @@ Db::Transaction::Transaction(Db& db) : db_(db) {
 Db::Transaction::~Transaction() {
     if (done_) return;
     --db_.depth_;
-    if (outer_) db_.Exec("ROLLBACK");
+    if (outer_) db_.Control("ROLLBACK");
 }
 
 bool Db::Transaction::Commit() {
@@ -90,8 +93,8 @@ bool Db::Transaction::Commit() {
     done_ = true;
     --db_.depth_;
     if (!outer_) return true;
-    if (db_.Exec("COMMIT")) return true;
-    db_.Exec("ROLLBACK");
+    if (db_.Control("COMMIT")) return true;
+    db_.Control("ROLLBACK");
     return false;
 }
 
@@ -106,6 +109,41 @@ bool Db::Exec(const char* sql) {
     return false;
 }
 
+bool Db::Control(const std::string& sql) {
+    sqlite3_stmt* statement = Prepare(sql);
+    if (!statement) return false;
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        lastError_ = Message(db_);
+        engine::Log::Error(engine::Format("[DB] {0} failed: {1}", sql, lastError_));
+    }
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+void Db::TellAll() {
+    for (const Watch& watch : watches_)
+        if (watch.all) watch.all();
+}
+
+// The watches hear of every row this connection changes and of every rollback.
+void Db::InstallWatches() {
+    sqlite3_update_hook(
+        db_,
+        [](void* self, int, const char*, const char* table, sqlite3_int64 rowid) {
+            for (const Watch& watch : static_cast<Db*>(self)->watches_)
+                if (watch.row) watch.row(table, rowid);
+        },
+        this);
+    sqlite3_rollback_hook(
+        db_,
+        [](void* self) {
+            for (const Watch& watch : static_cast<Db*>(self)->watches_)
+                if (watch.rolledBack) watch.rolledBack();
+        },
+        this);
+}
+
 bool Db::Refuse(const std::string& reason) {
     failure_ = engine::Format("{0} refused ({1}); the file is left as it is", path_, reason);
     engine::Log::Error("[DB] " + failure_);
@@ -116,6 +154,7 @@ bool Db::Refuse(const std::string& reason) {
 bool Db::Connect(const std::string& file, int flags) {
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
+        InstallWatches();
         return true;
     }
     lastError_ = Message(db_);
@@ -219,6 +258,7 @@ void Db::Close() {
 }
 
 void Db::Release() {
+    if (db_) TellAll();
     for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     sqlite3_close_v2(db_);

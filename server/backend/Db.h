@@ -15,6 +15,7 @@
 //   tx.Commit();
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -71,6 +72,17 @@ public:
         bool done_ = false;
     };
 
+    // What a copy of stored rows kept outside the database listens to. `row`: a statement of this
+    // connection inserted, updated or deleted the row (its table and rowid; with the foreign keys
+    // on, a delete of a whole table that has or is named by one goes row by row, so each row is
+    // told); `rolledBack`: the open transaction was rolled back (what was read or written in it
+    // may not hold); `all`: the connection closed.
+    struct Watch {
+        std::function<void(std::string_view table, int64_t rowid)> row;
+        std::function<void()> rolledBack;
+        std::function<void()> all;
+    };
+
     Db() = default;
     ~Db();
     Db(const Db&) = delete;
@@ -119,6 +131,10 @@ public:
     int Changes() const;
     int UserVersion();
     bool InTransaction() const { return depth_ > 0; }
+    // Counts the outermost transactions begun: the number of the open (or last) one.
+    uint64_t TransactionNumber() const { return transactions_; }
+    // Kept for the connection's life, also across a reopen.
+    void AddWatch(Watch watch) { watches_.push_back(std::move(watch)); }
     const std::string& Path() const { return path_; }
 
 private:
@@ -131,6 +147,8 @@ private:
     std::string lastError_;  // SQLite's message of the last failed statement
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     int depth_ = 0;
+    uint64_t transactions_ = 0;
+    std::vector<Watch> watches_;
 
     sqlite3_stmt* Prepare(const std::string& sql);
     // Finalizes the statements and closes without a checkpoint.
@@ -168,6 +186,10 @@ private:
         Bind(s, index + 1, rest...);
     }
     bool Exec(const char* sql);
+    // BEGIN, COMMIT and ROLLBACK through their cached statements.
+    bool Control(const std::string& sql);
+    void InstallWatches();
+    void TellAll();
 };
 
 } // namespace Server

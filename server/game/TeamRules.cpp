@@ -98,7 +98,9 @@ TeamRules::Changes TeamRules::Diff(const Team& before, const Team& after) {
     Changes changes;
     for (const Card& card : after.cards) {
         const Card* old = before.FindCard(card.uid);
-        if (!old || !(*old == card)) changes.cards.push_back(card);
+        if (old && *old == card) continue;
+        changes.cards.push_back(card);
+        if (!old || old->stats != card.stats) changes.restated.push_back(card.uid);
     }
     for (const Card& card : before.cards)
         if (!after.FindCard(card.uid)) changes.removed.push_back(card.uid);
@@ -117,20 +119,59 @@ TeamRules::Changes TeamRules::Diff(const Team& before, const Team& after) {
     return changes;
 }
 
-Roster TeamRules::BuildRoster(const std::vector<Card>& cards) {
-    Roster roster;
-    for (const Card& c : cards) {
-        Roster::Card card = roster.BuildToInven(c.uid, c.tid);
-        if (!card) {
-            engine::Log::Error(engine::Format("[TeamRules] card {0}: table id {1} is unknown", c.uid, c.tid));
-            continue;
-        }
-        card->isLock = c.lock;
-        if (card->playerUpgrade) card->playerUpgrade->SetCardUpgradeData(c.level, c.rank);
-        for (const AddStat& s : c.stats) card->AddPlayerAddStat(s.category, s.stat, s.value);
+namespace {
+
+// One card into the roster's inventory, as the client's team load builds it; none (with a line)
+// for an unknown table id.
+Roster::Card BuildCard(Roster& roster, const Card& c) {
+    Roster::Card card = roster.BuildToInven(c.uid, c.tid);
+    if (!card) {
+        engine::Log::Error(engine::Format("[TeamRules] card {0}: table id {1} is unknown", c.uid, c.tid));
+        return nullptr;
     }
+    card->isLock = c.lock;
+    if (card->playerUpgrade) card->playerUpgrade->SetCardUpgradeData(c.level, c.rank);
+    for (const AddStat& s : c.stats) card->AddPlayerAddStat(s.category, s.stat, s.value);
+    return card;
+}
+
+void MoveToPlaces(Roster& roster, const std::vector<Card>& cards) {
     for (const Card& c : cards)
         if (c.slot >= 0) roster.MoveInvenToLineup(c.uid, c.slot, c.position);
+}
+
+bool SameBuild(const Card& a, const Card& b) {
+    return a.tid == b.tid && a.level == b.level && a.rank == b.rank && a.stats == b.stats;
+}
+
+} // namespace
+
+Roster TeamRules::BuildRoster(const std::vector<Card>& cards) {
+    Roster roster;
+    for (const Card& c : cards) BuildCard(roster, c);
+    MoveToPlaces(roster, cards);
+    return roster;
+}
+
+Roster TeamRules::BuildRoster(const std::vector<Card>& cards, CardPool& pool) {
+    Roster roster;
+    std::map<int32_t, CardPool::Built> built;
+    for (const Card& c : cards) {
+        Roster::Card card;
+        if (auto kept = pool.built_.find(c.uid); kept != pool.built_.end() && SameBuild(kept->second.from, c)) {
+            card = kept->second.card;
+            // A fresh card's places and the row's lock; the moves below do the rest.
+            card->batterIndex = card->pitcherIndex = -1;
+            card->batterPosition = card->pitcherPosition = PlayerPosition::Max;
+            card->isLock = c.lock;
+            if (!roster.AddCard(card, RosterType::Inven)) continue;
+        } else if (!(card = BuildCard(roster, c))) {
+            continue;
+        }
+        built[c.uid] = {c, std::move(card)};
+    }
+    pool.built_ = std::move(built);
+    MoveToPlaces(roster, cards);
     return roster;
 }
 
@@ -146,8 +187,8 @@ void TeamRules::ReadPlaces(const Roster& roster, std::vector<Card>& cards) {
 
 // ---- lineup ----
 
-TeamRules::SwapResult TeamRules::LineupSwap(Team& team, const Place& dest, const Place& src) {
-    Roster roster = BuildRoster(team.cards);
+TeamRules::SwapResult TeamRules::LineupSwap(Team& team, const Place& dest, const Place& src, CardPool* pool) {
+    Roster roster = pool ? BuildRoster(team.cards, *pool) : BuildRoster(team.cards);
     const Roster::Card d = Own(roster, dest.uid, "lineup swap"), s = Own(roster, src.uid, "lineup swap");
     if (!d || !s || d == s) return {};
     const bool dIn = roster.IsExistPlayerByRosterType(dest.uid, RosterType::Lineup);
@@ -170,8 +211,8 @@ TeamRules::SwapResult TeamRules::LineupSwap(Team& team, const Place& dest, const
     return {TeamCode::OK, PlaceOf(roster, dest.uid), PlaceOf(roster, src.uid)};
 }
 
-TeamRules::SwapResult TeamRules::PositionSwap(Team& team, const Place& dest, const Place& src) {
-    Roster roster = BuildRoster(team.cards);
+TeamRules::SwapResult TeamRules::PositionSwap(Team& team, const Place& dest, const Place& src, CardPool* pool) {
+    Roster roster = pool ? BuildRoster(team.cards, *pool) : BuildRoster(team.cards);
     const Roster::Card d = roster.FindCard(dest.uid, RosterType::Lineup), s = roster.FindCard(src.uid, RosterType::Lineup);
     if (!d || !s || d == s || static_cast<uint8_t>(d->position()) != dest.position ||
         static_cast<uint8_t>(s->position()) != src.position || !Manage::Utility::IsPossibleSwapPlayerByPosition(roster, *s, *d))
@@ -185,8 +226,8 @@ TeamRules::SwapResult TeamRules::PositionSwap(Team& team, const Place& dest, con
     return {TeamCode::OK, dest, src};
 }
 
-TeamCode TeamRules::BatterOrder(Team& team, const std::vector<Order>& order) {
-    Roster roster = BuildRoster(team.cards);
+TeamCode TeamRules::BatterOrder(Team& team, const std::vector<Order>& order, CardPool* pool) {
+    Roster roster = pool ? BuildRoster(team.cards, *pool) : BuildRoster(team.cards);
     std::set<int32_t> uids;
     std::multiset<int> before, after;
     Roster::CardList copies;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ public:
     // What a rule changed, for the store.
     struct Changes {
         std::vector<Card> cards;       // new or changed
+        std::vector<int32_t> restated; // uids of those whose added stats are new or changed
         std::vector<int32_t> removed;  // card uids
         std::vector<Item> items;       // new or changed
         std::vector<int32_t> usedUp;   // item uids
@@ -87,6 +89,23 @@ public:
     // and added stats, then the lineup cards moved to their places. A card of an unknown table id
     // is left out with a line.
     static Roster BuildRoster(const std::vector<Card>& cards);
+    // Model cards kept between one account's requests: a card is built again only when its table
+    // id, level, rank or added stats changed; its place and lock are set afresh. Only the rules
+    // that move cards and change nothing else on them take it.
+    class CardPool {
+    public:
+        size_t size() const { return built_.size(); }
+
+    private:
+        friend class TeamRules;
+        struct Built {
+            Card from;
+            Roster::Card card;
+        };
+        std::map<int32_t, Built> built_;
+    };
+    // The same roster as BuildRoster, from the pool's cards where they still hold.
+    static Roster BuildRoster(const std::vector<Card>& cards, CardPool& pool);
     // Each card's place as the roster holds it.
     static void ReadPlaces(const Roster& roster, std::vector<Card>& cards);
 
@@ -102,9 +121,9 @@ public:
         TeamCode code = TeamCode::Refused;
         Place dest, src;
     };
-    static SwapResult LineupSwap(Team& team, const Place& dest, const Place& src);
+    static SwapResult LineupSwap(Team& team, const Place& dest, const Place& src, CardPool* pool = nullptr);
     // Two lineup cards exchanging field positions (or, with a position 13, lineup places).
-    static SwapResult PositionSwap(Team& team, const Place& dest, const Place& src);
+    static SwapResult PositionSwap(Team& team, const Place& dest, const Place& src, CardPool* pool = nullptr);
     // The starting batters in a new order: each entry a card and its new batting slot.
     struct Order {
         int32_t uid = 0;
@@ -112,7 +131,7 @@ public:
         uint8_t position = 0;
         uint8_t batterIndex = 0;
     };
-    static TeamCode BatterOrder(Team& team, const std::vector<Order>& order);
+    static TeamCode BatterOrder(Team& team, const std::vector<Order>& order, CardPool* pool = nullptr);
     // The lineup builder's proposal for one half (0 pitchers, 1 batters); the other half stays.
     // On success every lineup card in its new place, pitchers first.
     struct Lineup {

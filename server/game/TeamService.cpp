@@ -3,6 +3,7 @@
 #include "server/backend/Backend.h"
 #include "server/backend/Schema.h"
 #include "server/game/ProfileRules.h"
+#include "server/game/TeamCache.h"
 #include "server/game/TeamRules.h"
 #include "server/game/TeamStore.h"
 
@@ -42,7 +43,7 @@ bool PlayerTablesReady() {
 
 class TeamRoad {
 public:
-    explicit TeamRoad(Backend& backend) : b(backend), game(backend.game()) {}
+    explicit TeamRoad(Backend& backend) : b(backend), game(backend.game()), teams(backend.teams()) {}
 
     void Register() {
         On(PROTOCOL_TYPE::R_TEAMGROUP_CREATE, PROTOCOL_TYPE::A_TEAMGROUP_CREATE, &TeamRoad::Create);
@@ -58,12 +59,16 @@ public:
         On(PROTOCOL_TYPE::R_TEAMCARD_INVENTORY_EXTEND, PROTOCOL_TYPE::A_TEAMCARD_INVENTORY_EXTEND, &TeamRoad::Extend);
         game.On(Id(PROTOCOL_TYPE::R_TEAMCARD_TOTAL_PLAY_RECORD),
                 [this](Session& s, Net::PacketRead&) { return Careers(s); });
+        game.OnLeave([this](Session& s) {
+            if (s.SignedIn()) teams.Drop(s.account);
+        });
     }
 
 private:
     using Handler = bool (TeamRoad::*)(Session&, Net::PacketRead&, uint16_t answer);
     Backend& b;
     GameServer& game;
+    TeamCache& teams;
 
     void On(PROTOCOL_TYPE request, PROTOCOL_TYPE answer, Handler handler) {
         const uint16_t answerID = Id(answer);
@@ -86,15 +91,25 @@ private:
     bool Refuse(const Session& s, uint16_t answer, const std::string& why) {
         return Refuse(s, answer, TeamCode::Refused, why);
     }
-    // Stores what the rule changed, then answers 0 with the body; a failed store is refused.
-    bool Store(const Session& s, uint16_t answer, TeamStore& store, const TeamRules::Team& before,
-               const TeamRules::Team& after, const std::function<void(PacketWriter&)>& body) {
-        if (!store.Save(TeamRules::Diff(before, after), after)) return Refuse(s, answer, "the change could not be stored");
+    // Answers 0 with the body.
+    bool Send(const Session& s, uint16_t answer, const std::function<void(PacketWriter&)>& body) {
         PacketWriter w;
         w.Serialize(uint8_t{0});
         body(w);
         game.Send(s, answer, w.Body());
         return true;
+    }
+    // Stores what the rule changed, then answers; a failed store is refused.
+    bool Store(const Session& s, uint16_t answer, TeamStore& store, const TeamRules::Team& before,
+               const TeamRules::Team& after, const std::function<void(PacketWriter&)>& body) {
+        if (!store.Save(TeamRules::Diff(before, after), after)) return Refuse(s, answer, "the change could not be stored");
+        return Send(s, answer, body);
+    }
+    // The same for a rule on the session's kept team.
+    bool Store(const Session& s, uint16_t answer, const TeamCache::Kept& before, const TeamRules::Team& after,
+               const std::function<void(PacketWriter&)>& body) {
+        if (!teams.Save(s.account, before, after)) return Refuse(s, answer, "the change could not be stored");
+        return Send(s, answer, body);
     }
     // A body with bytes past its layout was cut wrong (a count that wrapped, say).
     static void End(Net::PacketRead& r) {
@@ -155,13 +170,13 @@ private:
     bool Swap(Session& s, Net::PacketRead& r, uint16_t answer, bool lineup) {
         const TeamRules::Place dest = ReadPlace(r, lineup);
         const TeamRules::Place src = ReadPlace(r, lineup);
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
         const TeamRules::SwapResult swap =
-            lineup ? TeamRules::LineupSwap(after, dest, src) : TeamRules::PositionSwap(after, dest, src);
+            lineup ? TeamRules::LineupSwap(after, dest, src, before->cards.get())
+                   : TeamRules::PositionSwap(after, dest, src, before->cards.get());
         if (swap.code != TeamCode::OK) return Refuse(s, answer, swap.code, lineup ? "lineup swap" : "position swap");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             WritePlace(w, swap.dest, lineup);
             WritePlace(w, swap.src, lineup);
         });
@@ -180,12 +195,11 @@ private:
             r.ReadByte();
         }
         End(r);
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
-        if (const TeamCode code = TeamRules::BatterOrder(after, order); code != TeamCode::OK)
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
+        if (const TeamCode code = TeamRules::BatterOrder(after, order, before->cards.get()); code != TeamCode::OK)
             return Refuse(s, answer, code, "batting order");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(static_cast<uint8_t>(order.size()));
             for (const TeamRules::Order& o : order) {
                 const TeamRules::Card& c = *after.FindCard(o.uid);
@@ -199,12 +213,11 @@ private:
 
     bool Grow(Session& s, Net::PacketRead& r, uint16_t answer, bool rankUp) {
         const int32_t uid = r.ReadInt32();
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
         const TeamRules::Growth growth = rankUp ? TeamRules::RankUp(after, uid) : TeamRules::LevelUp(after, uid);
         if (growth.code != TeamCode::OK) return Refuse(s, answer, growth.code, rankUp ? "rank-up" : "level-up");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(growth.uid);
             w.Serialize(growth.step);
             w.Serialize(growth.gold);
@@ -232,12 +245,11 @@ private:
     bool Lock(Session& s, Net::PacketRead& r, uint16_t answer) {
         const int32_t uid = r.ReadInt32();
         const int32_t isLock = r.ReadInt32();
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
         if (const TeamCode code = TeamRules::Lock(after, uid, isLock); code != TeamCode::OK)
             return Refuse(s, answer, code, "lock");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(uid);
             w.Serialize(static_cast<uint8_t>(isLock));
         });
@@ -246,12 +258,11 @@ private:
     // 7114: the half to rebuild; the answer lists every lineup card in its place.
     bool Optimize(Session& s, Net::PacketRead& r, uint16_t answer) {
         const uint8_t type = r.ReadByte();
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
         const TeamRules::Lineup lineup = TeamRules::Optimize(after, type);
         if (lineup.code != TeamCode::OK) return Refuse(s, answer, lineup.code, "automatic lineup");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(type);
             w.Serialize(static_cast<uint8_t>(lineup.cards.size()));
             for (const TeamRules::Card& c : lineup.cards) {
@@ -270,12 +281,11 @@ private:
         std::vector<int32_t> uids(r.ReadByte());
         for (int32_t& uid : uids) uid = r.ReadInt32();
         End(r);
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
-        const TeamRules::Trade trade = TeamRules::Release(after, uids, store.NewItemUIDs());
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
+        const TeamRules::Trade trade = TeamRules::Release(after, uids, TeamStore(b.db(), s.account).NewItemUIDs());
         if (trade.code != TeamCode::OK) return Refuse(s, answer, trade.code, "release");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(static_cast<uint8_t>(trade.items.size()));
             for (const TeamRules::Item& item : trade.items) {
                 w.Serialize(item.uid);
@@ -289,12 +299,11 @@ private:
     }
 
     bool Extend(Session& s, Net::PacketRead&, uint16_t answer) {
-        TeamStore store(b.db(), s.account);
-        const TeamRules::Team before = store.LoadTeam();
-        TeamRules::Team after = before;
+        const std::shared_ptr<TeamCache::Kept> before = teams.Team(s.account);
+        TeamRules::Team after = before->team;
         const TeamRules::Extend extend = TeamRules::ExtendInventory(after);
         if (extend.code != TeamCode::OK) return Refuse(s, answer, extend.code, "inventory extension");
-        return Store(s, answer, store, before, after, [&](PacketWriter& w) {
+        return Store(s, answer, *before, after, [&](PacketWriter& w) {
             w.Serialize(static_cast<uint8_t>(extend.moneyType));
             w.Serialize(extend.cost);
             w.Serialize(extend.newMax);

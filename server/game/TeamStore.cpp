@@ -4,6 +4,7 @@
 
 #include "engine/core/Enum.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Server {
@@ -71,12 +72,13 @@ ProfileRules::Profile TeamStore::LoadProfile() {
     return profile;
 }
 
-bool TeamStore::SaveCard(const TeamRules::Card& card) {
+bool TeamStore::SaveCard(const TeamRules::Card& card, bool restated) {
     const int position = static_cast<int>(card.slot >= 0 ? card.position : PlayerPosition::Max);
     bool ok = db_.Run("INSERT INTO cards(uid, account, tid, rank, level, lock, slot, position) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
                       " ON CONFLICT(uid) DO UPDATE SET rank = ?4, level = ?5, lock = ?6, slot = ?7, position = ?8"
                       " WHERE cards.account = ?2",
                       card.uid, account_, card.tid, card.rank, card.level, card.lock ? 1 : 0, card.slot, position);
+    if (!restated) return ok;
     ok = ok && db_.Run("DELETE FROM card_stats WHERE card = ?1 AND card IN (SELECT uid FROM cards WHERE account = ?2)", card.uid,
                        account_);
     for (const TeamRules::AddStat& s : card.stats)
@@ -87,7 +89,8 @@ bool TeamStore::SaveCard(const TeamRules::Card& card) {
 
 bool TeamStore::Save(const TeamRules::Changes& changes, const TeamRules::Team& team) {
     bool ok = true;
-    for (const TeamRules::Card& card : changes.cards) ok = ok && SaveCard(card);
+    for (const TeamRules::Card& card : changes.cards)
+        ok = ok && SaveCard(card, std::find(changes.restated.begin(), changes.restated.end(), card.uid) != changes.restated.end());
     for (int32_t uid : changes.removed) {
         const std::string own = " IN (SELECT uid FROM cards WHERE uid = ?1 AND account = ?2)";
         ok = ok && db_.Run("DELETE FROM card_stats WHERE card" + own, uid, account_) &&

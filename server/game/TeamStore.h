@@ -28,7 +28,8 @@ public:
 private:
     Db& db_;
     int32_t account_;
-    bool SaveCard(const TeamRules::Card& card);
+    // The card's row, and its added stats when `restated`.
+    bool SaveCard(const TeamRules::Card& card, bool restated);
 };
 
 } // namespace Server

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +295,88 @@ TEST_F(TeamRulesTest, InventoryExtensionAndOptimizer) {
     for (const auto& card : TeamRules::BuildRoster(team.cards).GetMainRosterPlayers())
         EXPECT_TRUE(players.insert(card->playerTID()).second) << card->cardTID();
     EXPECT_EQ(players.size(), 25u);
+}
+
+// What a rule could read of a roster: each list's cards in order with their places, lock, level
+// and rank.
+std::string RosterText(const Roster& roster) {
+    std::string text;
+    for (const PlayerBaseList& list : roster.mCardLists) {
+        for (const auto& c : list.cards)
+            text += std::to_string(c->cardUID) + ":" + std::to_string(c->rosterNO) + "," + std::to_string(c->batterIndex) + "," +
+                    std::to_string(c->pitcherIndex) + "," + std::to_string(static_cast<int>(c->batterPosition)) + "," +
+                    std::to_string(static_cast<int>(c->pitcherPosition)) + "," + std::to_string(c->isLock) + "," +
+                    std::to_string(c->playerLevel()) + "," + std::to_string(c->playerRank()) + " ";
+        text += "| ";
+    }
+    return text;
+}
+
+TEST_F(TeamRulesTest, APooledRosterIsTheRosterOfTheRowsAfterEveryMove) {
+    const int32_t sb = LineupUID(P::SB), lf = LineupUID(P::LF), rf = LineupUID(P::RF), ss = LineupUID(P::SS);
+    const int32_t sp = UIDOf(2401001);
+    ASSERT_TRUE(sb && lf && rf && ss && sp);
+    // Each step runs on the rows with the pool and on a copy without it.
+    struct Step {
+        const char* name;
+        std::function<TeamCode(TeamRules::Team&, TeamRules::CardPool*)> run;
+    };
+    auto swap = [this](int32_t dest, int32_t src) {
+        return [this, dest, src](TeamRules::Team& t, TeamRules::CardPool* pool) {
+            team = t;  // the places as these rows hold them
+            return TeamRules::LineupSwap(t, PlaceOf(dest), PlaceOf(src), pool).code;
+        };
+    };
+    auto positions = [this](int32_t dest, int32_t src) {
+        return [this, dest, src](TeamRules::Team& t, TeamRules::CardPool* pool) {
+            team = t;
+            return TeamRules::PositionSwap(t, PlaceOf(dest), PlaceOf(src), pool).code;
+        };
+    };
+    auto order = [](int32_t a, int32_t b) {
+        return [a, b](TeamRules::Team& t, TeamRules::CardPool* pool) {
+            const TeamRules::Card &x = *t.FindCard(a), &y = *t.FindCard(b);
+            const std::vector<TeamRules::Order> entries = {
+                {a, x.tid, static_cast<uint8_t>(x.position), static_cast<uint8_t>(y.slot)},
+                {b, y.tid, static_cast<uint8_t>(y.position), static_cast<uint8_t>(x.slot)}};
+            return TeamRules::BatterOrder(t, entries, pool);
+        };
+    };
+    auto edit = [](std::function<void(TeamRules::Team&)> change) {
+        return [change](TeamRules::Team& t, TeamRules::CardPool*) {
+            change(t);
+            return TeamCode::OK;
+        };
+    };
+    const Step steps[] = {
+        {"the bench second base man in", swap(Inven(kSB), sb)},
+        {"a refused swap of an infielder", swap(Inven(kDH), ss)},
+        {"the corner outfielders' positions", positions(rf, lf)},
+        {"two batting slots", order(lf, rf)},
+        {"the starter back", swap(sb, Inven(kSB))},
+        {"a level and a lock changed in the rows", edit([&](TeamRules::Team& t) {
+             t.FindCard(Inven(kSB))->level = 3;
+             t.FindCard(sb)->lock = true;
+         })},
+        {"the other season's pitcher in", swap(Inven(kSameSP), sp)},
+        {"a starter moved to the inventory in the rows", edit([&](TeamRules::Team& t) {
+             t.FindCard(rf)->slot = -1;
+             t.FindCard(rf)->position = P::Max;
+         })},
+        {"a card released from the rows", edit([&](TeamRules::Team& t) { std::erase_if(t.cards, [&](const auto& c) { return c.uid == Inven(kDH); }); })},
+        {"a refused position swap with the moved card", positions(lf, rf)},
+    };
+    TeamRules::Team pooled = team, fresh = team;
+    TeamRules::CardPool pool;
+    for (const Step& step : steps) {
+        const TeamCode withPool = step.run(pooled, &pool);
+        const TeamCode without = step.run(fresh, nullptr);
+        EXPECT_EQ(withPool, without) << step.name;
+        EXPECT_EQ(pooled.cards, fresh.cards) << step.name;
+        EXPECT_EQ(RosterText(TeamRules::BuildRoster(pooled.cards, pool)), RosterText(TeamRules::BuildRoster(fresh.cards)))
+            << step.name;
+    }
+    EXPECT_EQ(pool.size(), fresh.cards.size());
 }
 
 TEST_F(TeamRulesTest, ProfileChangesAreFreeWhileTheFreeChangesLastAndRefuseTheCurrentValue) {
