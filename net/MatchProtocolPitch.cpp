@@ -282,6 +282,7 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
 void MatchProtocol::Recv_E_MATCH_PREPARE2THROW(Net::PacketRead&) {
     if (!gameMgr) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_PREPARE2THROW");
+    LogSync();
     // The next pitch of an at-bat comes without a turn end: the last pitch's result goes first.
     if (gameMgr->gameInfo) gameMgr->gameInfo->ResetResult();
     gameMgr->SetGameState(GameStateType::Ready2Hit, true);
@@ -337,6 +338,7 @@ void MatchProtocol::Recv_E_MATCH_THROW(Net::PacketRead& reader) {
     if (!gameMgr || !gameMgr->gameInfo) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
 
+    NoteSyncThrow();
     GameInfo& info = *gameMgr->gameInfo;
     constexpr std::array<BaseType, 3> kStealBases{BaseType::Base_2, BaseType::Base_3, BaseType::Base_H};
     for (size_t i = 0; i < 3; ++i) info.SetStealBase(kStealBases[i], steals[i], delays[i]);
@@ -516,6 +518,7 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
     info.SetOutCount(outs);
     info.SetStrikeCount(strikes);
     info.SetBallCount(balls);
+    NoteSyncSettled();
     const Team* defense = gameMgr->defenseTeam();
     const auto pitcher = defense ? defense->pitcher() : nullptr;
     if (!pitcher) return;
