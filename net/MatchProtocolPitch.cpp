@@ -1,6 +1,7 @@
 // The messages of one pitch of a network match: admission, shift, the two prepare notices, the
 // start of the pitch, bunt, swing with the fielders' catch plan, hit, throw end and the count.
 #include "app/Log.h"
+#include "ball/BallManager.h"
 #include "figure/PlayerManager.h"
 #include "match/HubEvent.h"
 #include "match/acts/GameAct.h"
@@ -455,6 +456,10 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     info.SetHitInfo(hit);
     info.SetSwing(true);
 
+    // The batted ball's path while the fielders take the hit, as the batting client has it at its
+    // contact: their moves aim at where it comes down. The pitch flies on until the swing's launch.
+    BallManager* ball = hit.active ? gameMgr->ballMgr : nullptr;
+    if (ball) ball->MakeHitBall(hit.hitPos, lh, lr, force, slice, sliceAngle, slicePoint);
     Vark::Mechanism::DefenseManager* defense = Defense();
     if (defense) defense->OnHit();
     if (hasPlan && defense) {
@@ -471,6 +476,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     Vark::Mechanism::AIFunc::SetBatterHitStep(Vark::Mechanism::batter_hitstep::hit, false);
     if (defense && defense->FIELD_FORMATION_MANAGER())
         defense->FIELD_FORMATION_MANAGER()->OnEvent(Vark::Mechanism::FIELD_FORMATION_EVENT::Batter_Hit);
+    if (ball) ball->ResetPhysics();
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(Net::PacketRead&) {
