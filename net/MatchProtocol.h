@@ -154,6 +154,22 @@ private:
     void ApplyVerdict(Net::PacketRead& reader);
     // The half inning the server reports, when it differs from the local one.
     void FollowHalfInning(InningType type);
+
+public:
+    // ---- the settled pitch's line, "[SYNC] pitch ..." ----
+    // A throw starts a pitch or a pick-off; the count event settles it and keeps its kind.
+    void NoteSyncThrow() { ++syncThrows; }
+    void NoteSyncSettled();
+    // At the next preparation, the inning change and the end: one line for a pitch settled since
+    // the last line, else none.
+    void LogSync();
+    // The line of the match as this client holds it, for the pitch of that number and its kind.
+    std::string SyncLine(int pitch, const std::string& kind) const;
+
+private:
+    int syncThrows = 0;
+    bool syncPending = false;
+    std::string syncKind;
 };
 
 } // namespace Match

@@ -1,6 +1,7 @@
 // The messages of one pitch of a network match: admission, shift, the two prepare notices, the
 // start of the pitch, bunt, swing with the fielders' catch plan, hit, throw end and the count.
 #include "app/Log.h"
+#include "ball/BallManager.h"
 #include "figure/PlayerManager.h"
 #include "match/HubEvent.h"
 #include "match/acts/GameAct.h"
@@ -282,6 +283,7 @@ void MatchProtocol::Recv_E_MATCH_RUNNER_INFO(Net::PacketRead& reader) {
 void MatchProtocol::Recv_E_MATCH_PREPARE2THROW(Net::PacketRead&) {
     if (!gameMgr) return;
     Vark::Log::Output(kTag, "Recv - E_MATCH_PREPARE2THROW");
+    LogSync();
     // The next pitch of an at-bat comes without a turn end: the last pitch's result goes first.
     if (gameMgr->gameInfo) gameMgr->gameInfo->ResetResult();
     gameMgr->SetGameState(GameStateType::Ready2Hit, true);
@@ -337,6 +339,7 @@ void MatchProtocol::Recv_E_MATCH_THROW(Net::PacketRead& reader) {
     if (!gameMgr || !gameMgr->gameInfo) return;
     Vark::Log::Output(kTag, "Recv - {0}", kName);
 
+    NoteSyncThrow();
     GameInfo& info = *gameMgr->gameInfo;
     constexpr std::array<BaseType, 3> kStealBases{BaseType::Base_2, BaseType::Base_3, BaseType::Base_H};
     for (size_t i = 0; i < 3; ++i) info.SetStealBase(kStealBases[i], steals[i], delays[i]);
@@ -453,6 +456,10 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     info.SetHitInfo(hit);
     info.SetSwing(true);
 
+    // The batted ball's path while the fielders take the hit, as the batting client has it at its
+    // contact: their moves aim at where it comes down. The pitch flies on until the swing's launch.
+    BallManager* ball = hit.active ? gameMgr->ballMgr : nullptr;
+    if (ball) ball->MakeHitBall(hit.hitPos, lh, lr, force, slice, sliceAngle, slicePoint);
     Vark::Mechanism::DefenseManager* defense = Defense();
     if (defense) defense->OnHit();
     if (hasPlan && defense) {
@@ -469,6 +476,7 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     Vark::Mechanism::AIFunc::SetBatterHitStep(Vark::Mechanism::batter_hitstep::hit, false);
     if (defense && defense->FIELD_FORMATION_MANAGER())
         defense->FIELD_FORMATION_MANAGER()->OnEvent(Vark::Mechanism::FIELD_FORMATION_EVENT::Batter_Hit);
+    if (ball) ball->ResetPhysics();
 }
 
 void MatchProtocol::Recv_E_MATCH_HIT(Net::PacketRead&) {
@@ -516,6 +524,7 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
     info.SetOutCount(outs);
     info.SetStrikeCount(strikes);
     info.SetBallCount(balls);
+    NoteSyncSettled();
     const Team* defense = gameMgr->defenseTeam();
     const auto pitcher = defense ? defense->pitcher() : nullptr;
     if (!pitcher) return;

@@ -138,7 +138,10 @@ void MatchProtocol::Recv_E_MATCH_STATUS(Net::PacketRead& reader) {
     case MatchStatus::Intro: gameMgr->SetGameState(GameStateType::StadiumIntro, true); break;
     case MatchStatus::Prepare2Throw: gameMgr->SetGameState(GameStateType::Ready2Hit, true); break;
     case MatchStatus::TurnEnd: gameMgr->SetGameState(GameStateType::TurnEnd, true); break;
-    case MatchStatus::End: gameMgr->SetGameState(GameStateType::GameEnd, true); break;
+    case MatchStatus::End:
+        LogSync();
+        gameMgr->SetGameState(GameStateType::GameEnd, true);
+        break;
     default: break;
     }
 }

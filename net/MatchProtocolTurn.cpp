@@ -115,6 +115,7 @@ void MatchProtocol::Recv_E_MATCH_INNING_CHANGE(Net::PacketRead& reader) {
     if (away != info.awayScore()) info.AddScore(away - info.awayScore(), InningType::Top);
     if (home != info.homeScore()) info.AddScore(home - info.homeScore(), InningType::Bottom);
     (side == 0 ? gameMgr->awayTeam : gameMgr->homeTeam)->SetBattingOrder(order);
+    LogSync();
     gameMgr->SetGameState(GameStateType::ChangeInning, true);
     if (!info.gameScore) return;
     BaseRecord& awayRecord = *info.gameScore->awayRecord();

@@ -427,6 +427,8 @@ void MatchRelay::OnPitcherComplete(int link, Net::PacketRead& reader) {
     if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "no pitch is prepared");
     if (body[29] > 3) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "release out of range");
     if (body[30] > 5) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "pick-off base out of range");
+    if (ComputedBy(Fielding()) != side)
+        return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "the other client computes the fielding side");
     pitcherNotice_ = std::move(body);
     Relay(side, 10040, {});
     StartPitch();
@@ -434,9 +436,12 @@ void MatchRelay::OnPitcherComplete(int link, Net::PacketRead& reader) {
 
 void MatchRelay::OnBatterComplete(int link, Net::PacketRead& reader) {
     std::vector<uint8_t> body = reader.ReadBytes(kBatterNotice);
-    if (SideOf(link) < 0) return;
+    const int side = SideOf(link);
+    if (side < 0) return;
     if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "no pitch is prepared");
     if (body[15] >= 10) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "swing zone out of range");
+    if (ComputedBy(Batting()) != side)
+        return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "the other client computes the batting side");
     batterNotice_ = std::move(body);
     StartPitch();
 }

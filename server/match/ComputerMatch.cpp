@@ -629,6 +629,15 @@ std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& 
 
 std::vector<uint8_t> ComputerMatch::EntryBody() const { return EntryBody(entry_, progress_); }
 
+std::vector<int32_t> ComputerMatch::BattingOrder(const Side& side) {
+    std::vector<int32_t> order(9, 0);
+    for (const Player& p : side.players) {
+        if (p.batterIdx <= 8) order[p.batterIdx] = p.tid;
+        else if (p.pitcherIdx == side.starter && order[8] == 0) order[8] = p.tid;
+    }
+    return order;
+}
+
 std::vector<uint8_t> ComputerMatch::EntryBody(const Entry& entry, const Progress& p) {
     Net::PacketWriter w;
     w.Serialize(static_cast<uint8_t>(0));

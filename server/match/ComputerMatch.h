@@ -154,6 +154,9 @@ public:
     std::vector<uint8_t> EntryBody() const;
     // The entry (10006) of those sides at that progress; a network match's is one of no progress.
     static std::vector<uint8_t> EntryBody(const Entry& entry, const Progress& progress);
+    // A side's batting order by card TID, as the entry names its players to the clients; without
+    // a designated hitter the starter bats ninth.
+    static std::vector<int32_t> BattingOrder(const Side& side);
     std::vector<uint8_t> ResultBody(const Reward& reward) const;
 
     // A message of the user's link: the answer to send (id and body) or none. A refusal is logged

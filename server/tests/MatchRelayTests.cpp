@@ -320,6 +320,33 @@ TEST_F(MatchRelayTest, TheThrowEndCountsFromTheClientThatComputesTheBattingSide)
     EXPECT_EQ(relay.count().outs, 0);
 }
 
+// A client handing its side over sends the notices of the pitch it was preparing: with both users
+// watching, the away client's halves are refused and only the home client's start the pitch.
+TEST_F(MatchRelayTest, OnlyTheClientThatComputesASideStartsThePitchWithItsNotice) {
+    ToFirstPitch();
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(6));
+    Settle();
+    engine::Log::Clear();
+    away->Send(10039, PitcherNotice());
+    away->Send(10038, BatterNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw);
+    for (const char* line : {"[RELAY] N_MATCH_PREPARE2THROW_PITCHER_COMPLETE from link 1 refused : the other client "
+                             "computes the fielding side",
+                             "[RELAY] N_MATCH_PREPARE2THROW_BATTER_COMPLETE from link 1 refused : the other client "
+                             "computes the batting side"}) {
+        int lines = 0;
+        for (const engine::LogEntry& entry : engine::Log::Entries()) lines += entry.text == line;
+        EXPECT_EQ(lines, 1) << line;
+    }
+    const std::vector<RelayClient::Message> got = home->Take();
+    EXPECT_EQ(Find(got, 10041), nullptr) << "no pitch";
+    home->Send(10039, PitcherNotice());
+    home->Send(10038, BatterNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+}
+
 TEST_F(MatchRelayTest, TheEventsOfAPitchCarryTheCountToBoth) {
     ToFirstPitch();
     Pitch(Match::HitResult::GroundBall, [this] { home->Send(10051, Body().u8(0).u8(1).u8(1).out); });
