@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -143,14 +144,12 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(dir);
     }
 
-    // On the default screen; in real time where the test acts on the program while it runs, and
-    // where team creation's taps must wait for its pages (a known device's start to the main menu
-    // goes as fast as it can).
-    std::vector<std::string> Args(int seed, const std::string& script, const std::string& seconds, bool realtime) {
+    // On the default screen, in real time: off it, the simulated clock runs on while the program
+    // waits for the server, so on a loaded machine its taps come before their pages.
+    std::vector<std::string> Args(int seed, const std::string& script, const std::string& seconds) {
         std::vector<std::string> args = testing_support::ProgramArgs(loginPort, data, seed, script, seconds, true);
         for (std::string& a : args)
             if (a == "1280x720") a = "2400x1080";
-        if (!realtime) std::erase(args, std::string("--realtime"));
         return args;
     }
     std::string Store() const { return dir + "/server/backend.s3db"; }
@@ -200,6 +199,9 @@ struct Request {
     const char* before;        // its value before the request; null: any
     const char* booked;        // its value once booked; null: any other than before
     const char* prepare = "";  // the store set up before the start
+    // Left unbooked by a kill, the road's next start needs it: the same road played again to its
+    // end books it.
+    bool needed = false;
 };
 
 const Request kRequests[] = {
@@ -207,7 +209,7 @@ const Request kRequests[] = {
      "[ Login ] RECV Packet >> A_ACCOUNT_CREATE !!", "SELECT count(*) FROM accounts", "0", "1"},
     // Started again with the account but no club: team creation again.
     {"club creation", kNewPlayer, "9", "[SCENE] TeamCreateScene enter!",
-     "[ TeamCreate ] RECV Packet >> A_TEAMGROUP_CREATE !!", "SELECT team_group != 0 FROM accounts", "0", "1"},
+     "[ TeamCreate ] RECV Packet >> A_TEAMGROUP_CREATE !!", "SELECT team_group != 0 FROM accounts", "0", "1", "", true},
     {"lineup swap", std::string(kTouch) + kLineupSwap, "13", "[ TeamManage ] RECV Packet >> A_TEAMCARD_TOTAL_PLAY_RECORD !!",
      "[ TeamManage ] RECV Packet >> A_TEAMCARD_LINEUP_POSITION_SWAP !!",
      "SELECT group_concat(uid || ':' || slot || ':' || position, ' ') FROM (SELECT * FROM cards WHERE slot >= 0 ORDER BY uid)",
@@ -223,8 +225,34 @@ const Request kRequests[] = {
 
 class ProgramKillPointsRequests : public ProgramKillPoints, public ::testing::WithParamInterface<KillPoint> {};
 
+// The places of a card list as the lineup query writes them: "uid:slot:position" each.
+std::vector<std::string> Places(const std::string& list) {
+    std::istringstream in(list);
+    std::vector<std::string> out;
+    for (std::string entry; in >> entry;) out.push_back(entry);
+    return out;
+}
+
+// One swap between two lists of the same cards: exactly two cards traded their slot and
+// position, the rest stand where they stood.
+bool OneSwap(const std::string& before, const std::string& after) {
+    const std::vector<std::string> a = Places(before), b = Places(after);
+    if (a.size() != b.size()) return false;
+    std::vector<size_t> moved;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const size_t uidEnd = a[i].find(':');
+        if (uidEnd == std::string::npos || b[i].compare(0, uidEnd + 1, a[i], 0, uidEnd + 1) != 0) return false;
+        if (a[i] != b[i]) moved.push_back(i);
+    }
+    if (moved.size() != 2) return false;
+    const auto place = [](const std::string& entry) { return entry.substr(entry.find(':')); };
+    return place(a[moved[0]]) == place(b[moved[1]]) && place(a[moved[1]]) == place(b[moved[0]]);
+}
+
 // One device's road, killed at the point of each message in turn; each start after a kill goes on
-// to the next message.
+// to the next message. Killed with the request unread by the stopped server, a message is booked
+// once or not at all: the road goes on from what the store holds (a club not made is made by the
+// same road played again; an account not made is made by the next start).
 TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) {
     const KillPoint point = GetParam();
     const int seed = point == KillPoint::ServerNotYetReading ? 81 : 82;
@@ -237,11 +265,15 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         const std::string gold = Grouped(std::stoll(Stored("SELECT coalesce(max(gold), 0) FROM wallets")));
         const std::string openings = Stored("SELECT coalesce(max(stored), 0) / " + std::string(kOpenValue) + " FROM goldenball_box");
         const bool clubMade = Stored("SELECT count(*) FROM accounts WHERE team_group != 0") == "1";
-        if (r.before) {
+        const bool known = Stored("SELECT count(*) FROM accounts") == "1";
+        // Its state before the start; none while the account it is kept on is not made.
+        if (before == "<none>") {
+            EXPECT_FALSE(known) << before;
+        } else if (r.before) {
             EXPECT_EQ(before, r.before);
         }
         const std::string output = data + ".run" + std::to_string(run++) + ".txt";
-        ProgramRun program(Args(seed, Later(r.road, kTurnsTake), std::to_string(std::stod(r.seconds) + kTurnsTake), true),
+        ProgramRun program(Args(seed, Later(r.road, kTurnsTake), std::to_string(std::stod(r.seconds) + kTurnsTake)),
                            output);
         ASSERT_GT(program.Pid(), 0);
         testing_support::KillAtRequest killer(program, server.pid, ports);
@@ -251,9 +283,12 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         ASSERT_TRUE(killer.KillAt(point, r.answerRead, &why)) << why << "\n" << program.Log();
         const std::string log = program.Log();
         EXPECT_EQ(log.find(r.answerRead), std::string::npos) << "the answer was read\n" << log;
-        // A known device makes no second account.
-        if (std::string(r.what) != "account creation") {
+        // A known device makes no second account; a device whose account was not booked makes it
+        // on the way to its club.
+        if (known) {
             EXPECT_EQ(log.find(kAccountCreated), std::string::npos) << log;
+        } else if (std::string(r.what) != "account creation") {
+            EXPECT_NE(log.find(kAccountCreated), std::string::npos) << "no account made\n" << log;
         }
         EXPECT_EQ(testing_support::ErrorLines(log), std::vector<std::string>{}) << log;
         // With its club the program goes to the main menu and shows the wallet and the box the
@@ -266,17 +301,38 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         }
         ServerSettled();
         ExpectSoundFiles();
+        const auto expectBookedOnce = [&](const std::string& now) {
+            if (r.booked) {
+                EXPECT_EQ(now, r.booked) << "booked once";
+            } else {
+                EXPECT_TRUE(OneSwap(before, now)) << "booked once: " << before << " -> " << now;
+            }
+        };
         const std::string after = Stored(r.state);
-        if (r.booked) {
-            EXPECT_EQ(after, r.booked) << "booked once";
-        } else {
-            EXPECT_NE(after, before) << "booked once";
+        const bool booked = point != KillPoint::ServerNotYetReading || after != before;
+        if (point == KillPoint::ServerNotYetReading) std::printf("%s: %s\n", r.what, booked ? "booked" : "not booked");
+        if (booked) expectBookedOnce(after);
+        if (!booked && r.needed) {
+            // The same road again, to its end: the program shows the page of the request again and
+            // the server books it.
+            const testing_support::FinishedRun again = testing_support::RunToItsEnd(
+                Args(seed, r.road, std::to_string(std::stod(r.seconds) + kTurnsTake)),
+                data + ".run" + std::to_string(run++) + ".txt");
+            EXPECT_EQ(again.status, 0);
+            EXPECT_NE(again.log.find(r.after), std::string::npos) << "not on the request's page again\n" << again.log;
+            EXPECT_NE(again.log.find(r.answerRead), std::string::npos) << "no answer read\n" << again.log;
+            EXPECT_EQ(again.log.find(kAccountCreated), std::string::npos) << "a second account\n" << again.log;
+            EXPECT_EQ(testing_support::ErrorLines(again.log), std::vector<std::string>{}) << again.log;
+            ServerSettled();
+            ExpectSoundFiles();
+            expectBookedOnce(Stored(r.state));
         }
     }
 
     // Started again: the same account; the match the server booked was never played, so a new one
     // replaces it and one stays to be played; the wallet the server stored shown.
-    ProgramRun again(Args(seed, std::string(kTouch) + kBasicMode, "10", false), data + ".again.txt");
+    const bool joined = Stored("SELECT count(*) FROM matches") == "1";
+    ProgramRun again(Args(seed, std::string(kTouch) + kBasicMode, "10"), data + ".again.txt");
     EXPECT_EQ(again.Finish(), 0);
     const std::string log = again.Log();
     EXPECT_NE(log.find(kMainMenu), std::string::npos) << log;
@@ -285,7 +341,8 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
     ExpectSoundFiles();
     EXPECT_EQ(Stored("SELECT count(*) FROM accounts"), "1");
     EXPECT_EQ(Stored("SELECT count(*) FROM matches WHERE status = 0"), "1") << "one match to play";
-    EXPECT_EQ(Stored("SELECT count(*) FROM matches"), "2") << "the match never played left for the new one";
+    EXPECT_EQ(Stored("SELECT count(*) FROM matches"), joined ? "2" : "1")
+        << (joined ? "the match never played left for the new one" : "the new match alone");
     EXPECT_EQ(ShownGold(engine::Fs::ReadAllText(data + ".again.txt")),
               Grouped(std::stoll(Stored("SELECT gold FROM wallets"))))
         << "the program shows the wallet the server stored";
@@ -293,9 +350,9 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
 
 // Killed with its request unread by the stopped server, the program's link may close with a reset
 // (when it had bytes of its own unread), and the server then drops the link without the request:
-// booked once or not at all, and the road's next start differs by which. The purchase test holds
-// that point; this road needs the booking made.
-INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests, ::testing::Values(KillPoint::AnswerUnread),
+// the road goes on from whichever the store shows.
+INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests,
+                         ::testing::Values(KillPoint::ServerNotYetReading, KillPoint::AnswerUnread),
                          [](const ::testing::TestParamInfo<KillPoint>& info) {
                              return info.param == KillPoint::ServerNotYetReading ? std::string("ServerNotYetReading")
                                                                                  : std::string("AnswerUnread");
@@ -335,7 +392,7 @@ TEST_P(ProgramKillPointsScenes, TheProgramKilledInTheSceneStartsAgainSignedInToT
     SCOPED_TRACE(std::string("killed at frame ") + std::to_string(frame) + " of " + c.scene);
     std::string accounts;
     {
-        ProgramRun run(Args(c.seed, c.road, "30", true), data + ".road.txt");
+        ProgramRun run(Args(c.seed, c.road, "30"), data + ".road.txt");
         ASSERT_GT(run.Pid(), 0);
         ASSERT_TRUE(run.WaitForLine(Scene(c.scene, "enter"))) << run.Log();
         // The program keeps real time: the frame's moment after the start.
@@ -352,7 +409,7 @@ TEST_P(ProgramKillPointsScenes, TheProgramKilledInTheSceneStartsAgainSignedInToT
         }
     }
     const testing_support::FinishedRun again =
-        testing_support::RunToItsEnd(Args(c.seed, c.clubMade ? kTouch : kNewPlayer, "9", !c.clubMade), data + ".again.txt");
+        testing_support::RunToItsEnd(Args(c.seed, c.clubMade ? kTouch : kNewPlayer, "9"), data + ".again.txt");
     EXPECT_EQ(again.status, 0);
     EXPECT_NE(again.log.find(kMainMenu), std::string::npos) << again.log;
     if (accounts == "1") {
