@@ -191,6 +191,7 @@ void MatchRelay::Join(int link, int side) {
     s.status = MatchPlayerStatus::Init;
     s.reported.reset();
     s.heard = clock_();
+    s.rejoined = static_cast<int>(phase_) > static_cast<int>(MatchStatus::Ready) && !ended();
     engine::Log::Info(engine::Format("[RELAY] link {0} plays {1}", link, Name(side)));
 }
 
@@ -205,6 +206,7 @@ void MatchRelay::Leave(int link) {
     s.pausing = false;
     engine::Log::Info(engine::Format("[RELAY] {0} left (link {1})", Name(side), link));
     SendPlayerStatus();
+    TakeHeldNotices();
     Advance();
 }
 
@@ -268,6 +270,11 @@ void MatchRelay::OnPlayerStatus(int link, Net::PacketRead& reader) {
     s.status = status;
     if (status == MatchPlayerStatus::Loading) SendMatchInfo(link);
     if (changed) SendPlayerStatus();
+    // Back in a running match: the phase it missed, so it plays its part of it.
+    if (status == MatchPlayerStatus::Play && s.rejoined && !ended()) {
+        s.rejoined = false;
+        if (phaseEventId_ != 0) host_.Send(link, phaseEventId_, phaseEventBody_);
+    }
 }
 
 void MatchRelay::OnMatchStatus(int link, Net::PacketRead& reader) {
@@ -365,11 +372,16 @@ void MatchRelay::Watch() {
     // The client that takes the side over gets the whole limit.
     phaseSince_ = now;
     SendPlayerStatus();
+    TakeHeldNotices();
     Advance();
 }
 
 void MatchRelay::EnterPhase(MatchStatus phase, uint16_t id, std::span<const uint8_t> body) {
     phase_ = phase;
+    phaseEventId_ = id;
+    phaseEventBody_.assign(body.begin(), body.end());
+    heldPitcher_ = {};
+    heldBatter_ = {};
     phaseSince_ = clock_();
     for (Side& side : sides_) side.reported.reset();
     Broadcast(id, body);
@@ -427,8 +439,10 @@ void MatchRelay::OnPitcherComplete(int link, Net::PacketRead& reader) {
     if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "no pitch is prepared");
     if (body[29] > 3) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "release out of range");
     if (body[30] > 5) return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "pick-off base out of range");
-    if (ComputedBy(Fielding()) != side)
+    if (ComputedBy(Fielding()) != side) {
+        heldPitcher_[static_cast<size_t>(side)] = std::move(body);
         return Refuse("N_MATCH_PREPARE2THROW_PITCHER_COMPLETE", link, "the other client computes the fielding side");
+    }
     pitcherNotice_ = std::move(body);
     Relay(side, 10040, {});
     StartPitch();
@@ -440,9 +454,26 @@ void MatchRelay::OnBatterComplete(int link, Net::PacketRead& reader) {
     if (side < 0) return;
     if (phase_ != MatchStatus::Prepare2Throw) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "no pitch is prepared");
     if (body[15] >= 10) return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "swing zone out of range");
-    if (ComputedBy(Batting()) != side)
+    if (ComputedBy(Batting()) != side) {
+        heldBatter_[static_cast<size_t>(side)] = std::move(body);
         return Refuse("N_MATCH_PREPARE2THROW_BATTER_COMPLETE", link, "the other client computes the batting side");
+    }
     batterNotice_ = std::move(body);
+    StartPitch();
+}
+
+void MatchRelay::TakeHeldNotices() {
+    if (phase_ != MatchStatus::Prepare2Throw) return;
+    const int fielding = ComputedBy(Fielding());
+    if (!pitcherNotice_ && fielding >= 0 && heldPitcher_[static_cast<size_t>(fielding)]) {
+        pitcherNotice_ = std::move(heldPitcher_[static_cast<size_t>(fielding)]);
+        Relay(fielding, 10040, {});
+    }
+    const int batting = ComputedBy(Batting());
+    if (!batterNotice_ && batting >= 0 && heldBatter_[static_cast<size_t>(batting)])
+        batterNotice_ = std::move(heldBatter_[static_cast<size_t>(batting)]);
+    heldPitcher_ = {};
+    heldBatter_ = {};
     StartPitch();
 }
 

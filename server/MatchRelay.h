@@ -103,6 +103,7 @@ private:
         std::vector<int32_t> lineup;
         bool pausing = false;
         double heard = 0;  // when the link last sent anything
+        bool rejoined = false;  // joined a running match: the phase's event is sent again once it plays
     };
     // One pitch's outcome, gathered from the notices until the pitch is settled.
     class Play {
@@ -128,8 +129,15 @@ private:
     Play play_;
     int32_t situationSequence_ = 0;
     std::array<uint16_t, 2> pitchCount_{};  // per side's pitcher
+    // The event that announced the current phase, for a side that joins while it runs.
+    uint16_t phaseEventId_ = 0;
+    std::vector<uint8_t> phaseEventBody_;
     std::optional<std::vector<uint8_t>> pitcherNotice_;
     std::optional<std::vector<uint8_t>> batterNotice_;
+    // Per sending side: a prepare notice for a side its client did not compute when it came; taken
+    // if that side passes to this client within the same preparation (the other sent to watch or gone).
+    std::array<std::optional<std::vector<uint8_t>>, 2> heldPitcher_;
+    std::array<std::optional<std::vector<uint8_t>>, 2> heldBatter_;
     Match::MatchStatus resume_ = Match::MatchStatus::Prepare2Throw;  // the phase a time-out broke
     bool atBatOver_ = false;  // of the pitch settled before the score display
     // Per side: hits, errors, walks, from the situations.
@@ -164,6 +172,8 @@ private:
     // To the other side's link only.
     void Relay(int from, uint16_t id, std::span<const uint8_t> body);
     void SendPlayerStatus();
+    // The held prepare notices of the client that now computes a side, once the side passed to it.
+    void TakeHeldNotices();
     void SendMatchInfo(int link);
 
     void OnPlayerStatus(int link, Net::PacketRead& reader);

@@ -347,6 +347,61 @@ TEST_F(MatchRelayTest, OnlyTheClientThatComputesASideStartsThePitchWithItsNotice
     EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
 }
 
+// Notices the other client sent for a side it did not compute then are held for the preparation:
+// when the side passes to it (the computing client lost, or sent to watch for lateness), the pitch
+// starts from them; nobody has to send them again.
+class HeldNoticeTest : public MatchRelayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldNoticeTest, NoticesHeldForASideStartThePitchWhenTheSidePassesToTheirClient) {
+    const bool lost = GetParam();
+    ToFirstPitch();
+    // Both play: away computes its batting side, home its fielding side.
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(5));
+    Settle();
+    away->Send(10039, PitcherNotice());
+    away->Send(10038, BatterNotice());
+    Settle();
+    ASSERT_EQ(relay.phase(), Match::MatchStatus::Prepare2Throw) << "the fielding notice is home's to send";
+    away->Take();
+    if (lost) {
+        home->Close();
+        ASSERT_TRUE(StepUntil([&] { return !relay.LinkOf(MatchRelay::kHome); }));
+    } else {
+        now += 31;
+    }
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+    EXPECT_NE(Find(away->Take(), 10041), nullptr) << "the pitch from the held notices";
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchRelay, HeldNoticeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("HomeLinkLost") : std::string("HomeSentToWatch");
+                         });
+
+// A side that joins the running match again gets the event of the phase it missed once it plays,
+// so it prepares the pitch it came back into; the other client gets nothing twice.
+TEST_F(MatchRelayTest, ASideBackInTheRunningMatchGetsThePhaseItMissedOnceItPlays) {
+    ToFirstPitch();
+    home->Close();
+    ASSERT_TRUE(StepUntil([&] { return !relay.LinkOf(MatchRelay::kHome); }));
+    Settle();
+    away->Take();
+    RelayClient& back = Join();
+    back.Send(10025, Status(3));
+    Settle();
+    EXPECT_EQ(Find(back.Take(), 10037), nullptr) << "not while it loads";
+    back.Send(10025, Status(5));
+    Settle();
+    const std::vector<RelayClient::Message> got = back.Take();
+    EXPECT_NE(Find(got, 10037), nullptr) << "the preparation it missed";
+    EXPECT_EQ(Find(away->Take(), 10037), nullptr);
+    back.Send(10039, PitcherNotice());
+    away->Send(10038, BatterNotice());
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Throw);
+}
+
 TEST_F(MatchRelayTest, TheEventsOfAPitchCarryTheCountToBoth) {
     ToFirstPitch();
     Pitch(Match::HitResult::GroundBall, [this] { home->Send(10051, Body().u8(0).u8(1).u8(1).out); });
