@@ -419,16 +419,6 @@ public:
         }
         return entry;
     }
-    // A side's batting order by card uid; without a designated hitter the starter bats ninth.
-    static std::vector<int32_t> BattingOrder(const ComputerMatch::Side& side) {
-        std::vector<int32_t> order(9, 0);
-        for (const ComputerMatch::Player& p : side.players) {
-            if (p.batterIdx <= 8) order[p.batterIdx] = p.uid;
-            else if (p.pitcherIdx == side.starter && order[8] == 0) order[8] = p.uid;
-        }
-        return order;
-    }
-
     // At the end: the match is closed and each user's reward granted and stored with it.
     std::array<int32_t, 5> Reward(int32_t match, const MatchRelay& relay, int32_t account, int side) {
         const std::array<int, 2>& score = relay.count().score;
@@ -509,8 +499,10 @@ void MatchService::Register(Backend& backend) {
                 return raw->Reward(match, *relay, accounts[static_cast<size_t>(side)], side);
             });
             if (const std::optional<ComputerMatch::Entry> entry = raw->NetworkEntry(pairing->accounts)) {
-                for (int side = 0; side < 2; ++side)
-                    relay->SetLineup(side, State::BattingOrder(entry->sides[static_cast<size_t>(side)]));
+                for (int side = 0; side < 2; ++side) {
+                    const ComputerMatch::Side& entered = entry->sides[static_cast<size_t>(side)];
+                    relay->SetPlayers(side, entered.players, entered.starter);
+                }
                 raw->matches.SetEntry(pairing->match, ComputerMatch::EntryBody(*entry, {}));
             } else {
                 engine::Log::Error(engine::Format("[MATCH] match {0}: no entry (a user without a club or lineup)", pairing->match));
