@@ -589,7 +589,7 @@ void MatchRelay::OnSituation(int link, Net::PacketRead& reader) {
         case GameSituationType::HBP: ++record_[static_cast<size_t>(batting)][2]; break;
         default: break;
         }
-        Tally(batting, entry.card, entry.rest[2], entry.rest[7]);
+        TallySituation(batting, entry.card, entry.rest[2], entry.rest[7]);
     }
     Relay(side, 10080, pw.Body());
 }
@@ -752,7 +752,7 @@ void MatchRelay::Tally(HitResult result, int32_t batter, int32_t pitcher, int ou
     count(BType::RBI, static_cast<int>(scored.size()));
 }
 
-void MatchRelay::Tally(int batting, int32_t card, uint8_t type, uint8_t extra) {
+void MatchRelay::TallySituation(int batting, int32_t card, uint8_t type, uint8_t extra) {
     const int fielding = 1 - batting;
     const int32_t pitcher = pitcher_[static_cast<size_t>(fielding)];
     const auto hit = [&](BType kind, bool homeRun) {

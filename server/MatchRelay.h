@@ -226,7 +226,7 @@ private:
     void Tally(Match::HitResult result, int32_t batter, int32_t pitcher, int outs, const std::vector<int32_t>& scored,
                bool atBatOver);
     // The records of a situation of the log: hits and errors.
-    void Tally(int batting, int32_t card, uint8_t type, uint8_t extra);
+    void TallySituation(int batting, int32_t card, uint8_t type, uint8_t extra);
     std::vector<MatchRecord> Records() const;
 };
 
