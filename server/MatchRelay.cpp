@@ -2,6 +2,8 @@
 
 #include "match/live/GameSituationType.h"
 #include "match/live/HitResult.h"
+#include "model/BatterRecord.h"
+#include "model/PitcherRecord.h"
 #include "net/PacketWriter.h"
 
 #include "engine/core/Format.h"
@@ -19,6 +21,8 @@ using Match::MatchPlayerStatus;
 using Match::MatchStatus;
 using Match::HitResult;
 using Match::GameSituationType;
+using BType = BatterRecord::Type;
+using PType = PitcherRecord::Type;
 
 constexpr size_t kPitcherNotice = 32;  // pitch id, six floats, careless, release, pick-off base, walk pitch
 constexpr size_t kBatterNotice = 16;   // three steal delays, three steal flags, swing zone
@@ -129,7 +133,19 @@ void MatchRelay::Step() {
 }
 
 void MatchRelay::SetLineup(int side, std::vector<int32_t> battingOrder) {
-    if (side == kAway || side == kHome) sides_[static_cast<size_t>(side)].lineup = std::move(battingOrder);
+    if (side != kAway && side != kHome) return;
+    for (int32_t card : battingOrder) box_[{side, card}].batted = true;
+    sides_[static_cast<size_t>(side)].lineup = std::move(battingOrder);
+}
+
+void MatchRelay::SetPlayers(int side, std::vector<MatchPlayer> players, uint8_t starter) {
+    if (side != kAway && side != kHome) return;
+    const auto s = static_cast<size_t>(side);
+    for (const MatchPlayer& player : players)
+        if (player.pitcherIdx == starter) pitcher_[s] = player.tid;
+    std::vector<int32_t> order = MatchLists::BattingOrder(players, starter);
+    players_[s] = std::move(players);
+    SetLineup(side, std::move(order));
 }
 
 std::optional<int> MatchRelay::LinkOf(int side) const {
@@ -599,14 +615,13 @@ void MatchRelay::OnSituation(int link, Net::PacketRead& reader) {
         case GameSituationType::AO:
         case GameSituationType::GDP:
         case GameSituationType::TP: ++batter[0]; break;
-        case GameSituationType::E:
-            ++batter[0];
-            ++record_[static_cast<size_t>(1 - batting)][1];
-            break;
+        // The card is the fielder who erred.
+        case GameSituationType::E: ++record_[static_cast<size_t>(1 - batting)][1]; break;
         case GameSituationType::BB:
         case GameSituationType::HBP: ++record_[static_cast<size_t>(batting)][2]; break;
         default: break;
         }
+        TallySituation(batting, entry.card, entry.rest[2], entry.rest[7]);
     }
     Relay(side, 10080, pw.Body());
 }
@@ -666,14 +681,24 @@ void MatchRelay::OnPlayerChange(int link, Net::PacketRead& reader) {
     // Each change takes a card out for one not yet in the batting order; an empty base (0) is
     // no card to replace.
     std::vector<int32_t> lineup = side.lineup;
+    std::vector<bool> batting;  // per change: the outgoing card was in the batting order
     for (const Change& change : changes) {
         if (change.out == 0 || change.in == 0 || change.out == change.in)
             return Refuse("N_MATCH_PLAYER_CHANGE", link, "a change of no card");
         if (std::find(lineup.begin(), lineup.end(), change.in) != lineup.end())
             return Refuse("N_MATCH_PLAYER_CHANGE", link, "the incoming card already bats");
+        batting.push_back(std::find(lineup.begin(), lineup.end(), change.out) != lineup.end());
         std::replace(lineup.begin(), lineup.end(), change.out, change.in);
     }
     side.lineup = std::move(lineup);
+    const int index = away ? kAway : kHome;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        changes_.push_back({index, static_cast<int32_t>(changes_.size() + 1), change.inning, change.out, change.in});
+        if (batting[i]) box_[{index, change.in}].batted = true;
+        int32_t& pitcher = pitcher_[static_cast<size_t>(index)];
+        if (pitcher == change.out) pitcher = change.in;
+    }
     Net::PacketWriter pw;
     pw.Serialize(static_cast<uint8_t>(0));
     pw.Serialize(away);
@@ -702,23 +727,116 @@ int32_t MatchRelay::BatterCard(int side) const {
     return lineup[static_cast<size_t>(count_.order[static_cast<size_t>(side)]) % lineup.size()];
 }
 
-int MatchRelay::Walk() {
-    std::array<int32_t, 3>& bases = count_.runners;
-    int runs = 0;
+std::optional<int32_t> MatchRelay::Walk() {
     int32_t moving = BatterCard(Batting());
-    for (int32_t& base : bases) {
+    for (int32_t& base : count_.runners) {
         if (base == 0) {
             base = moving;
-            return runs;
+            return std::nullopt;
         }
         std::swap(base, moving);
     }
-    return ++runs;
+    return moving;
+}
+
+void MatchRelay::Tally(HitResult result, int32_t batter, int32_t pitcher, int outs, const std::vector<int32_t>& scored,
+                       bool atBatOver) {
+    const int batting = Batting();
+    Box* mound = pitcher != 0 ? &box_[{Fielding(), pitcher}] : nullptr;
+    if (mound) mound->pitched = true;
+    const auto charge = [mound](PType type, int n = 1) {
+        if (mound) mound->pitcher[static_cast<size_t>(type)] += n;
+    };
+    charge(PType::Outs, outs);
+    for (int32_t runner : scored) {
+        if (runner != 0) ++box_[{batting, runner}].batter[static_cast<size_t>(BType::Runs)];
+        charge(PType::ER);
+    }
+    if (!atBatOver || batter == 0) return;
+    std::array<int, 15>& batted = box_[{batting, batter}].batter;
+    const auto count = [&batted](BType type, int n = 1) { batted[static_cast<size_t>(type)] += n; };
+    count(BType::Bat);
+    charge(PType::OpponentBat);
+    switch (result) {
+    case HitResult::Strike:
+    case HitResult::StrikeOut:
+        count(BType::StrikeOut);
+        charge(PType::PStrikeOut);
+        return;
+    case HitResult::Ball:
+    case HitResult::Balls:
+        count(BType::Balls);
+        charge(PType::Balls);
+        break;
+    case HitResult::HitByPitch:
+        count(BType::BallD);
+        charge(PType::BallD);
+        break;
+    case HitResult::SacrificeFly:
+    case HitResult::SacrificeBunt:
+        count(BType::SacrificeHit);
+        charge(PType::SacrificeHit);
+        break;
+    // No run is batted in on a double play.
+    case HitResult::GroundDouble: return;
+    default: break;
+    }
+    count(BType::RBI, static_cast<int>(scored.size()));
+}
+
+void MatchRelay::TallySituation(int batting, int32_t card, uint8_t type, uint8_t extra) {
+    const int fielding = 1 - batting;
+    const int32_t pitcher = pitcher_[static_cast<size_t>(fielding)];
+    const auto hit = [&](BType kind, bool homeRun) {
+        ++box_[{batting, card}].batter[static_cast<size_t>(kind)];
+        if (pitcher == 0) return;
+        std::array<int, 18>& p = box_[{fielding, pitcher}].pitcher;
+        ++p[static_cast<size_t>(PType::PHit)];
+        if (homeRun) ++p[static_cast<size_t>(PType::PHomerun)];
+    };
+    switch (static_cast<GameSituationType>(type)) {
+    case GameSituationType::HIT: hit(BType::Hit1, false); break;
+    case GameSituationType::HIT_2B: hit(BType::Hit2, false); break;
+    case GameSituationType::HIT_3B: hit(BType::Hit3, false); break;
+    case GameSituationType::HR: hit(BType::Homerun, true); break;
+    case GameSituationType::E: {
+        // The fielder's errors, as many as the entry counts (at least one).
+        Box& box = box_[{fielding, card}];
+        const int errors = std::max<int>(1, extra);
+        if (card == pitcher) box.pitcher[static_cast<size_t>(PType::PError)] += errors;
+        else box.batter[static_cast<size_t>(BType::BError)] += errors;
+        break;
+    }
+    default: break;
+    }
+}
+
+// Each card's records of the match, grouped by card: the game it played, then every count above 0.
+std::vector<MatchRecord> MatchRelay::Records() const {
+    std::vector<MatchRecord> records;
+    const auto add = [&records](int side, bool pitcher, int32_t card, int type, int value) {
+        if (value > 0)
+            records.push_back({side, pitcher, card, static_cast<uint8_t>(type), static_cast<uint8_t>(std::min(value, 255))});
+    };
+    for (const auto& [key, box] : box_) {
+        const auto [side, card] = key;
+        if (card == 0) continue;
+        add(side, false, card, static_cast<int>(BType::Game), box.batted ? 1 : 0);
+        for (size_t type = 1; type < box.batter.size(); ++type)
+            add(side, false, card, static_cast<int>(type), box.batter[type]);
+        add(side, true, card, static_cast<int>(PType::Game), box.pitched ? 1 : 0);
+        for (size_t type = 1; type < box.pitcher.size(); ++type)
+            add(side, true, card, static_cast<int>(type), box.pitcher[type]);
+    }
+    return records;
 }
 
 void MatchRelay::Settle() {
     const auto result = static_cast<HitResult>(play_.hitResult.value_or(0));
     const int batting = Batting();
+    const int32_t batter = BatterCard(batting);
+    const int32_t pitcher = pitcher_[static_cast<size_t>(Fielding())];
+    std::vector<int32_t> scored;
     // Runners that moved or were put out during the pitch (steals, pick-offs, the play).
     std::array<int32_t, 3> bases{};
     int runs = 0;
@@ -728,7 +846,7 @@ void MatchRelay::Settle() {
         if (card == 0) continue;
         const int at = result == HitResult::Homerun ? 4 : play_.reached[static_cast<size_t>(index)];
         if (at < 0) ++outs;
-        else if (at >= 4) ++runs;
+        else if (at >= 4) scored.push_back(card);
         else if (at >= 1) bases[static_cast<size_t>(at - 1)] = card;
     }
     count_.runners = bases;
@@ -744,21 +862,28 @@ void MatchRelay::Settle() {
         break;
     case HitResult::Ball:
     case HitResult::Balls:
-        if (++count_.balls >= 4) runs += Walk();
-        else atBatOver = false;
+        if (++count_.balls >= 4) {
+            if (const std::optional<int32_t> home = Walk()) scored.push_back(*home);
+        } else {
+            atBatOver = false;
+        }
         break;
-    case HitResult::HitByPitch: runs += Walk(); break;
+    case HitResult::HitByPitch:
+        if (const std::optional<int32_t> home = Walk()) scored.push_back(*home);
+        break;
     case HitResult::StrikeOut: ++outs; break;
     case HitResult::None: atBatOver = false; break;
     default: {
         // In play: where the batter got to, or out when he reached no base.
         const int at = play_.reached[0];
-        if (result == HitResult::Homerun || at >= 4) ++runs;
-        else if (at >= 1) count_.runners[static_cast<size_t>(at - 1)] = BatterCard(batting);
+        if (result == HitResult::Homerun || at >= 4) scored.push_back(batter);
+        else if (at >= 1) count_.runners[static_cast<size_t>(at - 1)] = batter;
         else ++outs;
         break;
     }
     }
+    runs = static_cast<int>(scored.size());
+    Tally(result, batter, pitcher, std::min(outs, 3 - count_.outs), scored, atBatOver);
     count_.outs = std::min(3, count_.outs + outs);
     ++pitchCount_[static_cast<size_t>(Fielding())];
     if (atBatOver) {
@@ -871,8 +996,8 @@ void MatchRelay::EndGame() {
     SendResult();
 }
 
-// The line score and the situations as the relay kept them; the lists of players, changes and
-// records stay empty (each client has its own); each side gets its own rewards.
+// The line score, the players with the substitutions, the records and the situations as the relay
+// kept them; each side gets its own rewards.
 void MatchRelay::SendResult() {
     Net::PacketWriter pw;
     for (int i = 0; i < 4; ++i) pw.Serialize(static_cast<uint8_t>(0));
@@ -886,7 +1011,7 @@ void MatchRelay::SendResult() {
         pw.Serialize(static_cast<uint8_t>(at.second));
         pw.Serialize(static_cast<int16_t>(runs));
     }
-    for (int list = 0; list < 8; ++list) pw.Serialize(static_cast<uint8_t>(0));
+    MatchLists::WriteResultLists(pw, players_, changes_, Records());
     for (int pitcher = 0; pitcher < 3; ++pitcher) pw.Serialize(static_cast<int32_t>(0));
     // A count of one byte: the latest 255 entries.
     const size_t from = situations_.size() > 255 ? situations_.size() - 255 : 0;

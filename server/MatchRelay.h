@@ -2,12 +2,15 @@
 // Server::MatchRelay: the match server of one network match between two users, on a ServerHost.
 // The first link admitted plays away, the second home (a third is refused). It runs the phases
 // on the clients' reports, joins the two prepare notices into the start of the pitch, relays each
-// play notice to the other client as its event, and keeps count, outs, runners and score from
-// the notices of the client that computes the side they belong to. Rules: server/README.md.
+// play notice to the other client as its event, and keeps count, outs, runners, score and each
+// card's records for the result from the notices of the client that computes the side they
+// belong to. Rules: server/README.md.
 #include "match/game/MatchPlayerStatus.h"
 #include "match/game/MatchStatus.h"
+#include "match/live/HitResult.h"
 #include "net/PacketRead.h"
 #include "server/ServerHost.h"
+#include "server/match/MatchLists.h"
 
 #include <array>
 #include <cstdint>
@@ -62,6 +65,9 @@ public:
 
     // The sides' batting orders (card ids, order 0 first) and time-outs: who bats and who runs.
     void SetLineup(int side, std::vector<int32_t> battingOrder);
+    // The side's players as the match entry names them and its starting pitcher's pitching index:
+    // the batting order by their card ids, the pitcher on the mound, the result's player list.
+    void SetPlayers(int side, std::vector<MatchPlayer> players, uint8_t starter);
     void SetPauseCount(int count) { pauses_ = {count, count}; }
     void SetRules(const Rules& rules) { rules_ = rules; }
     // With seating, a link takes its side by R_USER_JOIN; without, by the order links come.
@@ -144,6 +150,19 @@ private:
     std::array<std::array<uint16_t, 3>, 2> record_{};
     // Per batter card: at-bats, singles, doubles, triples, home runs.
     std::map<int32_t, std::array<uint16_t, 5>> batting_;
+    // A card's records of the match, by BatterRecord::Type and PitcherRecord::Type.
+    class Box {
+    public:
+        bool batted = false;   // in the batting order
+        bool pitched = false;  // threw a pitch
+        std::array<int, 15> batter{};
+        std::array<int, 18> pitcher{};
+    };
+    // Per side and card, for the result.
+    std::map<std::pair<int, int32_t>, Box> box_;
+    std::array<std::vector<MatchPlayer>, 2> players_;
+    std::array<int32_t, 2> pitcher_{};  // each side's pitcher on the mound
+    std::vector<MatchChange> changes_;   // the substitutions relayed, in order
     // Runs per inning and half, for the result.
     std::map<std::pair<int, int>, int> lineScore_;
     // The situations as relayed (sequence, card, the entry's eight bytes), for the result.
@@ -210,8 +229,15 @@ private:
     void SendResult();
     void SendHeldResult(int side);
     int32_t BatterCard(int side) const;
-    // The batter walks: forced runners move up one base; runs that score are counted.
-    int Walk();
+    // The batter walks: forced runners move up one base; the card of a runner forced home.
+    std::optional<int32_t> Walk();
+    // The records of a settled pitch: its batter and pitcher, the outs it made, who scored, and
+    // whether it ended the plate appearance.
+    void Tally(Match::HitResult result, int32_t batter, int32_t pitcher, int outs, const std::vector<int32_t>& scored,
+               bool atBatOver);
+    // The records of a situation of the log: hits and errors.
+    void TallySituation(int batting, int32_t card, uint8_t type, uint8_t extra);
+    std::vector<MatchRecord> Records() const;
 };
 
 } // namespace Server

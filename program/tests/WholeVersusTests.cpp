@@ -387,6 +387,22 @@ TEST(WholeVersus, BothClientsEndTheMatchWithOneScoreAndTheServerBooksItOncePerAc
     sqlite3_close(db);
 }
 
+// Both clients read the result's players and records whole: from the result on, neither logs an
+// error line (the reader's for an empty player list, a card it cannot place or a record type out
+// of range among them).
+TEST(WholeVersus, BothClientsReadTheResultsBoxScoreWithoutAnErrorLine) {
+    const Played& run = Runs()[0];
+    ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/first.err");
+    for (int seat = 0; seat < 2; ++seat) {
+        const size_t at = run.log[seat].find("RECV Packet >> E_MATCH_GAME_RESULT");
+        ASSERT_NE(at, std::string::npos) << "client " << seat << " read no result";
+        const std::string after = run.log[seat].substr(at);
+        EXPECT_EQ(after.find("!!!--ERROR--!!!"), std::string::npos) << "client " << seat;
+        const std::vector<std::string> errors = testing_support::ErrorLines(after);
+        EXPECT_TRUE(errors.empty()) << "client " << seat << ": " << errors.front();
+    }
+}
+
 TEST(WholeVersus, TheSameSeedsAndScriptsGiveTheSameMatchAgain) {
     const Played& first = Runs()[0];
     const Played& second = Runs()[1];

@@ -42,7 +42,7 @@ constexpr uint8_t kBuffRefused = 2;
 // Version 2 adds each side's batting order; version 1 reads with both at 0.
 constexpr uint8_t kSaveVersion = 2;
 // The result and the entry carry at most this many situations (the count is a byte).
-constexpr size_t kListMax = 255;
+constexpr size_t kListMax = MatchLists::kListMax;
 constexpr int kBatterTypes = 15;   // BatterRecord::Type Game .. BError
 constexpr int kPitcherTypes = 18;  // PitcherRecord::Type Game .. PError
 
@@ -64,32 +64,9 @@ std::vector<Listed> ReadRecords(Net::PacketRead& r) {
     return list;
 }
 
-void WriteRecords(Net::PacketWriter& w, const std::vector<ComputerMatch::Record>& all, int side, bool pitcher) {
-    std::vector<const ComputerMatch::Record*> list;
-    for (const auto& rec : all)
-        if (rec.side == side && rec.pitcher == pitcher) list.push_back(&rec);
-    if (list.size() > kListMax) list.resize(kListMax);
-    w.Serialize(Byte(list.size()));
-    for (const auto* rec : list) {
-        w.Serialize(rec->card);
-        w.Serialize(rec->type);
-        w.Serialize(rec->value);
-    }
-}
-
-void WriteChanges(Net::PacketWriter& w, const std::vector<ComputerMatch::Change>& all, int side) {
-    std::vector<const ComputerMatch::Change*> list;
-    for (const auto& c : all)
-        if (c.side == side) list.push_back(&c);
-    if (list.size() > kListMax) list.resize(kListMax);
-    w.Serialize(Byte(list.size()));
-    for (const auto* c : list) {
-        w.Serialize(c->seq);
-        w.Serialize(c->inning);
-        w.Serialize(c->out);
-        w.Serialize(c->in);
-    }
-}
+using MatchLists::Placed;
+using MatchLists::WriteChanges;
+using MatchLists::WriteRecords;
 
 // The latest situations, each with its place in the match's log as its sequence.
 void WriteSituations(Net::PacketWriter& w, const std::vector<std::array<uint8_t, 12>>& all) {
@@ -99,24 +76,6 @@ void WriteSituations(Net::PacketWriter& w, const std::vector<std::array<uint8_t,
         w.Serialize(static_cast<int32_t>(i + 1));
         w.SerializeBytes(all[i]);
     }
-}
-
-// The side's players with the substitutions applied: the incoming card takes the places of the
-// outgoing one, which keeps none.
-std::vector<ComputerMatch::Player> Placed(const ComputerMatch::Side& side, const std::vector<ComputerMatch::Change>& changes,
-                                          int index) {
-    std::vector<ComputerMatch::Player> players = side.players;
-    for (const auto& c : changes) {
-        if (c.side != index) continue;
-        auto out = std::find_if(players.begin(), players.end(), [&](const auto& p) { return p.tid == c.out; });
-        auto in = std::find_if(players.begin(), players.end(), [&](const auto& p) { return p.tid == c.in; });
-        if (out == players.end() || in == players.end()) continue;
-        std::swap(in->pitcherPos, out->pitcherPos);
-        std::swap(in->pitcherIdx, out->pitcherIdx);
-        std::swap(in->batterPos, out->batterPos);
-        std::swap(in->batterIdx, out->batterIdx);
-    }
-    return players;
 }
 
 } // namespace
@@ -630,12 +589,7 @@ std::vector<ComputerMatch::Answer> ComputerMatch::PlayerChange(Net::PacketRead& 
 std::vector<uint8_t> ComputerMatch::EntryBody() const { return EntryBody(entry_, progress_); }
 
 std::vector<int32_t> ComputerMatch::BattingOrder(const Side& side) {
-    std::vector<int32_t> order(9, 0);
-    for (const Player& p : side.players) {
-        if (p.batterIdx <= 8) order[p.batterIdx] = p.tid;
-        else if (p.pitcherIdx == side.starter && order[8] == 0) order[8] = p.tid;
-    }
-    return order;
+    return MatchLists::BattingOrder(side.players, side.starter);
 }
 
 std::vector<uint8_t> ComputerMatch::EntryBody(const Entry& entry, const Progress& p) {
@@ -669,7 +623,7 @@ std::vector<uint8_t> ComputerMatch::EntryBody(const Entry& entry, const Progress
         w.Serialize(s.tierLevel);
     }
     for (size_t side = 0; side < 2; ++side) {
-        const std::vector<Player> players = Placed(entry.sides[side], p.changes, static_cast<int>(side));
+        const std::vector<Player> players = Placed(entry.sides[side].players, p.changes, static_cast<int>(side));
         w.Serialize(Byte(players.size()));
         for (size_t i = 0; i < players.size() && i < kListMax; ++i) {
             const Player& pl = players[i];
@@ -710,20 +664,7 @@ std::vector<uint8_t> ComputerMatch::ResultBody(const Reward& reward) const {
         w.Serialize(static_cast<uint8_t>(half.second));
         w.Serialize(static_cast<int16_t>(n));
     }
-    for (size_t side = 0; side < 2; ++side) {
-        const std::vector<Player> players = Placed(entry_.sides[side], p.changes, static_cast<int>(side));
-        w.Serialize(Byte(players.size()));
-        for (size_t i = 0; i < players.size() && i < kListMax; ++i) {
-            w.Serialize(players[i].tid);
-            for (uint8_t v : {players[i].pitcherPos, players[i].pitcherIdx, players[i].batterPos, players[i].batterIdx}) w.Serialize(v);
-        }
-    }
-    WriteChanges(w, p.changes, kAway);
-    WriteChanges(w, p.changes, kHome);
-    WriteRecords(w, p.records, kAway, true);
-    WriteRecords(w, p.records, kAway, false);
-    WriteRecords(w, p.records, kHome, true);
-    WriteRecords(w, p.records, kHome, false);
+    MatchLists::WriteResultLists(w, {entry_.sides[kAway].players, entry_.sides[kHome].players}, p.changes, p.records);
     w.Serialize(p.win);
     w.Serialize(p.lose);
     w.Serialize(p.save);

@@ -14,6 +14,7 @@
 //   matches.OpenComputer(7, account, game);   // the match server seats the user and calls it
 #include "net/PacketRead.h"
 #include "server/MatchRelay.h"
+#include "server/match/MatchLists.h"
 
 #include <array>
 #include <cstdint>
@@ -30,19 +31,7 @@ public:
     static constexpr int kAway = 0;
     static constexpr int kHome = 1;
 
-    // One player of a side as the match entry names him.
-    class Player {
-    public:
-        int32_t uid = 0;  // 0 for the computer's players
-        int32_t tid = 0;
-        uint8_t pitcherPos = 13;
-        uint8_t pitcherIdx = 255;
-        uint8_t batterPos = 13;
-        uint8_t batterIdx = 255;
-        uint8_t rank = 1;
-        uint8_t level = 1;
-        std::array<uint8_t, 10> stats{};
-    };
+    using Player = MatchPlayer;
     class Side {
     public:
         int32_t userID = 0;  // 0 the computer
@@ -67,24 +56,8 @@ public:
     };
 
     // The progress kept from the reports.
-    class Record {
-    public:
-        int side = 0;
-        bool pitcher = false;
-        int32_t card = 0;
-        uint8_t type = 0;
-        uint8_t value = 0;
-        bool operator==(const Record&) const = default;
-    };
-    class Change {
-    public:
-        int side = 0;
-        int32_t seq = 0;
-        uint8_t inning = 0;
-        int32_t out = 0;
-        int32_t in = 0;
-        bool operator==(const Change&) const = default;
-    };
+    using Record = MatchRecord;
+    using Change = MatchChange;
     class Progress {
     public:
         uint8_t inning = 1;

@@ -499,8 +499,10 @@ void MatchService::Register(Backend& backend) {
                 return raw->Reward(match, *relay, accounts[static_cast<size_t>(side)], side);
             });
             if (const std::optional<ComputerMatch::Entry> entry = raw->NetworkEntry(pairing->accounts)) {
-                for (int side = 0; side < 2; ++side)
-                    relay->SetLineup(side, ComputerMatch::BattingOrder(entry->sides[static_cast<size_t>(side)]));
+                for (int side = 0; side < 2; ++side) {
+                    const ComputerMatch::Side& entered = entry->sides[static_cast<size_t>(side)];
+                    relay->SetPlayers(side, entered.players, entered.starter);
+                }
                 raw->matches.SetEntry(pairing->match, ComputerMatch::EntryBody(*entry, {}));
             } else {
                 engine::Log::Error(engine::Format("[MATCH] match {0}: no entry (a user without a club or lineup)", pairing->match));

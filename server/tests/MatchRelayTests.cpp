@@ -1,12 +1,19 @@
 // The match relay against two wire clients on loopback: admission, the phases on the clients'
 // reports, the pitch joined from both prepare notices, each notice relayed in its event's layout,
-// the count kept from the computing clients' notices, a lost link, and hostile input.
+// the count kept from the computing clients' notices, a lost link, hostile input, and the result's
+// players and records.
 #include "testing/RelayBodies.h"
 #include "testing/RelayFixture.h"
 
+#include "match/live/BaseRecord.h"
+#include "match/live/GameScoreboard.h"
+#include "match/live/GameSituationType.h"
 #include "match/live/HitResult.h"
 #include "match/loading/DataManager.h"
 #include "match/records/GameResult.h"
+#include "model/BatterRecord.h"
+#include "model/PitcherRecord.h"
+#include "model/TeamRecord.h"
 #include "net/GProtocol.h"
 #include "net/MatchProtocol.h"
 #include "net/NetworkManager.h"
@@ -18,6 +25,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -743,6 +752,296 @@ TEST_F(MatchRelayTest, AJoinTakesTheUsersSideAndAJoinToAnotherMatchIsRefused) {
         EXPECT_EQ(relay.LinkOf(MatchRelay::kHome), homeLink);
     }
     ASSERT_TRUE(relay.LinkOf(MatchRelay::kAway) && relay.LinkOf(MatchRelay::kHome));
+}
+
+} // namespace
+
+namespace {
+
+using BType = BatterRecord::Type;
+using PType = PitcherRecord::Type;
+using Match::MatchStatus;
+
+// A side of the entry: nine batters (card ids first .. first + 8, uids apart from them), the
+// starter (first + 50), a reliever (first + 51) and a bench batter (first + 9).
+std::vector<Server::MatchPlayer> EntrySide(int32_t first) {
+    std::vector<Server::MatchPlayer> players;
+    const auto add = [&players](int32_t tid, int pitcherPos, int pitcherIdx, int batterPos, int batterIdx) {
+        Server::MatchPlayer p;
+        p.uid = 9000 + tid;
+        p.tid = tid;
+        p.pitcherPos = static_cast<uint8_t>(pitcherPos);
+        p.pitcherIdx = static_cast<uint8_t>(pitcherIdx);
+        p.batterPos = static_cast<uint8_t>(batterPos);
+        p.batterIdx = static_cast<uint8_t>(batterIdx);
+        players.push_back(p);
+    };
+    for (int i = 0; i < 9; ++i) add(first + i, 13, 255, i == 8 ? 0 : i + 2, i);
+    add(first + 9, 13, 255, 13, 255);
+    add(first + 50, 10, 0, 13, 255);
+    add(first + 51, 11, 1, 13, 255);
+    return players;
+}
+
+// The relay of a match whose entry named the players: the result lists them and their records.
+class MatchRelayBoxTest : public MatchRelayTest {
+protected:
+    void SetUp() override {
+        MatchRelayTest::SetUp();
+        relay.SetPlayers(MatchRelay::kAway, EntrySide(101), 0);
+        relay.SetPlayers(MatchRelay::kHome, EntrySide(201), 0);
+        // One inning: the game ends after its bottom when the away side leads.
+        MatchRelay::Rules rules;
+        rules.endInning = 1;
+        rules.extendedInning = 2;
+        relay.SetRules(rules);
+    }
+    // The fielding client's notices of a play: a runner's base, a situation entry.
+    void Reach(int runner, int base) {
+        Fielding().Send(10051, Body().u8(runner).u8(base).u8(base).out);
+    }
+    void Situation(int32_t card, Match::GameSituationType type, int extra = 0) {
+        const int half = relay.count().half;
+        Fielding().Send(10079, Body().u8(1).i32(card).bytes({1, static_cast<uint8_t>(half), static_cast<uint8_t>(type), 0, 1, 0, 70,
+                                                             static_cast<uint8_t>(extra)}).out);
+    }
+    RelayClient& Fielding() { return relay.count().half == 0 ? *home : *away; }
+    // A time-out of the side's client with its substitutions (out, in), then the pitch prepared again.
+    void Substitute(int side, const std::vector<std::pair<int32_t, int32_t>>& changes) {
+        RelayClient& client = side == MatchRelay::kAway ? *away : *home;
+        const int awayFlag = side == MatchRelay::kAway ? 1 : 0;
+        client.Send(10069, Body().u8(1).u8(1).u8(awayFlag).out);
+        Body change;
+        change.u8(awayFlag).u8(static_cast<int>(changes.size()));
+        for (const auto& [out, in] : changes) change.u8(relay.count().inning).i32(out).i32(in);
+        client.Send(10071, change.out);
+        client.Send(10069, Body().u8(0).u8(0).u8(awayFlag).out);
+        Settle();
+        ASSERT_EQ(relay.phase(), MatchStatus::ChangePlayerComplete);
+        for (RelayClient* c : {away, home}) c->Send(10027, Status(22));
+        Settle();
+        ASSERT_EQ(relay.phase(), MatchStatus::Prepare2Throw);
+    }
+    // Both clients' result, once each reported Exit.
+    Bytes Result() {
+        std::optional<Bytes> result;
+        for (RelayClient* c : {away, home}) {
+            c->Take();
+            c->Send(10027, Status(27));
+            Settle();
+            const std::vector<RelayClient::Message> got = c->Take();
+            const RelayClient::Message* m = Find(got, 10075);
+            EXPECT_NE(m, nullptr);
+            if (!m) return {};
+            // The same lists to both; only the rewards (five int32 at the end) are each user's own.
+            if (result) {
+                EXPECT_TRUE(m->body.size() == result->size() && m->body.size() >= 20 &&
+                            std::equal(m->body.begin(), m->body.end() - 20, result->begin()));
+            }
+            result = m->body;
+        }
+        return *result;
+    }
+};
+
+// The result's player lists as written: card, pitching position and index, batting position and
+// index per player, away first.
+struct Listed {
+    int32_t card;
+    int pitcherPos, pitcherIdx, batterPos, batterIdx;
+    bool operator==(const Listed&) const = default;
+};
+std::array<std::vector<Listed>, 2> PlayerLists(const Bytes& result) {
+    Net::PacketRead r(10075, result);
+    for (int i = 0; i < 8; ++i) r.ReadByte();
+    const int scores = r.ReadInt16();
+    for (int i = 0; i < scores; ++i) r.ReadInt32();
+    std::array<std::vector<Listed>, 2> lists;
+    for (auto& list : lists) {
+        const int count = r.ReadByte();
+        for (int i = 0; i < count; ++i) {
+            Listed p{};
+            p.card = r.ReadInt32();
+            p.pitcherPos = r.ReadByte();
+            p.pitcherIdx = r.ReadByte();
+            p.batterPos = r.ReadByte();
+            p.batterIdx = r.ReadByte();
+            list.push_back(p);
+        }
+    }
+    return lists;
+}
+const Listed* Named(const std::vector<Listed>& list, int32_t card) {
+    for (const Listed& p : list)
+        if (p.card == card) return &p;
+    return nullptr;
+}
+
+// Per side, kind (pitcher or batter) and card: each record type above 0 and its value.
+using Box = std::map<std::tuple<int, bool, int32_t>, std::map<int, int>>;
+
+// The records as the client's result reader builds them.
+Box ReadBox(const Match::GameResult& game) {
+    Box box;
+    for (int side : {0, 1}) {
+        const std::shared_ptr<TeamRecord>& team = side == 0 ? game.awayTeamRecord : game.homeTeamRecord;
+        if (!team) continue;
+        for (const auto& r : team->batterRecords)
+            for (int type = 0; type < static_cast<int>(BType::RecordMax); ++type)
+                if (const int v = r->GetRecord(static_cast<BType>(type))) box[{side, false, r->cardTID}][type] = v;
+        for (const auto& r : team->pitcherRecords)
+            for (int type = 0; type < static_cast<int>(PType::RecordMax); ++type)
+                if (const int v = r->GetRecord(static_cast<PType>(type))) box[{side, true, r->cardTID}][type] = v;
+    }
+    return box;
+}
+
+// A half inning of known results, a pitching change and a pinch hitter, then a three-out bottom:
+// the result lists the players with the substitutions, and the client's reader takes every
+// record the relay derived from the play, with no error line.
+TEST_F(MatchRelayBoxTest, TheResultCarriesThePlayersAndTheirRecordsOfThePlay) {
+    ToFirstPitch();
+    using HR = Match::HitResult;
+    using ST = Match::GameSituationType;
+    struct Pitch {
+        const char* what;
+        HR result;
+        std::function<void()> play;
+        std::array<int32_t, 3> runners;  // after it
+    };
+    const Pitch top[] = {
+        {"single", HR::GroundBall, [&] { Reach(0, 1); Situation(101, ST::HIT); }, {101, 0, 0}},
+        {"ball one", HR::Ball, {}, {101, 0, 0}},
+        {"ball two", HR::Ball, {}, {101, 0, 0}},
+        {"ball three", HR::Ball, {}, {101, 0, 0}},
+        {"walk", HR::Ball, [&] { Situation(102, ST::BB); }, {102, 101, 0}},
+        {"strikeout", HR::StrikeOut, [&] { Situation(103, ST::SO); }, {102, 101, 0}},
+        {"double, a run in", HR::GroundBall, [&] { Reach(2, 4); Reach(1, 3); Reach(0, 2); Situation(104, ST::HIT_2B); },
+         {0, 104, 102}},
+        {"sacrifice fly", HR::SacrificeFly, [&] { Reach(3, 4); Situation(105, ST::SF); }, {0, 104, 0}},
+        {"hit by pitch", HR::HitByPitch, [&] { Situation(106, ST::HBP); }, {106, 104, 0}},
+        {"three-run home run", HR::Homerun, [&] { Situation(107, ST::HR); }, {0, 0, 0}},
+        {"on by the shortstop's error", HR::GroundBall, [&] { Reach(0, 1); Situation(205, ST::E, 1); }, {108, 0, 0}},
+        {"fly out, the third out", HR::FlyOut, [&] { Situation(109, ST::AO); }, {0, 0, 0}},
+    };
+    for (const Pitch& p : top) {
+        ASSERT_NO_FATAL_FAILURE(MatchRelayTest::Pitch(p.result, p.play)) << p.what;
+        if (relay.count().half == 0) {
+            EXPECT_EQ(relay.count().runners, p.runners) << p.what;
+        }
+    }
+    ASSERT_EQ(relay.count().half, 1);
+    ASSERT_EQ(relay.count().score, (std::array<int, 2>{5, 0}));
+    // The away side brings in its reliever, the home side a pinch hitter for its leadoff batter.
+    ASSERT_NO_FATAL_FAILURE(Substitute(MatchRelay::kAway, {{151, 152}}));
+    ASSERT_NO_FATAL_FAILURE(Substitute(MatchRelay::kHome, {{201, 210}}));
+    ASSERT_NO_FATAL_FAILURE(MatchRelayTest::Pitch(HR::StrikeOut, [&] { Situation(210, ST::SO); }));
+    ASSERT_NO_FATAL_FAILURE(MatchRelayTest::Pitch(HR::StrikeOut, [&] { Situation(202, ST::SO); }));
+    ASSERT_NO_FATAL_FAILURE(MatchRelayTest::Pitch(HR::StrikeOut, [&] { Situation(203, ST::SO); }, MatchStatus::End));
+    const Bytes result = Result();
+    ASSERT_FALSE(result.empty());
+
+    // The players as the entry named them, each incoming card in the places of the one it replaced.
+    const std::array<std::vector<Listed>, 2> lists = PlayerLists(result);
+    ASSERT_EQ(lists[0].size(), 12u);
+    ASSERT_EQ(lists[1].size(), 12u);
+    const struct {
+        int side;
+        Listed player;
+    } placed[] = {
+        {0, {152, 10, 0, 13, 255}}, {0, {151, 11, 1, 13, 255}}, {0, {101, 13, 255, 2, 0}},
+        {1, {210, 13, 255, 2, 0}},  {1, {201, 13, 255, 13, 255}}, {1, {251, 10, 0, 13, 255}},
+    };
+    for (const auto& p : placed) {
+        const Listed* got = Named(lists[static_cast<size_t>(p.side)], p.player.card);
+        ASSERT_NE(got, nullptr) << p.player.card;
+        EXPECT_EQ(*got, p.player) << p.player.card;
+    }
+
+    Match::DataManager dataMgr(Match::GameMode::RankingBattleMatch);
+    dataMgr.setInfo->endInning = 1;
+    dataMgr.setInfo->extendedInning = 2;
+    engine::Log::Clear();
+    Net::PacketRead reader(10075, result);
+    ASSERT_TRUE(Net::GProtocol::OnRecv_E_MATCH_GAME_RESULT(reader, dataMgr));
+    EXPECT_EQ(reader.Remaining(), 0u);
+    for (const engine::LogEntry& entry : engine::Log::Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+
+    const auto B = [](BType t) { return static_cast<int>(t); };
+    const auto P = [](PType t) { return static_cast<int>(t); };
+    Box expected;
+    // Every batter of the order played the game.
+    for (int32_t card = 101; card <= 109; ++card) expected[{0, false, card}][B(BType::Game)] = 1;
+    for (int32_t card : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210}) expected[{1, false, card}][B(BType::Game)] = 1;
+    const struct {
+        int side;
+        bool pitcher;
+        int32_t card;
+        std::map<int, int> values;
+    } records[] = {
+        {0, false, 101, {{B(BType::Bat), 1}, {B(BType::Hit1), 1}, {B(BType::Runs), 1}}},
+        {0, false, 102, {{B(BType::Bat), 1}, {B(BType::Balls), 1}, {B(BType::Runs), 1}}},
+        {0, false, 103, {{B(BType::Bat), 1}, {B(BType::StrikeOut), 1}}},
+        {0, false, 104, {{B(BType::Bat), 1}, {B(BType::Hit2), 1}, {B(BType::RBI), 1}, {B(BType::Runs), 1}}},
+        {0, false, 105, {{B(BType::Bat), 1}, {B(BType::SacrificeHit), 1}, {B(BType::RBI), 1}}},
+        {0, false, 106, {{B(BType::Bat), 1}, {B(BType::BallD), 1}, {B(BType::Runs), 1}}},
+        {0, false, 107, {{B(BType::Bat), 1}, {B(BType::Homerun), 1}, {B(BType::RBI), 3}, {B(BType::Runs), 1}}},
+        {0, false, 108, {{B(BType::Bat), 1}}},
+        {0, false, 109, {{B(BType::Bat), 1}}},
+        {1, false, 205, {{B(BType::BError), 1}}},
+        {1, false, 210, {{B(BType::Bat), 1}, {B(BType::StrikeOut), 1}}},
+        {1, false, 202, {{B(BType::Bat), 1}, {B(BType::StrikeOut), 1}}},
+        {1, false, 203, {{B(BType::Bat), 1}, {B(BType::StrikeOut), 1}}},
+        // The home starter faced the nine; five runs scored on him.
+        {1, true, 251, {{P(PType::Game), 1}, {P(PType::Outs), 3}, {P(PType::OpponentBat), 9}, {P(PType::SacrificeHit), 1},
+                        {P(PType::PHit), 3}, {P(PType::PHomerun), 1}, {P(PType::ER), 5}, {P(PType::PStrikeOut), 1},
+                        {P(PType::Balls), 1}, {P(PType::BallD), 1}}},
+        // The away reliever struck out the side; the starter he replaced threw no pitch.
+        {0, true, 152, {{P(PType::Game), 1}, {P(PType::Outs), 3}, {P(PType::OpponentBat), 3}, {P(PType::PStrikeOut), 3}}},
+    };
+    for (const auto& r : records)
+        for (const auto& [type, value] : r.values) expected[{r.side, r.pitcher, r.card}][type] = value;
+    const Box got = ReadBox(*dataMgr.gameResult);
+    for (const auto& [key, values] : expected) {
+        const auto found = got.find(key);
+        ASSERT_NE(found, got.end()) << "card " << std::get<2>(key);
+        EXPECT_EQ(found->second, values) << "card " << std::get<2>(key) << (std::get<1>(key) ? " pitching" : " batting");
+    }
+    EXPECT_EQ(got.size(), expected.size()) << "no other card has a record";
+    // The result page's line: hits and errors from the records.
+    EXPECT_EQ(dataMgr.gameResult->gameScore->awayRecord()->hits, 3);
+    EXPECT_EQ(dataMgr.gameResult->gameScore->homeRecord()->errors, 1);
+}
+
+// The batting order comes from the entry's players by card id, the name the clients give runners
+// and batters: a single puts the card on first, and the batter admission names it there.
+TEST_F(MatchRelayBoxTest, TheEntrysPlayersBatByTheirCardIds) {
+    ToFirstPitch();
+    ASSERT_NO_FATAL_FAILURE(Pitch(Match::HitResult::GroundBall, [&] { Reach(0, 1); }));
+    EXPECT_EQ(relay.count().runners, (std::array<int32_t, 3>{101, 0, 0}));
+    for (RelayClient* c : {away, home}) {
+        const std::vector<RelayClient::Message> got = c->Take();
+        const RelayClient::Message* admission = Find(got, 10033);
+        ASSERT_NE(admission, nullptr);
+        EXPECT_EQ(admission->body, Body().u8(1).u16(0).u16(0).u16(0).u16(0).u16(0).i32(101).i32(0).i32(0).u8(1).u8(0).out);
+    }
+}
+
+// An error situation names the fielder who erred: his at-bats, when he comes to bat, are none.
+TEST_F(MatchRelayBoxTest, AnErrorIsNoAtBatOfTheFielder) {
+    ToFirstPitch();
+    using HR = Match::HitResult;
+    ASSERT_NO_FATAL_FAILURE(Pitch(HR::GroundBall, [&] { Reach(0, 1); Situation(201, Match::GameSituationType::E, 1); }));
+    ASSERT_NO_FATAL_FAILURE(Pitch(HR::StrikeOut));
+    ASSERT_NO_FATAL_FAILURE(Pitch(HR::StrikeOut));
+    for (RelayClient* c : {away, home}) c->Take();
+    ASSERT_NO_FATAL_FAILURE(Pitch(HR::StrikeOut));
+    ASSERT_EQ(relay.count().half, 1);
+    const std::vector<RelayClient::Message> got = home->Take();
+    const RelayClient::Message* admission = Find(got, 10033);
+    ASSERT_NE(admission, nullptr);
+    EXPECT_EQ(admission->body, Body().u8(0).u16(0).u16(0).u16(0).u16(0).u16(0).i32(0).i32(0).i32(0).u8(1).u8(1).out);
 }
 
 } // namespace
