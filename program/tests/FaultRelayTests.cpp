@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -35,9 +36,12 @@ Bytes Frame(uint16_t id, uint8_t sequence, const Bytes& body) {
     const size_t size = 8 + body.size();
     uint32_t sum = 0;
     for (uint8_t b : body) sum += b;
-    Bytes frame{static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 14, sequence, static_cast<uint8_t>(sum),
-                static_cast<uint8_t>(sum >> 8), static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
-    frame.insert(frame.end(), body.begin(), body.end());
+    Bytes frame(size);
+    const uint8_t header[8] = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 14, sequence,
+                               static_cast<uint8_t>(sum),  static_cast<uint8_t>(sum >> 8), static_cast<uint8_t>(id),
+                               static_cast<uint8_t>(id >> 8)};
+    std::copy(std::begin(header), std::end(header), frame.begin());
+    std::copy(body.begin(), body.end(), frame.begin() + 8);
     return frame;
 }
 

@@ -1,0 +1,406 @@
+// The orv3 program against an orv3-server process through the fault relay, which drops, delays,
+// cuts or doubles one message of a step of the road once: sign-in, account and club creation, a
+// lineup swap, a purchase, the golden-ball box, a match join and a turn report mid-match. The
+// program shows the box of the lost link and starts again at the login on its tap, or goes on
+// where the message was only late; it never crashes; the preferences and both stores stay sound,
+// the device keeps one account, and what the step books is booked once or not at all. A request
+// the relay spoils (its frame cut, or sent twice under one sequence) is refused by the server
+// with its line and changes nothing in its store.
+#include "engine/core/Fs.h"
+#include "server/match/ComputerMatch.h"
+#include "testing/FaultRelay.h"
+#include "testing/ProgramKill.h"
+#include "testing/ProgramRoad.h"
+#include "testing/ProgramRun.h"
+#include "testing/ServerProgram.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing_support::Fault;
+using testing_support::FaultAction;
+using testing_support::FaultDirection;
+using testing_support::FaultRelay;
+using testing_support::ProgramRun;
+using namespace std::chrono_literals;
+
+// The relay's routes: the login, game and match servers.
+constexpr int kLogin = 0;
+constexpr int kGame = 1;
+constexpr int kMatch = 2;
+
+constexpr const char* kMainMenu = "[SCENE] MainMenuScene enter!";
+constexpr const char* kLoginScene = "[SCENE] LoginScene enter!";
+constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
+
+// Taps at 1280x720 (the 2400x1080 screen's game pixels are 1600x720 in `kWide`) after a start:
+// the lost-link box's OK; a known device's touch prompt (the main menu shows a second later).
+constexpr const char* kBoxOk = "tap 380 120";
+constexpr const char* kWideBoxOk = "tap 540 120";
+constexpr const char* kTouch = "tap 640 360";
+// From the main menu of a known device (shown by 10 s): the quick menu, its shop entry, the card
+// draft's buy button (5000 gold) and the purchase box's first option.
+constexpr const char* kPurchase = "12.0 tap 1240 680\n13.0 tap 1020 444\n17.0 tap 592 210\n18.0 tap 280 130\n";
+// The golden-ball box on the main menu.
+constexpr const char* kBoxOpen = "12.0 tap 130 170\n";
+// The basic mode on the main menu: the queue and the match join follow at once.
+constexpr const char* kBasicMode = "13.0 tap 340 170\n";
+// On 1600x720, from the main menu of a known device: the quick menu, team management, the batter
+// tab, the designated hitter, a bench batter and the swap.
+constexpr const char* kLineupSwap =
+    "12.583 tap 1400 680\n12.950 tap 1180 502\n14.333 tap 280 610\n14.700 tap 627.24 524.64\n15.066 tap 949.24 184.64\n"
+    "15.433 tap 950 90\n";
+// The ready page's start, then the computer's prompts of a basic match every two seconds: the play
+// selection's automatic play, then the pitcher change's refusal (both beside the box's OK).
+std::string MatchTaps(int from, int to) {
+    std::string taps = std::to_string(from - 2) + ".0 tap 1100 40\n";
+    for (int t = from; t < to; t += 2)
+        taps += std::to_string(t) + ".0 tap 800 110\n" + std::to_string(t) + ".5 tap 490 180\n";
+    return taps;
+}
+
+std::string At(double seconds, const char* tap) { return std::to_string(seconds) + " " + tap + "\n"; }
+
+// A script's taps `by` seconds later.
+std::string Later(const std::string& script, double by) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    double at = 0;
+    std::string rest;
+    while (in >> at && std::getline(in, rest)) out << at + by << rest << "\n";
+    return out.str();
+}
+
+size_t Count(const std::string& text, const std::string& fragment, size_t from = 0) {
+    size_t n = 0;
+    for (size_t pos = text.find(fragment, from); pos != std::string::npos; pos = text.find(fragment, pos + 1)) ++n;
+    return n;
+}
+
+// The text of the first column of the first row; "<none>" without one.
+std::string SqlText(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value = "<no store>";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* statement = nullptr;
+        value = "<none>";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            value = text ? reinterpret_cast<const char*>(text) : "<null>";
+        } else {
+            value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Every row of the tables, column by column, as text: equal digests are equal contents.
+std::string TableDigest(const std::string& path, const std::vector<std::string>& tables) {
+    sqlite3* db = nullptr;
+    std::string digest;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "<no store>";
+    }
+    sqlite3_busy_timeout(db, 5000);
+    for (const std::string& table : tables) {
+        digest += table + ":";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " ORDER BY rowid").c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            digest += std::string("<error: ") + sqlite3_errmsg(db) + ">";
+            continue;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                digest += text ? reinterpret_cast<const char*>(text) : "null";
+                digest += ",";
+            }
+            digest += ";";
+        }
+        sqlite3_finalize(statement);
+        digest += "\n";
+    }
+    sqlite3_close(db);
+    return digest;
+}
+
+// The gold of the last top bar in a program's UI dump.
+std::string ShownGold(const std::string& dump) {
+    const size_t last = dump.rfind("--- ui at frame");
+    const std::string tree = last == std::string::npos ? dump : dump.substr(last);
+    std::smatch match;
+    if (!std::regex_search(tree, match, std::regex(R"re(text_Gold \[[^\n]*Text\("([^"]*)")re"))) return "<no top bar>";
+    return match[1];
+}
+
+std::string Grouped(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
+
+// One step of the road and its fault. The road is the faulted run's taps; a known device first
+// plays the new player's road to the main menu without a fault.
+struct Row {
+    const char* name;
+    bool knownDevice;
+    bool wide;  // on the default screen (1600x720 game pixels), else at 1280x720
+    std::string road;
+    const char* seconds;
+    Fault fault;
+    const char* prepare;     // the store set up before the faulted run
+    const char* lostLink;    // the server kind the lost-link box names; null: no box, the road goes on
+    const char* goesOn;      // a line of the program's log after the fault: the road went on
+    const char* serverLine;  // the server's refusal of the spoilt request; null: none
+    const char* booking;     // a query of what the step books
+    const char* booked;      // its value afterwards (once, or not at all); null: changed
+    std::vector<std::string> unchanged;  // tables the fault leaves as they were
+    bool keptTurns = false;  // the match's kept turns are the reports the program sent
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+// Which turn report the relay doubles, drawn from the seed.
+int SeededTurn() {
+    std::mt19937 random(64);
+    return std::uniform_int_distribution<int>(1, 2)(random);
+}
+
+std::vector<Row> Rows() {
+    const std::string newPlayer = testing_support::kToMainMenu;
+    const std::string known = At(9, kTouch);
+    return {
+        // The login link cut before the join request: the box (at 6 s), then the login again on
+        // its tap and the new player's road.
+        {"SignInCut", false, false, At(7, kBoxOk) + Later(newPlayer, 4), "20",
+         {FaultDirection::ToServer, 12001, 1, FaultAction::CutBefore, 0ms, kLogin}, "", "LSERVER", kMainMenu, nullptr,
+         "SELECT count(*) FROM accounts", "1", {}},
+        // The account-creation answer lost: the loads after it break the sequence and the program
+        // drops the link; the account is kept and found at the next login, which makes the club.
+        {"AccountAnswerLost", false, false, At(7, kBoxOk) + Later(newPlayer, 4), "20",
+         {FaultDirection::ToClient, 7007, 1, FaultAction::Drop, 0ms, kGame}, "", "GSERVER", kMainMenu, nullptr,
+         "SELECT count(*) FROM accounts WHERE team_group != 0", "1", {}},
+        // The club request sent twice under one sequence: the server books the first, refuses the
+        // second and drops the link; the club is there at the next login.
+        {"ClubRequestDoubled", false, false, newPlayer + At(14, kBoxOk) + At(20, kTouch), "24",
+         {FaultDirection::ToServer, 7100, 1, FaultAction::Double, 0ms, kGame}, "", "GSERVER", kMainMenu,
+         "Packet sequence error", "SELECT count(*) || ' ' || (SELECT count(*) FROM cards) FROM accounts WHERE team_group != 0",
+         "1 25", {}},
+        // The lineup swap's link cut once its request went: booked once (twice would undo it).
+        {"SwapLinkCutAfterRequest", true, true, "9.383 tap 800 360\n" + std::string(kLineupSwap) + At(17.5, kWideBoxOk) +
+         At(23.5, "tap 800 360"), "27", {FaultDirection::ToServer, 7106, 1, FaultAction::CutAfter, 0ms, kGame}, "", "GSERVER",
+         kMainMenu, nullptr,
+         "SELECT group_concat(uid || ':' || slot || ':' || position, ' ') FROM (SELECT * FROM cards WHERE slot >= 0 ORDER BY uid)",
+         nullptr, {}},
+        // The purchase's answer late by three seconds: the program waits and goes on.
+        {"PurchaseAnswerLate", true, false, known + kPurchase, "26",
+         {FaultDirection::ToClient, 7504, 1, FaultAction::Delay, 3000ms, kGame}, "", nullptr,
+         "[ Global ] RECV Packet >> A_SHOP_BUY !!", nullptr, "SELECT count(*) || ' ' || (SELECT gold FROM wallets) FROM purchases",
+         "1 45000", {}},
+        // The purchase request cut inside its frame: refused, nothing bought.
+        {"PurchaseRequestCutInside", true, false, known + kPurchase + At(20, kBoxOk) + At(26, kTouch), "30",
+         {FaultDirection::ToServer, 7503, 1, FaultAction::CutInside, 0ms, kGame}, "", "GSERVER", kMainMenu, "inside a frame",
+         "SELECT count(*) FROM purchases", "0", {"wallets", "cards", "items", "purchases"}},
+        // The golden-ball box's answer cut off: opened once, shown at the next login.
+        {"BoxOpenAnswerCut", true, false, known + kBoxOpen + At(14, kBoxOk) + At(20, kTouch), "24",
+         {FaultDirection::ToClient, 7402, 1, FaultAction::CutBefore, 0ms, kGame}, "UPDATE goldenball_box SET stored = 10",
+         "GSERVER", kMainMenu, nullptr, "SELECT stored FROM goldenball_box", "0", {}},
+        // The match link cut before the join: the main menu, the box naming the match server, the
+        // login again; the match the queue made waits unplayed.
+        {"MatchJoinCut", true, false, known + kBasicMode + At(15, kBoxOk) + At(21, kTouch), "25",
+         {FaultDirection::ToServer, 10001, 1, FaultAction::CutBefore, 0ms, kMatch}, "", "ASERVER", kMainMenu, nullptr,
+         "SELECT count(*) || ' ' || status FROM matches", "1 0", {}},
+        // A turn report mid-match sent twice under one sequence: refused, the link dropped; the
+        // reports sent are kept once each and the match waits to be continued.
+        {"TurnReportDoubled", true, false, known + kBasicMode + MatchTaps(21, 37) + At(40, kBoxOk) + At(46, kTouch), "50",
+         {FaultDirection::ToServer, 10088, SeededTurn(), FaultAction::Double, 0ms, kMatch}, "", "ASERVER", kMainMenu,
+         "Packet sequence error", "SELECT count(*) || ' ' || status FROM matches", "1 0", {}, true},
+    };
+}
+
+class ProgramFaultRelay : public ::testing::TestWithParam<Row> {
+protected:
+    std::string dir;
+    std::string data;
+    testing_support::ServerProgramRun server;
+    int loginPort = 0;
+    int gamePort = 0;
+    int matchPort = 0;
+    std::unique_ptr<FaultRelay> relay;
+
+    void SetUp() override {
+        dir = ::testing::TempDir() + "orv3_fault_relay_" + GetParam().name + "_" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        data = dir + "/client";
+    }
+    // The server on the store and the relay in front of it, announcing its own ports.
+    void StartServer() {
+        server = testing_support::StartServerProgram(dir + "/server", 600, dir + "/server.log");
+        ASSERT_GT(server.pid, 0);
+        ASSERT_EQ(std::sscanf(server.firstLine.c_str(), "orv3-server ports %d,%d,%d", &loginPort, &gamePort, &matchPort), 3)
+            << server.firstLine;
+        relay = std::make_unique<FaultRelay>(std::vector<int>{loginPort, gamePort, matchPort});
+        ASSERT_GT(relay->Port(kMatch), 0);
+        relay->SetRewrite(testing_support::AnnouncedPorts({{static_cast<uint16_t>(gamePort), static_cast<uint16_t>(relay->Port(kGame))},
+                                                          {static_cast<uint16_t>(matchPort), static_cast<uint16_t>(relay->Port(kMatch))}}));
+    }
+    // A known device: the new player's road to the main menu on the program's own backend over
+    // the server's store, in simulated time (its backend keeps step with it).
+    void MakeKnownDevice() {
+        engine::Fs::WriteAllText(data + ".first.input", testing_support::kToMainMenu);
+        const testing_support::FinishedRun first = testing_support::RunToItsEnd(
+            {"--server-data", dir + "/server", "--data-dir", data, "--seed", "64", "--lang", "en", "--screen", "1280x720",
+             "--seconds", "14", "--input", data + ".first.input"},
+            data + ".first.txt");
+        ASSERT_EQ(first.status, 0) << first.log;
+        ASSERT_NE(first.log.find(kMainMenu), std::string::npos) << first.log;
+    }
+    void TearDown() override {
+        relay.reset();
+        if (server.pid > 0) {
+            EXPECT_TRUE(testing_support::StopServerProgram(server.pid));
+        }
+        if (!HasFailure()) std::filesystem::remove_all(dir);
+        else std::printf("the runs are kept in %s\n", dir.c_str());
+    }
+
+    std::vector<std::string> Args(const std::string& script, const char* seconds, bool wide = false) {
+        std::vector<std::string> args = testing_support::ProgramArgs(relay->Port(kLogin), data, 64, script, seconds, true);
+        if (wide)
+            for (std::string& a : args)
+                if (a == "1280x720") a = "2400x1080";
+        return args;
+    }
+    std::string Store() const { return dir + "/server/backend.s3db"; }
+    std::string ServerLog() const { return engine::Fs::ReadAllText(dir + "/server.log"); }
+
+    // The server done with what the program left in its sockets.
+    void ServerSettled() {
+        const auto guard = std::chrono::steady_clock::now() + 20s;
+        while (testing_support::UnreadOnLinks({loginPort, gamePort, matchPort}).server > 0 &&
+               std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // The turns the server kept of the device's match; -1 without one.
+    int KeptTurns() const {
+        sqlite3* db = nullptr;
+        int turns = -1;
+        if (sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT progress FROM computer_matches", -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement, 0));
+                const std::optional<Server::ComputerMatch::Progress> kept = Server::ComputerMatch::Progress::Load(
+                    std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(statement, 0)));
+                if (kept) turns = kept->turns;
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return turns;
+    }
+
+    void ExpectSoundFiles() {
+        const std::string prefs = data + "/prefs.json";
+        if (std::filesystem::exists(prefs)) {
+            EXPECT_TRUE(nlohmann::json::accept(engine::Fs::ReadAllText(prefs))) << engine::Fs::ReadAllText(prefs);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            if (entry.path().extension() == ".s3db") {
+                EXPECT_EQ(SqlText(entry.path().string(), "PRAGMA integrity_check"), "ok") << entry.path();
+            }
+        EXPECT_EQ(SqlText(Store(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(SqlText(Store(), "SELECT count(*) FROM accounts"), "1") << "one account";
+    }
+};
+
+// What a crash or a sanitizer leaves in a program's log.
+void ExpectNoCrash(const std::string& log) {
+    for (const char* mark : {"!!!--ERROR--!!!", "AddressSanitizer", "LeakSanitizer", "runtime error:", "terminate called"}) {
+        EXPECT_EQ(log.find(mark), std::string::npos) << mark << "\n" << log;
+    }
+}
+
+TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtAll) {
+    const Row& row = GetParam();
+    if (row.knownDevice) {
+        ASSERT_NO_FATAL_FAILURE(MakeKnownDevice());
+    }
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    if (*row.prepare) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Store().c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        EXPECT_EQ(sqlite3_exec(db, row.prepare, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    const std::string digest = TableDigest(Store(), row.unchanged);
+    const std::string before = SqlText(Store(), row.booking);
+    relay->Arm(row.fault);
+
+    const std::string output = data + ".run.txt";
+    ProgramRun run(Args(row.road, row.seconds, row.wide), output);
+    ASSERT_GT(run.Pid(), 0);
+    ASSERT_TRUE(run.WaitUntil([&] { return relay->Fired(); })) << "the fault never fell\n" << run.Log();
+    const size_t fault = run.Log().size();
+    const int status = run.Finish();
+    const std::string log = run.Log();
+    const std::string dump = engine::Fs::ReadAllText(output);
+    const std::string after = log.substr(std::min(fault, log.size()));
+    EXPECT_EQ(status, 0) << log;
+    ExpectNoCrash(log);
+    if (row.lostLink) {
+        const std::string kind = std::string("(") + row.lostLink + ")";
+        EXPECT_NE(dump.find("Please try again later. " + kind), std::string::npos) << "the lost-link box\n" << dump;
+        EXPECT_EQ(Count(dump, "Please try again later. ("), Count(dump, "Please try again later. " + kind))
+            << "no box of another link\n"
+            << dump;
+        EXPECT_NE(after.find(kLoginScene), std::string::npos) << "the login again after the box\n" << after;
+    }
+    EXPECT_NE(after.find(row.goesOn), std::string::npos) << after;
+    if (row.serverLine) {
+        EXPECT_NE(ServerLog().find(row.serverLine), std::string::npos) << ServerLog();
+    }
+    ServerSettled();
+    ExpectSoundFiles();
+    if (row.booked) {
+        EXPECT_EQ(SqlText(Store(), row.booking), row.booked);
+    } else {
+        EXPECT_NE(SqlText(Store(), row.booking), before) << "booked once";
+    }
+    EXPECT_EQ(TableDigest(Store(), row.unchanged), digest) << "the spoilt request changed the store";
+    const std::string shown = ShownGold(dump);
+    if (shown != "<no top bar>") {
+        EXPECT_EQ(shown, Grouped(std::stoll(SqlText(Store(), "SELECT gold FROM wallets")))) << "the wallet the server stored";
+    }
+    if (row.keptTurns) {
+        EXPECT_EQ(KeptTurns(), static_cast<int>(Count(log, "Send - N_MATCH_INGAME_TURNEND"))) << "each report kept once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramFault, ProgramFaultRelay, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+} // namespace
