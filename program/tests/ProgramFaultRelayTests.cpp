@@ -1,8 +1,8 @@
 // The orv3 program against an orv3-server process through the fault relay, which drops, delays,
 // cuts or doubles one message of a step of the road once: sign-in, account and club creation, a
-// lineup swap, a purchase, the golden-ball box, a match join and a turn report mid-match. The
-// program shows the box of the lost link and starts again at the login on its tap, or goes on
-// where the message was only late; it never crashes; the preferences and both stores stay sound,
+// lineup swap, a purchase, the golden-ball box, a match join, a turn report mid-match and the
+// match's result. The program shows the box of the lost link and starts again at the login on its
+// tap, or goes on where the message was only late; it never crashes; the preferences and both stores stay sound,
 // the device keeps one account, and what the step books is booked once or not at all. A request
 // the relay spoils (its frame cut, or sent twice under one sequence) is refused by the server
 // with its line and changes nothing in its store.
@@ -65,14 +65,17 @@ constexpr const char* kBasicMode = "13.0 tap 340 170\n";
 constexpr const char* kLineupSwap =
     "12.583 tap 1400 680\n12.950 tap 1180 502\n14.333 tap 280 610\n14.700 tap 627.24 524.64\n15.066 tap 949.24 184.64\n"
     "15.433 tap 950 90\n";
-// The ready page's start, then the computer's prompts of a basic match every two seconds: the play
-// selection's automatic play, then the pitcher change's refusal (both beside the box's OK).
-std::string MatchTaps(int from, int to) {
-    std::string taps = std::to_string(from - 2) + ".0 tap 1100 40\n";
+// The computer's prompts of a basic match every two seconds: the play selection's automatic play,
+// then the pitcher change's refusal (both beside the box's OK).
+std::string Prompts(int from, int to) {
+    std::string taps;
     for (int t = from; t < to; t += 2)
         taps += std::to_string(t) + ".0 tap 800 110\n" + std::to_string(t) + ".5 tap 490 180\n";
     return taps;
 }
+// A new player's road into a basic match: the main menu, the basic mode, the ready page's start and
+// the prompts.
+const std::string kToMatch = std::string(testing_support::kToMainMenu) + "15.0 tap 340 170\n21.0 tap 1100 40\n" + Prompts(23, 44);
 
 std::string At(double seconds, const char* tap) { return std::to_string(seconds) + " " + tap + "\n"; }
 
@@ -152,6 +155,17 @@ std::string ShownGold(const std::string& dump) {
     return match[1];
 }
 
+// The most message boxes one UI tree of a dump shows.
+size_t BoxesAtOnce(const std::string& dump) {
+    size_t most = 0;
+    for (size_t at = dump.find("--- ui at frame"); at != std::string::npos;) {
+        const size_t next = dump.find("--- ui at frame", at + 1);
+        most = std::max(most, Count(dump.substr(at, next == std::string::npos ? std::string::npos : next - at), "MessageBoxUI(Clone)"));
+        at = next;
+    }
+    return most;
+}
+
 std::string Grouped(int64_t value) {
     std::string digits = std::to_string(value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
@@ -160,9 +174,18 @@ std::string Grouped(int64_t value) {
 
 // One step of the road and its fault. The road is the faulted run's taps; a known device first
 // plays the new player's road to the main menu without a fault.
+// What the device has before the faulted run, made on the program's own backend over the
+// server's store in simulated time.
+enum class Before {
+    NewDevice,
+    KnownDevice,      // an account and its club
+    KeptMatch,        // and a basic match left after a few reports
+    MatchAtItsLastOut,  // that match in the top of the last inning, two out, the home side ahead
+};
+
 struct Row {
     const char* name;
-    bool knownDevice;
+    Before before;
     bool wide;  // on the default screen (1600x720 game pixels), else at 1280x720
     std::string road;
     const char* seconds;
@@ -174,7 +197,7 @@ struct Row {
     const char* booking;     // a query of what the step books
     const char* booked;      // its value afterwards (once, or not at all); null: changed
     std::vector<std::string> unchanged;  // tables the fault leaves as they were
-    bool keptTurns = false;  // the match's kept turns are the reports the program sent
+    bool keptTurns = false;  // the match's kept turns grew by the reports the program sent
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -188,52 +211,61 @@ int SeededTurn() {
 std::vector<Row> Rows() {
     const std::string newPlayer = testing_support::kToMainMenu;
     const std::string known = At(9, kTouch);
+    const std::string continued = known + kBasicMode;
     return {
         // The login link cut before the join request: the box (at 6 s), then the login again on
-        // its tap and the new player's road.
-        {"SignInCut", false, false, At(7, kBoxOk) + Later(newPlayer, 4), "20",
+        // its tap and the new player's road; each start after the box shows its touch prompt within
+        // four seconds.
+        {"SignInCut", Before::NewDevice, false, At(7, kBoxOk) + Later(newPlayer, 2), "16.5",
          {FaultDirection::ToServer, 12001, 1, FaultAction::CutBefore, 0ms, kLogin}, "", "LSERVER", kMainMenu, nullptr,
          "SELECT count(*) FROM accounts", "1", {}},
         // The account-creation answer lost: the loads after it break the sequence and the program
         // drops the link; the account is kept and found at the next login, which makes the club.
-        {"AccountAnswerLost", false, false, At(7, kBoxOk) + Later(newPlayer, 4), "20",
+        {"AccountAnswerLost", Before::NewDevice, false, At(7, kBoxOk) + Later(newPlayer, 2), "16.5",
          {FaultDirection::ToClient, 7007, 1, FaultAction::Drop, 0ms, kGame}, "", "GSERVER", kMainMenu, nullptr,
          "SELECT count(*) FROM accounts WHERE team_group != 0", "1", {}},
         // The club request sent twice under one sequence: the server books the first, refuses the
         // second and drops the link; the club is there at the next login.
-        {"ClubRequestDoubled", false, false, newPlayer + At(14, kBoxOk) + At(20, kTouch), "24",
+        {"ClubRequestDoubled", Before::NewDevice, false, newPlayer + At(14, kBoxOk) + At(18, kTouch), "20.5",
          {FaultDirection::ToServer, 7100, 1, FaultAction::Double, 0ms, kGame}, "", "GSERVER", kMainMenu,
          "Packet sequence error", "SELECT count(*) || ' ' || (SELECT count(*) FROM cards) FROM accounts WHERE team_group != 0",
          "1 25", {}},
         // The lineup swap's link cut once its request went: booked once (twice would undo it).
-        {"SwapLinkCutAfterRequest", true, true, "9.383 tap 800 360\n" + std::string(kLineupSwap) + At(17.5, kWideBoxOk) +
-         At(23.5, "tap 800 360"), "27", {FaultDirection::ToServer, 7106, 1, FaultAction::CutAfter, 0ms, kGame}, "", "GSERVER",
+        {"SwapLinkCutAfterRequest", Before::KnownDevice, true, "9.383 tap 800 360\n" + std::string(kLineupSwap) + At(17.5, kWideBoxOk) +
+         At(21.5, "tap 800 360"), "24", {FaultDirection::ToServer, 7106, 1, FaultAction::CutAfter, 0ms, kGame}, "", "GSERVER",
          kMainMenu, nullptr,
          "SELECT group_concat(uid || ':' || slot || ':' || position, ' ') FROM (SELECT * FROM cards WHERE slot >= 0 ORDER BY uid)",
          nullptr, {}},
         // The purchase's answer late by three seconds: the program waits and goes on.
-        {"PurchaseAnswerLate", true, false, known + kPurchase, "26",
+        {"PurchaseAnswerLate", Before::KnownDevice, false, known + kPurchase, "23.5",
          {FaultDirection::ToClient, 7504, 1, FaultAction::Delay, 3000ms, kGame}, "", nullptr,
          "[ Global ] RECV Packet >> A_SHOP_BUY !!", nullptr, "SELECT count(*) || ' ' || (SELECT gold FROM wallets) FROM purchases",
          "1 45000", {}},
         // The purchase request cut inside its frame: refused, nothing bought.
-        {"PurchaseRequestCutInside", true, false, known + kPurchase + At(20, kBoxOk) + At(26, kTouch), "30",
+        {"PurchaseRequestCutInside", Before::KnownDevice, false, known + kPurchase + At(20, kBoxOk) + At(24, kTouch), "26.5",
          {FaultDirection::ToServer, 7503, 1, FaultAction::CutInside, 0ms, kGame}, "", "GSERVER", kMainMenu, "inside a frame",
          "SELECT count(*) FROM purchases", "0", {"wallets", "cards", "items", "purchases"}},
         // The golden-ball box's answer cut off: opened once, shown at the next login.
-        {"BoxOpenAnswerCut", true, false, known + kBoxOpen + At(14, kBoxOk) + At(20, kTouch), "24",
+        {"BoxOpenAnswerCut", Before::KnownDevice, false, known + kBoxOpen + At(14, kBoxOk) + At(18, kTouch), "20.5",
          {FaultDirection::ToClient, 7402, 1, FaultAction::CutBefore, 0ms, kGame}, "UPDATE goldenball_box SET stored = 10",
          "GSERVER", kMainMenu, nullptr, "SELECT stored FROM goldenball_box", "0", {}},
         // The match link cut before the join: the main menu, the box naming the match server, the
         // login again; the match the queue made waits unplayed.
-        {"MatchJoinCut", true, false, known + kBasicMode + At(15, kBoxOk) + At(21, kTouch), "25",
+        {"MatchJoinCut", Before::KnownDevice, false, known + kBasicMode + At(15, kBoxOk) + At(19, kTouch), "21.5",
          {FaultDirection::ToServer, 10001, 1, FaultAction::CutBefore, 0ms, kMatch}, "", "ASERVER", kMainMenu, nullptr,
          "SELECT count(*) || ' ' || status FROM matches", "1 0", {}},
-        // A turn report mid-match sent twice under one sequence: refused, the link dropped; the
-        // reports sent are kept once each and the match waits to be continued.
-        {"TurnReportDoubled", true, false, known + kBasicMode + MatchTaps(21, 37) + At(40, kBoxOk) + At(46, kTouch), "50",
+        // A turn report of the continued match sent twice under one sequence: refused, the link
+        // dropped; each report sent is kept once and the match waits to be continued again.
+        {"TurnReportDoubled", Before::KeptMatch, false, continued + Prompts(17, 30) + At(32, kBoxOk) + At(36, kTouch), "38.5",
          {FaultDirection::ToServer, 10088, SeededTurn(), FaultAction::Double, 0ms, kMatch}, "", "ASERVER", kMainMenu,
          "Packet sequence error", "SELECT count(*) || ' ' || status FROM matches", "1 0", {}, true},
+        // The result cut off after the last out: the match ended and its reward (the loss's rank
+        // points, the golden balls moved to the box) booked once.
+        {"ResultCut", Before::MatchAtItsLastOut, false, continued + Prompts(17, 42) + At(43.5, kBoxOk) + At(47.5, kTouch), "50",
+         {FaultDirection::ToClient, 10075, 1, FaultAction::CutBefore, 0ms, kMatch}, "", "ASERVER", kMainMenu, nullptr,
+         "SELECT (SELECT group_concat(status) FROM matches) || ' ' || (SELECT points FROM ranking_points WHERE event = 0) || ' ' "
+         "|| (SELECT stored FROM goldenball_box)",
+         "1 992 5", {}},
     };
 }
 
@@ -264,16 +296,29 @@ protected:
         relay->SetRewrite(testing_support::AnnouncedPorts({{static_cast<uint16_t>(gamePort), static_cast<uint16_t>(relay->Port(kGame))},
                                                           {static_cast<uint16_t>(matchPort), static_cast<uint16_t>(relay->Port(kMatch))}}));
     }
-    // A known device: the new player's road to the main menu on the program's own backend over
-    // the server's store, in simulated time (its backend keeps step with it).
-    void MakeKnownDevice() {
-        engine::Fs::WriteAllText(data + ".first.input", testing_support::kToMainMenu);
+    // The device before the faulted run: the new player's road (into a match) on the program's
+    // own backend over the server's store, in simulated time (its backend keeps step with it).
+    void MakeDevice(Before before) {
+        const bool match = before == Before::KeptMatch || before == Before::MatchAtItsLastOut;
+        engine::Fs::WriteAllText(data + ".first.input", match ? kToMatch : testing_support::kToMainMenu);
         const testing_support::FinishedRun first = testing_support::RunToItsEnd(
             {"--server-data", dir + "/server", "--data-dir", data, "--seed", "64", "--lang", "en", "--screen", "1280x720",
-             "--seconds", "14", "--input", data + ".first.input"},
+             "--seconds", match ? "44" : "14", "--input", data + ".first.input"},
             data + ".first.txt");
         ASSERT_EQ(first.status, 0) << first.log;
         ASSERT_NE(first.log.find(kMainMenu), std::string::npos) << first.log;
+        if (!match) return;
+        std::optional<Server::ComputerMatch::Progress> kept = KeptProgress();
+        ASSERT_TRUE(kept && kept->turns > 0) << first.log;
+        if (before == Before::MatchAtItsLastOut) {
+            kept->inning = 9;
+            kept->half = 0;
+            kept->outs = 2;
+            kept->strikes = 0;
+            kept->balls = 0;
+            kept->runs[{8, 1}] += 1;
+            ASSERT_TRUE(KeepProgress(*kept));
+        }
     }
     void TearDown() override {
         relay.reset();
@@ -303,23 +348,40 @@ protected:
         std::this_thread::sleep_for(200ms);
     }
 
-    // The turns the server kept of the device's match; -1 without one.
-    int KeptTurns() const {
+    // The progress the server kept of the device's match; none without one.
+    std::optional<Server::ComputerMatch::Progress> KeptProgress() const {
         sqlite3* db = nullptr;
-        int turns = -1;
+        std::optional<Server::ComputerMatch::Progress> kept;
         if (sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
             sqlite3_stmt* statement = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT progress FROM computer_matches", -1, &statement, nullptr) == SQLITE_OK &&
                 sqlite3_step(statement) == SQLITE_ROW) {
                 const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement, 0));
-                const std::optional<Server::ComputerMatch::Progress> kept = Server::ComputerMatch::Progress::Load(
-                    std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(statement, 0)));
-                if (kept) turns = kept->turns;
+                kept = Server::ComputerMatch::Progress::Load(std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(statement, 0)));
             }
             sqlite3_finalize(statement);
         }
         sqlite3_close(db);
-        return turns;
+        return kept;
+    }
+    bool KeepProgress(const Server::ComputerMatch::Progress& progress) const {
+        sqlite3* db = nullptr;
+        bool kept = false;
+        if (sqlite3_open(Store().c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            const std::vector<uint8_t> bytes = progress.Save();
+            kept = sqlite3_prepare_v2(db, "UPDATE computer_matches SET progress = ?1", -1, &statement, nullptr) == SQLITE_OK &&
+                   sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+                   sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return kept;
+    }
+    int KeptTurns() const {
+        const std::optional<Server::ComputerMatch::Progress> kept = KeptProgress();
+        return kept ? kept->turns : 0;
     }
 
     void ExpectSoundFiles() {
@@ -345,8 +407,8 @@ void ExpectNoCrash(const std::string& log) {
 
 TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtAll) {
     const Row& row = GetParam();
-    if (row.knownDevice) {
-        ASSERT_NO_FATAL_FAILURE(MakeKnownDevice());
+    if (row.before != Before::NewDevice) {
+        ASSERT_NO_FATAL_FAILURE(MakeDevice(row.before));
     }
     ASSERT_NO_FATAL_FAILURE(StartServer());
     if (*row.prepare) {
@@ -358,6 +420,7 @@ TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtA
     }
     const std::string digest = TableDigest(Store(), row.unchanged);
     const std::string before = SqlText(Store(), row.booking);
+    const int turns = KeptTurns();
     relay->Arm(row.fault);
 
     const std::string output = data + ".run.txt";
@@ -377,6 +440,7 @@ TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtA
         EXPECT_EQ(Count(dump, "Please try again later. ("), Count(dump, "Please try again later. " + kind))
             << "no box of another link\n"
             << dump;
+        EXPECT_EQ(BoxesAtOnce(dump), 1u) << "one box at a time\n" << dump;
         EXPECT_NE(after.find(kLoginScene), std::string::npos) << "the login again after the box\n" << after;
     }
     EXPECT_NE(after.find(row.goesOn), std::string::npos) << after;
@@ -396,7 +460,7 @@ TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtA
         EXPECT_EQ(shown, Grouped(std::stoll(SqlText(Store(), "SELECT gold FROM wallets")))) << "the wallet the server stored";
     }
     if (row.keptTurns) {
-        EXPECT_EQ(KeptTurns(), static_cast<int>(Count(log, "Send - N_MATCH_INGAME_TURNEND"))) << "each report kept once";
+        EXPECT_EQ(KeptTurns(), turns + static_cast<int>(Count(log, "Send - N_MATCH_INGAME_TURNEND"))) << "each report kept once";
     }
 }
 
