@@ -180,6 +180,7 @@ enum class Before {
     NewDevice,
     KnownDevice,      // an account and its club
     KeptMatch,        // and a basic match left after a few reports
+    MatchTwoOut,      // that match with two out in the top of the first
     MatchAtItsLastOut,  // that match in the top of the last inning, two out, the home side ahead
 };
 
@@ -259,6 +260,11 @@ std::vector<Row> Rows() {
         {"TurnReportDoubled", Before::KeptMatch, false, continued + Prompts(17, 30) + At(32, kBoxOk) + At(36, kTouch), "38.5",
          {FaultDirection::ToServer, 10088, SeededTurn(), FaultAction::Double, 0ms, kMatch}, "", "ASERVER", kMainMenu,
          "Packet sequence error", "SELECT count(*) || ' ' || status FROM matches", "1 0", {}, true},
+        // The inning change's answer lost after the third out: the next change is refused while
+        // the first waits, and the match goes on into the second inning rather than standing still.
+        {"InningChangeAnswerLost", Before::MatchTwoOut, false, continued + Prompts(17, 46), "46",
+         {FaultDirection::ToClient, 10090, 1, FaultAction::Drop, 0ms, kMatch}, "", nullptr, "turn end : inning 2 Top", nullptr,
+         "SELECT count(*) || ' ' || status FROM matches", "1 0", {}},
         // The result cut off after the last out: the match ended and its reward (the loss's rank
         // points, the golden balls moved to the box) booked once.
         {"ResultCut", Before::MatchAtItsLastOut, false, continued + Prompts(17, 42) + At(43.5, kBoxOk) + At(47.5, kTouch), "50",
@@ -299,7 +305,7 @@ protected:
     // The device before the faulted run: the new player's road (into a match) on the program's
     // own backend over the server's store, in simulated time (its backend keeps step with it).
     void MakeDevice(Before before) {
-        const bool match = before == Before::KeptMatch || before == Before::MatchAtItsLastOut;
+        const bool match = before != Before::NewDevice && before != Before::KnownDevice;
         engine::Fs::WriteAllText(data + ".first.input", match ? kToMatch : testing_support::kToMainMenu);
         const testing_support::FinishedRun first = testing_support::RunToItsEnd(
             {"--server-data", dir + "/server", "--data-dir", data, "--seed", "64", "--lang", "en", "--screen", "1280x720",
@@ -310,15 +316,16 @@ protected:
         if (!match) return;
         std::optional<Server::ComputerMatch::Progress> kept = KeptProgress();
         ASSERT_TRUE(kept && kept->turns > 0) << first.log;
+        if (before == Before::KeptMatch) return;
         if (before == Before::MatchAtItsLastOut) {
             kept->inning = 9;
-            kept->half = 0;
-            kept->outs = 2;
-            kept->strikes = 0;
-            kept->balls = 0;
             kept->runs[{8, 1}] += 1;
-            ASSERT_TRUE(KeepProgress(*kept));
         }
+        kept->half = 0;
+        kept->outs = 2;
+        kept->strikes = 0;
+        kept->balls = 0;
+        ASSERT_TRUE(KeepProgress(*kept));
     }
     void TearDown() override {
         relay.reset();
