@@ -352,8 +352,9 @@ private:
             std::lock_guard lock(shared_.mutex);
             shared_.carried.push_back(carried);
             const std::optional<Fault>& armed = shared_.fault;
-            if (armed && !shared_.fired && armed->direction == flow.direction && (armed->route < 0 || armed->route == link.route) &&
-                (armed->id == 0 || armed->id == carried.id) && ++shared_.matched == armed->nth) {
+            if (armed && !shared_.fired && armed->direction == flow.direction &&
+                (armed->route < 0 || armed->route == link.route) && (armed->id == 0 || armed->id == carried.id) &&
+                ++shared_.matched == armed->nth) {
                 shared_.fired = true;
                 shared_.firedOn = carried;
                 fault = armed;

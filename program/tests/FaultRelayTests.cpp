@@ -201,10 +201,13 @@ struct ActionCase {
     bool cuts;
 };
 
-Bytes Half(const Bytes& frame) { return Bytes(frame.begin(), frame.begin() + 8 + static_cast<std::ptrdiff_t>((frame.size() - 8) / 2)); }
+Bytes Half(const Bytes& frame) {
+    return Bytes(frame.begin(), frame.begin() + 8 + static_cast<std::ptrdiff_t>((frame.size() - 8) / 2));
+}
 
 const ActionCase kActions[] = {
-    {"DropToServer", {FaultDirection::ToServer, 102, 1, FaultAction::Drop}, Join({kFirst, kThird}), Join({kFirst, kThird}), false},
+    {"DropToServer", {FaultDirection::ToServer, 102, 1, FaultAction::Drop}, Join({kFirst, kThird}), Join({kFirst, kThird}),
+     false},
     {"DropToClient", {FaultDirection::ToClient, 102, 1, FaultAction::Drop}, Join({kFirst, kSecond, kThird}),
      Join({kFirst, kThird}), false},
     {"DoubleToServer", {FaultDirection::ToServer, 102, 1, FaultAction::Double}, Join({kFirst, kSecond, kSecond, kThird}),

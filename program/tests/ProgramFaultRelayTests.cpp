@@ -75,7 +75,8 @@ std::string Prompts(int from, int to) {
 }
 // A new player's road into a basic match: the main menu, the basic mode, the ready page's start and
 // the prompts.
-const std::string kToMatch = std::string(testing_support::kToMainMenu) + "15.0 tap 340 170\n21.0 tap 1100 40\n" + Prompts(23, 44);
+const std::string kToMatch =
+    std::string(testing_support::kToMainMenu) + "15.0 tap 340 170\n21.0 tap 1100 40\n" + Prompts(23, 44);
 
 std::string At(double seconds, const char* tap) { return std::to_string(seconds) + " " + tap + "\n"; }
 
@@ -160,7 +161,8 @@ size_t BoxesAtOnce(const std::string& dump) {
     size_t most = 0;
     for (size_t at = dump.find("--- ui at frame"); at != std::string::npos;) {
         const size_t next = dump.find("--- ui at frame", at + 1);
-        most = std::max(most, Count(dump.substr(at, next == std::string::npos ? std::string::npos : next - at), "MessageBoxUI(Clone)"));
+        const std::string tree = dump.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        most = std::max(most, Count(tree, "MessageBoxUI(Clone)"));
         at = next;
     }
     return most;
@@ -299,8 +301,9 @@ protected:
             << server.firstLine;
         relay = std::make_unique<FaultRelay>(std::vector<int>{loginPort, gamePort, matchPort});
         ASSERT_GT(relay->Port(kMatch), 0);
-        relay->SetRewrite(testing_support::AnnouncedPorts({{static_cast<uint16_t>(gamePort), static_cast<uint16_t>(relay->Port(kGame))},
-                                                          {static_cast<uint16_t>(matchPort), static_cast<uint16_t>(relay->Port(kMatch))}}));
+        auto port = [](int p) { return static_cast<uint16_t>(p); };
+        relay->SetRewrite(testing_support::AnnouncedPorts(
+            {{port(gamePort), port(relay->Port(kGame))}, {port(matchPort), port(relay->Port(kMatch))}}));
     }
     // The device before the faulted run: the new player's road (into a match) on the program's
     // own backend over the server's store, in simulated time (its backend keeps step with it).
@@ -467,7 +470,8 @@ TEST_P(ProgramFaultRelay, TheProgramShowsTheLostLinkOrGoesOnAndBooksOnceOrNotAtA
         EXPECT_EQ(shown, Grouped(std::stoll(SqlText(Store(), "SELECT gold FROM wallets")))) << "the wallet the server stored";
     }
     if (row.keptTurns) {
-        EXPECT_EQ(KeptTurns(), turns + static_cast<int>(Count(log, "Send - N_MATCH_INGAME_TURNEND"))) << "each report kept once";
+        EXPECT_EQ(KeptTurns(), turns + static_cast<int>(Count(log, "Send - N_MATCH_INGAME_TURNEND")))
+            << "each report kept once";
     }
 }
 
