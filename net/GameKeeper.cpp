@@ -132,7 +132,8 @@ Net::Result GameKeeper::OnSend_INGAME_PLAYTYPE() { return onSendPlayType ? onSen
 Net::Result GameKeeper::OnSend_INGAME_INNING_CHANGE() {
     if (!onSendInningChange) return Net::Result::Failed();
     Net::Result result = onSendInningChange();
-    if (result.isOK()) pauseInningChange = true;
+    // A send refused while an earlier request waits (its answer lost) holds the match no longer.
+    pauseInningChange = result.isOK();
     return result;
 }
 

@@ -1,9 +1,17 @@
 #include "net/PacketChecker.h"
 
+#include "net/GameKeeper.h"
+#include "net/PROTOCOL_TYPE_AX.h"
 #include "net/Packet.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+namespace {
+
+constexpr uint16_t kInningChange = static_cast<uint16_t>(Net::PROTOCOL_TYPE_AX::R_MATCH_INGAME_INNING_CHANGE);
+
+} // namespace
 
 engine::Ref<PacketChecker> PacketChecker::Active(const engine::Ref<engine::Object>& object, float normalTime,
                                                  dgOnDisorder onDisorder) {
@@ -35,7 +43,12 @@ void PacketChecker::Update() {
 void PacketChecker::Checking() {
     if (pauseState || !Net::Packet::IsDisorder(normalTime)) return;
     engine::Log::Error("~~~~~~~~~~~~ Network packet disorder ~~~~~~~~~~~~");
+    const bool inningChange = Net::Packet::IsLock(kInningChange, SERVER_TYPE::ASERVER);
     Net::Packet::UnlockExpired(normalTime);
+    // An inning change whose answer never came holds the match no longer: it moves on as after a
+    // refused request.
+    if (inningChange && !Net::Packet::IsLock(kInningChange, SERVER_TYPE::ASERVER))
+        Match::GameKeeper::UnPauseInningChange();
     if (onDisorder) onDisorder();
 }
 

@@ -67,6 +67,22 @@ TEST_F(KeeperHookTest, InningChangeIsHeldOnlyAfterASuccessfulSendUntilTheAnswer)
     }
 }
 
+// The answer of an inning change lost: the next change's send is refused while that request still
+// waits, and the match must not stay held by the first.
+TEST_F(KeeperHookTest, AnInningChangeRefusedWhileAnEarlierOneWaitsHoldsNothing) {
+    uint16_t code = Net::Result::kOK;
+    GameKeeper::onSendInningChange = [&] { return Net::Result("R_MATCH_INGAME_INNING_CHANGE", code); };
+    GameKeeper::OnSend_INGAME_INNING_CHANGE();
+    ASSERT_TRUE(GameKeeper::IsPauseInningChange());
+    for (uint16_t refused : {Net::Result::kLocked, Net::Result::kFailed}) {
+        code = Net::Result::kOK;
+        GameKeeper::OnSend_INGAME_INNING_CHANGE();
+        code = refused;
+        EXPECT_EQ(GameKeeper::OnSend_INGAME_INNING_CHANGE().client(), refused);
+        EXPECT_FALSE(GameKeeper::IsPauseInningChange()) << refused;
+    }
+}
+
 TEST_F(KeeperHookTest, HooksReceiveTheSideAndTheChangesAndClearUnbindsThem) {
     FieldType seenSide = FieldType::Max;
     size_t seenCount = 0;

@@ -1,4 +1,5 @@
 // Request locks, the watchdog and the result texts.
+#include "net/GameKeeper.h"
 #include "net/Packet.h"
 #include "net/PacketChecker.h"
 #include "net/PacketRead.h"
@@ -83,6 +84,30 @@ TEST_F(NetLockTest, EachLockIsFreedThirtySecondsAfterItsOwnTimeWithItsOverlay) {
     After(1);
     EXPECT_FALSE(Packet::IsLock(10001, SERVER_TYPE::ASERVER));
     EXPECT_EQ(disorders, 2);
+}
+
+// The inning change's answer never came: the watchdog frees its lock and the match it held moves on;
+// a lock of another request leaves the match held.
+TEST_F(NetLockTest, TheWatchdogFreeingTheInningChangeLetsTheMatchGoOn) {
+    Match::GameKeeper::onSendInningChange = [] {
+        Packet::Lock(10089, SERVER_TYPE::ASERVER);
+        return Net::Result::OK("R_MATCH_INGAME_INNING_CHANGE");
+    };
+    Match::GameKeeper::OnSend_INGAME_INNING_CHANGE();
+    Packet::Lock(10091, SERVER_TYPE::ASERVER);
+    After(29);
+    EXPECT_TRUE(Match::GameKeeper::IsPauseInningChange());
+    After(1);
+    EXPECT_FALSE(Packet::IsLock(10089, SERVER_TYPE::ASERVER));
+    EXPECT_FALSE(Match::GameKeeper::IsPauseInningChange());
+
+    Match::GameKeeper::OnSend_INGAME_INNING_CHANGE();
+    Packet::Unlock(10089, SERVER_TYPE::ASERVER);
+    Packet::Lock(7001);
+    After(30);
+    EXPECT_FALSE(Packet::IsLock(7001));
+    EXPECT_TRUE(Match::GameKeeper::IsPauseInningChange()) << "held by its own request, not by another's";
+    Match::GameKeeper::UnbindHooks();
 }
 
 TEST_F(NetLockTest, TheWatchdogChecksOnceASecondOfGameTime) {
