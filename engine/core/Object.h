@@ -3,6 +3,7 @@
 // object its children and components); game code keeps weak handles.
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,6 +150,9 @@ public:
     Object* Root();
     // "Root/Child/Leaf".
     std::string Path() const;
+    // Moves on whenever the subtree gains, loses or reorders an object or a component, or an
+    // object in it is activated or deactivated: what a cache gathered below compares it.
+    uint64_t TreeVersion() const { return treeVersion_; }
 
     Ref<Transform> transform() const;
     Transform* TransformRaw() const { return transform_; }
@@ -182,6 +186,8 @@ private:
     friend class Instantiation;
     explicit Object(std::string name);
     static Object* New(const std::string& name, bool ui);
+    // Moves the tree version of this object and every object above it on.
+    void TreeChanged();
     // The components of the loaded scenes in find order, until visit returns false.
     static void VisitLoaded(bool includeInactive, const std::function<bool(Component*)>& visit);
 
@@ -193,6 +199,7 @@ private:
     Object* parent_ = nullptr;
     SceneData* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    uint64_t treeVersion_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -278,5 +285,34 @@ template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T> Ref<T> Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+
+// The components of type T in an object's subtree as GetComponentsInChildren finds them (objects
+// active in the hierarchy), gathered again only after the subtree changed. A copy starts empty.
+template <class T>
+class ComponentsBelow {
+public:
+    ComponentsBelow() = default;
+    ComponentsBelow(const ComponentsBelow&) {}
+    ComponentsBelow& operator=(const ComponentsBelow&) {
+        root_ = {};
+        items_.clear();
+        return *this;
+    }
+
+    const std::vector<Ref<T>>& Of(const Object& root) {
+        if (root_.Get() != &root || root.TreeVersion() != version_) {
+            items_.clear();
+            root.GetComponentsInChildren(items_);
+            root_ = Ref<Object>(const_cast<Object*>(&root));
+            version_ = root.TreeVersion();
+        }
+        return items_;
+    }
+
+private:
+    Ref<Object> root_;
+    uint64_t version_ = 0;
+    std::vector<Ref<T>> items_;
+};
 
 } // namespace engine

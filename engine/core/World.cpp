@@ -186,11 +186,15 @@ void World::RefreshActive(Object* root) {
     std::vector<Ref<Object>> wentDown, wentUp;
     std::function<void(Object*, bool)> apply = [&](Object* o, bool above) {
         bool now = above && o->activeSelf_;
-        if (now != o->activeInHierarchy_) (now ? wentUp : wentDown).emplace_back(o);
+        if (now != o->activeInHierarchy_) {
+            (now ? wentUp : wentDown).emplace_back(o);
+            ++o->treeVersion_;
+        }
         o->activeInHierarchy_ = now;
         for (auto& child : o->children_) apply(child.get(), now);
     };
     apply(root, parentActive);
+    if ((!wentUp.empty() || !wentDown.empty()) && root->parent_) root->parent_->TreeChanged();
     for (auto& ref : wentDown) {
         Object* o = ref.Get();
         if (!o) continue;
@@ -288,6 +292,7 @@ std::unique_ptr<Object> World::Detach(Object* object) {
         return owned;
     };
     std::unique_ptr<Object> owned;
+    if (object->parent_) object->parent_->TreeChanged();
     if (object->parent_)
         owned = take(object->parent_->children_);
     else if (object->scene_)
@@ -363,7 +368,10 @@ void World::DestroyNow(Component* c) {
     c->InvalidateHandles();
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        owner->TreeChanged();
+    }
 }
 
 void World::DestroyPending() {
