@@ -14,8 +14,9 @@ namespace engine {
 
 // ---- Component ---------------------------------------------------------------------------
 
-// Handlers are not copied: they are bound to the original's state.
-Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
+// Handlers are not copied: they are bound to the original's state. A copy of the same type is
+// called in the same passes.
+Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_), passes_(other.passes_) {}
 
 Component::~Component() { World::Get().Unregister(this); }
 
