@@ -8,7 +8,7 @@
 // Targets: 1,000 times real time by touch and 5,000 all automatic, at most 10 us a frame on top of
 // the match, a fan-out of at most 20 us, a container built in 5 ms, no objects left over.
 //
-// MatchSceneBench [matches of each kind]
+// MatchSceneBench [matches of each kind] [touch|auto|alone: that part alone, for profiles]
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,6 +80,9 @@ void StopEngine() {
     SetBuiltInResourceRoot("");
 }
 
+// A frame of the match loop, apart from the loading frames (a profile collects it alone).
+[[gnu::noinline]] void LoopFrame() { engine::Engine::Frame(); }
+
 // One match through the scene, from the hand-over to the route to the mode's scene.
 SceneRun PlayThroughScene(bool byTouch) {
     SceneRun run;
@@ -126,7 +130,7 @@ SceneRun PlayThroughScene(bool byTouch) {
             run.playerSeconds += Seconds(acted);
         }
         prompts.Answer();
-        engine::Engine::Frame();
+        LoopFrame();
         if (run.frames % 600 == 0) {
             const Alive now = CountAlive();
             run.peak.objects = std::max(run.peak.objects, now.objects);
@@ -218,18 +222,30 @@ double MatchAloneMicrosecondsAFrame(double& realTimeFactor) {
 
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 1;
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (!only.empty() && only != "touch" && only != "auto" && only != "alone") {
+        std::fprintf(stderr, "unknown part \"%s\" (touch, auto or alone)\n", only.c_str());
+        return 2;
+    }
+    auto runs = [&only](const char* part) { return only.empty() || only == part; };
     engine::Log::SetEnabled(false);
     SceneRun touch, automatic;
     for (int n = 0; n < matches; ++n) {
-        touch = PlayThroughScene(true);
-        Print("single play by touch", touch, 1000);
-        automatic = PlayThroughScene(false);
-        Print("basic mode all automatic", automatic, 5000);
+        if (runs("touch")) {
+            touch = PlayThroughScene(true);
+            Print("single play by touch", touch, 1000);
+        }
+        if (runs("auto")) {
+            automatic = PlayThroughScene(false);
+            Print("basic mode all automatic", automatic, 5000);
+        }
     }
-    std::printf("one state change's fan-out through the root: %.2f us (target 20)\n", FanOutMicroseconds());
+    if (only.empty()) std::printf("one state change's fan-out through the root: %.2f us (target 20)\n", FanOutMicroseconds());
+    if (!runs("alone")) return 0;
     double aloneFactor = 0;
     const double alone = MatchAloneMicrosecondsAFrame(aloneFactor);
     std::printf("the match alone: %.2f us a frame, real-time factor %.0f\n", alone, aloneFactor);
+    if (!only.empty()) return 0;
     auto onTop = [alone](const SceneRun& run) {
         return run.frames ? run.wallSeconds / static_cast<double>(run.frames) * 1e6 - alone : 0;
     };

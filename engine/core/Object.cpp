@@ -14,8 +14,9 @@ namespace engine {
 
 // ---- Component ---------------------------------------------------------------------------
 
-// Handlers are not copied: they are bound to the original's state.
-Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
+// Handlers are not copied: they are bound to the original's state. A copy of the same type is
+// called in the same passes.
+Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_), passes_(other.passes_) {}
 
 Component::~Component() { World::Get().Unregister(this); }
 
@@ -119,6 +120,7 @@ Component* Object::AddComponentInstance(std::unique_ptr<Component> component) {
         transform_ = t;
     }
     components_.push_back(std::move(component));
+    TreeChanged();
     World& world = World::Get();
     world.Register(raw);
     if (activeInHierarchy_ && world.suspendAwake == 0 && !markedForDestroy_) world.WakeComponent(raw);
@@ -131,6 +133,10 @@ void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     World::Get().RefreshActive(this);
+}
+
+void Object::TreeChanged() {
+    for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
 }
 
 int Object::SceneId() const { return scene_ ? scene_->id : 0; }
@@ -157,6 +163,7 @@ void Object::SetParent(const Ref<Object>& parentRef, bool worldPositionStays) {
         parent_ = parent;
         World::SetSceneRecursive(this, parent->scene_);
         parent->children_.push_back(std::move(owned));
+        parent->TreeChanged();
     } else {
         world.AddRoot(std::move(owned), scene_ ? scene_ : world.TargetSceneForCreate());
     }
@@ -180,6 +187,7 @@ void Object::SetSiblingIndex(int index) {
     std::unique_ptr<Object> owned = std::move((*list)[static_cast<size_t>(current)]);
     list->erase(list->begin() + current);
     list->insert(list->begin() + target, std::move(owned));
+    TreeChanged();
     if (transform_) transform_->OnSiblingOrderChanged();
 }
 

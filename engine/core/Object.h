@@ -3,6 +3,8 @@
 // object its children and components); game code keeps weak handles.
 #include "engine/core/Ref.h"
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,10 @@ struct SceneData;
 
 // A message handler registered by name (animation events, native messages).
 using MessageHandler = std::function<void(const std::string& arg)>;
+
+// The update passes, as bits: a component is called only in those its type overrides.
+enum class Pass : uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4, Gui = 8 };
+constexpr uint8_t kEveryPass = 15;
 
 class Component : public EngineObject {
 public:
@@ -71,6 +77,9 @@ public:
     bool IsStarted() const { return started_; }
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
     bool IsLive() const { return live_; }
+    // The passes that call it (Pass bits): those its type overrides when added by type or
+    // copied from such a one, every pass otherwise.
+    uint8_t Passes() const { return passes_; }
 
 private:
     friend class Object;
@@ -83,9 +92,27 @@ private:
     bool markedForDestroy_ = false;
     bool destroyed_ = false;
     bool startQueued_ = false;
+    uint8_t passes_ = kEveryPass;
     int callbackIndex_ = -1;
+    int passIndex_[4] = {-1, -1, -1, -1};
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
+
+namespace detail {
+// Whether T takes the callback from Component as it is (an override anywhere between, or one out
+// of reach, counts as its own).
+template <class T> concept InheritsFixedUpdate = requires { { &T::FixedUpdate } -> std::same_as<void (Component::*)()>; };
+template <class T> concept InheritsUpdate = requires { { &T::Update } -> std::same_as<void (Component::*)()>; };
+template <class T> concept InheritsLateUpdate = requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; };
+template <class T> concept InheritsOnGui = requires { { &T::OnGui } -> std::same_as<void (Component::*)()>; };
+
+template <class T> constexpr uint8_t PassesOf() {
+    return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : static_cast<int>(Pass::FixedUpdate)) |
+                                (InheritsUpdate<T> ? 0 : static_cast<int>(Pass::Update)) |
+                                (InheritsLateUpdate<T> ? 0 : static_cast<int>(Pass::LateUpdate)) |
+                                (InheritsOnGui<T> ? 0 : static_cast<int>(Pass::Gui)));
+}
+} // namespace detail
 
 // Helper for components that clone by copy construction.
 template <class Derived, class Base = Component>
@@ -149,6 +176,9 @@ public:
     Object* Root();
     // "Root/Child/Leaf".
     std::string Path() const;
+    // Moves on whenever the subtree gains, loses or reorders an object or a component, or an
+    // object in it is activated or deactivated: what a cache gathered below compares it.
+    uint64_t TreeVersion() const { return treeVersion_; }
 
     Ref<Transform> transform() const;
     Transform* TransformRaw() const { return transform_; }
@@ -182,6 +212,8 @@ private:
     friend class Instantiation;
     explicit Object(std::string name);
     static Object* New(const std::string& name, bool ui);
+    // Moves the tree version of this object and every object above it on.
+    void TreeChanged();
     // The components of the loaded scenes in find order, until visit returns false.
     static void VisitLoaded(bool includeInactive, const std::function<bool(Component*)>& visit);
 
@@ -193,6 +225,7 @@ private:
     Object* parent_ = nullptr;
     SceneData* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    uint64_t treeVersion_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -201,7 +234,9 @@ private:
 
 template <class T>
 Ref<T> Object::AddComponent() {
-    auto* added = AddComponentInstance(std::make_unique<T>());
+    auto component = std::make_unique<T>();
+    static_cast<Component*>(component.get())->passes_ = detail::PassesOf<T>();
+    auto* added = AddComponentInstance(std::move(component));
     return Ref<T>(static_cast<T*>(added));
 }
 
@@ -278,5 +313,34 @@ template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T> Ref<T> Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+
+// The components of type T in an object's subtree as GetComponentsInChildren finds them (objects
+// active in the hierarchy), gathered again only after the subtree changed. A copy starts empty.
+template <class T>
+class ComponentsBelow {
+public:
+    ComponentsBelow() = default;
+    ComponentsBelow(const ComponentsBelow&) {}
+    ComponentsBelow& operator=(const ComponentsBelow&) {
+        root_ = {};
+        items_.clear();
+        return *this;
+    }
+
+    const std::vector<Ref<T>>& Of(const Object& root) {
+        if (root_.Get() != &root || root.TreeVersion() != version_) {
+            items_.clear();
+            root.GetComponentsInChildren(items_);
+            root_ = Ref<Object>(const_cast<Object*>(&root));
+            version_ = root.TreeVersion();
+        }
+        return items_;
+    }
+
+private:
+    Ref<Object> root_;
+    uint64_t version_ = 0;
+    std::vector<Ref<T>> items_;
+};
 
 } // namespace engine

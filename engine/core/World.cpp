@@ -30,6 +30,10 @@ void World::Reset() {
     shuttingDown_ = false;
     callbacks_.clear();
     nullCallbacks_ = 0;
+    for (PassList& pass : passes_) {
+        pass.components.clear();
+        pass.nulls = 0;
+    }
     startQueue_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
@@ -104,6 +108,11 @@ void World::Register(Component* component) {
     if (!component->ReceivesCallbacks()) return;
     component->callbackIndex_ = static_cast<int>(callbacks_.size());
     callbacks_.push_back(component);
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!(component->passes_ & (1 << pass))) continue;
+        component->passIndex_[pass] = static_cast<int>(passes_[pass].components.size());
+        passes_[pass].components.push_back(component);
+    }
 }
 
 void World::Unregister(Component* component) {
@@ -114,6 +123,27 @@ void World::Unregister(Component* component) {
         ++nullCallbacks_;
     }
     component->callbackIndex_ = -1;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int at = component->passIndex_[pass];
+        component->passIndex_[pass] = -1;
+        std::vector<Component*>& list = passes_[pass].components;
+        if (at < 0 || static_cast<size_t>(at) >= list.size() || list[static_cast<size_t>(at)] != component) continue;
+        list[static_cast<size_t>(at)] = nullptr;
+        ++passes_[pass].nulls;
+    }
+}
+
+void World::CompactPass(int pass) {
+    PassList& list = passes_[pass];
+    if (list.nulls == 0) return;
+    size_t out = 0;
+    for (Component* c : list.components) {
+        if (!c) continue;
+        c->passIndex_[pass] = static_cast<int>(out);
+        list.components[out++] = c;
+    }
+    list.components.resize(out);
+    list.nulls = 0;
 }
 
 void World::CompactCallbacks() {
@@ -186,11 +216,15 @@ void World::RefreshActive(Object* root) {
     std::vector<Ref<Object>> wentDown, wentUp;
     std::function<void(Object*, bool)> apply = [&](Object* o, bool above) {
         bool now = above && o->activeSelf_;
-        if (now != o->activeInHierarchy_) (now ? wentUp : wentDown).emplace_back(o);
+        if (now != o->activeInHierarchy_) {
+            (now ? wentUp : wentDown).emplace_back(o);
+            ++o->treeVersion_;
+        }
         o->activeInHierarchy_ = now;
         for (auto& child : o->children_) apply(child.get(), now);
     };
     apply(root, parentActive);
+    if ((!wentUp.empty() || !wentDown.empty()) && root->parent_) root->parent_->TreeChanged();
     for (auto& ref : wentDown) {
         Object* o = ref.Get();
         if (!o) continue;
@@ -232,12 +266,11 @@ void World::StartPass() {
 }
 
 template <class Fn>
-void World::RunPass(const char* boundary, bool needStarted, Fn&& call) {
-    CompactCallbacks();
+void World::RunPass(std::vector<Component*>& list, const char* boundary, bool needStarted, Fn&& call) {
     // Components added during the pass wait for the next one.
-    const size_t count = callbacks_.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = callbacks_[i];
+        Component* c = list[i];
         if (!c || !c->live_ || c->markedForDestroy_ || (needStarted && !c->started_)) continue;
         try {
             call(*c);
@@ -247,13 +280,27 @@ void World::RunPass(const char* boundary, bool needStarted, Fn&& call) {
     }
 }
 
-void World::FixedUpdatePass() { RunPass("FixedUpdate", true, [](Component& c) { c.FixedUpdate(); }); }
-void World::UpdatePass() { RunPass("Update", true, [](Component& c) { c.Update(); }); }
-void World::LateUpdatePass() { RunPass("LateUpdate", true, [](Component& c) { c.LateUpdate(); }); }
-void World::GuiPass() { RunPass("OnGUI", false, [](Component& c) { c.OnGui(); }); }
+void World::FixedUpdatePass() {
+    CompactPass(0);
+    RunPass(passes_[0].components, "FixedUpdate", true, [](Component& c) { c.FixedUpdate(); });
+}
+void World::UpdatePass() {
+    CompactCallbacks();
+    CompactPass(1);
+    RunPass(passes_[1].components, "Update", true, [](Component& c) { c.Update(); });
+}
+void World::LateUpdatePass() {
+    CompactPass(2);
+    RunPass(passes_[2].components, "LateUpdate", true, [](Component& c) { c.LateUpdate(); });
+}
+void World::GuiPass() {
+    CompactPass(3);
+    RunPass(passes_[3].components, "OnGUI", false, [](Component& c) { c.OnGui(); });
+}
 
 void World::Broadcast(const std::function<void(Component&)>& call, const char* boundary) {
-    RunPass(boundary, false, call);
+    CompactCallbacks();
+    RunPass(callbacks_, boundary, false, call);
 }
 
 // ---- destruction -------------------------------------------------------------------------
@@ -288,6 +335,7 @@ std::unique_ptr<Object> World::Detach(Object* object) {
         return owned;
     };
     std::unique_ptr<Object> owned;
+    if (object->parent_) object->parent_->TreeChanged();
     if (object->parent_)
         owned = take(object->parent_->children_);
     else if (object->scene_)
@@ -363,7 +411,10 @@ void World::DestroyNow(Component* c) {
     c->InvalidateHandles();
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        owner->TreeChanged();
+    }
 }
 
 void World::DestroyPending() {

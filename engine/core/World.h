@@ -90,14 +90,21 @@ private:
     int nextSceneId_ = 1;
     std::vector<Component*> callbacks_;
     size_t nullCallbacks_ = 0;
+    // Per pass (FixedUpdate, Update, LateUpdate, OnGui): the callback components it calls.
+    struct PassList {
+        std::vector<Component*> components;
+        size_t nulls = 0;
+    };
+    PassList passes_[4];
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     bool shuttingDown_ = false;
 
     template <class Fn>
-    void RunPass(const char* boundary, bool needStarted, Fn&& call);
+    void RunPass(std::vector<Component*>& list, const char* boundary, bool needStarted, Fn&& call);
     void CompactCallbacks();
+    void CompactPass(int pass);
     void CollectTree(Object* root, std::vector<Object*>& out);
 };
 

@@ -52,13 +52,10 @@ void CollectVisible(const Camera& camera, RenderRecord& record) {
     size_t texts = 0;
     for (const Ref<Text3D>& text : Text3D::Live())
         if (text && OnMask(mask, text->Owner())) AddText(record, texts, text, text->text);
-    static std::vector<Ref<Text>> found;
     for (const Ref<Canvas>& canvas : Canvas::Enabled()) {
         if (!canvas || !DrawsCanvas(camera, *canvas)) continue;
-        found.clear();
-        canvas->Owner()->GetComponentsInChildren(found);
-        for (const Ref<Text>& text : found)
-            if (text->Enabled() && OnMask(mask, text->Owner())) AddText(record, texts, text, text->text);
+        for (const Ref<Text>& text : canvas->TextsBelow())
+            if (text && text->Enabled() && OnMask(mask, text->Owner())) AddText(record, texts, text, text->text);
     }
     record.texts.resize(texts);
 }

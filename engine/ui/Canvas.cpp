@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ Canvas* Canvas::SortingCanvas() {
 const Camera* Canvas::EventCamera() const {
     return renderMode_ == RenderMode::Overlay ? nullptr : worldCamera.Get();
 }
+
+const std::vector<Ref<Text>>& Canvas::TextsBelow() { return texts_.Of(*Owner()); }
 
 const std::vector<Ref<Canvas>>& Canvas::Enabled() {
     auto& list = Registry();

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class Text;
 
 ENGINE_ENUM(RenderMode, (Overlay, 0), (Camera, 1), (World, 2))
 
@@ -36,6 +37,9 @@ public:
     Canvas* SortingCanvas();
     // The camera that raycasts and screen conversions go through (none: screen space).
     const Camera* EventCamera() const;
+    // The texts on the objects below that are active in the hierarchy (nested canvases' too),
+    // in tree order; gathered again only after the tree below changed.
+    const std::vector<Ref<Text>>& TextsBelow();
 
     // The nearest enabled canvas at or above the object.
     static Canvas* Of(const Object* object);
@@ -54,6 +58,7 @@ public:
 private:
     RenderMode renderMode_ = RenderMode::Overlay;
     float scaleFactor_ = 1.0f;
+    ComponentsBelow<Text> texts_;
 
     void UpdateRootRect();
 };
