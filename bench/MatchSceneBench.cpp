@@ -8,7 +8,7 @@
 // Targets: 1,000 times real time by touch and 5,000 all automatic, at most 10 us a frame on top of
 // the match, a fan-out of at most 20 us, a container built in 5 ms, no objects left over.
 //
-// MatchSceneBench [matches of each kind] [touch|auto|alone: that part alone, for profiles]
+// MatchSceneBench [matches of each kind, 2 by default] [touch | auto | alone] [touch|auto|alone: that part alone, for profiles]
 #include "app/AssetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -145,7 +145,9 @@ SceneRun PlayThroughScene(bool byTouch) {
     return run;
 }
 
-void Print(const char* name, const SceneRun& run, double target) {
+// `first`: the first match of the process, whose container build also builds its panels'
+// templates from code (later builds find them made).
+void Print(const char* name, const SceneRun& run, double target, bool first) {
     const double perFrameUs = run.frames ? run.wallSeconds / static_cast<double>(run.frames) * 1e6 : 0;
     std::printf("%s: %s, %ld frames, %.1f s of match time in %.3f s\n", name, run.ended ? "ended and routed" : "NOT ended",
                 run.frames, run.gameSeconds, run.wallSeconds);
@@ -154,8 +156,8 @@ void Print(const char* name, const SceneRun& run, double target) {
     std::printf("  wall time a frame: %.2f us; test player (UI reads and touches): %.2f us a frame, %d touches\n",
                 perFrameUs, run.frames ? run.playerSeconds / static_cast<double>(run.frames) * 1e6 : 0, run.touches);
     if (run.containerMs > 0)
-        std::printf("  container built in %.3f ms (target 5), its template first in %.3f ms\n", run.containerMs,
-                    run.templateMs);
+        std::printf("  container built in %.3f ms (target 5)%s, its template first in %.3f ms\n", run.containerMs,
+                    first ? " with its panels' templates built on the way" : "", run.templateMs);
     std::printf("  objects alive: %ld at start, %ld at the peak, %ld at the end (components %ld, %ld, %ld)\n",
                 run.atStart.objects, run.peak.objects, run.atEnd.objects, run.atStart.components, run.peak.components,
                 run.atEnd.components);
@@ -221,7 +223,8 @@ double MatchAloneMicrosecondsAFrame(double& realTimeFactor) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 1;
+    // Two of each kind by default: the second container build is the one with its templates made.
+    const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 2;
     const std::string only = argc > 2 ? argv[2] : "";
     if (!only.empty() && only != "touch" && only != "auto" && only != "alone") {
         std::fprintf(stderr, "unknown part \"%s\" (touch, auto or alone)\n", only.c_str());
@@ -233,11 +236,11 @@ int main(int argc, char** argv) {
     for (int n = 0; n < matches; ++n) {
         if (runs("touch")) {
             touch = PlayThroughScene(true);
-            Print("single play by touch", touch, 1000);
+            Print("single play by touch", touch, 1000, n == 0);
         }
         if (runs("auto")) {
             automatic = PlayThroughScene(false);
-            Print("basic mode all automatic", automatic, 5000);
+            Print("basic mode all automatic", automatic, 5000, n == 0);
         }
     }
     if (only.empty()) std::printf("one state change's fan-out through the root: %.2f us (target 20)\n", FanOutMicroseconds());
