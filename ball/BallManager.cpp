@@ -147,9 +147,10 @@ Spline* BallManager::BuildSplinePoint(engine::Ref<engine::Object> goBall, float 
     pitchTiming = 0;
     const size_t count = std::min({static_cast<size_t>(std::max(ballData.count, 0)), ballData.SPMin.size(),
                                    ballData.SPMax.size()});
-    std::vector<Vector3> points(count);
-    for (size_t i = 0; i < count; ++i) points[i] = Vector3::LerpUnclamped(ballData.SPMin[i], ballData.SPMax[i], fRatio);
-    splineBall->Initialize(static_cast<int>(count), points);
+    splinePoints.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        splinePoints[i] = Vector3::LerpUnclamped(ballData.SPMin[i], ballData.SPMax[i], fRatio);
+    splineBall->Initialize(static_cast<int>(count), splinePoints);
     splineBall->SetRatio(fRatio);
     splineBall->SetApplyRotate(true);
     if (goBall) {
@@ -176,10 +177,19 @@ Spline* BallManager::BuildSplinePoint(const BallData& ballData, float fRatio, Ve
 }
 
 Spline* BallManager::BuildSplinePoint_Sample(const BallData& ballData, float fRatio, Vector3 beginPos, Vector3 endPos) {
-    engine::Ref<engine::Object> sample = engine::Object::Create("BallSplineSample");
-    Spline* spline = BuildSplinePoint(sample, throwDistance, ballData, fRatio, beginPos, endPos);
-    engine::Object::DestroyImmediate(sample);
-    return spline;
+    if (!splineSample) {
+        splineSample = engine::Object::Create("BallSplineSample");
+        splineSample->SetActive(false);
+    }
+    // As a new object stands: at the origin, unturned.
+    engine::Ref<engine::Transform> t = splineSample->transform();
+    t->SetLocalPosition(Vector3::zero);
+    t->SetLocalRotation(engine::Quaternion::identity);
+    return BuildSplinePoint(splineSample, throwDistance, ballData, fRatio, beginPos, endPos);
+}
+
+BallManager::~BallManager() {
+    if (splineSample) engine::Object::DestroyImmediate(splineSample);
 }
 
 Spline* BallManager::BuildSplinePoint_Tool(const BallData& ballData, float fRatio, Vector3 beginPos, Vector3 endPos,

@@ -12,12 +12,16 @@
 #include "engine/core/Vector2.h"
 
 #include <memory>
+#include <vector>
 
 class BallData;
 
 class BallManager {
 public:
     BallManager() = default;
+    ~BallManager();
+    BallManager(const BallManager&) = delete;
+    BallManager& operator=(const BallManager&) = delete;
 
     // Finds "BaseBall" and its parts, prepares the path, hides the ball, creates the pitch spline
     // and reads the pitching distance.
@@ -84,4 +88,8 @@ private:
 
     float DestroyTime = 0;
     engine::Ref<engine::Object> ballParent;
+    // The sample curve's stand-in for the ball: made once, inactive, placed afresh for each sample.
+    engine::Ref<engine::Object> splineSample;
+    // The curve's points, kept with their room from one build to the next.
+    std::vector<engine::Vector3> splinePoints;
 };

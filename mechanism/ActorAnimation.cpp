@@ -74,7 +74,8 @@ void ActorAnimation::ResetDefence() {
         Instance::ResetTrigger_Defense(role);
     }
     if (actor->isCatcher()) {
-        ForcePlayAnimation("DEFENDER.CATCHER.C_WAIT.HD_wait", 0, 0.0f);
+        static const std::string wait = "DEFENDER.CATCHER.C_WAIT.HD_wait";
+        ForcePlayAnimation(wait, 0, 0.0f);
     } else if (actor->isPitcher()) {
         AniParamFunc::SetInt(actor, "nPitcherThrowType", AIFunc::GetRunnerCount(RunnerCountType::normal) < 1 ? 2 : 1);
         AniParamFunc::SetTrigger(actor, "PitcherWait");

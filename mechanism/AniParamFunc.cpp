@@ -20,23 +20,23 @@ engine::Animator* AnyAnimator(Actor* actor) {
 
 } // namespace
 
-void AniParamFunc::SetInt(Actor* actor, const std::string& name, int value) {
+void AniParamFunc::SetInt(Actor* actor, std::string_view name, int value) {
     if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetInteger(name, value);
 }
 
-void AniParamFunc::SetBool(Actor* actor, const std::string& name, bool value) {
+void AniParamFunc::SetBool(Actor* actor, std::string_view name, bool value) {
     if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetBool(name, value);
 }
 
-void AniParamFunc::SetFloat(Actor* actor, const std::string& name, float value) {
+void AniParamFunc::SetFloat(Actor* actor, std::string_view name, float value) {
     if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetFloat(name, value);
 }
 
-void AniParamFunc::SetTrigger(Actor* actor, const std::string& name) {
+void AniParamFunc::SetTrigger(Actor* actor, std::string_view name) {
     if (engine::Animator* animator = ActiveAnimator(actor)) animator->SetTrigger(name);
 }
 
-void AniParamFunc::ResetTrigger(Actor* actor, const std::string& name) {
+void AniParamFunc::ResetTrigger(Actor* actor, std::string_view name) {
     if (engine::Animator* animator = ActiveAnimator(actor)) animator->ResetTrigger(name);
 }
 
@@ -53,17 +53,17 @@ void AniParamFunc::CrossFadeFixed(Actor* actor, const std::string& stateName, fl
         animator->CrossFadeInFixedTime(stateName, transitionDuration, layer, timeOffset);
 }
 
-int AniParamFunc::GetInt(Actor* actor, const std::string& name) {
+int AniParamFunc::GetInt(Actor* actor, std::string_view name) {
     engine::Animator* animator = AnyAnimator(actor);
     return animator ? animator->GetInteger(name) : -1;
 }
 
-float AniParamFunc::GetFloat(Actor* actor, const std::string& name) {
+float AniParamFunc::GetFloat(Actor* actor, std::string_view name) {
     engine::Animator* animator = AnyAnimator(actor);
     return animator ? animator->GetFloat(name) : -1.0f;
 }
 
-bool AniParamFunc::GetBool(Actor* actor, const std::string& name) {
+bool AniParamFunc::GetBool(Actor* actor, std::string_view name) {
     engine::Animator* animator = AnyAnimator(actor);
     return animator && animator->GetBool(name);
 }

@@ -21,9 +21,10 @@ namespace Match {
 
 namespace {
 
-constexpr const char* kViewKey = "ViewCameraNumber";
-constexpr const char* kBatterKey = "BatterCameraNumber";
-constexpr const char* kPitcherKey = "PitcherCameraNumber";
+// Keys made once: every camera change stores one.
+const std::string kViewKey = "ViewCameraNumber";
+const std::string kBatterKey = "BatterCameraNumber";
+const std::string kPitcherKey = "PitcherCameraNumber";
 constexpr const char* kFocusProfile = "PostProcess/BatterCamera_DOF";
 constexpr int kAutoFirst = static_cast<int>(CameraType::AutoPlayCamera_01);
 constexpr int kAutoEnd = static_cast<int>(CameraType::AutoPlayCamera_End);

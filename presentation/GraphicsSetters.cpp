@@ -304,7 +304,7 @@ void ValueSetter<Record>::Setting(int key, float lerp, float changeTime) {
 
 template <class Record>
 void ValueSetter<Record>::Changing(float deltaTime) {
-    if (Held() && dataLerp.isActive()) {
+    if (dataLerp.isActive() && Held()) {
         dataLerp.Update(deltaTime, tmpData);
         Write(tmpData);
     }

@@ -20,12 +20,24 @@ void Graphics_ShadowSetter::Register(Graphics::ShadowObject* shadow) {
     objList.erase(std::remove(objList.begin(), objList.end(), nullptr), objList.end());
     engine::Ref<Graphics::ShadowObject> handle(shadow);
     if (std::find(objList.begin(), objList.end(), handle) == objList.end()) objList.push_back(handle);
+    Wake(shadow);
 }
 
 void Graphics_ShadowSetter::Remove(Graphics::ShadowObject* shadow) {
     if (!shadow) return;
-    auto found = std::find(objList.begin(), objList.end(), engine::Ref<Graphics::ShadowObject>(shadow));
-    if (found != objList.end()) objList.erase(found);
+    const engine::Ref<Graphics::ShadowObject> handle(shadow);
+    for (auto* list : {&objList, &pendingList}) {
+        auto found = std::find(list->begin(), list->end(), handle);
+        if (found != list->end()) list->erase(found);
+    }
+}
+
+void Graphics_ShadowSetter::Wake(Graphics::ShadowObject* shadow) {
+    if (!shadow || !shadow->Pending()) return;
+    const engine::Ref<Graphics::ShadowObject> handle(shadow);
+    if (std::find(pendingList.begin(), pendingList.end(), handle) != pendingList.end()) return;
+    if (std::find(objList.begin(), objList.end(), handle) == objList.end()) return;
+    pendingList.push_back(handle);
 }
 
 void Graphics_ShadowSetter::Setting(int key, float lerp, float changeTime) {
@@ -36,8 +48,13 @@ void Graphics_ShadowSetter::Setting(int key, float lerp, float changeTime) {
 }
 
 void Graphics_ShadowSetter::Changing(float deltaTime) {
-    for (const engine::Ref<Graphics::ShadowObject>& shadow : objList)
-        if (Graphics::ShadowObject* live = shadow.Get()) live->Refresh(deltaTime);
+    // Only the pending ones: a refresh of any other changes nothing.
+    std::erase_if(pendingList, [deltaTime](const engine::Ref<Graphics::ShadowObject>& shadow) {
+        Graphics::ShadowObject* live = shadow.Get();
+        if (!live) return true;
+        live->Refresh(deltaTime);
+        return !live->Pending();
+    });
 }
 
 Graphics_ActiveSetter::~Graphics_ActiveSetter() { Release(); }

@@ -19,16 +19,25 @@ public:
     static void Register(Graphics::ShadowObject* shadow);
     static void Remove(Graphics::ShadowObject* shadow);
     static const std::vector<engine::Ref<Graphics::ShadowObject>>& List() { return objList; }
+    // A registered shadow with something to refresh joins the ones the frames walk; a shadow is
+    // switched only through its ShadowObject, so a settled one needs no look until then.
+    static void Wake(Graphics::ShadowObject* shadow);
+    static const std::vector<engine::Ref<Graphics::ShadowObject>>& PendingList() { return pendingList; }
 
     void Setting(int key) override { Setting(key, 0, 0); }
     void Setting(int key, float lerp, float changeTime) override;
     void Changing(float deltaTime) override;
     // Every registration goes with the setter.
-    void OnDestroy() override { objList.clear(); }
+    void OnDestroy() override {
+        objList.clear();
+        pendingList.clear();
+    }
 
 private:
     static std::vector<engine::Ref<Graphics::ShadowObject>> MakeList();
     static inline std::vector<engine::Ref<Graphics::ShadowObject>> objList = MakeList();
+    // The registered shadows Pending at their last look, in the order they woke.
+    static inline std::vector<engine::Ref<Graphics::ShadowObject>> pendingList = MakeList();
 };
 
 namespace Graphics {

@@ -19,8 +19,9 @@
 namespace Match {
 namespace {
 
-constexpr const char* kPlateBasic = "JUDGEMENT.Process.CH_basic";
-constexpr const char* kBaseBasic = "JUDGEMENT.Process.JD_basic";
+// Texts made once: every reset plays one.
+const std::string kPlateBasic = "JUDGEMENT.Process.CH_basic";
+const std::string kBaseBasic = "JUDGEMENT.Process.JD_basic";
 
 // The first object of the name at or under the root, depth first.
 engine::Ref<engine::Object> FindUnder(const engine::Ref<engine::Object>& root, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "presentation/ShadowObject.h"
 
 #include "presentation/GraphicsSetters.h"
+#include "presentation/Graphics_ShadowSetter.h"
 
 namespace Vark::Models::Graphics {
 
@@ -102,6 +103,7 @@ void ShadowObject::SetActive(bool value, float chgTime) {
         setData.color = engine::Color32(255, 255, 255, 255);
     }
     lerp.Active(&getData, &setData, chgTime);
+    Vark::Models::Graphics_ShadowSetter::Wake(this);
 }
 
 void ShadowObject::SetShadow(float chgTime) {
@@ -113,6 +115,7 @@ void ShadowObject::SetShadow(float chgTime) {
     }
     setData.color = tblData.color;
     if (ShadowData::Get(mtrl.Get(), &getData)) lerp.Active(&getData, &setData, chgTime);
+    Vark::Models::Graphics_ShadowSetter::Wake(this);
 }
 
 void ShadowObject::Refresh(float deltaTime) {
@@ -125,5 +128,7 @@ void ShadowObject::Refresh(float deltaTime) {
     }
     if (!lerp.isActive() && !active) go->SetActive(false);
 }
+
+bool ShadowObject::Pending() const { return lerp.isActive() || (!active && isValid() && go->ActiveSelf()); }
 
 } // namespace Vark::Models::Graphics

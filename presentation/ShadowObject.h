@@ -90,6 +90,8 @@ public:
     void Update(float) override {}
     // Advances the fade; hides the object once a fade-out ends.
     void Refresh(float deltaTime);
+    // Whether Refresh has anything to do: a fade running, or an object asked hidden still shown.
+    bool Pending() const;
 };
 
 } // namespace Vark::Models::Graphics

@@ -140,8 +140,15 @@ void StadiumDisplay::PlayerUI::SetActive(bool active) {
 bool StadiumDisplay::PlayerUI::Apply(const Match::Player* player, Match::GameMode gameMode) {
     if (!player || !text_number || !text_name) return false;
     const PlayerBase* base = player->playerBase.get();
-    if (rawImage_PlayerPhoto) rawImage_PlayerPhoto->texture = Card::Utility::GetPlayerPhoto(base, false);
     const PlayerData* row = base ? PlayerTBL::GetData(base->cardTID()) : nullptr;
+    if (rawImage_PlayerPhoto) {
+        // The photo follows from the row alone: looked up again only for another row.
+        if (!photo || row != photoRow) {
+            photo = Card::Utility::GetPlayerPhoto(base, false);
+            photoRow = row;
+        }
+        rawImage_PlayerPhoto->texture = photo;
+    }
     text_number->text = row ? std::to_string(row->backNO) : std::string();
     text_name->text = player->name();
     if (gameMode == Match::GameMode::BasicMatch && unitSRecord) unitSRecord->Apply(player->realRec());

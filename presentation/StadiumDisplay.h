@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class PlayerData;
+
 namespace Unit {
 class UnitRecordUI;
 }
@@ -96,6 +98,9 @@ public:
         engine::Ref<engine::Text> text_number;
         engine::Ref<engine::Text> text_name;
         engine::Ref<Unit::UnitRecordUI> unitSRecord;
+        // The photo last shown and the player table row it was found for (none for no row).
+        engine::Ref<engine::Texture2D> photo;
+        const PlayerData* photoRow = nullptr;
     };
 
     // UIBase, then the state notices.

@@ -35,8 +35,19 @@ engine::Ref<engine::Text> FindText(const engine::Ref<engine::Transform>& root, c
 
 engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (!label) return label;
-    label->text = ApplyTextRule(text);
+    // A text the rule leaves alone is copied into the label's own storage.
+    if (engine::Contains(text, kEscapedLineBreak) || engine::Contains(text, kColorIdMark))
+        label->text = ApplyTextRule(text);
+    else
+        label->text = text;
     return label;
+}
+
+engine::Ref<engine::Text> UIUtil::SetTextFormatted(const engine::Ref<engine::Text>& label, const std::string& format,
+                                                   std::span<const engine::FormatArg> args) {
+    thread_local std::string shown;
+    if (!engine::TryFormatArgsInto(shown, format, args)) shown = format;
+    return SetText(label, shown);
 }
 
 engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label, int stringId) {

@@ -50,12 +50,16 @@ public:
     template <class A, class... Args>
     static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Text>& label, const std::string& format,
                                              const A& first, const Args&... rest) {
-        return SetText(label, FormatSafe(format, first, rest...));
+        const std::array<engine::FormatArg, 1 + sizeof...(Args)> list{engine::MakeFormatArg(first),
+                                                                       engine::MakeFormatArg(rest)...};
+        return SetTextFormatted(label, format, list);
     }
     template <class A, class... Args>
     static engine::Ref<engine::Text> SetText(const engine::Ref<engine::Text>& label, int stringId, const A& first,
                                              const Args&... rest) {
-        return SetText(label, FormatSafe(Manage::Utility::GetString(stringId), first, rest...));
+        const std::array<engine::FormatArg, 1 + sizeof...(Args)> list{engine::MakeFormatArg(first),
+                                                                       engine::MakeFormatArg(rest)...};
+        return SetTextFormatted(label, Manage::Utility::GetString(stringId), list);
     }
     // The text of the first object of that name in the subtree (the root first); none without a
     // root.
@@ -192,11 +196,10 @@ public:
     static bool IsOverUI() { return false; }
 
 private:
-    template <class... Args>
-    static std::string FormatSafe(const std::string& format, const Args&... args) {
-        if (auto text = engine::TryFormat(format, args...)) return *text;
-        return format;
-    }
+    // The format with its arguments (the format itself when they do not fit it), written through
+    // one buffer that keeps its room.
+    static engine::Ref<engine::Text> SetTextFormatted(const engine::Ref<engine::Text>& label, const std::string& format,
+                                                      std::span<const engine::FormatArg> args);
     // A copy of the template under the root at the origin, scale 1, no rotation (left where it
     // was made without a root).
     static engine::Ref<engine::Object> CopyUnder(const engine::Ref<engine::Object>& root,

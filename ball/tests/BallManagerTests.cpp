@@ -174,6 +174,32 @@ TEST_F(BallManagerTest, ASampleCurveLeavesTheBallAlone) {
     EXPECT_FALSE(engine::Object::Find("BallSplineSample"));
 }
 
+TEST_F(BallManagerTest, ASampleAfterOthersGivesTheCurveAFirstSampleGives) {
+    // Releases and aims, the last aimed where the sample first stands (no turn toward it).
+    struct Sample {
+        float ratio;
+        Vector3 release, aim;
+    };
+    const Sample samples[] = {
+        {1.0f, Vector3(0, 1.8f, 17.5f), Vector3(0, 0.8f, 0)},
+        {0.2f, Vector3(-0.6f, 2.0f, 17.0f), Vector3(0.4f, 0.3f, 0)},
+        {0.7f, Vector3(0.5f, 1.7f, 18.0f), Vector3(-0.3f, 1.1f, 0)},
+        {0.5f, Vector3(0, 1.8f, 17.5f), Vector3(0, 0.8f, manager.throwDistance)},
+    };
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.ratio);
+        manager.BuildSplinePoint_Sample(Pitch(), s.ratio, s.release, s.aim);
+        BallManager fresh;
+        fresh.throwDistance = manager.throwDistance;
+        fresh.BuildSplinePoint_Sample(Pitch(), s.ratio, s.release, s.aim);
+        EXPECT_EQ(manager.splineBall->GetRotation(), fresh.splineBall->GetRotation());
+        EXPECT_EQ(manager.splineBall->GetStartPos(), fresh.splineBall->GetStartPos());
+        for (float t : {0.0f, 0.5f, 1.0f}) EXPECT_EQ(manager.splineBall->FindPosition(t), fresh.splineBall->FindPosition(t));
+        EXPECT_EQ(manager.splineZeroPos, fresh.splineZeroPos);
+    }
+    EXPECT_FALSE(engine::Object::Find("BallSplineSample"));
+}
+
 TEST_F(BallManagerTest, TheLandingMarkGrowsWithTheBallsHeightAndGoesAtTheImpact) {
     manager.OnHit(Vector3(4, 0, 30));
     manager.UpdateBallIndicator();

@@ -200,7 +200,7 @@ const std::vector<AnimatorControllerParameter>& Animator::Parameters() const {
     return IsCurrent() ? Bound()->Parameters() : NoParameters();
 }
 
-int Animator::FindParameter(const std::string& name, const char* op, Type type, bool orTrigger) const {
+int Animator::FindParameter(std::string_view name, const char* op, Type type, bool orTrigger) const {
     int index = IsCurrent() ? Bound()->FindParameter(name) : -1;
     if (index < 0 || static_cast<size_t>(index) >= values_.size()) {
         Log::Warning(Format("Animator '{0}': {1}: no parameter '{2}'", PathText(), op, name));
@@ -214,13 +214,13 @@ int Animator::FindParameter(const std::string& name, const char* op, Type type, 
     return index;
 }
 
-bool Animator::CanSet(const char* op, const std::string& name) const {
+bool Animator::CanSet(const char* op, std::string_view name) const {
     if (IsActiveAndEnabled()) return true;
     Log::Warning(Format("Animator '{0}': {1}('{2}') ignored: the animator is not active and enabled", PathText(), op, name));
     return false;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::SetTrigger(std::string_view name) {
     if (!CanSet("SetTrigger", name) || !Sync()) return;
     if (int i = FindParameter(name, "SetTrigger", Type::Trigger); i >= 0) {
         values_[static_cast<size_t>(i)].b = true;
@@ -228,7 +228,7 @@ void Animator::SetTrigger(const std::string& name) {
     }
 }
 
-void Animator::ResetTrigger(const std::string& name) {
+void Animator::ResetTrigger(std::string_view name) {
     if (!CanSet("ResetTrigger", name) || !Sync()) return;
     if (int i = FindParameter(name, "ResetTrigger", Type::Trigger); i >= 0) {
         values_[static_cast<size_t>(i)].b = false;
@@ -236,7 +236,7 @@ void Animator::ResetTrigger(const std::string& name) {
     }
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::SetBool(std::string_view name, bool value) {
     if (!CanSet("SetBool", name) || !Sync()) return;
     if (int i = FindParameter(name, "SetBool", Type::Bool); i >= 0) {
         values_[static_cast<size_t>(i)].b = value;
@@ -244,7 +244,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     }
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::SetInteger(std::string_view name, int value) {
     if (!CanSet("SetInteger", name) || !Sync()) return;
     if (int i = FindParameter(name, "SetInteger", Type::Int); i >= 0) {
         values_[static_cast<size_t>(i)].i = value;
@@ -252,7 +252,7 @@ void Animator::SetInteger(const std::string& name, int value) {
     }
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::SetFloat(std::string_view name, float value) {
     if (!CanSet("SetFloat", name) || !Sync()) return;
     if (int i = FindParameter(name, "SetFloat", Type::Float); i >= 0) {
         values_[static_cast<size_t>(i)].f = value;
@@ -260,17 +260,17 @@ void Animator::SetFloat(const std::string& name, float value) {
     }
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
     int i = FindParameter(name, "GetBool", Type::Bool, true);
     return i >= 0 && values_[static_cast<size_t>(i)].b;
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::GetInteger(std::string_view name) const {
     int i = FindParameter(name, "GetInteger", Type::Int);
     return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(std::string_view name) const {
     int i = FindParameter(name, "GetFloat", Type::Float);
     return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
 }

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -55,15 +56,15 @@ public:
     // Parameters. Setters on an animator that is not active and enabled are ignored with a
     // warning; a name the controller does not have (or of another kind) is a warning and no
     // effect, and getters give 0 / false for it.
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    void SetBool(const std::string& name, bool value);
-    void SetInteger(const std::string& name, int value);
-    void SetFloat(const std::string& name, float value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
     // On a trigger: whether it is still set.
-    bool GetBool(const std::string& name) const;
-    int GetInteger(const std::string& name) const;
-    float GetFloat(const std::string& name) const;
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
     // In controller order; empty without a controller.
     const std::vector<AnimatorControllerParameter>& Parameters() const;
 
@@ -178,9 +179,9 @@ private:
     void RefreshClips(const AnimatorController& definition);
     std::string PathText() const;
 
-    int FindParameter(const std::string& name, const char* op, AnimatorControllerParameterType type,
+    int FindParameter(std::string_view name, const char* op, AnimatorControllerParameterType type,
                       bool orTrigger = false) const;
-    bool CanSet(const char* op, const std::string& name) const;
+    bool CanSet(const char* op, std::string_view name) const;
     // A state of the layer (−1 for any) matching the hash; -1 when none.
     int FindState(int hash, int layer, bool byName) const;
     int ResolveState(const std::string& state, int layer) const;

@@ -389,7 +389,7 @@ Ref<AnimationClip> AnimatorController::ClipFor(int clipIndex) const {
     return Ref<AnimationClip>(clips_[static_cast<size_t>(clipIndex)].get());
 }
 
-int AnimatorController::FindParameter(const std::string& name) const {
+int AnimatorController::FindParameter(std::string_view name) const {
     auto it = parameterIndex_.find(name);
     return it == parameterIndex_.end() ? -1 : it->second;
 }

@@ -48,6 +48,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -143,7 +144,7 @@ public:
 
     const std::vector<AnimatorControllerParameter>& Parameters() const { return parameters_; }
     // -1 when absent.
-    int FindParameter(const std::string& name) const;
+    int FindParameter(std::string_view name) const;
     int ClipCount() const { return static_cast<int>(clips_.size()); }
     // -1 when absent.
     int FindClip(const std::string& name) const;
@@ -159,7 +160,12 @@ public:
 private:
     friend class AnimatorControllerReader;
     std::vector<AnimatorControllerParameter> parameters_;
-    std::unordered_map<std::string, int> parameterIndex_;
+    // Looked up by any text without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> parameterIndex_;
     std::vector<std::unique_ptr<AnimationClip>> clips_;
     std::vector<AnimatorControllerLayer> layers_;
     std::vector<AnimatorState> states_;

@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,7 +32,9 @@ struct AudibleSound {
 
 class AudioLog {
 public:
-    static void Record(AudioEvent event);
+    // The texts are kept once each; the events are written out when they are read.
+    static void Record(int frame, double realTime, std::string_view sourcePath, std::string_view clip, float volume,
+                       bool loop, AudioEventKind kind, bool audible);
     static const std::vector<AudioEvent>& Events();
     // Events of one kind, in order.
     static std::vector<AudioEvent> EventsOf(AudioEventKind kind);

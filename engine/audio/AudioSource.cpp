@@ -137,10 +137,31 @@ void AudioSource::Advance(double seconds) {
     Record(AudioEventKind::End);
 }
 
+namespace {
+
+// Whether the object's path ("Root/Child/Leaf") is exactly this text, without building it.
+bool HasPath(const Object& object, std::string_view path) {
+    for (const Object* o = &object;; o = o->ParentRaw()) {
+        const std::string& name = o->Name();
+        if (!path.ends_with(name)) return false;
+        path.remove_suffix(name.size());
+        if (!o->ParentRaw()) return path.empty();
+        if (!path.ends_with('/')) return false;
+        path.remove_suffix(1);
+    }
+}
+
+} // namespace
+
 void AudioSource::Record(AudioEventKind kind) const {
-    AudioLog::Record({Time::FrameCount(), Time::RealtimeSinceStartupAsDouble(), ObjectPath(Owner()),
-                      clip ? clip->Name() : std::string(), volume_, loop, kind,
-                      AudioListener::AnyEnabled() && !mute});
+    // The path is built again only when the object was renamed or moved.
+    if (const Object* owner = Owner(); !owner)
+        path_.clear();
+    else if (!HasPath(*owner, path_))
+        path_ = owner->Path();
+    AudioLog::Record(Time::FrameCount(), Time::RealtimeSinceStartupAsDouble(), path_,
+                     clip ? std::string_view(clip->Name()) : std::string_view(), volume_, loop, kind,
+                     AudioListener::AnyEnabled() && !mute);
 }
 
 const std::vector<Ref<AudioSource>>& AudioSource::Active() { return ActiveList(); }

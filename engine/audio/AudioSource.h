@@ -69,6 +69,8 @@ private:
 
     float volume_ = 1.0f;
     Playback playback_;
+    // The owner's path at the last event.
+    mutable std::string path_;
 
     bool CanPlay();
     void Begin(State state, double delay, AudioEventKind kind);

@@ -612,6 +612,15 @@ std::optional<std::string> TryFormatArgs(std::string_view format, std::span<cons
     return out;
 }
 
+bool TryFormatArgsInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    out.clear();
+    try {
+        return !FormatTo(out, format, args);
+    } catch (const FormatException&) {
+        return false;
+    }
+}
+
 void AppendFormatted(std::string& out, const FormatArg& arg, std::string_view format) {
     if (Error error = FormatValue(out, arg, format)) throw FormatException(error);
 }

@@ -170,6 +170,9 @@ FormatArg MakeFormatArg(const T& value) {
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 // The same, giving nullopt instead of throwing.
 std::optional<std::string> TryFormatArgs(std::string_view format, std::span<const FormatArg> args);
+// The same into `out`, which keeps its room; false (and `out` unspecified) where TryFormatArgs
+// gives nullopt.
+bool TryFormatArgsInto(std::string& out, std::string_view format, std::span<const FormatArg> args);
 // One value with one format (the part after ':' in a format item).
 void AppendFormatted(std::string& out, const FormatArg& arg, std::string_view format);
 

@@ -207,41 +207,54 @@ void World::DisableComponent(Component* c) {
     Guarded("OnDisable", [&] { return ObjectPath(c->owner_); }, [&] { c->OnDisable(); });
 }
 
+void World::ApplyActive(Object* o, bool above, ActiveScratch& scratch) {
+    const bool now = above && o->activeSelf_;
+    if (now != o->activeInHierarchy_) {
+        (now ? scratch.wentUp : scratch.wentDown).emplace_back(o);
+        ++o->treeVersion_;
+    }
+    o->activeInHierarchy_ = now;
+    for (auto& child : o->children_) ApplyActive(child.get(), now, scratch);
+}
+
 void World::RefreshActive(Object* root) {
     // A tree outside every scene (a template prototype) is never active in the hierarchy.
     const bool parentActive = root->parent_ ? root->parent_->activeInHierarchy_ : root->scene_ != nullptr;
-    std::vector<Object*> objects;
-    CollectTree(root, objects);
-    // New hierarchy flags first, then the callbacks of the components whose state changed.
-    std::vector<Ref<Object>> wentDown, wentUp;
-    std::function<void(Object*, bool)> apply = [&](Object* o, bool above) {
-        bool now = above && o->activeSelf_;
-        if (now != o->activeInHierarchy_) {
-            (now ? wentUp : wentDown).emplace_back(o);
-            ++o->treeVersion_;
+    // The callbacks below may switch objects again: each nesting depth keeps its own lists, which
+    // keep their room from one call to the next.
+    if (activeDepth_ == activeScratch_.size()) activeScratch_.push_back(std::make_unique<ActiveScratch>());
+    ActiveScratch& scratch = *activeScratch_[activeDepth_];
+    struct Depth {
+        World& world;
+        ActiveScratch& scratch;
+        ~Depth() {
+            scratch.wentDown.clear();
+            scratch.wentUp.clear();
+            scratch.comps.clear();
+            --world.activeDepth_;
         }
-        o->activeInHierarchy_ = now;
-        for (auto& child : o->children_) apply(child.get(), now);
-    };
-    apply(root, parentActive);
-    if ((!wentUp.empty() || !wentDown.empty()) && root->parent_) root->parent_->TreeChanged();
-    for (auto& ref : wentDown) {
+    } depth{*this, scratch};
+    ++activeDepth_;
+    // New hierarchy flags first, then the callbacks of the components whose state changed.
+    ApplyActive(root, parentActive, scratch);
+    if ((!scratch.wentUp.empty() || !scratch.wentDown.empty()) && root->parent_) root->parent_->TreeChanged();
+    for (auto& ref : scratch.wentDown) {
         Object* o = ref.Get();
         if (!o) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->components_) comps.emplace_back(c.get());
-        for (auto& cref : comps)
+        scratch.comps.clear();
+        for (auto& c : o->components_) scratch.comps.emplace_back(c.get());
+        for (auto& cref : scratch.comps)
             if (Component* c = cref.Get()) {
                 DisableComponent(c);
                 StopAllRoutines(cref);
             }
     }
-    if (!wentUp.empty() && suspendAwake == 0) {
-        std::vector<Ref<Component>> comps;
-        for (auto& ref : wentUp)
+    if (!scratch.wentUp.empty() && suspendAwake == 0) {
+        scratch.comps.clear();
+        for (auto& ref : scratch.wentUp)
             if (Object* o = ref.Get())
-                for (auto& c : o->components_) comps.emplace_back(c.get());
-        for (auto& cref : comps) {
+                for (auto& c : o->components_) scratch.comps.emplace_back(c.get());
+        for (auto& cref : scratch.comps) {
             Component* c = cref.Get();
             if (c && c->owner_->activeInHierarchy_ && !c->markedForDestroy_) WakeComponent(c);
         }

@@ -100,6 +100,19 @@ private:
     std::vector<Ref<Object>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     bool shuttingDown_ = false;
+    // RefreshActive's lists, one set per nesting depth.
+    struct ActiveScratch {
+        ActiveScratch() {
+            wentDown.reserve(256);
+            wentUp.reserve(256);
+            comps.reserve(256);
+        }
+        std::vector<Ref<Object>> wentDown, wentUp;
+        std::vector<Ref<Component>> comps;
+    };
+    std::vector<std::unique_ptr<ActiveScratch>> activeScratch_;
+    size_t activeDepth_ = 0;
+    void ApplyActive(Object* o, bool above, ActiveScratch& scratch);
 
     template <class Fn>
     void RunPass(std::vector<Component*>& list, const char* boundary, bool needStarted, Fn&& call);

@@ -215,6 +215,12 @@ UiRenderer::UiRenderer(TextureCache& textures, Fonts& fonts)
     // Room for a few thousand quads a frame before the storage is orphaned.
     stream_ = std::make_unique<StreamBuffer>(sizeof(Vertex), 6 * 4096, &SetTexturedVertexLayout);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    // The per-frame lists, with the same room: a busier screen does not grow them mid-play.
+    vertices_.reserve(6 * 4096);
+    ordered_.reserve(6 * 4096);
+    commands_.reserve(1024);
+    batches_.reserve(1024);
+    nextInBatch_.reserve(1024);
 }
 
 UiRenderer::~UiRenderer() { glDeleteProgram(program_); }

@@ -60,8 +60,10 @@ void PlayerCompareUI::Init() {
 }
 
 PlayerCompareUI::IPlayerCompare* PlayerCompareUI::ui() {
-    for (const engine::Ref<UIBase>& part : GetComponents<UIBase>())
-        if (auto* behaviour = dynamic_cast<IPlayerCompare*>(part.Get())) return behaviour;
+    // The object's components in place: no list is built on every state notice.
+    const engine::Object* owner = Owner();
+    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+        if (auto* behaviour = dynamic_cast<IPlayerCompare*>(dynamic_cast<UIBase*>(owner->ComponentAt(i)))) return behaviour;
     return nullptr;
 }
 

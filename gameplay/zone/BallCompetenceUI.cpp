@@ -1,5 +1,6 @@
 #include "gameplay/zone/BallCompetenceUI.h"
 
+#include "app/GameSetting.h"
 #include "match/game/Instance.h"
 #include "match/game/MatchUtility.h"
 #include "match/team/Player.h"
@@ -15,7 +16,12 @@ using State = Match::GameStateType;
 
 void BallCompetenceItemUI::Apply(int pitchTID, const std::string& pitchGrade, float pitchRate,
                                  const engine::Ref<engine::Sprite>& bgGrade) {
-    UIUtil::SetText(txt_type, Manage::Utility::GetPitchTypeEngString(pitchTID));
+    if (!txt_type || txt_type != typeShownIn || pitchTID != typeShownPitch || GameSetting::Language != typeShownLanguage) {
+        UIUtil::SetText(txt_type, Manage::Utility::GetPitchTypeEngString(pitchTID));
+        typeShownIn = txt_type;
+        typeShownPitch = pitchTID;
+        typeShownLanguage = GameSetting::Language;
+    }
     UIUtil::SetText(txt_grade, pitchGrade);
     UIUtil::SetText(txt_gage, std::to_string(static_cast<int>(pitchRate)));
     if (img_Type) UIUtil::SetImage(img_Type, bgGrade, false);

@@ -23,6 +23,13 @@ public:
     engine::Ref<engine::Text> txt_grade;
     engine::Ref<engine::Text> txt_gage;
     engine::Ref<engine::Image> img_Type;
+
+private:
+    // What the type text was last written for: the same pitch in the same language into the same
+    // text is not looked up again.
+    engine::Ref<engine::Text> typeShownIn;
+    int typeShownPitch = 0;
+    int typeShownLanguage = 0;
 };
 
 class BallCompetenceUI : public engine::Cloneable<BallCompetenceUI, UIBase>, public Match::IGameStateUI {

@@ -38,6 +38,8 @@ void GameInfo::Reset(const SetInfo& setInfo) {
     isOtherPause = false;
     matchStatus = MatchStatus::Max;
     listPitching.clear();
+    // A plate appearance's pitches, however long, fit without growing the list mid-match.
+    listPitching.reserve(32);
 }
 
 void GameInfo::ResetResult() {

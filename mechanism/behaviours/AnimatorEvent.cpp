@@ -52,10 +52,21 @@ void AnimatorEvent::OnEvent(Type type) {
         Vark::Log::Error(log, "({0}) event action failed!", NameOf(type));
         return;
     }
-    // A handler may change the registry; the actions bound when the event fired run.
-    const std::vector<Action> actions = events[static_cast<size_t>(type)];
-    for (Action action : actions)
-        if (action) action();
+    // A handler may change the registry; the actions bound when the event fired run, copied aside
+    // (on the stack when they are few).
+    const std::vector<Action>& bound = events[static_cast<size_t>(type)];
+    std::array<Action, 16> few{};
+    std::vector<Action> many;
+    const Action* actions = few.data();
+    if (bound.size() <= few.size()) {
+        std::copy(bound.begin(), bound.end(), few.begin());
+    } else {
+        many = bound;
+        actions = many.data();
+    }
+    const size_t count = bound.size();
+    for (size_t i = 0; i < count; ++i)
+        if (actions[i]) actions[i]();
 }
 
 const std::vector<AnimatorEvent::Action>& AnimatorEvent::Actions(Type type) const {

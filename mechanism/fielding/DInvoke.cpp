@@ -2,11 +2,16 @@
 
 namespace Vark::Mechanism {
 
-void DInvoke::Set(std::string newKey, InvokeFunc callback, float time) {
+void DInvoke::Set(std::string_view newKey, InvokeFunc callback, float time) {
     end = false;
-    key = std::move(newKey);
+    key.assign(newKey.data(), newKey.size());
     func = std::move(callback);
     targetTime = time;
+}
+
+void DInvoke::Release() {
+    end = true;
+    func = nullptr;
 }
 
 void DInvoke::Update(float fTime) {

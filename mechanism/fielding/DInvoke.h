@@ -2,6 +2,7 @@
 // Vark::Mechanism::DInvoke: one named delayed call on the defence's play clock.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Vark::Mechanism {
 
@@ -10,7 +11,10 @@ using InvokeFunc = std::function<void()>;
 
 class DInvoke {
 public:
-    void Set(std::string key, InvokeFunc callback, float time);
+    // The key is copied into the entry's own text, which keeps its room for the next use.
+    void Set(std::string_view key, InvokeFunc callback, float time);
+    // Drops the callback (and what it holds); the entry reads as ended.
+    void Release();
     // Fires once the clock has reached the target; marked ended before the callback runs.
     void Update(float fTime);
 

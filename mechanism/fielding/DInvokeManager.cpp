@@ -15,18 +15,17 @@ void DInvokeManager::ReleaseManager(const DefenseManager* manager) {
     dManager = nullptr;
 }
 
-void DInvokeManager::Invoke(const std::string& key, InvokeFunc callback, float delay) {
+void DInvokeManager::Invoke(std::string_view key, InvokeFunc callback, float delay) {
     if (!dManager) return;
-    DInvoke entry;
-    entry.Set(key, std::move(callback), dManager->CurTime + delay);
-    InvokeList.push_back(std::move(entry));
+    if (used == InvokeList.size()) InvokeList.emplace_back();
+    InvokeList[used++].Set(key, std::move(callback), dManager->CurTime + delay);
 }
 
 void DInvokeManager::Update() {
     if (!dManager) return;
     const unsigned pass = generation;
     // By index, re-reading the length: a callback may append entries or empty the list.
-    for (size_t i = 0; i < InvokeList.size(); ++i) {
+    for (size_t i = 0; i < used; ++i) {
         DInvoke& entry = InvokeList[i];
         if (entry.IsEnd() || dManager->CurTime < entry.TargetTime()) continue;
         entry.SetEnd();
@@ -36,33 +35,34 @@ void DInvokeManager::Update() {
     }
 }
 
-bool DInvokeManager::IsInvoking(const std::string& key) {
-    for (const DInvoke& entry : InvokeList)
-        if (!entry.IsEnd() && entry.GetKey() == key) return true;
+bool DInvokeManager::IsInvoking(std::string_view key) {
+    for (size_t i = 0; i < used; ++i)
+        if (!InvokeList[i].IsEnd() && InvokeList[i].GetKey() == key) return true;
     return false;
 }
 
 size_t DInvokeManager::PendingCount() {
     size_t pending = 0;
-    for (const DInvoke& entry : InvokeList)
-        if (!entry.IsEnd()) ++pending;
+    for (size_t i = 0; i < used; ++i)
+        if (!InvokeList[i].IsEnd()) ++pending;
     return pending;
 }
 
 std::vector<std::string> DInvokeManager::PendingKeys() {
     std::vector<std::string> keys;
-    for (const DInvoke& entry : InvokeList)
-        if (!entry.IsEnd()) keys.push_back(entry.GetKey());
+    for (size_t i = 0; i < used; ++i)
+        if (!InvokeList[i].IsEnd()) keys.push_back(InvokeList[i].GetKey());
     return keys;
 }
 
-void DInvokeManager::RemoveInvoke(const std::string& key) {
-    for (DInvoke& entry : InvokeList)
-        if (!entry.IsEnd() && entry.GetKey() == key) entry.SetEnd();
+void DInvokeManager::RemoveInvoke(std::string_view key) {
+    for (size_t i = 0; i < used; ++i)
+        if (!InvokeList[i].IsEnd() && InvokeList[i].GetKey() == key) InvokeList[i].SetEnd();
 }
 
 void DInvokeManager::Reset() {
-    InvokeList.clear();
+    for (size_t i = 0; i < used; ++i) InvokeList[i].Release();
+    used = 0;
     ++generation;
 }
 

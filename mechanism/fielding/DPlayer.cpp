@@ -274,29 +274,29 @@ bool DPlayer::IsBallHaveState() const {
 
 // Animator pass-throughs.
 
-void DPlayer::SetParameter(const std::string& szParameter, int value) { AniParamFunc::SetInt(actor, szParameter, value); }
+void DPlayer::SetParameter(std::string_view szParameter, int value) { AniParamFunc::SetInt(actor, szParameter, value); }
 
-int DPlayer::GetParameter(const std::string& szParameter) const { return AniParamFunc::GetInt(actor, szParameter); }
+int DPlayer::GetParameter(std::string_view szParameter) const { return AniParamFunc::GetInt(actor, szParameter); }
 
-void DPlayer::SetParameterBool(const std::string& szParameter, bool value) {
+void DPlayer::SetParameterBool(std::string_view szParameter, bool value) {
     AniParamFunc::SetBool(actor, szParameter, value);
 }
 
-bool DPlayer::GetParameterBool(const std::string& szParameter) const {
+bool DPlayer::GetParameterBool(std::string_view szParameter) const {
     return AniParamFunc::GetBool(actor, szParameter);
 }
 
-void DPlayer::SetParameterFloat(const std::string& szParameter, float value) {
+void DPlayer::SetParameterFloat(std::string_view szParameter, float value) {
     AniParamFunc::SetFloat(actor, szParameter, value);
 }
 
-float DPlayer::GetParameterFloat(const std::string& szParameter) const {
+float DPlayer::GetParameterFloat(std::string_view szParameter) const {
     return AniParamFunc::GetFloat(actor, szParameter);
 }
 
-void DPlayer::SetTrigger(const std::string& Trigger) { AniParamFunc::SetTrigger(actor, Trigger); }
+void DPlayer::SetTrigger(std::string_view Trigger) { AniParamFunc::SetTrigger(actor, Trigger); }
 
-void DPlayer::ResetTrigger(const std::string& Trigger) { AniParamFunc::ResetTrigger(actor, Trigger); }
+void DPlayer::ResetTrigger(std::string_view Trigger) { AniParamFunc::ResetTrigger(actor, Trigger); }
 
 void DPlayer::CrossFadeFixed(const std::string& stateName, float transitionDuration, int layer, float timeOffset) {
     AniParamFunc::CrossFadeFixed(actor, stateName, transitionDuration, layer, timeOffset);
@@ -321,17 +321,23 @@ void DPlayer::SetReady(float, float, int forceID, bool bForce) {
     SetParameterBool("LeftHand", isLeftHand());
     SetParameterBool("Infielder", isInfielder());
     if (bForce) {
-        const char* state = nullptr;
+        static const std::string catcher = "DEFENDER.CATCHER.C_DEFENSE.HD_defense_ready_1";
+        static const std::string infielder1 = "DEFENDER.DEFENSE.READY.INFIELDER_READY1";
+        static const std::string infielder2 = "DEFENDER.DEFENSE.READY.INFIELDER_READY2";
+        static const std::string outfielder = "DEFENDER.DEFENSE.READY.OUTFIELDER_READY1";
+        static const std::string baseWait = "DEFENDER.DEFENSE.READY.1B_BaseDefense_Wait";
+        static const std::string baseRun = "DEFENDER.DEFENSE.READY.1B_Move_Run_Defense_Wait_start";
+        const std::string* state = nullptr;
         switch (type) {
-        case 11: state = "DEFENDER.CATCHER.C_DEFENSE.HD_defense_ready_1"; break;
-        case 21: state = "DEFENDER.DEFENSE.READY.INFIELDER_READY1"; break;
-        case 22: state = "DEFENDER.DEFENSE.READY.INFIELDER_READY2"; break;
-        case 23: state = "DEFENDER.DEFENSE.READY.OUTFIELDER_READY1"; break;
-        case 100: state = "DEFENDER.DEFENSE.READY.1B_BaseDefense_Wait"; break;
-        case 101: state = "DEFENDER.DEFENSE.READY.1B_Move_Run_Defense_Wait_start"; break;
+        case 11: state = &catcher; break;
+        case 21: state = &infielder1; break;
+        case 22: state = &infielder2; break;
+        case 23: state = &outfielder; break;
+        case 100: state = &baseWait; break;
+        case 101: state = &baseRun; break;
         default: break;
         }
-        if (state) PlayAnimation(state, 0, 0.0f);
+        if (state) PlayAnimation(*state, 0, 0.0f);
     } else {
         SetTrigger("DefenseReady");
     }

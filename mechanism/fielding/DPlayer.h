@@ -110,14 +110,14 @@ public:
     bool IsBallHaveState() const;
 
     // The actor's animator parameters, acting only while the animator is active.
-    void SetParameter(const std::string& szParameter, int value);
-    int GetParameter(const std::string& szParameter) const;
-    void SetParameterBool(const std::string& szParameter, bool value);
-    bool GetParameterBool(const std::string& szParameter) const;
-    void SetParameterFloat(const std::string& szParameter, float value);
-    float GetParameterFloat(const std::string& szParameter) const;
-    void SetTrigger(const std::string& Trigger);
-    void ResetTrigger(const std::string& Trigger);
+    void SetParameter(std::string_view szParameter, int value);
+    int GetParameter(std::string_view szParameter) const;
+    void SetParameterBool(std::string_view szParameter, bool value);
+    bool GetParameterBool(std::string_view szParameter) const;
+    void SetParameterFloat(std::string_view szParameter, float value);
+    float GetParameterFloat(std::string_view szParameter) const;
+    void SetTrigger(std::string_view Trigger);
+    void ResetTrigger(std::string_view Trigger);
     void CrossFadeFixed(const std::string& stateName, float transitionDuration, int layer, float timeOffset);
     // normalizedTime clamped to 0..1.
     void PlayAnimation(const std::string& stateName, int layer, float normalizedTime);

@@ -31,8 +31,12 @@ using Ev = FIELD_FORMATION_EVENT;
 
 namespace {
 
-// 2 with the bases empty, 1 with a runner on.
-std::string PitcherStateSuffix() { return AIFunc::GetRunnerCount(RunnerCountType::normal) < 1 ? "2" : "1"; }
+// The pitcher's wait or throw state: the one ending in 2 with the bases empty, in 1 with a runner on.
+const std::string& PitcherState(bool wait) {
+    static const std::string states[2][2] = {{"DEFENDER.PITCHER.P_THROW.P_throw_1", "DEFENDER.PITCHER.P_THROW.P_throw_2"},
+                                             {"DEFENDER.PITCHER.P_WAIT.P_wait_1", "DEFENDER.PITCHER.P_WAIT.P_wait_2"}};
+    return states[wait ? 1 : 0][AIFunc::GetRunnerCount(RunnerCountType::normal) < 1 ? 1 : 0];
+}
 
 bool HasActor(const DPlayer* player) { return player && player->GetActor(); }
 
@@ -65,7 +69,7 @@ void DefenseManager::OnEnterThrowWait() {
     if (DPlayer* pitcher = GetDPlayer(E_PLAYER_POSITION::ePP_P)) {
         pitcher->SetParameterFloat("PitchMotionSpeed", 1.0f);
         pitcher->SetParameterBool("PRewind", false);
-        if (HasActor(pitcher)) pitcher->PlayAnimation("DEFENDER.PITCHER.P_WAIT.P_wait_" + PitcherStateSuffix(), 0, 0.0f);
+        if (HasActor(pitcher)) pitcher->PlayAnimation(PitcherState(true), 0, 0.0f);
     }
     for (size_t idx = 1; idx < DefensePlayer.size(); ++idx)
         if (DPlayer* player = DefensePlayer[idx].Get()) player->SetParameterBool("PRewind", false);
@@ -78,7 +82,7 @@ void DefenseManager::OnEnterThrowStart(Vector3 pitchIndicatorPos) {
         AniParamFunc::ClearTriggers(player->GetActor());
         const E_PLAYER_POSITION role = player->DefenseRole();
         if (role == E_PLAYER_POSITION::ePP_P) {
-            player->PlayAnimation("DEFENDER.PITCHER.P_THROW.P_throw_" + PitcherStateSuffix(), 0, 0.0f);
+            player->PlayAnimation(PitcherState(false), 0, 0.0f);
         } else if (role == E_PLAYER_POSITION::ePP_C) {
             int catchType = 0, detailType = 0;
             float x = 0.0f, y = 0.0f;

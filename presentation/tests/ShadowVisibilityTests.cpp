@@ -175,6 +175,81 @@ TEST_F(ShadowVisibilityTest, AShadowDestroyedWithoutRemovingItselfIsNotHeld) {
     EXPECT_TRUE(Graphics_ShadowSetter::List().empty());
 }
 
+TEST_F(ShadowVisibilityTest, TheFramesWalkOnlyPendingShadowsAndGiveWhatRefreshingEveryOneGives) {
+    engine::Ref<engine::Object> setterObject = engine::Object::Create("Shadows");
+    auto setter = setterObject->AddComponent<Graphics_ShadowSetter>();
+    // What each shadow is asked at frame 0 and at frame 3 (of 0.25 s each).
+    struct Ask {
+        bool value;
+        float change;
+    };
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        Ask first, second;
+    };
+    const Case cases[] = {
+        {"fade out", true, {false, 0.5f}, {false, 0}},
+        {"fade in, then out", false, {true, 0.5f}, {false, 1}},
+        {"hide at once", true, {false, 0}, {true, 0.5f}},
+        {"show at once", false, {true, 0}, {true, 0}},
+        {"stays hidden", false, {false, 1}, {false, 1}},
+    };
+    struct Pair {
+        engine::Ref<engine::Object> walkedMesh, everyMesh;
+        std::unique_ptr<ShadowObject> walked, every;
+    };
+    std::vector<Pair> pairs;
+    for (const Case& c : cases) {
+        const engine::Color32 colour = c.shownBefore ? kShadow : kWhite;
+        Pair p;
+        p.walkedMesh = Mesh(std::string("walked ") + c.name, c.shownBefore, colour);
+        p.everyMesh = Mesh(std::string("every ") + c.name, c.shownBefore, colour);
+        p.walked = std::make_unique<ShadowObject>(p.walkedMesh, false);
+        p.every = std::make_unique<ShadowObject>(p.everyMesh, false);
+        Graphics_ShadowSetter::Register(p.walked.get());
+        pairs.push_back(std::move(p));
+    }
+    EXPECT_TRUE(Graphics_ShadowSetter::PendingList().empty());
+    for (int frame = 0; frame < 10; ++frame) {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const Ask* ask = frame == 0 ? &cases[i].first : frame == 3 ? &cases[i].second : nullptr;
+            if (!ask) continue;
+            pairs[i].walked->SetActive(ask->value, ask->change);
+            pairs[i].every->SetActive(ask->value, ask->change);
+        }
+        if (frame == 5) {
+            // A shadow step over time recolours the shown ones through the same frames.
+            ShadowObject::tblData.color = engine::Color32(180, 180, 190, 255);
+            for (Pair& p : pairs) p.every->SetShadow(0.5f);
+            setter->Setting(0, 0, 0.5f);
+        }
+        setter->Changing(0.25f);
+        for (Pair& p : pairs) p.every->Refresh(0.25f);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            EXPECT_EQ(pairs[i].walkedMesh->ActiveSelf(), pairs[i].everyMesh->ActiveSelf()) << "frame " << frame;
+            EXPECT_EQ(Colour(*pairs[i].walked), Colour(*pairs[i].every)) << "frame " << frame;
+        }
+    }
+    // Every fade has ended: nothing is left to walk.
+    EXPECT_TRUE(Graphics_ShadowSetter::PendingList().empty());
+
+    // A pending shadow removed, or destroyed without removing itself, is walked no more.
+    pairs[0].walked->SetActive(true, 1);
+    pairs[1].walked->SetActive(true, 1);
+    ASSERT_EQ(Graphics_ShadowSetter::PendingList().size(), 2u);
+    Graphics_ShadowSetter::Remove(pairs[0].walked.get());
+    EXPECT_EQ(Graphics_ShadowSetter::PendingList().size(), 1u);
+    pairs[1].walked.reset();
+    setter->Changing(0.25f);
+    EXPECT_TRUE(Graphics_ShadowSetter::PendingList().empty());
+    // An unregistered shadow never joins.
+    pairs[0].walked->SetActive(false, 1);
+    EXPECT_TRUE(Graphics_ShadowSetter::PendingList().empty());
+    engine::Object::DestroyImmediate(setterObject);
+}
+
 TEST_F(ShadowVisibilityTest, VisibilitySettersSwitchTheirKindOfTarget) {
     struct Case {
         const char* name;

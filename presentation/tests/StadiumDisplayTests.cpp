@@ -7,6 +7,7 @@
 #include "match/live/GameSituation.h"
 #include "match/records/GameRecorder.h"
 #include "presentation/StadiumDisplay.h"
+#include "scenes/card/CardUtility.h"
 #include "testing/RecordSums.h"
 #include "testing/SimulatedGameFixture.h"
 #include "ui/UITemplate.h"
@@ -126,6 +127,27 @@ TEST_F(StadiumDisplayTest, TheBatterPanelComesWithEachBatterAndGoesAtTheInningsE
     gm->awayTeam->curBattingOrder = 40;
     display->OnEnter(Match::GameStateType::TurnEnd);
     EXPECT_FALSE(display->isActive());
+}
+
+TEST_F(StadiumDisplayTest, TheBatterPanelShowsEachBattersOwnPhoto) {
+    StartGame(3, 4, 11);
+    engine::Ref<StadiumDisplay> display = Board();
+    ASSERT_TRUE(display);
+    ASSERT_TRUE(display->batterUI.rawImage_PlayerPhoto);
+    display->OnEnter(Match::GameStateType::StartWait);
+    // Through the order, back to its first batter, then the other side.
+    for (Match::Team* team : {gm->awayTeam.get(), gm->homeTeam.get()}) {
+        if (team == gm->homeTeam.get()) gm->gameInfo->SetInningType(Match::InningType::Bottom);
+        for (int order : {0, 1, 2, 0, 0}) {
+            SCOPED_TRACE(order);
+            team->curBattingOrder = order;
+            display->OnEnter(Match::GameStateType::BatterAdmission);
+            const Match::Player& batter = *team->curBatter();
+            ASSERT_EQ(Cell(display->batterUI.text_name), batter.name());
+            EXPECT_EQ(display->batterUI.rawImage_PlayerPhoto->texture,
+                      Card::Utility::GetPlayerPhoto(batter.playerBase.get(), false));
+        }
+    }
 }
 
 // After whole matches the line score and the totals are the box score's.

@@ -66,6 +66,18 @@ TEST_F(UIUtilTest, TextsByIdAndFormats) {
     EXPECT_EQ(label->text, "OK");
 }
 
+TEST_F(UIUtilTest, EachFormattedTextIsShownWholeAfterALongerOne) {
+    const engine::Ref<engine::Text> other = engine::Object::CreateUI("Other")->AddComponent<engine::Text>();
+    UIUtil::SetText(label, "{0} and a long tail of words after it", 1);
+    UIUtil::SetText(other, "{0}", 2);
+    EXPECT_EQ(label->text, "1 and a long tail of words after it");
+    EXPECT_EQ(other->text, "2");
+    UIUtil::SetText(label, "{0}-{1}", 3, 4);
+    EXPECT_EQ(label->text, "3-4");
+    UIUtil::SetText(label, "{0", 5);
+    EXPECT_EQ(label->text, "{0");
+}
+
 TEST_F(UIUtilTest, InputFieldsTakeTheTextRuleAndStringIds) {
     engine::Ref<engine::InputField> input = engine::Object::CreateUI("Name")->AddComponent<engine::InputField>();
     input->textComponent = label;

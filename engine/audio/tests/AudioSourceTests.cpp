@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -54,6 +55,47 @@ TEST_F(AudioSourceTest, ClipPlaysToItsEndOnUnscaledTime) {
     EXPECT_EQ(end.sourcePath, "Sound/hit");
     EXPECT_EQ(end.clip, "hit");
     EXPECT_TRUE(end.audible);
+}
+
+TEST_F(AudioSourceTest, EventsNameTheSourceWhereItIsAtEachEvent) {
+    // Renamed, moved under another root, moved to the top, a name holding the separator, no clip.
+    Ref<Object> other = Object::Create("Crowd");
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* path;
+        const char* clip;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, "Sound/hit", "hit"},
+        {"renamed", [&] { source->Owner()->SetName("bat"); }, "Sound/bat", "hit"},
+        {"parent renamed", [&] { source->Owner()->ParentRaw()->SetName("Sounds"); }, "Sounds/bat", "hit"},
+        {"moved", [&] { source->Owner()->SetParent(other); }, "Crowd/bat", "hit"},
+        {"name with a separator", [&] { source->Owner()->SetName("a/bat"); }, "Crowd/a/bat", "hit"},
+        {"at the top", [&] { source->Owner()->SetParent(Ref<Object>()); }, "a/bat", "hit"},
+        {"no clip", [&] { source->clip = {}; }, "a/bat", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const size_t before = AudioLog::Events().size();
+        source->SetVolume(source->volume() > 0.5f ? 0.25f : 0.75f);
+        ASSERT_EQ(AudioLog::Events().size(), before + 1);
+        const AudioEvent& e = AudioLog::Events().back();
+        EXPECT_EQ(e.kind, AudioEventKind::VolumeChange);
+        EXPECT_EQ(e.sourcePath, step.path);
+        EXPECT_EQ(e.sourcePath, source->Owner()->Path());
+        EXPECT_EQ(e.clip, step.clip);
+    }
+    // Read in between or only at the end, the events are the same; a clear starts them again.
+    const std::vector<AudioEvent> all = AudioLog::Events();
+    EXPECT_EQ(AudioLog::EventsOf(AudioEventKind::VolumeChange).size(), std::size(steps));
+    EXPECT_EQ(all.front().sourcePath, "Sound/hit");
+    AudioLog::Clear();
+    EXPECT_TRUE(AudioLog::Events().empty());
+    source->SetVolume(1);
+    ASSERT_EQ(AudioLog::Events().size(), 1u);
+    EXPECT_EQ(AudioLog::Events()[0].sourcePath, "a/bat");
 }
 
 TEST_F(AudioSourceTest, LoopingClipWrapsAround) {

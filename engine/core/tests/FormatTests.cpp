@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -335,6 +336,20 @@ TEST(FormatTest, MalformedFormatsThrowAndTryFormatGivesNone) {
     }
     EXPECT_EQ(engine::TryFormat("{0:D3}", 5), "005");
     EXPECT_FALSE(engine::TryFormat("{0:D3}", Precise{1.5}).has_value()); // thrown inside the argument
+}
+
+TEST(FormatTest, FormattingIntoAKeptTextReplacesItAndFailsWhereTryFormatDoes) {
+    std::string out = "an earlier, longer text";
+    const int value = 5;
+    const std::array<engine::FormatArg, 1> five{engine::MakeFormatArg(value)};
+    EXPECT_TRUE(engine::TryFormatArgsInto(out, "{0:D3}", five));
+    EXPECT_EQ(out, "005");
+    for (const char* format : {"{", "{1}", "{0:Z}", "x{0}}y"}) EXPECT_FALSE(engine::TryFormatArgsInto(out, format, five)) << format;
+    const Precise half{1.5};
+    const std::array<engine::FormatArg, 1> precise{engine::MakeFormatArg(half)};
+    EXPECT_FALSE(engine::TryFormatArgsInto(out, "{0:D3}", precise));
+    EXPECT_TRUE(engine::TryFormatArgsInto(out, "", five));
+    EXPECT_EQ(out, "");
 }
 
 TEST(FormatTest, AlignmentsPadToABoundedLength) {

@@ -165,6 +165,42 @@ TEST_F(LifecycleTest, DestroyImmediateRemovesAtOnceParentBeforeChildren) {
     EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, SwitchesInsideActivationCallbacksFinishBeforeTheOuterSwitchGoesOn) {
+    // p holds a and b; a's OnEnable shows q, q's hides b before the outer switch reaches it.
+    auto p = Object::Create("p");
+    auto a = Object::Create("a");
+    auto b = Object::Create("b");
+    auto q = Object::Create("q");
+    a->SetParent(p);
+    b->SetParent(p);
+    p->SetActive(false);
+    q->SetActive(false);
+    auto ra = Add(a, "a");
+    Add(b, "b");
+    auto rq = Add(q, "q");
+    ra->onEnable = [&](Recorder&) { q->SetActive(true); };
+    rq->onEnable = [&](Recorder&) { b->SetActive(false); };
+    // Twice over: the second round runs on the lists the first one left.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        log.clear();
+        p->SetActive(true);
+        const std::vector<std::string> first =
+            round == 0 ? std::vector<std::string>{"a.Awake", "a.OnEnable", "q.Awake", "q.OnEnable"}
+                       : std::vector<std::string>{"a.OnEnable", "q.OnEnable"};
+        EXPECT_EQ(log, first);
+        EXPECT_FALSE(b->ActiveInHierarchy());
+        log.clear();
+        b->SetActive(true);
+        EXPECT_EQ(log, round == 0 ? (std::vector<std::string>{"b.Awake", "b.OnEnable"})
+                                  : (std::vector<std::string>{"b.OnEnable"}));
+        log.clear();
+        p->SetActive(false);
+        q->SetActive(false);
+        EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "q.OnDisable"}));
+    }
+}
+
 TEST_F(LifecycleTest, ObjectsMadeDisabledAndDestroyedInsideCallbacks) {
     auto host = Object::Create("host");
     auto victim = Object::Create("victim");

@@ -360,6 +360,16 @@ TEST_F(ZonePanelTest, PitchListSkipsEmptyAndLowSlotsAndMovesTheRestUp) {
                       std::to_string(static_cast<int>(pitcher->pitchUseRate->GetPitchUseRate(PitchType::Pitch01))));
         }
     }
+    // The same pitches in every language the texts have: each is written in the language set.
+    const int language = GameSetting::Language;
+    for (int other = 0; other < 5; ++other) {
+        GameSetting::Language = other;
+        list->Refresh(pitcher.get(), nullptr);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(list->pitchType[i]->txt_type->text, Manage::Utility::GetPitchTypeEngString(100001 + static_cast<int>(i)))
+                << "language " << other << ", item " << i;
+    }
+    GameSetting::Language = language;
     slots = kept;
 }
 

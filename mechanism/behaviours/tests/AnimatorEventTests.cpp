@@ -113,6 +113,19 @@ TEST_F(AnimatorEventTest, AHandlerThatEmptiesTheRegistryLetsTheActionsBoundAtThe
     events.OnEvent(Type::Hit);
     EXPECT_EQ(Ran(), (std::vector<std::string>{"clear", "second"}));
     EXPECT_TRUE(events.Actions(Type::Hit).empty());
+
+    // Many actions bound: all of them still run.
+    Ran().clear();
+    events.Register(Type::Hit, [] {
+        Ran().push_back("clear");
+        registry->Remove();
+    });
+    for (int i = 0; i < 20; ++i) events.Register(Type::Hit, Second);
+    events.OnEvent(Type::Hit);
+    ASSERT_EQ(Ran().size(), 21u);
+    EXPECT_EQ(Ran().front(), "clear");
+    EXPECT_EQ(Ran().back(), "second");
+    EXPECT_TRUE(events.Actions(Type::Hit).empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,25 @@ TEST_F(DInvokeManagerTest, NoCallOfOneMatchReachesTheNext) {
     ClockTo(5.0f);
     EXPECT_TRUE(fired.empty());
     EXPECT_FALSE(DInvokeManager::IsInvoking("OnHitCatch"));
+}
+
+TEST_F(DInvokeManagerTest, EntriesReusedAfterAResetCarryOnlyTheirNewKeysAndCallbacks) {
+    auto held = std::make_shared<int>(0);
+    DInvokeManager::Invoke("CatcherCatchFramingStart", [held] {}, 5.0f);
+    Record("A", 5.0f);
+    EXPECT_EQ(held.use_count(), 2);
+    DInvokeManager::Reset();
+    // The callbacks go with the reset, not with the entries' next use.
+    EXPECT_EQ(held.use_count(), 1);
+    Record("B", 1.0f);
+    Record("CatcherCatchFramingEnd", 1.0f);
+    Record("C", 1.0f);
+    EXPECT_EQ(DInvokeManager::Count(), 3u);
+    EXPECT_EQ(DInvokeManager::PendingKeys(), (std::vector<std::string>{"B", "CatcherCatchFramingEnd", "C"}));
+    EXPECT_FALSE(DInvokeManager::IsInvoking("CatcherCatchFramingStart"));
+    EXPECT_FALSE(DInvokeManager::IsInvoking("A"));
+    ClockTo(6.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"B", "CatcherCatchFramingEnd", "C"}));
 }
 
 TEST_F(DInvokeManagerTest, DefenceResetEmptiesTheList) {
