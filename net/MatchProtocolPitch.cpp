@@ -460,7 +460,8 @@ void MatchProtocol::Recv_E_MATCH_SWING(Net::PacketRead& reader) {
     // contact: their moves aim at where it comes down. The pitch flies on until the swing's launch.
     BallManager* ball = hit.active ? gameMgr->ballMgr : nullptr;
     if (ball) ball->MakeHitBall(hit.hitPos, lh, lr, force, slice, sliceAngle, slicePoint);
-    Vark::Mechanism::DefenseManager* defense = Defense();
+    // A miss is no hit for the fielders: the batting client's stay where they stand.
+    Vark::Mechanism::DefenseManager* defense = hit.active ? Defense() : nullptr;
     if (defense) defense->OnHit();
     if (hasPlan && defense) {
         if (Vark::Mechanism::DHitCatchManager* catcher = defense->HIT_CATCH_MANAGER()) {

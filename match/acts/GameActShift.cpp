@@ -39,7 +39,11 @@ int RunnerSpeed(const GameManager& gm, E_PLAYER_POSITION role, bool& present) {
 AutoFormationSituation CurrentSituation(const GameManager& gm) {
     AutoFormationSituation s;
     const GameInfo& info = *gm.gameInfo;
-    const bool homeIsUser = gm.homeTeam && gm.homeTeam->isMyTeam();
+    // The lead of the user whose client picks the formation: in a network match the other
+    // client's user when the fielding side is computed there, so both clients pick the same.
+    bool homeIsUser = gm.homeTeam && gm.homeTeam->isMyTeam();
+    const Team* fielding = gm.defenseTeam();
+    if (gm.isNetworkGame() && fielding && !fielding->isControl() && !fielding->isAI()) homeIsUser = !homeIsUser;
     s.scoreDiff = homeIsUser ? info.homeScore() - info.awayScore() : info.awayScore() - info.homeScore();
     s.inning = info.inning();
     s.outCount = info.outCount;

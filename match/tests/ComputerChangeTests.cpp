@@ -682,6 +682,42 @@ TEST_F(ComputerChangeTest, TheAutomaticFormationFollowsTheSituationAndTheSmalles
     }
 }
 
+// In a network match both clients pick the formation of the client that computes the fielding
+// side: the score difference is that user's lead on the other client too.
+TEST_F(ComputerChangeTest, BothClientsOfANetworkMatchPickTheSameAutomaticFormation) {
+    struct Case {
+        const char* name;
+        bool homeClient;
+        Match::InningType half;
+        int awayRuns, homeRuns;
+        int expectedGroup;
+    };
+    // The rule: the fielding user ahead by two to five.
+    const Case cases[] = {
+        {"away client, home fields ahead", false, Match::InningType::Top, 0, 2, 4},
+        {"home client, home fields ahead", true, Match::InningType::Top, 0, 2, 4},
+        {"away client, away fields ahead", false, Match::InningType::Bottom, 2, 0, 4},
+        {"home client, away fields ahead", true, Match::InningType::Bottom, 2, 0, 4},
+        {"away client, home fields behind", false, Match::InningType::Top, 2, 0, 7},
+        {"home client, home fields behind", true, Match::InningType::Top, 2, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRules("AutoDefenseFormation", FormationRule(10, 4, "2,5"));
+        NewGame();
+        SetModule(Match::PlayModuleType::NetPlay);
+        gm.awayTeam = MakeTeam(kClubA, FieldType::Away, !c.homeClient);
+        gm.homeTeam = MakeTeam(kClubB, FieldType::Home, c.homeClient);
+        gm.awayTeam->controlType = Match::ControlType::Player;
+        gm.homeTeam->controlType = Match::ControlType::Player;
+        gm.gameInfo->mainClient = false;
+        gm.gameInfo->SetInningType(c.half);
+        if (c.awayRuns) gm.gameInfo->AddScore(c.awayRuns, Match::InningType::Top);
+        if (c.homeRuns) gm.gameInfo->AddScore(c.homeRuns, Match::InningType::Bottom);
+        EXPECT_EQ(gm.gameAct->shift->GetAutoShiftFormationTID(), c.expectedGroup);
+    }
+}
+
 TEST_F(ComputerChangeTest, TheUsersFormationStaysOnlyWhileTheUserFields) {
     SetRules("AutoDefenseFormation", FormationRule(10, 4));
     Match::GameAct::Shift& shift = *gm.gameAct->shift;

@@ -68,3 +68,39 @@ TEST_F(SwingReplay, AFoulsOutfieldersRunTowardItsLandingPoint) {
 }
 
 } // namespace
+
+// A replayed miss is no hit for the fielders: the batting client's take none on a miss, so no
+// fielder gets a move from it (on a pitch in flight they would chase the pitch).
+TEST_F(SwingReplay, AMissGivesTheFieldersNoMove) {
+    Start(PlayModuleType::SinglePlay);
+    Step();
+    Enter(GameStateType::Ready2Hit);
+    Vark::Mechanism::DefenseManager* defense = Vark::Mechanism::Instance::DEFENSE_MANAGER.get();
+    ASSERT_NE(defense, nullptr);
+    auto* formation = defense->FIELD_FORMATION_MANAGER();
+    ASSERT_NE(formation, nullptr);
+    auto moved = [&] {
+        std::vector<int> roles;
+        for (int slot = 0; slot < 9; ++slot)
+            if (const auto* behaviour = formation->GetFormationBehaviour(defense->GetDPlayer(slot));
+                behaviour && behaviour->actionType != FIELD_FORMATION_BEHAVIOUR::None)
+                roles.push_back(slot);
+        return roles;
+    };
+    const std::vector<int> before = moved();
+
+    Match::MatchProtocol protocol(gm.get());
+    Net::PacketWriter pw;
+    for (float v : {0.0f, 1.0f, 0.3f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}) pw.Serialize(v);
+    pw.Serialize(static_cast<uint8_t>(batter_swing::miss));
+    pw.Serialize(static_cast<uint8_t>(0));
+    pw.Serialize(false);
+    pw.Serialize(0.0f);
+    pw.Serialize(0.0f);
+    pw.Serialize(static_cast<uint8_t>(Match::HitResult::Strike));
+    pw.Serialize(false);
+    pw.Serialize(static_cast<uint8_t>(0));
+    Net::PacketRead reader(pw.TakeBody());
+    ASSERT_TRUE(protocol.OnRecvMessageAx(10046, reader));
+    EXPECT_EQ(moved(), before) << "fielders with a move after the miss";
+}

@@ -1,7 +1,7 @@
 // The versus run, built optimised: scripts/versus.sh plays the network ranking battle to its end
 // once, its folder kept, and both clients' "[SYNC] pitch ..." lines (one per settled pitch) are
 // held side by side: the same pitches, the same count, outs, runners, score and kind of pitch.
-// The fielders' distance apart is printed per kind of pitch (not yet held to 0.2 m: see
+// The fielders' distance apart is printed per kind of pitch and held where it is settled (see
 // FieldersApart). The run's pitches are counted by kind, from the same logs.
 #include "engine/core/Fs.h"
 #include "testing/ProgramRoad.h"
@@ -129,11 +129,22 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 }
 
 // How far apart the two clients' fielders stand at each settled pitch, the largest per kind of
-// pitch. Printed, not held: the replaying client starts each play a delivery later (about 0.28 m
-// of running on a foul), and some settled pitches still differ by far more (open).
+// pitch, printed. Where the fielders stand still on both clients (strike, swing, ball) they are
+// held within 0.2 m. A foul's fielders are still running when the next pitch is
+// prepared: the replaying client starts the play when the swing arrives, at most 3 frames after
+// the batting client's contact (the second seat's message waits for the next round), so they
+// may be 3/60 s x 9 m/s (the fastest fielder: the dynamic zone's 8.4 m/s plus at most 0.6) =
+// 0.45 m apart. A third out's line is written at the half-inning change, while the fielders
+// leave the field, each client from its own end of the play: printed only. Balls in play:
+// printed only; after the hit's rewind the computing client sends the fielders' moves in one
+// frame and the other takes one message a frame, so the k-th move starts k frames late.
+// Pick-offs: printed only; the fielder taking the throw may end up to 0.64 m from where the
+// other client has him (open).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
+    constexpr double kStill = 0.2;
+    constexpr double kLag = 3.0 / 60.0 * 9.0;
     std::map<std::string, std::pair<double, size_t>> widest;
     const std::vector<Pitch>& away = run.pitches[0];
     const std::vector<Pitch>& home = run.pitches[1];
@@ -143,11 +154,19 @@ TEST(VersusSync, FieldersApart) {
             apart = std::max(apart, std::hypot(away[i].fielders[f].x - home[i].fielders[f].x,
                                                away[i].fielders[f].z - home[i].fielders[f].z));
         const std::string kind = away[i].kind.substr(0, away[i].kind.find(' '));
-        auto& [most, at] = widest[kind];
+        const bool inningChange = away[i].state.find(" O3 ") != std::string::npos;
+        const std::string group = inningChange ? "third out" : kind;
+        auto& [most, at] = widest[group];
         if (apart >= most) most = apart, at = i + 1;
+        if (inningChange) continue;
+        const bool still = kind == "strike" || kind == "swing" || kind == "ball";
+        if (!still && kind != "foul") continue;
+        EXPECT_LE(apart, still ? kStill : kLag) << "settled pitch " << i + 1 << " (" << kind << ")\n  client 0: "
+                                                << away[i].line << "\n  client 1: " << home[i].line;
     }
-    for (const auto& [kind, most] : widest)
-        std::printf("fielders apart, pitches of kind %s: at most %.2f m (settled pitch %zu)\n", kind.c_str(), most.first, most.second);
+    for (const auto& [group, most] : widest)
+        std::printf("fielders apart, pitches of kind %s: at most %.2f m (settled pitch %zu)\n", group.c_str(),
+                    most.first, most.second);
 }
 
 // The kinds of pitch the run has, from the lines and the play-sync notices sent between them.
