@@ -26,7 +26,7 @@ failures() {
 }
 ctest --output-on-failure -j "$(nproc)" -LE kill "$@" || failures
 # The program killed at its kill points keeps real time: a few at a time, on a quieter machine.
-ctest --output-on-failure -j 3 -L kill "$@" || failures
+ctest --output-on-failure -j 5 -L kill "$@" || failures
 cd "$release"
 # The whole client road of the optimised program.
 ctest --output-on-failure -j 2 -L whole
