@@ -45,9 +45,14 @@ engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label
 
 engine::Ref<engine::Text> UIUtil::SetTextFormatted(const engine::Ref<engine::Text>& label, const std::string& format,
                                                    std::span<const engine::FormatArg> args) {
-    thread_local std::string shown;
-    if (!engine::TryFormatArgsInto(shown, format, args)) shown = format;
-    return SetText(label, shown);
+    if (!label) return label;
+    // Formatted straight into the label's own storage, which keeps its room; a format that is the
+    // label's own text is formatted aside first.
+    std::string& text = label->text;
+    if (format.data() == text.data()) text = engine::TryFormatArgs(format, args).value_or(format);
+    else if (!engine::TryFormatArgsInto(text, format, args)) text = format;
+    if (engine::Contains(text, kEscapedLineBreak) || engine::Contains(text, kColorIdMark)) text = ApplyTextRule(text);
+    return label;
 }
 
 engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label, int stringId) {
