@@ -95,6 +95,53 @@ inline int64_t SqlScalar(sqlite3* db, const std::string& sql) {
     return value;
 }
 
+// The text of the first column of the first row of the store at `path`, opened read-only;
+// "<none>" without a row, "<no store>" without the file, "<error: ...>" for a failed statement.
+inline std::string SqlText(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value = "<no store>";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* statement = nullptr;
+        value = "<none>";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            value = text ? reinterpret_cast<const char*>(text) : "<null>";
+        } else {
+            value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// A script's taps `by` seconds later.
+inline std::string Later(const std::string& script, double by) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    double at = 0;
+    std::string rest;
+    while (in >> at && std::getline(in, rest)) out << at + by << rest << "\n";
+    return out.str();
+}
+
+// A count as the top bar shows it: 45000 -> "45,000".
+inline std::string Grouped(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
+
+// The gold of the top bar in the last UI tree of a program's dump; "<no top bar>" without one.
+inline std::string ShownGold(const std::string& dump) {
+    const size_t last = dump.rfind("--- ui at frame");
+    const std::string tree = last == std::string::npos ? dump : dump.substr(last);
+    std::smatch match;
+    if (!std::regex_search(tree, match, std::regex(R"re(text_Gold \[[^\n]*Text\("([^"]*)")re"))) return "<no top bar>";
+    return match[1];
+}
+
 // SIGTERM (after SIGCONT, should it be stopped) and the exit status; true when it exited with 0.
 inline bool StopServerProgram(pid_t pid) {
     if (pid <= 0) return false;

@@ -1,9 +1,17 @@
 #pragma once
 // orv3-server started as a child process on free ports (--ports 0,0,0) with a run limit: its
 // process id and the first line it printed (its ports); its log lines go to `logPath` when one is
-// given. The caller stops it (SIGTERM, waitpid).
+// given. The caller stops it (SIGTERM, waitpid). `ServerProgramTest` is a fixture around one.
 // Needs ORV3_SERVER_PROGRAM, the program's path, as the test build defines it.
+#include "testing/ProgramRoad.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/types.h>
@@ -44,5 +52,50 @@ inline ServerProgramRun StartServerProgram(const std::string& dataDir, int secon
     close(out[0]);
     return run;
 }
+
+// A test of orv3 against one orv3-server process on a fresh folder under the test's temporary
+// folder: the server's three ports, its store and statements run on it. The folder is left after
+// a failure, to be read.
+class ServerProgramTest : public ::testing::Test {
+protected:
+    explicit ServerProgramTest(std::string name) : name_(std::move(name)) {}
+
+    void SetUp() override {
+        dir = ::testing::TempDir() + "orv3_" + name_ + "_" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        data = dir + "/client";
+        server = StartServerProgram(dir + "/server", 600, dir + "/server.log");
+        ASSERT_GT(server.pid, 0);
+        ASSERT_EQ(std::sscanf(server.firstLine.c_str(), "orv3-server ports %d,%d,%d", &loginPort, &gamePort, &matchPort), 3)
+            << server.firstLine;
+    }
+    void TearDown() override {
+        if (server.pid > 0) {
+            EXPECT_TRUE(StopServerProgram(server.pid));
+        }
+        if (!HasFailure()) std::filesystem::remove_all(dir);
+    }
+
+    std::string Store() const { return dir + "/server/backend.s3db"; }
+    std::string Stored(const std::string& sql) const { return SqlText(Store(), sql); }
+    void Book(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Store().c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    std::string dir;
+    std::string data;
+    ServerProgramRun server;
+    int loginPort = 0;
+    int gamePort = 0;
+    int matchPort = 0;
+
+private:
+    std::string name_;
+};
 
 } // namespace testing_support

@@ -36,7 +36,11 @@ using testing_support::Fault;
 using testing_support::FaultAction;
 using testing_support::FaultDirection;
 using testing_support::FaultRelay;
+using testing_support::Grouped;
+using testing_support::Later;
 using testing_support::ProgramRun;
+using testing_support::ShownGold;
+using testing_support::SqlText;
 using namespace std::chrono_literals;
 
 // The relay's routes: the login, game and match servers.
@@ -80,40 +84,10 @@ const std::string kToMatch =
 
 std::string At(double seconds, const char* tap) { return std::to_string(seconds) + " " + tap + "\n"; }
 
-// A script's taps `by` seconds later.
-std::string Later(const std::string& script, double by) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    double at = 0;
-    std::string rest;
-    while (in >> at && std::getline(in, rest)) out << at + by << rest << "\n";
-    return out.str();
-}
-
 size_t Count(const std::string& text, const std::string& fragment, size_t from = 0) {
     size_t n = 0;
     for (size_t pos = text.find(fragment, from); pos != std::string::npos; pos = text.find(fragment, pos + 1)) ++n;
     return n;
-}
-
-// The text of the first column of the first row; "<none>" without one.
-std::string SqlText(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value = "<no store>";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt* statement = nullptr;
-        value = "<none>";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            value = text ? reinterpret_cast<const char*>(text) : "<null>";
-        } else {
-            value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 // Every row of the tables, column by column, as text: equal digests are equal contents.
@@ -147,15 +121,6 @@ std::string TableDigest(const std::string& path, const std::vector<std::string>&
     return digest;
 }
 
-// The gold of the last top bar in a program's UI dump.
-std::string ShownGold(const std::string& dump) {
-    const size_t last = dump.rfind("--- ui at frame");
-    const std::string tree = last == std::string::npos ? dump : dump.substr(last);
-    std::smatch match;
-    if (!std::regex_search(tree, match, std::regex(R"re(text_Gold \[[^\n]*Text\("([^"]*)")re"))) return "<no top bar>";
-    return match[1];
-}
-
 // The most message boxes one UI tree of a dump shows.
 size_t BoxesAtOnce(const std::string& dump) {
     size_t most = 0;
@@ -166,12 +131,6 @@ size_t BoxesAtOnce(const std::string& dump) {
         at = next;
     }
     return most;
-}
-
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
 }
 
 // One step of the road and its fault. The road is the faulted run's taps; a known device first

@@ -19,8 +19,10 @@
 namespace {
 
 using testing_support::ErrorLines;
+using testing_support::Grouped;
 using testing_support::KillPoint;
 using testing_support::ProgramRun;
+using testing_support::ShownGold;
 using testing_support::SqlScalar;
 
 // A new player's road to the main menu, then a step every few simulated seconds so a slow answer
@@ -57,21 +59,6 @@ struct Stored {
     int64_t purchases = -1;
     int64_t draftPurchases = -1;
 };
-
-// The gold the top bar shows in the last UI tree the program printed.
-std::string ShownGold(const std::string& dump) {
-    const size_t last = dump.rfind("--- ui at frame");
-    const std::string tree = last == std::string::npos ? dump : dump.substr(last);
-    std::smatch match;
-    if (!std::regex_search(tree, match, std::regex(R"re(text_Gold \[[^\n]*Text\("([^"]*)")re"))) return "<no top bar>";
-    return match[1];
-}
-
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
-}
 
 class ProgramPurchaseKill : public ::testing::Test {
 protected:

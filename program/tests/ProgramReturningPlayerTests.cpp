@@ -127,32 +127,11 @@ size_t Received(const std::string& log, const std::string& message) {
     return n;
 }
 
-class ProgramReturningPlayer : public ::testing::Test {
+class ProgramReturningPlayer : public testing_support::ServerProgramTest {
 protected:
-    std::string dir;
-    std::string data;
-    testing_support::ServerProgramRun server;
-    int loginPort = 0;
-    int runs = 0;
+    ProgramReturningPlayer() : ServerProgramTest("returning_player") {}
 
-    void SetUp() override {
-        dir = ::testing::TempDir() + "orv3_returning_player_" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        data = dir + "/client";
-        server = testing_support::StartServerProgram(dir + "/server", 600, dir + "/server.log");
-        ASSERT_GT(server.pid, 0);
-        int game = 0, match = 0;
-        ASSERT_EQ(std::sscanf(server.firstLine.c_str(), "orv3-server ports %d,%d,%d", &loginPort, &game, &match), 3)
-            << server.firstLine;
-    }
-    void TearDown() override {
-        if (server.pid > 0) {
-            EXPECT_TRUE(testing_support::StopServerProgram(server.pid));
-        }
-        // A failed case leaves its folders to be read.
-        if (!HasFailure()) std::filesystem::remove_all(dir);
-    }
+    int runs = 0;
 
     struct Run {
         int status = -1;
@@ -180,32 +159,6 @@ protected:
         EXPECT_EQ(Stored("SELECT id FROM accounts"), "1");
     }
 
-    std::string Store() const { return dir + "/server/backend.s3db"; }
-    // The text of the first column of the first row; "<none>" without one.
-    std::string Stored(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        std::string value = "<no store>";
-        if (sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 5000);
-            sqlite3_stmt* statement = nullptr;
-            value = "<none>";
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(statement, 0);
-                value = text ? reinterpret_cast<const char*>(text) : "<null>";
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return value;
-    }
-    void Book(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Store().c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    }
     std::string Column(const Change& c) const { return Stored(std::string("SELECT ") + c.column + " FROM accounts"); }
 };
 
