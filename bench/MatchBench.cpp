@@ -69,14 +69,6 @@ uint64_t Ticks() {
 #endif
 }
 
-// Pitch-level counts of the league's matches.
-struct PitchCounts {
-    double pitches = 0, zone = 0, swings = 0, zoneSwings = 0, outSwings = 0, contacts = 0, fouls = 0;
-    double takenBalls = 0, takenStrikes = 0, hbp = 0, dirt = 0, wild = 0;
-    // Fair balls by launch angle: under 10 degrees, 10-25, 25-50, over 50.
-    double grounders = 0, liners = 0, flies = 0, popups = 0;
-};
-
 // Running counts: wild pitches with runners on, those on which a runner advanced and the bases
 // taken, and the runner on third on
 // outfield flies caught with fewer than two out, by the catch's distance from home (under 60 m,
@@ -183,55 +175,18 @@ private:
 // Counts the pitches and the plays' runners of the match it watches, after the match's own ticks.
 class MatchWatch {
 public:
-    MatchWatch(Match::GameManager& gm, PitchCounts& pitches, RunCounts& runs) : gm(gm), pitches(pitches), runs(runs) {}
+    MatchWatch(Match::GameManager& gm, testing_support::LeagueTally& pitches, RunCounts& runs)
+        : gm(gm), pitches(gm, pitches), runs(runs) {}
     void AfterLateUpdate() {
         const Match::GameStateType now = gm.GetGameState();
-        if (last == Match::GameStateType::Throw && now != last) CountPitch(now);
+        pitches.AfterFrame();
         watch.Frame(last, now, runs);
         last = now;
     }
 
 private:
-    // How the pitch that left its flight ended: in or out of the zone, swung at or taken, met or
-    // missed, fair or foul.
-    void CountPitch(Match::GameStateType to) {
-        const Match::GameInfo* info = gm.gameInfo.get();
-        if (!info) return;
-        const bool hit = to == Match::GameStateType::Hit;
-        // A wild pitch passes through the pitch's end to its own state in one step.
-        if (!hit && to != Match::GameStateType::ThrowEnd && to != Match::GameStateType::ThrowWildPitch) return;
-        PitchCounts& c = pitches;
-        c.pitches += 1;
-        if (!hit && info->isHitByPitch()) {
-            c.hbp += 1;
-            return;
-        }
-        const engine::Vector2 zero = gm.ballMgr ? gm.ballMgr->splineZeroPos : engine::Vector2();
-        const bool zone = Match::GameUtil::IsStrike(engine::Vector3(zero.x, zero.y, 0.0f));
-        if (zero.y < 0.25f) c.dirt += 1;
-        if (info->isWildPitch()) c.wild += 1;
-        const bool swing = hit || info->isSwing;
-        c.zone += zone;
-        if (swing) {
-            c.swings += 1;
-            (zone ? c.zoneSwings : c.outSwings) += 1;
-            if (hit) {
-                c.contacts += 1;
-                if (info->isFoul()) {
-                    c.fouls += 1;
-                } else {
-                    const float angle = info->LHValue();
-                    (angle < 10 ? c.grounders : angle < 25 ? c.liners : angle < 50 ? c.flies : c.popups) += 1;
-                }
-            }
-            return;
-        }
-        const Match::HitResult result = info->hitResult();
-        if (result == Match::HitResult::Ball || result == Match::HitResult::Balls) c.takenBalls += 1;
-        if (result == Match::HitResult::Strike || result == Match::HitResult::StrikeOut) c.takenStrikes += 1;
-    }
     Match::GameManager& gm;
-    PitchCounts& pitches;
+    testing_support::LeagueWatch pitches;
     RunCounts& runs;
     RunWatch watch;
     Match::GameStateType last = Match::GameStateType::None;
@@ -250,7 +205,6 @@ struct Totals {
     // Errors as the sides' lines charge them, double plays from the situation logs.
     testing_support::LeagueTally line;
     double triplePlays = 0;
-    PitchCounts pitches;
     RunCounts runs;
 };
 
@@ -319,6 +273,25 @@ void DigestBoxScore(Digest& digest, const Match::GameManager& gm) {
     }
 }
 
+// The stadium loaded in place of the last match's when it differs, as the league plays each match
+// at the home club's; false, with a line, when it cannot be.
+bool PlayAt(int stadiumTID) {
+    static std::string loaded;
+    const std::string scene = testing_support::HeadlessMatch::StadiumScene(stadiumTID);
+    if (scene == loaded) return true;
+    if (!loaded.empty()) {
+        engine::AsyncOpPtr unload = engine::Scenes::UnloadAsync(loaded);
+        engine::Engine::RunUntil([&] { return !unload || unload->IsDone(); }, 10);
+        loaded.clear();
+    }
+    if (scene.empty() || !testing_support::HeadlessMatch::LoadStadium(scene)) {
+        std::fprintf(stderr, "cannot load the stadium of %d\n", stadiumTID);
+        return false;
+    }
+    loaded = scene;
+    return true;
+}
+
 // One watched match of two clubs under the seed, started and played as the league plays it, run
 // frame by frame to its exit or four hours of match time.
 void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
@@ -327,13 +300,13 @@ void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
     const size_t firstEntry = engine::Log::Entries().size();
     const int firstFrame = engine::Time::FrameCount();
     std::unique_ptr<Match::DataManager> data = HeadlessMatch::NewData(away, home);
-    HeadlessMatch::SetTheField(*data);
+    HeadlessMatch::SetTheField(*data, HeadlessMatch::HomeStadium(home));
     std::unique_ptr<Match::GameManager> gm;
     // The match scene's objects (the ball among them) go with the match that ends; each match
     // places them anew, as the match scene does when it loads.
     if (!HeadlessMatch::Begin(gm, *data, seed, Match::PlayModuleType::SingleView))
         std::fprintf(stderr, "match %d at %d did not initialise\n", away, home);
-    PitchCounts matchPitches;
+    testing_support::LeagueTally matchPitches;
     RunCounts matchRuns;
     MatchWatch watch(*gm, matchPitches, matchRuns);
 
@@ -367,18 +340,13 @@ void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
             if (side->record) totals.line.errors += side->record->errors;
         }
         totals.line.games += 1;
-        const PitchCounts& m = matchPitches;
-        PitchCounts& p = totals.pitches;
-        p.pitches += m.pitches, p.zone += m.zone, p.swings += m.swings, p.zoneSwings += m.zoneSwings;
-        p.outSwings += m.outSwings, p.contacts += m.contacts, p.fouls += m.fouls;
-        p.takenBalls += m.takenBalls, p.takenStrikes += m.takenStrikes, p.hbp += m.hbp;
-        p.dirt += m.dirt, p.wild += m.wild;
-        p.grounders += m.grounders, p.liners += m.liners, p.flies += m.flies, p.popups += m.popups;
+        totals.line.Add(matchPitches);
         totals.runs.Add(matchRuns);
         if (gm->gameSituation)
             for (const auto& entry : gm->gameSituation->lstInfo) {
                 if (entry->situation == Match::GameSituationType::GDP) totals.line.doublePlays += 1;
                 if (entry->situation == Match::GameSituationType::TP) totals.triplePlays += 1;
+                if (entry->situation == Match::GameSituationType::SF) totals.line.sacFlies += 1;
             }
     }
     HeadlessMatch::End(gm);
@@ -394,16 +362,17 @@ void PrintLeague(const Totals& totals) {
     const double sideGames = 2 * t.games;
     std::printf("league of %.0f matches:\n", t.games);
     for (const testing_support::LeagueRange& m : testing_support::kRealRanges) {
-        if (m.kind == testing_support::LeagueRange::Kind::HitMix) continue;
+        if (m.kind != testing_support::LeagueRange::Kind::Batting && m.kind != testing_support::LeagueRange::Kind::Fielding)
+            continue;
         const double value = m.value(t);
         std::printf("  %-34s %.4f  [%.3f, %.3f]%s\n", m.name, value, m.low, m.high,
                     value < m.low || value > m.high ? "  off" : "");
     }
     std::printf("  steal attempts per team per game %.3f, triple plays %.0f\n", t.stealTry / sideGames,
                 totals.triplePlays);
-    const PitchCounts& p = totals.pitches;
+    const testing_support::LeagueTally& p = totals.line;
     if (p.pitches > 0) {
-        const double out = p.pitches - p.hbp - p.zone;
+        const double out = p.pitches - p.hbpPitches - p.zone;
         std::printf("  pitches %.0f: balls %.3f, called strikes %.3f, in the zone %.3f, swings %.3f (in the zone %.3f, "
                     "out of it %.3f), contact of swings %.3f, fouls of contact %.3f, per plate appearance %.2f; in the dirt "
                     "%.3f, wild pitches per team per game %.2f, hit batters per plate appearance %.4f\n",
@@ -431,7 +400,7 @@ void PrintLeague(const Totals& totals) {
                 "dirt %.0f wild %.0f grounders %.0f liners %.0f flies %.0f popups %.0f\n",
                 t.games, t.pa, t.ab, t.hits, t.bases, t.walks, t.hbp, t.sf, t.so, t.hr, t.runs, t.stealTry,
                 t.stealSuccess, t.errors, t.doublePlays, totals.triplePlays, p.pitches, p.zone, p.swings,
-                p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbp,
+                p.zoneSwings, p.outSwings, p.contacts, p.fouls, p.takenBalls, p.takenStrikes, p.hbpPitches,
                 p.dirt, p.wild, p.grounders, p.liners, p.flies, p.popups);
     std::printf("runcounts wildOn %.0f wildAdvanced %.0f wildBases %.0f", r.wildOn, r.wildAdvanced, r.wildBases);
     for (int i = 0; i < RunCounts::kDepths; ++i)
@@ -454,15 +423,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     Vark::Mechanism::RegisterStateBehaviourTypes();
-    const char* stadium = "stadium_ASH";
-    if (!testing_support::HeadlessMatch::LoadStadium(stadium)) {
-        std::fprintf(stderr, "cannot load %s\n", stadium);
-        return 1;
-    }
     PresentationTime::clock = &Ticks;
     Totals totals;
     for (int n = 0; n < matches; ++n) {
         const testing_support::LeaguePair clubs = testing_support::LeaguePairing(firstMatch + n);
+        if (!PlayAt(testing_support::HeadlessMatch::HomeStadium(clubs.home))) return 1;
         PlayMatch(firstSeed + static_cast<uint64_t>(n), clubs.away, clubs.home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,

@@ -30,6 +30,6 @@ ctest --output-on-failure -j 5 -L kill "$@" || failures
 cd "$release"
 # The whole client road of the optimised program.
 ctest --output-on-failure -j 2 -L whole
-# 200 whole physical matches in shards side by side, then their league line.
+# Two leagues of 200 whole physical matches in shards side by side, then their lines.
 ctest --output-on-failure -j "$(nproc)" -L league
-cat physical-league/line.txt
+cat physical-league/line-1.txt physical-league/line-2.txt

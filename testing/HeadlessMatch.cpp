@@ -23,6 +23,8 @@
 #include "net/GameKeeper.h"
 #include "presentation/Graphics.h"
 #include "presentation/GraphicsReaders.h"
+#include "match/loading/SetUpCheck.h"
+#include "tables/StadiumTBL.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
 
@@ -116,14 +118,21 @@ std::unique_ptr<Match::DataManager> HeadlessMatch::NewData(int awayClub, int hom
     return data;
 }
 
-void HeadlessMatch::SetTheField(Match::DataManager& data) {
-    data.setInfo->stadiumTID = 1001;
+void HeadlessMatch::SetTheField(Match::DataManager& data, int stadiumTID) {
+    data.setInfo->stadiumTID = stadiumTID;
     for (auto* side : {data.teamMgr->awayTeam().get(), data.teamMgr->homeTeam().get()}) {
         if (const TeamListData* club = TeamListTBL::GetDataByTeamGroupTID(side->teamTID)) {
             side->teamGroupTID = club->teamGroupTID;
             side->teamUniformTID = club->teamUniform;
         }
     }
+}
+
+int HeadlessMatch::HomeStadium(int club) { return Match::SetUpCheck::HomeStadiumOf(club); }
+
+std::string HeadlessMatch::StadiumScene(int stadiumTID) {
+    const auto* row = StadiumTBL::GetDicData().Find(stadiumTID);
+    return row ? row->resource : std::string();
 }
 
 bool HeadlessMatch::Start(std::unique_ptr<Match::GameManager>& gm, Match::DataManager& data, Match::PlayModuleType type,

@@ -41,8 +41,14 @@ struct HeadlessMatch {
     // A match set-up of two shipped clubs, nine innings and extras to the 12th: the away side the
     // user's (code 11), the home side the computer's (22). It becomes the match's set-up.
     static std::unique_ptr<Match::DataManager> NewData(int awayClub, int homeClub);
-    // The set-up's home stadium and both clubs in their own uniforms.
-    static void SetTheField(Match::DataManager& data);
+    // The stadium of the shipped tables' first row, where the tests play unless they choose.
+    static constexpr int kFirstStadium = 1001;
+    // The set-up's stadium and both clubs in their own uniforms.
+    static void SetTheField(Match::DataManager& data, int stadiumTID = kFirstStadium);
+    // The home club's stadium by the club table; 0 for an unknown club.
+    static int HomeStadium(int club);
+    // The scene a stadium loads; empty for an unknown stadium.
+    static std::string StadiumScene(int stadiumTID);
 
     // The match under the module, as the match facade starts it in the match scene; when loaded,
     // after the load scene's steps (figures, controllers, parts, the stadium). The module-UI

@@ -102,11 +102,13 @@ public:
                BatterRecords();
     }
 
-    // The match set-up's home stadium, loaded, and the clubs in their own uniforms.
+    // The match set-up's stadium (stadiumTID), loaded, and the clubs in their own uniforms.
     void SetTheField() {
-        testing_support::HeadlessMatch::SetTheField(*data);
-        LoadStadium("stadium_ASH");
+        testing_support::HeadlessMatch::SetTheField(*data, stadiumTID);
+        LoadStadium(testing_support::HeadlessMatch::StadiumScene(stadiumTID));
     }
+    // Where the test's matches play; another stadium than the loaded one takes a Restart first.
+    int stadiumTID = testing_support::HeadlessMatch::kFirstStadium;
 
     // The checks of a finished physical match: the box score adds up every way, no runner was lost
     // or doubled on the bases at a turn's end, and no delayed call of a play is left. The
@@ -213,7 +215,10 @@ protected:
     // The stadium's own scene with its fences and collision set, loaded once per test before the
     // match starts, as the match scene loads it.
     void LoadStadium(const std::string& scene) {
-        if (!stadium.empty()) return;
+        if (!stadium.empty()) {
+            EXPECT_EQ(scene, stadium) << "one stadium a test run: Restart before another";
+            return;
+        }
         ASSERT_TRUE(testing_support::HeadlessMatch::LoadStadium(scene)) << scene;
         stadium = scene;
     }

@@ -330,7 +330,7 @@ def default_batter():
         # so three swings in four meet the ball, as in the major leagues.
         ("HitZoneWidth", 0.3), ("HitZoneHeight", 0.3), ("CutZoneWidth", 0.8), ("CutZoneHeight", 0.85),
         ("PowerZoneWidth", 0.1), ("PowerZoneHeight", 0.1),
-        ("CutZoneHitRate", 0.6), ("CutZoneFoulRate", 0.4), ("CutZoneHitPower", -0.21),
+        ("CutZoneHitRate", 0.52), ("CutZoneFoulRate", 0.5), ("CutZoneHitPower", -0.27),
         # Launch angles off the cut zones: V vertical, H horizontal, degrees. Met under the ball
         # (above the hit zone): a fly next to the hit zone (_MIN) to a pop-up at the ring's edge;
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
@@ -338,23 +338,23 @@ def default_batter():
         # the ball high on the bat's end and leave at the top angle: a soft liner over the
         # infield, which falls in at 16 to 20 degrees and is caught at 25). The sideways range
         # spreads mis-hits over the whole field, as real ones are.
-        ("CutZoneSpotHeightUp_V_MIN", 30), ("CutZoneSpotHeightUp_V_MAX", 80),
+        ("CutZoneSpotHeightUp_V_MIN", 26), ("CutZoneSpotHeightUp_V_MAX", 72),
         ("CutZoneSpotHeightUp_H_MIN", -50), ("CutZoneSpotHeightUp_H_MAX", 50),
-        ("CutZoneSpotWidth_L_V_MIN", -40), ("CutZoneSpotWidth_L_V_MAX", 16),
+        ("CutZoneSpotWidth_L_V_MIN", -55), ("CutZoneSpotWidth_L_V_MAX", 16),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
-        ("CutZoneSpotWidth_R_V_MIN", -40), ("CutZoneSpotWidth_R_V_MAX", 16),
+        ("CutZoneSpotWidth_R_V_MIN", -55), ("CutZoneSpotWidth_R_V_MAX", 16),
         ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
-        ("CutZoneSpotHeightDown_V_MIN", -30), ("CutZoneSpotHeightDown_V_MAX", 8),
+        ("CutZoneSpotHeightDown_V_MIN", -45), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -40), ("CutZoneSpotHeightDown_H_MAX", 40),
         ("HitzoneHitPower", 0.016), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),
-        ("HitzoneSpot_H_MIN", -25), ("HitzoneSpot_H_MAX", 25),
+        ("HitzoneSpot_H_MIN", -15), ("HitzoneSpot_H_MAX", 15),
         ("HitzoneSpot_Topup_V_Up", 35), ("HitzoneSpot_Topup_V_Down", 30),
         ("HitzoneSpot_TopDown_V_Up", 28), ("HitzoneSpot_TopDown_V_Down", 22),
         ("HitzoneSpot_Centerup_V_Up", 20), ("HitzoneSpot_Centerup_V_Down", 15),
         ("HitzoneSpot_Centerdown_V_Up", 14), ("HitzoneSpot_Centerdown_V_Down", 8),
         ("HitzoneSpot_Lowerup_V_Up", 6), ("HitzoneSpot_Lowerup_V_Down", 0),
         ("HitzoneSpot_Lowerdown_V_Up", -2), ("HitzoneSpot_Lowerdown_V_Down", -10),
-        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 325),  # exit speed base, force units (0.1168 m/s each)
+        ("PowerZoneHitPower", 0.032), ("Normal_HitPower", 332),  # exit speed base, force units (0.1168 m/s each)
         ("GuessBallHitSpeed", 1.1),  # factor on a guessed pitch
         ("GuessBallBuntedSpeed", 110), ("GuessBallBuntedAngleL", -30), ("GuessBallBuntedAngleR", 30),
         ("GuessBallBuntedAngleVMax", 15), ("GuessBallBuntedAngleVCenter", 0), ("GuessBallBuntedAngleVMin", -15),
@@ -371,7 +371,9 @@ def default_batter():
         ("HitBallPowerPullBatting", 1.05), ("HitBallPowerPushBatting", 0.95), ("HitBallPowerSpot", 1.1),
         ("HitBallPowerSpotWidthOut", 0.9), ("HitBallPowerSpotWidthIn", 1.0), ("HitBallPowerSpotHeight", 0.95),
         ("HitBallPowerNormalWidthOut", 0.85), ("HitBallPowerNormalWidthIn", 0.95), ("HitBallPowerNormalHeight", 0.9),
-        ("HitTimingPull", -30), ("HitTimingPush", 30),
+        # An early swing pulls the ball up to 55 degrees toward its own line, a late one sends it at
+        # most 15 degrees the other way: batters pull far more often than they go the other way.
+        ("HitTimingPull", -55), ("HitTimingPush", 15),
         ("HitBallVAngleSpot", 25), ("HitBallHAngleSpotWidthOut", 10), ("HitBallHAngleSpotWidthIn", 5),
         ("HitBallVAngleSpotHeightUp", 10), ("HitBallVAngleSpotHeightDown", -10),
         ("HitBallHAngleNormalWidthOut", 20), ("HitBallHAngleNormalWidthIn", 10),
@@ -392,7 +394,9 @@ def default_batter():
         ("SwingZone_R_Bunt_V_MIN", -0.2), ("SwingZone_R_Bunt_V_MAX", 0.2),
         ("SwingZone_R_Bunt_H_MIN", -0.2), ("SwingZone_R_Bunt_H_MAX", 0.2),
         ("Joystick_Move", 1),  # neutral
-        ("HitzoneSpot_Random_Min", 0), ("HitzoneSpot_Random_Max", 36),  # solid contact: hard grounders to drives
+        # Solid contact: hard grounders to drives; with the mis-hits fair balls leave at 13 degrees
+        # on average, a major league's 12 or so.
+        ("HitzoneSpot_Random_Min", -12), ("HitzoneSpot_Random_Max", 35),
     ], "DefaultBatterTBL")
 
 
@@ -416,7 +420,7 @@ def default_defender():
         # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
         # game with runners on, as in the major leagues.
         ("CatcherPastballBlockPer", 0.72), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 1.0), ("JuggleProbability", 1.0), ("Outfielder_Diving_Fail_Prob", 20),
+        ("FumbleProbability", 0.85), ("JuggleProbability", 0.85), ("Outfielder_Diving_Fail_Prob", 20),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),
@@ -470,9 +474,9 @@ def default_pitcher():
         # with fine control (a tight release is the rarer miss: Pitchig_Target_Ratio percent,
         # more by control). A wider miss would reach the batter's box (a hit batter) far more
         # often than one plate appearance in a hundred.
-        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.28),
-        ("Pitchig_Extend_Side_Good_Range", 0.32), ("Pitchig_Extend_Center_Normal_Range", 0.42),
-        ("Pitchig_Extend_Side_Normal_Range", 0.45), ("Pitchig_Target_Ratio", 3),  # percent
+        ("Pitchig_Target_Range_Best", 0.02), ("Pitchig_Extend_Center_Good_Range", 0.29),
+        ("Pitchig_Extend_Side_Good_Range", 0.33), ("Pitchig_Extend_Center_Normal_Range", 0.44),
+        ("Pitchig_Extend_Side_Normal_Range", 0.47), ("Pitchig_Target_Ratio", 3),  # percent
     ]
     # Remaining-stamina bands (x 100 = stamina points) and the stat cut in each band.
     values += [("Stamina_Panelty_%d_Area" % k, a) for k, a in zip(range(1, 6), (0.5, 0.4, 0.3, 0.2, 0.1))]

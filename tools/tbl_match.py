@@ -1029,7 +1029,7 @@ def default_runner():
         ("Steal_ReverseReturn_Delay", 0.3), ("StealBase_SlidingJudge_MAX", 3.8), ("StealBase_SlidingJudge_MIN", 3.0),
         # A stealing runner breaks about half a second into the pitcher's motion: three steals in four
         # are safe, as in the major leagues.
-        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.53),
+        ("Steal_Acceleration_Length", 10.0), ("Steal_DelayTime", 0.56),
     ]
     return one_per_line(checked(values, "DefaultRunnerConstTBL.h", "DefaultRunnerConstType", "total"))
 

@@ -6,6 +6,7 @@
 #include "ball/BallPhysicsUtil.h"
 #include "ball/BallUtility.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "match/HubEvent.h"
 #include "match/game/GameForceSystem.h"
 #include "match/game/GameInterface.h"
@@ -519,7 +520,14 @@ void GameAct::Batting::CheckBattingAI(BallManager* ball) {
     const float reach = info->ballReachTime();
     const float at = reach > 0.0f ? (ball->pitchTiming + GameGlobal::Inst().swingHitTiming) / reach : 1.0f;
     const engine::Vector3 point = ball->splineBall ? ball->splineBall->FindPosition(at) : engine::Vector3();
-    if (point.z > aiHitPosZ && ball->pitchRatio < 1.0f) return;
+    // The step whose contact point lies nearest the chosen depth swings: waiting for the point to
+    // pass the depth would put every contact up to a step's travel (about 0.8 m) behind it, so
+    // the computer would meet nearly every pitch late.
+    if (point.z > aiHitPosZ && ball->pitchRatio < 1.0f) {
+        const float after = reach > 0.0f ? at + engine::Time::FixedDeltaTime() / reach : 1.0f;
+        const float next = ball->splineBall ? ball->splineBall->FindPosition(after).z : point.z;
+        if (next > aiHitPosZ || point.z - aiHitPosZ > aiHitPosZ - next) return;
+    }
     const SwingzoneArea area = CalcAISwingzoneArea();
     aiSwing = false;
     if (GameInterface* command = gameInterface()) command->OnSwing_V2(area, true);

@@ -1,18 +1,24 @@
+#include "app/GameGlobal.h"
+#include "ball/BallManager.h"
 #include "ball/BallPhysics.h"
 #include "ball/BallPhysicsUtil.h"
 #include "ball/BallUtility.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "match/acts/GameAct.h"
 #include "match/game/GameUtil.h"
 #include "match/team/Player.h"
 #include "match/tests/RulesTestMatch.h"
 #include "mechanism/hub/Instance.h"
+#include "tables/BallData.h"
 #include "tables/DefaultBatterTBL.h"
 #include "tables/DefaultCommonTBL.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -404,6 +410,56 @@ TEST_F(BattingRules, ComputerBatterSwingRatesAreRealistic) {
     EXPECT_LT(zoneRate, 0.80f);
     EXPECT_GT(chaseRate, 0.15f);
     EXPECT_LT(chaseRate, 0.38f);
+}
+
+// The computer batter swings on the physics step whose contact point lies nearest the depth it
+// chose, from the pull depth to the push depth, whatever the step's phase against the pitch:
+// within half a step's travel of it, early as often as late. Waiting until the point had passed
+// the depth met every pitch up to a whole step late.
+TEST_F(BattingRules, ComputerBatterMeetsThePitchAtItsChosenDepth) {
+    BallData path;
+    path.count = 5;
+    for (int i = 0; i < 5; ++i) {
+        // Straight at the plate, from 18 m before it to 2 m behind it over the 0.9 s reach time.
+        const engine::Vector3 p(0.0f, 0.8f, 18.0f - 5.0f * static_cast<float>(i));
+        path.SPMin.push_back(p);
+        path.SPMax.push_back(p);
+    }
+    BallManager ball;
+    ball.BuildSplinePoint(path, 0.5f, engine::Vector3(0, 0.8f, 18.0f), engine::Vector3(0, 0.8f, 0), false);
+    ASSERT_TRUE(ball.splineBall);
+    constexpr float kReach = 0.9f;
+    Match::PitchInfo pitch;
+    pitch.Reset();
+    pitch.ballReachTime = kReach;
+    info().SetPitchInfo(pitch);
+    const float step = engine::Time::FixedDeltaTime();
+    const float lead = GameGlobal::Inst().swingHitTiming;
+    const auto depthAt = [&](float time) { return ball.splineBall->FindPosition((time + lead) / kReach).z; };
+    const float pull = DC(DefaultCommonData::Distance_Pull_Hit);
+    const float push = DC(DefaultCommonData::Distance_Push_Hit);
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const float depth = pull + (push - pull) * share;
+        double offsets = 0;
+        constexpr int kPhases = 40;
+        for (int phase = 0; phase < kPhases; ++phase) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << ", phase " << phase);
+            batting().aiSwing = true;
+            batting().aiHitPosZ = depth;
+            float time = step * static_cast<float>(phase) / kPhases;
+            for (; batting().aiSwing && time < kReach; time += step) {
+                ball.UpdateBallLocation(time, kReach);
+                batting().CheckBattingAI(&ball);
+                if (!batting().aiSwing) break;
+            }
+            ASSERT_FALSE(batting().aiSwing) << "no swing";
+            // The steps on either side of the swing's.
+            const float travel = std::max(depthAt(time - step) - depthAt(time), depthAt(time) - depthAt(time + step));
+            EXPECT_LE(std::fabs(depthAt(time) - depth), travel / 2 + 1e-3f);
+            offsets += (depthAt(time) - depth) / travel;
+        }
+        EXPECT_NEAR(offsets / kPhases, 0.0, 0.1) << "depth " << depth << ": the contacts lean one way";
+    }
 }
 
 TEST_F(BattingRules, SwingzonePickFollowsTheWeights) {

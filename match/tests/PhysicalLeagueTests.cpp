@@ -1,8 +1,10 @@
-// A league of 200 whole physical matches between the shipped clubs, computer against computer,
-// bats like a major league. The matches are played in shards (one test each, so they run side
-// by side), each shard writing its tally to a file; the line test sums the shards' tallies and
-// holds the league line to the ranges of a real season. Built optimised, outside the sanitizer
-// suite: see the README for how to run it.
+// Two leagues of 200 whole physical matches each between the shipped clubs, computer against
+// computer, each at the home club's stadium, bat like a major league. The first plays matches
+// 0-199 of the pairing under seeds 7000-7199, the second matches 200-399 under seeds 7200-7399.
+// The matches are played in shards (one test each, so they run side by side), each shard
+// writing its tally to a file; a league's line test sums its shards' tallies and holds the line
+// to the ranges of a real season, each measure printed with its standard error. Built optimised,
+// outside the sanitizer suite: see the README for how to run it.
 #include "engine/core/Format.h"
 #include "match/live/GameSituation.h"
 #include "testing/LeagueTally.h"
@@ -10,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #ifndef ORV3_LEAGUE_DIR
 #define ORV3_LEAGUE_DIR "physical-league"
@@ -26,10 +31,13 @@
 
 namespace {
 
+using flow_test::GameStateType;
 using flow_test::PlayModuleType;
 using testing_support::LeagueTally;
 
 constexpr int kMatches = 200;
+constexpr int kLeagues = 2;
+// Shards a league.
 constexpr int kShards = ORV3_LEAGUE_SHARDS;
 
 std::string ShardFile(int shard) { return std::string(ORV3_LEAGUE_DIR) + "/shard-" + std::to_string(shard) + ".txt"; }
@@ -63,20 +71,26 @@ bool FromText(const std::string& text, LeagueTally& tally) {
 
 class LeagueShard : public flow_test::PhysicalMatch, public testing::WithParamInterface<int> {};
 
-// Plays the shard's matches (every kShards-th of the league), checks each one ends soundly, and
+// Plays the shard's matches (every kShards-th of its league), checks each one ends soundly, and
 // writes the shard's tally; a shard with a failure writes none.
 TEST_P(LeagueShard, PlaysItsMatches) {
     const int shard = GetParam();
+    const int first = shard / kShards * kMatches + shard % kShards;
     const std::string file = ShardFile(shard);
     std::filesystem::create_directories(ORV3_LEAGUE_DIR);
     std::filesystem::remove(file);
     LeagueTally tally;
-    for (int n = shard; n < kMatches; n += kShards) {
+    for (int n = first; n < first - shard % kShards + kMatches; n += kShards) {
         const auto [away, home] = testing_support::LeaguePairing(n);
         SCOPED_TRACE(testing::Message() << "match " << n << ", clubs " << away << " at " << home);
         // Each match from a fresh start, so its result does not depend on the shard it is in.
-        if (n != shard) Restart();
-        Play(PlayModuleType::SingleView, 7000u + static_cast<uint64_t>(n), away, home);
+        if (n != first) Restart();
+        stadiumTID = testing_support::HeadlessMatch::HomeStadium(home);
+        std::optional<testing_support::LeagueWatch> watch;
+        Play(PlayModuleType::SingleView, 7000u + static_cast<uint64_t>(n), away, home, [&](GameStateType, float) {
+            if (!watch) watch.emplace(*gm, tally);
+            watch->AfterFrame();
+        });
         ExpectEveryPlayEnded();
         tally.Add(*gm->gameRecorder->awayTeam);
         tally.Add(*gm->gameRecorder->homeTeam);
@@ -90,14 +104,19 @@ TEST_P(LeagueShard, PlaysItsMatches) {
     std::ofstream(file) << ToText(tally);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhysicalLeague, LeagueShard, testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(PhysicalLeague, LeagueShard, testing::Range(0, kLeagues * kShards));
 
-// The shards' tallies summed: the league line lands in the ranges of a real season (the ones the
-// simulator's league meets), errors and double plays per team per game in theirs. Each tally is
-// used once: it is removed as it is read.
-TEST(PhysicalLeague, LineLandsInRealRanges) {
+// A league's shards' tallies summed: its line lands in the ranges of a real season (the ones the
+// simulator's league meets), the fielding, the hit mix, the batted balls and the pitches in
+// theirs. Each measure is printed with its standard error, the shards' jackknife (the line
+// without each shard in turn). Each tally is used once: it is removed as it is read.
+class LeagueLine : public testing::TestWithParam<int> {};
+
+TEST_P(LeagueLine, LandsInRealRanges) {
+    const int league = GetParam();
     LeagueTally line;
-    for (int shard = 0; shard < kShards; ++shard) {
+    std::vector<LeagueTally> shards;
+    for (int shard = league * kShards; shard < (league + 1) * kShards; ++shard) {
         const std::string file = ShardFile(shard);
         std::ifstream in(file);
         ASSERT_TRUE(in) << file << " is missing: the shard's matches were not played or one failed";
@@ -106,27 +125,54 @@ TEST(PhysicalLeague, LineLandsInRealRanges) {
         LeagueTally tally;
         ASSERT_TRUE(FromText(text.str(), tally)) << file << " is not a tally:\n" << text.str();
         line.Add(tally);
+        shards.push_back(tally);
         std::filesystem::remove(file);
     }
     ASSERT_EQ(line.games, kMatches);
     ASSERT_GT(line.ab, 0);
-    std::string text = engine::Format("{0} matches, {1} plate appearances, {2} steal attempts\n", line.games, line.pa,
-                                      line.stealTry);
-    char doubles[80];
-    std::snprintf(doubles, sizeof(doubles), "doubles per plate appearance %.4f\n", line.DoubleRate());
-    text += doubles;
+    std::string text = engine::Format("league {0}: {1} matches (seeds {2}-{3}), {4} plate appearances, {5} steal attempts\n",
+                                      league + 1, line.games, 7000 + league * kMatches, 7000 + (league + 1) * kMatches - 1,
+                                      line.pa, line.stealTry);
     for (const testing_support::LeagueRange& r : testing_support::kRealRanges) {
         const double value = r.value(line);
-        char row[120];
-        std::snprintf(row, sizeof(row), "%-34s %.4f  [%.3f, %.3f]%s\n", r.name, value, r.low, r.high,
-                      r.Holds(value) ? "" : "  outside");
+        // The jackknife over the shards.
+        double mean = 0;
+        std::vector<double> without;
+        for (const LeagueTally& shard : shards) {
+            LeagueTally rest;
+            for (const LeagueTally& other : shards)
+                if (&other != &shard) rest.Add(other);
+            without.push_back(r.value(rest));
+            mean += without.back() / static_cast<double>(shards.size());
+        }
+        double spread = 0;
+        for (const double v : without) spread += (v - mean) * (v - mean);
+        const double k = static_cast<double>(shards.size());
+        const double error = std::sqrt((k - 1) / k * spread);
+        char row[160];
+        std::snprintf(row, sizeof(row), "%-34s %.4f +- %.4f  [%.4f, %.4f]%s\n", r.name, value, error, r.low, r.high,
+                      r.Holds(value) ? "" : r.held ? "  outside" : "  outside (not yet held)");
         text += row;
+        if (!r.held) continue;
         EXPECT_GE(value, r.low) << r.name;
         EXPECT_LE(value, r.high) << r.name;
     }
+    // The pitches and batted balls behind the ranges, shown.
+    const double fair = line.FairBalls();
+    char detail[400];
+    std::snprintf(detail, sizeof(detail),
+                  "pitches %.2f a plate appearance, hit batters %.4f: swings at pitches in the zone %.3f, contact of swings %.3f, fouls of "
+                  "contact %.3f\nfair balls %.0f: grounders %.3f, liners %.3f, flies %.3f, pop-ups %.3f; pulled %.3f, up "
+                  "the middle %.3f, the other way %.3f\n",
+                  line.pitches / line.pa, line.hbp / line.pa, line.zoneSwings / line.zone, line.contacts / line.swings,
+                  line.fouls / line.contacts, fair, line.grounders / fair, line.liners / fair, line.flies / fair,
+                  line.popups / fair, line.pulled / fair, line.middle / fair, line.opposite / fair);
+    text += detail;
     // The line is kept beside the shards' tallies for the test script to show.
     std::printf("%s", text.c_str());
-    std::ofstream(std::string(ORV3_LEAGUE_DIR) + "/line.txt") << text;
+    std::ofstream(std::string(ORV3_LEAGUE_DIR) + "/line-" + std::to_string(league + 1) + ".txt") << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(PhysicalLeague, LeagueLine, testing::Range(0, kLeagues));
 
 } // namespace
