@@ -1,28 +1,33 @@
 #pragma once
 // The orv3 program killed (SIGKILL) at a point of one request to a running orv3-server: before it
-// leaves, in the server's socket with the server stopped (SIGSTOP), booked with its answer unread
-// in the program's socket, or after the program read the answer. The request is found by playing
-// the link turn by turn: the server stopped while the program runs until a request waits for the
-// server, then the program stopped while the server reads and answers, until the program's log
-// shows the line after which its next request is the one to hold. Then the program started again
-// on its data folder. The server's bytes are read from /proc/net/tcp, so one program at a time
-// talks to the server.
+// leaves, in the server's socket with the server stopped (SIGSTOP), there with the server killed
+// too, booked with its answer unread in the program's socket, or after the program read the
+// answer. The request is found by playing the link turn by turn: the server stopped while the
+// program runs until a request waits for the server, then the program stopped while the server
+// reads and answers, until the program's log shows the line after which its next request is the
+// one to hold. Then the program started again on its data folder. The server's bytes are read
+// from /proc/net/tcp, so one program at a time talks to the server.
 #include "testing/ProgramRoad.h"
 #include "testing/ProgramRun.h"
 
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <signal.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 
 namespace testing_support {
 
 enum class KillPoint {
     BeforeTheRequestLeaves,  // the request not yet made
     ServerNotYetReading,     // the request in the server's socket, the server stopped
+    ServerKilledUnread,      // the same, then the server killed (SIGKILL): the request lost unread
     AnswerUnread,            // the server handled it; its answer waits in the program's socket
     AnswerRead,              // the program handled the answer
 };
@@ -31,6 +36,7 @@ inline const char* KillPointName(KillPoint point) {
     switch (point) {
     case KillPoint::BeforeTheRequestLeaves: return "before the request leaves";
     case KillPoint::ServerNotYetReading: return "with the request unread by the stopped server";
+    case KillPoint::ServerKilledUnread: return "with the request unread by the server, killed with it";
     case KillPoint::AnswerUnread: return "with the server's answer unread";
     case KillPoint::AnswerRead: return "after the answer was read";
     }
@@ -54,6 +60,26 @@ inline LinkBytes UnreadOnLinks(const std::vector<int>& serverPorts) {
         }
     }
     return bytes;
+}
+
+// The links a server process still holds: its sockets other than its listeners on the ports. A
+// link the killed program closed with a reset leaves /proc/net/tcp at once, its unread bytes with
+// it, but stays the server's socket until the server has read what came and dropped the link.
+inline int ServerLinksOpen(pid_t server, const std::vector<int>& serverPorts) {
+    std::set<unsigned long> listeners;
+    for (const TcpLink& link : TcpLinks())
+        for (int port : serverPorts)
+            if (link.state == 10 && link.localPort == port) listeners.insert(link.inode);
+    int open = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator fd("/proc/" + std::to_string(server) + "/fd", error), end;
+         !error && fd != end; fd.increment(error)) {
+        std::error_code gone;
+        const std::string target = std::filesystem::read_symlink(fd->path(), gone).string();
+        if (gone || target.rfind("socket:[", 0) != 0) continue;
+        if (!listeners.count(std::stoul(target.substr(8)))) ++open;
+    }
+    return open;
 }
 
 // One program run against a server process: the kill at a point of the request after a line.
@@ -97,13 +123,15 @@ public:
         }
     }
 
-    // From a held request: on to the point, then the kill; the server runs again afterwards.
-    // The program's exit status is 128 + SIGKILL.
+    // From a held request: on to the point, then the kill; the server runs again afterwards, but
+    // for `ServerKilledUnread`, where it is killed and reaped after the program and the caller
+    // starts it again. The program's exit status is 128 + SIGKILL.
     bool KillAt(KillPoint point, const std::string& answerRead, std::string* why) {
         bool ok = true;
         switch (point) {
         case KillPoint::BeforeTheRequestLeaves:
-        case KillPoint::ServerNotYetReading: break;
+        case KillPoint::ServerNotYetReading:
+        case KillPoint::ServerKilledUnread: break;
         case KillPoint::AnswerUnread:
             run_.Signal(SIGSTOP);
             kill(server_, SIGCONT);
@@ -122,7 +150,13 @@ public:
         }
         run_.Signal(SIGKILL);
         const int status = run_.Finish();
-        kill(server_, SIGCONT);
+        if (point == KillPoint::ServerKilledUnread) {
+            kill(server_, SIGKILL);
+            int serverStatus = 0;
+            if (waitpid(server_, &serverStatus, 0) != server_) ok = Fail(why, "the server was not reaped");
+        } else {
+            kill(server_, SIGCONT);
+        }
         if (ok && status != 128 + SIGKILL) return Fail(why, "exit status " + std::to_string(status));
         return ok;
     }

@@ -103,10 +103,13 @@ inline std::string SqlText(const std::string& path, const std::string& sql) {
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* statement = nullptr;
-        value = "<none>";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const bool prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK;
+        const int step = prepared ? sqlite3_step(statement) : SQLITE_ERROR;
+        if (step == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(statement, 0);
             value = text ? reinterpret_cast<const char*>(text) : "<null>";
+        } else if (step == SQLITE_DONE) {
+            value = "<none>";
         } else {
             value = std::string("<error: ") + sqlite3_errmsg(db) + ">";
         }

@@ -129,14 +129,15 @@ private:
     }
 };
 
-// A loopback TCP link of this machine as /proc/net/tcp lists it: the ports and the bytes queued
-// for sending and unread.
+// A loopback TCP link of this machine as /proc/net/tcp lists it: the ports, the bytes queued
+// for sending and unread, and its socket's inode (as a process's /proc/PID/fd names it).
 struct TcpLink {
     int localPort = 0;
     int remotePort = 0;
-    int state = 0;  // 1: established
+    int state = 0;  // 1: established, 10: listening
     long sendQueue = 0;
     long readQueue = 0;
+    unsigned long inode = 0;
 };
 
 inline std::vector<TcpLink> TcpLinks() {
@@ -146,13 +147,15 @@ inline std::vector<TcpLink> TcpLinks() {
     std::getline(file, line);
     while (std::getline(file, line)) {
         unsigned local = 0, remote = 0, localPort = 0, remotePort = 0, state = 0;
-        unsigned long send = 0, unread = 0;
-        int slot = 0;
-        if (std::sscanf(line.c_str(), " %d: %x:%x %x:%x %x %lx:%lx", &slot, &local, &localPort, &remote, &remotePort,
-                        &state, &send, &unread) != 8)
-            continue;
+        unsigned long send = 0, unread = 0, when = 0, retransmits = 0, inode = 0;
+        unsigned timer = 0, uid = 0;
+        int slot = 0, timeout = 0;
+        const int fields = std::sscanf(line.c_str(), " %d: %x:%x %x:%x %x %lx:%lx %x:%lx %lx %u %d %lu", &slot, &local,
+                                       &localPort, &remote, &remotePort, &state, &send, &unread, &timer, &when,
+                                       &retransmits, &uid, &timeout, &inode);
+        if (fields < 8) continue;
         links.push_back({static_cast<int>(localPort), static_cast<int>(remotePort), static_cast<int>(state),
-                         static_cast<long>(send), static_cast<long>(unread)});
+                         static_cast<long>(send), static_cast<long>(unread), fields == 14 ? inode : 0});
     }
     return links;
 }

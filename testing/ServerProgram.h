@@ -1,7 +1,8 @@
 #pragma once
-// orv3-server started as a child process on free ports (--ports 0,0,0) with a run limit: its
-// process id and the first line it printed (its ports); its log lines go to `logPath` when one is
-// given. The caller stops it (SIGTERM, waitpid). `ServerProgramTest` is a fixture around one.
+// orv3-server started as a child process on free ports (--ports 0,0,0, or the ports given) with a
+// run limit: its process id and the first line it printed (its ports); its log lines go to
+// `logPath` when one is given. The caller stops it (SIGTERM, waitpid). `ServerProgramTest` is a
+// fixture around one.
 // Needs ORV3_SERVER_PROGRAM, the program's path, as the test build defines it.
 #include "testing/ProgramRoad.h"
 
@@ -24,7 +25,8 @@ struct ServerProgramRun {
     std::string firstLine;  // "orv3-server ports L,G,M on ..."
 };
 
-inline ServerProgramRun StartServerProgram(const std::string& dataDir, int seconds, const std::string& logPath = "") {
+inline ServerProgramRun StartServerProgram(const std::string& dataDir, int seconds, const std::string& logPath = "",
+                                           const std::string& ports = "0,0,0") {
     ServerProgramRun run;
     int out[2];
     if (pipe(out) != 0) return run;
@@ -42,7 +44,7 @@ inline ServerProgramRun StartServerProgram(const std::string& dataDir, int secon
         }
         close(out[0]);
         const std::string limit = std::to_string(seconds);
-        execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", dataDir.c_str(), "--ports", "0,0,0", "--seconds",
+        execl(ORV3_SERVER_PROGRAM, ORV3_SERVER_PROGRAM, "--data", dataDir.c_str(), "--ports", ports.c_str(), "--seconds",
               limit.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -77,6 +79,16 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(dir);
     }
 
+    // The server started again on its folder and ports, after it was killed and reaped; its log
+    // in a file of its own.
+    void StartServerAgain() {
+        const std::string ports =
+            std::to_string(loginPort) + "," + std::to_string(gamePort) + "," + std::to_string(matchPort);
+        server = StartServerProgram(dir + "/server", 600, dir + "/server" + std::to_string(++starts_) + ".log", ports);
+        ASSERT_GT(server.pid, 0);
+        EXPECT_EQ(server.firstLine.rfind("orv3-server ports " + ports + " ", 0), 0u) << server.firstLine;
+    }
+
     std::string Store() const { return dir + "/server/backend.s3db"; }
     std::string Stored(const std::string& sql) const { return SqlText(Store(), sql); }
     void Book(const std::string& sql) const {
@@ -96,6 +108,7 @@ protected:
 
 private:
     std::string name_;
+    int starts_ = 0;
 };
 
 } // namespace testing_support

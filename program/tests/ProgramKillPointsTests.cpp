@@ -14,7 +14,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -96,12 +95,18 @@ protected:
             if (a == "1280x720") a = "2400x1080";
         return args;
     }
-    // The server done with what the killed program left in its socket.
+    // The server done with what the killed program left in its sockets: it has dropped the
+    // program's links, which it does only once it has read them to their close.
     void ServerSettled() {
+        const std::vector<int> ports{loginPort, gamePort, matchPort};
         const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (testing_support::UnreadOnLinks({loginPort, gamePort, matchPort}).server > 0 &&
-               std::chrono::steady_clock::now() < guard)
+        const auto busy = [&] {
+            return testing_support::UnreadOnLinks(ports).server > 0 ||
+                   testing_support::ServerLinksOpen(server.pid, ports) > 0;
+        };
+        while (busy() && std::chrono::steady_clock::now() < guard)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(testing_support::ServerLinksOpen(server.pid, ports), 0) << "the server kept the killed program's links";
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
@@ -185,12 +190,15 @@ bool OneSwap(const std::string& before, const std::string& after) {
 }
 
 // One device's road, killed at the point of each message in turn; each start after a kill goes on
-// to the next message. Killed with the request unread by the stopped server, a message is booked
-// once or not at all: the road goes on from what the store holds (a club not made is made by the
-// same road played again; an account not made is made by the next start).
+// to the next message. A request in the stopped server's socket is booked once (a reset of the
+// killed program's link leaves it there to be read); one lost with the killed server is not
+// booked, and the road goes on from what the store holds (a club not made is made by the same
+// road played again; an account not made is made by the next start).
 TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) {
     const KillPoint point = GetParam();
-    const int seed = point == KillPoint::ServerNotYetReading ? 81 : 82;
+    const int seed = point == KillPoint::ServerNotYetReading  ? 81
+                     : point == KillPoint::ServerKilledUnread ? 83
+                                                              : 82;
     const std::vector<int> ports{loginPort, gamePort, matchPort};
     int run = 0;
     for (const Request& r : kRequests) {
@@ -216,6 +224,10 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         ASSERT_TRUE(killer.StopServer());
         ASSERT_TRUE(killer.HoldRequestAfter(r.after, &why)) << why << "\n" << program.Log();
         ASSERT_TRUE(killer.KillAt(point, r.answerRead, &why)) << why << "\n" << program.Log();
+        if (point == KillPoint::ServerKilledUnread) {
+            StartServerAgain();
+            if (HasFatalFailure()) return;
+        }
         const std::string log = program.Log();
         EXPECT_EQ(log.find(r.answerRead), std::string::npos) << "the answer was read\n" << log;
         // A known device makes no second account; a device whose account was not booked makes it
@@ -244,9 +256,12 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
             }
         };
         const std::string after = Stored(r.state);
-        const bool booked = point != KillPoint::ServerNotYetReading || after != before;
-        if (point == KillPoint::ServerNotYetReading) std::printf("%s: %s\n", r.what, booked ? "booked" : "not booked");
-        if (booked) expectBookedOnce(after);
+        const bool booked = point != KillPoint::ServerKilledUnread;
+        if (booked) {
+            expectBookedOnce(after);
+        } else {
+            EXPECT_EQ(after, r.before ? std::string(r.before) : before) << "not booked";
+        }
         if (!booked && r.needed) {
             // The same road again, to its end: the program shows the page of the request again and
             // the server books it.
@@ -283,14 +298,15 @@ TEST_P(ProgramKillPointsRequests, EachBookingIsHeldOnceAndShownAfterTheRestart) 
         << "the program shows the wallet the server stored";
 }
 
-// Killed with its request unread by the stopped server, the program's link may close with a reset
-// (when it had bytes of its own unread), and the server then drops the link without the request.
-// The road's handling of a request so dropped does not yet bring the program back to the club
-// page (seen once, the club creation not booked), so that point stays with the purchase test.
-INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests, ::testing::Values(KillPoint::AnswerUnread),
+INSTANTIATE_TEST_SUITE_P(ProgramKill, ProgramKillPointsRequests,
+                         ::testing::Values(KillPoint::ServerNotYetReading, KillPoint::ServerKilledUnread,
+                                           KillPoint::AnswerUnread),
                          [](const ::testing::TestParamInfo<KillPoint>& info) {
-                             return info.param == KillPoint::ServerNotYetReading ? std::string("ServerNotYetReading")
-                                                                                 : std::string("AnswerUnread");
+                             switch (info.param) {
+                             case KillPoint::ServerNotYetReading: return std::string("ServerNotYetReading");
+                             case KillPoint::ServerKilledUnread: return std::string("ServerKilledUnread");
+                             default: return std::string("AnswerUnread");
+                             }
                          });
 
 // A scene of the road: the taps of a new player to it and on, the frames after its start the
