@@ -259,7 +259,7 @@ inline constexpr LeagueRange kRealRanges[] = {
     {LeagueRange::Kind::Fielding, "sacrifice flies per team per game",
      [](const LeagueTally& t) { return t.SacFliesPerTeamGame(); }, 0.15, 0.35},
     {LeagueRange::Kind::Fielding, "outfield putouts per team per game",
-     [](const LeagueTally& t) { return t.OutfieldPutOutsPerTeamGame(); }, 6.0, 8.0, false},
+     [](const LeagueTally& t) { return t.OutfieldPutOutsPerTeamGame(); }, 6.0, 8.0},
     // The hit mix of a recent season: singles 14.1 % of plate appearances, doubles 4.5 %, triples 0.4 %.
     {LeagueRange::Kind::HitMix, "singles per plate appearance", [](const LeagueTally& t) { return t.SingleRate(); },
      0.135, 0.155, false},
