@@ -81,7 +81,22 @@ public:
     static void Reset();
 
 private:
+    // The pass record this camera made last and the scene version and mask it was made at; a
+    // copy starts without one.
+    struct PassRecord {
+        PassRecord() = default;
+        PassRecord(const PassRecord&) {}
+        PassRecord& operator=(const PassRecord&) {
+            serial = scene = 0;
+            return *this;
+        }
+        uint64_t serial = 0;
+        uint64_t scene = 0;
+        uint32_t mask = 0;
+    };
+
     std::optional<float> aspectOverride_;
+    PassRecord pass_;
 
     // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     float HalfHeight() const;

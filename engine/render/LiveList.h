@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -16,21 +17,30 @@ public:
         auto at = std::upper_bound(items_.begin(), items_.end(), component->InstanceId(),
                                    [](int id, const Ref<T>& item) { return id < item->InstanceId(); });
         items_.insert(at, Ref<T>(component));
+        ++version_;
     }
     void Remove(T* component) {
         Ref<T> gone(component);
         items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const Ref<T>& item) { return !item || item == gone; }),
                      items_.end());
+        ++version_;
     }
     const std::vector<Ref<T>>& Items() const { return items_; }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        ++version_;
+    }
+    // Moves on whenever the list may have changed (a handle going none aside).
+    uint64_t Version() const { return version_; }
 
 private:
     std::vector<Ref<T>> items_;
+    uint64_t version_ = 0;
 
     // Handles of components destroyed without OnDisable.
     void Prune() {
         items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Ref<T>& item) { return !item; }), items_.end());
+        ++version_;
     }
 };
 

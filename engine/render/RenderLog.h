@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,14 @@ struct RenderRecord {
 
 class RenderLog {
 public:
-    static void Record(RenderRecord record);
+    // Returns the record's serial, never the same twice in a process.
+    static uint64_t Record(RenderRecord record);
     // A record of the previous pass to fill again (its lists hold what they held, for the
     // caller to overwrite in place), or a new one; what the pass keeps is reused so.
     static RenderRecord Recycled();
+    // Takes back the record of that serial as it was made, if it is of the previous pass and
+    // not handed out since.
+    static bool Reclaim(uint64_t serial, RenderRecord& out);
     // The render pass of the latest frame.
     static const std::vector<RenderRecord>& LastFrame();
     // Every explicit render since start.
