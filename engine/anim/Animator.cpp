@@ -64,7 +64,9 @@ const AnimatorController* Animator::Bound() const { return definition_.Get(); }
 
 bool Animator::Sync() {
     // Behaviours being called stay alive until the update ends; the next one rebinds.
-    if (!updating_ && Definition() != definition_.Get()) Bind();
+    const AnimatorController* definition = Definition();
+    if (updating_ || definition == definition_.Get()) return definition && definition == definition_.Get();
+    Bind();
     return IsCurrent();
 }
 
@@ -306,9 +308,11 @@ AnimatorStateInfo Animator::Info(const Playing& playing) const {
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
     info.normalizedTime = static_cast<float>(playing.time);
-    info.length = LengthOf(playing.state);
-    info.speed = SpeedOf(playing.state);
-    info.loop = LoopOf(playing.state);
+    // LengthOf, SpeedOf and LoopOf, with the clip looked up once.
+    const AnimationClip* clip = ClipOf(playing.state);
+    info.length = clip ? clip->length() : 1.0f;
+    info.speed = s.speedParameter >= 0 ? s.speed * values_[static_cast<size_t>(s.speedParameter)].f : s.speed;
+    info.loop = s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping();
     return info;
 }
 
