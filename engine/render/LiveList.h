@@ -13,15 +13,22 @@ template <class T>
 class LiveList {
 public:
     void Add(T* component) {
-        Prune();
+        // Only a handle that went none since the last prune can need one.
+        if (pruned_ != EngineObject::InvalidationCount()) {
+            Prune();
+            pruned_ = EngineObject::InvalidationCount();
+        }
         auto at = std::upper_bound(items_.begin(), items_.end(), component->InstanceId(),
                                    [](int id, const Ref<T>& item) { return id < item->InstanceId(); });
         items_.insert(at, Ref<T>(component));
         ++version_;
     }
     void Remove(T* component) {
-        Ref<T> gone(component);
-        items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const Ref<T>& item) { return !item || item == gone; }),
+        items_.erase(std::remove_if(items_.begin(), items_.end(),
+                                    [component](const Ref<T>& item) {
+                                        const T* target = item.Get();
+                                        return !target || target == component;
+                                    }),
                      items_.end());
         ++version_;
     }
@@ -36,6 +43,7 @@ public:
 private:
     std::vector<Ref<T>> items_;
     uint64_t version_ = 0;
+    uint64_t pruned_ = ~uint64_t{0};
 
     // Handles of components destroyed without OnDisable.
     void Prune() {
