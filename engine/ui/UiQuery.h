@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine::ui_detail {
@@ -51,9 +52,11 @@ bool Is(const Component* c) {
 template <class T>
 T* EnabledComponent(const Object* object) {
     if (!object || !object->ActiveInHierarchy()) return nullptr;
+    // The transform answers no other question, without a type lookup.
+    const Component* transform = std::is_base_of_v<Transform, T> ? nullptr : object->TransformRaw();
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
-        if (!c->Enabled() || c->IsMarkedForDestroy() || !Is<T>(c)) continue;
+        if (c == transform || !c->Enabled() || c->IsMarkedForDestroy() || !Is<T>(c)) continue;
         if (T* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
