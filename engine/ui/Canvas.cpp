@@ -71,7 +71,7 @@ void GatherTexts(const Object& object, std::vector<Ref<Text>>& out) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
         if (!ui_detail::Is<Text>(c)) continue;
-        if (Text* text = dynamic_cast<Text*>(c)) out.emplace_back(text);
+        out.emplace_back(ui_detail::As<Text>(c));
     }
     for (int i = 0; i < object.ChildCount(); ++i) GatherTexts(*object.ChildRaw(i), out);
 }
@@ -105,7 +105,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!Owner() || !IsRootCanvas() || renderMode_ == RenderMode::World) return;
+    if (!Owner() || renderMode_ == RenderMode::World || !IsRootCanvas()) return;
     RectTransform* rect = ui_detail::RectOf(Owner());
     if (!rect) return;
     const Camera* camera = EventCamera();

@@ -42,7 +42,7 @@ namespace {
 Canvas* CanvasOn(const Object* object) {
     if (!object) return nullptr;
     for (int i = 0; i < object->ComponentCount(); ++i)
-        if (Component* c = object->ComponentAt(i); ui_detail::Is<Canvas>(c)) return dynamic_cast<Canvas*>(c);
+        if (Component* c = object->ComponentAt(i); ui_detail::Is<Canvas>(c)) return ui_detail::As<Canvas>(c);
     return nullptr;
 }
 } // namespace
