@@ -339,22 +339,33 @@ void Camera::Render() {
 }
 
 void Camera::Record(bool once) {
-    RenderRecord record;
-    if (once) {
-        CollectVisible(*this, record);
-    } else {
-        // A camera whose scene and mask are those of its record of the pass before takes that
-        // record back as it is; others fill one of the pass before again in place.
+    if (!once) {
+        // A camera whose scene and mask are those of its record of the pass before keeps that
+        // record as it is, in place; others fill one of the pass before again.
         const SceneSeen& seen = Seen();
-        if (pass_.scene != seen.version || pass_.mask != cullingMask || !RenderLog::Reclaim(pass_.serial, record)) {
-            record = RenderLog::Recycled();
-            CollectSeen(*this, seen, record);
-        }
+        const bool stands = pass_.scene == seen.version && pass_.mask == cullingMask;
         pass_.scene = seen.version;
         pass_.mask = cullingMask;
+        if (stands)
+            if (RenderRecord* kept = RenderLog::Keep(pass_.serial)) {
+                FillHead(*kept, false);
+                return;
+            }
+        RenderRecord record = RenderLog::Recycled();
+        CollectSeen(*this, seen, record);
+        FillHead(record, false);
+        pass_.serial = RenderLog::Record(std::move(record));
+        return;
     }
+    RenderRecord record;
+    CollectVisible(*this, record);
+    FillHead(record, true);
+    RenderLog::Record(std::move(record));
+}
+
+void Camera::FillHead(RenderRecord& record, bool once) const {
     record.frame = Time::FrameCount();
-    record.camera = Ref<Camera>(this);
+    record.camera = Ref<Camera>(const_cast<Camera*>(this));
     if (!IsPathOf(record.cameraPath, Owner())) record.cameraPath = ObjectPath(Owner());
     record.target = targetTexture;
     if (targetTexture)
@@ -363,8 +374,6 @@ void Camera::Record(bool once) {
         record.targetName.clear();
     record.clearFlags = clearFlags;
     record.once = once;
-    const uint64_t serial = RenderLog::Record(std::move(record));
-    if (!once) pass_.serial = serial;
 }
 
 std::vector<Ref<Camera>> Camera::AllCameras() {

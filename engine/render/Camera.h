@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct RenderRecord;
+
 ENGINE_ENUM(CameraClearFlags, (Skybox, 1), (SolidColor, 2), (Depth, 3), (Nothing, 4))
 
 class Camera : public Cloneable<Camera> {
@@ -101,6 +103,8 @@ private:
     // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     float HalfHeight() const;
     void Record(bool once);
+    // The record's camera, target and kind, as of now.
+    void FillHead(RenderRecord& record, bool once) const;
 };
 
 } // namespace engine

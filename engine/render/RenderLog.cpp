@@ -44,16 +44,17 @@ RenderRecord RenderLog::Recycled() {
     return record;
 }
 
-bool RenderLog::Reclaim(uint64_t serial, RenderRecord& out) {
+RenderRecord* RenderLog::Keep(uint64_t serial) {
     RenderLogState& s = S();
     for (size_t i = s.spare.size(); i-- > 0;) {
         if (s.spareSerials[i] != serial) continue;
-        out = std::move(s.spare[i]);
+        s.lastFrame.push_back(std::move(s.spare[i]));
+        s.lastSerials.push_back(serial);
         s.spare.erase(s.spare.begin() + static_cast<std::ptrdiff_t>(i));
         s.spareSerials.erase(s.spareSerials.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
+        return &s.lastFrame.back();
     }
-    return false;
+    return nullptr;
 }
 
 void RenderLog::BeginPass() {

@@ -39,9 +39,10 @@ public:
     // A record of the previous pass to fill again (its lists hold what they held, for the
     // caller to overwrite in place), or a new one; what the pass keeps is reused so.
     static RenderRecord Recycled();
-    // Takes back the record of that serial as it was made, if it is of the previous pass and
-    // not handed out since.
-    static bool Reclaim(uint64_t serial, RenderRecord& out);
+    // Moves the record of that serial back into this pass as it was made, if it is of the
+    // previous pass and not handed out since; it keeps its serial. The pointer is valid until
+    // the next record.
+    static RenderRecord* Keep(uint64_t serial);
     // The render pass of the latest frame.
     static const std::vector<RenderRecord>& LastFrame();
     // Every explicit render since start.
