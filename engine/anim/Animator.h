@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -180,18 +181,22 @@ private:
     // level of the class tree; a controller holds a few types many times).
     template <class T>
     static bool IsA(const StateBehaviour& behaviour) {
-        // Open addressing; past 512 types every answer is a cast again.
-        static std::array<std::pair<const std::type_info*, bool>, 512> known{};
-        const std::type_info* type = &typeid(behaviour);
-        size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 55);
-        for (size_t probe = 0; probe < known.size(); ++probe, at = (at + 1) % known.size()) {
-            if (known[at].first == type) return known[at].second;
-            if (!known[at].first) {
-                known[at] = {type, dynamic_cast<const T*>(&behaviour) != nullptr};
-                return known[at].second;
+        if constexpr (std::is_base_of_v<T, StateBehaviour>) {
+            return true;
+        } else {
+            // Open addressing; past 512 types every answer is a cast again.
+            static std::array<std::pair<const std::type_info*, bool>, 512> known{};
+            const std::type_info* type = &typeid(behaviour);
+            size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 55);
+            for (size_t probe = 0; probe < known.size(); ++probe, at = (at + 1) % known.size()) {
+                if (known[at].first == type) return known[at].second;
+                if (!known[at].first) {
+                    known[at] = {type, dynamic_cast<const T*>(&behaviour) != nullptr};
+                    return known[at].second;
+                }
             }
+            return dynamic_cast<const T*>(&behaviour) != nullptr;
         }
-        return dynamic_cast<const T*>(&behaviour) != nullptr;
     }
 
     const AnimatorController* Bound() const;
