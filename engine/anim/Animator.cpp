@@ -64,7 +64,9 @@ const AnimatorController* Animator::Bound() const { return definition_.Get(); }
 
 bool Animator::Sync() {
     // Behaviours being called stay alive until the update ends; the next one rebinds.
-    if (!updating_ && Definition() != definition_.Get()) Bind();
+    const AnimatorController* definition = Definition();
+    if (updating_ || definition == definition_.Get()) return definition && definition == definition_.Get();
+    Bind();
     return IsCurrent();
 }
 
@@ -306,9 +308,11 @@ AnimatorStateInfo Animator::Info(const Playing& playing) const {
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
     info.normalizedTime = static_cast<float>(playing.time);
-    info.length = LengthOf(playing.state);
-    info.speed = SpeedOf(playing.state);
-    info.loop = LoopOf(playing.state);
+    // LengthOf, SpeedOf and LoopOf, with the clip looked up once.
+    const AnimationClip* clip = ClipOf(playing.state);
+    info.length = clip ? clip->length() : 1.0f;
+    info.speed = s.speedParameter >= 0 ? s.speed * values_[static_cast<size_t>(s.speedParameter)].f : s.speed;
+    info.loop = s.loop >= 0 ? s.loop == 1 : clip && clip->isLooping();
     return info;
 }
 
@@ -590,15 +594,17 @@ bool Animator::Complete(int layer) {
 }
 
 bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds) {
+    // LengthOf and LoopOf, with the clip looked up once.
+    const AnimationClip* clip = ClipOf(playing.state);
     const double t0 = playing.time;
-    const double t1 = t0 + static_cast<double>(deltaTime) * SpeedOf(playing.state) / LengthOf(playing.state);
+    const double t1 = t0 + static_cast<double>(deltaTime) * SpeedOf(playing.state) / (clip ? clip->length() : 1.0f);
     const bool fresh = playing.fresh;
     playing.time = t1;
     playing.fresh = false;
-    const AnimationClip* clip = ClipOf(playing.state);
     if (!clip) return true;
     const double length = clip->length();
-    const bool loop = LoopOf(playing.state);
+    const int loopSetting = Bound()->States()[static_cast<size_t>(playing.state)].loop;
+    const bool loop = loopSetting >= 0 ? loopSetting == 1 : clip->isLooping();
     clipSeconds = loop ? (t1 - t0) * length : (std::clamp(t1, 0.0, 1.0) - std::clamp(t0, 0.0, 1.0)) * length;
     if (clip->Events().empty()) return true;
     Ref<Animator> self(this);
@@ -637,7 +643,8 @@ bool Animator::Advance(int layer, float deltaTime) {
         Transform* transform = Owner()->TransformRaw();
         const Quaternion rotation = transform->rotation();
         deltaPosition_ = rotation * step;
-        deltaRotation_ = Quaternion::Euler(0, yaw, 0);
+        // Euler(0, 0, 0) is the identity exactly (yaw, a sum from +0, is never -0).
+        deltaRotation_ = yaw == 0 ? Quaternion::identity : Quaternion::Euler(0, yaw, 0);
         rootPosition_ = transform->position() + deltaPosition_;
         rootRotation_ = rotation * deltaRotation_;
     }
@@ -658,16 +665,20 @@ void Animator::SamplePose(int layer) {
 bool Animator::StateUpdates(int layer) {
     Layer& r = layers_[static_cast<size_t>(layer)];
     Ref<Animator> self(this);
+    // The state info only for states with behaviours to call.
     const Playing current = r.current;
-    const AnimatorStateInfo info = Info(current);
-    if (!CallEach(self, stateBehaviours_[static_cast<size_t>(current.state)], "OnStateUpdate",
-                  [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
-        return false;
+    const std::vector<StateBehaviour*>& currentBehaviours = stateBehaviours_[static_cast<size_t>(current.state)];
+    if (!currentBehaviours.empty()) {
+        const AnimatorStateInfo info = Info(current);
+        if (!CallEach(self, currentBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
+            return false;
+    }
     if (!r.inTransition) return true;
     const Playing next = r.next;
+    const std::vector<StateBehaviour*>& nextBehaviours = stateBehaviours_[static_cast<size_t>(next.state)];
+    if (nextBehaviours.empty()) return true;
     const AnimatorStateInfo nextInfo = Info(next);
-    return CallEach(self, stateBehaviours_[static_cast<size_t>(next.state)], "OnStateUpdate",
-                    [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
+    return CallEach(self, nextBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
 }
 
 bool Animator::RootMotionStep(int layer) {
@@ -707,9 +718,10 @@ bool Animator::IKStep(int layer, bool& bodyReset) {
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     for (const Playing& p : playing) {
         if (p.state < 0) continue;
+        const std::vector<StateBehaviour*>& behaviours = stateBehaviours_[static_cast<size_t>(p.state)];
+        if (behaviours.empty()) continue;
         const AnimatorStateInfo info = Info(p);
-        if (!CallEach(self, stateBehaviours_[static_cast<size_t>(p.state)], "OnStateIK",
-                      [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))
+        if (!CallEach(self, behaviours, "OnStateIK", [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))
             return false;
     }
     return true;

@@ -24,10 +24,15 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -103,7 +108,7 @@ public:
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
         for (const auto& behaviour : behaviours_)
-            if (T* typed = dynamic_cast<T*>(behaviour.get())) found.push_back(typed);
+            if (IsA<T>(*behaviour)) found.push_back(static_cast<T*>(behaviour.get()));
         return found;
     }
 
@@ -172,6 +177,28 @@ private:
 
     // The controller's definition now, and the one the animator is bound to.
     const AnimatorController* Definition() const;
+    // Whether the behaviour is a T, remembered per concrete type (a cast compares names per
+    // level of the class tree; a controller holds a few types many times).
+    template <class T>
+    static bool IsA(const StateBehaviour& behaviour) {
+        if constexpr (std::is_base_of_v<T, StateBehaviour>) {
+            return true;
+        } else {
+            // Open addressing; past 512 types every answer is a cast again.
+            static std::array<std::pair<const std::type_info*, bool>, 512> known{};
+            const std::type_info* type = &typeid(behaviour);
+            size_t at = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 55);
+            for (size_t probe = 0; probe < known.size(); ++probe, at = (at + 1) % known.size()) {
+                if (known[at].first == type) return known[at].second;
+                if (!known[at].first) {
+                    known[at] = {type, dynamic_cast<const T*>(&behaviour) != nullptr};
+                    return known[at].second;
+                }
+            }
+            return dynamic_cast<const T*>(&behaviour) != nullptr;
+        }
+    }
+
     const AnimatorController* Bound() const;
     bool IsCurrent() const;
     bool Sync();

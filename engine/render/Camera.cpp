@@ -60,6 +60,169 @@ void CollectVisible(const Camera& camera, RenderRecord& record) {
     record.texts.resize(texts);
 }
 
+// Everything a pass record holds apart from its camera's own fields, as the scene had it at the
+// last check: the live renderers, the 3D texts and the enabled canvases, with the texts of those
+// a camera may draw. `version` moves on whenever the check finds any of it changed, so a record
+// made at the current version by a camera of the same mask still holds what it would collect.
+// Raw pointers stay valid while no handle went none and the live lists stand.
+struct SceneSeen {
+    struct RendererSeen {
+        const Renderer* renderer;
+        bool visible;
+        int layer;
+    };
+    struct Text3DSeen {
+        const Text3D* text;
+        int layer;
+        std::string value;
+    };
+    struct CanvasSeen {
+        const Canvas* canvas;
+        uint32_t index, generation;
+        RenderMode mode;
+        bool root;  // only asked of canvases in a mode a camera draws
+        uint32_t cameraIndex, cameraGeneration;
+        const Camera* camera;
+        uint64_t tree;
+        size_t texts;  // entries in `texts` when drawn
+    };
+    struct TextSeen {
+        const Text* text;
+        bool enabled;
+        int layer;
+        std::string value;
+    };
+
+    uint64_t version = 1;
+    bool valid = false;
+    uint64_t invalidations = 0;
+    uint64_t renderersVersion = 0;
+    uint64_t texts3DVersion = 0;
+    std::vector<RendererSeen> renderers;
+    std::vector<Text3DSeen> texts3D;
+    std::vector<CanvasSeen> canvases;
+    std::vector<TextSeen> texts;
+};
+
+SceneSeen& Seen() {
+    static SceneSeen seen;
+    return seen;
+}
+
+bool Drawable(const SceneSeen::CanvasSeen& c) { return c.root && c.mode != RenderMode::Overlay; }
+
+// Whether the scene still reads as `seen` has it.
+bool SceneStands(const SceneSeen& seen) {
+    if (!seen.valid || seen.invalidations != EngineObject::InvalidationCount() ||
+        seen.renderersVersion != Renderer::LiveVersion() || seen.texts3DVersion != Text3D::LiveVersion())
+        return false;
+    for (const SceneSeen::RendererSeen& r : seen.renderers)
+        if (r.renderer->IsVisible() != r.visible || r.renderer->Owner()->layer != r.layer) return false;
+    for (const SceneSeen::Text3DSeen& t : seen.texts3D)
+        if (t.text->Owner()->layer != t.layer || t.text->text != t.value) return false;
+    const std::vector<Ref<Canvas>>& canvases = Canvas::Enabled();
+    if (canvases.size() != seen.canvases.size()) return false;
+    size_t text = 0;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        const SceneSeen::CanvasSeen& c = seen.canvases[i];
+        if (canvases[i].RawIndex() != c.index || canvases[i].RawGeneration() != c.generation) return false;
+        const Canvas& canvas = *c.canvas;
+        if (canvas.renderMode() != c.mode) return false;
+        if (c.mode == RenderMode::Overlay) continue;
+        if (canvas.IsRootCanvas() != c.root) return false;
+        if (canvas.worldCamera.RawIndex() != c.cameraIndex || canvas.worldCamera.RawGeneration() != c.cameraGeneration)
+            return false;
+        if (!c.root) continue;
+        if (canvas.Owner()->TreeVersion() != c.tree) return false;
+        for (const size_t end = text + c.texts; text < end; ++text) {
+            const SceneSeen::TextSeen& t = seen.texts[text];
+            if (t.text->Enabled() != t.enabled || t.text->Owner()->layer != t.layer || t.text->text != t.value)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Reads the scene into `seen` again (its entries keep their strings' storage).
+void ReadScene(SceneSeen& seen) {
+    seen.invalidations = EngineObject::InvalidationCount();
+    seen.renderersVersion = Renderer::LiveVersion();
+    seen.texts3DVersion = Text3D::LiveVersion();
+    seen.renderers.clear();
+    for (const Ref<Renderer>& ref : Renderer::Live())
+        if (const Renderer* renderer = ref.Get())
+            seen.renderers.push_back({renderer, renderer->IsVisible(), renderer->Owner()->layer});
+    size_t texts3D = 0;
+    for (const Ref<Text3D>& ref : Text3D::Live()) {
+        const Text3D* text = ref.Get();
+        if (!text) continue;
+        if (texts3D == seen.texts3D.size()) seen.texts3D.emplace_back();
+        SceneSeen::Text3DSeen& t = seen.texts3D[texts3D++];
+        t.text = text;
+        t.layer = text->Owner()->layer;
+        t.value = text->text;
+    }
+    seen.texts3D.resize(texts3D);
+    seen.canvases.clear();
+    size_t texts = 0;
+    for (const Ref<Canvas>& ref : Canvas::Enabled()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas) continue;
+        SceneSeen::CanvasSeen c{canvas, ref.RawIndex(), ref.RawGeneration(), canvas->renderMode(), false,
+                                canvas->worldCamera.RawIndex(), canvas->worldCamera.RawGeneration(),
+                                canvas->worldCamera.Get(), 0, 0};
+        if (c.mode != RenderMode::Overlay) c.root = canvas->IsRootCanvas();
+        if (Drawable(c)) {
+            c.tree = canvas->Owner()->TreeVersion();
+            for (const Ref<Text>& ref : canvas->TextsBelow()) {
+                const Text* text = ref.Get();
+                if (!text) continue;
+                if (texts == seen.texts.size()) seen.texts.emplace_back();
+                SceneSeen::TextSeen& t = seen.texts[texts++];
+                t.text = text;
+                t.enabled = text->Enabled();
+                t.layer = text->Owner()->layer;
+                t.value = text->text;
+                ++c.texts;
+            }
+        }
+        seen.canvases.push_back(c);
+    }
+    seen.texts.resize(texts);
+    seen.valid = true;
+    ++seen.version;
+}
+
+// The scene as it is now, read again only when it changed since the last check.
+const SceneSeen& CurrentScene() {
+    SceneSeen& seen = Seen();
+    if (!SceneStands(seen)) ReadScene(seen);
+    return seen;
+}
+
+// A pass record's lists from what the scene holds, as CollectVisible gathers them.
+void CollectSeen(const Camera& camera, const SceneSeen& seen, RenderRecord& record) {
+    const uint32_t mask = camera.cullingMask;
+    record.renderers.clear();
+    for (const SceneSeen::RendererSeen& r : seen.renderers)
+        if (r.visible && (mask & LayerMask::Bit(r.layer)) != 0)
+            record.renderers.emplace_back(const_cast<Renderer*>(r.renderer));
+    size_t count = 0;
+    for (const SceneSeen::Text3DSeen& t : seen.texts3D)
+        if ((mask & LayerMask::Bit(t.layer)) != 0) AddText(record, count, Ref<Text3D>(const_cast<Text3D*>(t.text)), t.value);
+    size_t text = 0;
+    for (const SceneSeen::CanvasSeen& c : seen.canvases) {
+        if (!Drawable(c)) continue;
+        const bool drawn = c.mode == RenderMode::World || (c.mode == RenderMode::Camera && c.camera == &camera);
+        for (const size_t end = text + c.texts; text < end; ++text) {
+            const SceneSeen::TextSeen& t = seen.texts[text];
+            if (drawn && t.enabled && (mask & LayerMask::Bit(t.layer)) != 0)
+                AddText(record, count, Ref<Text>(const_cast<Text*>(t.text)), t.value);
+        }
+    }
+    record.texts.resize(count);
+}
+
 // Whether `path` is the object's path ("Root/Child/Leaf"), found without building it.
 bool IsPathOf(std::string_view path, const Object* object) {
     if (!object) return path.empty();
@@ -176,10 +339,33 @@ void Camera::Render() {
 }
 
 void Camera::Record(bool once) {
-    // A pass's records reuse the storage of the pass before.
-    RenderRecord record = once ? RenderRecord{} : RenderLog::Recycled();
+    if (!once) {
+        // A camera whose scene and mask are those of its record of the pass before keeps that
+        // record as it is, in place; others fill one of the pass before again.
+        const SceneSeen& seen = Seen();
+        const bool stands = pass_.scene == seen.version && pass_.mask == cullingMask;
+        pass_.scene = seen.version;
+        pass_.mask = cullingMask;
+        if (stands)
+            if (RenderRecord* kept = RenderLog::Keep(pass_.serial)) {
+                FillHead(*kept, false);
+                return;
+            }
+        RenderRecord record = RenderLog::Recycled();
+        CollectSeen(*this, seen, record);
+        FillHead(record, false);
+        pass_.serial = RenderLog::Record(std::move(record));
+        return;
+    }
+    RenderRecord record;
+    CollectVisible(*this, record);
+    FillHead(record, true);
+    RenderLog::Record(std::move(record));
+}
+
+void Camera::FillHead(RenderRecord& record, bool once) const {
     record.frame = Time::FrameCount();
-    record.camera = Ref<Camera>(this);
+    record.camera = Ref<Camera>(const_cast<Camera*>(this));
     if (!IsPathOf(record.cameraPath, Owner())) record.cameraPath = ObjectPath(Owner());
     record.target = targetTexture;
     if (targetTexture)
@@ -188,8 +374,6 @@ void Camera::Record(bool once) {
         record.targetName.clear();
     record.clearFlags = clearFlags;
     record.once = once;
-    CollectVisible(*this, record);
-    RenderLog::Record(std::move(record));
 }
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
@@ -222,6 +406,7 @@ void Camera::RenderPass() {
     // By depth, ties in creation order (an insertion sort: stable, and it allocates nothing).
     for (size_t i = 1; i < cameras.size(); ++i)
         for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    if (!cameras.empty()) CurrentScene();
     for (const Ref<Camera>& camera : cameras) camera->Record(false);
     spare.swap(cameras);
 }
@@ -229,6 +414,7 @@ void Camera::RenderPass() {
 void Camera::Reset() {
     LiveCameras().Clear();
     RenderLog::Clear();
+    Seen().valid = false;
 }
 
 } // namespace engine

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct RenderRecord;
+
 ENGINE_ENUM(CameraClearFlags, (Skybox, 1), (SolidColor, 2), (Depth, 3), (Nothing, 4))
 
 class Camera : public Cloneable<Camera> {
@@ -81,11 +83,28 @@ public:
     static void Reset();
 
 private:
+    // The pass record this camera made last and the scene version and mask it was made at; a
+    // copy starts without one.
+    struct PassRecord {
+        PassRecord() = default;
+        PassRecord(const PassRecord&) {}
+        PassRecord& operator=(const PassRecord&) {
+            serial = scene = 0;
+            return *this;
+        }
+        uint64_t serial = 0;
+        uint64_t scene = 0;
+        uint32_t mask = 0;
+    };
+
     std::optional<float> aspectOverride_;
+    PassRecord pass_;
 
     // Half extents of the view at distance 1 (perspective) or in world units (orthographic).
     float HalfHeight() const;
     void Record(bool once);
+    // The record's camera, target and kind, as of now.
+    void FillHead(RenderRecord& record, bool once) const;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,25 +13,42 @@ template <class T>
 class LiveList {
 public:
     void Add(T* component) {
-        Prune();
+        // Only a handle that went none since the last prune can need one.
+        if (pruned_ != EngineObject::InvalidationCount()) {
+            Prune();
+            pruned_ = EngineObject::InvalidationCount();
+        }
         auto at = std::upper_bound(items_.begin(), items_.end(), component->InstanceId(),
                                    [](int id, const Ref<T>& item) { return id < item->InstanceId(); });
         items_.insert(at, Ref<T>(component));
+        ++version_;
     }
     void Remove(T* component) {
-        Ref<T> gone(component);
-        items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const Ref<T>& item) { return !item || item == gone; }),
+        items_.erase(std::remove_if(items_.begin(), items_.end(),
+                                    [component](const Ref<T>& item) {
+                                        const T* target = item.Get();
+                                        return !target || target == component;
+                                    }),
                      items_.end());
+        ++version_;
     }
     const std::vector<Ref<T>>& Items() const { return items_; }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        ++version_;
+    }
+    // Moves on whenever the list may have changed (a handle going none aside).
+    uint64_t Version() const { return version_; }
 
 private:
     std::vector<Ref<T>> items_;
+    uint64_t version_ = 0;
+    uint64_t pruned_ = ~uint64_t{0};
 
     // Handles of components destroyed without OnDisable.
     void Prune() {
         items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Ref<T>& item) { return !item; }), items_.end());
+        ++version_;
     }
 };
 

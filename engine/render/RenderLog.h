@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,15 @@ struct RenderRecord {
 
 class RenderLog {
 public:
-    static void Record(RenderRecord record);
+    // Returns the record's serial, never the same twice in a process.
+    static uint64_t Record(RenderRecord record);
     // A record of the previous pass to fill again (its lists hold what they held, for the
     // caller to overwrite in place), or a new one; what the pass keeps is reused so.
     static RenderRecord Recycled();
+    // Moves the record of that serial back into this pass as it was made, if it is of the
+    // previous pass and not handed out since; it keeps its serial. The pointer is valid until
+    // the next record.
+    static RenderRecord* Keep(uint64_t serial);
     // The render pass of the latest frame.
     static const std::vector<RenderRecord>& LastFrame();
     // Every explicit render since start.

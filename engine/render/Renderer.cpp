@@ -60,11 +60,10 @@ Ref<Material> Renderer::OwnCopyOf(const Ref<Material>& material) {
     return Ref<Material>(copies_.back().get());
 }
 
-bool Renderer::IsVisible() const { return visibleOverride_ ? *visibleOverride_ : IsActiveAndEnabled(); }
-
 void Renderer::OnEnable() { LiveRenderers().Add(this); }
 void Renderer::OnDisable() { LiveRenderers().Remove(this); }
 const std::vector<Ref<Renderer>>& Renderer::Live() { return LiveRenderers().Items(); }
+uint64_t Renderer::LiveVersion() { return LiveRenderers().Version(); }
 
 void Renderer::Reset() { LiveRenderers().Clear(); }
 

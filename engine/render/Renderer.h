@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,7 +46,9 @@ public:
     bool Owns(const Ref<Material>& material) const;
 
     // Enabled and active in the hierarchy, unless a test said otherwise.
-    bool IsVisible() const;
+    bool IsVisible() const {
+        return visibleOverride_ ? *visibleOverride_ : Enabled() && Owner() && Owner()->ActiveInHierarchy();
+    }
     void SetVisibleOverride(std::optional<bool> visible) { visibleOverride_ = visible; }
 
     void OnEnable() override;
@@ -54,6 +57,8 @@ public:
 
     // Enabled renderers active in the hierarchy, in creation order.
     static const std::vector<Ref<Renderer>>& Live();
+    // Moves on whenever that list may have changed (a handle going none aside).
+    static uint64_t LiveVersion();
     // Engine start.
     static void Reset();
 

@@ -15,6 +15,7 @@ LiveList<Text3D>& LiveTexts() {
 void Text3D::OnEnable() { LiveTexts().Add(this); }
 void Text3D::OnDisable() { LiveTexts().Remove(this); }
 const std::vector<Ref<Text3D>>& Text3D::Live() { return LiveTexts().Items(); }
+uint64_t Text3D::LiveVersion() { return LiveTexts().Version(); }
 void Text3D::Reset() { LiveTexts().Clear(); }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Font.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     // Enabled texts active in the hierarchy, in creation order.
     static const std::vector<Ref<Text3D>>& Live();
+    // Moves on whenever that list may have changed (a handle going none aside).
+    static uint64_t LiveVersion();
     // Engine start.
     static void Reset();
 };

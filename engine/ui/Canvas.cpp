@@ -64,7 +64,29 @@ const Camera* Canvas::EventCamera() const {
     return renderMode_ == RenderMode::Overlay ? nullptr : worldCamera.Get();
 }
 
-const std::vector<Ref<Text>>& Canvas::TextsBelow() { return texts_.Of(*Owner()); }
+namespace {
+// As GetComponentsInChildren<Text> finds them, with a type test remembered per concrete type.
+void GatherTexts(const Object& object, std::vector<Ref<Text>>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component* c = object.ComponentAt(i);
+        if (!ui_detail::Is<Text>(c)) continue;
+        out.emplace_back(ui_detail::As<Text>(c));
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) GatherTexts(*object.ChildRaw(i), out);
+}
+} // namespace
+
+const std::vector<Ref<Text>>& Canvas::TextsBelow() {
+    const Object& owner = *Owner();
+    if (!texts_.gathered || owner.TreeVersion() != texts_.version) {
+        texts_.texts.clear();
+        GatherTexts(owner, texts_.texts);
+        texts_.gathered = true;
+        texts_.version = owner.TreeVersion();
+    }
+    return texts_.texts;
+}
 
 const std::vector<Ref<Canvas>>& Canvas::Enabled() {
     auto& list = Registry();
@@ -83,7 +105,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!Owner() || !IsRootCanvas() || renderMode_ == RenderMode::World) return;
+    if (!Owner() || renderMode_ == RenderMode::World || !IsRootCanvas()) return;
     RectTransform* rect = ui_detail::RectOf(Owner());
     if (!rect) return;
     const Camera* camera = EventCamera();

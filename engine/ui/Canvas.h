@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -56,9 +57,23 @@ public:
     bool ReceivesCallbacks() const override { return false; }
 
 private:
+    // The texts below and the owner's tree version they were gathered at; a copy starts without.
+    struct TextsBelowCache {
+        TextsBelowCache() = default;
+        TextsBelowCache(const TextsBelowCache&) {}
+        TextsBelowCache& operator=(const TextsBelowCache&) {
+            gathered = false;
+            texts.clear();
+            return *this;
+        }
+        bool gathered = false;
+        uint64_t version = 0;
+        std::vector<Ref<Text>> texts;
+    };
+
     RenderMode renderMode_ = RenderMode::Overlay;
     float scaleFactor_ = 1.0f;
-    ComponentsBelow<Text> texts_;
+    TextsBelowCache texts_;
 
     void UpdateRootRect();
 };

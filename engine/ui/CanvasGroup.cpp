@@ -17,9 +17,10 @@ void ForGroups(const Object* object, Fn&& visit) {
     if (Existing() == 0) return;
     for (const Object* o = object; o; o = o->ParentRaw()) {
         bool stop = false;
+        const Component* transform = o->TransformRaw();
         for (int i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->ComponentAt(i);
-            if (!ui_detail::Is<CanvasGroup>(c)) continue;
+            if (c == transform || !ui_detail::Is<CanvasGroup>(c)) continue;
             auto* group = static_cast<CanvasGroup*>(c);
             if (!group->IsActiveAndEnabled()) continue;
             if (!visit(*group)) return;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,18 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
     }
 }
 
+namespace {
+// GetComponent<Canvas>, with the type test remembered per concrete type.
+Canvas* CanvasOn(const Object* object) {
+    if (!object) return nullptr;
+    for (int i = 0; i < object->ComponentCount(); ++i)
+        if (Component* c = object->ComponentAt(i); ui_detail::Is<Canvas>(c)) return ui_detail::As<Canvas>(c);
+    return nullptr;
+}
+} // namespace
+
 void CanvasScaler::Handle() {
-    Canvas* canvas = Owner() ? Owner()->GetComponent<Canvas>().Get() : nullptr;
+    Canvas* canvas = CanvasOn(Owner());
     if (!canvas || !canvas->IsRootCanvas()) return;
     const float factor = ScaleFactorFor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     if (!(factor > 0) || !std::isfinite(factor)) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine::ui_detail {
@@ -47,14 +48,26 @@ bool Is(const Component* c) {
     return TypeCache<T, bool>::Get(type, [c] { return dynamic_cast<const T*>(c) != nullptr; });
 }
 
+// A component that Is<T>, as a T: a component reaches its one Component base unambiguously, so
+// for a T with a non-virtual Component base the static cast is exact.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
 // The first component of type T on the object that is enabled and active in the hierarchy.
 template <class T>
 T* EnabledComponent(const Object* object) {
     if (!object || !object->ActiveInHierarchy()) return nullptr;
+    // The transform answers no other question, without a type lookup.
+    const Component* transform = std::is_base_of_v<Transform, T> ? nullptr : object->TransformRaw();
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->ComponentAt(i);
-        if (!c->Enabled() || c->IsMarkedForDestroy() || !Is<T>(c)) continue;
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        if (c == transform || !c->Enabled() || c->IsMarkedForDestroy() || !Is<T>(c)) continue;
+        if (T* t = As<T>(c)) return t;
     }
     return nullptr;
 }

@@ -151,6 +151,28 @@ public:
     void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { throw std::runtime_error("enter broke"); }
 };
 
+class TaggedRecorder : public Recorder {};
+
+// The behaviours of a type come out in controller order among others, however often asked, a
+// subclass's counted as its base's.
+TEST_F(AnimatorTest, BehavioursOfATypeAreFoundAmongOthers) {
+    StateBehaviours::Register<Thrower>("Thrower");
+    StateBehaviours::Register<TaggedRecorder>("TaggedRecorder");
+    auto animator = MakeAnimator(R"({"clips": [{"name": "c", "length": 1}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "A", "clip": "c",
+          "behaviours": [{"type": "Thrower"}, {"type": "Recorder", "fields": {"tag": "one"}},
+                         {"type": "TaggedRecorder", "fields": {"tag": "two"}}, {"type": "Thrower"},
+                         {"type": "Recorder", "fields": {"tag": "three"}}]}]}}]})");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(animator->GetBehaviours<Thrower>().size(), 2u) << round;
+        EXPECT_EQ(animator->GetBehaviours<TaggedRecorder>().size(), 1u) << round;
+        EXPECT_EQ(animator->GetBehaviours<StateBehaviour>().size(), 5u) << round;
+        std::vector<std::string> tags;
+        for (Recorder* r : animator->GetBehaviours<Recorder>()) tags.push_back(r->tag);
+        EXPECT_EQ(tags, (std::vector<std::string>{"one", "two", "three"})) << round;
+    }
+}
+
 TEST_F(AnimatorTest, AFailingBehaviourEndsOnlyItsOwnCallback) {
     StateBehaviours::Register<Thrower>("Thrower");
     std::vector<Failure> failures;

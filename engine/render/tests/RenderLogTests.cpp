@@ -1,9 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/Text3D.h"
 #include "engine/ui/Canvas.h"
@@ -182,6 +185,113 @@ TEST_F(RenderLogTest, APassRecordsWhatItsCamerasSeeNowWhateverThePassBeforeHeld)
         }
     }
     EXPECT_TRUE(RenderLog::RenderCalls().empty());
+}
+
+// A pass keeps a camera's record of the pass before while nothing it lists changed: after every
+// kind of change each pass record lists what a fresh render of its camera collects.
+TEST_F(RenderLogTest, APassRecordListsWhatAFreshRenderCollectsAfterEveryKindOfChange) {
+    Ref<Camera> field = MakeCamera("Field", ~LayerMask::Bit(Layers::Floor));
+    Ref<Camera> names = MakeCamera("NameCamera", LayerMask::Bit(Layers::UI) | LayerMask::Bit(Layers::Floor));
+    names->depth = 1;
+    Ref<MeshRenderer> stand = MakeRenderer("Stand", Layers::Default);
+    Ref<MeshRenderer> grass = MakeRenderer("Grass", Layers::Floor);
+    Material paint(Shader::Load("Standard"));
+    stand->SetSharedMaterial(Ref<Material>(&paint));
+    Ref<Object> sign = Object::Create("Sign");
+    Ref<Text3D> signText = sign->AddComponent<Text3D>();
+    signText->text = "HOME 3";
+    auto canvas = [](const std::string& name, RenderMode mode, int layer) {
+        Ref<Object> object = Object::CreateUI(name);
+        object->layer = layer;
+        Ref<Canvas> c = object->AddComponent<Canvas>();
+        c->SetRenderMode(mode);
+        return c;
+    };
+    auto line = [](const Ref<Canvas>& on, const std::string& text) {
+        Ref<Object> label = Object::CreateUI("Line");
+        label->layer = on->Owner()->layer;
+        label->SetParent(on->gameObject(), false);
+        Ref<Text> t = label->AddComponent<Text>();
+        t->text = text;
+        return t;
+    };
+    Ref<Canvas> board = canvas("Board", RenderMode::World, Layers::Default);
+    std::vector<Ref<Text>> lines = {line(board, "BALL 2"), line(board, "STRIKE 1"), line(board, "OUT 2")};
+    Ref<Canvas> nameCanvas = canvas("NameCanvas", RenderMode::Camera, Layers::UI);
+    nameCanvas->worldCamera = names;
+    Ref<Text> name = line(nameCanvas, "KIM");
+    Ref<Canvas> hud = canvas("Hud", RenderMode::Overlay, Layers::UI);
+    line(hud, "PAUSE");
+    Ref<MeshRenderer> added;
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a renderer moved", [&] { stand->transform()->SetPosition(Vector3(1, 2, 3)); }},
+        {"the camera moved", [&] { field->transform()->SetPosition(Vector3(0, 5, -10)); }},
+        {"a renderer's object deactivated", [&] { stand->gameObject()->SetActive(false); }},
+        {"it activated again", [&] { stand->gameObject()->SetActive(true); }},
+        {"a renderer disabled", [&] { grass->SetEnabled(false); }},
+        {"it enabled again", [&] { grass->SetEnabled(true); }},
+        {"a renderer said off screen", [&] { stand->SetVisibleOverride(false); }},
+        {"and on screen", [&] { stand->SetVisibleOverride(std::nullopt); }},
+        {"a renderer moved to another layer", [&] { grass->gameObject()->layer = Layers::Default; }},
+        {"a material colour changed", [&] { stand->material()->SetColor("_Color", Color(1, 0, 0, 1)); }},
+        {"a text colour changed", [&] { lines[0]->color = Color(0, 1, 0, 1); }},
+        {"a 3D text changed", [&] { signText->text = "HOME 4"; }},
+        {"a board line changed", [&] { lines[1]->text = "STRIKE 2"; }},
+        {"a camera canvas text changed", [&] { name->text = "LEE"; }},
+        {"a board line disabled", [&] { lines[2]->SetEnabled(false); }},
+        {"a board line's object deactivated", [&] { lines[0]->gameObject()->SetActive(false); }},
+        {"both back", [&] {
+             lines[2]->SetEnabled(true);
+             lines[0]->gameObject()->SetActive(true);
+         }},
+        {"a text moved to another layer", [&] { lines[1]->gameObject()->layer = Layers::Floor; }},
+        {"a 3D text moved to another layer", [&] { sign->layer = Layers::Floor; }},
+        {"a renderer added", [&] { added = MakeRenderer("Added", Layers::Default); }},
+        {"a board line added", [&] { lines.push_back(line(board, "NEXT UP")); }},
+        {"board lines reordered", [&] { lines.back()->gameObject()->SetAsFirstSibling(); }},
+        {"a renderer destroyed", [&] { Object::Destroy(added->gameObject()); }},
+        {"a board line destroyed", [&] { Object::DestroyImmediate(lines[1]->gameObject()); }},
+        {"a 3D text disabled", [&] { signText->SetEnabled(false); }},
+        {"the camera canvas turned world", [&] { nameCanvas->SetRenderMode(RenderMode::World); }},
+        {"and back to its camera", [&] { nameCanvas->SetRenderMode(RenderMode::Camera); }},
+        {"the camera canvas given the other camera", [&] { nameCanvas->worldCamera = field; }},
+        {"the board nested under the camera canvas", [&] { board->gameObject()->SetParent(nameCanvas->gameObject(), false); }},
+        {"the board a root again", [&] { board->gameObject()->SetParent(Ref<Object>(), false); }},
+        {"the board disabled", [&] { board->SetEnabled(false); }},
+        {"the board enabled after the other canvases", [&] { board->SetEnabled(true); }},
+        {"a camera's mask changed", [&] { field->cullingMask = LayerMask::Bit(Layers::Floor); }},
+        {"a camera disabled", [&] { field->SetEnabled(false); }},
+        {"the cameras swapped in depth with it back", [&] {
+             field->SetEnabled(true);
+             field->depth = 2;
+         }},
+        {"a camera renamed", [&] { names->gameObject()->SetName("Names"); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Engine::Frame();
+        const std::vector<RenderRecord> pass = RenderLog::LastFrame();
+        ASSERT_EQ(pass.size(), Camera::AllCameras().size()) << change.what;
+        for (const RenderRecord& record : pass) {
+            record.camera->Render();
+            const RenderRecord& fresh = RenderLog::RenderCalls().back();
+            EXPECT_EQ(record.cameraPath, fresh.cameraPath) << change.what;
+            EXPECT_EQ(record.frame, Time::FrameCount()) << change.what;
+            EXPECT_FALSE(record.once) << change.what;
+            EXPECT_EQ(record.renderers, fresh.renderers) << change.what << ", camera " << record.cameraPath;
+            ASSERT_EQ(record.texts.size(), fresh.texts.size()) << change.what << ", camera " << record.cameraPath;
+            for (size_t i = 0; i < fresh.texts.size(); ++i) {
+                EXPECT_EQ(record.texts[i].source, fresh.texts[i].source) << change.what << ", text " << i;
+                EXPECT_EQ(record.texts[i].text, fresh.texts[i].text) << change.what << ", text " << i;
+            }
+        }
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
