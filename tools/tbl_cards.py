@@ -353,6 +353,14 @@ def clamp(v, lo=1, hi=99):
     return max(lo, min(hi, int(round(v))))
 
 
+# Power above the knee rises at a fraction of the rate, so only a handful of bats reach the top.
+POWER_KNEE, POWER_TOP_RATE = 92, 0.5
+
+
+def soft_top(v, knee, rate):
+    return v if v <= knee else knee + (v - knee) * rate
+
+
 class Player:
     """One real player of the league, with what his cards of each season need."""
 
@@ -416,7 +424,9 @@ class Card:
             batting = [clamp(rng.uniform(8, 24)) for _ in range(5)]
         else:
             offsets = BATTER_PROFILE[player.position]
-            batting = [clamp(base + o + rng.gauss(0, 5)) for o in offsets]
+            batting = [base + o + rng.gauss(0, 5) for o in offsets]
+            batting[1] = soft_top(batting[1], POWER_KNEE, POWER_TOP_RATE)
+            batting = [clamp(v) for v in batting]
             pitching = [clamp(rng.uniform(5, 18)) for _ in range(5)]
         self.batting = batting  # contact, power, running, defence, throw
         self.pitching = pitching  # control, stuff, movement, physical, mental

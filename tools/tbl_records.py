@@ -155,7 +155,7 @@ class PitchingLine:
         relief = 0.0 if role in (STARTER, SPOT_STARTER) else 1.0
         self.starts = self.start_outs = self.relief_outs = self.relief_games = 0
         self.h = self.bb = self.er = self.win = self.lose = self.save = self.hold = 0
-        self.start_innings = bounded(4.95 + (q - 0.6) * 2.6 + rng.gauss(0, 0.25), 4.0, 7.0)
+        self.start_innings = bounded(4.75 + (q - 0.6) * 2.6 + rng.gauss(0, 0.25), 4.0, 7.0)
         self.innings_per_game = rng.uniform(*INNINGS_PER_GAME[role]) if role != STARTER else 0.0
         # Per nine innings, before the league's totals are spread by them.
         self.h9 = bounded(8.9 - (q - 0.6) * 5.0 - relief * 0.3 + rng.gauss(0, 0.55), 5.5, 12.5)

@@ -1,7 +1,7 @@
 // The shipped real-season lines: every line adds up (its rates come from its own counts, its
 // innings are whole thirds) and every season reads like a real league's: batting and pitching
-// totals agree, and averages, run production, pitching rates and handedness sit in a real
-// league's ranges.
+// totals agree, and averages, run production, pitching rates, handedness and the season's top
+// (162-inning pitchers, 100-RBI regulars) sit in a real league's ranges.
 #include "tables/PlayerBaseRecord.h"
 #include "tables/PlayerBaseRecordTBL.h"
 #include "tables/PlayerTBL.h"
@@ -37,6 +37,8 @@ constexpr Range kOutsPerBattingOut{1.02, 1.09}; // sacrifices, caught stealing a
 constexpr Range kEarnedPerRun{0.88, 0.96};
 constexpr int kRegularAtBats = 400;
 constexpr int kGames = 162;
+constexpr long kFullInningsOuts = 3 * kGames; // an inning for each of the club's games
+constexpr long kBigRbi = 100;
 
 bool IsPitcher(PlayerPosition p) {
     return p == PlayerPosition::P || p == PlayerPosition::SP || p == PlayerPosition::RP || p == PlayerPosition::CP;
@@ -65,7 +67,7 @@ struct Line {
 // A season's sums.
 struct Totals {
     long ab = 0, hits = 0, walks = 0, rbi = 0, runs = 0, totalBases = 0;
-    long outs = 0, walksAllowed = 0, pitchers = 0, leftPitchers = 0;
+    long outs = 0, walksAllowed = 0, pitchers = 0, leftPitchers = 0, fullInningsPitchers = 0;
     double hitsAllowed = 0.0, earnedRuns = 0.0;
     std::vector<const Line*> regulars;
 };
@@ -111,6 +113,7 @@ protected:
             t.earnedRuns += line.EarnedRuns();
             ++t.pitchers;
             if (IsLeft(line.card->throwhand)) ++t.leftPitchers;
+            if (line.Outs() >= kFullInningsOuts) ++t.fullInningsPitchers;
         }
         return seasons;
     }
@@ -213,6 +216,33 @@ TEST_F(ShippedSeasonRecordTest, EverySeasonPitchesLikeARealLeague) {
         ExpectIn((t.hitsAllowed + static_cast<double>(t.walksAllowed)) / innings, kLeagueWhip, "league WHIP");
         ExpectIn(static_cast<double>(t.leftPitchers) / static_cast<double>(t.pitchers), kLeftPitchers,
                  "left-handed pitchers");
+    }
+}
+
+// The top of a real season: about 45 pitchers reach 162 innings, and only a few regulars drive
+// in 100 runs.
+struct SeasonTop {
+    const char* what;
+    Range range;
+    double (*figure)(const Totals&);
+};
+constexpr SeasonTop kSeasonTops[] = {
+    {"pitchers of 162 innings", {40.0, 55.0},
+     [](const Totals& t) { return static_cast<double>(t.fullInningsPitchers); }},
+    {"regulars of 100 RBI", {0.04, 0.08},
+     [](const Totals& t) {
+         long big = 0;
+         for (const Line* line : t.regulars)
+             if (line->Count(R::RBI) >= kBigRbi) ++big;
+         return static_cast<double>(big) / static_cast<double>(t.regulars.size());
+     }},
+};
+
+TEST_F(ShippedSeasonRecordTest, EverySeasonHasARealLeaguesTop) {
+    for (const auto& [year, t] : Seasons()) {
+        SCOPED_TRACE(year);
+        ASSERT_FALSE(t.regulars.empty());
+        for (const SeasonTop& top : kSeasonTops) ExpectIn(top.figure(t), top.range, top.what);
     }
 }
 
