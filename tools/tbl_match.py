@@ -1040,7 +1040,7 @@ def add_runner():
         # Speed (m/s) added to the base speed, and the time bonus of the extra-base decisions:
         # with it a runner from first goes to third on a single and a runner from second scores
         # about as often as real ones do.
-        ("ADD_BaseRunMPS_Normal_MAX", 0.6), ("ADD_BaseRunMPS_Normal_MIN", 0.1),
+        ("ADD_BaseRunMPS_Normal_MAX", 0.75), ("ADD_BaseRunMPS_Normal_MIN", 0.2),
         ("ADD_BaseRunMPS_GiveUp_MAX", 0.4), ("ADD_BaseRunMPS_GiveUp_MIN", 0.0),
         ("ADD_BaseRun_Ratio_Adv1", 1.0), ("ADD_BaseRun_Ratio_Adv2", 0.9), ("ADD_BaseRun_Ratio_Adv3", 0.8),
         ("ADD_AdvCheckTimeGroundBall_MAX", -0.06), ("ADD_AdvCheckTimeGroundBall_MIN", 0.04),
