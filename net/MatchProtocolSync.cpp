@@ -55,13 +55,18 @@ void MatchProtocol::NoteSyncSettled() {
     syncPending = true;
 }
 
+void MatchProtocol::NoteSyncThrowEnd() { syncThrowEndFielders = SyncFielders(); }
+
 void MatchProtocol::LogSync() {
     if (!syncPending || !gameMgr || !gameMgr->gameInfo) return;
     syncPending = false;
-    Vark::Log::Output(kTag, "{0}", SyncLine(syncThrows, syncKind));
+    // A third out's fielders as the pitch left them: from there each client walks them off on
+    // its own, before the count comes.
+    const bool thirdOut = gameMgr->gameInfo->outCount >= 3;
+    Vark::Log::Output(kTag, "{0}", SyncLine(syncThrows, syncKind, thirdOut ? syncThrowEndFielders : std::string()));
 }
 
-std::string MatchProtocol::SyncLine(int pitch, const std::string& kind) const {
+std::string MatchProtocol::SyncLine(int pitch, const std::string& kind, const std::string& fielders) const {
     if (!gameMgr || !gameMgr->gameInfo) return {};
     const GameInfo& info = *gameMgr->gameInfo;
     char head[160];
@@ -70,7 +75,11 @@ std::string MatchProtocol::SyncLine(int pitch, const std::string& kind) const {
                   info.strikeCount, info.outCount, RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_1B),
                   RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_2B), RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_3B),
                   info.awayScore(), info.homeScore(), kind.c_str());
-    std::string line = head;
+    return head + (fielders.empty() ? SyncFielders() : fielders);
+}
+
+std::string MatchProtocol::SyncFielders() const {
+    std::string line;
     const Vark::Mechanism::DefenseManager* defense = Vark::Mechanism::Instance::DEFENSE_MANAGER.get();
     for (size_t slot = 0; slot < kRoles.size(); ++slot) {
         const Vark::Mechanism::DPlayer* fielder = defense ? defense->GetDPlayer(static_cast<int>(slot)) : nullptr;

@@ -12,11 +12,13 @@
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "mechanism/fielding/DefenseManager.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
 #include "net/tests/MatchProtocolFixture.h"
 #include "testing/EngineFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,41 @@ TEST_F(MatchProtocolTest, WithoutAKeeperOrWithABrokenSituationNothingIsSentAndNo
     gm.sendSituation->lstInfo.push_back(nullptr);
     protocol.OnSend_N_MATCH_SITUATION();
     EXPECT_TRUE(protocol.sent.empty());
+}
+
+// The settled pitch's line: a third out's at its count, with the fielders where the pitch left
+// them (each client walks them off on its own before the count comes); any other pitch's at the
+// next preparation, with the fielders where they stand then. One line per pitch either way.
+TEST_F(MatchProtocolTest, TheSettledLineOfAThirdOutHoldsTheFieldersAsThePitchLeftThem) {
+    mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
+    Vark::Mechanism::DPlayer* pitcher = Vark::Mechanism::Instance::DEFENSE_MANAGER->GetDPlayer(0);
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        uint8_t outs;
+        bool atCount;
+        const char* pitcherInLine;
+    };
+    for (const Case c : {Case{1, false, "P(5.00,20.00)"}, Case{2, false, "P(5.00,20.00)"},
+                         Case{3, true, "P(1.00,17.00)"}}) {
+        SCOPED_TRACE(static_cast<int>(c.outs));
+        engine::Log::Clear();
+        pitcher->SetPosition(engine::Vector3(1.0f, 0.0f, 17.0f));
+        protocol.NoteSyncThrow();
+        ASSERT_TRUE(Receive(10050, std::vector<uint8_t>(22, 0)));
+        pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
+        ASSERT_TRUE(Receive(10036, {c.outs, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        const auto lines = [] {
+            std::vector<std::string> sync;
+            for (const std::string& line : LogLines())
+                if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+            return sync;
+        };
+        EXPECT_EQ(lines().size(), c.atCount ? 1u : 0u);
+        ASSERT_TRUE(Receive(c.atCount ? 10073 : 10037, std::vector<uint8_t>(c.atCount ? 17 : 1, 0)));
+        ASSERT_EQ(lines().size(), 1u);
+        EXPECT_NE(lines()[0].find(std::string(" O") + std::to_string(c.outs) + " bases "), std::string::npos);
+        EXPECT_NE(lines()[0].find(c.pitcherInLine), std::string::npos) << lines()[0];
+    }
 }
 
 } // namespace
