@@ -443,11 +443,28 @@ void DPlayer::Update(float fTime, const BallPhysics* Ball) {
     if (!actor) return;
     if (!Owner()) CheckStatRefresh();
     CurTime = fTime;
+    RecordFootStep(fTime);
     if (fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
     if (fTime > CatchDelayEndTime) IsHitCatchState = false;
     UpdateOutSideCheck();
     UpdateMoundCheck();
     RunActs(fTime, Ball);
+}
+
+void DPlayer::RecordFootStep(float fTime) {
+    // A clock that went back was restarted: the kept steps belong to the old one.
+    if (footStepCount > 0 && fTime < footSteps[(footStepNext + kFootSteps - 1) % kFootSteps].first) footStepCount = 0;
+    footSteps[footStepNext] = {fTime, FootStepPos()};
+    footStepNext = (footStepNext + 1) % kFootSteps;
+    footStepCount = std::min(footStepCount + 1, kFootSteps);
+}
+
+std::optional<Vector3> DPlayer::FootStepPosAt(float t) const {
+    for (size_t back = 1; back <= footStepCount; ++back) {
+        const auto& [at, pos] = footSteps[(footStepNext + kFootSteps - back) % kFootSteps];
+        if (at <= t) return pos;
+    }
+    return std::nullopt;
 }
 
 void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
@@ -488,6 +505,7 @@ void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
 }
 
 void DPlayer::Reset(bool fullReset) {
+    footStepCount = 0;
     State = DEFENSE_STATE_TYPE::None;
     StateParameter = 0;
     BestHustleTime = LargestFloat;
