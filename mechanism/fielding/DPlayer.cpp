@@ -443,12 +443,12 @@ void DPlayer::Update(float fTime, const BallPhysics* Ball) {
     if (!actor) return;
     if (!Owner()) CheckStatRefresh();
     CurTime = fTime;
-    RecordFootStep(fTime);
     if (fTime > ThrowCatchToThrowMotionEndTime) IsThrowCatchState = false;
     if (fTime > CatchDelayEndTime) IsHitCatchState = false;
     UpdateOutSideCheck();
     UpdateMoundCheck();
     RunActs(fTime, Ball);
+    RecordFootStep(fTime);
 }
 
 void DPlayer::RecordFootStep(float fTime) {

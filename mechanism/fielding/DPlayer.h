@@ -304,7 +304,7 @@ private:
     float ThrowCatchToThrowMotionEndTime = 0.0f;
     float EndMotionTime = 0.0f;
     std::vector<std::unique_ptr<DAct>> ActList;
-    // The feet at the start of each recent step, by the defence clock, oldest first.
+    // The feet after each recent step's acts, by the defence clock.
     static constexpr size_t kFootSteps = 32;
     std::array<std::pair<float, engine::Vector3>, kFootSteps> footSteps{};
     size_t footStepCount = 0;
