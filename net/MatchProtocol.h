@@ -158,27 +158,18 @@ private:
 public:
     // ---- the settled pitch's line, "[SYNC] pitch ..." ----
     // A throw starts a pitch or a pick-off; the count event settles it and keeps its kind.
-    void NoteSyncThrow() {
-        ++syncThrows;
-        syncThrowEndFielders.clear();
-    }
-    // The pitch reached the catcher: where the fielders stand now, for a third out's line.
-    void NoteSyncThrowEnd();
+    void NoteSyncThrow() { ++syncThrows; }
     void NoteSyncSettled();
-    // At the count of a third out, the next preparation, the inning change and the end: one line
-    // for a pitch settled since the last line, else none.
+    // At the next preparation, the inning change and the end: one line for a pitch settled since
+    // the last line, else none.
     void LogSync();
-    // The line of the match as this client holds it, for the pitch of that number and its kind;
-    // the fielders where they stand, or the given ones.
-    std::string SyncLine(int pitch, const std::string& kind, const std::string& fielders = {}) const;
-    // " P(x,z) C(x,z) ... RF(x,z)": the nine fielders' feet.
-    std::string SyncFielders() const;
+    // The line of the match as this client holds it, for the pitch of that number and its kind.
+    std::string SyncLine(int pitch, const std::string& kind) const;
 
 private:
     int syncThrows = 0;
     bool syncPending = false;
     std::string syncKind;
-    std::string syncThrowEndFielders;
 };
 
 } // namespace Match

@@ -204,7 +204,6 @@ void MatchProtocol::OnSend_N_MATCH_THROWEND() {
     pw.Serialize(info.wildPitchLRDegeree());
     pw.Serialize(info.wildPitchPower());
     Send(10049, "N_MATCH_THROWEND", pw);
-    NoteSyncThrowEnd();
 }
 
 void MatchProtocol::OnSend_N_MATCH_BALL_COUNT(bool decreaseStamina) {
@@ -507,7 +506,6 @@ void MatchProtocol::Recv_E_MATCH_THROWEND(Net::PacketRead& reader) {
     wildPitch.power = power;
     info.SetWildPitchInfo(wildPitch);
     info.SetAttackThrowEnd(true);
-    NoteSyncThrowEnd();
     gameMgr->SetGameState(GameStateType::ThrowEnd, true);
     if (info.isWildPitch()) gameMgr->SetGameState(GameStateType::ThrowWildPitch, true);
 }
@@ -528,9 +526,6 @@ void MatchProtocol::Recv_E_MATCH_BALL_COUNT(Net::PacketRead& reader) {
     info.SetStrikeCount(strikes);
     info.SetBallCount(balls);
     NoteSyncSettled();
-    // A third out's line is written now, while the fielders stand where the play left them: by
-    // the inning change each client's fielders are walking off from its own end of the play.
-    if (outs == 3) LogSync();
     const Team* defense = gameMgr->defenseTeam();
     const auto pitcher = defense ? defense->pitcher() : nullptr;
     if (!pitcher) return;

@@ -55,18 +55,13 @@ void MatchProtocol::NoteSyncSettled() {
     syncPending = true;
 }
 
-void MatchProtocol::NoteSyncThrowEnd() { syncThrowEndFielders = SyncFielders(); }
-
 void MatchProtocol::LogSync() {
     if (!syncPending || !gameMgr || !gameMgr->gameInfo) return;
     syncPending = false;
-    // A third out's fielders as the pitch left them: from there each client walks them off on
-    // its own, before the count comes.
-    const bool thirdOut = gameMgr->gameInfo->outCount >= 3;
-    Vark::Log::Output(kTag, "{0}", SyncLine(syncThrows, syncKind, thirdOut ? syncThrowEndFielders : std::string()));
+    Vark::Log::Output(kTag, "{0}", SyncLine(syncThrows, syncKind));
 }
 
-std::string MatchProtocol::SyncLine(int pitch, const std::string& kind, const std::string& fielders) const {
+std::string MatchProtocol::SyncLine(int pitch, const std::string& kind) const {
     if (!gameMgr || !gameMgr->gameInfo) return {};
     const GameInfo& info = *gameMgr->gameInfo;
     char head[160];
@@ -75,17 +70,14 @@ std::string MatchProtocol::SyncLine(int pitch, const std::string& kind, const st
                   info.strikeCount, info.outCount, RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_1B),
                   RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_2B), RunnerCard(E_PLAYER_POSITION::ePP_RUNNER_3B),
                   info.awayScore(), info.homeScore(), kind.c_str());
-    return head + (fielders.empty() ? SyncFielders() : fielders);
-}
-
-std::string MatchProtocol::SyncFielders() const {
-    std::string line;
+    std::string line = head;
     const Vark::Mechanism::DefenseManager* defense = Vark::Mechanism::Instance::DEFENSE_MANAGER.get();
     for (size_t slot = 0; slot < kRoles.size(); ++slot) {
         const Vark::Mechanism::DPlayer* fielder = defense ? defense->GetDPlayer(static_cast<int>(slot)) : nullptr;
         char part[48];
         if (fielder) {
-            const engine::Vector3 at = fielder->FootStepPos();
+            // A fielder walking off is logged where he began: each client walks him its own way.
+            const engine::Vector3 at = fielder->WalkOffFrom().value_or(fielder->FootStepPos());
             std::snprintf(part, sizeof part, " %s(%.2f,%.2f)", kRoles[slot], static_cast<double>(at.x),
                           static_cast<double>(at.z));
         } else {

@@ -480,6 +480,7 @@ void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
             if (!animation->Update(fTime)) break;
             animationFired = true;
             const std::string trigger = animation->Trigger;
+            if (trigger == "GoDugOut" && !walkOffFrom) walkOffFrom = FootStepPos();
             AddActStandAndTurn(false, -1.0f);
             CheckAfterAniTrigger(trigger);
             break;
@@ -506,6 +507,7 @@ void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
 
 void DPlayer::Reset(bool fullReset) {
     footStepCount = 0;
+    walkOffFrom.reset();
     State = DEFENSE_STATE_TYPE::None;
     StateParameter = 0;
     BestHustleTime = LargestFloat;

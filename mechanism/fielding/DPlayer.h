@@ -164,6 +164,8 @@ public:
     // Where the feet stood at the defence clock's time t, from the steps of the last half second;
     // none before the first kept step (the clock restarted since, or t is older).
     std::optional<engine::Vector3> FootStepPosAt(float t) const;
+    // Where the feet stood when the walk off the field began, since the last reset; none before.
+    const std::optional<engine::Vector3>& WalkOffFrom() const { return walkOffFrom; }
 
     // Rewind records.
     void RecordPosition(DEFENSE_REWIND_TIMING timing);
@@ -309,6 +311,7 @@ private:
     std::array<std::pair<float, engine::Vector3>, kFootSteps> footSteps{};
     size_t footStepCount = 0;
     size_t footStepNext = 0;
+    std::optional<engine::Vector3> walkOffFrom;
     std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
     float PitcherRecoredNormalizedTime = 0.0f;

@@ -374,38 +374,41 @@ TEST_F(MatchProtocolTest, WithoutAKeeperOrWithABrokenSituationNothingIsSentAndNo
     EXPECT_TRUE(protocol.sent.empty());
 }
 
-// The settled pitch's line: a third out's at its count, with the fielders where the pitch left
-// them (each client walks them off on its own before the count comes); any other pitch's at the
-// next preparation, with the fielders where they stand then. One line per pitch either way.
-TEST_F(MatchProtocolTest, TheSettledLineOfAThirdOutHoldsTheFieldersAsThePitchLeftThem) {
+// The settled pitch's line holds a fielder who began to walk off the field where he began: each
+// client walks him off its own way. One who has not, or no more since a reset, where he stands.
+TEST_F(MatchProtocolTest, TheSettledLineHoldsAFielderWalkingOffWhereHeBegan) {
     mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
     Vark::Mechanism::DPlayer* pitcher = Vark::Mechanism::Instance::DEFENSE_MANAGER->GetDPlayer(0);
     ASSERT_NE(pitcher, nullptr);
     struct Case {
-        uint8_t outs;
-        bool atCount;
+        const char* name;
+        bool walksOff;
+        bool resetSince;
         const char* pitcherInLine;
     };
-    for (const Case c : {Case{1, false, "P(5.00,20.00)"}, Case{2, false, "P(5.00,20.00)"},
-                         Case{3, true, "P(1.00,17.00)"}}) {
-        SCOPED_TRACE(static_cast<int>(c.outs));
+    const Case cases[] = {
+        {"walking off", true, false, "P(1.00,17.00)"},
+        {"standing", false, false, "P(5.00,20.00)"},
+        {"walked off before a reset", true, true, "P(5.00,20.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::Log::Clear();
+        pitcher->Reset(true);
         pitcher->SetPosition(engine::Vector3(1.0f, 0.0f, 17.0f));
-        protocol.NoteSyncThrow();
-        ASSERT_TRUE(Receive(10050, std::vector<uint8_t>(22, 0)));
+        if (c.walksOff) pitcher->AddActAnimation(0.1f, "GoDugOut", "GoDugOutType", 5);
+        pitcher->Update(0.2f, nullptr);
+        if (c.resetSince) pitcher->Reset(true);
         pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
-        ASSERT_TRUE(Receive(10036, {c.outs, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        const auto lines = [] {
-            std::vector<std::string> sync;
-            for (const std::string& line : LogLines())
-                if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
-            return sync;
-        };
-        EXPECT_EQ(lines().size(), c.atCount ? 1u : 0u);
-        ASSERT_TRUE(Receive(c.atCount ? 10073 : 10037, std::vector<uint8_t>(c.atCount ? 17 : 1, 0)));
-        ASSERT_EQ(lines().size(), 1u);
-        EXPECT_NE(lines()[0].find(std::string(" O") + std::to_string(c.outs) + " bases "), std::string::npos);
-        EXPECT_NE(lines()[0].find(c.pitcherInLine), std::string::npos) << lines()[0];
+        pitcher->Update(0.4f, nullptr);
+        protocol.NoteSyncThrow();
+        ASSERT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        ASSERT_TRUE(Receive(10037, {0}));
+        std::vector<std::string> sync;
+        for (const std::string& line : LogLines())
+            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        ASSERT_EQ(sync.size(), 1u);
+        EXPECT_NE(sync[0].find(c.pitcherInLine), std::string::npos) << sync[0];
     }
 }
 
