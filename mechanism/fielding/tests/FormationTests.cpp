@@ -8,6 +8,7 @@
 #include "mechanism/fielding/DThrowManager.h"
 #include "mechanism/fielding/defender/DActAnimation.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/MPlaySetter.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "testing/FieldingFixture.h"
@@ -402,6 +403,32 @@ TEST_F(FormationTest, AReceivedPitcherReactionTakesTheMotionThisClientChoseForIt
             if (a->Trigger == "DefenseReady" && !a->Parameter.empty()) motions.push_back(a->Parameter[0].second);
         }
         EXPECT_EQ(motions, std::vector<int>{c.expectedMotion});
+    }
+}
+
+// A received throw is answered by this client's own formation where it is its own (a pick-off:
+// no formation moves come from the computing client), as the computing client's answered it.
+TEST_F(FormationTest, AReceivedThrowIsAnsweredByTheFormationOnlyWhereItIsThisClientsOwn) {
+    for (const bool byHost : {false, true}) {
+        SCOPED_TRACE(byHost ? "moves from the computing client" : "own formation");
+        Defense().Reset();
+        Info().SetDefenseControlType(MControlType::None);
+        Info().SetStealOrHoldOrWildPitch(true);
+        Formation().OnEvent(Ev::Pitcher_Hold);
+        Formation().SetFieldFormation_ByHost(byHost);
+        Defense().SetBallHavePlayer(Role::ePP_P);
+        EventDefenderThrow pickOff;
+        pickOff.throwPlayerRole = Role::ePP_P;
+        pickOff.throwTargetRole = Role::ePP_2B;
+        pickOff.targetBase = Base::Base2;
+        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
+        pickOff.fBallStartTime = 0.3f;
+        pickOff.fBallReachTime = 0.6f;
+        pickOff.fThrowSpeed = 30.0f;
+        pickOff.catchMotionParameter = 1;
+        MPlaySetter::OnDefenderThrow(pickOff);
+        ASSERT_TRUE(Defense().THROW_MANAGER()->SetupDone);
+        EXPECT_EQ(Formation().GetCurEvent() == Ev::Throw_Decision, !byHost);
     }
 }
 
