@@ -138,8 +138,9 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 // 8.4 m/s plus at most 0.6) = 0.45 m apart: fouls and balls in play. A fielder walking off the
 // field is logged where he began to walk (each client walks him its own way), so a third out is
 // held as its kind of pitch: a strikeout's fielders stand where the pitch left them. Pick-offs:
-// printed only; the fielder taking the throw may end up to 0.64 m from where the other client
-// has him (open).
+// printed only; the fielder taking the throw stands on the other side of the bag on the other
+// client (up to 1.06 m): the side follows the runner coming back, whose reach of the bag is not
+// sent while the pitcher holds the ball (open).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
