@@ -139,8 +139,8 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 // field is logged where he began to walk (each client walks him its own way), so a third out is
 // held as its kind of pitch: a strikeout's fielders stand where the pitch left them. Pick-offs:
 // printed only; the fielder taking the throw stands on the other side of the bag on the other
-// client (up to 1.06 m): the side follows the runner coming back, whose reach of the bag is not
-// sent while the pitcher holds the ball (open).
+// client (up to 1.06 m): the side follows the runner coming back to the bag, whom only the client
+// that computes the runners records as coming back to it (open).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
