@@ -76,7 +76,8 @@ std::string MatchProtocol::SyncLine(int pitch, const std::string& kind) const {
         const Vark::Mechanism::DPlayer* fielder = defense ? defense->GetDPlayer(static_cast<int>(slot)) : nullptr;
         char part[48];
         if (fielder) {
-            const engine::Vector3 at = fielder->FootStepPos();
+            // A fielder walking off is logged where he began: each client walks him its own way.
+            const engine::Vector3 at = fielder->WalkOffFrom().value_or(fielder->FootStepPos());
             std::snprintf(part, sizeof part, " %s(%.2f,%.2f)", kRoles[slot], static_cast<double>(at.x),
                           static_cast<double>(at.z));
         } else {

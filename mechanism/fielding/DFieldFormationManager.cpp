@@ -242,8 +242,19 @@ void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
 
 void DFieldFormationManager::PlayRecieveFormationBehav(const EventFormationBehav& info) {
     DPlayer* player = Fielder(static_cast<Role>(info.defenseRole));
+    // A record played after its start (it waited behind others on the link) is played as of its
+    // start: from where the fielder stood then, as on the computing client.
+    if (player && Now() > info.startTime)
+        if (const std::optional<Vector3> then = player->FootStepPosAt(info.startTime)) player->SetPosition(*then);
     const Vector3 target(info.posX, 0.0f, info.posZ);
-    DFieldFormationBehaviour behav(player, static_cast<Behav>(info.actionType), target, info.startTime, 0);
+    const Behav kind = static_cast<Behav>(info.actionType);
+    // The pitcher's reaction to the hit carries no motion on the wire: this client chose it too,
+    // from the same ball, before the rewind, as the computing client did for the record it sent.
+    int parameter = 0;
+    if (PitcherRecordedAction && player && PitcherRecordedAction->Player.Get() == player &&
+        PitcherRecordedAction->actionType == kind)
+        parameter = PitcherRecordedAction->parameter;
+    DFieldFormationBehaviour behav(player, kind, target, info.startTime, parameter);
     behav.startTime = info.startTime;
     behav.endTime = info.endTime;
     behav.endPos = target;

@@ -448,6 +448,23 @@ void DPlayer::Update(float fTime, const BallPhysics* Ball) {
     UpdateOutSideCheck();
     UpdateMoundCheck();
     RunActs(fTime, Ball);
+    RecordFootStep(fTime);
+}
+
+void DPlayer::RecordFootStep(float fTime) {
+    // A clock that went back was restarted: the kept steps belong to the old one.
+    if (footStepCount > 0 && fTime < footSteps[(footStepNext + kFootSteps - 1) % kFootSteps].first) footStepCount = 0;
+    footSteps[footStepNext] = {fTime, FootStepPos()};
+    footStepNext = (footStepNext + 1) % kFootSteps;
+    footStepCount = std::min(footStepCount + 1, kFootSteps);
+}
+
+std::optional<Vector3> DPlayer::FootStepPosAt(float t) const {
+    for (size_t back = 1; back <= footStepCount; ++back) {
+        const auto& [at, pos] = footSteps[(footStepNext + kFootSteps - back) % kFootSteps];
+        if (at <= t) return pos;
+    }
+    return std::nullopt;
 }
 
 void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
@@ -463,6 +480,7 @@ void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
             if (!animation->Update(fTime)) break;
             animationFired = true;
             const std::string trigger = animation->Trigger;
+            if (trigger == "GoDugOut" && !walkOffFrom) walkOffFrom = FootStepPos();
             AddActStandAndTurn(false, -1.0f);
             CheckAfterAniTrigger(trigger);
             break;
@@ -488,6 +506,8 @@ void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
 }
 
 void DPlayer::Reset(bool fullReset) {
+    footStepCount = 0;
+    walkOffFrom.reset();
     State = DEFENSE_STATE_TYPE::None;
     StateParameter = 0;
     BestHustleTime = LargestFloat;

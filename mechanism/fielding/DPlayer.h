@@ -16,10 +16,12 @@
 #include "mechanism/fielding/defender/ROUNDING_TYPE.h"
 #include "mechanism/types/E_PLAYER_POSITION.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +160,12 @@ public:
     void StopHeadLookAt();
     // Every unfinished act earlier by CurTime (the defence clock restarted).
     void ReCalcCurTime(float CurTime);
+
+    // Where the feet stood at the defence clock's time t, from the steps of the last half second;
+    // none before the first kept step (the clock restarted since, or t is older).
+    std::optional<engine::Vector3> FootStepPosAt(float t) const;
+    // Where the feet stood when the walk off the field began, since the last reset; none before.
+    const std::optional<engine::Vector3>& WalkOffFrom() const { return walkOffFrom; }
 
     // Rewind records.
     void RecordPosition(DEFENSE_REWIND_TIMING timing);
@@ -298,6 +306,12 @@ private:
     float ThrowCatchToThrowMotionEndTime = 0.0f;
     float EndMotionTime = 0.0f;
     std::vector<std::unique_ptr<DAct>> ActList;
+    // The feet after each recent step's acts, by the defence clock.
+    static constexpr size_t kFootSteps = 32;
+    std::array<std::pair<float, engine::Vector3>, kFootSteps> footSteps{};
+    size_t footStepCount = 0;
+    size_t footStepNext = 0;
+    std::optional<engine::Vector3> walkOffFrom;
     std::map<DEFENSE_REWIND_TIMING, engine::Vector3> RecordedPosition;
     std::map<DEFENSE_REWIND_TIMING, engine::Quaternion> RecordedRotation;
     float PitcherRecoredNormalizedTime = 0.0f;
@@ -361,6 +375,7 @@ private:
     void UpdateOutSideCheck();
     void UpdateMoundCheck();
     void RunActs(float fTime, const BallPhysics* Ball);
+    void RecordFootStep(float fTime);
     // The component's own position: its scene object's, else scenePosition.
     engine::Vector3 OwnPosition() const;
 };

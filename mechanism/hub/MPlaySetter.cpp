@@ -13,6 +13,7 @@
 #include "mechanism/fielding/DTimeExpectManager.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/fielding/FIELD_FORMATION_BEHAVIOUR.h"
+#include "mechanism/fielding/FIELD_FORMATION_EVENT.h"
 #include "mechanism/fielding/defender/DActManager.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
@@ -206,6 +207,11 @@ void MPlaySetter::OnDefenderThrow(const EventDefenderThrow& packet) {
         throwCatch->Setup_By_Network(packet);
     }
     defense->Throw_Action();
+    // Where this client's formation is its own (a pick-off: no hit, so the computing client sends
+    // no formation moves), it answers the throw as the computing client's did when it threw.
+    DFieldFormationManager* formation = defense->FIELD_FORMATION_MANAGER();
+    if (!packet.isRounding && !formation->Set_Behaviour_ByHost)
+        formation->OnEvent(FIELD_FORMATION_EVENT::Throw_Decision);
 }
 
 void MPlaySetter::OnDefenderTag(const EventDefenderTag& packet) {

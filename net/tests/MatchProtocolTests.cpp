@@ -12,11 +12,13 @@
 #include "mechanism/fielding/DTagManager.h"
 #include "mechanism/fielding/DThrowCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "mechanism/fielding/DefenseManager.h"
 #include "net/GamePlaySceneProtocol.h"
 #include "net/GameKeeper.h"
 #include "net/MatchProtocol.h"
 #include "net/tests/MatchProtocolFixture.h"
 #include "testing/EngineFixture.h"
+#include "testing/HubFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,44 @@ TEST_F(MatchProtocolTest, WithoutAKeeperOrWithABrokenSituationNothingIsSentAndNo
     gm.sendSituation->lstInfo.push_back(nullptr);
     protocol.OnSend_N_MATCH_SITUATION();
     EXPECT_TRUE(protocol.sent.empty());
+}
+
+// The settled pitch's line holds a fielder who began to walk off the field where he began: each
+// client walks him off its own way. One who has not, or no more since a reset, where he stands.
+TEST_F(MatchProtocolTest, TheSettledLineHoldsAFielderWalkingOffWhereHeBegan) {
+    mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
+    Vark::Mechanism::DPlayer* pitcher = Vark::Mechanism::Instance::DEFENSE_MANAGER->GetDPlayer(0);
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        const char* name;
+        bool walksOff;
+        bool resetSince;
+        const char* pitcherInLine;
+    };
+    const Case cases[] = {
+        {"walking off", true, false, "P(1.00,17.00)"},
+        {"standing", false, false, "P(5.00,20.00)"},
+        {"walked off before a reset", true, true, "P(5.00,20.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        pitcher->Reset(true);
+        pitcher->SetPosition(engine::Vector3(1.0f, 0.0f, 17.0f));
+        if (c.walksOff) pitcher->AddActAnimation(0.1f, "GoDugOut", "GoDugOutType", 5);
+        pitcher->Update(0.2f, nullptr);
+        if (c.resetSince) pitcher->Reset(true);
+        pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
+        pitcher->Update(0.4f, nullptr);
+        protocol.NoteSyncThrow();
+        ASSERT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        ASSERT_TRUE(Receive(10037, {0}));
+        std::vector<std::string> sync;
+        for (const std::string& line : LogLines())
+            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        ASSERT_EQ(sync.size(), 1u);
+        EXPECT_NE(sync[0].find(c.pitcherInLine), std::string::npos) << sync[0];
+    }
 }
 
 } // namespace

@@ -129,17 +129,18 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 }
 
 // How far apart the two clients' fielders stand at each settled pitch, the largest per kind of
-// pitch, printed. Where the fielders stand still on both clients (strike, swing, ball) they are
-// held within 0.2 m. A foul's fielders are still running when the next pitch is
-// prepared: the replaying client starts the play when the swing arrives, at most 3 frames after
-// the batting client's contact (the second seat's message waits for the next round), so they
-// may be 3/60 s x 9 m/s (the fastest fielder: the dynamic zone's 8.4 m/s plus at most 0.6) =
-// 0.45 m apart. A third out's line is written at the half-inning change, while the fielders
-// leave the field, each client from its own end of the play: printed only. Balls in play:
-// printed only; after the hit's rewind the computing client sends the fielders' moves in one
-// frame and the other takes one message a frame, so the k-th move starts k frames late.
-// Pick-offs: printed only; the fielder taking the throw may end up to 0.64 m from where the
-// other client has him (open).
+// pitch, printed, and held. Where the fielders stand still on both clients (strike, swing, ball)
+// they are held within 0.2 m. The replaying client starts a pitch's play when the swing arrives,
+// at most 3 frames after the batting client's contact (the second seat's message waits for the
+// next round), and plays each play-sync move as of its start on the play's clock (a move that
+// waited behind others on the link starts from where the fielder stood at its start), so fielders
+// still running at the line may be 3/60 s x 9 m/s (the fastest fielder: the dynamic zone's
+// 8.4 m/s plus at most 0.6) = 0.45 m apart: fouls and balls in play. A fielder walking off the
+// field is logged where he began to walk (each client walks him its own way), so a third out is
+// held as its kind of pitch: a strikeout's fielders stand where the pitch left them. Pick-offs:
+// printed only; the fielder taking the throw stands on the other side of the bag on the other
+// client (up to 1.06 m): the side follows the runner coming back to the bag, whom only the client
+// that computes the runners records as coming back to it (open).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
@@ -158,10 +159,9 @@ TEST(VersusSync, FieldersApart) {
         const std::string group = inningChange ? "third out" : kind;
         auto& [most, at] = widest[group];
         if (apart >= most) most = apart, at = i + 1;
-        if (inningChange) continue;
         const bool still = kind == "strike" || kind == "swing" || kind == "ball";
-        if (!still && kind != "foul") continue;
-        EXPECT_LE(apart, still ? kStill : kLag) << "settled pitch " << i + 1 << " (" << kind << ")\n  client 0: "
+        if (!still && kind != "foul" && kind != "inplay") continue;
+        EXPECT_LE(apart, still ? kStill : kLag) << "settled pitch " << i + 1 << " (" << group << ")\n  client 0: "
                                                 << away[i].line << "\n  client 1: " << home[i].line;
     }
     for (const auto& [group, most] : widest)

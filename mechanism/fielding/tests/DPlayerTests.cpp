@@ -77,6 +77,21 @@ protected:
     std::vector<std::unique_ptr<Actor>> actors;
 };
 
+// The feet kept for a step are those after its acts: where the computing client builds a
+// behaviour from in that step. None before the first kept step or after the clock went back.
+TEST_F(DefenderTest, TheFeetKeptPerStepAreThoseAfterItsActs) {
+    DPlayer& p = Fielder(Role::ePP_SS, Vector3(), true);
+    p.AddActMove(0.0f, 1.0f, Vector3(), Vector3(10.0f, 0.0f, 0.0f), false);
+    for (const float t : {0.1f, 0.2f, 0.5f}) p.Update(t, nullptr);
+    EXPECT_FALSE(p.FootStepPosAt(0.05f));
+    ASSERT_TRUE(p.FootStepPosAt(0.5f));
+    EXPECT_NEAR(p.FootStepPosAt(0.5f)->x, 5.0f, 1e-4f);
+    EXPECT_NEAR(p.FootStepPosAt(0.3f)->x, 2.0f, 1e-4f);
+    p.Update(0.02f, nullptr);
+    EXPECT_FALSE(p.FootStepPosAt(0.01f));
+    EXPECT_TRUE(p.FootStepPosAt(0.02f));
+}
+
 TEST_F(DefenderTest, AFielderWithoutAttributesRunsWithTheDefaults) {
     DPlayer& p = Fielder(Role::ePP_SS, Vector3(), true);
     const struct {

@@ -6,7 +6,9 @@
 #include "mechanism/fielding/DInvokeManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DThrowManager.h"
+#include "mechanism/fielding/defender/DActAnimation.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/MPlaySetter.h"
 #include "mechanism/running/OffenseManager.h"
 #include "mechanism/running/RunnerAI.h"
 #include "testing/FieldingFixture.h"
@@ -305,6 +307,129 @@ TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOn
     EXPECT_EQ(played(), (std::vector<bool>{true, true, true, false}));
     Formation().Update(5.02f);
     EXPECT_EQ(played(), (std::vector<bool>{true, true, true, true}));
+}
+
+// A received behaviour played after its start (it waited behind others on the link) is played
+// from where the fielder stood at its start, as on the computing client; one played on time, or
+// with no step kept from its start (the clock restarted since), from where he stands.
+TEST_F(FormationTest, AReceivedBehaviourPlayedLateStartsFromWhereTheFielderStoodAtItsStart) {
+    struct Case {
+        const char* name;
+        float start;
+        bool restart;
+        float expectedX; // the foot's x after the record is played
+    };
+    // The fielder runs along x at 5 m/s: x = 5 t at step t.
+    const std::vector<Case> cases = {
+        {"five steps late", 0.10f, false, 0.5f},
+        {"on time", 0.20f, false, 1.0f},
+        {"older than the clock's restart", 0.10f, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defense().Reset();
+        Info().SetDefenseControlType(MControlType::None);
+        Formation().SetFieldFormation_ByHost(true);
+        Info().SetStealOrHoldOrWildPitch(true);
+        DPlayer* p = Fielder(Role::ePP_3B);
+        for (int step = c.restart ? 11 : 1; step <= 10; ++step) {
+            const float t = 0.02f * static_cast<float>(step);
+            p->SetPosition(Vector3(5.0f * t, 0.0f, 20.0f));
+            p->Update(t, nullptr);
+        }
+        if (c.restart) {
+            p->Update(0.3f, nullptr);
+            p->Update(0.2f, nullptr);
+        }
+        p->SetPosition(Vector3(1.0f, 0.0f, 20.0f));
+        Defense().CurTime = 0.2f;
+        EventFormationBehav stop;
+        stop.defenseRole = static_cast<uint8_t>(Role::ePP_3B);
+        stop.actionType = static_cast<uint8_t>(Behav::Stop_Dash_To_Ball);
+        stop.startTime = c.start;
+        stop.posX = 1.0f;
+        stop.posZ = 20.0f;
+        Formation().RecieveFormationBehaviour(stop);
+        Formation().Update(0.2f);
+        ASSERT_TRUE(Formation().RecievedPacket.back().played);
+        EXPECT_NEAR(p->GetFootStepPos().x, c.expectedX, 1e-4f);
+        EXPECT_NEAR(p->GetFootStepPos().z, 20.0f, 1e-4f);
+    }
+}
+
+// The pitcher's reaction to the hit comes without its motion: a received one takes the motion
+// this client chose for its own reaction of that kind before the rewind, else none (0).
+TEST_F(FormationTest, AReceivedPitcherReactionTakesTheMotionThisClientChoseForIt) {
+    struct Case {
+        const char* name;
+        Behav recorded;
+        int expectedMotion;
+    };
+    const Case cases[] = {
+        {"the same reaction", Behav::Hustle_LineDrive_Pitcher, 1021},
+        {"another reaction", Behav::Look_Hit_Ball_Pitcher, 0},
+        {"no reaction of its own", Behav::None, 0},
+    };
+    DPlayer* pitcher = Fielder(Role::ePP_P);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Defense().Reset();
+        Info().SetDefenseControlType(MControlType::None);
+        Formation().SetFieldFormation_ByHost(true);
+        Info().SetStealOrHoldOrWildPitch(true);
+        Formation().PitcherRecordedAction.reset();
+        if (c.recorded != Behav::None) {
+            auto own = std::make_shared<DFieldFormationBehaviour>();
+            own->Player = pitcher;
+            own->actionType = c.recorded;
+            own->parameter = 1021;
+            Formation().PitcherRecordedAction = own;
+        }
+        pitcher->GetActList().clear();
+        pitcher->SetParameterBool("PRewind", true);
+        EventFormationBehav reaction;
+        reaction.defenseRole = static_cast<uint8_t>(Role::ePP_P);
+        reaction.actionType = static_cast<uint8_t>(Behav::Hustle_LineDrive_Pitcher);
+        reaction.startTime = 0.0f;
+        reaction.endTime = 3.0f;
+        reaction.posX = 0.5f;
+        reaction.posZ = 15.0f;
+        Formation().RecieveFormationBehaviour(reaction);
+        Formation().Update(0.02f);
+        std::vector<int> motions;
+        for (const auto& act : pitcher->GetActList()) {
+            if (act->type != D_ACT_TYPE::Animation) continue;
+            const auto* a = static_cast<const DActAnimation*>(act.get());
+            if (a->Trigger == "DefenseReady" && !a->Parameter.empty()) motions.push_back(a->Parameter[0].second);
+        }
+        EXPECT_EQ(motions, std::vector<int>{c.expectedMotion});
+    }
+}
+
+// A received throw is answered by this client's own formation where it is its own (a pick-off:
+// no formation moves come from the computing client), as the computing client's answered it.
+TEST_F(FormationTest, AReceivedThrowIsAnsweredByTheFormationOnlyWhereItIsThisClientsOwn) {
+    for (const bool byHost : {false, true}) {
+        SCOPED_TRACE(byHost ? "moves from the computing client" : "own formation");
+        Defense().Reset();
+        Info().SetDefenseControlType(MControlType::None);
+        Info().SetStealOrHoldOrWildPitch(true);
+        Formation().OnEvent(Ev::Pitcher_Hold);
+        Formation().SetFieldFormation_ByHost(byHost);
+        Defense().SetBallHavePlayer(Role::ePP_P);
+        EventDefenderThrow pickOff;
+        pickOff.throwPlayerRole = Role::ePP_P;
+        pickOff.throwTargetRole = Role::ePP_2B;
+        pickOff.targetBase = Base::Base2;
+        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
+        pickOff.fBallStartTime = 0.3f;
+        pickOff.fBallReachTime = 0.6f;
+        pickOff.fThrowSpeed = 30.0f;
+        pickOff.catchMotionParameter = 1;
+        MPlaySetter::OnDefenderThrow(pickOff);
+        ASSERT_TRUE(Defense().THROW_MANAGER()->SetupDone);
+        EXPECT_EQ(Formation().GetCurEvent() == Ev::Throw_Decision, !byHost);
+    }
 }
 
 TEST_F(FormationTest, BaseOwnershipKeepsOneTargetPerFielderAndItsOrder) {
