@@ -202,8 +202,9 @@ TEST_F(ShippedRunnerTest, ShippedCardsRunLikeRealPlayers) {
 
     Info().SetHit(false);
     for (float speed : {speeds[speeds.size() / 2], speeds[speeds.size() * 3 / 4]}) {
+        // The time is a sum of 0.02 s steps: 160 of them may add up a hair under 3.2.
         const float steal = RunTime(Role::ePP_RUNNER_1B, speed, B::Base2, 3.5f);
-        EXPECT_TRUE(steal >= 3.2f && steal <= 3.6f) << speed << " m/s: " << steal;
+        EXPECT_TRUE(steal >= 3.2f - 1e-4f && steal <= 3.6f + 1e-4f) << speed << " m/s: " << steal;
     }
 }
 
