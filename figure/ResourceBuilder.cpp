@@ -23,6 +23,19 @@ constexpr const char* kTag = "[PLAYER][BUILD]";
 
 bool IsGlove(int kind) { return (kind >= 301 && kind <= 308) || kind == 403 || kind == 404; }
 
+// A figure's bone names share long prefixes: the last character settles most mismatches.
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+}
+
+engine::Object* FindNamed(engine::Object* object, const std::string& name) {
+    if (SameName(object->Name(), name)) return object;
+    for (int i = 0; i < object->ChildCount(); ++i)
+        if (engine::Object* child = object->ChildRaw(i))
+            if (engine::Object* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheManager& cache,
@@ -155,10 +168,7 @@ engine::Ref<engine::Object> ResourceBuilder::AttachPlayerBone(const engine::Ref<
 
 engine::Ref<engine::Object> ResourceBuilder::FindChildByName(const std::string& name, const engine::Ref<engine::Object>& placement) {
     if (!placement) return {};
-    if (placement->Name() == name) return placement;
-    for (int i = 0; i < placement->ChildCount(); ++i)
-        if (engine::Ref<engine::Object> found = FindChildByName(name, placement->Child(i))) return found;
-    return {};
+    return engine::Ref<engine::Object>(FindNamed(placement.Get(), name));
 }
 
 std::vector<engine::Ref<engine::Object>> ResourceBuilder::BuildShadow(const ResourceCacheManager& cache,

@@ -24,12 +24,13 @@ public:
         ++version_;
     }
     void Remove(T* component) {
-        items_.erase(std::remove_if(items_.begin(), items_.end(),
-                                    [component](const Ref<T>& item) {
-                                        const T* target = item.Get();
-                                        return !target || target == component;
-                                    }),
-                     items_.end());
+        if (pruned_ != EngineObject::InvalidationCount()) {
+            Prune();
+            pruned_ = EngineObject::InvalidationCount();
+        }
+        // Without a none handle the list is in id order: the component's entries are found by id.
+        auto range = std::equal_range(items_.begin(), items_.end(), component->InstanceId(), ById{});
+        items_.erase(range.first, range.second);
         ++version_;
     }
     const std::vector<Ref<T>>& Items() const { return items_; }
@@ -44,6 +45,11 @@ private:
     std::vector<Ref<T>> items_;
     uint64_t version_ = 0;
     uint64_t pruned_ = ~uint64_t{0};
+
+    struct ById {
+        bool operator()(int id, const Ref<T>& item) const { return id < item->InstanceId(); }
+        bool operator()(const Ref<T>& item, int id) const { return item->InstanceId() < id; }
+    };
 
     // Handles of components destroyed without OnDisable.
     void Prune() {

@@ -23,7 +23,7 @@ void Selectable::SetColors(const ColorBlock& colors) {
     Transition(CurrentSelectionState(), false);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Owner()); }
+bool Selectable::IsInteractable() const { return interactable && groups_.Allows(Owner()); }
 
 SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
 #include <vector>
@@ -73,6 +74,7 @@ private:
     bool pointerDown_ = false;
     bool hasSelection_ = false;
     SelectionState shownState_ = SelectionState::Normal;
+    mutable CanvasGroup::InteractionCache groups_;
 
     void Transition(SelectionState state, bool instant);
 };
