@@ -28,6 +28,7 @@
 #include "match/live/GameSituationInfo.h"
 #include "match/loading/DataManager.h"
 #include "match/loading/RescLoader.h"
+#include "match/loading/SetUpCheck.h"
 #include "match/records/GameRecorder.h"
 #include "match/records/PlayerRecorder.h"
 #include "match/records/TeamRecorder.h"
@@ -300,7 +301,7 @@ void PlayMatch(uint64_t seed, int away, int home, Totals& totals) {
     const size_t firstEntry = engine::Log::Entries().size();
     const int firstFrame = engine::Time::FrameCount();
     std::unique_ptr<Match::DataManager> data = HeadlessMatch::NewData(away, home);
-    HeadlessMatch::SetTheField(*data, HeadlessMatch::HomeStadium(home));
+    HeadlessMatch::SetTheField(*data, Match::SetUpCheck::HomeStadiumOf(home));
     std::unique_ptr<Match::GameManager> gm;
     // The match scene's objects (the ball among them) go with the match that ends; each match
     // places them anew, as the match scene does when it loads.
@@ -427,7 +428,7 @@ int main(int argc, char** argv) {
     Totals totals;
     for (int n = 0; n < matches; ++n) {
         const testing_support::LeaguePair clubs = testing_support::LeaguePairing(firstMatch + n);
-        if (!PlayAt(testing_support::HeadlessMatch::HomeStadium(clubs.home))) return 1;
+        if (!PlayAt(Match::SetUpCheck::HomeStadiumOf(clubs.home))) return 1;
         PlayMatch(firstSeed + static_cast<uint64_t>(n), clubs.away, clubs.home, totals);
     }
     std::printf("physical matches: %d (%d to the end), %.1f s of match time in %.3f s\n", totals.matches,

@@ -117,6 +117,26 @@ protected:
         return *users.back();
     }
 
+    // A new account given inventory cards (slot -1, position 13), ten level-up items 101 and a
+    // full wallet (and room for `invenMax` cards, when given), then signed in again, so that the
+    // model holds them; the account has no club yet.
+    BackendUser& StockedUser(const std::string& device, const std::vector<int32_t>& cards, int32_t invenMax = 0) {
+        BackendUser& first = NewUser(device);
+        EXPECT_TRUE(SignIn(first));
+        const int32_t account = UserInfo::Inst().accountID();
+        Server::Db& db = backend->db();
+        for (int32_t tid : cards)
+            db.Run("INSERT INTO cards(account, tid, slot, position) VALUES(?1, ?2, -1, 13)", account, tid);
+        db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 101, 10)", account);
+        db.Run("UPDATE wallets SET gold = 200000, cash = 5000 WHERE account = ?1", account);
+        if (invenMax > 0) db.Run("UPDATE accounts SET inven_max = ?1 WHERE id = ?2", invenMax, account);
+        first.game.Close();
+        ResetModel();
+        BackendUser& user = NewUser(device);
+        EXPECT_TRUE(SignIn(user));
+        return user;
+    }
+
     // One round: the backend, then each link, then the engine's frame (connects and time).
     void Step() {
         backend->Step();

@@ -23,7 +23,6 @@
 #include "net/GameKeeper.h"
 #include "presentation/Graphics.h"
 #include "presentation/GraphicsReaders.h"
-#include "match/loading/SetUpCheck.h"
 #include "tables/StadiumTBL.h"
 #include "tables/TeamListTBL.h"
 #include "testing/ClubTeamInfo.h"
@@ -127,8 +126,6 @@ void HeadlessMatch::SetTheField(Match::DataManager& data, int stadiumTID) {
         }
     }
 }
-
-int HeadlessMatch::HomeStadium(int club) { return Match::SetUpCheck::HomeStadiumOf(club); }
 
 std::string HeadlessMatch::StadiumScene(int stadiumTID) {
     const auto* row = StadiumTBL::GetDicData().Find(stadiumTID);

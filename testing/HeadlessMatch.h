@@ -45,8 +45,6 @@ struct HeadlessMatch {
     static constexpr int kFirstStadium = 1001;
     // The set-up's stadium and both clubs in their own uniforms.
     static void SetTheField(Match::DataManager& data, int stadiumTID = kFirstStadium);
-    // The home club's stadium by the club table; 0 for an unknown club.
-    static int HomeStadium(int club);
     // The scene a stadium loads; empty for an unknown stadium.
     static std::string StadiumScene(int stadiumTID);
 

@@ -28,6 +28,15 @@ namespace testing_support {
 constexpr const char* kToMainMenu = "9.0 tap 640 360\n10.0 tap 640 200\n11.0 tap 1160 110\n12.0 tap 640 100\n";
 // A known device: the touch prompt leads to the main menu, shown by 10 s.
 constexpr const char* kAgainToMainMenu = "9.0 tap 640 360\n";
+// On 1600x720 (the default screen), from the main menu of a known device shown by 9.5 s: the quick
+// menu, team management, the batter tab, the designated hitter, a bench batter and the swap.
+constexpr const char* kLineupSwap =
+    "9.583 tap 1400 680\n9.950 tap 1180 502\n11.333 tap 280 610\n11.700 tap 627.24 524.64\n12.066 tap 949.24 184.64\n"
+    "12.433 tap 950 90\n";
+
+// The log lines the roads wait for.
+constexpr const char* kMainMenu = "[SCENE] MainMenuScene enter!";
+constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
 
 // `orv3` signed in at the server's login port as the device of that seed, its data in `data`,
 // its taps `script` (written beside the folder), for `seconds` of real time.

@@ -7,6 +7,7 @@
 // outside the sanitizer suite: see the README for how to run it.
 #include "engine/core/Format.h"
 #include "match/live/GameSituation.h"
+#include "match/loading/SetUpCheck.h"
 #include "testing/LeagueTally.h"
 #include "testing/PhysicalMatchFixture.h"
 
@@ -85,7 +86,7 @@ TEST_P(LeagueShard, PlaysItsMatches) {
         SCOPED_TRACE(testing::Message() << "match " << n << ", clubs " << away << " at " << home);
         // Each match from a fresh start, so its result does not depend on the shard it is in.
         if (n != first) Restart();
-        stadiumTID = testing_support::HeadlessMatch::HomeStadium(home);
+        stadiumTID = Match::SetUpCheck::HomeStadiumOf(home);
         std::optional<testing_support::LeagueWatch> watch;
         Play(PlayModuleType::SingleView, 7000u + static_cast<uint64_t>(n), away, home, [&](GameStateType, float) {
             if (!watch) watch.emplace(*gm, tally);
@@ -133,21 +134,22 @@ TEST_P(LeagueLine, LandsInRealRanges) {
     std::string text = engine::Format("league {0}: {1} matches (seeds {2}-{3}), {4} plate appearances, {5} steal attempts\n",
                                       league + 1, line.games, 7000 + league * kMatches, 7000 + (league + 1) * kMatches - 1,
                                       line.pa, line.stealTry);
+    // The jackknife over the shards: the line without each shard in turn.
+    std::vector<LeagueTally> rests(shards.size());
+    for (size_t i = 0; i < shards.size(); ++i)
+        for (size_t j = 0; j < shards.size(); ++j)
+            if (j != i) rests[i].Add(shards[j]);
     for (const testing_support::LeagueRange& r : testing_support::kRealRanges) {
         const double value = r.value(line);
-        // The jackknife over the shards.
         double mean = 0;
         std::vector<double> without;
-        for (const LeagueTally& shard : shards) {
-            LeagueTally rest;
-            for (const LeagueTally& other : shards)
-                if (&other != &shard) rest.Add(other);
+        for (const LeagueTally& rest : rests) {
             without.push_back(r.value(rest));
-            mean += without.back() / static_cast<double>(shards.size());
+            mean += without.back() / static_cast<double>(rests.size());
         }
         double spread = 0;
         for (const double v : without) spread += (v - mean) * (v - mean);
-        const double k = static_cast<double>(shards.size());
+        const double k = static_cast<double>(rests.size());
         const double error = std::sqrt((k - 1) / k * spread);
         char row[160];
         std::snprintf(row, sizeof(row), "%-34s %.4f +- %.4f  [%.4f, %.4f]%s\n", r.name, value, error, r.low, r.high,

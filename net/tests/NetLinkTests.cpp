@@ -18,17 +18,26 @@ namespace {
 using namespace net_test;
 using engine::Testing::LoopbackPeer;
 
-class NetLinkTest : public NetFixture {};
+class NetLinkTest : public NetFixture {
+protected:
+    // The frames a peer that reads one connect packet and then stalls has received, once the game
+    // link opened to it.
+    std::vector<Received> ConnectFrames(LoopbackPeer& peer) {
+        peer.Accept().Read(41).Stall(-1);
+        if (!peer.Start() || !Open(peer, SERVER_TYPE::GSERVER)) return {};
+        if (!FramesUntil([&] { return peer.Received().size() >= 41; })) {
+            ADD_FAILURE() << peer.Failure();
+            return {};
+        }
+        return Frames(peer.Received());
+    }
+};
 
 Bytes Body(uint8_t value, size_t size) { return Bytes(size, value); }
 
 TEST_F(NetLinkTest, TheConnectPacketNamesTheClientAndCarriesTheSessionKey) {
     LoopbackPeer peer;
-    peer.Accept().Read(41).Stall(-1);
-    ASSERT_TRUE(peer.Start());
-    ASSERT_TRUE(Open(peer, SERVER_TYPE::GSERVER));
-    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41; })) << peer.Failure();
-    const std::vector<Received> frames = Frames(peer.Received());
+    const std::vector<Received> frames = ConnectFrames(peer);
     ASSERT_EQ(frames.size(), 1u);
     const Received& c = frames[0];
     EXPECT_EQ(c.size, 41);
@@ -77,11 +86,7 @@ TEST_F(NetLinkTest, TheConnectIdentifierIsTheConfiguredOne) {
     // On the wire: the configured identifier, its first three groups little-endian.
     AppConfig::data->connectUUID = "00112233-4455-6677-8899-aabbccddeeff";
     LoopbackPeer peer;
-    peer.Accept().Read(41).Stall(-1);
-    ASSERT_TRUE(peer.Start());
-    ASSERT_TRUE(Open(peer, SERVER_TYPE::GSERVER));
-    ASSERT_TRUE(FramesUntil([&] { return peer.Received().size() >= 41; })) << peer.Failure();
-    const std::vector<Received> frames = Frames(peer.Received());
+    const std::vector<Received> frames = ConnectFrames(peer);
     ASSERT_EQ(frames.size(), 1u);
     const Bytes guid = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
     EXPECT_EQ(Bytes(frames[0].body.begin(), frames[0].body.begin() + 16), guid);

@@ -37,6 +37,7 @@ using testing_support::FaultAction;
 using testing_support::FaultDirection;
 using testing_support::FaultRelay;
 using testing_support::Grouped;
+using testing_support::kMainMenu;
 using testing_support::Later;
 using testing_support::ProgramRun;
 using testing_support::ShownGold;
@@ -48,9 +49,7 @@ constexpr int kLogin = 0;
 constexpr int kGame = 1;
 constexpr int kMatch = 2;
 
-constexpr const char* kMainMenu = "[SCENE] MainMenuScene enter!";
 constexpr const char* kLoginScene = "[SCENE] LoginScene enter!";
-constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
 
 // Taps at 1280x720 (the 2400x1080 screen's game pixels are 1600x720 in `kWide`) after a start:
 // the lost-link box's OK; a known device's touch prompt (the main menu shows a second later).
@@ -64,11 +63,8 @@ constexpr const char* kPurchase = "12.0 tap 1240 680\n13.0 tap 1020 444\n17.0 ta
 constexpr const char* kBoxOpen = "12.0 tap 130 170\n";
 // The basic mode on the main menu: the queue and the match join follow at once.
 constexpr const char* kBasicMode = "13.0 tap 340 170\n";
-// On 1600x720, from the main menu of a known device: the quick menu, team management, the batter
-// tab, the designated hitter, a bench batter and the swap.
-constexpr const char* kLineupSwap =
-    "12.583 tap 1400 680\n12.950 tap 1180 502\n14.333 tap 280 610\n14.700 tap 627.24 524.64\n15.066 tap 949.24 184.64\n"
-    "15.433 tap 950 90\n";
+// On 1600x720, the lineup swap from a main menu shown 3 s later than the shared road's.
+const std::string kLineupSwapLater = Later(testing_support::kLineupSwap, 3.0);
 // The computer's prompts of a basic match every two seconds: the play selection's automatic play,
 // then the pitcher change's refusal (both beside the box's OK).
 std::string Prompts(int from, int to) {
@@ -193,7 +189,7 @@ std::vector<Row> Rows() {
          "Packet sequence error", "SELECT count(*) || ' ' || (SELECT count(*) FROM cards) FROM accounts WHERE team_group != 0",
          "1 25", {}},
         // The lineup swap's link cut once its request went: booked once (twice would undo it).
-        {"SwapLinkCutAfterRequest", Before::KnownDevice, true, "9.383 tap 800 360\n" + std::string(kLineupSwap) + At(17.5, kWideBoxOk) +
+        {"SwapLinkCutAfterRequest", Before::KnownDevice, true, "9.383 tap 800 360\n" + kLineupSwapLater + At(17.5, kWideBoxOk) +
          At(21.5, "tap 800 360"), "24", {FaultDirection::ToServer, 7106, 1, FaultAction::CutAfter, 0ms, kGame}, "", "GSERVER",
          kMainMenu, nullptr,
          "SELECT group_concat(uid || ':' || slot || ':' || position, ' ') FROM (SELECT * FROM cards WHERE slot >= 0 ORDER BY uid)",

@@ -30,6 +30,9 @@ inline void PrintTo(KillPoint point, std::ostream* out) { *out << KillPointName(
 namespace {
 
 using testing_support::Grouped;
+using testing_support::kAccountCreated;
+using testing_support::kLineupSwap;
+using testing_support::kMainMenu;
 using testing_support::KillPoint;
 using testing_support::Later;
 using testing_support::ProgramRun;
@@ -40,11 +43,6 @@ using testing_support::SqlText;
 constexpr const char* kNewPlayer = "6.383 tap 800 360\n6.766 tap 800 200\n7.133 tap 1320 110\n7.499 tap 800 100\n";
 // A known device: the touch prompt leads to the main menu.
 constexpr const char* kTouch = "6.383 tap 800 360\n";
-// From the main menu: the quick menu, team management, the batter tab, the designated hitter, a
-// bench batter and the swap.
-constexpr const char* kLineupSwap =
-    "9.583 tap 1400 680\n9.950 tap 1180 502\n11.333 tap 280 610\n11.700 tap 627.24 524.64\n12.066 tap 949.24 184.64\n"
-    "12.433 tap 950 90\n";
 // From the main menu: the golden-ball box, the basic mode, the quick menu's shop, the ranking battle.
 constexpr const char* kBoxOpen = "9.0 tap 290 170\n";
 constexpr const char* kBasicMode = "9.0 tap 500 170\n";
@@ -54,8 +52,6 @@ constexpr const char* kRankingBattle = "9.0 tap 1100 160\n";
 // pitcher change's refusal.
 constexpr const char* kPrompts = "12.0 tap 800 110\n12.5 tap 490 180\n14.0 tap 800 110\n14.5 tap 490 180\n";
 
-constexpr const char* kMainMenu = "[SCENE] MainMenuScene enter!";
-constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
 constexpr const char* kOpenValue = "10";  // golden balls a box opening takes
 constexpr double kTurnsTake = 4;          // seconds the turns of a start may cost before its taps
 // (a run played turn by turn loses real time at each turn; its scripts are moved `Later` by it)

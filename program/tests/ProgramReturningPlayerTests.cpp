@@ -17,6 +17,7 @@
 
 namespace {
 
+using testing_support::kAccountCreated;
 using testing_support::ProgramRun;
 
 // Taps at 1280x720 from the main menu, shown by 10 s (`kAgainToMainMenu`).
@@ -39,7 +40,6 @@ constexpr const char* kProfileThenBox = "10.5 tap 470 680\n12.5 tap 40 680\n14.5
 // The profile page.
 constexpr const char* kProfile = "10.5 tap 470 680\n";
 
-constexpr const char* kAccountCreated = "A_ACCOUNT_CREATE";
 constexpr const char* kBoxOpened = "A_ITEM_GOLDENBALLBOX_OPEN";
 
 // What the profile page changes: the account's column, its value once changed, and what the

@@ -56,19 +56,7 @@ class TeamCacheTest : public testing_support::BackendFixture {
 protected:
     // A signed-in account with a club, inventory cards, items and a full wallet.
     BackendUser& ClubUser(const std::string& device) {
-        BackendUser& first = NewUser(device);
-        EXPECT_TRUE(SignIn(first));
-        const int32_t account = UserInfo::Inst().accountID();
-        Server::Db& db = backend->db();
-        for (int32_t tid : {kSB, kSB2, kDH})
-            db.Run("INSERT INTO cards(account, tid, slot, position) VALUES(?1, ?2, -1, 13)", account, tid);
-        db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 101, 10)", account);
-        db.Run("UPDATE wallets SET gold = 200000, cash = 5000 WHERE account = ?1", account);
-        db.Run("UPDATE accounts SET inven_max = 100 WHERE id = ?1", account);
-        first.game.Close();
-        ResetModel();
-        BackendUser& user = NewUser(device);
-        EXPECT_TRUE(SignIn(user));
+        BackendUser& user = StockedUser(device, {kSB, kSB2, kDH}, 100);
         EXPECT_EQ(Ask(user, PROTOCOL_TYPE::A_TEAMGROUP_CREATE, [] { Net::GProtocol::OnSend_R_TEAMGROUP_CREATE(kClub, 1); }), 0);
         return user;
     }

@@ -37,18 +37,7 @@ class TeamServiceTest : public testing_support::BackendFixture {
 protected:
     // A signed-in account with a club, inventory cards, items and a full wallet; the model holds it.
     BackendUser& ClubUser(const std::string& device) {
-        BackendUser& first = NewUser(device);
-        EXPECT_TRUE(SignIn(first));
-        const int32_t account = UserInfo::Inst().accountID();
-        Server::Db& db = backend->db();
-        for (int32_t tid : {kSB, kDH, kSB2, kSameSP})
-            db.Run("INSERT INTO cards(account, tid, slot, position) VALUES(?1, ?2, -1, 13)", account, tid);
-        db.Run("INSERT INTO items(account, tid, count) VALUES(?1, 101, 10)", account);
-        db.Run("UPDATE wallets SET gold = 200000, cash = 5000 WHERE account = ?1", account);
-        first.game.Close();
-        ResetModel();
-        BackendUser& user = NewUser(device);
-        EXPECT_TRUE(SignIn(user));
+        BackendUser& user = StockedUser(device, {kSB, kDH, kSB2, kSameSP});
         EXPECT_TRUE(Ask(user, PROTOCOL_TYPE::A_TEAMGROUP_CREATE,
                         [] { return Net::GProtocol::OnSend_R_TEAMGROUP_CREATE(kClub, 1); },
                         [](Net::PacketRead& r) { return Net::GProtocol::OnRecv_A_TEAMGROUP_CREATE(r); })
