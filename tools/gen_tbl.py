@@ -424,7 +424,9 @@ def default_defender():
         # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
         # game with runners on, as in the major leagues.
         ("CatcherPastballBlockPer", 0.72), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
-        ("FumbleProbability", 0.85), ("JuggleProbability", 0.85), ("Outfielder_Diving_Fail_Prob", 20),
+        # An outfielder's hard-run or sprint catch of a fly fails three times in ten (22 to 38 by
+        # rating) and the ball gets by him.
+        ("FumbleProbability", 0.85), ("JuggleProbability", 0.85), ("Outfielder_Diving_Fail_Prob", 30),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),

@@ -967,6 +967,10 @@ RUN_BASES = [(0.0, 0.0), (19.1, 19.4), (0.0, 38.5), (-19.1, 19.4)]
 RUN_PATH_LIMITS = {0: ((-14, 12.0), (-8, 11.0), (0, 2.0), (0, 3.0)),
                    1: ((-18, 13.0), (-10, 12.0), (0, 2.0), (0, 3.5)),
                    2: ((-22, 15.0), (-12, 13.0), (0, 2.0), (0, 4.0))}
+# A runner rounding a base (every outfield section after his first) carries on 3 m past it on his
+# line before he curves to the next one, never more than about 3 m outside the base line: at 8 m/s
+# the turn costs him 0.4 s, as it does a real one, and triples stay rare.
+ROUNDED_PATH = ((-45, 6.0), (-30, 4.0), (-90, 3.0), (-90, 3.0))
 
 
 def run_path_tbl():
@@ -974,14 +978,14 @@ def run_path_tbl():
     left to run, from one base point to the next."""
     rows = []
     for path_type in (0, 1, 2):
-        curve_min, curve_max, linear_min, linear_max = RUN_PATH_LIMITS[path_type]
         for std_base in range(4):
             for start in range(std_base, 4):
                 sx, sz = RUN_BASES[start]
                 ex, ez = RUN_BASES[(start + 1) % 4]
+                rounded = path_type == 2 and start > std_base
+                cmin, cmax, lmin, lmax = ROUNDED_PATH if rounded else RUN_PATH_LIMITS[path_type]
                 rows.append(cells(path_type, std_base, start, sx, 0, sz, ex, 0, ez,
-                                  curve_min[0], curve_min[1], linear_min[0], linear_min[1],
-                                  curve_max[0], curve_max[1], linear_max[0], linear_max[1]))
+                                  cmin[0], cmin[1], lmin[0], lmin[1], cmax[0], cmax[1], lmax[0], lmax[1]))
     return rows
 
 

@@ -80,6 +80,32 @@ TEST_F(RunPathTest, SectionsAreTheRunUpAndTheBezierTimedAtTheRunSpeed) {
     }
 }
 
+// A runner rounding a base carries on past it before he turns: at 8 m/s every outfield section
+// after his first costs him 0.3 to 0.7 s over the straight run between the two bases, as the turn
+// costs a real runner; his first section, from a standing or leading start, next to nothing.
+TEST_F(RunPathTest, RoundingABaseCostsARealRunnersTurn) {
+    for (float blend : {0.0f, 1.0f}) {
+        RunnerAIRunPath path;
+        path.Initialize(blend, 0.5f, 8.0f);
+        for (int stdBase = 0; stdBase <= 3; ++stdBase) {
+            for (int start = stdBase; start <= 3; ++start) {
+                SCOPED_TRACE(testing::Message() << "blend " << blend << ", from base " << stdBase << ", section "
+                                                << start);
+                const RunPathData& row = Row(stdBase, start);
+                const auto section = path.GetPath(runPathType::OutField, stdBase, start);
+                ASSERT_TRUE(section);
+                const float extra = section->reachTime - (row.endPos - row.startPos).Magnitude() / 8.0f;
+                if (start == stdBase) {
+                    EXPECT_LT(extra, 0.15f);
+                } else {
+                    EXPECT_GT(extra, 0.3f);
+                    EXPECT_LT(extra, 0.7f);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RunPathTest, BuildEdgeCases) {
     RunnerAIRunPath path;
     path.Initialize(0.0f, 0.0f, 5.0f);
