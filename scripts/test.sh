@@ -6,11 +6,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 # lld links the many test programs far faster than the default linker; line tables (-g1) are
-# all the sanitizers' stack traces need.
+# all the sanitizers' stack traces need. Without a compiler cache the sanitizer build parses the
+# standard and engine headers most files include once a target (about a fifth of each file's
+# compile); the optimised build does not, where gcc 12 then warns falsely of string copies.
 link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-      -DORV3_SANITIZE=ON -DORV3_WERROR=ON -DORV3_TESTS=ON -DORV3_BENCH=OFF "${link[@]}" >/dev/null
+      -DORV3_SANITIZE=ON -DORV3_WERROR=ON -DORV3_TESTS=ON -DORV3_BENCH=OFF -DORV3_PCH=ON "${link[@]}" >/dev/null
 cmake --build "$build"
 release="$root/build/release-check"
 cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV3_WERROR=ON \
