@@ -158,7 +158,14 @@ private:
 public:
     // ---- the settled pitch's line, "[SYNC] pitch ..." ----
     // A throw starts a pitch or a pick-off; the count event settles it and keeps its kind.
-    void NoteSyncThrow() { ++syncThrows; }
+    void NoteSyncThrow() {
+        ++syncThrows;
+        syncFielders.clear();
+    }
+    // The pitch's play has ended here: a foul's or a ball in play's line holds the fielders as
+    // they stand now, its first end. Both clients end it at the same time of the play, which the
+    // replaying one started when the swing came, a few frames after the contact.
+    void NoteSyncPlayEnd();
     void NoteSyncSettled();
     // At the next preparation, the inning change and the end: one line for a pitch settled since
     // the last line, else none.
@@ -170,6 +177,7 @@ private:
     int syncThrows = 0;
     bool syncPending = false;
     std::string syncKind;
+    std::string syncFielders;
 };
 
 } // namespace Match

@@ -92,16 +92,18 @@ void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_PITCHER_COMPLETE() {
 }
 
 void MatchProtocol::OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE() {
-    if (gameMgr && gameMgr->gameAct && gameMgr->gameAct->steal) gameMgr->gameAct->steal->OnVerifyStealState();
+    GameAct::Steal* steal = gameMgr && gameMgr->gameAct ? gameMgr->gameAct->steal.get() : nullptr;
+    if (steal) steal->OnVerifyStealState();
     if (!isAttackControl() || !gameMgr->gameInfo) return;
     const GameInfo& info = *gameMgr->gameInfo;
+    // The steal orders as verified, not the live state: the pitch's start sets that from them.
+    const std::array<bool, 3> orders{steal && steal->isSteal1Bto2B, steal && steal->isSteal2Bto3B,
+                                     steal && steal->isSteal3BtoHB};
+    const std::array<float, 3> delays{steal ? steal->delayTime1Bto2B : 0.0f, steal ? steal->delayTime2Bto3B : 0.0f,
+                                      steal ? steal->delayTime3BtoHB : 0.0f};
     Net::PacketWriter pw;
-    pw.Serialize(info.stealDelayTime1Bto2B());
-    pw.Serialize(info.stealDelayTime2Bto3B());
-    pw.Serialize(info.stealDelayTime3BtoHB());
-    pw.Serialize(info.steal1Bto2B());
-    pw.Serialize(info.steal2Bto3B());
-    pw.Serialize(info.steal3BtoHB());
+    for (size_t i = 0; i < 3; ++i) pw.Serialize(orders[i] ? delays[i] : 0.0f);
+    for (bool order : orders) pw.Serialize(order);
     pw.Serialize(static_cast<uint8_t>(info.swingzoneArea));
     Vark::Log::Error(kTag, "[OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE] - SwingzoneArea({0})", info.swingzoneArea);
     Send(10038, "N_MATCH_PREPARE2THROW_BATTER_COMPLETE", pw);

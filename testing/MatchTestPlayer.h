@@ -316,6 +316,7 @@ public:
             Look(top);
             if (ActOnScreens(top)) return;
         }
+        if (ActOnBreaks(top)) return;
         if (Tapped(Seen(top, "BatterUI/BatterControlUI/Ready"), readies)) return;
         if (RingsMet(top) && !swung && Tapped(Seen(top, "BatterUI/BatterControlUI/Swing"), swings)) {
             swung = true;
@@ -354,6 +355,13 @@ public:
     bool breaks = true;
     // The share of its first width the outer tracking ring has shrunk to when the swing goes.
     float swingRing = 0.85f;
+    // Without the screens, while the user bats: one steal, the toggle of a runner whose next base
+    // is free touched before the ready button, and one substitution from the menu bar (in a
+    // network match a time-out), each from the inning given on (0: none). A change screen shown is
+    // answered, also the other user's (in a network match both show it; a swap there changes
+    // nothing).
+    int stealFrom = 0, substituteFrom = 0;
+    int steals = 0;
     // Each screen seen, as "<screen> <state>".
     std::set<std::string> seen;
     int compares = 0, choices = 0, hints = 0, changes = 0, swaps = 0, timeOuts = 0, exits = 0, cancels = 0,
@@ -394,14 +402,7 @@ private:
             if (timeOuts >= 2 && exits == 0) return Tapped(Seen(top, "ActionPlayUI/GamePauseUI/btn_Exit"), exits);
             return Tapped(Seen(top, "ActionPlayUI/GamePauseUI/btn_Continue"), resumes);
         }
-        if (Seen(top, "ActionPlayUI/ChangePlayerUI")) {
-            if (!picked) {
-                picked = Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/changablePlayer_0/playerCard"), picks);
-                return picked;
-            }
-            picked = false;
-            return Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/btn_Swap"), swaps);
-        }
+        if (Seen(top, "ActionPlayUI/ChangePlayerUI")) return ActOnChangePlayer(top);
         if (Tapped(Seen(top, "ChangePitcherUI_AI/btn_NoThanks"), hints)) return true;
         if (Tapped(Seen(top, "ActionPlayUI/InningChangeUI/SelectPlayUI_AI/btn_Manual"), choices)) return true;
         if (engine::Ref<engine::Object> compare = Seen(top, "ActionPlayUI/PlayerCompareUI");
@@ -425,6 +426,39 @@ private:
         return false;
     }
 
+    // The first bench card for the first player, then the swap.
+    bool ActOnChangePlayer(const engine::Ref<engine::Object>& top) {
+        if (!picked) {
+            picked = Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/changablePlayer_0/playerCard"), picks);
+            return picked;
+        }
+        picked = false;
+        return Tapped(Seen(top, "ActionPlayUI/ChangePlayerUI/btn_Swap"), swaps);
+    }
+    bool ActOnBreaks(const engine::Ref<engine::Object>& top) {
+        if (screens || (stealFrom <= 0 && substituteFrom <= 0)) return false;
+        if (substituteFrom > 0 && Seen(top, "ActionPlayUI/ChangePlayerUI")) return ActOnChangePlayer(top);
+        if (State() != Match::GameStateType::Ready2Hit || !UserBats() || !Seen(top, "BatterUI/BatterControlUI/Ready"))
+            return false;
+        const Match::Player* batter = Batter();
+        if (substituteFrom > 0 && Inning() >= substituteFrom && swaps == 0 && batter != triedFor) {
+            triedFor = batter;
+            if (engine::Ref<engine::Object> menu = Seen(top, "ActionPlayUI/GameMenuUI"))
+                return Tapped(Seen(menu, "btn_PlayerChange"), changes);
+        }
+        if (stealFrom <= 0 || Inning() < stealFrom || steals > 0 || batter == stoleFor) return false;
+        // A runner on first or second whose next base is free.
+        const auto on = [](E_PLAYER_POSITION role) { return Match::Instance::GetPlayer(role) != nullptr; };
+        const char* toggle = nullptr;
+        if (on(E_PLAYER_POSITION::ePP_RUNNER_2B) && !on(E_PLAYER_POSITION::ePP_RUNNER_3B))
+            toggle = "BatterUI/BatterControlUI/Steal2B";
+        else if (on(E_PLAYER_POSITION::ePP_RUNNER_1B) && !on(E_PLAYER_POSITION::ePP_RUNNER_2B))
+            toggle = "BatterUI/BatterControlUI/Steal1B";
+        if (!toggle) return false;
+        stoleFor = batter;
+        return Tapped(Seen(top, toggle), steals);
+    }
+
     const Match::Player* Batter() const {
         Match::Team* batting = Match::Instance::gameMgr ? Match::Instance::attackTeam() : nullptr;
         return batting ? batting->curBatter().get() : nullptr;
@@ -433,6 +467,7 @@ private:
     int picks = 0;
     bool picked = false;
     const Match::Player* triedFor = nullptr;  // the batter at the plate when the change was last pressed
+    const Match::Player* stoleFor = nullptr;  // the batter at the plate when a steal was last touched
     float compareSince = -1;
 
     static float Width(const engine::Ref<engine::Object>& element) {

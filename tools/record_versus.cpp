@@ -1,11 +1,12 @@
 // Writes one device's script of the versus run (resources/Input/VersusN.input): runs orv3 as the
 // versus run starts it, one seat of an orv3-server --lockstep, its menu taps played from the
 // script given with --input, and plays the match by touch for its first innings with the match
-// scene's test player (the batter's ready and swing, the pitch's gauge started and released), then
-// leaves it to the watch time. The script written is the given one with each touch of the match
-// as a line with its time, so the two seats recorded together against one lockstep, played back
-// with the same seeds, repeat the run frame for frame. A script recorded before is recorded
-// again from its menu road: the taps on finger 0 (the match's) are dropped from the given one.
+// scene's test player (the batter's ready and swing, a steal and a substitution, the pitch's
+// gauge started and released), then leaves it to the watch time. The script written is the given
+// one with each touch of the match as a line with its time, so the two seats recorded together
+// against one lockstep, played back with the same seeds, repeat the run frame for frame. A script
+// recorded before is recorded again from its menu road: the taps on finger 0 (the match's) are
+// dropped from the given one.
 //
 //   record_versus OUT INNINGS ORV3-OPTIONS...   (--server, --lockstep, --seat, --input, ...)
 #include "program/Options.h"
@@ -50,6 +51,9 @@ public:
             // A touch earlier than the whole road's: against the other user's pitches of the shipped
             // seeds its swings foul some and miss some, so each at-bat ends.
             player_->swingRing = 0.84f;
+            // A steal and a substitution (a time-out) by touch, so the run has both.
+            player_->stealFrom = 1;
+            player_->substituteFrom = 2;
         }
         if (Match::Instance::gameInfo() && Match::Instance::gameInfo()->inning() <= innings_) player_->Act();
     }
@@ -58,7 +62,7 @@ public:
         Keep();
         return script_;
     }
-    int swings = 0, pitches = 0, readies = 0;
+    int swings = 0, pitches = 0, readies = 0, steals = 0, swaps = 0;
 
 private:
     void Keep() {
@@ -67,6 +71,8 @@ private:
         swings += player_->swings;
         pitches += player_->pitchStarts;
         readies += player_->readies;
+        steals += player_->steals;
+        swaps += player_->swaps;
         player_.reset();
     }
 
@@ -140,7 +146,8 @@ int main(int argc, char** argv) {
     const size_t last = given.rfind("\n# No touch");
     out << given.substr(0, last == std::string::npos ? given.size() : last + 1) << touches
          << (last == std::string::npos ? std::string() : given.substr(last + 1));
-    std::fprintf(stderr, "record: seat %d: %d readies, %d swings, %d pitches; %s\n", options->seat, recorder.readies,
-                 recorder.swings, recorder.pitches, stop.ToString().c_str());
+    std::fprintf(stderr, "record: seat %d: %d readies, %d swings, %d pitches, %d steals, %d swaps; %s\n",
+                 options->seat, recorder.readies, recorder.swings, recorder.pitches, recorder.steals, recorder.swaps,
+                 stop.ToString().c_str());
     return out ? 0 : 1;
 }

@@ -167,6 +167,7 @@ void NetPlayModule::OnEnterHit() {
 
 void NetPlayModule::OnEnterThrowEnd() {
     BasePlayModule::OnEnterThrowEnd();
+    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
     if (!IsComputedHere(attackTeam())) return;
     if (gameInfo()) gameInfo()->SetAttackThrowEnd(true);
     if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_THROWEND();
@@ -184,6 +185,7 @@ void NetPlayModule::OnUpdateThrowEnd() {
 
 void NetPlayModule::OnEnterTurnEnd() {
     BasePlayModule::OnEnterTurnEnd();
+    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
     ReportSituations();
 }
 

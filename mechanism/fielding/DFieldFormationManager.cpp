@@ -566,10 +566,12 @@ void DFieldFormationManager::SetupToughCoverNeedBase() {
     }
 }
 
-void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) {
+void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType) { OnEvent(eType, Now()); }
+
+void DFieldFormationManager::OnEvent(FIELD_FORMATION_EVENT eType, float t) {
     CurEvent = eType;
     SetupPitcherMoundCheckExpection();
-    const float t = Now();
+    t = std::min(t, Now());
     if (eType == Ev::Pitcher_Hold) {
         OnPitcherHold(t);
         return;

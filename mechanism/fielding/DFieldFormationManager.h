@@ -47,6 +47,9 @@ public:
 
     // The play-event decisions.
     void OnEvent(FIELD_FORMATION_EVENT eType);
+    // As of the given time of the defence clock, not later than now: the answer to an event the
+    // other client raised earlier on its clock.
+    void OnEvent(FIELD_FORMATION_EVENT eType, float t);
     // The one-fielder events.
     void OnEventPlayer(FIELD_FORMATION_EVENT eType, DPlayer* p, MBaseType Base, float startDelay);
     // Per fixed step: local behaviours, promotion of due reservations, current behaviours, and the

@@ -208,10 +208,12 @@ void MPlaySetter::OnDefenderThrow(const EventDefenderThrow& packet) {
     }
     defense->Throw_Action();
     // Where this client's formation is its own (a pick-off: no hit, so the computing client sends
-    // no formation moves), it answers the throw as the computing client's did when it threw.
+    // no formation moves), it answers the throw as the computing client's did when it decided it:
+    // a pick-off throw as the hold began (the defence clock's zero), a few steps before it came
+    // here; a cover planned from its arrival would end after the catch and never be played.
     DFieldFormationManager* formation = defense->FIELD_FORMATION_MANAGER();
     if (!packet.isRounding && !formation->Set_Behaviour_ByHost)
-        formation->OnEvent(FIELD_FORMATION_EVENT::Throw_Decision);
+        formation->OnEvent(FIELD_FORMATION_EVENT::Throw_Decision, throwManager->Info.Hold ? 0.0f : defense->CurTime);
 }
 
 void MPlaySetter::OnDefenderTag(const EventDefenderTag& packet) {

@@ -13,6 +13,7 @@
 #include "mechanism/running/RunnerAIMotion.h"
 #include "tables/RunnerMotionConstTBL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,8 +120,16 @@ bool OffenseManager::ApplyChangeToBase(const OChangeToBaseInfo& record) {
         else
             SetBaseRun_Network(record.runnerRole, record.runState, record.runnerPos, static_cast<MBaseType>(target),
                                record.eventTime, record.endTime, curved);
+    } else if (const auto state = static_cast<runnerState>(record.targetBase); state == runnerState::hold) {
+        // A runner held to his base by a pick-off throw goes back from where the sender's stood,
+        // the time since the sender's record already spent, and is recorded as heading back to
+        // it, as the sender records him: the fielders' cover of that base follows him.
+        if (ActorObject* body = runner->model()) body->SetPosition(record.runnerPos, false);
+        runner->SetRunnerState(state, 0.0f, false);
+        runner->SetTime(std::max(0.0f, curTime - record.eventTime));
+        SetAheadBaseRunner(runner->playerRole(), runner->targetBase(), false, false);
     } else {
-        SetRunnerState(runner, static_cast<runnerState>(record.targetBase));
+        SetRunnerState(runner, state);
     }
     runner->RecordRunnerInfo(record.eventTime);
     return true;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -145,7 +146,10 @@ TEST_F(MatchProtocolTest, PitchCycleNoticesHaveTheirTableLayouts) {
     // The pick-off base chosen in the hold act, not the live value of the last pitch.
     gm.gameAct->hold->holdBase = Match::BaseType::Base_2;
     info.holdBase = Match::BaseType::Max;
-    info.SetStealBase(Match::BaseType::Base_2, true, 0.75f);
+    // The steal order of the steal act, not the live value of the last pitch.
+    gm.gameAct->steal->isSteal1Bto2B = true;
+    gm.gameAct->steal->delayTime1Bto2B = 0.75f;
+    info.SetStealBase(Match::BaseType::Base_3, true, 0.5f);
     info.swingzoneArea = SwingzoneArea::Bottom_left;
     info.strikeCount = 2;
     info.ballCount = 3;
@@ -184,6 +188,40 @@ TEST_F(MatchProtocolTest, PitchCycleNoticesHaveTheirTableLayouts) {
     EXPECT_EQ(body(5), Bytes().u8(6).out);
     for (const auto& message : protocol.sent) EXPECT_FALSE(message.aes) << message.name;
     Sent();
+}
+
+// The batter's notice carries the steal orders the user or the computer gave this pitch, each
+// with its delay only when ordered; the live state, set from the pitch's start, is not read.
+TEST_F(MatchProtocolTest, TheBatterNoticeCarriesThisPitchsStealOrders) {
+    struct Case {
+        const char* what;
+        std::array<bool, 3> orders;
+        std::vector<uint8_t> body;
+    };
+    const Case cases[] = {
+        {"no steal", {false, false, false}, Bytes().f32(0).f32(0).f32(0).u8(0).u8(0).u8(0).u8(0).out},
+        {"second", {true, false, false}, Bytes().f32(0.4f).f32(0).f32(0).u8(1).u8(0).u8(0).u8(0).out},
+        {"third and home", {false, true, true}, Bytes().f32(0).f32(0.5f).f32(0.6f).u8(0).u8(1).u8(1).u8(0).out},
+    };
+    Network(true);
+    Match::GameAct::Steal& steal = *gm.gameAct->steal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The last pitch's steal of second is still in the live state.
+        gm.gameInfo->SetStealBase(Match::BaseType::Base_2, true, 0.9f);
+        steal.isSteal1Bto2B = c.orders[0];
+        steal.isSteal2Bto3B = c.orders[1];
+        steal.isSteal3BtoHB = c.orders[2];
+        steal.delayTime1Bto2B = 0.4f;
+        steal.delayTime2Bto3B = 0.5f;
+        steal.delayTime3BtoHB = 0.6f;
+        protocol.sent.clear();
+        protocol.OnSend_N_MATCH_PREPARE2THROW_BATTER_COMPLETE();
+        ASSERT_EQ(protocol.sent.size(), 1u);
+        EXPECT_EQ(protocol.sent[0].id, 10038);
+        EXPECT_EQ(protocol.sent[0].body, c.body);
+    }
+    protocol.sent.clear();
 }
 
 TEST_F(MatchProtocolTest, BallCountCarriesTheUsedStaminaInHundredthsTruncated) {

@@ -412,4 +412,45 @@ TEST_F(MatchProtocolTest, TheSettledLineHoldsAFielderWalkingOffWhereHeBegan) {
     }
 }
 
+// A foul's or a ball in play's line holds the fielders where they stood as the play ended here, the
+// first end of it (each client ends it at the same time of its play, the replaying one a few
+// frames later than the batting one, and the line is written when both have the next
+// preparation); a pitch without a hit holds them where they stand at the line.
+TEST_F(MatchProtocolTest, TheSettledLineOfAHitHoldsTheFieldersAsItsPlayEnded) {
+    mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
+    Vark::Mechanism::DPlayer* pitcher = Vark::Mechanism::Instance::DEFENSE_MANAGER->GetDPlayer(0);
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        const char* name;
+        bool foul, hit;
+        const char* pitcherInLine;
+    };
+    const Case cases[] = {
+        {"foul", true, false, "P(1.00,17.00)"},
+        {"ball in play", false, true, "P(1.00,17.00)"},
+        {"called strike", false, false, "P(5.00,20.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        pitcher->Reset(true);
+        protocol.NoteSyncThrow();
+        gm.gameInfo->SetFoul(c.foul);
+        Vark::Mechanism::Instance::INFO_CONTAINER->SetHit(c.hit);
+        pitcher->SetPosition(engine::Vector3(1.0f, 0.0f, 17.0f));
+        pitcher->Update(0.2f, nullptr);
+        protocol.NoteSyncPlayEnd();
+        pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
+        pitcher->Update(0.4f, nullptr);
+        protocol.NoteSyncPlayEnd();
+        ASSERT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        ASSERT_TRUE(Receive(10037, {0}));
+        std::vector<std::string> sync;
+        for (const std::string& line : LogLines())
+            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        ASSERT_EQ(sync.size(), 1u);
+        EXPECT_NE(sync[0].find(c.pitcherInLine), std::string::npos) << sync[0];
+    }
+}
+
 } // namespace

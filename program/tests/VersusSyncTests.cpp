@@ -129,23 +129,16 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 }
 
 // How far apart the two clients' fielders stand at each settled pitch, the largest per kind of
-// pitch, printed, and held. Where the fielders stand still on both clients (strike, swing, ball)
-// they are held within 0.2 m. The replaying client starts a pitch's play when the swing arrives,
-// at most 3 frames after the batting client's contact (the second seat's message waits for the
-// next round), and plays each play-sync move as of its start on the play's clock (a move that
-// waited behind others on the link starts from where the fielder stood at its start), so fielders
-// still running at the line may be 3/60 s x 9 m/s (the fastest fielder: the dynamic zone's
-// 8.4 m/s plus at most 0.6) = 0.45 m apart: fouls and balls in play. A fielder walking off the
-// field is logged where he began to walk (each client walks him its own way), so a third out is
-// held as its kind of pitch: a strikeout's fielders stand where the pitch left them. Pick-offs:
-// printed only; the fielder taking the throw stands on the other side of the bag on the other
-// client (up to 1.06 m): the side follows the runner coming back to the bag, whom only the client
-// that computes the runners records as coming back to it (open).
+// pitch, printed, and held within 0.2 m. The replaying client starts a pitch's play when the swing
+// arrives, up to 3 frames after the batting client's contact, so a foul's or a ball in play's
+// line holds the fielders where they stood as the play ended on each client (the same time of the
+// play on both), not where they stand, still running, when the line is written. A fielder walking
+// off the field is logged where he began to walk (each client walks him its own way), so a third
+// out is held as its kind of pitch: a strikeout's fielders stand where the pitch left them.
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
-    constexpr double kStill = 0.2;
-    constexpr double kLag = 3.0 / 60.0 * 9.0;
+    constexpr double kApart = 0.2;
     std::map<std::string, std::pair<double, size_t>> widest;
     const std::vector<Pitch>& away = run.pitches[0];
     const std::vector<Pitch>& home = run.pitches[1];
@@ -159,21 +152,18 @@ TEST(VersusSync, FieldersApart) {
         const std::string group = inningChange ? "third out" : kind;
         auto& [most, at] = widest[group];
         if (apart >= most) most = apart, at = i + 1;
-        const bool still = kind == "strike" || kind == "swing" || kind == "ball";
-        if (!still && kind != "foul" && kind != "inplay") continue;
-        EXPECT_LE(apart, still ? kStill : kLag) << "settled pitch " << i + 1 << " (" << group << ")\n  client 0: "
-                                                << away[i].line << "\n  client 1: " << home[i].line;
+        if (kind == "none") continue;
+        EXPECT_LE(apart, kApart) << "settled pitch " << i + 1 << " (" << group << ")\n  client 0: " << away[i].line
+                                 << "\n  client 1: " << home[i].line;
     }
     for (const auto& [group, most] : widest)
         std::printf("fielders apart, pitches of kind %s: at most %.2f m (settled pitch %zu)\n", group.c_str(),
                     most.first, most.second);
 }
 
-// The kinds of pitch the run has, from the lines and the play-sync notices sent between them.
-// The computer never steals in a network match (its steal choice reaches the live state only in
-// the single-player throw wait, so the batting notice carries none) and never substitutes (no
-// play step runs its substitution rules): those two kinds are counted, not required.
-TEST(VersusSync, TheRunHasEveryKindOfPitchTheComputerPlays) {
+// The kinds of pitch the run has, from the lines and the play-sync notices sent between them, and
+// its substitutions: the computer's steals and the script's time-out with a pinch hitter.
+TEST(VersusSync, TheRunHasEveryKindOfPitchAndASubstitution) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
     std::map<std::string, int> kinds;
@@ -190,15 +180,18 @@ TEST(VersusSync, TheRunHasEveryKindOfPitchTheComputerPlays) {
         if (kind.rfind("pickoff", 0) == 0) ++kinds["pick-off"];
         if (kind.find("steal") != std::string::npos) ++kinds["steal"];
     }
-    for (size_t at = run.log[0].find("Recv - E_MATCH_PLAYER_CHANGE"); at != std::string::npos;
-         at = run.log[0].find("Recv - E_MATCH_PLAYER_CHANGE", at + 1))
-        ++kinds["substitution"];
+    // Each substitution is sent once, by the client of the side that makes it.
+    for (const std::string& log : run.log)
+        for (size_t at = log.find("Send - N_MATCH_PLAYER_CHANGE"); at != std::string::npos;
+             at = log.find("Send - N_MATCH_PLAYER_CHANGE", at + 1))
+            ++kinds["substitution"];
     std::string report = "pitches of the versus run:";
     for (const char* kind : {"called strike", "ball", "foul", "swing and miss", "in play with play sync", "pick-off",
                              "steal", "substitution"})
         report += std::string(" ") + kind + " " + std::to_string(kinds[kind]) + ";";
     std::printf("%s\n", report.c_str());
-    for (const char* kind : {"called strike", "ball", "foul", "swing and miss", "in play with play sync", "pick-off"})
+    for (const char* kind : {"called strike", "ball", "foul", "swing and miss", "in play with play sync", "pick-off",
+                             "steal", "substitution"})
         EXPECT_GT(kinds[kind], 0) << kind << "\n" << report;
 }
 

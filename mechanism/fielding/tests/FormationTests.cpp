@@ -432,6 +432,36 @@ TEST_F(FormationTest, AReceivedThrowIsAnsweredByTheFormationOnlyWhereItIsThisCli
     }
 }
 
+// The receiver's own answer to a pick-off throw starts as the hold began, when the computing
+// client decided the throw, however many steps later the throw came here: a cover planned from its
+// arrival would end after the catch.
+TEST_F(FormationTest, AReceivedPickOffThrowIsAnsweredAsTheHoldBegan) {
+    for (const float arrival : {0.0f, 0.02f, 0.06f}) {
+        SCOPED_TRACE(arrival);
+        Defense().Reset();
+        Info().SetDefenseControlType(MControlType::None);
+        Defense().OnHold_Event();
+        Formation().SetFieldFormation_ByHost(false);
+        Defense().CurTime = arrival;
+        EventDefenderThrow pickOff;
+        pickOff.throwPlayerRole = Role::ePP_P;
+        pickOff.throwTargetRole = Role::ePP_2B;
+        pickOff.targetBase = Base::Base2;
+        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
+        pickOff.fThrowStartTime = 0.5f;
+        pickOff.fBallStartTime = 1.3f;
+        pickOff.fBallReachTime = 1.8f;
+        pickOff.fThrowSpeed = 30.0f;
+        pickOff.catchMotionParameter = 1;
+        MPlaySetter::OnDefenderThrow(pickOff);
+        ASSERT_TRUE(Defense().THROW_MANAGER()->Info.Hold);
+        const DFieldFormationBehaviour* cover = Formation().GetFormationBehaviour(Fielder(Role::ePP_2B));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->actionType, Behav::Cover_To_Base_Full_Speed);
+        EXPECT_FLOAT_EQ(cover->startTime, 0.0f);
+    }
+}
+
 TEST_F(FormationTest, BaseOwnershipKeepsOneTargetPerFielderAndItsOrder) {
     DPlayer* second = Fielder(Role::ePP_2B);
     Formation().SetBaseOwner(Base::Relay, second);

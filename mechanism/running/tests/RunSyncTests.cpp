@@ -4,6 +4,8 @@
 // factor and the forced arrival of a received order.
 #include "mechanism/Utility.h"
 #include "mechanism/hub/CallBackManager.h"
+#include "mechanism/hub/InfoContainer.h"
+#include "mechanism/running/AIFunc.h"
 #include "mechanism/running/OChangeToBaseInfo.h"
 #include "mechanism/running/RunnerAIMotion.h"
 #include "mechanism/running/move/RunnerAIMove.h"
@@ -344,6 +346,59 @@ TEST_F(RunSyncTest, OrderPastHisPresentTargetMakesHimArriveThereFirst) {
     EXPECT_FALSE(runner->isBaseReach()) << "running again";
     EXPECT_EQ(Offense().GetRunnerAheadToBase(B::Base3), Role::ePP_RUNNER_1B);
     EXPECT_LT(Vector3::Distance(Pos(runner), second), 0.05f) << "from where the sender's runner was";
+}
+
+// A pick-off throw holds the runner of its base and sends the others back. The other client gets
+// only the runners' states, later by the latency; it records the same runner as heading for each
+// base as the sender (both cover the base on the same side of the bag), and its held runner is
+// back on his base in the step the sender's was.
+TEST_F(RunSyncTest, APickOffsHeldRunnerHeadsBackToHisBaseOnBothClients) {
+    struct Case {
+        const char* name;
+        B hold;
+        std::vector<Role> runners;
+        float latency;
+    } cases[] = {
+        {"first, alone", B::Base1, {Role::ePP_RUNNER_1B}, 0.05f},
+        {"first, second taken", B::Base1, {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 0.0f},
+        {"second, first taken", B::Base2, {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B}, 0.05f},
+        {"second, first and third taken", B::Base2, {Role::ePP_RUNNER_1B, Role::ePP_RUNNER_2B, Role::ePP_RUNNER_3B},
+         0.1f},
+    };
+    // The runners lead off as the pitcher holds the ball; the held one is the runner of the base.
+    const auto pickOff = [this](const Case& c) {
+        Info().SetHit(false);
+        Info().SetHitResult(Match::HitResult::None);
+        Info().HoldBase = c.hold;
+        std::vector<RunnerAI*> made;
+        for (Role role : c.runners) made.push_back(MakeRunner(role));
+        AIFunc::OnHold_RunnerSet();
+        Offense().StartTimer();
+        return made[static_cast<size_t>(c.hold) - 1];
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshClient(MControlType::Player);
+        link.sent.clear();
+        RunnerAI* held = pickOff(c);
+        AIFunc::OnHold(c.hold);
+        const auto heading = Offense().aheadBaseRunner;
+        ASSERT_EQ(heading[static_cast<size_t>(c.hold)], held->playerRole());
+        const float senderBack = PlayUntilOn(held, c.hold);
+        ASSERT_GT(senderBack, 0.0f);
+
+        BecomeReceiver();
+        RunnerAI* copy = pickOff(c);
+        bool checked = false;
+        const float back = PlayUntilOn(copy, c.hold, c.latency, [&] {
+            if (checked || next != sent.size()) return;
+            checked = true;
+            for (size_t base = 0; base < heading.size(); ++base)
+                EXPECT_EQ(Offense().aheadBaseRunner[base], heading[base]) << "base " << base;
+        });
+        EXPECT_EQ(next, sent.size());
+        EXPECT_NEAR(back, senderBack, kStep + 1e-3f);
+    }
 }
 
 } // namespace
