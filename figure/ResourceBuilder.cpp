@@ -36,6 +36,35 @@ engine::Object* FindNamed(engine::Object* object, const std::string& name) {
     return nullptr;
 }
 
+// The name an object of a mesh's prototype would have in a copy of the mesh: the root's ends in
+// "(Clone)".
+std::string CopyName(const engine::Object& object, const engine::Object* root) {
+    return &object == root ? object.Name() + "(Clone)" : object.Name();
+}
+
+// A new object named after the source's object with a skinned renderer over the figure's bones
+// of the source's bone names, sharing its mesh and taking the given materials. `root`: the
+// prototype the source lies in, read in place of a copy of it (none for a live source).
+engine::Ref<engine::Object> AttachBones(const engine::Ref<engine::Object>& figure, const engine::SkinnedMeshRenderer& from,
+                                        std::vector<engine::Ref<engine::Material>> materials,
+                                        const engine::Object* root) {
+    engine::Ref<engine::Object> part = engine::Object::Create(CopyName(*from.Owner(), root));
+    engine::Ref<engine::SkinnedMeshRenderer> to = part->AddComponent<engine::SkinnedMeshRenderer>();
+    std::vector<engine::Ref<engine::Transform>> bones;
+    bones.reserve(from.bones().size());
+    for (const engine::Ref<engine::Transform>& bone : from.bones()) {
+        engine::Object* found = bone && figure ? FindNamed(figure.Get(), CopyName(*bone->Owner(), root)) : nullptr;
+        bones.push_back(found ? found->transform() : engine::Ref<engine::Transform>());
+    }
+    to->SetBones(std::move(bones));
+    to->sharedMesh = from.sharedMesh;
+    to->SetSharedMaterials(std::move(materials));
+    to->materials();
+    to->updateWhenOffscreen = true;
+    to->quality = from.quality;
+    return part;
+}
+
 } // namespace
 
 engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheManager& cache,
@@ -49,13 +78,12 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
     }
     engine::Ref<engine::Template> mesh = cache.FindMesh(rows->front().mesh);
     if (!mesh) return {};
-    engine::Ref<engine::Object> clone = engine::Instantiate(mesh);
-    if (!clone) return {};
-    engine::Ref<engine::SkinnedMeshRenderer> renderer = clone->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-    if (!renderer) {
-        engine::Object::DestroyImmediate(clone);
-        return {};
-    }
+    // The mesh's prototype is read where it stands: the part is what a copy of the mesh would give,
+    // without copying the mesh's tree.
+    engine::Ref<engine::Object> prototype = mesh->Prototype();
+    if (!prototype) return {};
+    engine::Ref<engine::SkinnedMeshRenderer> renderer = prototype->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    if (!renderer) return {};
     // The rows' materials go to their slots; the part then takes copies of them to set up.
     std::vector<engine::Ref<engine::Material>> slots = renderer->sharedMaterials();
     std::vector<const PartsMaterialData*> rowOfSlot(slots.size(), nullptr);
@@ -68,10 +96,7 @@ engine::Ref<engine::Object> ResourceBuilder::BuildPartsItem(const ResourceCacheM
         slots[static_cast<size_t>(index)] = cache.FindSharedMaterial(row.material);
         rowOfSlot[static_cast<size_t>(index)] = &row;
     }
-    renderer->SetSharedMaterials(slots);
-    engine::Ref<engine::Object> part = AttachPlayerBone(figure, renderer->gameObject());
-    engine::Object::DestroyImmediate(clone);
-    if (!part) return {};
+    engine::Ref<engine::Object> part = AttachBones(figure, *renderer, std::move(slots), prototype.Get());
     engine::Ref<engine::SkinnedMeshRenderer> built = part->GetComponent<engine::SkinnedMeshRenderer>();
     std::vector<engine::Ref<engine::Material>> own = built->materials();
     for (size_t i = 0; i < own.size() && i < rowOfSlot.size(); ++i) {
@@ -150,20 +175,7 @@ engine::Ref<engine::Object> ResourceBuilder::AttachPlayerBone(const engine::Ref<
     if (!source) return {};
     engine::Ref<engine::SkinnedMeshRenderer> from = source->GetComponent<engine::SkinnedMeshRenderer>();
     if (!from) return {};
-    engine::Ref<engine::Object> part = engine::Object::Create(source->Name());
-    engine::Ref<engine::SkinnedMeshRenderer> to = part->AddComponent<engine::SkinnedMeshRenderer>();
-    std::vector<engine::Ref<engine::Transform>> bones;
-    for (const engine::Ref<engine::Transform>& bone : from->bones()) {
-        engine::Ref<engine::Object> found = bone ? FindChildByName(bone->gameObject()->Name(), figure) : engine::Ref<engine::Object>();
-        bones.push_back(found ? found->transform() : engine::Ref<engine::Transform>());
-    }
-    to->SetBones(std::move(bones));
-    to->sharedMesh = from->sharedMesh;
-    to->SetSharedMaterials(from->sharedMaterials());
-    to->materials();
-    to->updateWhenOffscreen = true;
-    to->quality = from->quality;
-    return part;
+    return AttachBones(figure, *from, from->sharedMaterials(), nullptr);
 }
 
 engine::Ref<engine::Object> ResourceBuilder::FindChildByName(const std::string& name, const engine::Ref<engine::Object>& placement) {

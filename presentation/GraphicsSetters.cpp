@@ -21,6 +21,23 @@ std::string KeyText(int key) { return EnvKey(key).keyString(); }
 
 engine::Ref<engine::Renderer> RendererOf(const engine::Component& component) { return component.GetComponent<engine::Renderer>(); }
 
+// The material properties the setters write as the look changes, by id.
+struct PropertyIds {
+    int varCont2 = engine::Material::PropertyToID("_VarCont2");
+    int subCont1 = engine::Material::PropertyToID("_SubCont1");
+    int varCol2 = engine::Material::PropertyToID("_VarCol2");
+    int varCol1 = engine::Material::PropertyToID("_VarCol1");
+    int ltBlend = engine::Material::PropertyToID("_LTBlend");
+    int rotation = engine::Material::PropertyToID("_Rotation");
+    int tint = engine::Material::PropertyToID("_Tint");
+    int blend = engine::Material::PropertyToID("_Blend");
+};
+
+const PropertyIds& Ids() {
+    static const PropertyIds ids;
+    return ids;
+}
+
 // A shared sky and the copy the setters work on instead.
 struct SkyCopy {
     engine::Ref<engine::Material> shared, copy;
@@ -81,19 +98,21 @@ void Emission::LerpBy(const Emission& a, const Emission& b, float t) {
 
 bool Emission::Get(const engine::Material* material, Emission* record) {
     if (!material || !record) return false;
-    record->intensity = material->GetFloat("_VarCont2");
-    record->useColor = material->GetFloat("_SubCont1");
-    record->color1 = material->GetColor("_VarCol2");
-    record->color2 = material->GetColor("_VarCol1");
+    const PropertyIds& ids = Ids();
+    record->intensity = material->GetFloat(ids.varCont2);
+    record->useColor = material->GetFloat(ids.subCont1);
+    record->color1 = material->GetColor(ids.varCol2);
+    record->color2 = material->GetColor(ids.varCol1);
     return true;
 }
 
 bool Emission::Set(engine::Material* material, const Emission* record) {
     if (!material || !record) return false;
-    material->SetFloat("_VarCont2", record->intensity);
-    material->SetFloat("_SubCont1", record->useColor);
-    material->SetColor("_VarCol2", record->color1);
-    material->SetColor("_VarCol1", record->color2);
+    const PropertyIds& ids = Ids();
+    material->SetFloat(ids.varCont2, record->intensity);
+    material->SetFloat(ids.subCont1, record->useColor);
+    material->SetColor(ids.varCol2, record->color1);
+    material->SetColor(ids.varCol1, record->color2);
     return true;
 }
 
@@ -129,7 +148,7 @@ bool LightMap::Get(const std::vector<engine::Ref<engine::Material>>& materials, 
     if (!record) return false;
     for (const engine::Ref<engine::Material>& material : materials) {
         if (const engine::Material* present = material.Get()) {
-            record->blend = present->GetFloat("_LTBlend");
+            record->blend = present->GetFloat(Ids().ltBlend);
             return true;
         }
     }
@@ -141,7 +160,7 @@ bool LightMap::Set(const std::vector<engine::Ref<engine::Material>>& materials, 
     bool any = false;
     for (const engine::Ref<engine::Material>& material : materials) {
         if (engine::Material* present = material.Get()) {
-            present->SetFloat("_LTBlend", record->blend);
+            present->SetFloat(Ids().ltBlend, record->blend);
             any = true;
         }
     }
@@ -221,8 +240,8 @@ bool SkyBox::SetBlend(const engine::Ref<engine::Cubemap>& next, const engine::Re
 void SkyBox::SetBlend(const SkyBox& record, float blend) {
     engine::Material* sky = engine::RenderSettings::skybox().Get();
     if (!sky) return;
-    sky->SetColor("_Tint", record.tintColor);
-    sky->SetFloat("_Blend", blend);
+    sky->SetColor(Ids().tint, record.tintColor);
+    sky->SetFloat(Ids().blend, blend);
     _force = record.force;
 }
 
@@ -230,7 +249,7 @@ void SkyBox::SetRotation(float deltaTime) {
     _rotation += _force * deltaTime;
     if (_rotation > 360) _rotation -= 360;
     if (_rotation < 0) _rotation += 360;
-    if (engine::Material* sky = engine::RenderSettings::skybox().Get()) sky->SetFloat("_Rotation", _rotation);
+    if (engine::Material* sky = engine::RenderSettings::skybox().Get()) sky->SetFloat(Ids().rotation, _rotation);
 }
 
 void GraphicEvent::AddListener(std::function<void()> listener) {

@@ -63,15 +63,23 @@ void ReceiveShadows::Update(float deltaTime) {
 
 void ShadowData::LerpBy(const ShadowData& a, const ShadowData& b, float t) { color = LerpColor32(a.color, b.color, t); }
 
+namespace {
+// The shadow colour's property, written as the light changes.
+int MainColId() {
+    static const int id = engine::Material::PropertyToID("_MainCol");
+    return id;
+}
+} // namespace
+
 bool ShadowData::Get(const engine::Material* material, ShadowData* record) {
     if (!material || !record) return false;
-    record->color = engine::Color32(material->GetColor("_MainCol"));
+    record->color = engine::Color32(material->GetColor(MainColId()));
     return true;
 }
 
 bool ShadowData::Set(engine::Material* material, const ShadowData* record) {
     if (!material || !record) return false;
-    material->SetColor("_MainCol", engine::Color(record->color));
+    material->SetColor(MainColId(), engine::Color(record->color));
     return true;
 }
 

@@ -336,14 +336,18 @@ def default_batter():
         # on top of it (below): a chopper at the ring's edge (_MIN) to a grounder next to the hit
         # zone; off the end or the handle: grounders to liners, low to high (most of these meet
         # the ball high on the bat's end and leave at the top angle: a soft liner over the
-        # infield, which falls in at 16 to 20 degrees and is caught at 25). The sideways range
-        # spreads mis-hits over the whole field, as real ones are.
+        # infield, which falls in at 16 to 20 degrees and is caught at 25). Sideways the rows are
+        # a right-handed batter's, mirrored for a left-handed one: L is his inside (the handle),
+        # R his outside (the bat's end), a negative angle his pull side. Off the handle the ball
+        # is pulled, off the end mostly rolled over to the pull side too, and met under it more
+        # often pulled than not: with clean contact two fair balls in five are pulled, as in the
+        # major leagues.
         ("CutZoneSpotHeightUp_V_MIN", 26), ("CutZoneSpotHeightUp_V_MAX", 72),
-        ("CutZoneSpotHeightUp_H_MIN", -50), ("CutZoneSpotHeightUp_H_MAX", 50),
+        ("CutZoneSpotHeightUp_H_MIN", -60), ("CutZoneSpotHeightUp_H_MAX", 45),
         ("CutZoneSpotWidth_L_V_MIN", -55), ("CutZoneSpotWidth_L_V_MAX", 16),
         ("CutZoneSpotWidth_L_H_MIN", -45), ("CutZoneSpotWidth_L_H_MAX", -20),
         ("CutZoneSpotWidth_R_V_MIN", -55), ("CutZoneSpotWidth_R_V_MAX", 16),
-        ("CutZoneSpotWidth_R_H_MIN", 20), ("CutZoneSpotWidth_R_H_MAX", 45),
+        ("CutZoneSpotWidth_R_H_MIN", -25), ("CutZoneSpotWidth_R_H_MAX", -45),
         ("CutZoneSpotHeightDown_V_MIN", -45), ("CutZoneSpotHeightDown_V_MAX", 8),
         ("CutZoneSpotHeightDown_H_MIN", -40), ("CutZoneSpotHeightDown_H_MAX", 40),
         ("HitzoneHitPower", 0.016), ("SweetSpot_Heightup_V", 20), ("SweetSpot_HeightDown_V", 5),

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Activity::Changed();
     if (!owner_ || !owner_->ActiveInHierarchy() || markedForDestroy_) return;
     if (enabled)
         World::Get().WakeComponent(this);

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -212,6 +213,7 @@ void World::ApplyActive(Object* o, bool above, ActiveScratch& scratch) {
     if (now != o->activeInHierarchy_) {
         (now ? scratch.wentUp : scratch.wentDown).emplace_back(o);
         ++o->treeVersion_;
+        Activity::Changed();
     }
     o->activeInHierarchy_ = now;
     for (auto& child : o->children_) ApplyActive(child.get(), now, scratch);

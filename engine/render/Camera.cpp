@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Backends.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -68,6 +69,7 @@ void CollectVisible(const Camera& camera, RenderRecord& record) {
 struct SceneSeen {
     struct RendererSeen {
         const Renderer* renderer;
+        const Object* owner;
         bool visible;
         int layer;
     };
@@ -96,6 +98,9 @@ struct SceneSeen {
     uint64_t version = 1;
     bool valid = false;
     uint64_t invalidations = 0;
+    // The components' activity when the renderers' visibility and the texts' enabled flags were
+    // last read or found as read: while it stands, none of them can differ.
+    uint64_t activity = 0;
     uint64_t renderersVersion = 0;
     uint64_t texts3DVersion = 0;
     std::vector<RendererSeen> renderers;
@@ -116,8 +121,14 @@ bool SceneStands(const SceneSeen& seen) {
     if (!seen.valid || seen.invalidations != EngineObject::InvalidationCount() ||
         seen.renderersVersion != Renderer::LiveVersion() || seen.texts3DVersion != Text3D::LiveVersion())
         return false;
-    for (const SceneSeen::RendererSeen& r : seen.renderers)
-        if (r.renderer->IsVisible() != r.visible || r.renderer->Owner()->layer != r.layer) return false;
+    const bool sameActivity = seen.activity == Activity::Version();
+    if (sameActivity) {
+        for (const SceneSeen::RendererSeen& r : seen.renderers)
+            if (r.owner->layer != r.layer) return false;
+    } else {
+        for (const SceneSeen::RendererSeen& r : seen.renderers)
+            if (r.renderer->IsVisible() != r.visible || r.renderer->Owner()->layer != r.layer) return false;
+    }
     for (const SceneSeen::Text3DSeen& t : seen.texts3D)
         if (t.text->Owner()->layer != t.layer || t.text->text != t.value) return false;
     const std::vector<Ref<Canvas>>& canvases = Canvas::Enabled();
@@ -136,7 +147,8 @@ bool SceneStands(const SceneSeen& seen) {
         if (canvas.Owner()->TreeVersion() != c.tree) return false;
         for (const size_t end = text + c.texts; text < end; ++text) {
             const SceneSeen::TextSeen& t = seen.texts[text];
-            if (t.text->Enabled() != t.enabled || t.text->Owner()->layer != t.layer || t.text->text != t.value)
+            if ((!sameActivity && t.text->Enabled() != t.enabled) || t.text->Owner()->layer != t.layer ||
+                t.text->text != t.value)
                 return false;
         }
     }
@@ -151,7 +163,7 @@ void ReadScene(SceneSeen& seen) {
     seen.renderers.clear();
     for (const Ref<Renderer>& ref : Renderer::Live())
         if (const Renderer* renderer = ref.Get())
-            seen.renderers.push_back({renderer, renderer->IsVisible(), renderer->Owner()->layer});
+            seen.renderers.push_back({renderer, renderer->Owner(), renderer->IsVisible(), renderer->Owner()->layer});
     size_t texts3D = 0;
     for (const Ref<Text3D>& ref : Text3D::Live()) {
         const Text3D* text = ref.Get();
@@ -197,6 +209,7 @@ void ReadScene(SceneSeen& seen) {
 const SceneSeen& CurrentScene() {
     SceneSeen& seen = Seen();
     if (!SceneStands(seen)) ReadScene(seen);
+    seen.activity = Activity::Version();
     return seen;
 }
 

@@ -9,26 +9,75 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 
+// The property names met so far, each under its id (its index).
+struct PropertyNames {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> ids;
+    std::vector<std::string> names;
+};
+
+PropertyNames& Names() {
+    static PropertyNames names;
+    return names;
+}
+
+// The name's id, or -1 when no property was ever given that name.
+int FindID(std::string_view name) {
+    const PropertyNames& table = Names();
+    auto it = table.ids.find(name);
+    return it == table.ids.end() ? -1 : it->second;
+}
+
+bool KnownID(int id) { return id >= 0 && static_cast<size_t>(id) < Names().names.size(); }
+
+template <class Map>
+auto Find(Map& map, int id) {
+    return std::find_if(map.begin(), map.end(), [id](const auto& entry) { return entry.first == id; });
+}
+
 template <class Map, class T>
-T Lookup(const Map& map, std::string_view name, T fallback) {
-    auto it = map.find(name);
+T Lookup(const Map& map, int id, T fallback) {
+    auto it = Find(map, id);
     return it == map.end() ? fallback : it->second;
 }
 
 template <class Map, class T>
-void Store(Map& map, std::string_view name, T value) {
-    auto it = map.find(name);
+T Lookup(const Map& map, std::string_view name, T fallback) {
+    const int id = FindID(name);
+    return id < 0 ? fallback : Lookup(map, id, fallback);
+}
+
+template <class Map, class T>
+void Store(Map& map, int id, T value) {
+    auto it = Find(map, id);
     if (it == map.end())
-        map.emplace(std::string(name), value);
+        map.emplace_back(id, value);
     else
         it->second = value;
+}
+
+template <class Map, class T>
+void Store(Map& map, std::string_view name, T value) {
+    Store(map, Material::PropertyToID(name), value);
+}
+
+template <class Map>
+bool Holds(const Map& map, int id) {
+    return Find(map, id) != map.end();
 }
 
 const Vector4 kIdentityTransform(1, 1, 0, 0);
@@ -59,6 +108,36 @@ bool ReadBlock(const Json& file, const char* key, Read read) {
 } // namespace
 
 Material::Material(const Ref<Shader>& shader) : Asset(""), shader_(shader) {}
+
+int Material::PropertyToID(std::string_view name) {
+    PropertyNames& table = Names();
+    auto it = table.ids.find(name);
+    if (it != table.ids.end()) return it->second;
+    const int id = static_cast<int>(table.names.size());
+    table.names.emplace_back(name);
+    table.ids.emplace(std::string(name), id);
+    return id;
+}
+
+void Material::SetFloat(int id, float value) {
+    if (!KnownID(id)) {
+        Log::Error(Format("material '{0}': no property of id {1}", Name(), id));
+        return;
+    }
+    Store(floats_, id, value);
+}
+
+float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
+
+void Material::SetColor(int id, Color value) {
+    if (!KnownID(id)) {
+        Log::Error(Format("material '{0}': no property of id {1}", Name(), id));
+        return;
+    }
+    Store(colors_, id, value);
+}
+
+Color Material::GetColor(int id) const { return Lookup(colors_, id, Color::clear); }
 
 void Material::SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
 float Material::GetFloat(std::string_view name) const { return Lookup(floats_, name, 0.0f); }
@@ -99,8 +178,9 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return floats_.count(name) || colors_.count(name) || vectors_.count(name) || textures_.count(name) ||
-           textureTransforms_.count(name);
+    const int id = FindID(name);
+    return id >= 0 && (Holds(floats_, id) || Holds(colors_, id) || Holds(vectors_, id) || Holds(textures_, id) ||
+                       Holds(textureTransforms_, id));
 }
 
 bool Material::IsTexture(const Asset* asset) {

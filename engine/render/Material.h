@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
 
     Ref<Shader> shader() const { return shader_; }
     void SetShader(const Ref<Shader>& shader) { shader_ = shader; }
+
+    // A property name's id, the same for every material for the whole run: a caller that writes
+    // one property often looks its name up once. Properties by id and by name are the same ones.
+    static int PropertyToID(std::string_view name);
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
@@ -48,6 +53,13 @@ public:
     Vector2 GetTextureScale(std::string_view name) const;
     // Whether a value of that name was set, of any kind.
     bool HasProperty(std::string_view name) const;
+
+    // By id; an id PropertyToID never gave is refused with an error line (a write) or reads as
+    // a property never set.
+    void SetFloat(int id, float value);
+    float GetFloat(int id) const;
+    void SetColor(int id, Color value);
+    Color GetColor(int id) const;
 
     // "_Color".
     Color color() const { return GetColor("_Color"); }
@@ -72,8 +84,9 @@ public:
     static std::unique_ptr<Material> FromJson(const std::string& text, const std::string& name, const std::string& path);
 
 private:
+    // Few per material: by id, in the order first set.
     template <class T>
-    using Properties = std::map<std::string, T, std::less<>>;
+    using Properties = std::vector<std::pair<int, T>>;
 
     Ref<Shader> shader_;
     Properties<float> floats_;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Activity.h"
 #include "engine/render/LiveList.h"
 
 #include <algorithm>
@@ -58,6 +59,11 @@ Ref<Material> Renderer::OwnCopyOf(const Ref<Material>& material) {
     copies_.push_back(std::make_unique<Material>(*material));
     copies_.back()->SetName(material->Name() + " (Instance)");
     return Ref<Material>(copies_.back().get());
+}
+
+void Renderer::SetVisibleOverride(std::optional<bool> visible) {
+    visibleOverride_ = visible;
+    Activity::Changed();
 }
 
 void Renderer::OnEnable() { LiveRenderers().Add(this); }

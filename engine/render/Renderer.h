@@ -49,7 +49,7 @@ public:
     bool IsVisible() const {
         return visibleOverride_ ? *visibleOverride_ : Enabled() && Owner() && Owner()->ActiveInHierarchy();
     }
-    void SetVisibleOverride(std::optional<bool> visible) { visibleOverride_ = visible; }
+    void SetVisibleOverride(std::optional<bool> visible);
 
     void OnEnable() override;
     void OnDisable() override;

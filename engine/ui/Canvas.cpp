@@ -20,6 +20,12 @@ std::vector<Ref<Canvas>>& Registry() {
     static std::vector<Ref<Canvas>> canvases;
     return canvases;
 }
+
+// The handle invalidations the registry was last pruned at: a handle goes none only with one.
+uint64_t& PrunedAt() {
+    static uint64_t prunedAt = ~uint64_t{0};
+    return prunedAt;
+}
 } // namespace
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -90,7 +96,10 @@ const std::vector<Ref<Text>>& Canvas::TextsBelow() {
 
 const std::vector<Ref<Canvas>>& Canvas::Enabled() {
     auto& list = Registry();
-    std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+    if (PrunedAt() != EngineObject::InvalidationCount()) {
+        std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+        PrunedAt() = EngineObject::InvalidationCount();
+    }
     return list;
 }
 

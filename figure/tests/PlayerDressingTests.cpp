@@ -3,6 +3,8 @@
 // uniform and variants, and their ground shadow follows quality, dome and daylight.
 #include "app/GameSetting.h"
 #include "engine/core/ObjectData.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "figure/PlayerBiped.h"
 #include "figure/PlayerManager.h"
@@ -184,6 +186,70 @@ TEST_F(PlayerDressing, AFieldedCardWearsItsClubsUniformAndTheGearOfItsRole) {
         const PartsInfo* helmet = bparts.FindParts(partsRole::offense_common, partsType::helmet);
         EXPECT_EQ(helmet->TID, batter->isLeftHand ? bparts.teamParts->batter.helmetNormalL : bparts.teamParts->batter.helmetNormalR);
     }
+}
+
+// Every part a fielded figure wears, built again, is what a copy of its mesh bound to the figure
+// gives: the same name, bones, mesh and materials; the mesh's prototype keeps its own materials
+// and no copy of the mesh is left behind.
+TEST_F(PlayerDressing, APartIsWhatACopyOfItsMeshBoundToTheFigureGives) {
+    StartToFirstPitch();
+    Match::Player* pitcher = gm->playerMgr->GetPlayer(Role::ePP_P);
+    ASSERT_TRUE(pitcher && pitcher->playerObject && pitcher->playerObject->playerParts());
+    const engine::Ref<engine::Object> figure = pitcher->actor->model->sceneObject;
+    using Materials = std::vector<engine::Ref<engine::Material>>;
+    auto names = [](const Materials& list) {
+        std::vector<std::string> out;
+        for (const auto& m : list) out.push_back(m ? m->Name() + "/" + (m->shader() ? m->shader()->Name() : "") : "none");
+        return out;
+    };
+    int checked = 0;
+    for (const auto& [group, list] : pitcher->playerObject->playerParts()->GetDicData()) {
+        for (const PartsInfo& info : list) {
+            if (!info.parts) continue;
+            SCOPED_TRACE(engine::EnumName(info.type));
+            std::vector<PartsMaterialData>* rows = nullptr;
+            ASSERT_TRUE(PartsMaterialTBL::GetData(info.TID, rows) && rows && !rows->empty());
+            engine::Ref<engine::Template> mesh = cache().FindMesh(rows->front().mesh);
+            ASSERT_TRUE(mesh);
+            auto inMesh = mesh->Prototype()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+            ASSERT_TRUE(inMesh);
+            const Materials meshMaterials = inMesh->sharedMaterials();
+            const size_t roots = engine::Scenes::ActiveScene().RootCount();
+
+            engine::Ref<engine::Object> part = ResourceBuilder::BuildPartsItem(cache(), figure, info.TID, 0, -1, "", nullptr);
+            ASSERT_TRUE(part);
+            EXPECT_EQ(engine::Scenes::ActiveScene().RootCount(), roots + 1) << "only the part is added";
+            EXPECT_EQ(names(inMesh->sharedMaterials()), names(meshMaterials)) << "the mesh keeps its materials";
+
+            // The reference: a copy of the mesh with the rows' materials in its slots, bound.
+            engine::Ref<engine::Object> copy = engine::Instantiate(mesh);
+            auto copied = copy->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+            Materials slots = copied->sharedMaterials();
+            for (const PartsMaterialData& row : *rows)
+                if (row.materialIndex >= 1 && row.materialIndex <= static_cast<int>(slots.size()))
+                    slots[static_cast<size_t>(row.materialIndex - 1)] = cache().FindSharedMaterial(row.material);
+            copied->SetSharedMaterials(slots);
+            engine::Ref<engine::Object> expected = ResourceBuilder::AttachPlayerBone(figure, copied->gameObject());
+            engine::Object::DestroyImmediate(copy);
+            ASSERT_TRUE(expected);
+
+            EXPECT_EQ(part->Name(), expected->Name());
+            auto built = part->GetComponent<engine::SkinnedMeshRenderer>();
+            auto want = expected->GetComponent<engine::SkinnedMeshRenderer>();
+            ASSERT_TRUE(built && want);
+            ASSERT_EQ(built->bones().size(), want->bones().size());
+            for (size_t i = 0; i < want->bones().size(); ++i) EXPECT_EQ(built->bones()[i], want->bones()[i]) << i;
+            EXPECT_EQ(built->sharedMesh, want->sharedMesh);
+            EXPECT_EQ(built->quality, want->quality);
+            EXPECT_EQ(built->updateWhenOffscreen, want->updateWhenOffscreen);
+            EXPECT_EQ(names(built->sharedMaterials()), names(want->sharedMaterials()));
+            for (const auto& own : built->sharedMaterials()) EXPECT_TRUE(!own || built->Owns(own));
+            engine::Object::DestroyImmediate(part);
+            engine::Object::DestroyImmediate(expected);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 5);
 }
 
 TEST_F(PlayerDressing, ShadowMeshesOnlyAtHighQualityOutsideADomeAndInDaylight) {

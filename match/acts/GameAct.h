@@ -197,7 +197,7 @@ public:
         static void SetHitSlice(HitInfo& record, bool left);
         void CalcHitAngles(engine::Vector3 point, HitZone hitType, float timing, bool left, float& lh, float& lr) const;
         void CalcHitZoneAngles(engine::Vector3 point, float timing, bool left, float& lh, float& lr) const;
-        void CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, float& lh, float& lr) const;
+        void CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, bool left, float& lh, float& lr) const;
         static void FoldOverheadAngle(float lh, float& lr);
         // Timing -1 (met at the pull depth) to +1 (push depth) of a contact point's depth.
         static float CalcTimingRatio(float z);

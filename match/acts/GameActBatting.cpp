@@ -326,58 +326,68 @@ void GameAct::Batting::CalcHitAngles(engine::Vector3 point, HitZone hitType, flo
     case HitZone::CutZone_Top:
     case HitZone::CutZone_Bottom:
     case HitZone::CutZone_Left:
-    case HitZone::CutZone_Right: CalcCutZoneAngles(point, hitType, lh, lr); break;
+    case HitZone::CutZone_Right: CalcCutZoneAngles(point, hitType, left, lh, lr); break;
     case HitZone::None: Vark::Log::Error(kTag, "HitZone Is Error({0})", hitType); break;
     }
 }
 
-// The height is drawn; the direction is the timing's share (mirrored for a left-handed batter)
-// plus the place across the hit zone.
+// The height is drawn; the direction is the timing's share plus the place across the hit zone,
+// both read for a right-handed batter and mirrored for a left-handed one.
 void GameAct::Batting::CalcHitZoneAngles(engine::Vector3 point, float timing, bool left, float& lh, float& lr) const {
     using Batter = DefaultBatterData;
     const StrikeZone* hit = hitZone.get();
     lh = engine::Random::Range(DB(Batter::HitzoneSpot_Random_Min), DB(Batter::HitzoneSpot_Random_Max));
-    float timingPart = timing < 0.0f ? Lerp(0.0f, DB(Batter::HitTimingPull), -timing)
-                                     : Lerp(0.0f, DB(Batter::HitTimingPush), timing);
-    if (left) timingPart = -timingPart;
+    const float timingPart = timing < 0.0f ? Lerp(0.0f, DB(Batter::HitTimingPull), -timing)
+                                           : Lerp(0.0f, DB(Batter::HitTimingPush), timing);
     const float width = hit ? hit->fWidth : 0.0f;
-    const float left_edge = hit ? hit->centerPos.x - width / 2.0f : 0.0f;
-    lr = timingPart + LerpBy(Batter::HitzoneSpot_H_MIN, Batter::HitzoneSpot_H_MAX, point.x - left_edge, width);
+    // From the batter's inside edge of the hit zone.
+    const float inside = !hit ? 0.0f : left ? hit->fMaxX - point.x : point.x - hit->fMinX;
+    const float place = LerpBy(Batter::HitzoneSpot_H_MIN, Batter::HitzoneSpot_H_MAX, inside, width);
+    lr = left ? -(timingPart + place) : timingPart + place;
 }
 
-// Both angles by the point's place in the part of the cut zone outside the hit zone.
-void GameAct::Batting::CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, float& lh, float& lr) const {
+// Both angles by the point's place in the part of the cut zone outside the hit zone. The rows
+// are a right-handed batter's (their L side, at smaller x, is his inside; a negative direction
+// his pull): a left-handed batter's contact is read mirrored across the plate, his inside ring
+// off the L rows, and the direction turned back.
+void GameAct::Batting::CalcCutZoneAngles(engine::Vector3 point, HitZone hitType, bool left, float& lh,
+                                         float& lr) const {
     using Batter = DefaultBatterData;
     const StrikeZone* hit = hitZone.get();
     const StrikeZone* cut = cutZone.get();
     if (!hit || !cut) return;
-    switch (hitType) {
+    const float x = left ? -point.x : point.x;
+    const float hitMinX = left ? -hit->fMaxX : hit->fMinX;
+    const float hitMaxX = left ? -hit->fMinX : hit->fMaxX;
+    const float cutMinX = left ? -cut->fMaxX : cut->fMinX;
+    const float cutMaxX = left ? -cut->fMinX : cut->fMaxX;
+    HitZone side = hitType;
+    if (left && hitType == HitZone::CutZone_Left) side = HitZone::CutZone_Right;
+    if (left && hitType == HitZone::CutZone_Right) side = HitZone::CutZone_Left;
+    switch (side) {
     case HitZone::CutZone_Top:
         lh = LerpBy(Batter::CutZoneSpotHeightUp_V_MIN, Batter::CutZoneSpotHeightUp_V_MAX, point.y - hit->fMaxY,
                     cut->fMaxY - hit->fMaxY);
-        lr = LerpBy(Batter::CutZoneSpotHeightUp_H_MIN, Batter::CutZoneSpotHeightUp_H_MAX, point.x - cut->fMinX,
-                    cut->fWidth);
+        lr = LerpBy(Batter::CutZoneSpotHeightUp_H_MIN, Batter::CutZoneSpotHeightUp_H_MAX, x - cutMinX, cut->fWidth);
         break;
     case HitZone::CutZone_Bottom:
         lh = LerpBy(Batter::CutZoneSpotHeightDown_V_MIN, Batter::CutZoneSpotHeightDown_V_MAX, point.y - cut->fMinY,
                     hit->fMinY - cut->fMinY);
-        lr = LerpBy(Batter::CutZoneSpotHeightDown_H_MIN, Batter::CutZoneSpotHeightDown_H_MAX, point.x - cut->fMinX,
-                    cut->fWidth);
+        lr = LerpBy(Batter::CutZoneSpotHeightDown_H_MIN, Batter::CutZoneSpotHeightDown_H_MAX, x - cutMinX, cut->fWidth);
         break;
     case HitZone::CutZone_Left:
         lh = LerpBy(Batter::CutZoneSpotWidth_L_V_MIN, Batter::CutZoneSpotWidth_L_V_MAX, point.y - cut->fMinY,
                     hit->fHeight);
-        lr = LerpBy(Batter::CutZoneSpotWidth_L_H_MIN, Batter::CutZoneSpotWidth_L_H_MAX, point.x - cut->fMinX,
-                    hit->fMinX - cut->fMinX);
+        lr = LerpBy(Batter::CutZoneSpotWidth_L_H_MIN, Batter::CutZoneSpotWidth_L_H_MAX, x - cutMinX, hitMinX - cutMinX);
         break;
     case HitZone::CutZone_Right:
         lh = LerpBy(Batter::CutZoneSpotWidth_R_V_MIN, Batter::CutZoneSpotWidth_R_V_MAX, point.y - cut->fMinY,
                     hit->fHeight);
-        lr = LerpBy(Batter::CutZoneSpotWidth_R_H_MIN, Batter::CutZoneSpotWidth_R_H_MAX, point.x - hit->fMaxX,
-                    cut->fMaxX - hit->fMaxX);
+        lr = LerpBy(Batter::CutZoneSpotWidth_R_H_MIN, Batter::CutZoneSpotWidth_R_H_MAX, x - hitMaxX, cutMaxX - hitMaxX);
         break;
-    default: break;
+    default: return;
     }
+    if (left) lr = -lr;
 }
 
 // AddBatter height past the vertical goes over the top: the direction turns round.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -206,6 +207,90 @@ TEST_F(BattingRules, TimingTurnsTheDirection) {
     EXPECT_LT(early, late);
     batter()->isLeftHand = true;
     EXPECT_GT(mean(-0.9f), mean(0.9f));
+}
+
+// The direction rows are written for a right-handed batter: smaller x is his inside, a negative
+// direction his pull. A left-handed batter's contact at the mirrored place across the plate
+// leaves at the mirrored angle, off the rows of his own inside or outside. The rows are set
+// lopsided here so that a field-fixed reading shows.
+TEST_F(BattingRules, ContactDirectionFollowsTheBattersHand) {
+    using B = DefaultBatterData;
+    auto set = [](B key, float value) { DefaultBatterTBL::Inst().data[static_cast<size_t>(key)] = value; };
+    set(B::CutZoneSpotWidth_L_H_MIN, -61), set(B::CutZoneSpotWidth_L_H_MAX, -7);
+    set(B::CutZoneSpotWidth_R_H_MIN, 3), set(B::CutZoneSpotWidth_R_H_MAX, 29);
+    set(B::CutZoneSpotWidth_L_V_MIN, -50), set(B::CutZoneSpotWidth_L_V_MAX, 10);
+    set(B::CutZoneSpotWidth_R_V_MIN, -20), set(B::CutZoneSpotWidth_R_V_MAX, 40);
+    set(B::CutZoneSpotHeightUp_H_MIN, -40), set(B::CutZoneSpotHeightUp_H_MAX, 22);
+    set(B::CutZoneSpotHeightDown_H_MIN, -33), set(B::CutZoneSpotHeightDown_H_MAX, 11);
+    set(B::HitzoneSpot_H_MIN, -17), set(B::HitzoneSpot_H_MAX, 9);
+
+    batting().CheckHitZoneXY(Center().x, Center().y, SwingzoneArea::Mid_center);
+    const auto hit = *batting().hitZone;
+    const auto cut = *batting().cutZone;
+    auto lerp = [](B a, B b, float f) { return DB(a) + (DB(b) - DB(a)) * f; };
+    // Places for a right-handed batter: f runs across the span from its smaller-x end; g up the
+    // ring's side.
+    struct Case {
+        const char* name;
+        HitZone zone;
+        float f, g;
+    };
+    const Case cases[] = {
+        {"inside ring, outer edge", HitZone::CutZone_Left, 0.0f, 0.2f},
+        {"inside ring, next to the hit zone", HitZone::CutZone_Left, 1.0f, 0.9f},
+        {"outside ring, next to the hit zone", HitZone::CutZone_Right, 0.0f, 0.5f},
+        {"outside ring, outer edge", HitZone::CutZone_Right, 1.0f, 0.0f},
+        {"outside ring, between", HitZone::CutZone_Right, 0.25f, 1.0f},
+        {"above, inside end", HitZone::CutZone_Top, 0.1f, 0.5f},
+        {"above, outside end", HitZone::CutZone_Top, 0.9f, 0.5f},
+        {"below, inside end", HitZone::CutZone_Bottom, 0.0f, 0.5f},
+        {"below, outside part", HitZone::CutZone_Bottom, 0.7f, 0.5f},
+        {"hit zone, inside edge", HitZone::Hit, 0.0f, 0.5f},
+        {"hit zone, outside part", HitZone::Hit, 0.75f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        float x = 0, y = 0, lr = 0, lh = 0;
+        switch (c.zone) {
+        case HitZone::CutZone_Left:
+            x = cut.fMinX + c.f * (hit.fMinX - cut.fMinX), y = cut.fMinY + c.g * hit.fHeight;
+            lr = lerp(B::CutZoneSpotWidth_L_H_MIN, B::CutZoneSpotWidth_L_H_MAX, c.f);
+            lh = lerp(B::CutZoneSpotWidth_L_V_MIN, B::CutZoneSpotWidth_L_V_MAX, c.g);
+            break;
+        case HitZone::CutZone_Right:
+            x = hit.fMaxX + c.f * (cut.fMaxX - hit.fMaxX), y = cut.fMinY + c.g * hit.fHeight;
+            lr = lerp(B::CutZoneSpotWidth_R_H_MIN, B::CutZoneSpotWidth_R_H_MAX, c.f);
+            lh = lerp(B::CutZoneSpotWidth_R_V_MIN, B::CutZoneSpotWidth_R_V_MAX, c.g);
+            break;
+        case HitZone::CutZone_Top:
+            x = cut.fMinX + c.f * cut.fWidth, y = (hit.fMaxY + cut.fMaxY) / 2;
+            lr = lerp(B::CutZoneSpotHeightUp_H_MIN, B::CutZoneSpotHeightUp_H_MAX, c.f);
+            lh = (DB(B::CutZoneSpotHeightUp_V_MIN) + DB(B::CutZoneSpotHeightUp_V_MAX)) / 2;
+            break;
+        case HitZone::CutZone_Bottom:
+            x = cut.fMinX + c.f * cut.fWidth, y = (hit.fMinY + cut.fMinY) / 2;
+            lr = lerp(B::CutZoneSpotHeightDown_H_MIN, B::CutZoneSpotHeightDown_H_MAX, c.f);
+            lh = (DB(B::CutZoneSpotHeightDown_V_MIN) + DB(B::CutZoneSpotHeightDown_V_MAX)) / 2;
+            break;
+        default:
+            x = hit.fMinX + c.f * hit.fWidth, y = Center().y;
+            lr = lerp(B::HitzoneSpot_H_MIN, B::HitzoneSpot_H_MAX, c.f);
+            break;
+        }
+        for (const bool leftHand : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (leftHand ? ", left-handed" : ", right-handed"));
+            batter()->isLeftHand = leftHand;
+            // The zones are laid out about the centre, so the mirrored place meets the other side.
+            HitZone zone = c.zone;
+            if (leftHand && zone == HitZone::CutZone_Left) zone = HitZone::CutZone_Right;
+            else if (leftHand && zone == HitZone::CutZone_Right) zone = HitZone::CutZone_Left;
+            const engine::Vector3 p(leftHand ? 2 * Center().x - x : x, y, 0.2f);
+            const Match::HitInfo info = batting().CalcHitInfo_V2(batter().get(), p, zone, 0.0f);
+            EXPECT_NEAR(info.LRValue, leftHand ? -lr : lr, 1e-3);
+            if (zone != HitZone::Hit) {
+                EXPECT_NEAR(info.LHValue, lh, 1e-3);
+            }
+        }
+    }
 }
 
 TEST_F(BattingRules, FoulAnglesGoBackOrToThePushSide) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,60 @@ TEST_F(MaterialTest, CopyHasTheSameValuesAndChangesAlone) {
     EXPECT_EQ(copy.GetFloat("_Cutoff"), 0.3f);
     copy.SetFloat("_Cutoff", 0.9f);
     EXPECT_EQ(original.GetFloat("_Cutoff"), 0.3f);
+}
+
+// A property written one way reads the same the other way, on the material written only.
+TEST_F(MaterialTest, PropertiesByIdAreThoseOfTheirNames) {
+    Material material(Shader::Load("Standard"));
+    Material other(Shader::Load("Standard"));
+    const int blend = Material::PropertyToID("_ById_Blend");
+    const int tint = Material::PropertyToID("_ById_Tint");
+    EXPECT_EQ(Material::PropertyToID("_ById_Blend"), blend) << "one id per name";
+    EXPECT_NE(blend, tint);
+    EXPECT_FALSE(material.HasProperty("_ById_Blend")) << "an id alone sets nothing";
+    EXPECT_EQ(material.GetFloat(blend), 0.0f);
+    EXPECT_TRUE(material.GetColor(tint) == Color::clear);
+
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        float blendValue;
+        Color tintValue;
+    };
+    const Case cases[] = {
+        {"by name", [&] { material.SetFloat("_ById_Blend", 0.25f); material.SetColor("_ById_Tint", Color(1, 0, 0, 1)); },
+         0.25f, Color(1, 0, 0, 1)},
+        {"by id", [&] { material.SetFloat(blend, 0.5f); material.SetColor(tint, Color(0, 1, 0, 1)); }, 0.5f,
+         Color(0, 1, 0, 1)},
+        {"by name again", [&] { material.SetFloat("_ById_Blend", 0.75f); }, 0.75f, Color(0, 1, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        EXPECT_EQ(material.GetFloat(blend), c.blendValue) << c.what;
+        EXPECT_EQ(material.GetFloat("_ById_Blend"), c.blendValue) << c.what;
+        EXPECT_TRUE(material.GetColor(tint) == c.tintValue) << c.what;
+        EXPECT_TRUE(material.GetColor("_ById_Tint") == c.tintValue) << c.what;
+        EXPECT_TRUE(material.HasProperty("_ById_Blend")) << c.what;
+        EXPECT_FALSE(other.HasProperty("_ById_Blend")) << c.what;
+        EXPECT_EQ(other.GetFloat(blend), 0.0f) << c.what;
+    }
+    // A float and a colour of one name are two properties.
+    material.SetColor(blend, Color(0, 0, 1, 1));
+    EXPECT_EQ(material.GetFloat(blend), 0.75f);
+    Material copy(material);
+    copy.SetFloat(blend, 1.0f);
+    EXPECT_EQ(material.GetFloat(blend), 0.75f) << "a copy changes alone";
+    EXPECT_EQ(copy.GetFloat("_ById_Blend"), 1.0f);
+
+    Log::Clear();
+    for (int unknown : {-1, 1 << 30}) {
+        material.SetFloat(unknown, 2.0f);
+        material.SetColor(unknown, Color(1, 1, 1, 1));
+        EXPECT_EQ(material.GetFloat(unknown), 0.0f);
+        EXPECT_TRUE(material.GetColor(unknown) == Color::clear);
+    }
+    EXPECT_TRUE(LogContains("no property of id -1"));
+    EXPECT_EQ(material.GetFloat(blend), 0.75f);
 }
 
 TEST_F(MaterialTest, MaterialFileLoadsItsShaderPropertiesAndTextures) {
