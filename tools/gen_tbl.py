@@ -415,7 +415,8 @@ def default_defender():
         # A jog to a routine catch, a hard run and an all-out sprint; full speed after about 13 m.
         ("SpeedSafeZone", 6.8), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
-        ("ThrowSpeed", 120), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
+        # A fielder's throw (km/h): quick enough that a ball in the corner is a double, rarely a triple.
+        ("ThrowSpeed", 125), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
         ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
         ("ThrowMotionTwoStepProb", 8), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
@@ -424,9 +425,9 @@ def default_defender():
         # by rating): about a third get past him, some 0.4 wild pitches and passed balls a team a
         # game with runners on, as in the major leagues.
         ("CatcherPastballBlockPer", 0.72), ("FencePlayDelay", 0.25), ("CatchProbablityLineDrive", 50),
-        # An outfielder's hard-run or sprint catch of a fly fails three times in ten (22 to 38 by
+        # An outfielder's hard-run or sprint catch of a fly fails one time in four (17 to 33 by
         # rating) and the ball gets by him.
-        ("FumbleProbability", 0.85), ("JuggleProbability", 0.85), ("Outfielder_Diving_Fail_Prob", 30),
+        ("FumbleProbability", 0.85), ("JuggleProbability", 0.85), ("Outfielder_Diving_Fail_Prob", 25),
         ("Outfielder_Throw_OffTarget_Prob", 5),
         # Penalties for a fielder with no aptitude for the position (a factor, never 0: divided by).
         ("DefensePositionPenalty_Zero_Speed", 0.8), ("DefensePositionPenalty_Zero_Fumble", 8),

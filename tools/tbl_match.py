@@ -1326,12 +1326,12 @@ def stadium_config():
 
 
 # Fielder spots per formation group: pitcher, catcher, 1B, 2B, 3B, SS, LF, CF, RF as (x, z).
-# The outfielders stand where real ones do on average: the corners about 90 m deep and 25 degrees
-# off the centre line (shaded toward the gaps), centre field about 97 m deep. Corners shaded
-# toward the lines leave the gaps so wide that drives into them roll to the wall and go for
-# triples; shaded toward the gaps, they leave balls down the lines for doubles.
+# The outfielders stand where real ones do on average: the corners about 91 m deep and 23 degrees
+# off the centre line (shaded toward the gaps), centre field 98 m deep. Corners shaded toward the
+# lines leave the gaps so wide that drives into them roll to the wall and go for triples; shaded
+# toward the gaps, they leave balls down the lines for doubles.
 NORMAL_SPOTS = [(0.0, MOUND_Z), (0.0, -1.0), (20.0, 25.5), (9.0, 37.0), (-20.0, 24.0), (-9.5, 37.5),
-                (-37.5, 82.0), (0.0, 97.0), (37.5, 82.0)]
+                (-35.0, 84.0), (0.0, 98.0), (35.0, 84.0)]
 FORMATION_CHANGES = {
     ids.FORMATION_NORMAL: {},
     ids.FORMATION_INFIELD_IN: {2: (17.5, 21.0), 3: (7.0, 28.0), 4: (-18.0, 21.5), 5: (-7.0, 28.0)},

@@ -925,7 +925,9 @@ void BasePlayModule::OnRecording_Batter(bool bForceOut, bool bAdvance, int runne
                                       score);
             return;
         }
-        if (runner->isForce()) {
+        // A caught fly puts the batter out on the catch, however far he has run: his force flag
+        // is gone once he rounds first, and the base he reached is no hit.
+        if (runner->isForce() || result == HitResult::FlyOut) {
             GameRecorder::OnHitOut(hitter);
             if (result == HitResult::FlyOut) GameRecorder::OnSituation(GameSituationType::AO, hitter, 0);
             else if (runnerOutCount == 0) GameRecorder::OnSituation(GameSituationType::GO, hitter, score);

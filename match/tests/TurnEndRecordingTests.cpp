@@ -180,6 +180,44 @@ TEST_F(TurnEndRecording, BatterRecordsFollowThePlay) {
     }
 }
 
+// A caught fly is a fly out wherever the batter is running (his force flag went as he rounded
+// first); the runner who ran on it with two out is not out on the bases for it.
+TEST_F(TurnEndRecording, CaughtFlyIsAFlyOutWhereverTheBatterRan) {
+    struct Row {
+        const char* name;
+        std::array<PlayRun, 4> runs;
+        int outs;
+        Logs batterLog;
+        Logs firstLog;
+    };
+    const Row rows[] = {
+        {"BeforeFirst", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::None, true, true)}, 1,
+         {{GameSituationType::AO, 0}}, {}},
+        {"PastFirst", {PlayRun{}, PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base1, true)}, 1,
+         {{GameSituationType::AO, 0}}, {}},
+        {"AtSecondWithTwoOutAndTheRunnerOffFirst",
+         {At(MBaseType::Base1, MBaseType::Base2), PlayRun{}, PlayRun{}, At(MBaseType::None, MBaseType::Base2, true)}, 3,
+         {{GameSituationType::AO, 0}}, {}},
+    };
+    for (const Row& row : rows) {
+        Play(row.runs);
+        info().SetHitResult(Match::HitResult::FlyOut);
+        info().SetOutCount(row.outs);
+        SetContact(true);
+        module()->OnRecording();
+        EXPECT_EQ(Logged(batter->cardTID()), row.batterLog) << row.name;
+        EXPECT_EQ(BatterCount(BatterRecord::Type::Bat), 1) << row.name;
+        EXPECT_EQ(batter->batterRec()->HIT(), 0) << row.name;
+        if (row.runs[0].present) {
+            const auto first = gm->attackTeam()->FindBatterByIndex(1);
+            EXPECT_EQ(Logged(first->cardTID()), row.firstLog) << row.name;
+        }
+        gm->Destroy();
+        gm.reset();
+        ResetRunners();
+    }
+}
+
 // The stealing runner's record; a runner forced on by ball four is awarded his base whatever his
 // steal (which cleared his force flag) did. The runner on second steals third.
 TEST_F(TurnEndRecording, StealsAreRecordedForTheRunnerWhoTried) {
