@@ -87,6 +87,8 @@ void Animator::Bind() {
     stateBehaviours_.clear();
     machineBehaviours_.clear();
     stateMoves_.clear();
+    stateUpdaters_.clear();
+    stateIKs_.clear();
     const AnimatorController* definition = Definition();
     definition_ = Ref<const AnimatorController>(definition);
     clipsVersion_ = -1;
@@ -120,6 +122,12 @@ void Animator::Bind() {
         std::vector<StateBehaviour*> list = machineBehaviours_[static_cast<size_t>(state.machine)];
         add(list, state.behaviours);
         stateMoves_.push_back(std::any_of(list.begin(), list.end(), [](StateBehaviour* b) { return b->ImplementsStateMove(); }));
+        std::vector<StateBehaviour*>& updaters = stateUpdaters_.emplace_back();
+        std::vector<StateBehaviour*>& iks = stateIKs_.emplace_back();
+        for (StateBehaviour* b : list) {
+            if (b->ImplementsStateUpdate()) updaters.push_back(b);
+            if (b->ImplementsStateIK()) iks.push_back(b);
+        }
         stateBehaviours_.push_back(std::move(list));
     }
     Rebind();
@@ -667,7 +675,7 @@ bool Animator::StateUpdates(int layer) {
     Ref<Animator> self(this);
     // The state info only for states with behaviours to call.
     const Playing current = r.current;
-    const std::vector<StateBehaviour*>& currentBehaviours = stateBehaviours_[static_cast<size_t>(current.state)];
+    const std::vector<StateBehaviour*>& currentBehaviours = stateUpdaters_[static_cast<size_t>(current.state)];
     if (!currentBehaviours.empty()) {
         const AnimatorStateInfo info = Info(current);
         if (!CallEach(self, currentBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
@@ -675,7 +683,7 @@ bool Animator::StateUpdates(int layer) {
     }
     if (!r.inTransition) return true;
     const Playing next = r.next;
-    const std::vector<StateBehaviour*>& nextBehaviours = stateBehaviours_[static_cast<size_t>(next.state)];
+    const std::vector<StateBehaviour*>& nextBehaviours = stateUpdaters_[static_cast<size_t>(next.state)];
     if (nextBehaviours.empty()) return true;
     const AnimatorStateInfo nextInfo = Info(next);
     return CallEach(self, nextBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
@@ -718,7 +726,7 @@ bool Animator::IKStep(int layer, bool& bodyReset) {
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     for (const Playing& p : playing) {
         if (p.state < 0) continue;
-        const std::vector<StateBehaviour*>& behaviours = stateBehaviours_[static_cast<size_t>(p.state)];
+        const std::vector<StateBehaviour*>& behaviours = stateIKs_[static_cast<size_t>(p.state)];
         if (behaviours.empty()) continue;
         const AnimatorStateInfo info = Info(p);
         if (!CallEach(self, behaviours, "OnStateIK", [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))

@@ -163,6 +163,9 @@ private:
     std::vector<std::vector<StateBehaviour*>> stateBehaviours_;    // machines outside in, then the state's
     std::vector<std::vector<StateBehaviour*>> machineBehaviours_;  // machines outside in, down to the machine
     std::vector<bool> stateMoves_;
+    // Per state, the behaviours of its list whose type has OnStateUpdate, OnStateIK.
+    std::vector<std::vector<StateBehaviour*>> stateUpdaters_;
+    std::vector<std::vector<StateBehaviour*>> stateIKs_;
     Vector3 deltaPosition_;
     Quaternion deltaRotation_ = Quaternion::identity;
     Vector3 rootPosition_;

@@ -745,6 +745,70 @@ TEST_F(AnimatorTest, TheIKStepRunsOnLayersWithTheIKPassAndKeepsTheBodyPose) {
     EXPECT_EQ(animator->layerCount(), 2);
 }
 
+// Behaviours that write down the per-frame callbacks they get, overriding some of them.
+struct CallbackLog {
+    static inline std::vector<std::string> lines;
+};
+class Quiet : public StateBehaviour {};
+class Updates : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("Update U"); }
+};
+class Bends : public StateBehaviour {
+public:
+    void OnStateIK(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("IK B"); }
+};
+class UpdatesAndBends : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("Update UB"); }
+    void OnStateIK(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("IK UB"); }
+};
+class BendsByItsBase : public Bends {};
+class Moves : public StateBehaviour {
+public:
+    void OnStateMove(Animator&, const AnimatorStateInfo&, int) override {}
+};
+
+// Each kind of behaviour is told which callbacks its type has (an inherited one counts), and
+// every one it has is called, in controller order among those that do not have it.
+TEST_F(AnimatorTest, BehavioursGetThePerFrameCallbacksTheirTypesHave) {
+    StateBehaviours::Register<Quiet>("Quiet");
+    StateBehaviours::Register<Updates>("Updates");
+    StateBehaviours::Register<Bends>("Bends");
+    StateBehaviours::Register<UpdatesAndBends>("UpdatesAndBends");
+    StateBehaviours::Register<BendsByItsBase>("BendsByItsBase");
+    StateBehaviours::Register<Moves>("Moves");
+    struct Case {
+        const char* type;
+        bool move, update, ik;
+    };
+    const Case cases[] = {
+        {"Quiet", false, false, false},          {"Updates", false, true, false},
+        {"Bends", false, false, true},           {"UpdatesAndBends", false, true, true},
+        {"BendsByItsBase", false, false, true},  {"Moves", true, false, false},
+    };
+    for (const Case& c : cases) {
+        auto made = StateBehaviours::Create(c.type);
+        ASSERT_TRUE(made) << c.type;
+        EXPECT_EQ(made->ImplementsStateMove(), c.move) << c.type;
+        EXPECT_EQ(made->ImplementsStateUpdate(), c.update) << c.type;
+        EXPECT_EQ(made->ImplementsStateIK(), c.ik) << c.type;
+    }
+
+    CallbackLog::lines.clear();
+    auto animator = MakeAnimator(R"({"clips": [{"name": "c", "length": 1, "loop": true}],
+        "layers": [{"name": "L", "ikPass": true, "machine": {
+          "behaviours": [{"type": "Bends"}],
+          "states": [{"name": "A", "clip": "c", "behaviours": [{"type": "Quiet"}, {"type": "UpdatesAndBends"},
+            {"type": "Moves"}, {"type": "Updates"}, {"type": "Quiet"}, {"type": "BendsByItsBase"}]}]}}]})");
+    animator->Update(Frame);
+    animator->Update(Frame);
+    const std::vector<std::string> frame = {"Update UB", "Update U", "IK B", "IK UB", "IK B"};
+    std::vector<std::string> both = frame;
+    both.insert(both.end(), frame.begin(), frame.end());
+    EXPECT_EQ(CallbackLog::lines, both);
+}
+
 // ---- clip events -------------------------------------------------------------------------
 
 class StepCounter : public Component {
