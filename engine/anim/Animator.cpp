@@ -136,7 +136,11 @@ void Animator::Bind() {
 void Animator::RefreshClips(const AnimatorController& definition) {
     const RuntimeAnimatorController* controller = controller_.Get();
     int version = controller->ClipsVersion();
-    if (version == clipsVersion_ && clips_.size() == static_cast<size_t>(definition.ClipCount())) return;
+    // A clip gone (a replacement destroyed) leaves the version as it was but not the answer.
+    auto gone = [](const Ref<AnimationClip>& clip) { return clip.RawGeneration() != 0 && !clip; };
+    if (version == clipsVersion_ && clips_.size() == static_cast<size_t>(definition.ClipCount()) &&
+        std::none_of(clips_.begin(), clips_.end(), gone))
+        return;
     clipsVersion_ = version;
     clips_.clear();
     for (int i = 0; i < definition.ClipCount(); ++i) clips_.push_back(controller->ClipFor(i));
@@ -428,8 +432,7 @@ bool Animator::Step(float deltaTime) {
     if (updating_ || !Sync()) return true;
     if (!std::isfinite(deltaTime)) deltaTime = 0;
     Ref<Animator> self(this);
-    const AnimatorController& definition = *Bound();
-    RefreshClips(definition);
+    RefreshClips(*Bound());
     updating_ = true;
     deltaPosition_ = Vector3();
     deltaRotation_ = Quaternion::identity;
