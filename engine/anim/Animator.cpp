@@ -92,6 +92,7 @@ void Animator::Bind() {
     const AnimatorController* definition = Definition();
     definition_ = Ref<const AnimatorController>(definition);
     clipsVersion_ = -1;
+    checkedChanges_ = 0;
     if (!definition) {
         layers_.clear();
         values_.clear();
@@ -429,10 +430,18 @@ bool CallEach(const Ref<Animator>& self, const std::vector<StateBehaviour*>& beh
 } // namespace
 
 bool Animator::Step(float deltaTime) {
-    if (updating_ || !Sync()) return true;
+    if (updating_) return true;
+    // The definition and the clips can only have changed with a controller or a handle.
+    const uint64_t changes = RuntimeAnimatorController::ChangeCount();
+    const uint64_t invalidations = EngineObject::InvalidationCount();
+    if (changes != checkedChanges_ || invalidations != checkedInvalidations_) {
+        if (!Sync()) return true;
+        RefreshClips(*Bound());
+        checkedChanges_ = changes;
+        checkedInvalidations_ = invalidations;
+    }
     if (!std::isfinite(deltaTime)) deltaTime = 0;
     Ref<Animator> self(this);
-    RefreshClips(*Bound());
     updating_ = true;
     deltaPosition_ = Vector3();
     deltaRotation_ = Quaternion::identity;

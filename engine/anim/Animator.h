@@ -154,6 +154,10 @@ private:
     Ref<RuntimeAnimatorController> controller_;
     Ref<const AnimatorController> definition_;
     int clipsVersion_ = -1;
+    // The counts of controller changes and of handles gone when the step last found its
+    // definition bound and its clips refreshed (0: ask again).
+    uint64_t checkedChanges_ = 0;
+    uint64_t checkedInvalidations_ = 0;
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<ParameterValue> values_;
     // Grows with every write of a parameter value.
