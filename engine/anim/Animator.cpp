@@ -613,9 +613,9 @@ bool Animator::Complete(int layer) {
     return true;
 }
 
-bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds) {
+bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds, const AnimationClip*& clip, int& sent) {
     // LengthOf and LoopOf, with the clip looked up once.
-    const AnimationClip* clip = ClipOf(playing.state);
+    clip = ClipOf(playing.state);
     const double t0 = playing.time;
     const double t1 = t0 + static_cast<double>(deltaTime) * SpeedOf(playing.state) / (clip ? clip->length() : 1.0f);
     const bool fresh = playing.fresh;
@@ -630,6 +630,7 @@ bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSec
     Ref<Animator> self(this);
     Object* owner = Owner();
     for (const AnimationEvent& event : clip->EventsPassed(t0 * length, t1 * length, fresh, loop ? WrapMode::Loop : WrapMode::Once)) {
+        ++sent;
         event.Send(*owner);
         if (!self) return false;
     }
@@ -642,27 +643,36 @@ bool Animator::Advance(int layer, float deltaTime) {
     double nextSeconds = 0;
     const int currentState = r.current.state;
     const int nextState = r.inTransition ? r.next.state : -1;
-    if (!AdvancePlaying(r.current, deltaTime, currentSeconds)) return false;
+    // The clips as the advances found them, while no event handler ran that might destroy one.
+    const AnimationClip* currentClip = nullptr;
+    const AnimationClip* nextClip = nullptr;
+    int sent = 0;
+    if (!AdvancePlaying(r.current, deltaTime, currentSeconds, currentClip, sent)) return false;
     if (r.inTransition) {
-        if (!AdvancePlaying(r.next, deltaTime, nextSeconds)) return false;
+        if (!AdvancePlaying(r.next, deltaTime, nextSeconds, nextClip, sent)) return false;
         r.elapsed += deltaTime;
     }
     if (layer == 0) {
+        if (sent > 0) {
+            currentClip = ClipOf(currentState);
+            nextClip = nextState >= 0 ? ClipOf(nextState) : nullptr;
+        }
         const float weight = nextState >= 0 && r.duration > 0 ? static_cast<float>(std::min(1.0, r.elapsed / r.duration)) : 0.0f;
         Vector3 step;
         float yaw = 0;
-        if (const AnimationClip* clip = ClipOf(currentState)) {
+        if (const AnimationClip* clip = currentClip) {
             step += clip->velocity * static_cast<float>(currentSeconds) * (1 - weight);
             yaw += clip->yawRate * static_cast<float>(currentSeconds) * (1 - weight);
         }
         if (nextState >= 0)
-            if (const AnimationClip* clip = ClipOf(nextState)) {
+            if (const AnimationClip* clip = nextClip) {
                 step += clip->velocity * static_cast<float>(nextSeconds) * weight;
                 yaw += clip->yawRate * static_cast<float>(nextSeconds) * weight;
             }
         Transform* transform = Owner()->TransformRaw();
         const Quaternion rotation = transform->rotation();
-        deltaPosition_ = rotation * step;
+        // A step of zeros (a sum from +0, so never -0) turns into +0 exactly by any finite rotation.
+        deltaPosition_ = step.x == 0 && step.y == 0 && step.z == 0 ? Vector3() : rotation * step;
         // Euler(0, 0, 0) is the identity exactly (yaw, a sum from +0, is never -0).
         deltaRotation_ = yaw == 0 ? Quaternion::identity : Quaternion::Euler(0, yaw, 0);
         rootPosition_ = transform->position() + deltaPosition_;

@@ -241,7 +241,8 @@ private:
     bool Begin(int layer, int state, float normalizedTime, double seconds);
     bool Complete(int layer);
     bool Advance(int layer, float deltaTime);
-    bool AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds);
+    // Also gives the state's clip as looked up before its events, and counts the events sent.
+    bool AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds, const AnimationClip*& clip, int& sent);
     bool StateUpdates(int layer);
     bool RootMotionStep(int layer);
     bool IKStep(int layer, bool& bodyReset);
