@@ -441,7 +441,6 @@ bool Animator::Step(float deltaTime) {
         checkedInvalidations_ = invalidations;
     }
     if (!std::isfinite(deltaTime)) deltaTime = 0;
-    Ref<Animator> self(this);
     updating_ = true;
     deltaPosition_ = Vector3();
     deltaRotation_ = Quaternion::identity;
@@ -694,11 +693,11 @@ void Animator::SamplePose(int layer) {
 
 bool Animator::StateUpdates(int layer) {
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
-    // The state info only for states with behaviours to call.
+    // The state info and the handle to self only for states with behaviours to call.
     const Playing current = r.current;
     const std::vector<StateBehaviour*>& currentBehaviours = stateUpdaters_[static_cast<size_t>(current.state)];
     if (!currentBehaviours.empty()) {
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(current);
         if (!CallEach(self, currentBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
             return false;
@@ -707,6 +706,7 @@ bool Animator::StateUpdates(int layer) {
     const Playing next = r.next;
     const std::vector<StateBehaviour*>& nextBehaviours = stateUpdaters_[static_cast<size_t>(next.state)];
     if (nextBehaviours.empty()) return true;
+    Ref<Animator> self(this);
     const AnimatorStateInfo nextInfo = Info(next);
     return CallEach(self, nextBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
 }
@@ -714,12 +714,12 @@ bool Animator::StateUpdates(int layer) {
 bool Animator::RootMotionStep(int layer) {
     if (!applyRootMotion) return true;
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     bool handled = false;
     for (const Playing& p : playing) {
         if (p.state < 0 || !stateMoves_[static_cast<size_t>(p.state)]) continue;
         handled = true;
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
         for (StateBehaviour* behaviour : stateBehaviours_[static_cast<size_t>(p.state)]) {
             if (!behaviour->ImplementsStateMove()) continue;
@@ -744,12 +744,12 @@ bool Animator::IKStep(int layer, bool& bodyReset) {
         bodyReset = true;
     }
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     for (const Playing& p : playing) {
         if (p.state < 0) continue;
         const std::vector<StateBehaviour*>& behaviours = stateIKs_[static_cast<size_t>(p.state)];
         if (behaviours.empty()) continue;
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
         if (!CallEach(self, behaviours, "OnStateIK", [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))
             return false;
