@@ -87,9 +87,12 @@ void Animator::Bind() {
     stateBehaviours_.clear();
     machineBehaviours_.clear();
     stateMoves_.clear();
+    stateUpdaters_.clear();
+    stateIKs_.clear();
     const AnimatorController* definition = Definition();
     definition_ = Ref<const AnimatorController>(definition);
     clipsVersion_ = -1;
+    checkedChanges_ = 0;
     if (!definition) {
         layers_.clear();
         values_.clear();
@@ -120,6 +123,12 @@ void Animator::Bind() {
         std::vector<StateBehaviour*> list = machineBehaviours_[static_cast<size_t>(state.machine)];
         add(list, state.behaviours);
         stateMoves_.push_back(std::any_of(list.begin(), list.end(), [](StateBehaviour* b) { return b->ImplementsStateMove(); }));
+        std::vector<StateBehaviour*>& updaters = stateUpdaters_.emplace_back();
+        std::vector<StateBehaviour*>& iks = stateIKs_.emplace_back();
+        for (StateBehaviour* b : list) {
+            if (b->ImplementsStateUpdate()) updaters.push_back(b);
+            if (b->ImplementsStateIK()) iks.push_back(b);
+        }
         stateBehaviours_.push_back(std::move(list));
     }
     Rebind();
@@ -128,7 +137,11 @@ void Animator::Bind() {
 void Animator::RefreshClips(const AnimatorController& definition) {
     const RuntimeAnimatorController* controller = controller_.Get();
     int version = controller->ClipsVersion();
-    if (version == clipsVersion_ && clips_.size() == static_cast<size_t>(definition.ClipCount())) return;
+    // A clip gone (a replacement destroyed) leaves the version as it was but not the answer.
+    auto gone = [](const Ref<AnimationClip>& clip) { return clip.RawGeneration() != 0 && !clip; };
+    if (version == clipsVersion_ && clips_.size() == static_cast<size_t>(definition.ClipCount()) &&
+        std::none_of(clips_.begin(), clips_.end(), gone))
+        return;
     clipsVersion_ = version;
     clips_.clear();
     for (int i = 0; i < definition.ClipCount(); ++i) clips_.push_back(controller->ClipFor(i));
@@ -417,11 +430,17 @@ bool CallEach(const Ref<Animator>& self, const std::vector<StateBehaviour*>& beh
 } // namespace
 
 bool Animator::Step(float deltaTime) {
-    if (updating_ || !Sync()) return true;
+    if (updating_) return true;
+    // The definition and the clips can only have changed with a controller or a handle.
+    const uint64_t changes = RuntimeAnimatorController::ChangeCount();
+    const uint64_t invalidations = EngineObject::InvalidationCount();
+    if (changes != checkedChanges_ || invalidations != checkedInvalidations_) {
+        if (!Sync()) return true;
+        RefreshClips(*Bound());
+        checkedChanges_ = changes;
+        checkedInvalidations_ = invalidations;
+    }
     if (!std::isfinite(deltaTime)) deltaTime = 0;
-    Ref<Animator> self(this);
-    const AnimatorController& definition = *Bound();
-    RefreshClips(definition);
     updating_ = true;
     deltaPosition_ = Vector3();
     deltaRotation_ = Quaternion::identity;
@@ -593,9 +612,9 @@ bool Animator::Complete(int layer) {
     return true;
 }
 
-bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds) {
+bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds, const AnimationClip*& clip, int& sent) {
     // LengthOf and LoopOf, with the clip looked up once.
-    const AnimationClip* clip = ClipOf(playing.state);
+    clip = ClipOf(playing.state);
     const double t0 = playing.time;
     const double t1 = t0 + static_cast<double>(deltaTime) * SpeedOf(playing.state) / (clip ? clip->length() : 1.0f);
     const bool fresh = playing.fresh;
@@ -610,6 +629,7 @@ bool Animator::AdvancePlaying(Playing& playing, float deltaTime, double& clipSec
     Ref<Animator> self(this);
     Object* owner = Owner();
     for (const AnimationEvent& event : clip->EventsPassed(t0 * length, t1 * length, fresh, loop ? WrapMode::Loop : WrapMode::Once)) {
+        ++sent;
         event.Send(*owner);
         if (!self) return false;
     }
@@ -622,27 +642,36 @@ bool Animator::Advance(int layer, float deltaTime) {
     double nextSeconds = 0;
     const int currentState = r.current.state;
     const int nextState = r.inTransition ? r.next.state : -1;
-    if (!AdvancePlaying(r.current, deltaTime, currentSeconds)) return false;
+    // The clips as the advances found them, while no event handler ran that might destroy one.
+    const AnimationClip* currentClip = nullptr;
+    const AnimationClip* nextClip = nullptr;
+    int sent = 0;
+    if (!AdvancePlaying(r.current, deltaTime, currentSeconds, currentClip, sent)) return false;
     if (r.inTransition) {
-        if (!AdvancePlaying(r.next, deltaTime, nextSeconds)) return false;
+        if (!AdvancePlaying(r.next, deltaTime, nextSeconds, nextClip, sent)) return false;
         r.elapsed += deltaTime;
     }
     if (layer == 0) {
+        if (sent > 0) {
+            currentClip = ClipOf(currentState);
+            nextClip = nextState >= 0 ? ClipOf(nextState) : nullptr;
+        }
         const float weight = nextState >= 0 && r.duration > 0 ? static_cast<float>(std::min(1.0, r.elapsed / r.duration)) : 0.0f;
         Vector3 step;
         float yaw = 0;
-        if (const AnimationClip* clip = ClipOf(currentState)) {
+        if (const AnimationClip* clip = currentClip) {
             step += clip->velocity * static_cast<float>(currentSeconds) * (1 - weight);
             yaw += clip->yawRate * static_cast<float>(currentSeconds) * (1 - weight);
         }
         if (nextState >= 0)
-            if (const AnimationClip* clip = ClipOf(nextState)) {
+            if (const AnimationClip* clip = nextClip) {
                 step += clip->velocity * static_cast<float>(nextSeconds) * weight;
                 yaw += clip->yawRate * static_cast<float>(nextSeconds) * weight;
             }
         Transform* transform = Owner()->TransformRaw();
         const Quaternion rotation = transform->rotation();
-        deltaPosition_ = rotation * step;
+        // A step of zeros (a sum from +0, so never -0) turns into +0 exactly by any finite rotation.
+        deltaPosition_ = step.x == 0 && step.y == 0 && step.z == 0 ? Vector3() : rotation * step;
         // Euler(0, 0, 0) is the identity exactly (yaw, a sum from +0, is never -0).
         deltaRotation_ = yaw == 0 ? Quaternion::identity : Quaternion::Euler(0, yaw, 0);
         rootPosition_ = transform->position() + deltaPosition_;
@@ -664,19 +693,20 @@ void Animator::SamplePose(int layer) {
 
 bool Animator::StateUpdates(int layer) {
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
-    // The state info only for states with behaviours to call.
+    // The state info and the handle to self only for states with behaviours to call.
     const Playing current = r.current;
-    const std::vector<StateBehaviour*>& currentBehaviours = stateBehaviours_[static_cast<size_t>(current.state)];
+    const std::vector<StateBehaviour*>& currentBehaviours = stateUpdaters_[static_cast<size_t>(current.state)];
     if (!currentBehaviours.empty()) {
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(current);
         if (!CallEach(self, currentBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
             return false;
     }
     if (!r.inTransition) return true;
     const Playing next = r.next;
-    const std::vector<StateBehaviour*>& nextBehaviours = stateBehaviours_[static_cast<size_t>(next.state)];
+    const std::vector<StateBehaviour*>& nextBehaviours = stateUpdaters_[static_cast<size_t>(next.state)];
     if (nextBehaviours.empty()) return true;
+    Ref<Animator> self(this);
     const AnimatorStateInfo nextInfo = Info(next);
     return CallEach(self, nextBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
 }
@@ -684,12 +714,12 @@ bool Animator::StateUpdates(int layer) {
 bool Animator::RootMotionStep(int layer) {
     if (!applyRootMotion) return true;
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     bool handled = false;
     for (const Playing& p : playing) {
         if (p.state < 0 || !stateMoves_[static_cast<size_t>(p.state)]) continue;
         handled = true;
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
         for (StateBehaviour* behaviour : stateBehaviours_[static_cast<size_t>(p.state)]) {
             if (!behaviour->ImplementsStateMove()) continue;
@@ -714,12 +744,12 @@ bool Animator::IKStep(int layer, bool& bodyReset) {
         bodyReset = true;
     }
     Layer& r = layers_[static_cast<size_t>(layer)];
-    Ref<Animator> self(this);
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     for (const Playing& p : playing) {
         if (p.state < 0) continue;
-        const std::vector<StateBehaviour*>& behaviours = stateBehaviours_[static_cast<size_t>(p.state)];
+        const std::vector<StateBehaviour*>& behaviours = stateIKs_[static_cast<size_t>(p.state)];
         if (behaviours.empty()) continue;
+        Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
         if (!CallEach(self, behaviours, "OnStateIK", [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))
             return false;

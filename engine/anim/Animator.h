@@ -154,6 +154,10 @@ private:
     Ref<RuntimeAnimatorController> controller_;
     Ref<const AnimatorController> definition_;
     int clipsVersion_ = -1;
+    // The counts of controller changes and of handles gone when the step last found its
+    // definition bound and its clips refreshed (0: ask again).
+    uint64_t checkedChanges_ = 0;
+    uint64_t checkedInvalidations_ = 0;
     std::vector<Ref<AnimationClip>> clips_;
     std::vector<ParameterValue> values_;
     // Grows with every write of a parameter value.
@@ -163,6 +167,9 @@ private:
     std::vector<std::vector<StateBehaviour*>> stateBehaviours_;    // machines outside in, then the state's
     std::vector<std::vector<StateBehaviour*>> machineBehaviours_;  // machines outside in, down to the machine
     std::vector<bool> stateMoves_;
+    // Per state, the behaviours of its list whose type has OnStateUpdate, OnStateIK.
+    std::vector<std::vector<StateBehaviour*>> stateUpdaters_;
+    std::vector<std::vector<StateBehaviour*>> stateIKs_;
     Vector3 deltaPosition_;
     Quaternion deltaRotation_ = Quaternion::identity;
     Vector3 rootPosition_;
@@ -234,7 +241,8 @@ private:
     bool Begin(int layer, int state, float normalizedTime, double seconds);
     bool Complete(int layer);
     bool Advance(int layer, float deltaTime);
-    bool AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds);
+    // Also gives the state's clip as looked up before its events, and counts the events sent.
+    bool AdvancePlaying(Playing& playing, float deltaTime, double& clipSeconds, const AnimationClip*& clip, int& sent);
     bool StateUpdates(int layer);
     bool RootMotionStep(int layer);
     bool IKStep(int layer, bool& bodyReset);

@@ -4,6 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 AnimatorOverrideController::AnimatorOverrideController(Ref<RuntimeAnimatorController> source)
@@ -23,7 +25,7 @@ void AnimatorOverrideController::SetSource(Ref<RuntimeAnimatorController> source
         for (auto& [name, clip] : kept)
             if (int index = definition->FindClip(name); index >= 0) replacements_[static_cast<size_t>(index)] = clip;
     }
-    ++version_;
+    version_ = static_cast<int>(NoteChange());
 }
 
 const AnimatorController* AnimatorOverrideController::Definition() const {
@@ -39,7 +41,7 @@ void AnimatorOverrideController::Set(const std::string& originalClipName, Ref<An
         return;
     }
     replacements_[static_cast<size_t>(index)] = replacement;
-    ++version_;
+    version_ = static_cast<int>(NoteChange());
 }
 
 Ref<AnimationClip> AnimatorOverrideController::Get(const std::string& originalClipName) const {
@@ -56,9 +58,10 @@ Ref<AnimationClip> AnimatorOverrideController::ClipFor(int clipIndex) const {
 }
 
 int AnimatorOverrideController::ClipsVersion() const {
-    // Both only grow, so the sum changes whenever either does.
+    // Every change takes a count never given before, so the latest change along the chain of
+    // sources is the largest (a sum could come back to a value after the source is replaced).
     const RuntimeAnimatorController* source = source_.Get();
-    return version_ + (source ? source->ClipsVersion() : 0);
+    return std::max(version_, source ? source->ClipsVersion() : 0);
 }
 
 std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> AnimatorOverrideController::Overrides() const {

@@ -9,6 +9,8 @@ namespace {
 struct Registration {
     std::function<std::unique_ptr<StateBehaviour>()> factory;
     bool implementsMove = false;
+    bool implementsUpdate = false;
+    bool implementsIK = false;
 };
 
 std::map<std::string, Registration>& Registry() {
@@ -27,8 +29,8 @@ void StateBehaviour::OnStateIK(Animator&, const AnimatorStateInfo&, int) {}
 void StateBehaviour::OnStateMachineEnter(Animator&, int) {}
 void StateBehaviour::OnStateMachineExit(Animator&, int) {}
 
-void StateBehaviours::Add(const std::string& typeName, Factory factory, bool implementsMove) {
-    Registry()[typeName] = Registration{std::move(factory), implementsMove};
+void StateBehaviours::Add(const std::string& typeName, Factory factory, Overrides overrides) {
+    Registry()[typeName] = Registration{std::move(factory), overrides.move, overrides.update, overrides.ik};
 }
 
 bool StateBehaviours::IsRegistered(const std::string& typeName) { return Registry().count(typeName) > 0; }
@@ -39,6 +41,8 @@ std::unique_ptr<StateBehaviour> StateBehaviours::Create(const std::string& typeN
     std::unique_ptr<StateBehaviour> behaviour = it->second.factory();
     behaviour->typeName_ = typeName;
     behaviour->implementsMove_ = it->second.implementsMove;
+    behaviour->implementsUpdate_ = it->second.implementsUpdate;
+    behaviour->implementsIK_ = it->second.implementsIK;
     return behaviour;
 }
 

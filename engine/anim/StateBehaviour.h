@@ -35,13 +35,17 @@ public:
     virtual void OnStateMachineExit(Animator& animator, int stateMachinePathHash);
 
     const std::string& TypeName() const { return typeName_; }
-    // Whether the type overrides OnStateMove.
+    // Whether the type overrides OnStateMove, OnStateUpdate, OnStateIK (the others leave them empty).
     bool ImplementsStateMove() const { return implementsMove_; }
+    bool ImplementsStateUpdate() const { return implementsUpdate_; }
+    bool ImplementsStateIK() const { return implementsIK_; }
 
 private:
     friend class StateBehaviours;
     std::string typeName_;
     bool implementsMove_ = false;
+    bool implementsUpdate_ = false;
+    bool implementsIK_ = false;
 };
 
 class StateBehaviours {
@@ -51,7 +55,9 @@ public:
     static void Register(const std::string& typeName) {
         static_assert(std::is_base_of_v<StateBehaviour, T>, "a state behaviour derives from StateBehaviour");
         constexpr bool move = !std::is_same_v<decltype(&T::OnStateMove), decltype(&StateBehaviour::OnStateMove)>;
-        Add(typeName, [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); }, move);
+        constexpr bool update = !std::is_same_v<decltype(&T::OnStateUpdate), decltype(&StateBehaviour::OnStateUpdate)>;
+        constexpr bool ik = !std::is_same_v<decltype(&T::OnStateIK), decltype(&StateBehaviour::OnStateIK)>;
+        Add(typeName, [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); }, {move, update, ik});
     }
     static bool IsRegistered(const std::string& typeName);
     // Null for a type never registered.
@@ -59,7 +65,12 @@ public:
 
 private:
     using Factory = std::function<std::unique_ptr<StateBehaviour>()>;
-    static void Add(const std::string& typeName, Factory factory, bool implementsMove);
+    struct Overrides {
+        bool move = false;
+        bool update = false;
+        bool ik = false;
+    };
+    static void Add(const std::string& typeName, Factory factory, Overrides overrides);
 };
 
 } // namespace engine

@@ -3,9 +3,14 @@
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/tests/AnimTestSupport.h"
 #include "engine/core/Bundle.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -259,6 +264,60 @@ TEST_F(AnimatorControllerTest, AnAnimatorPlaysTheOverridingClipsAndFollowsLaterC
     animator->Update(0.1f);
     EXPECT_EQ(animator->layerCount(), 0);
     EXPECT_EQ(animator->GetCurrentStateInfo(0).fullPathHash, 0);
+}
+
+// An animator over a chain of overrides poses its figure as one bound afresh does, after each
+// kind of change along the chain (the clips' x positions tell which clip plays).
+TEST_F(AnimatorControllerTest, AnAnimatorFollowsEveryChangeAlongAChainOfOverrides) {
+    auto source = LoadController("Figures/Chain", R"({"clips": [{"name": "throw", "length": 1, "loop": true,
+        "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 1]]}]}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "A", "clip": "throw"}]}}]})");
+    ASSERT_TRUE(source);
+    auto clipAt = [](const char* name, float x) {
+        auto clip = std::make_unique<AnimationClip>(name, 1.0f, true);
+        clip->AddCurve(ClipCurve{"", CurveProperty::LocalPositionX, {{0, x}}});
+        return clip;
+    };
+    auto two = clipAt("two", 2), three = clipAt("three", 3);
+    auto inner = std::make_unique<AnimatorOverrideController>(source);
+    auto other = std::make_unique<AnimatorOverrideController>(source);
+    inner->Set("throw", Ref<AnimationClip>(two.get()));
+    other->Set("throw", {});
+    auto outer = std::make_unique<AnimatorOverrideController>(Ref<RuntimeAnimatorController>(inner.get()));
+    const Ref<RuntimeAnimatorController> played(outer.get());
+
+    auto poseOf = [&](const Ref<Animator>& animator) {
+        animator->transform()->SetLocalPosition(Vector3());
+        animator->Update(0.1f);
+        return animator->transform()->localPosition().x;
+    };
+    auto animator = Object::Create("Played")->AddComponent<Animator>();
+    animator->SetController(played);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float x;
+    };
+    const Change changes[] = {
+        {"as made", [] {}, 2},
+        {"the inner override's clip replaced", [&] { inner->Set("throw", Ref<AnimationClip>(three.get())); }, 3},
+        {"the outer override's clip replaced", [&] { outer->Set("throw", Ref<AnimationClip>(two.get())); }, 2},
+        {"the outer override's clip restored", [&] { outer->Set("throw", {}); }, 3},
+        {"the outer override's source replaced", [&] { outer->SetSource(Ref<RuntimeAnimatorController>(other.get())); }, 1},
+        {"the clip played destroyed", [&] { other->Set("throw", Ref<AnimationClip>(three.get())); poseOf(animator); three.reset(); }, 1},
+        {"the source gone", [&] { other.reset(); }, 0},
+    };
+    // The fresh ones are kept: a destroyed object would make every animator look again.
+    std::vector<Ref<Animator>> fresh;
+    for (const Change& change : changes) {
+        change.apply();
+        fresh.push_back(Object::Create("Fresh")->AddComponent<Animator>());
+        fresh.back()->SetController(played);
+        const float expected = poseOf(fresh.back());
+        EXPECT_EQ(expected, change.x) << change.what;
+        EXPECT_EQ(poseOf(animator), expected) << change.what;
+    }
 }
 
 } // namespace

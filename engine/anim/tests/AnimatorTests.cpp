@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/tests/AnimTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Failure.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -717,6 +720,66 @@ TEST_F(AnimatorTest, RootMotionTurnsAndStopsWhenAClipThatDoesNotLoopEnds) {
     EXPECT_TRUE(Vector3::ExactlyEqual(animator->rootPosition(), animator->transform()->position()));
 }
 
+// Standing still, the root is where the figure stands, to the sign of each zero.
+TEST_F(AnimatorTest, RootMotionOfAStillClipLeavesTheRootWhereTheFigureIs) {
+    auto animator = MakeAnimator(R"({"clips": [{"name": "idle", "length": 1, "loop": true}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "Idle", "clip": "idle"}]}}]})");
+    animator->applyRootMotion = true;
+    const Vector3 places[] = {Vector3(-0.0f, 1, 2), Vector3(3, -0.0f, -0.0f), Vector3(-1.5f, 0, -4)};
+    const float turns[] = {0, 130, -45};
+    for (const Vector3& place : places)
+        for (float turn : turns) {
+            animator->transform()->SetPosition(place);
+            animator->transform()->SetRotation(Quaternion::Euler(0, turn, 0));
+            animator->Update(Frame);
+            const Vector3 at = animator->transform()->position() + Vector3();
+            const Vector3 root = animator->rootPosition(), delta = animator->deltaPosition();
+            for (int axis = 0; axis < 3; ++axis) {
+                auto part = [axis](const Vector3& v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+                EXPECT_EQ(part(root), part(at)) << turn << " " << axis;
+                EXPECT_EQ(std::signbit(part(root)), std::signbit(part(at))) << turn << " " << axis;
+                EXPECT_EQ(part(delta), 0.0f) << turn << " " << axis;
+                EXPECT_FALSE(std::signbit(part(delta))) << turn << " " << axis;
+            }
+        }
+}
+
+class ClipDropper : public Component {
+public:
+    std::unique_ptr<AnimationClip>* clip = nullptr;
+    void Awake() override {
+        Handle("Drop", [this](const std::string&) { clip->reset(); });
+    }
+};
+
+// A clip whose event handler destroys it moves the figure no further from that update on; the
+// next one plays the clip it stood for.
+TEST_F(AnimatorTest, RootMotionStopsWithAClipItsOwnEventDestroyed) {
+    auto source = LoadController("Controllers/Dropped", R"({"clips": [{"name": "walk", "length": 1, "loop": true, "velocity": [0, 0, 2]}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "Walk", "clip": "walk"}]}}]})");
+    ASSERT_TRUE(source);
+    auto replacement = std::make_unique<AnimationClip>("stroll", 1.0f, true);
+    replacement->velocity = Vector3(0, 0, 1);
+    replacement->AddEvent(AnimationEvent{0.5f, "Drop", 0, 0, ""});
+    AnimatorOverrideController overrides(source);
+    overrides.Set("walk", Ref<AnimationClip>(replacement.get()));
+    auto figure = Object::Create("Walker");
+    figure->AddComponent<ClipDropper>()->clip = &replacement;
+    auto animator = figure->AddComponent<Animator>();
+    animator->SetController(Ref<RuntimeAnimatorController>(&overrides));
+    animator->applyRootMotion = true;
+    struct Step {
+        float seconds, speed;
+    };
+    // The event at 0.5 s goes off in the third update.
+    const Step steps[] = {{0.2f, 1}, {0.2f, 1}, {0.2f, 0}, {0.2f, 2}, {0.2f, 2}};
+    for (const Step& step : steps) {
+        animator->Update(step.seconds);
+        EXPECT_NEAR(animator->deltaPosition().z, step.seconds * step.speed, 1e-6f) << step.speed;
+    }
+    EXPECT_FALSE(replacement);
+}
+
 // ---- IK and layers -----------------------------------------------------------------------
 
 class LowerBody : public StateBehaviour {
@@ -743,6 +806,70 @@ TEST_F(AnimatorTest, TheIKStepRunsOnLayersWithTheIKPassAndKeepsTheBodyPose) {
     animator->SetBodyRotation(Quaternion::Euler(0, 30, 0));
     EXPECT_TRUE(animator->bodyRotation() == Quaternion::Euler(0, 30, 0));
     EXPECT_EQ(animator->layerCount(), 2);
+}
+
+// Behaviours that write down the per-frame callbacks they get, overriding some of them.
+struct CallbackLog {
+    static inline std::vector<std::string> lines;
+};
+class Quiet : public StateBehaviour {};
+class Updates : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("Update U"); }
+};
+class Bends : public StateBehaviour {
+public:
+    void OnStateIK(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("IK B"); }
+};
+class UpdatesAndBends : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("Update UB"); }
+    void OnStateIK(Animator&, const AnimatorStateInfo&, int) override { CallbackLog::lines.push_back("IK UB"); }
+};
+class BendsByItsBase : public Bends {};
+class Moves : public StateBehaviour {
+public:
+    void OnStateMove(Animator&, const AnimatorStateInfo&, int) override {}
+};
+
+// Each kind of behaviour is told which callbacks its type has (an inherited one counts), and
+// every one it has is called, in controller order among those that do not have it.
+TEST_F(AnimatorTest, BehavioursGetThePerFrameCallbacksTheirTypesHave) {
+    StateBehaviours::Register<Quiet>("Quiet");
+    StateBehaviours::Register<Updates>("Updates");
+    StateBehaviours::Register<Bends>("Bends");
+    StateBehaviours::Register<UpdatesAndBends>("UpdatesAndBends");
+    StateBehaviours::Register<BendsByItsBase>("BendsByItsBase");
+    StateBehaviours::Register<Moves>("Moves");
+    struct Case {
+        const char* type;
+        bool move, update, ik;
+    };
+    const Case cases[] = {
+        {"Quiet", false, false, false},          {"Updates", false, true, false},
+        {"Bends", false, false, true},           {"UpdatesAndBends", false, true, true},
+        {"BendsByItsBase", false, false, true},  {"Moves", true, false, false},
+    };
+    for (const Case& c : cases) {
+        auto made = StateBehaviours::Create(c.type);
+        ASSERT_TRUE(made) << c.type;
+        EXPECT_EQ(made->ImplementsStateMove(), c.move) << c.type;
+        EXPECT_EQ(made->ImplementsStateUpdate(), c.update) << c.type;
+        EXPECT_EQ(made->ImplementsStateIK(), c.ik) << c.type;
+    }
+
+    CallbackLog::lines.clear();
+    auto animator = MakeAnimator(R"({"clips": [{"name": "c", "length": 1, "loop": true}],
+        "layers": [{"name": "L", "ikPass": true, "machine": {
+          "behaviours": [{"type": "Bends"}],
+          "states": [{"name": "A", "clip": "c", "behaviours": [{"type": "Quiet"}, {"type": "UpdatesAndBends"},
+            {"type": "Moves"}, {"type": "Updates"}, {"type": "Quiet"}, {"type": "BendsByItsBase"}]}]}}]})");
+    animator->Update(Frame);
+    animator->Update(Frame);
+    const std::vector<std::string> frame = {"Update UB", "Update U", "IK B", "IK UB", "IK B"};
+    std::vector<std::string> both = frame;
+    both.insert(both.end(), frame.begin(), frame.end());
+    EXPECT_EQ(CallbackLog::lines, both);
 }
 
 // ---- clip events -------------------------------------------------------------------------
