@@ -217,8 +217,9 @@ Vector3 CalculateUtility::CalcFeetAdjustBaseCoverPos(MBaseType base, Vector3 tar
     const bool firstBase = base == MBaseType::Base1;
     if (!runner || !runner->GetActor() || !runner->GetActor()->model || runner->isBaseReach()) return P1;
     if (firstBase && T.Magnitude() > 15.0f) return P1;
-    Vector3 R = runner->GetActor()->model->GetFootStepPos();
-    R.y = 0.0f;
+    // His place on his path, not his animated foot: a slide or a stride a frame apart on the two
+    // clients of a network match must not flip the side of the bag.
+    Vector3 R = runner->PathPos();
     if (firstBase && (runner->runState() == runDirection::RunTo1B || runner->runState() == runDirection::OnBatterBox))
         R = Vector3(18.0f, 0.0f, 16.0f);
     const Vector3 G = R + B.Normalized() * (Vector3::Distance(B, R) + 5.0f);

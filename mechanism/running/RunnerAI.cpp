@@ -168,6 +168,18 @@ engine::Vector3 RunnerAI::FootPos() const {
     return body->GetFootStepPos_YZero();
 }
 
+engine::Vector3 RunnerAI::PathPos() const {
+    const RunnerAIMove_Linear* line = linear_move_.get();
+    if (!line || runnerMove_ != line || !(line->setupDone || line->moveEnd)) return FootPos();
+    // An ended move wrote its last point a step short of its end: he is at the end.
+    const float rate = line->moveEnd || !(line->reachTime > 0.0f)
+                           ? 1.0f
+                           : std::clamp(StateElapsed(Clock()) / line->reachTime, 0.0f, 1.0f);
+    engine::Vector3 pos = line->startPos + (line->endPos - line->startPos) * rate;
+    pos.y = 0.0f;
+    return pos;
+}
+
 // Creation and reset.
 
 void RunnerAI::Initialize(Actor* _actor) {

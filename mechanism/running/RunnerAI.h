@@ -154,6 +154,9 @@ public:
     float CalcDistance_Runner2Base(MBaseType _target) const;
     // His ground point (the foot point at height 0); the origin without model.
     engine::Vector3 FootPos() const;
+    // On a straight move, his point on its line at the state's elapsed time (no stride or slide
+    // of the figure in it), its end once it ended; otherwise FootPos().
+    engine::Vector3 PathPos() const;
 
     // State read by the offence, the fielding and the match.
     RunnerAIMotion* motion() const { return motion_.get(); }

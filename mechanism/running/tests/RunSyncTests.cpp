@@ -3,6 +3,7 @@
 // when the sender's did; a received record is checked before it touches a runner; the catch-up
 // factor and the forced arrival of a received order.
 #include "mechanism/Utility.h"
+#include "mechanism/fielding/CalculateUtility.h"
 #include "mechanism/hub/CallBackManager.h"
 #include "mechanism/hub/InfoContainer.h"
 #include "mechanism/running/AIFunc.h"
@@ -398,6 +399,50 @@ TEST_F(RunSyncTest, APickOffsHeldRunnerHeadsBackToHisBaseOnBothClients) {
         });
         EXPECT_EQ(next, sent.size());
         EXPECT_NEAR(back, senderBack, kStep + 1e-3f);
+    }
+}
+
+// The side of the bag a fielder covers is chosen from where the runner coming in is. On the two
+// clients of a network match the held runner's straight run back is the same step by step, but
+// his figure strides and slides to its own animation, a frame apart: the side follows his point
+// on the run, however far his figure stands off it.
+TEST_F(RunSyncTest, TheCoverSideOfTheBagIgnoresTheRunnersStride) {
+    const struct {
+        const char* name;
+        Vector3 off; // the figure off his point on the run
+    } cases[] = {
+        {"a stride ahead", {0.1f, 0.0f, 0.1f}},
+        {"a stride behind", {-0.1f, 0.0f, -0.1f}},
+        {"a slide across", {0.15f, 0.0f, -0.15f}},
+    };
+    const Vector3 pitcher(0.0f, 0.0f, 18.44f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshClient(MControlType::Player);
+        Info().SetHit(false);
+        Info().SetHitResult(Match::HitResult::None);
+        Info().HoldBase = B::Base2;
+        RunnerAI* held = MakeRunner(Role::ePP_RUNNER_2B);
+        AIFunc::OnHold_RunnerSet();
+        Offense().StartTimer();
+        AIFunc::OnHold(B::Base2);
+        ASSERT_EQ(held->currState(), S::hold);
+        int steps = 0;
+        for (; held->currState() == S::hold && steps < 200; ++steps) {
+            Step();
+            if (held->currState() != S::hold) break;
+            const Vector3 onRun = Pos(held);
+            bool onRunSide = true;
+            const Vector3 fromRun = CalculateUtility::CalcFeetAdjustBaseCoverPos(B::Base2, pitcher, false, onRunSide);
+            held->model()->SetPosition(onRun + c.off, false);
+            bool figureSide = true;
+            const Vector3 fromFigure = CalculateUtility::CalcFeetAdjustBaseCoverPos(B::Base2, pitcher, false, figureSide);
+            EXPECT_EQ(figureSide, onRunSide) << "at " << Offense().curTime << " s, runner at " << onRun.x << ","
+                                             << onRun.z;
+            EXPECT_TRUE(Near(fromFigure, fromRun));
+            held->model()->SetPosition(onRun, false);
+        }
+        EXPECT_GT(steps, 5) << "a run back of some steps";
     }
 }
 
