@@ -69,6 +69,15 @@ protected:
         Net::PacketRead reader(std::move(body));
         return protocol.OnRecvMessageAx(id, reader);
     }
+    // The next pitch's preparation (which settles the last pitch) received; the settled lines logged.
+    std::vector<std::string> SettleTheLastPitch() {
+        EXPECT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_TRUE(Receive(10037, {0}));
+        std::vector<std::string> sync;
+        for (const std::string& line : LogLines())
+            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        return sync;
+    }
     // "name b0 b1 ..." of each message sent since the last call; each goes under the id of its name.
     std::vector<std::string> Sent() {
         std::vector<std::string> lines;

@@ -402,11 +402,7 @@ TEST_F(MatchProtocolTest, TheSettledLineHoldsAFielderWalkingOffWhereHeBegan) {
         pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
         pitcher->Update(0.4f, nullptr);
         protocol.NoteSyncThrow();
-        ASSERT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        ASSERT_TRUE(Receive(10037, {0}));
-        std::vector<std::string> sync;
-        for (const std::string& line : LogLines())
-            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        const std::vector<std::string> sync = SettleTheLastPitch();
         ASSERT_EQ(sync.size(), 1u);
         EXPECT_NE(sync[0].find(c.pitcherInLine), std::string::npos) << sync[0];
     }
@@ -443,11 +439,7 @@ TEST_F(MatchProtocolTest, TheSettledLineOfAHitHoldsTheFieldersAsItsPlayEnded) {
         pitcher->SetPosition(engine::Vector3(5.0f, 0.0f, 20.0f));
         pitcher->Update(0.4f, nullptr);
         protocol.NoteSyncPlayEnd();
-        ASSERT_TRUE(Receive(10036, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        ASSERT_TRUE(Receive(10037, {0}));
-        std::vector<std::string> sync;
-        for (const std::string& line : LogLines())
-            if (line.find("[SYNC]") != std::string::npos) sync.push_back(line);
+        const std::vector<std::string> sync = SettleTheLastPitch();
         ASSERT_EQ(sync.size(), 1u);
         EXPECT_NE(sync[0].find(c.pitcherInLine), std::string::npos) << sync[0];
     }
