@@ -59,6 +59,20 @@ protected:
         Defense().OnHit();
         Defense().OnHitDefenseSetup();
     }
+    // The pitcher's pick-off throw to second as the computing client sends it.
+    static EventDefenderThrow PickOffToSecond(float throwStart, float ballStart, float ballReach) {
+        EventDefenderThrow pickOff;
+        pickOff.throwPlayerRole = Role::ePP_P;
+        pickOff.throwTargetRole = Role::ePP_2B;
+        pickOff.targetBase = Base::Base2;
+        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
+        pickOff.fThrowStartTime = throwStart;
+        pickOff.fBallStartTime = ballStart;
+        pickOff.fBallReachTime = ballReach;
+        pickOff.fThrowSpeed = 30.0f;
+        pickOff.catchMotionParameter = 1;
+        return pickOff;
+    }
     // The foot of the role aimed along LR from the plate.
     static float LRTo(Role role) {
         const Vector3 foot = Fielder(role)->GetFootStepPos();
@@ -417,16 +431,7 @@ TEST_F(FormationTest, AReceivedThrowIsAnsweredByTheFormationOnlyWhereItIsThisCli
         Formation().OnEvent(Ev::Pitcher_Hold);
         Formation().SetFieldFormation_ByHost(byHost);
         Defense().SetBallHavePlayer(Role::ePP_P);
-        EventDefenderThrow pickOff;
-        pickOff.throwPlayerRole = Role::ePP_P;
-        pickOff.throwTargetRole = Role::ePP_2B;
-        pickOff.targetBase = Base::Base2;
-        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
-        pickOff.fBallStartTime = 0.3f;
-        pickOff.fBallReachTime = 0.6f;
-        pickOff.fThrowSpeed = 30.0f;
-        pickOff.catchMotionParameter = 1;
-        MPlaySetter::OnDefenderThrow(pickOff);
+        MPlaySetter::OnDefenderThrow(PickOffToSecond(0.0f, 0.3f, 0.6f));
         ASSERT_TRUE(Defense().THROW_MANAGER()->SetupDone);
         EXPECT_EQ(Formation().GetCurEvent() == Ev::Throw_Decision, !byHost);
     }
@@ -443,17 +448,7 @@ TEST_F(FormationTest, AReceivedPickOffThrowIsAnsweredAsTheHoldBegan) {
         Defense().OnHold_Event();
         Formation().SetFieldFormation_ByHost(false);
         Defense().CurTime = arrival;
-        EventDefenderThrow pickOff;
-        pickOff.throwPlayerRole = Role::ePP_P;
-        pickOff.throwTargetRole = Role::ePP_2B;
-        pickOff.targetBase = Base::Base2;
-        pickOff.targetPosition = Utility::GetBasePos(Base::Base2);
-        pickOff.fThrowStartTime = 0.5f;
-        pickOff.fBallStartTime = 1.3f;
-        pickOff.fBallReachTime = 1.8f;
-        pickOff.fThrowSpeed = 30.0f;
-        pickOff.catchMotionParameter = 1;
-        MPlaySetter::OnDefenderThrow(pickOff);
+        MPlaySetter::OnDefenderThrow(PickOffToSecond(0.5f, 1.3f, 1.8f));
         ASSERT_TRUE(Defense().THROW_MANAGER()->Info.Hold);
         const DFieldFormationBehaviour* cover = Formation().GetFormationBehaviour(Fielder(Role::ePP_2B));
         ASSERT_NE(cover, nullptr);
