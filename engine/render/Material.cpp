@@ -75,6 +75,16 @@ void Store(Map& map, std::string_view name, T value) {
     Store(map, Material::PropertyToID(name), value);
 }
 
+// A write by an id no name was ever given is refused with a line.
+template <class Map, class T>
+void StoreKnown(Map& map, int id, T value, std::string_view material) {
+    if (!KnownID(id)) {
+        Log::Error(Format("material '{0}': no property of id {1}", material, id));
+        return;
+    }
+    Store(map, id, value);
+}
+
 template <class Map>
 bool Holds(const Map& map, int id) {
     return Find(map, id) != map.end();
@@ -119,23 +129,11 @@ int Material::PropertyToID(std::string_view name) {
     return id;
 }
 
-void Material::SetFloat(int id, float value) {
-    if (!KnownID(id)) {
-        Log::Error(Format("material '{0}': no property of id {1}", Name(), id));
-        return;
-    }
-    Store(floats_, id, value);
-}
+void Material::SetFloat(int id, float value) { StoreKnown(floats_, id, value, Name()); }
 
 float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
 
-void Material::SetColor(int id, Color value) {
-    if (!KnownID(id)) {
-        Log::Error(Format("material '{0}': no property of id {1}", Name(), id));
-        return;
-    }
-    Store(colors_, id, value);
-}
+void Material::SetColor(int id, Color value) { StoreKnown(colors_, id, value, Name()); }
 
 Color Material::GetColor(int id) const { return Lookup(colors_, id, Color::clear); }
 
