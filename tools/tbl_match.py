@@ -1077,6 +1077,12 @@ def hit_catch_info(value, name, time, delay=0.15, end=0.4, has_end=1, move=0, ru
                  catch[1], act_dist, delay_rotate, second)
 
 
+# Seconds from an outfielder's pick-up of a ground ball or a bouncing one to the start of his
+# throw: he sets his feet first, about a second from glove to release with a short throw's
+# motion, where an infielder needs some 0.65 s. A fly he catches keeps the quick rows.
+OUTFIELD_GATHER = 0.48
+
+
 def d_hit_catch_motion_info():
     rows = [
         hit_catch_info(1, "D_Catch_Default", 1.0),
@@ -1098,16 +1104,20 @@ def d_hit_catch_motion_info():
         hit_catch_info(5001, "D_Catch_Ground_Fast_ForeHand", 1.0, act=(0.8, 0.4), run=1),
         hit_catch_info(5002, "D_Catch_Ground_Fast_BackHand", 1.05, act=(-0.8, 0.4), run=1),
         hit_catch_info(5003, "D_Catch_Ground_Fast_Front", 0.95, act=(0.0, 0.8), run=1),
+        hit_catch_info(5004, "D_Catch_Ground_Fast_Outfield", 1.0, OUTFIELD_GATHER, act=(0.0, 0.8), run=1),
         hit_catch_info(5101, "D_Catch_Waist_Fast_ForeHand", 0.9, act=(0.7, 0.2), run=1),
         hit_catch_info(5102, "D_Catch_Waist_Fast_BackHand", 0.9, act=(-0.7, 0.2), run=1),
+        hit_catch_info(5103, "D_Catch_Waist_Fast_Outfield", 0.9, OUTFIELD_GATHER, run=1),
         hit_catch_info(5201, "D_Catch_High_Fast_ForeHand", 0.9, act=(0.6, 0.0), run=1),
         hit_catch_info(5202, "D_Catch_High_Fast_BackHand", 0.9, act=(-0.6, 0.0), run=1),
         hit_catch_info(6001, "D_Catch_Ground_Tough_ForeHand", 1.1, act=(1.2, 0.3), run=1, catch_end=1),
         hit_catch_info(6002, "D_Catch_Ground_Tough_BackHand", 1.15, act=(-1.2, 0.3), run=1, catch_end=1),
         hit_catch_info(6003, "D_Catch_Ground_Tough_Common", 1.1, run=1),
+        hit_catch_info(6004, "D_Catch_Ground_Tough_Outfield", 1.1, OUTFIELD_GATHER, run=1),
         hit_catch_info(6101, "D_Catch_Waist_Tough_ForeHand", 1.0, act=(1.0, 0.0), run=1),
         hit_catch_info(6102, "D_Catch_Waist_Tough_BackHand", 1.0, act=(-1.0, 0.0), run=1),
         hit_catch_info(6103, "D_Catch_Waist_Tough_Common", 1.0, run=1),
+        hit_catch_info(6104, "D_Catch_Waist_Tough_Outfield", 1.0, OUTFIELD_GATHER, run=1),
         hit_catch_info(6201, "D_Catch_High_Jump", 1.2, act=(0.0, -0.5), catch=(0.0, 0.0), second=0.3),
         hit_catch_info(6202, "D_Catch_High_Tough_ForeHand", 1.0, act=(0.8, 0.0), run=1),
         hit_catch_info(6203, "D_Catch_High_Tough_Common", 1.0, run=1),
@@ -1152,14 +1162,17 @@ HIT_CATCH_CONDITIONS = {
     "Easy_Height": [(1201, ("Front", 1), ("BallHeightMax", 2)), (1202, ("ForeHand", 1)), (1203, ("BackHand", 1)),
                     (1,)],
     "SafeFast_Ground": [(5001, ("ForeHand", 1), ("InFielder", 1)), (5002, ("BackHand", 1), ("InFielder", 1)),
-                        (5003, ("Front", 1)), (1005,)],
-    "SafeFast_Waist": [(5101, ("ForeHand", 1)), (5102, ("BackHand", 1)), (1,)],
+                        (5004, ("InFielder", 0), ("IsFly", 0)), (5003, ("Front", 1)), (1005,)],
+    "SafeFast_Waist": [(5103, ("InFielder", 0), ("IsFly", 0)), (5101, ("ForeHand", 1)), (5102, ("BackHand", 1)),
+                       (1,)],
     "SafeFast_Height": [(5201, ("ForeHand", 1)), (5202, ("BackHand", 1)), (1,)],
     "Tough_Ground": [(2101, ("ForeHand", 1), ("InFielder", 1), ("DistMin", 3)),
                      (2102, ("BackHand", 1), ("InFielder", 1), ("DistMin", 3)),
-                     (6001, ("ForeHand", 1), ("InFielder", 1)), (6002, ("BackHand", 1), ("InFielder", 1)), (6003,)],
+                     (6001, ("ForeHand", 1), ("InFielder", 1)), (6002, ("BackHand", 1), ("InFielder", 1)),
+                     (6004, ("InFielder", 0), ("IsFly", 0)), (6003,)],
     "Tough_Waist": [(2103, ("ForeHand", 1), ("DistMin", 3)), (2104, ("BackHand", 1), ("DistMin", 3)),
-                    (6101, ("ForeHand", 1)), (6102, ("BackHand", 1)), (6103,)],
+                    (6104, ("InFielder", 0), ("IsFly", 0)), (6101, ("ForeHand", 1)), (6102, ("BackHand", 1)),
+                    (6103,)],
     "Tough_Height": [(2201, ("Front", 1), ("InFielder", 0), ("DistMin", 4)),
                      (2202, ("ForeHand", 1), ("InFielder", 0), ("DistMin", 4)),
                      (2203, ("BackHand", 1), ("InFielder", 0), ("DistMin", 4)),

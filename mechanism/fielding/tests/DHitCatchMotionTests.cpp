@@ -1,6 +1,7 @@
 #include "mechanism/fielding/DHitCatchFunc.h"
 #include "mechanism/fielding/DHitCatchInfo.h"
 #include "tables/DHitCatchConditionTable.h"
+#include "tables/DThrowMotionInfoTBL.h"
 #include "testing/FieldingFixture.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,42 @@ TEST_F(CatchMotionTest, CompletingARecordSetsTypeMishapsAndMotion) {
     DHitCatchInfo comebacker = Record(Role::ePP_P, Vector3(0, 0, -2), 0.3f, 50, false);
     comebacker.SetupDetail(Ball());
     EXPECT_FLOAT_EQ(comebacker.AverageSpeedOfPlayer, Fielder(Role::ePP_P)->Dynamic_Speed_By_Dist(2.0f));
+}
+
+// From the glove to the release of a short throw: a real outfielder who fields a ground ball or a
+// bouncing one sets his feet first (0.8 to 1.2 s), an infielder throws quicker; a fly caught low
+// keeps the quick catch, so a runner tagging up meets the same throw as before.
+TEST_F(CatchMotionTest, AnOutfieldersGatherOfAGroundBallTakesARealOnesTime) {
+    ASSERT_TRUE(DThrowMotionInfoTBL::Inst().Initialize());
+    const DThrowMotionInfo* shortThrow = DThrowMotionInfoTBL::GetData(1);
+    ASSERT_NE(shortThrow, nullptr);
+    struct Case {
+        Role role;
+        float heightCm;
+        bool fly;
+        HIT_CATCH_SPEED_TYPE speed;
+        float min, max;
+    };
+    const auto safe = HIT_CATCH_SPEED_TYPE::SafeSpeed;
+    const auto tough = HIT_CATCH_SPEED_TYPE::ToughSpeed;
+    const Case cases[] = {
+        {Role::ePP_LF, 20, false, safe, 0.8f, 1.2f},    {Role::ePP_CF, 40, false, tough, 0.8f, 1.2f},
+        {Role::ePP_RF, 100, false, safe, 0.8f, 1.2f},   {Role::ePP_CF, 100, false, tough, 0.8f, 1.2f},
+        {Role::ePP_SS, 20, false, safe, 0.5f, 0.8f},    {Role::ePP_2B, 40, false, tough, 0.5f, 0.8f},
+        {Role::ePP_SS, 100, false, safe, 0.5f, 0.8f},   {Role::ePP_2B, 100, false, tough, 0.5f, 0.8f},
+        {Role::ePP_CF, 50, true, safe, 0.5f, 0.8f},     {Role::ePP_LF, 100, true, tough, 0.5f, 0.8f},
+    };
+    for (const Case& c : cases) {
+        const DHitCatchInfo info = Record(c.role, Vector3(0, 0, -1), 3.0f, c.heightCm, c.fly, c.speed);
+        HitCatchMotionType type;
+        HIT_CATCH_MOVE_TYPE move;
+        const DHitCatchMotionInfo* motion = DHitCatchFunc::SelectMotion(&info, type, move);
+        ASSERT_NE(motion, nullptr) << static_cast<int>(c.role) << " at " << c.heightCm;
+        const float gloveToRelease = motion->DelayTime + shortThrow->MotionTime;
+        EXPECT_GE(gloveToRelease, c.min) << motion->MotionName;
+        EXPECT_LE(gloveToRelease, c.max) << motion->MotionName;
+    }
+    DThrowMotionInfoTBL::Inst().Destroy();
 }
 
 TEST_F(CatchMotionTest, ConditionRowsSelectTheFirstPassingMotion) {
