@@ -416,8 +416,10 @@ def default_defender():
         ("SpeedSafeZone", 6.8), ("StartSpeedSafeZone", 2.0), ("SpeedToughZone", 8.0), ("StartSpeedToughZone", 2.5),
         ("SpeedDynamicZone", 8.4), ("StartSpeedDynamicZone", 3.0), ("FullSpeedReachDist", 13.25),
         # A fielder's throw (km/h): quick enough that a ball in the corner is a double, rarely a triple.
+        # A throw to a target behind him comes after a turn, at 79 to 89 per cent of his speed by
+        # rating: the outfielder who ran a ball down in a gap still holds the batter-runner at second.
         ("ThrowSpeed", 125), ("ThrowSpeedDeviationRate", 5), ("ThrowSpeedFrontRate", 100),
-        ("ThrowSpeedBackRate", 80), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
+        ("ThrowSpeedBackRate", 84), ("ThrowSpeedForehandRate", 95), ("ThrowSpeedBackhandRate", 85),
         ("ThrowMotionTwoStepProb", 8), ("ThrowWideProb", 2), ("ThrowCatchDelayCancelProb", 20),
         ("DefensePositionPenalty_Swift_Max", 1.0), ("DefensePositionPenalty_Swift_Min", 0.9),
         ("DefensePositionPenalty_ThrowBallance_Max", 1.0), ("DefensePositionPenalty_ThrowBallance_Min", 0.9),

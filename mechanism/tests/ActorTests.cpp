@@ -238,6 +238,21 @@ TEST_F(ActorAttributeTest, ThrowSpeedIsStoredInKilometresAndMetresPerHour) {
     EXPECT_NEAR(table.GetAttrib(Type::Base_Throw_Speed), 35.0f, 1e-3f);
 }
 
+// A real fielder who turns to throw to a target behind him keeps some 80 to 90 per cent of his
+// arm, whatever his rating; a throw in front of him keeps it all.
+TEST_F(ActorAttributeTest, AThrowAfterATurnKeepsMostOfTheArm) {
+    ActorAttribute table;
+    table.SetPositionStat(Type::D_Position, 1.0f);
+    for (float ratio : {0.0f, 0.5f, 1.0f}) {
+        table.SetAttrib(Type::Throw_Back_Speed_Rate, ratio);
+        table.SetAttrib(Type::Throw_Front_Speed_Rate, ratio);
+        const float back = table.GetAttrib(Type::Throw_Back_Speed_Rate);
+        EXPECT_GE(back, 78.0f) << ratio;
+        EXPECT_LE(back, 90.0f) << ratio;
+        EXPECT_LT(back, table.GetAttrib(Type::Throw_Front_Speed_Rate)) << ratio;
+    }
+}
+
 // Skipped copies rely on this: no write leaves the version where it was, and no two tables share one.
 TEST_F(ActorAttributeTest, EveryWriteAndEveryTableHasANewVersion) {
     ActorAttribute table;
