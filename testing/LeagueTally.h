@@ -262,11 +262,11 @@ inline constexpr LeagueRange kRealRanges[] = {
      [](const LeagueTally& t) { return t.OutfieldPutOutsPerTeamGame(); }, 6.0, 8.0},
     // The hit mix of a recent season: singles 14.1 % of plate appearances, doubles 4.5 %, triples 0.4 %.
     {LeagueRange::Kind::HitMix, "singles per plate appearance", [](const LeagueTally& t) { return t.SingleRate(); },
-     0.135, 0.155, false},
+     0.135, 0.155},
     {LeagueRange::Kind::HitMix, "doubles per plate appearance", [](const LeagueTally& t) { return t.DoubleRate(); },
-     0.040, 0.050, false},
+     0.040, 0.050},
     {LeagueRange::Kind::HitMix, "triples per plate appearance", [](const LeagueTally& t) { return t.TripleRate(); },
-     0.0025, 0.0055, false},
+     0.0025, 0.0055},
     // Fair balls: the mean launch angle (about 12 degrees), the share over 50 degrees, the share
     // pulled (about 40 %).
     {LeagueRange::Kind::BattedBall, "mean launch angle of fair balls", [](const LeagueTally& t) { return t.LaunchAngle(); },
@@ -274,7 +274,7 @@ inline constexpr LeagueRange kRealRanges[] = {
     {LeagueRange::Kind::BattedBall, "pop-ups of fair balls", [](const LeagueTally& t) { return t.PopUpShare(); }, 0.05,
      0.08},
     {LeagueRange::Kind::BattedBall, "pulled fair balls", [](const LeagueTally& t) { return t.PullShare(); }, 0.36,
-     0.44, false},
+     0.44},
     // Pitches in the strike zone (about .48) and swings at those outside it (about .29).
     {LeagueRange::Kind::Pitching, "pitches in the zone", [](const LeagueTally& t) { return t.ZoneShare(); }, 0.44,
      0.52, false},
