@@ -159,6 +159,12 @@ DFieldFormationBehaviour* DFieldFormationManager::GetReserveFormationBehaviour(c
 
 void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& eFBehav) { PushRecievedPacket(eFBehav); }
 
+bool DFieldFormationManager::HasLooseBallToPlay() const {
+    return std::any_of(RecievedPacket.begin(), RecievedPacket.end(), [](const DFieldFormationRecieved& record) {
+        return !record.played && record.info.actionType == static_cast<uint8_t>(Behav::LoseBall_CatchAct);
+    });
+}
+
 void DFieldFormationManager::HandToActBuilder(DFieldFormationBehaviour& behav) {
     if (DActManager* acts = dManager ? dManager->ACT_MANAGER() : nullptr) acts->FieldFormationAct(&behav);
 }
