@@ -758,7 +758,11 @@ bool BasePlayModule::IsEnabledTurnEnd() {
         BallManager* ball = ballMgr();
         camera->ActiveCamera(CameraType::Steal_Defense, false, ball ? ball->ballObject : engine::Ref<engine::Object>());
     }
-    switch (info->hitResult()) {
+    return IsFieldingOver(false);
+}
+
+bool BasePlayModule::IsFieldingOver(bool replayedDefense) {
+    switch (gameInfo()->hitResult()) {
     case HitResult::Homerun: return false;
     case HitResult::GroundDouble: {
         // The runners' two bases come with the dead ball, which follows the first bounce.
@@ -766,7 +770,7 @@ bool BasePlayModule::IsEnabledTurnEnd() {
         return ball && ball->ballPhysics && ball->ballPhysics->IsImpacted() &&
                Vark::Mechanism::AIFunc::IsGroundDoubleAwarded();
     }
-    default: return Vark::Mechanism::Utility::IsEnableTurnEnd(false);
+    default: return Vark::Mechanism::Utility::IsEnableTurnEnd(replayedDefense);
     }
 }
 

@@ -125,6 +125,9 @@ public:
 
     // Whether the play in Control may end; switches to the steal camera once when due.
     bool IsEnabledTurnEnd();
+    // Whether the play in Control may end, without the camera; with replayedDefense the fielders'
+    // play is waited for on a client that only replays it too.
+    bool IsFieldingOver(bool replayedDefense);
 
     // The recording of what the pitch or play produced, in this order.
     void OnRecording();

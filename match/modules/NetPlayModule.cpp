@@ -208,12 +208,17 @@ void NetPlayModule::OnExitTurnEnd() {
     }
 }
 
-void NetPlayModule::OnUpdateControl() {
-    if (!IsEnabledTurnEnd()) {
+bool NetPlayModule::IsControlOver(bool fieldingOver) {
+    if (!fieldingOver) {
         timer.SetTime(0.0f);
-        return;
+        return false;
     }
-    if (!IsPlayTimeOver(GameStateType::Control)) return;
+    return IsPlayTimeOver(GameStateType::Control);
+}
+
+void NetPlayModule::OnUpdateControl() {
+    if (!IsControlOver(IsEnabledTurnEnd())) return;
+    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
     ReportStatus(MatchStatus::InPlayEnd);
     SetGameState(GameStateType::ControlEnd);
 }
@@ -221,6 +226,7 @@ void NetPlayModule::OnUpdateControl() {
 void NetPlayModule::OnUpdateHomeRun() {
     if (!IsPlayTimeOver(GameStateType::HomeRun)) return;
     timer.SetActive(false);
+    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
     ReportStatus(MatchStatus::InPlayEnd);
 }
 

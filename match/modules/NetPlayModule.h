@@ -63,6 +63,9 @@ protected:
     // The pitch time limit: the countdown, and on expiry the pitch thrown for the user or the
     // wait for the other client's pitch. uiKey is the callback raised for the user.
     void UpdateActionLimit(const char* uiKey);
+    // The play in Control has ended: its fielding is over (else the state's time starts again)
+    // and the state's time has passed since.
+    bool IsControlOver(bool fieldingOver);
     // The side is played on this client: by its user, or by the computer on the main client.
     static bool IsComputedHere(const Team* team);
     // Becomes a watcher after VsUser_WatchGame_ConversionTime without a touch; true when the

@@ -36,11 +36,17 @@ void NetViewModule::OnUpdateThrowEnd() {
 void NetViewModule::OnUpdateTurnEnd() {
     if (isMainClient()) NetPlayModule::OnUpdateTurnEnd();
 }
+// The other watcher ends the play only for its settled line, at the time of the play the main
+// client ends it: it waits for the server's next phase, which comes a few frames later here.
 void NetViewModule::OnUpdateControl() {
     if (isMainClient()) NetPlayModule::OnUpdateControl();
+    else if (IsControlOver(IsFieldingOver(true)))
+        if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
 }
 void NetViewModule::OnUpdateHomeRun() {
     if (isMainClient()) NetPlayModule::OnUpdateHomeRun();
+    else if (IsPlayTimeOver(GameStateType::HomeRun))
+        if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
 }
 void NetViewModule::OnUpdateScore() {
     if (isMainClient()) NetPlayModule::OnUpdateScore();

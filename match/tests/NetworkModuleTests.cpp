@@ -1,9 +1,13 @@
 // The network play and watch modules against a scripted match server: the reports of each
 // phase, the action time limits, the watch conversion, the hand-back of a computer-played side
 // and the time scales.
+#include "mechanism/fielding/DPlayer.h"
+#include "mechanism/fielding/DefenseManager.h"
+#include "mechanism/hub/InfoContainer.h"
 #include "mechanism/hub/Instance.h"
 #include "mechanism/running/AIFunc.h"
 #include "mechanism/running/RunnerAI.h"
+#include "testing/HubFixture.h"
 #include "testing/ScriptedMatchServer.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +108,47 @@ TEST_F(NetworkModuleTest, TheEndOfAPlayIsReportedOnceAfterItsPlayTime) {
         engine::Engine::RunFrames(600);
         EXPECT_TRUE(server->Received().empty());
         EXPECT_EQ(state(), c.after);
+    }
+}
+
+// A ball in play's settled line holds the fielders as they stood when its play ended in Control,
+// on the playing client and on a watcher, main or not: the server's next preparation comes when
+// the replaying client's play is a few frames behind the computing client's, its fielders still
+// running there.
+TEST_F(NetworkModuleTest, ABallInPlaysLineHoldsTheFieldersAsItsPlayEndedInControl) {
+    struct Case {
+        const char* name;
+        PlayModuleType module;
+        bool mainClient;
+    };
+    const Case cases[] = {
+        {"playing", PlayModuleType::NetPlay, true},
+        {"watching as the main client", PlayModuleType::NetView, true},
+        {"watching", PlayModuleType::NetView, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartMatch(c.module, MatchStatus::TurnEnd);
+        Touch();
+        gm->gameInfo->SetMainClient(c.mainClient);
+        Match::MatchProtocol& protocol = *Match::Instance::matchProtocol;
+        mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
+        Vark::Mechanism::DPlayer* pitcher = Vark::Mechanism::Instance::DEFENSE_MANAGER->GetDPlayer(0);
+        ASSERT_NE(pitcher, nullptr);
+        protocol.NoteSyncThrow();
+        Vark::Mechanism::Instance::INFO_CONTAINER->SetHit(true);
+        pitcher->SetPosition(engine::Vector3(3.0f, 0.0f, 10.0f));
+        gm->SetGameState(GameStateType::Control, true);
+        engine::Engine::RunFrames(600);
+        pitcher->SetPosition(engine::Vector3(6.0f, 0.0f, 12.0f));
+        engine::Log::Clear();
+        protocol.NoteSyncSettled();
+        protocol.LogSync();
+        std::string line;
+        for (const std::string& logged : LogLines())
+            if (logged.find("[SYNC]") != std::string::npos) line = logged;
+        EXPECT_NE(line.find(" P(3.00,10.00)"), std::string::npos) << line;
+        Match::Instance::Destroy();
     }
 }
 

@@ -159,6 +159,12 @@ DFieldFormationBehaviour* DFieldFormationManager::GetReserveFormationBehaviour(c
 
 void DFieldFormationManager::RecieveFormationBehaviour(const EventFormationBehav& eFBehav) { PushRecievedPacket(eFBehav); }
 
+bool DFieldFormationManager::HasLooseBallToPlay() const {
+    return std::any_of(RecievedPacket.begin(), RecievedPacket.end(), [](const DFieldFormationRecieved& record) {
+        return !record.played && record.info.actionType == static_cast<uint8_t>(Behav::LoseBall_CatchAct);
+    });
+}
+
 void DFieldFormationManager::HandToActBuilder(DFieldFormationBehaviour& behav) {
     if (DActManager* acts = dManager ? dManager->ACT_MANAGER() : nullptr) acts->FieldFormationAct(&behav);
 }
@@ -243,9 +249,10 @@ void DFieldFormationManager::Update_RecievedPacket(float CurTime) {
 void DFieldFormationManager::PlayRecieveFormationBehav(const EventFormationBehav& info) {
     DPlayer* player = Fielder(static_cast<Role>(info.defenseRole));
     // A record played after its start (it waited behind others on the link) is played as of its
-    // start: from where the fielder stood then, as on the computing client.
+    // start: from where the fielder stood after the first step at or past it, as on the
+    // computing client, which plays a reserved behaviour in the first step past its start.
     if (player && Now() > info.startTime)
-        if (const std::optional<Vector3> then = player->FootStepPosAt(info.startTime)) player->SetPosition(*then);
+        if (const std::optional<Vector3> then = player->FootStepPosFrom(info.startTime)) player->SetPosition(*then);
     const Vector3 target(info.posX, 0.0f, info.posZ);
     const Behav kind = static_cast<Behav>(info.actionType);
     // The pitcher's reaction to the hit carries no motion on the wire: this client chose it too,

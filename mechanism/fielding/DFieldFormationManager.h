@@ -74,6 +74,9 @@ public:
     // Queues a copy of the peer's behaviour.
     void RecieveFormationBehaviour(const EventFormationBehav& eFBehav);
     void PushRecievedPacket(const EventFormationBehav& eFBehav) { RecievedPacket.emplace_back(eFBehav); }
+    // A received loose-ball catch is still to start: the computing client's loose ball is on
+    // its way from the miss, its catch set up then, while here it is set up as its act starts.
+    bool HasLooseBallToPlay() const;
     // Shifts planned times to a clock restarted at CurTime.
     void ReCalcCurTime(float CurTime);
     void Reset(bool ResetBaseOwner, bool ResetRecivedPacket);

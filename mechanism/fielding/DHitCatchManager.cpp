@@ -226,6 +226,11 @@ void DHitCatchManager::Setup_By_Network(int8_t hitBallCatchType, int8_t defenseR
     Info->Setup(player, isFly, Vector3(catchX, 0.0f, catchZ), time, height);
     if (catchType > 99) Info->IsFumble = true;
     Info->Type = static_cast<DEFENSE_HIT_CATCH_TYPE>(catchType);
+    // The sender's line drive (its type, a fumble's one hundred above) is caught without an
+    // approach whatever its motion's move, as there.
+    const auto plainType = static_cast<DEFENSE_HIT_CATCH_TYPE>(catchType % 100);
+    if (plainType == DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive || plainType == DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive)
+        Info->IsLinedrive = true;
     Info->CatchSpeedType = static_cast<HIT_CATCH_SPEED_TYPE>(catchSpeedType);
     Info->Dir = static_cast<DEFENSE_DIRECTION>(dir);
     Info->MoveType = static_cast<HIT_CATCH_MOVE_TYPE>(moveType);

@@ -467,6 +467,16 @@ std::optional<Vector3> DPlayer::FootStepPosAt(float t) const {
     return std::nullopt;
 }
 
+std::optional<Vector3> DPlayer::FootStepPosFrom(float t) const {
+    std::optional<Vector3> from;
+    for (size_t back = 1; back <= footStepCount; ++back) {
+        const auto& [at, pos] = footSteps[(footStepNext + kFootSteps - back) % kFootSteps];
+        if (at <= t) return at < t ? from : pos;
+        from = pos;
+    }
+    return std::nullopt;
+}
+
 void DPlayer::RunActs(float fTime, const BallPhysics* Ball) {
     bool animationFired = false;
     // The count is read before each act: acts appended on the way run in this step.

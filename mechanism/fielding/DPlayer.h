@@ -164,6 +164,9 @@ public:
     // Where the feet stood at the defence clock's time t, from the steps of the last half second;
     // none before the first kept step (the clock restarted since, or t is older).
     std::optional<engine::Vector3> FootStepPosAt(float t) const;
+    // Where the feet stood after the first step at or past t, as kept; none when no kept step is
+    // as old as t.
+    std::optional<engine::Vector3> FootStepPosFrom(float t) const;
     // Where the feet stood when the walk off the field began, since the last reset; none before.
     const std::optional<engine::Vector3>& WalkOffFrom() const { return walkOffFrom; }
 

@@ -204,7 +204,10 @@ void DThrowCatchManager::Setup_By_Network(const EventDefenderThrow& eThrow) {
     Info.OnBaseCatch = eThrow.bOnBaseCatch;
     Info.throwWide = eThrow.bThrowWide;
     Info.RunCatch = eThrow.bTargetRunCatch;
-    Info.tagNeed = false;
+    // Not on the wire: the receiver tags the runner coming to the base unless he is forced there,
+    // as the sender's plan of the throw has it from the same runners.
+    const RunnerAI* lead = AIFunc::GetBaseAheadRunner(Info.TargetBase, false);
+    Info.tagNeed = lead && !lead->isForce() && !lead->isOut() && !lead->isScore() && !lead->isBaseReach();
     if (Info.RunCatch) {
         const Vector3 base = Utility::GetBasePos(Info.TargetBase);
         const Vector3 foot = receiver->GetFootStepPos();

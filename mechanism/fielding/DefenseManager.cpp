@@ -166,6 +166,7 @@ bool DefenseManager::IsPlayDone(bool tagException, MBaseType UserControl) const 
 }
 
 bool DefenseManager::IsEnableTurnEnd() const {
+    if (fieldFormationManager->HasLooseBallToPlay()) return false;
     if (Pending(hitCatchManager.get()) || Pending(tagManager.get()) || Pending(loseBallCatchManager.get())) return false;
     if (loseBallCatchManager && loseBallCatchManager->OnJuggle) return false;
     if (FirstDefenseAfterCatchDone) return true;

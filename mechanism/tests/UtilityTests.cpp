@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "mechanism/Utility.h"
+#include "mechanism/fielding/DFieldFormationManager.h"
 #include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DLoseBallCatchManager.h"
 #include "mechanism/fielding/DefenseManager.h"
@@ -252,6 +253,15 @@ TEST_F(UtilityTest, EveryShippedStadiumHasOpenFieldInsideItsFence) {
 TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
     MakeField();
     Vark::Mechanism::DefenseManager& defense = *Instance::DEFENSE_MANAGER;
+    // A record of the computing client's play received and not played yet.
+    const auto receive = [&](Vark::Mechanism::FIELD_FORMATION_BEHAVIOUR kind) {
+        Vark::Mechanism::EventFormationBehav record;
+        record.defenseRole = static_cast<uint8_t>(Role::ePP_1B);
+        record.actionType = static_cast<uint8_t>(kind);
+        record.startTime = 1.0f;
+        record.endTime = 3.0f;
+        defense.FIELD_FORMATION_MANAGER()->RecieveFormationBehaviour(record);
+    };
     const struct {
         const char* name;
         std::function<void()> arrange;
@@ -287,6 +297,14 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
          false, true},
         {"a foul", [&] { Info().SetHitResult(Match::HitResult::Foul); defense.HIT_CATCH_MANAGER()->SetupDone = true; },
          true, true},
+        // The computing client's loose ball is on its way from the miss; here its catch is set
+        // up only when the received record starts.
+        {"the other client's loose ball still to start, checked",
+         [&] { receive(Vark::Mechanism::FIELD_FORMATION_BEHAVIOUR::LoseBall_CatchAct); }, true, false},
+        {"the other client's loose ball still to start",
+         [&] { receive(Vark::Mechanism::FIELD_FORMATION_BEHAVIOUR::LoseBall_CatchAct); }, false, true},
+        {"another of the other client's moves still to start, checked",
+         [&] { receive(Vark::Mechanism::FIELD_FORMATION_BEHAVIOUR::Idle_Stand); }, true, true},
     };
     for (const auto& c : cases) {
         Info().SetOutCount(0);
@@ -294,6 +312,7 @@ TEST_F(UtilityTest, TheTurnMayEndOnceRunnersAndTheDecidingDefenceAreDone) {
         Info().SetHitResult(Match::HitResult::None);
         Info().SetDefenseControlType(Vark::Mechanism::MControlType::None);
         defense.HIT_CATCH_MANAGER()->Reset();
+        defense.FIELD_FORMATION_MANAGER()->Reset(false, true);
         for (int role = 10; role <= 13; ++role) {
             Instance::GetRunner(static_cast<Role>(role))->SetRunDirection(Vark::Mechanism::runDirection::None);
             Instance::GetRunner(static_cast<Role>(role))->SetOutFlag(false);

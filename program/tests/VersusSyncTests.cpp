@@ -136,8 +136,8 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 // off the field is logged where he began to walk (each client walks him its own way), so a third
 // out is held as its kind of pitch: a strikeout's fielders stand where the pitch left them.
 // Balls in play are held within those 3 frames at the fastest fielder's 9 m/s (the dynamic zone's
-// 8.4 m/s plus at most 0.6), 0.45 m: the pitcher and the catcher backing up first base still stand
-// about 0.3 m apart as the play ends, as if one client were 2-3 frames ahead of the other there.
+// 8.4 m/s plus at most 0.6), 0.45 m: this run's stand within 0.2 m as the play ends, but on other
+// seeds a fielder's play still parts on the two clients (a catch, a throw's receiver).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");

@@ -189,6 +189,32 @@ TEST_F(CatchDecisionTest, AReceivedDecisionIsRebuiltAndCheckedBeforeUse) {
     }
 }
 
+// A received catch of a line drive is played as the sender's, without an approach, whatever move
+// its motion has: the sender's catch type tells it, a fumble's too.
+TEST_F(CatchDecisionTest, AReceivedLineDriveIsCaughtAsALineDrive) {
+    using Vark::Mechanism::DEFENSE_HIT_CATCH_TYPE;
+    using Vark::Mechanism::HIT_CATCH_MOVE_TYPE;
+    struct Case {
+        DEFENSE_HIT_CATCH_TYPE type;
+        bool lineDrive;
+    };
+    const Case cases[] = {
+        {DEFENSE_HIT_CATCH_TYPE::Fly_Linedrive, true},
+        {DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive, true},
+        {DEFENSE_HIT_CATCH_TYPE::Ground_Linedrive_Fumble, true},
+        {DEFENSE_HIT_CATCH_TYPE::Fly_Easy, false},
+        {DEFENSE_HIT_CATCH_TYPE::Ground_Easy_Fumble, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.type));
+        Catch().Setup_By_Network(static_cast<int8_t>(Vark::Mechanism::HITBALL_CATCH_TYPE::InfieldLineDrive), 1,
+                                 static_cast<int8_t>(c.type), 0, 1, static_cast<int8_t>(HIT_CATCH_MOVE_TYPE::NO_MOVE),
+                                 true, 0.5f, 17.5f, 150.0f, 0.62f, 3.0f, 80.0f, 5.0f, 1.2f, false, 4001);
+        ASSERT_TRUE(Catch().SetupDone);
+        EXPECT_EQ(Catch().GetCatchInfo()->IsLinedrive, c.lineDrive);
+    }
+}
+
 // A catch chosen at a faster speed is swapped for the same fielder's safe-speed catch when he can
 // make it nearly as soon; not for a line drive, and not when safe catches are switched off.
 TEST_F(CatchDecisionTest, TheSafeReCheckSlowsARoutineCatchDown) {

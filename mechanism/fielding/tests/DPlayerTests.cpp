@@ -78,7 +78,8 @@ protected:
 };
 
 // The feet kept for a step are those after its acts: where the computing client builds a
-// behaviour from in that step. None before the first kept step or after the clock went back.
+// behaviour from in that step, the step at or before a time or the first at or past it. None
+// before the first kept step or after the clock went back.
 TEST_F(DefenderTest, TheFeetKeptPerStepAreThoseAfterItsActs) {
     DPlayer& p = Fielder(Role::ePP_SS, Vector3(), true);
     p.AddActMove(0.0f, 1.0f, Vector3(), Vector3(10.0f, 0.0f, 0.0f), false);
@@ -87,9 +88,15 @@ TEST_F(DefenderTest, TheFeetKeptPerStepAreThoseAfterItsActs) {
     ASSERT_TRUE(p.FootStepPosAt(0.5f));
     EXPECT_NEAR(p.FootStepPosAt(0.5f)->x, 5.0f, 1e-4f);
     EXPECT_NEAR(p.FootStepPosAt(0.3f)->x, 2.0f, 1e-4f);
+    ASSERT_TRUE(p.FootStepPosFrom(0.3f));
+    EXPECT_NEAR(p.FootStepPosFrom(0.3f)->x, 5.0f, 1e-4f);
+    EXPECT_NEAR(p.FootStepPosFrom(0.2f)->x, 2.0f, 1e-4f);
+    EXPECT_FALSE(p.FootStepPosFrom(0.05f));
+    EXPECT_FALSE(p.FootStepPosFrom(0.6f));
     p.Update(0.02f, nullptr);
     EXPECT_FALSE(p.FootStepPosAt(0.01f));
     EXPECT_TRUE(p.FootStepPosAt(0.02f));
+    EXPECT_FALSE(p.FootStepPosFrom(0.01f));
 }
 
 TEST_F(DefenderTest, AFielderWithoutAttributesRunsWithTheDefaults) {

@@ -324,8 +324,9 @@ TEST_F(FormationTest, ThePeerMakesNoBehaviourWhileTheHostSendsButPlaysReceivedOn
 }
 
 // A received behaviour played after its start (it waited behind others on the link) is played
-// from where the fielder stood at its start, as on the computing client; one played on time, or
-// with no step kept from its start (the clock restarted since), from where he stands.
+// from where the fielder stood after the first step at or past its start, as on the computing
+// client, which plays a reserved behaviour in that step; one played on time, or with no step kept
+// from its start (the clock restarted since), from where he stands.
 TEST_F(FormationTest, AReceivedBehaviourPlayedLateStartsFromWhereTheFielderStoodAtItsStart) {
     struct Case {
         const char* name;
@@ -335,7 +336,9 @@ TEST_F(FormationTest, AReceivedBehaviourPlayedLateStartsFromWhereTheFielderStood
     };
     // The fielder runs along x at 5 m/s: x = 5 t at step t.
     const std::vector<Case> cases = {
-        {"five steps late", 0.10f, false, 0.5f},
+        // The fifth step's clock, 0.02 five times over, falls just short of 0.1.
+        {"five steps late", 0.10f, false, 0.6f},
+        {"four steps late, on a step", 0.12f, false, 0.6f},
         {"on time", 0.20f, false, 1.0f},
         {"older than the clock's restart", 0.10f, true, 1.0f},
     };

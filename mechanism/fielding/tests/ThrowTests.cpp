@@ -276,6 +276,39 @@ TEST_F(ThrowTest, ANewThrowCatchForgetsTheEarlierRunningDirection) {
     EXPECT_FALSE(catching.SetupDone);
 }
 
+// A replayed throw's receiver tags the runner coming to its base as the sender's plan has it: one
+// who is not forced there, not out and not on it yet.
+TEST_F(ThrowTest, AReplayedThrowsReceiverTagsARunnerNotForcedToTheBase) {
+    AddRunner(Role::ePP_BATTER);
+    RunnerAI* batter = Instance::GetRunner(Role::ePP_BATTER);
+    ASSERT_NE(batter, nullptr);
+    struct Case {
+        const char* name;
+        bool force, out;
+        bool tagNeed;
+    };
+    const Case cases[] = {
+        {"not forced", false, false, true},
+        {"forced", true, false, false},
+        {"out", false, true, false},
+    };
+    DThrowCatchManager& catching = *Defense().THROW_CATCH_MANAGER();
+    EventDefenderThrow record;
+    record.throwPlayerRole = Role::ePP_SS;
+    record.throwTargetRole = Role::ePP_1B;
+    record.targetBase = Base::Base1;
+    record.catchMotionParameter = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        batter->SetRunDirection(runDirection::RunTo1B);
+        batter->SetForce(c.force);
+        batter->SetOutFlag(c.out);
+        catching.Setup_By_Network(record);
+        ASSERT_TRUE(catching.SetupDone);
+        EXPECT_EQ(catching.Info.tagNeed, c.tagNeed);
+    }
+}
+
 TEST_F(ThrowTest, TheTagStanceComesFromTheAngleAndTheHand) {
     DTagManager& tag = *Defense().TAG_MANAGER();
     struct Case {
