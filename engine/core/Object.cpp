@@ -13,6 +13,8 @@
 
 namespace engine {
 
+uint64_t LayerChanges::changes = 0;
+
 // ---- Component ---------------------------------------------------------------------------
 
 // Handlers are not copied: they are bound to the original's state. A copy of the same type is

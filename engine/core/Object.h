@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects and their components. The world owns every object (a scene owns its roots, an
 // object its children and components); game code keeps weak handles.
+#include "engine/core/Counted.h"
 #include "engine/core/Ref.h"
 
 #include <concepts>
@@ -124,6 +125,11 @@ public:
     }
 };
 
+// The count of every object's layer changes.
+struct LayerChanges {
+    static uint64_t changes;
+};
+
 class Object final : public EngineObject {
 public:
     // Into the active scene, or into the scene being built.
@@ -150,7 +156,7 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     std::string tag = "Untagged";
-    int layer = 0;
+    Counted<int, LayerChanges> layer = 0;
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
