@@ -140,6 +140,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::TreeChanged() {
+    ++treeChanges_;
     for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
 }
 

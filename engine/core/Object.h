@@ -185,6 +185,9 @@ public:
     // Moves on whenever the subtree gains, loses or reorders an object or a component, or an
     // object in it is activated or deactivated: what a cache gathered below compares it.
     uint64_t TreeVersion() const { return treeVersion_; }
+    // Moves on whenever an object or a component is added, removed or reordered anywhere (an
+    // activation moves the object's tree version and Activity instead).
+    static uint64_t TreeChanges() { return treeChanges_; }
 
     Ref<Transform> transform() const;
     Transform* TransformRaw() const { return transform_; }
@@ -232,6 +235,7 @@ private:
     SceneData* scene_ = nullptr;
     Transform* transform_ = nullptr;
     uint64_t treeVersion_ = 0;
+    static inline uint64_t treeChanges_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
