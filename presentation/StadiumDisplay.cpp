@@ -77,8 +77,8 @@ bool StadiumDisplay::TeamRosterUI::Apply(const Match::Team& team, bool isAttack)
 
 void StadiumDisplay::ScoreUI::Init(const std::string& contents) {
     if (text_Contents) text_Contents->text = contents;
-    if (text_Top) text_Top->text.clear();
-    if (text_Bottom) text_Bottom->text.clear();
+    if (text_Top) text_Top->text = std::string();
+    if (text_Bottom) text_Bottom->text = std::string();
 }
 
 void StadiumDisplay::ScoreUI::Apply(int topScore, engine::Color topColor, int bottomScore, engine::Color bottomColor) {

@@ -26,7 +26,7 @@ public:
     }
     virtual bool interactable() {
         engine::Ref<engine::CanvasGroup> group = canvasGroup();
-        return group ? group->interactable : true;
+        return group ? group->interactable.value() : true;
     }
     virtual void Set_Alpha(float value) {
         if (engine::Ref<engine::CanvasGroup> group = canvasGroup()) group->alpha = value;

@@ -46,12 +46,11 @@ engine::Ref<engine::Text> UIUtil::SetText(const engine::Ref<engine::Text>& label
 engine::Ref<engine::Text> UIUtil::SetTextFormatted(const engine::Ref<engine::Text>& label, const std::string& format,
                                                    std::span<const engine::FormatArg> args) {
     if (!label) return label;
-    // Formatted straight into the label's own storage, which keeps its room; a format that is the
-    // label's own text is formatted aside first.
-    std::string& text = label->text;
-    if (format.data() == text.data()) text = engine::TryFormatArgs(format, args).value_or(format);
-    else if (!engine::TryFormatArgsInto(text, format, args)) text = format;
+    // Formatted into storage kept for it, which keeps its room, then given to the label.
+    static std::string text;
+    if (!engine::TryFormatArgsInto(text, format, args)) text = format;
     if (engine::Contains(text, kEscapedLineBreak) || engine::Contains(text, kColorIdMark)) text = ApplyTextRule(text);
+    label->text = text;
     return label;
 }
 

@@ -153,7 +153,7 @@ TEST_F(AppCrashTest, TheErrorLogTextCanBeShownInDevelopmentBuilds) {
     FailingPart::fail = true;
     engine::Engine::Frame();
     ASSERT_TRUE(BoxShown());
-    EXPECT_EQ(MessageBoxUI::main->txtMessage->text.rfind("[", 0), 0u);
+    EXPECT_EQ(MessageBoxUI::main->txtMessage->text.value().rfind("[", 0), 0u);
 }
 
 TEST_F(AppCrashTest, AFullDiskDoesNotBreakTheHandler) {

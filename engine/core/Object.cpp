@@ -13,6 +13,8 @@
 
 namespace engine {
 
+uint64_t LayerChanges::changes = 0;
+
 // ---- Component ---------------------------------------------------------------------------
 
 // Handlers are not copied: they are bound to the original's state. A copy of the same type is
@@ -138,6 +140,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::TreeChanged() {
+    ++treeChanges_;
     for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects and their components. The world owns every object (a scene owns its roots, an
 // object its children and components); game code keeps weak handles.
+#include "engine/core/Counted.h"
 #include "engine/core/Ref.h"
 
 #include <concepts>
@@ -124,6 +125,11 @@ public:
     }
 };
 
+// The count of every object's layer changes.
+struct LayerChanges {
+    static uint64_t changes;
+};
+
 class Object final : public EngineObject {
 public:
     // Into the active scene, or into the scene being built.
@@ -150,7 +156,7 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     std::string tag = "Untagged";
-    int layer = 0;
+    Counted<int, LayerChanges> layer = 0;
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -179,6 +185,9 @@ public:
     // Moves on whenever the subtree gains, loses or reorders an object or a component, or an
     // object in it is activated or deactivated: what a cache gathered below compares it.
     uint64_t TreeVersion() const { return treeVersion_; }
+    // Moves on whenever an object or a component is added, removed or reordered anywhere (an
+    // activation moves the object's tree version and Activity instead).
+    static uint64_t TreeChanges() { return treeChanges_; }
 
     Ref<Transform> transform() const;
     Transform* TransformRaw() const { return transform_; }
@@ -226,6 +235,7 @@ private:
     SceneData* scene_ = nullptr;
     Transform* transform_ = nullptr;
     uint64_t treeVersion_ = 0;
+    static inline uint64_t treeChanges_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

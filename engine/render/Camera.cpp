@@ -101,6 +101,11 @@ struct SceneSeen {
     // The components' activity when the renderers' visibility and the texts' enabled flags were
     // last read or found as read: while it stands, none of them can differ.
     uint64_t activity = 0;
+    // The counts of layer and text changes at the last check: while they stand, no layer or text
+    // read differs.
+    uint64_t layerChanges = 0;
+    uint64_t textChanges = 0;
+    uint64_t text3DChanges = 0;
     uint64_t renderersVersion = 0;
     uint64_t texts3DVersion = 0;
     std::vector<RendererSeen> renderers;
@@ -122,15 +127,19 @@ bool SceneStands(const SceneSeen& seen) {
         seen.renderersVersion != Renderer::LiveVersion() || seen.texts3DVersion != Text3D::LiveVersion())
         return false;
     const bool sameActivity = seen.activity == Activity::Version();
-    if (sameActivity) {
-        for (const SceneSeen::RendererSeen& r : seen.renderers)
-            if (r.owner->layer != r.layer) return false;
-    } else {
+    const bool sameLayers = seen.layerChanges == LayerChanges::changes;
+    const bool sameTexts = seen.textChanges == TextChanges::changes;
+    if (!sameActivity) {
         for (const SceneSeen::RendererSeen& r : seen.renderers)
             if (r.renderer->IsVisible() != r.visible || r.renderer->Owner()->layer != r.layer) return false;
+    } else if (!sameLayers) {
+        for (const SceneSeen::RendererSeen& r : seen.renderers)
+            if (r.owner->layer != r.layer) return false;
     }
-    for (const SceneSeen::Text3DSeen& t : seen.texts3D)
-        if (t.text->Owner()->layer != t.layer || t.text->text != t.value) return false;
+    if (!sameLayers || seen.text3DChanges != Text3DChanges::changes)
+        for (const SceneSeen::Text3DSeen& t : seen.texts3D)
+            if (t.text->Owner()->layer != t.layer || t.text->text != t.value) return false;
+    const bool sameLabels = sameActivity && sameLayers && sameTexts;
     const std::vector<Ref<Canvas>>& canvases = Canvas::Enabled();
     if (canvases.size() != seen.canvases.size()) return false;
     size_t text = 0;
@@ -145,6 +154,7 @@ bool SceneStands(const SceneSeen& seen) {
             return false;
         if (!c.root) continue;
         if (canvas.Owner()->TreeVersion() != c.tree) return false;
+        if (sameLabels) continue;
         for (const size_t end = text + c.texts; text < end; ++text) {
             const SceneSeen::TextSeen& t = seen.texts[text];
             if ((!sameActivity && t.text->Enabled() != t.enabled) || t.text->Owner()->layer != t.layer ||
@@ -210,6 +220,9 @@ const SceneSeen& CurrentScene() {
     SceneSeen& seen = Seen();
     if (!SceneStands(seen)) ReadScene(seen);
     seen.activity = Activity::Version();
+    seen.layerChanges = LayerChanges::changes;
+    seen.textChanges = TextChanges::changes;
+    seen.text3DChanges = Text3DChanges::changes;
     return seen;
 }
 

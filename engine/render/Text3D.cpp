@@ -3,6 +3,8 @@
 #include "engine/render/LiveList.h"
 
 namespace engine {
+
+uint64_t Text3DChanges::changes = 0;
 namespace {
 
 LiveList<Text3D>& LiveTexts() {

@@ -3,6 +3,7 @@
 // draws it in its object's x-y plane, centred on the origin, read looking along +z, one font-size
 // unit a tenth of a local unit.
 #include "engine/core/Color.h"
+#include "engine/core/Counted.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Font.h"
 
@@ -12,9 +13,14 @@
 
 namespace engine {
 
+// The count of every 3D text's changes.
+struct Text3DChanges {
+    static uint64_t changes;
+};
+
 class Text3D : public Cloneable<Text3D> {
 public:
-    std::string text;
+    Counted<std::string, Text3DChanges> text;
     Ref<Font> font;
     // 0: the font's own size.
     int fontSize = 0;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+uint64_t CanvasGroupChanges::changes = 0;
+
 namespace {
 int& Existing() {
     static int count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Alpha, interaction and raycast blocking for a subtree. A group with ignoreParentGroups stops
 // the groups above it from applying.
+#include "engine/core/Counted.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -8,12 +9,17 @@
 
 namespace engine {
 
+// The count of changes of every group's interactable and ignoreParentGroups.
+struct CanvasGroupChanges {
+    static uint64_t changes;
+};
+
 class CanvasGroup : public Cloneable<CanvasGroup> {
 public:
     float alpha = 1.0f;
-    bool interactable = true;
+    engine::Counted<bool, CanvasGroupChanges> interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    engine::Counted<bool, CanvasGroupChanges> ignoreParentGroups = false;
 
     // Over the enabled groups at and above the object.
     static float GroupAlpha(const Object* object);

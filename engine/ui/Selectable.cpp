@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
@@ -11,10 +12,31 @@
 
 namespace engine {
 
+uint64_t SelectableChanges::changes = 0;
+
 namespace {
 std::vector<Ref<Selectable>>& Registry() {
     static std::vector<Ref<Selectable>> selectables;
     return selectables;
+}
+
+// What a selection state reads from outside its selectable, as counts, at the start of the last
+// refresh: while they stand, every selectable still shows its state (a pointer or selection
+// event shows the new one at once).
+struct Inputs {
+    uint64_t activity, trees, selectables, groups;
+    bool operator==(const Inputs&) const = default;
+};
+Inputs Current() {
+    return {Activity::Version(), Object::TreeChanges(), SelectableChanges::changes, CanvasGroupChanges::changes};
+}
+struct Refreshed {
+    bool valid = false;
+    Inputs inputs{};
+};
+Refreshed& LastRefresh() {
+    static Refreshed refreshed;
+    return refreshed;
 }
 } // namespace
 
@@ -113,6 +135,10 @@ void Selectable::InstantClearState() {
 }
 
 void Selectable::RefreshAll() {
+    Refreshed& last = LastRefresh();
+    const Inputs inputs = Current();
+    if (last.valid && last.inputs == inputs) return;
+    last = {true, inputs};
     auto& list = Registry();
     for (size_t i = 0; i < list.size(); ++i) {
         Selectable* s = list[i].Get();
@@ -123,6 +149,9 @@ void Selectable::RefreshAll() {
     }
 }
 
-void Selectable::ResetAll() { Registry().clear(); }
+void Selectable::ResetAll() {
+    Registry().clear();
+    LastRefresh().valid = false;
+}
 
 } // namespace engine

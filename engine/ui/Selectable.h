@@ -2,6 +2,7 @@
 // Base of the interactive widgets: interaction state, the transition colours and the pointer
 // and selection events that drive the state.
 #include "engine/core/Color.h"
+#include "engine/core/Counted.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,11 @@ struct ColorBlock {
 
 ENGINE_ENUM(SelectionState, (Normal, 0), (Highlighted, 1), (Pressed, 2), (Selected, 3), (Disabled, 4))
 
+// The count of changes of every selectable's interactable.
+struct SelectableChanges {
+    static uint64_t changes;
+};
+
 class Selectable : public Cloneable<Selectable>,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -33,7 +39,7 @@ class Selectable : public Cloneable<Selectable>,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    bool interactable = true;
+    Counted<bool, SelectableChanges> interactable = true;
     // Tinted by the transitions; defaults to the object's graphic at Awake.
     Ref<Graphic> targetGraphic;
 
@@ -57,7 +63,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Applies state changes that came from outside the events (interactable, canvas groups).
+    // Applies state changes that came from outside the events (interactable, canvas groups);
+    // nothing to do while no interactable flag, canvas group, activity or tree changed since
+    // the last time.
     static void RefreshAll();
     static void ResetAll();
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+uint64_t TextChanges::changes = 0;
+
 namespace {
 engine::Rect RectOfText(const Text& t) {
     const RectTransform* r = t.rectTransform().Get();
@@ -48,7 +50,7 @@ void Text::ResetMeasureCount() { Measurements() = 0; }
 const Text::Measured& Text::Measure(Measured& cache, const TextSettings& settings) const {
     if (cache.valid && SameSettings(cache.settings, settings) && cache.text == text) return cache;
     ++Measurements();
-    TextGenerator layout(text, settings);
+    TextGenerator layout(text.value(), settings);
     cache.valid = true;
     cache.text = text;
     cache.settings = settings;
@@ -71,12 +73,12 @@ int Text::FontSizeUsed() const {
     if (!resizeTextForBestFit) return fontSize;
     engine::Rect rect = RectOfText(*this);
     for (int size = resizeTextMaxSize; size >= resizeTextMinSize; --size)
-        if (TextGenerator(text, Settings(size, true)).Fits(rect.width, rect.height)) return size;
+        if (TextGenerator(text.value(), Settings(size, true)).Fits(rect.width, rect.height)) return size;
     return resizeTextMinSize;
 }
 
 std::string Text::VisibleText() const {
-    TextGenerator layout(text, Settings(FontSizeUsed(), true));
+    TextGenerator layout(text.value(), Settings(FontSizeUsed(), true));
     if (verticalOverflow == VerticalWrapMode::Overflow) return layout.Stripped();
     return layout.VisibleText(RectOfText(*this).height);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A text label, measured with the headless metric of TextGenerator.
+#include "engine/core/Counted.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -16,11 +17,16 @@ ENGINE_ENUM(TextAnchor, (UpperLeft, 0), (UpperCenter, 1), (UpperRight, 2), (Midd
 ENGINE_ENUM(HorizontalWrapMode, (Wrap, 0), (Overflow, 1))
 ENGINE_ENUM(VerticalWrapMode, (Truncate, 0), (Overflow, 1))
 
+// The count of every label's text changes.
+struct TextChanges {
+    static uint64_t changes;
+};
+
 class Text : public Cloneable<Text, Graphic> {
 public:
     Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1.0f); }
 
-    std::string text;
+    Counted<std::string, TextChanges> text;
     Ref<Font> font;
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;

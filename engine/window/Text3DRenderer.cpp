@@ -78,8 +78,8 @@ Text3DRenderer::~Text3DRenderer() { glDeleteProgram(program_); }
 
 Rect Text3DRenderer::LocalRect(const Text3D& text) {
     const int size = SizeOf(text);
-    if (size < 0 || text.text.empty()) return Rect();
-    const TextGenerator layout(text.text, Settings(size));
+    if (size < 0 || text.text.value().empty()) return Rect();
+    const TextGenerator layout(text.text.value(), Settings(size));
     const float w = layout.Width() * kUnitsPerSize, h = layout.Height() * kUnitsPerSize;
     return Rect(-w * 0.5f, -h * 0.5f, w, h);
 }
@@ -95,7 +95,7 @@ Text3DRenderer::Shape* Text3DRenderer::ShapeOf(const Text3D& text, int size) {
     shape.source = text.text;
     shape.size = size;
     shape.pixels = 0;
-    const TextGenerator layout(text.text, Settings(size));
+    const TextGenerator layout(text.text.value(), Settings(size));
     shape.codes.clear();
     const std::string& stripped = layout.Stripped();
     for (size_t pos = 0; pos < stripped.size();) shape.codes.push_back(NextCodePoint(stripped, pos));
@@ -154,7 +154,7 @@ void Text3DRenderer::Draw(const Camera& camera, const Matrix4x4& viewProjection,
     for (const Ref<Text3D>& ref : Text3D::Live()) {
         const Text3D* text = ref.Get();
         const Object* owner = text ? text->Owner() : nullptr;
-        if (!owner || !text->Enabled() || !owner->ActiveInHierarchy() || text->text.empty()) continue;
+        if (!owner || !text->Enabled() || !owner->ActiveInHierarchy() || text->text.value().empty()) continue;
         if ((camera.cullingMask & LayerMask::Bit(owner->layer)) == 0) continue;
         const int size = SizeOf(*text);
         if (size < 0) {

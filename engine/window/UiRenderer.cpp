@@ -947,7 +947,7 @@ void UiRenderer::AddCaret(const Graphic& graphic, const Affine& world, Color sho
     if (found == texts_.end() || found->second.text.Get() != &graphic || found->second.caretLines.empty()) return;
     const TextLayout& l = found->second;
     const Text& text = *field->textComponent;
-    const size_t at = StrippedIndex(text.text, text.richText, field->caretPosition());
+    const size_t at = StrippedIndex(text.text.value(), text.richText, field->caretPosition());
     // On the last line that starts at or before the caret.
     const CaretLine* line = &l.caretLines.front();
     for (const CaretLine& c : l.caretLines)

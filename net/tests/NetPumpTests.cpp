@@ -343,7 +343,7 @@ TEST_F(NetLostLinkTest, ALostMatchLinkShowsTheMainMenuAndABoxNamingItThenRestart
         ASSERT_TRUE(peer.Start());
         ASSERT_TRUE(Connect(peer, SERVER_TYPE::ASERVER));
         ASSERT_TRUE(FramesUntil([] { return MessageBoxUI::main && MessageBoxUI::main->isActive(); })) << withAction;
-        EXPECT_NE(MessageBoxUI::main->txtMessage->text.find("ASERVER"), std::string::npos) << withAction;
+        EXPECT_NE(MessageBoxUI::main->txtMessage->text.value().find("ASERVER"), std::string::npos) << withAction;
         engine::Engine::RunFrames(4);
         EXPECT_EQ(Scene(), withAction ? "MainMenuScene" : "GamePlayScene") << withAction;
         MessageBoxUI::main->OnOk();

@@ -32,7 +32,7 @@ protected:
     engine::Ref<StadiumDisplay> Board() {
         return UIBase::MakeUI<StadiumDisplay>(holder, UIResc("Stadium", "Display_Harborview"));
     }
-    static std::string Cell(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
+    static std::string Cell(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : "<none>"; }
     static bool Lit(const engine::Ref<engine::Image>& lamp) { return lamp && lamp->gameObject()->ActiveSelf(); }
 
     engine::Ref<engine::Object> holder;

@@ -87,7 +87,7 @@ void UserInfoUI::ChangeAniInfo::PlayAni(const engine::Ref<engine::Text>& element
     if (!ani_Change) return;
     txt_Org = element;
     img_Org = {};
-    if (element) element->text.clear();
+    if (element) element->text = std::string();
     UIUtil::SetActive(ani_Change->gameObject(), true);
     isPlayAni = true;
 }
@@ -104,7 +104,7 @@ void UserInfoUI::ChangeAniInfo::Finish() {
         UIUtil::SetAlpha(img_Org, 1);
     } else if (txt_Org) {
         const engine::Ref<engine::Text> curr = CurrText();
-        const std::string text = curr ? curr->text : std::string();
+        const std::string text = curr ? curr->text.value() : std::string();
         SetText(PrevText(), text);
         SetText(txt_Org, text);
         UIUtil::SetActive(txt_Org, true);

@@ -294,7 +294,7 @@ TEST_F(CardWidgetTest, ASmallCardShowsEveryBasicField) {
     EXPECT_TRUE(card->toggle_Lock->isOn());
     ASSERT_TRUE(Unit::TeamUnit::BuildByGroupTID(pb->teamGroupTID()));
     EXPECT_TRUE(card->unit_Team->gameObject()->ActiveSelf());
-    EXPECT_FALSE(card->unit_Team->teamName.txtName->text.empty());
+    EXPECT_FALSE(card->unit_Team->teamName.txtName->text.value().empty());
     card->SetActivePlayerName(false);
     EXPECT_FALSE(card->unit_Player->playerName.txtName->gameObject()->ActiveSelf());
     card->SetActivePlayerName(true);
@@ -391,7 +391,7 @@ TEST_F(CardWidgetTest, TheBigCardShowsFiveStatsOfTheCardsKind) {
         ASSERT_EQ(card->unit_Stat->stats().size(), c.rows.size());
         for (size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_EQ(card->unit_Stat->stats()[i].statType, c.rows[i]) << i;
-            EXPECT_FALSE(card->unit_Stat->stats()[i].txtStat->text.empty()) << i;
+            EXPECT_FALSE(card->unit_Stat->stats()[i].txtStat->text.value().empty()) << i;
         }
     }
 }

@@ -108,7 +108,7 @@ TEST_F(LineupPreviewBoxTest, AClubsLineupShowsTheClubAndTwentyFiveCardsInFourLis
     EXPECT_TRUE(Shown(box->go_TeamMainInfo));
     EXPECT_TRUE(Shown(box->unit_TeamInfoUI->gameObject()));
     EXPECT_FALSE(Shown(box->go_UserMainInfo));
-    EXPECT_FALSE(box->unit_TeamInfoUI->teamName.txtName->text.empty());
+    EXPECT_FALSE(box->unit_TeamInfoUI->teamName.txtName->text.value().empty());
 
     auto ids = [](const PlayerList& cards, std::vector<size_t> order) {
         std::vector<int> out;
@@ -199,7 +199,7 @@ TEST_F(LineupPreviewBoxTest, AnotherUsersTeamIsSplitByCardKindAndShowsTheUserAnd
     EXPECT_TRUE(Shown(box->go_UserMainInfo));
     EXPECT_EQ(box->uiUserInfo.txt_TeamName->text, name);
     EXPECT_FALSE(box->uiUserInfo.txt_TeamName->richText);
-    EXPECT_FALSE(box->unit_UserTeamInfoUI->teamName.txtName->text.empty());
+    EXPECT_FALSE(box->unit_UserTeamInfoUI->teamName.txtName->text.value().empty());
     EXPECT_EQ(Rows(box->uiReliefPitcherList), std::vector<int>{pitcherIDs[1]});
     EXPECT_EQ(Rows(box->uiSubBatterList), std::vector<int>{batterIDs[2]});
 

@@ -132,7 +132,7 @@ protected:
     }
     static bool InState(LoginSequence state) { return State() == state; }
     static bool BoxOpen() { return MessageBoxUI::main && MessageBoxUI::main->isActive(); }
-    static std::string BoxText() { return BoxOpen() ? MessageBoxUI::main->txtMessage->text : "<no box>"; }
+    static std::string BoxText() { return BoxOpen() ? MessageBoxUI::main->txtMessage->text.value() : "<no box>"; }
     static std::string Format(int id, const std::string& size) {
         const std::string format = Manage::Utility::GetString(id);
         return engine::TryFormat(format, size).value_or(format);

@@ -136,7 +136,7 @@ protected:
         return RunUntil([&] { return !old && Scene() && Scene()->sceneProtocol; }, 400);
     }
     static bool BoxOpen() { return MessageBoxUI::main && MessageBoxUI::main->isActive(); }
-    static std::string BoxText() { return BoxOpen() ? MessageBoxUI::main->txtMessage->text : "<no box>"; }
+    static std::string BoxText() { return BoxOpen() ? MessageBoxUI::main->txtMessage->text.value() : "<no box>"; }
     static std::string LostLinkText(const std::string& server) {
         return engine::Format(Manage::Utility::GetString(9999909), server);
     }

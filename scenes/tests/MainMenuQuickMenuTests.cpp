@@ -66,12 +66,12 @@ TEST_F(QuickMenuTest, TheEventBlockFollowsTheRankingBattleState) {
         if (c.running) ranking.SetTime(3 * 3600);
         ranking.SetPlayType(c.playType);
         page().img_Icon->sprite = {};
-        page().txt_EvnetType->text.clear();
+        page().txt_EvnetType->text = std::string();
         bar().OnQuickMenu();
         EXPECT_EQ(SpriteOf(page().img_EventState), c.state) << c.what;
         EXPECT_EQ(page().txt_ExpireTime->text, c.running ? ranking.remainTimeToString() : "") << c.what;
         if (c.running) {
-            EXPECT_FALSE(page().txt_ExpireTime->text.empty()) << c.what;
+            EXPECT_FALSE(page().txt_ExpireTime->text.value().empty()) << c.what;
         }
         EXPECT_EQ(page().go_EventType->ActiveSelf(), c.eventShown) << c.what;
         EXPECT_EQ(SpriteOf(page().img_Icon), c.icon) << c.what;

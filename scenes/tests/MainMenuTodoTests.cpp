@@ -65,7 +65,7 @@ Net::MainToDoListData Empty() {
     return data;
 }
 
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string("<none>"); }
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : std::string("<none>"); }
 bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveInHierarchy(); }
 template <class C>
 bool Shown(const engine::Ref<C>& component) {

@@ -249,7 +249,7 @@ TEST_F(OptionBoxUITest, TheCopiedUserKeyIsThePublicIdNeverASecret) {
         box->uiAccount.buttons[OptionBoxUI::AccountUI::kCopyButton]->onClick.Invoke();
         EXPECT_EQ(engine::Clipboard::Get(), "before") << secret;
         EXPECT_TRUE(LogContains("[OptionUtility] the platform user id is not shown")) << secret;
-        EXPECT_NE(OpenWindow()->txtID->text.find("UserKey : ("), std::string::npos) << secret;
+        EXPECT_NE(OpenWindow()->txtID->text.value().find("UserKey : ("), std::string::npos) << secret;
     }
 }
 

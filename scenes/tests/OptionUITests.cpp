@@ -121,7 +121,7 @@ TEST_F(OptionUITest, TheAccountBlockFollowsTheProvider) {
     Vark::Platform::VPSDK::isGooglePlayBuild = true;
     EXPECT_EQ(OptionUI::VersionText(), "1.4.2(88)");
     Vark::Platform::VPSDK::isGooglePlayBuild = false;
-    EXPECT_EQ(OpenWindow()->txtID->text.find("secret"), std::string::npos);
+    EXPECT_EQ(OpenWindow()->txtID->text.value().find("secret"), std::string::npos);
 
     EXPECT_TRUE(PushLogged("[ApplyEtc] user.provider : 1"));
 

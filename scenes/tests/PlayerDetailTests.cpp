@@ -52,7 +52,7 @@ using U = Manage::Utility;
 constexpr int kNormal = 1, kRare = 2, kStar = 3;
 
 bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveSelf(); }
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string("<none>"); }
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : std::string("<none>"); }
 
 // The first card of the shipped table of that kind and side.
 int CardOf(int kind, bool pitcher) {

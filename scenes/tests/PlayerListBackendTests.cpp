@@ -167,16 +167,17 @@ TEST_F(PlayerListBackendTest, OneLockedFirstThenAllReleaseAsTheServerDecides) {
     EXPECT_EQ(trade->invenlst.size(), 4u);
 
     // The locked card: the unlock first, the totals grow, then its release.
-    const std::string totals = trade->item_SumXP[0].txt_itemValue->text + trade->item_SumXP[1].txt_itemValue->text +
-                               trade->item_SumXP[2].txt_itemValue->text;
+    const std::string totals = trade->item_SumXP[0].txt_itemValue->text.value() +
+                               trade->item_SumXP[1].txt_itemValue->text.value() +
+                               trade->item_SumXP[2].txt_itemValue->text.value();
     trade->OnClick_Trade(locked);
     ASSERT_TRUE(Box());
     Box()->OnOk();
     ASSERT_TRUE(Dispatch(user, PROTOCOL_TYPE::A_TEAMCARD_LOCK));
     EXPECT_FALSE(locked->isLock);
     EXPECT_EQ(trade->lockPlayerUID, 0);
-    EXPECT_NE(trade->item_SumXP[0].txt_itemValue->text + trade->item_SumXP[1].txt_itemValue->text +
-                  trade->item_SumXP[2].txt_itemValue->text,
+    EXPECT_NE(trade->item_SumXP[0].txt_itemValue->text.value() + trade->item_SumXP[1].txt_itemValue->text.value() +
+                  trade->item_SumXP[2].txt_itemValue->text.value(),
               totals);
     trade->OnClick_Trade(locked);
     ASSERT_TRUE(Dispatch(user, PROTOCOL_TYPE::A_TEAMCARD_TRADE));

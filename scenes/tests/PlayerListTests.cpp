@@ -110,7 +110,9 @@ protected:
         const float d = std::fmod(std::fabs(a - b), 360.0f);
         return std::min(d, 360.0f - d);
     }
-    static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string("<none>"); }
+    static std::string TextOf(const engine::Ref<engine::Text>& text) {
+        return text ? text->text.value() : std::string("<none>");
+    }
     // The packets of the id queued so far.
     static std::vector<std::vector<uint8_t>> Sent(PROTOCOL_TYPE id) {
         std::vector<std::vector<uint8_t>> bodies;

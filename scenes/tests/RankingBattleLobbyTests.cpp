@@ -49,7 +49,7 @@ protected:
     static engine::Ref<RankingBattleMainUI> Lobby() { return SceneUI() ? SceneUI()->mainUI : nullptr; }
     static engine::Ref<RankingBattleInfoUI> Info() { return Lobby() ? Lobby()->infoUI : nullptr; }
     static engine::Ref<RankingBattleRankingUI> List() { return Lobby() ? Lobby()->rankingUI : nullptr; }
-    static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
+    static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : "<none>"; }
     static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveSelf(); }
     template <class T>
     static bool Shown(const engine::Ref<T>& part) {

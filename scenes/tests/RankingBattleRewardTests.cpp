@@ -38,7 +38,7 @@ constexpr int kCard = 2504018;
 
 class RankingBattleRewardTest : public ranking_test::RankingBattleFixture {
 protected:
-    static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
+    static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : "<none>"; }
     static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveInHierarchy(); }
     template <class T>
     static bool Shown(const engine::Ref<T>& part) {

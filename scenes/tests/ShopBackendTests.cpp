@@ -99,7 +99,7 @@ TEST_F(ShopBackendTest, TheQuickMenuOpensTheShopAndTheBackendsGoodsFillIt) {
     EXPECT_EQ(special->unit_CostInfo->unit_CostInfo.txt_RealCostValue->text, "240");
     EXPECT_EQ(special->unit_CostInfo->unit_CostInfo.txt_OrgCostValue->text, "300");
     EXPECT_TRUE(special->go_RemainTime->ActiveSelf());
-    EXPECT_FALSE(special->txt_RemainTime->text.empty());
+    EXPECT_FALSE(special->txt_RemainTime->text.value().empty());
     EXPECT_FALSE(Cell(page, 201)->go_RemainTime->ActiveSelf());
 
     EXPECT_EQ(Cell(page, 302)->unit_CostInfo->unit_CostInfo.txt_RealCostValue->text, "1,200");

@@ -111,7 +111,8 @@ protected:
     static int64_t Gold() { return UserInfo::Inst().gameMoney(); }
     static int Cards() { return UserTeamManager::Inst().roster ? UserTeamManager::Inst().roster->invenCount() : 0; }
     static std::string Toast() {
-        return ToastPopupUI::main && ToastPopupUI::main->isActive() ? ToastPopupUI::main->txtMessage->text : std::string();
+        return ToastPopupUI::main && ToastPopupUI::main->isActive() ? ToastPopupUI::main->txtMessage->text.value()
+                                                                     : std::string();
     }
     static int Lines(const std::string& fragment) {
         int count = 0;
@@ -119,7 +120,8 @@ protected:
         return count;
     }
     static std::string Box() {
-        return MessageBoxUI::main && MessageBoxUI::main->isActive() ? MessageBoxUI::main->txtMessage->text : std::string();
+        return MessageBoxUI::main && MessageBoxUI::main->isActive() ? MessageBoxUI::main->txtMessage->text.value()
+                                                                     : std::string();
     }
 };
 

@@ -144,7 +144,7 @@ protected:
     // What a reward display shows: the card's uid, or "item <name text>", or "" when hidden.
     static std::string Shown(const ShopOpenEffectBoxUI::ItemListInfoUI& info) {
         if (!Active(info.go_MainInfo)) return "";
-        if (Active(info.go_ItemRoot)) return "item " + info.unit_ItemInfo->txtName->text;
+        if (Active(info.go_ItemRoot)) return "item " + info.unit_ItemInfo->txtName->text.value();
         engine::Ref<PlayerCard_Small> card = info.go_PlayerRoot->GetComponentInChildren<PlayerCard_Small>();
         return card && card->playerBase ? "card " + std::to_string(card->playerBase->cardUID) : "empty";
     }
@@ -322,7 +322,7 @@ TEST_F(ShopBoxTest, OddsRowsFollowTheRuleAndNoOddAboveZeroReadsAsZero) {
     ASSERT_TRUE(box);
     std::vector<std::string> rows;
     for (const auto& row : Rows<ShopProbInfoItemUI>(box->unit_Scroll))
-        rows.push_back(row->txt_GoodsName->text + " " + row->txt_ProbValue->text);
+        rows.push_back(row->txt_GoodsName->text.value() + " " + row->txt_ProbValue->text.value());
     EXPECT_EQ(rows, (std::vector<std::string>{"2-star card 50%", "4-star card 50%"}));
 
     struct Odd {
@@ -342,7 +342,7 @@ TEST_F(ShopBoxTest, OddsRowsFollowTheRuleAndNoOddAboveZeroReadsAsZero) {
     box = ShopProbInfoBoxUI::Open(Goods(31, kTestBoxItem));
     rows.clear();
     for (const auto& row : Rows<ShopProbInfoItemUI>(box->unit_Scroll))
-        rows.push_back(row->txt_GoodsName->text + " " + row->txt_ProbValue->text);
+        rows.push_back(row->txt_GoodsName->text.value() + " " + row->txt_ProbValue->text.value());
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "Gold 0.6%");
     EXPECT_EQ(rows[1], Manage::Utility::GetPlayerRankYearNameText(cardIDs[3]) + " 0.4%");
@@ -352,7 +352,7 @@ TEST_F(ShopBoxTest, OddsRowsFollowTheRuleAndNoOddAboveZeroReadsAsZero) {
     box = ShopProbInfoBoxUI::Open(Goods(32, kBoxGold));
     rows.clear();
     for (const auto& row : Rows<ShopProbInfoItemUI>(box->unit_Scroll))
-        rows.push_back(row->txt_GoodsName->text + " " + row->txt_ProbValue->text);
+        rows.push_back(row->txt_GoodsName->text.value() + " " + row->txt_ProbValue->text.value());
     EXPECT_EQ(rows, (std::vector<std::string>{"1000 to 2999 60%", "3000 to 9999 30%", "10000 to 50000 10%"}));
     box->Apply(Goods(33, 99999));
     EXPECT_EQ(Rows<ShopProbInfoItemUI>(box->unit_Scroll).size(), 3u);

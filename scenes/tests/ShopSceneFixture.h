@@ -200,7 +200,7 @@ protected:
     }
 };
 
-inline std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
+inline std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : "<none>"; }
 inline bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveSelf(); }
 
 } // namespace shop_test

@@ -163,7 +163,7 @@ protected:
         engine::Engine::RunFrames(90);
     }
     static std::string ToastText() {
-        return ToastPopupUI::main && ToastPopupUI::main->isActive() ? ToastPopupUI::main->txtMessage->text : "";
+        return ToastPopupUI::main && ToastPopupUI::main->isActive() ? ToastPopupUI::main->txtMessage->text.value() : "";
     }
     // An answer through the game link's handler.
     static void Answer(uint16_t id, const std::vector<uint8_t>& body) {

@@ -401,7 +401,7 @@ TEST_F(TeamManageBoxTest, EachHalfShowsTheProposalBesideTheLineupWithNewMarksAnd
         const int p = Manage::Utility::GetPitcherPower(pitchers);
         ASSERT_GE(b + p, 1000);
         EXPECT_EQ(box->uiTeamPower.txt_TotalPower->text, Manage::Utility::GetNumberString(b + p));
-        EXPECT_NE(box->uiTeamPower.txt_TotalPower->text.find(','), std::string::npos);
+        EXPECT_NE(box->uiTeamPower.txt_TotalPower->text.value().find(','), std::string::npos);
         EXPECT_EQ(box->uiTeamPower.txt_BatterPower->text, Manage::Utility::GetNumberString(b));
         EXPECT_EQ(box->uiTeamPower.txt_PitcherPower->text, Manage::Utility::GetNumberString(p));
         EXPECT_EQ(box->uiTeamPower.txt_TotalPowerRank->text, Manage::Utility::GetString_PowerGrade(PowerGradeType::All, b + p));

@@ -117,11 +117,11 @@ protected:
     static std::string Text(int id) { return Manage::Utility::GetString(id); }
     static std::string Toast() {
         const engine::Ref<ToastPopupUI>& toast = ToastPopupUI::main;
-        return toast && toast->isActive() && toast->txtMessage ? toast->txtMessage->text : std::string();
+        return toast && toast->isActive() && toast->txtMessage ? toast->txtMessage->text.value() : std::string();
     }
     static std::string Box() {
         const engine::Ref<MessageBoxUI>& box = MessageBoxUI::main;
-        return box && box->isActive() && box->txtMessage ? box->txtMessage->text : std::string();
+        return box && box->isActive() && box->txtMessage ? box->txtMessage->text.value() : std::string();
     }
     static void ClearMessages() {
         ToastPopupUI::Close(true);
@@ -398,7 +398,7 @@ TEST_F(UserInfoChangePopupTest, APaidClubChangeNotConfirmedSendsNothing) {
     popup->OnClickOK();
     engine::Ref<MessageCostBoxUI> confirm = MainUI::GetUI<MessageCostBoxUI>(UI::MessageCostBoxUI);
     ASSERT_TRUE(confirm && confirm->isActive());
-    EXPECT_EQ(confirm->txtMessage ? confirm->txtMessage->text : Text(2200121), Text(2200121));
+    EXPECT_EQ(confirm->txtMessage ? confirm->txtMessage->text.value() : Text(2200121), Text(2200121));
     confirm->OnCancel();
     EXPECT_TRUE(Queued().empty());
     EXPECT_TRUE(UserInfoTeamChangePopupUI::IsActive());

@@ -67,7 +67,7 @@ Bytes GoodAnswer(int rankingPoint = 1500, int ranking = 42) {
     return w;
 }
 
-std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : "<none>"; }
 std::string SpriteOf(const engine::Ref<engine::Image>& image) {
     return image && image->sprite ? image->sprite->Name() : "<none>";
 }

@@ -50,8 +50,8 @@ void UnitFluidScrollItemUI::ApplyColor() {
 }
 
 std::string UnitFluidScrollItemUI::NameText() const {
-    if (itemType == ItemType::Cost) return text_Cost ? text_Cost->text : std::string();
-    if (itemType == ItemType::Default) return text_DefaultName ? text_DefaultName->text : std::string();
+    if (itemType == ItemType::Cost) return text_Cost ? text_Cost->text.value() : std::string();
+    if (itemType == ItemType::Default) return text_DefaultName ? text_DefaultName->text.value() : std::string();
     return {};
 }
 

@@ -37,7 +37,7 @@ std::string ValueOf(UnitEnum::PlayerRecord type, const IRecord* record) {
     return {};
 }
 
-std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
+std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text.value() : std::string(); }
 
 } // namespace
 

@@ -208,7 +208,7 @@ TEST_F(Text3DRendererTest, ATextTheCameraDoesNotTakeOrCannotShowDrawsNothing) {
          nullptr},
         {"edge on to the camera",
          [](Camera&, Text3D& text) { text.transform()->SetRotation(Quaternion::Euler(0, 90, 0)); }, nullptr},
-        {"no text", [](Camera&, Text3D& text) { text.text.clear(); }, nullptr},
+        {"no text", [](Camera&, Text3D& text) { text.text = std::string(); }, nullptr},
         {"transparent", [](Camera&, Text3D& text) { text.color = Color(1, 1, 1, 0); }, nullptr},
         {"a size below zero", [](Camera&, Text3D& text) { text.fontSize = -12; },
          "3D text 'Sign': font size -12 is below zero; not drawn"},

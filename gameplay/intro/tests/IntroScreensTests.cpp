@@ -97,7 +97,7 @@ TEST_F(IntroScreensTest, TheBattersLineOfTheDayNeedsTwoAtBats) {
         EXPECT_TRUE(intro->isShow());
         EXPECT_EQ(intro->text_Record_of_Today->gameObject()->ActiveSelf(), atBats > 1) << atBats;
         if (atBats > 1) {
-            EXPECT_EQ(intro->text_Record_of_Today->text.rfind(std::to_string(atBats) + "-", 0), 0u) << line;
+            EXPECT_EQ(intro->text_Record_of_Today->text.value().rfind(std::to_string(atBats) + "-", 0), 0u) << line;
         }
     }
 }
@@ -119,7 +119,8 @@ TEST_F(IntroScreensTest, APitchersRecordLinesFollowHisRole) {
         EXPECT_TRUE(intro->isShow());
         EXPECT_EQ(intro->unitRecordUI->records()[1].recordType, c.second) << engine::EnumName(c.role);
         EXPECT_EQ(intro->unitRecordUI->records()[0].recordType, c.second == R::None ? R::None : R::P_Game);
-        EXPECT_FALSE(intro->text_Record_of_Today->gameObject()->ActiveSelf() && !intro->text_Record_of_Today->text.empty());
+        EXPECT_FALSE(intro->text_Record_of_Today->gameObject()->ActiveSelf() &&
+                     !intro->text_Record_of_Today->text.value().empty());
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(PreMatchPagesTest, TheLoadReadoutShowsOnlyAboveZero) {
     page->Apply();
     EXPECT_TRUE(page->uiAwayTeamInfo.go_MyTeam->ActiveSelf());
     EXPECT_FALSE(page->uiHomeTeamInfo.go_MyTeam->ActiveSelf());
-    EXPECT_FALSE(page->txt_GameTip->text.empty());
+    EXPECT_FALSE(page->txt_GameTip->text.value().empty());
 }
 
 TEST_F(PreMatchPagesTest, OnlyTheEntriesFilledFromThisModesRowsAreOffered) {

@@ -110,7 +110,9 @@ TEST_F(InformationPanels, EndLineShowsTheScoreboardAndNeedsBothColours) {
     EXPECT_FALSE(Shown("MatchResultUI"));
     line->OnEnter(GameStateType::GameEnd);
     EXPECT_TRUE(Shown("MatchResultUI"));
-    EXPECT_EQ(line->record_Away.text_Run->text + line->record_Away.text_Hit->text + line->record_Away.text_Error->text, "591");
+    EXPECT_EQ(line->record_Away.text_Run->text.value() + line->record_Away.text_Hit->text.value() +
+                  line->record_Away.text_Error->text.value(),
+              "591");
     // A club whose group has no row keeps the line hidden.
     line->Hide();
     gm->homeTeam->teamInfo->teamGroupTID = 0;

@@ -303,7 +303,7 @@ TEST_F(TweenerTest, ACountShowsItsFirstAndLastValuesExactly) {
     count->Play(100, 1100, TweenNumberText::Format::N0);
     EXPECT_EQ(label->text, "100");
     engine::Engine::RunFor(0.5);
-    const double middle = std::stod(engine::Replace(label->text, ",", ""));
+    const double middle = std::stod(engine::Replace(label->text.value(), ",", ""));
     EXPECT_GT(middle, 100);
     EXPECT_LT(middle, 1100);
     engine::Engine::RunFor(0.6);

@@ -70,7 +70,7 @@ TEST_F(UnitPitchUITest, EachValidPitchFillsTheNextRowAndTheRestAreHidden) {
         if (!valid) continue;
         EXPECT_EQ(pitch->pitchs[i].text_Name->text, Manage::Utility::GetPitchTypeString(stats[i].pitchTID));
         EXPECT_EQ(pitch->pitchs[i].text_Grade->text, Manage::Utility::GetPitchGradeString(stats[i].average()));
-        EXPECT_NE(pitch->pitchs[i].text_Speed->text.find("mph"), std::string::npos);
+        EXPECT_NE(pitch->pitchs[i].text_Speed->text.value().find("mph"), std::string::npos);
     }
     EXPECT_FALSE(Shown(pitch->pitchs[4]));
 }
