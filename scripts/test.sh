@@ -27,11 +27,18 @@ failures() {
     exit 1
 }
 ctest --output-on-failure -j "$(nproc)" -LE kill "$@" || failures
-# The program killed at its kill points keeps real time: a few at a time, on a quieter machine.
-ctest --output-on-failure -j 5 -L kill "$@" || failures
+# The whole client road of the optimised program, beside the program killed at its kill points,
+# which keeps real time (a few at a time, on a quieter machine) and mostly waits.
+(cd "$release" && ctest --output-on-failure -j 2 -L whole >whole.log 2>&1) &
+whole=$!
+killed=0
+ctest --output-on-failure -j 5 -L kill "$@" || killed=1
+status=0
+wait "$whole" || status=$?
+cat "$release/whole.log"
+[ "$killed" = 0 ] || failures
+[ "$status" = 0 ] || exit "$status"
 cd "$release"
-# The whole client road of the optimised program.
-ctest --output-on-failure -j 2 -L whole
 # Two leagues of 200 whole physical matches in shards side by side, then their lines.
 ctest --output-on-failure -j "$(nproc)" -L league
 cat physical-league/line-1.txt physical-league/line-2.txt
