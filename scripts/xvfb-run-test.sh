@@ -4,7 +4,9 @@
 # start at once, and the loser fails without a word.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ORV3_REQUIRE_DISPLAY=1
+# llvmpipe draws on the calling thread: its worker threads, still ending at exit, can crash
+# LeakSanitizer's tracer ("Tracer caught signal 11") after a test has passed.
+export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=0 ORV3_REQUIRE_DISPLAY=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 dir=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
