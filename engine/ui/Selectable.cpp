@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -30,13 +31,9 @@ struct Inputs {
 Inputs Current() {
     return {Activity::Version(), Object::TreeChanges(), SelectableChanges::changes, CanvasGroupChanges::changes};
 }
-struct Refreshed {
-    bool valid = false;
-    Inputs inputs{};
-};
-Refreshed& LastRefresh() {
-    static Refreshed refreshed;
-    return refreshed;
+std::optional<Inputs>& LastRefresh() {
+    static std::optional<Inputs> inputs;
+    return inputs;
 }
 } // namespace
 
@@ -135,10 +132,10 @@ void Selectable::InstantClearState() {
 }
 
 void Selectable::RefreshAll() {
-    Refreshed& last = LastRefresh();
+    std::optional<Inputs>& last = LastRefresh();
     const Inputs inputs = Current();
-    if (last.valid && last.inputs == inputs) return;
-    last = {true, inputs};
+    if (last == inputs) return;
+    last = inputs;
     auto& list = Registry();
     for (size_t i = 0; i < list.size(); ++i) {
         Selectable* s = list[i].Get();
@@ -151,7 +148,7 @@ void Selectable::RefreshAll() {
 
 void Selectable::ResetAll() {
     Registry().clear();
-    LastRefresh().valid = false;
+    LastRefresh().reset();
 }
 
 } // namespace engine
