@@ -167,7 +167,7 @@ void NetPlayModule::OnEnterHit() {
 
 void NetPlayModule::OnEnterThrowEnd() {
     BasePlayModule::OnEnterThrowEnd();
-    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    NotePlayEnd();
     if (!IsComputedHere(attackTeam())) return;
     if (gameInfo()) gameInfo()->SetAttackThrowEnd(true);
     if (MatchProtocol* protocol = matchProtocol()) protocol->OnSend_N_MATCH_THROWEND();
@@ -185,7 +185,7 @@ void NetPlayModule::OnUpdateThrowEnd() {
 
 void NetPlayModule::OnEnterTurnEnd() {
     BasePlayModule::OnEnterTurnEnd();
-    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    NotePlayEnd();
     ReportSituations();
 }
 
@@ -216,9 +216,13 @@ bool NetPlayModule::IsControlOver(bool fieldingOver) {
     return IsPlayTimeOver(GameStateType::Control);
 }
 
+void NetPlayModule::NotePlayEnd() {
+    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+}
+
 void NetPlayModule::OnUpdateControl() {
     if (!IsControlOver(IsEnabledTurnEnd())) return;
-    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    NotePlayEnd();
     ReportStatus(MatchStatus::InPlayEnd);
     SetGameState(GameStateType::ControlEnd);
 }
@@ -226,7 +230,7 @@ void NetPlayModule::OnUpdateControl() {
 void NetPlayModule::OnUpdateHomeRun() {
     if (!IsPlayTimeOver(GameStateType::HomeRun)) return;
     timer.SetActive(false);
-    if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    NotePlayEnd();
     ReportStatus(MatchStatus::InPlayEnd);
 }
 

@@ -66,6 +66,8 @@ protected:
     // The play in Control has ended: its fielding is over (else the state's time starts again)
     // and the state's time has passed since.
     bool IsControlOver(bool fieldingOver);
+    // The play has ended on this client: its settled line holds the fielders as they stand now.
+    void NotePlayEnd();
     // The side is played on this client: by its user, or by the computer on the main client.
     static bool IsComputedHere(const Team* team);
     // Becomes a watcher after VsUser_WatchGame_ConversionTime without a touch; true when the

@@ -40,13 +40,11 @@ void NetViewModule::OnUpdateTurnEnd() {
 // client ends it: it waits for the server's next phase, which comes a few frames later here.
 void NetViewModule::OnUpdateControl() {
     if (isMainClient()) NetPlayModule::OnUpdateControl();
-    else if (IsControlOver(IsFieldingOver(true)))
-        if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    else if (IsControlOver(IsFieldingOver(true))) NotePlayEnd();
 }
 void NetViewModule::OnUpdateHomeRun() {
     if (isMainClient()) NetPlayModule::OnUpdateHomeRun();
-    else if (IsPlayTimeOver(GameStateType::HomeRun))
-        if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
+    else if (IsPlayTimeOver(GameStateType::HomeRun)) NotePlayEnd();
 }
 void NetViewModule::OnUpdateScore() {
     if (isMainClient()) NetPlayModule::OnUpdateScore();
