@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -44,8 +45,9 @@ void PlayerBase::Status::Add(int key, bool bOver) { Add(std::span<const int>(&ke
 void PlayerBase::Status::Add(std::span<const int> keys, bool bOver) {
     // Every key already has its layer and its bits: nothing a read sums changes, so the count
     // stays, and the sums, overall and power kept over the layers stay good.
+    // The bits first and the short layer list, not the tree: a card's layers are rarely in cache.
     if (std::ranges::all_of(keys, [this, bOver](int key) {
-            return dicStatus.contains(key) && statFlag.IsActive(key) && (!bOver || overFlag.IsActive(key));
+            return statFlag.IsActive(key) && (!bOver || overFlag.IsActive(key)) && Item(key);
         }))
         return;
     std::optional<StatUnit> blank;
@@ -97,14 +99,15 @@ const PlayerBase::Status::Sums& PlayerBase::Status::SumsOf(Bit32Flag flag) const
     return fresh;
 }
 
-StatUnit* PlayerBase::Status::Item(int idx) {
-    auto it = dicStatus.find(idx);
-    return it == dicStatus.end() ? nullptr : &it->second;
-}
+StatUnit* PlayerBase::Status::Item(int idx) { return const_cast<StatUnit*>(std::as_const(*this).Item(idx)); }
 
 const StatUnit* PlayerBase::Status::Item(int idx) const {
-    auto it = dicStatus.find(idx);
-    return it == dicStatus.end() ? nullptr : &it->second;
+    // The read list holds every layer in key order, in one short array.
+    for (const auto& [key, unit] : layers) {
+        if (key == idx) return unit;
+        if (key > idx) break;
+    }
+    return nullptr;
 }
 
 int PlayerBase::Status::GetStat(PlayerStat statType, Bit32Flag flag) const {
