@@ -16,7 +16,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -281,6 +284,24 @@ TEST_F(ActorAttributeTest, EveryWriteAndEveryTableHasANewVersion) {
     const ActorAttribute copy(table);
     EXPECT_EQ(copy.values(), table.values());
     EXPECT_NE(copy.version(), table.version());
+}
+
+// Tables made on other threads never take a version this thread has given out.
+TEST_F(ActorAttributeTest, TablesMadeOnSeveralThreadsShareNoVersion) {
+    constexpr int kThreads = 3;
+    constexpr int kTables = 70000; // more than one thread's block of versions
+    std::vector<std::vector<uint64_t>> seen(kThreads + 1);
+    const auto make = [&seen](int slot) {
+        for (int i = 0; i < kTables; ++i) seen[static_cast<size_t>(slot)].push_back(ActorAttribute().version());
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) threads.emplace_back(make, t);
+    make(kThreads);
+    for (std::thread& thread : threads) thread.join();
+    std::set<uint64_t> all;
+    for (const auto& versions : seen) all.insert(versions.begin(), versions.end());
+    EXPECT_EQ(all.size(), static_cast<size_t>((kThreads + 1) * kTables));
+    EXPECT_EQ(all.count(0), 0u) << "no table has version 0";
 }
 
 TEST_F(ActorAttributeTest, NoAptitudeForThePositionCostsChancesAndSpeed) {
