@@ -49,12 +49,9 @@ PlayerAttribute::PlayerAttribute(Player* owner) : player(owner) {}
 
 void PlayerAttribute::Initialize(Vark::Mechanism::ActorAttribute* attrib) {
     actorAttrib_ = attrib;
-    if (!player) {
-        reportPitcher_ = nullptr;
-        reportGeneration_.reset();
-        return;
-    }
-    FindReport();
+    // The scouting row is the card's, found at its first read (most players never pitch).
+    reportPitcher_ = nullptr;
+    reportGeneration_.reset();
 }
 
 void PlayerAttribute::FindReport() const {
@@ -68,7 +65,8 @@ void PlayerAttribute::FindReport() const {
 }
 
 const PlayerReportPitcherData* PlayerAttribute::reportPitcher() const {
-    if (reportGeneration_ && *reportGeneration_ != PlayerReportPitcherTBL::Generation()) FindReport();
+    if (!player) return nullptr;
+    if (!reportGeneration_ || *reportGeneration_ != PlayerReportPitcherTBL::Generation()) FindReport();
     return reportPitcher_;
 }
 

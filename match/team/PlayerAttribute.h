@@ -25,7 +25,7 @@ class PlayerAttribute {
 public:
     explicit PlayerAttribute(Player* owner);
 
-    // Re-reads the card's scouting row and attaches the actor's attribute table (may be none).
+    // Attaches the actor's attribute table (may be none); the card's scouting row is read again.
     void Initialize(Vark::Mechanism::ActorAttribute* attrib);
 
     // Max gives the global lower stat limit; otherwise the card's stat plus the condition bonus.
@@ -86,8 +86,9 @@ public:
         Slots<1024> defender;
     };
 
-    // The card's scouting row as Initialize found it, found again once the table has been
-    // loaded or dropped since (a kept pointer would outlive the row); none before Initialize.
+    // The card's scouting row, with or without an actor: found at the first read after
+    // Initialize and again once the table has been loaded or dropped since (a kept pointer would
+    // outlive the row); none without a player.
     const PlayerReportPitcherData* reportPitcher() const;
     // The actor's table; not owned.
     Vark::Mechanism::ActorAttribute* actorAttrib() const { return actorAttrib_; }
@@ -166,7 +167,7 @@ private:
 
     Player* player = nullptr;
     std::array<PlayerPitchStat, 5> pitchValue{};
-    // The scouting row and the table's generation it was found in; unset before Initialize.
+    // The scouting row and the table's generation it was found in; unset until the first read.
     void FindReport() const;
     mutable const PlayerReportPitcherData* reportPitcher_ = nullptr;
     mutable std::optional<uint64_t> reportGeneration_;

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1014,6 +1015,29 @@ TEST_F(SimulatorActorTest, ASetUpAfterTheScoutingTableLoadedAgainFindsTheNewRow)
     ASSERT_NE(after, before);
     attribute.Initialize(pitcher->actor->actorAttrib.get());
     EXPECT_EQ(attribute.reportPitcher(), after);
+}
+
+// A pitcher brought in during a half-inning has no actor until the next one; he still pitches by
+// his card's scouting row (it was none, so he threw only his first pitch).
+TEST_F(SimulatorActorTest, APitcherWithoutAnActorYetPitchesByHisScoutingRow) {
+    Turn();
+    Match::Team& defense = *gm->defenseTeam();
+    const PlayerPtr starter = defense.pitcher();
+    PlayerPtr reliever;
+    for (const PlayerPtr& candidate : defense.pitchers)
+        if (candidate && candidate != starter && !candidate->actor) {
+            reliever = candidate;
+            break;
+        }
+    ASSERT_TRUE(reliever && reliever->playerAttribute);
+    // As each turn does for the pitcher: his pitch slots from the card.
+    reliever->playerAttribute->RefreshAttributes();
+    const PlayerReportPitcherData* row = reliever->playerAttribute->reportPitcher();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, PlayerReportPitcherTBL::GetData(reliever->cardTID()));
+    std::set<int> thrown;
+    for (int pitch = 0; pitch < 200; ++pitch) thrown.insert(reliever->playerAttribute->GetRandomPitchTID());
+    EXPECT_GT(thrown.size(), 1u) << "his pitches are drawn by the row's weights";
 }
 
 // The tables loaded again in mid-half-inning, once from the shipped files and once with the
