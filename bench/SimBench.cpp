@@ -1,8 +1,10 @@
 // The statistical simulator: whole matches between the shipped clubs, each set up (mechanics,
 // manager, both teams from the clubs' cards, recorder, fielders), played turn by turn until the
-// game ends and taken down. Prints whole matches per second on one core, the set-up included,
-// with the instructions per match where the processor's counter can be read (they hold where
-// the machine's load does not), the plate-appearance cycle alone, and the league line.
+// game ends and taken down. Prints whole matches per second on one core (the bench keeps to the
+// core it starts on), the set-up included, as the best of a few passes over the same matches
+// (the others show what the machine's other load took), with the instructions per match where
+// the processor's counter can be read (they hold where the machine's load does not), the
+// plate-appearance cycle alone, and the league line.
 // Target: 10,000 whole matches per second per core or more.
 // Then whole basic-mode matches through the match's states in the engine's headless frame loop,
 // with the basic-mode panels answered at once: matches per second per core and the simulated
@@ -44,6 +46,7 @@
 #include <vector>
 
 #include <linux/perf_event.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -230,8 +233,16 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
 
 } // namespace
 
-// SimBench [matches [loop matches]]: 3000 and 20 unless given.
+// SimBench [matches [loop matches [passes]]]: 3000, 20 and 3 unless given.
 int main(int argc, char** argv) {
+    // One core throughout: a move to another would count its cold caches.
+    const int core = sched_getcpu();
+    if (core >= 0) {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(core, &only);
+        if (sched_setaffinity(0, sizeof only, &only) != 0) std::fprintf(stderr, "cannot keep to core %d\n", core);
+    }
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] { engine::Object::Create("match")->AddComponent<MatchDriver>(); });
     engine::Engine::Start(engine::EngineConfig{});
@@ -241,33 +252,56 @@ int main(int argc, char** argv) {
     }
     constexpr int kClubs = 30;
     const int matches = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 3000;
+    const int passes = argc > 3 ? std::max(std::atoi(argv[3]), 1) : 3;
     const ClubSides clubs(kClubs);
-    SimRun run;
+    struct Pass {
+        SimRun run;
+        double seconds = 0;
+        double cpuSeconds = 0;
+        std::optional<uint64_t> instructions;
+    };
+    std::vector<Pass> done(static_cast<size_t>(passes));
     InstructionCounter instructions;
-    const auto start = std::chrono::steady_clock::now();
-    // The processor time of the whole matches: on a loaded machine the wall time also counts the
-    // time other processes held the core.
-    const std::clock_t cpuStart = std::clock();
-    instructions.Start();
-    for (int n = 0; n < matches; ++n) {
-        const int away = n % kClubs + 1;
-        const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
-        PlayWholeMatch(clubs.Of(away, FieldType::Away), clubs.Of(home, FieldType::Home), 1000u + static_cast<uint64_t>(n), run);
+    for (Pass& pass : done) {
+        const auto start = std::chrono::steady_clock::now();
+        // The processor time of the whole matches: on a loaded machine the wall time also counts
+        // the time other processes held the core.
+        const std::clock_t cpuStart = std::clock();
+        instructions.Start();
+        for (int n = 0; n < matches; ++n) {
+            const int away = n % kClubs + 1;
+            const int home = (away + n / kClubs % (kClubs - 1)) % kClubs + 1;
+            PlayWholeMatch(clubs.Of(away, FieldType::Away), clubs.Of(home, FieldType::Home),
+                           1000u + static_cast<uint64_t>(n), pass.run);
+        }
+        pass.instructions = instructions.Stop();
+        pass.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    const std::optional<uint64_t> counted = instructions.Stop();
-    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Pass& best = *std::min_element(done.begin(), done.end(),
+                                         [](const Pass& a, const Pass& b) { return a.seconds < b.seconds; });
+    const SimRun& run = done.front().run;
     std::printf("simulated matches: %d, %ld turns, %.3f s for the whole matches, %.3f s in the plate-appearance cycle\n",
-                matches, run.turns, seconds, run.cycleSeconds);
-    std::printf("whole matches per second per core, set-up included: %.0f (target 10000); by processor time %.0f; ",
-                matches / seconds, matches / cpuSeconds);
-    if (counted)
-        std::printf("instructions per match: %.0f\n", static_cast<double>(*counted) / matches);
+                matches, run.turns, done.front().seconds, run.cycleSeconds);
+    std::printf("whole matches per second per core, set-up included: %.0f (target 10000), the best of %d passes (",
+                matches / best.seconds, passes);
+    for (size_t i = 0; i < done.size(); ++i) std::printf("%s%.0f", i ? ", " : "", matches / done[i].seconds);
+    if (core >= 0)
+        std::printf(") on core %d", core);
+    else
+        std::printf(")");
+    std::printf("; by processor time %.0f; ", matches / best.cpuSeconds);
+    if (best.instructions)
+        std::printf("instructions per match: %.0f\n", static_cast<double>(*best.instructions) / matches);
     else
         std::printf("instructions per match: n/a (no instruction counter readable here; under valgrind "
                     "--tool=callgrind --toggle-collect='*PlayWholeMatch*' the total over the matches)\n");
+    const bool replayed = std::all_of(done.begin(), done.end(), [&run](const Pass& pass) {
+        return pass.run.digest == run.digest && pass.run.turns == run.turns;
+    });
+    std::printf("each pass plays the same matches: %s\n", replayed ? "yes" : "no");
     std::printf("the plate-appearance cycle alone: %.0f matches per second\n", matches / run.cycleSeconds);
-    testing_support::LeagueTally& line = run.line;
+    testing_support::LeagueTally line = run.line;
     line.games = matches;
     std::printf("box-score digest: %016llx\n", static_cast<unsigned long long>(run.digest));
     std::printf("pinch hitters per team per game: %.2f\n", run.pinchHitters / (2.0 * matches));
