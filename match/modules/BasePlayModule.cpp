@@ -750,7 +750,7 @@ void BasePlayModule::OnUpdateHold() {
     SetGameState(GameStateType::TurnEnd);
 }
 
-bool BasePlayModule::IsEnabledTurnEnd() {
+bool BasePlayModule::IsEnabledTurnEnd(bool replayedDefense) {
     GameInfo* info = gameInfo();
     GameCamera* camera = gameCamera();
     if (info->isSteal() && enableStealCam && camera && camera->curCamTime > 2.0f) {
@@ -758,7 +758,7 @@ bool BasePlayModule::IsEnabledTurnEnd() {
         BallManager* ball = ballMgr();
         camera->ActiveCamera(CameraType::Steal_Defense, false, ball ? ball->ballObject : engine::Ref<engine::Object>());
     }
-    return IsFieldingOver(false);
+    return IsFieldingOver(replayedDefense);
 }
 
 bool BasePlayModule::IsFieldingOver(bool replayedDefense) {

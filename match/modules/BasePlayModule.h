@@ -123,8 +123,9 @@ public:
     virtual void OnUpdateGameExit() {}
     virtual void OnExitGameExit() {}
 
-    // Whether the play in Control may end; switches to the steal camera once when due.
-    bool IsEnabledTurnEnd();
+    // Whether the play in Control may end; switches to the steal camera once when due. With
+    // replayedDefense as IsFieldingOver.
+    bool IsEnabledTurnEnd(bool replayedDefense = false);
     // Whether the play in Control may end, without the camera; with replayedDefense the fielders'
     // play is waited for on a client that only replays it too.
     bool IsFieldingOver(bool replayedDefense);

@@ -220,8 +220,10 @@ void NetPlayModule::NotePlayEnd() {
     if (MatchProtocol* protocol = matchProtocol()) protocol->NoteSyncPlayEnd();
 }
 
+// The client that reports the play's end waits for the fielders' play too where it only replays
+// it, so its play ends at the same time of the play as the computing client's.
 void NetPlayModule::OnUpdateControl() {
-    if (!IsControlOver(IsEnabledTurnEnd())) return;
+    if (!IsControlOver(IsEnabledTurnEnd(true))) return;
     NotePlayEnd();
     ReportStatus(MatchStatus::InPlayEnd);
     SetGameState(GameStateType::ControlEnd);

@@ -1,6 +1,7 @@
 // The network play and watch modules against a scripted match server: the reports of each
 // phase, the action time limits, the watch conversion, the hand-back of a computer-played side
 // and the time scales.
+#include "mechanism/fielding/DHitCatchManager.h"
 #include "mechanism/fielding/DPlayer.h"
 #include "mechanism/fielding/DefenseManager.h"
 #include "mechanism/hub/InfoContainer.h"
@@ -148,6 +149,30 @@ TEST_F(NetworkModuleTest, ABallInPlaysLineHoldsTheFieldersAsItsPlayEndedInContro
         for (const std::string& logged : LogLines())
             if (logged.find("[SYNC]") != std::string::npos) line = logged;
         EXPECT_NE(line.find(" P(3.00,10.00)"), std::string::npos) << line;
+        Match::Instance::Destroy();
+    }
+}
+
+// The client that reports the play's end, playing or the watchers' main client, ends the play
+// only when the fielders' play it replays from the computing client is over, as that client does.
+TEST_F(NetworkModuleTest, TheReportingClientEndsThePlayOnlyWhenItsReplayedFieldingIsOver) {
+    for (PlayModuleType module : {PlayModuleType::NetPlay, PlayModuleType::NetView}) {
+        SCOPED_TRACE(engine::EnumName(module));
+        StartMatch(module, MatchStatus::TurnEnd);
+        Touch();
+        gm->gameInfo->SetMainClient(true);
+        mechanism_test::Hub::Make(E_PLAYER_POSITION::ePP_P, 1);
+        Vark::Mechanism::Instance::INFO_CONTAINER->SetDefenseControlType(Vark::Mechanism::MControlType::Replay_Playing);
+        Vark::Mechanism::DHitCatchManager& hitCatch = *Vark::Mechanism::Instance::DEFENSE_MANAGER->HIT_CATCH_MANAGER();
+        hitCatch.SetupDone = true;
+        gm->SetGameState(GameStateType::Control, true);
+        server->Received();
+        engine::Engine::RunFrames(600);
+        EXPECT_TRUE(server->Received().empty()) << "the replayed catch is still to come";
+        EXPECT_EQ(state(), GameStateType::Control);
+        hitCatch.PlayDone = true;
+        EXPECT_EQ(NextMessages(), std::vector<std::string>{Status(MatchStatus::InPlayEnd)});
+        EXPECT_EQ(state(), GameStateType::ControlEnd);
         Match::Instance::Destroy();
     }
 }

@@ -135,14 +135,10 @@ TEST(VersusSync, BothClientsHoldTheSameMatchAfterEveryPitch) {
 // play on both), not where they stand, still running, when the line is written. A fielder walking
 // off the field is logged where he began to walk (each client walks him its own way), so a third
 // out is held as its kind of pitch: a strikeout's fielders stand where the pitch left them.
-// Balls in play are held within those 3 frames at the fastest fielder's 9 m/s (the dynamic zone's
-// 8.4 m/s plus at most 0.6), 0.45 m: this run's stand within 0.2 m as the play ends, but on other
-// seeds a fielder's play still parts on the two clients (a catch, a throw's receiver).
 TEST(VersusSync, FieldersApart) {
     const VersusRun& run = TheRun();
     ASSERT_EQ(run.status, 0) << engine::Fs::ReadAllText(Dir() + "/run.err");
     constexpr double kApart = 0.2;
-    constexpr double kInPlay = 3.0 / 60.0 * 9.0;
     std::map<std::string, std::pair<double, size_t>> widest;
     const std::vector<Pitch>& away = run.pitches[0];
     const std::vector<Pitch>& home = run.pitches[1];
@@ -157,7 +153,7 @@ TEST(VersusSync, FieldersApart) {
         auto& [most, at] = widest[group];
         if (apart >= most) most = apart, at = i + 1;
         if (kind == "none") continue;
-        EXPECT_LE(apart, kind == "inplay" ? kInPlay : kApart)
+        EXPECT_LE(apart, kApart)
             << "settled pitch " << i + 1 << " (" << group << ")\n  client 0: " << away[i].line
             << "\n  client 1: " << home[i].line;
     }
