@@ -446,6 +446,18 @@ bool PlayerBase::IsPlayerablePosition(PlayerPosition pos) const {
     return positionData->position[static_cast<size_t>(index)] > 0;
 }
 
+void PlayerBase::PrefetchForMatch(int level) const {
+    if (level == 0) {
+        const auto* first = reinterpret_cast<const char*>(this);
+        for (const char* line = first; line < first + sizeof(PlayerBase); line += 64) __builtin_prefetch(line);
+    } else if (level == 1) {
+        if (playerStatus) __builtin_prefetch(playerStatus.get());
+        if (condition) __builtin_prefetch(condition.get());
+    } else if (playerStatus) {
+        playerStatus->PrefetchLayers();
+    }
+}
+
 int PlayerBase::GetPitchTID(PitchType pitchType) const {
     int slot = static_cast<int>(pitchType);
     if (!playerBallStat || slot < 0 || slot >= 5) return 0;

@@ -88,6 +88,8 @@ public:
             StatUnit::Changed();
         }
         void Destroy() { Clear(); }
+        // Asks for the read list's lines ahead of a read (no effect on any value).
+        void PrefetchLayers() const { __builtin_prefetch(layers.data()); }
 
         // Layers come through Add and go through Clear only, so the read list follows them.
         std::map<int, StatUnit> dicStatus;
@@ -318,6 +320,10 @@ public:
     // A new card of the same ids sharing this card's Status, condition, skills and upgrade; none
     // when the card id has no player row.
     std::shared_ptr<PlayerBase> Clone() const;
+    // Asks for the lines a match reads of the card ahead of the reads (no effect on any value):
+    // level 0 the card's own, 1 its stat layers and condition, 2 the layers' read list. Each level
+    // asked over all a side's cards before the next lets their cache misses overlap.
+    void PrefetchForMatch(int level) const;
     // The card's parts row has a special motion; false for an id of 0 or below.
     static bool IsSpecialMotion(int cardTID);
 
