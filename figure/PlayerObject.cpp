@@ -34,8 +34,10 @@ void SetActive(const engine::Ref<engine::Object>& object, bool active) {
 
 // Moves the object to (x, its own height or the given one, z) when forced or active.
 void PlaceAt(const engine::Ref<engine::Object>& object, float x, float z, bool force, const float* height = nullptr) {
-    if (!object || !(force || object->ActiveInHierarchy())) return;
-    engine::Ref<engine::Transform> t = object->transform();
+    // The handle resolved once: batters and runners place their marks every frame, most hidden.
+    engine::Object* placed = object.Get();
+    if (!placed || !(force || placed->ActiveInHierarchy())) return;
+    engine::Transform* t = placed->TransformRaw();
     t->SetPosition(engine::Vector3(x, height ? *height : t->position().y, z));
 }
 
@@ -117,7 +119,7 @@ void PlayerObject::NormalizeEffect(const engine::Ref<engine::Object>& effect) {
 
 void PlayerObject::RepositionFootStep(bool force) {
     if (!aObj || !aObj->footStep_byPelvis) return;
-    const engine::Vector3 foot = aObj->footStep_byPelvis->transform()->position();
+    const engine::Vector3 foot = aObj->footStep_byPelvis->TransformRaw()->position();
     const float plane = 0.005f;
     const float projector = 0.9228525f;
     PlaceAt(shadow.shadow, foot.x, foot.z, force, &plane);

@@ -42,9 +42,9 @@ void AniParamFunc::ResetTrigger(Actor* actor, std::string_view name) {
 
 void AniParamFunc::ClearTriggers(Actor* actor) {
     engine::Animator* animator = ActiveAnimator(actor);
-    if (!animator) return;
-    for (const engine::AnimatorControllerParameter& parameter : animator->Parameters())
-        if (parameter.type == engine::AnimatorControllerParameterType::Trigger) animator->ResetTrigger(parameter.name);
+    // One not bound to its controller yet keeps its defaults.
+    if (!animator || animator->Parameters().empty()) return;
+    animator->ResetTriggers();
 }
 
 void AniParamFunc::CrossFadeFixed(Actor* actor, const std::string& stateName, float transitionDuration, int layer,

@@ -116,6 +116,16 @@ bool Emission::Set(engine::Material* material, const Emission* record) {
     return true;
 }
 
+bool Emission::Set(engine::Material* material, const Emission* record, Places& places) {
+    if (!material || !record) return false;
+    const PropertyIds& ids = Ids();
+    material->SetFloat(ids.varCont2, record->intensity, places.intensity);
+    material->SetFloat(ids.subCont1, record->useColor, places.useColor);
+    material->SetColor(ids.varCol2, record->color1, places.color1);
+    material->SetColor(ids.varCol1, record->color2, places.color2);
+    return true;
+}
+
 void LightData::CopyBy(const LightData& a) {
     intensity = a.intensity;
     strength = a.strength;

@@ -51,6 +51,11 @@ struct Emission : EnvKey {
     void LerpBy(const Emission& a, const Emission& b, float t);
     static bool Get(const engine::Material* material, Emission* record);
     static bool Set(engine::Material* material, const Emission* record);
+    // Where the four properties sat when last written, for repeated writes.
+    struct Places {
+        engine::Material::PropertyPlace intensity, useColor, color1, color2;
+    };
+    static bool Set(engine::Material* material, const Emission* record, Places& places);
 };
 
 struct LightData : EnvKey {
@@ -213,7 +218,10 @@ protected:
     }
     bool Held() const override { return static_cast<bool>(mtrl); }
     bool Read(Emission& record) override { return Emission::Get(mtrl.Get(), &record); }
-    bool Write(const Emission& record) override { return Emission::Set(mtrl.Get(), &record); }
+    bool Write(const Emission& record) override { return Emission::Set(mtrl.Get(), &record, places_); }
+
+private:
+    Emission::Places places_;
 };
 
 class Graphics_LightSetter : public ValueSetter<LightData> {

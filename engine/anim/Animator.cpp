@@ -251,6 +251,18 @@ void Animator::ResetTrigger(std::string_view name) {
     }
 }
 
+void Animator::ResetTriggers() {
+    if (!CanSet("ResetTriggers", {}) || !Sync()) return;
+    const std::vector<AnimatorControllerParameter>& parameters = Bound()->Parameters();
+    bool reset = false;
+    for (size_t i = 0; i < parameters.size() && i < values_.size(); ++i)
+        if (parameters[i].type == Type::Trigger) {
+            values_[i].b = false;
+            reset = true;
+        }
+    if (reset) ++valuesVersion_;
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     if (!CanSet("SetBool", name) || !Sync()) return;
     if (int i = FindParameter(name, "SetBool", Type::Bool); i >= 0) {

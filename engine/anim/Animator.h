@@ -63,6 +63,8 @@ public:
     // effect, and getters give 0 / false for it.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // Every trigger of the controller, as ResetTrigger on each by name.
+    void ResetTriggers();
     void SetBool(std::string_view name, bool value);
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);

@@ -328,6 +328,7 @@ void World::MarkForDestroy(Object* object) {
         o->markedForDestroy_ = true;
         for (auto& c : o->components_) c->markedForDestroy_ = true;
     }
+    Activity::Changed();
     pendingObjects_.emplace_back(object);
 }
 
@@ -338,6 +339,7 @@ void World::MarkForDestroy(Component* component) {
         return;
     }
     component->markedForDestroy_ = true;
+    Activity::Changed();
     pendingComponents_.emplace_back(component);
 }
 
@@ -382,6 +384,7 @@ void World::DestroyNow(Object* object) {
         o->markedForDestroy_ = true;
         refs.emplace_back(o);
     }
+    Activity::Changed();
     // OnDisable across the tree, then OnDestroy, parent before children.
     for (auto& ref : refs)
         if (Object* o = ref.Get())
@@ -416,6 +419,7 @@ void World::DestroyNow(Component* c) {
     if (!c || c->destroyed_) return;
     Object* owner = c->owner_;
     c->markedForDestroy_ = true;
+    Activity::Changed();
     DisableComponent(c);
     if (c->awake_) {
         c->destroyed_ = true;

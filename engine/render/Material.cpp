@@ -85,6 +85,18 @@ void StoreKnown(Map& map, int id, T value, std::string_view material) {
     Store(map, id, value);
 }
 
+// Through the place when it still holds the id; otherwise as above, remembering where it went.
+template <class Map, class T>
+void StoreAt(Map& map, int id, T value, Material::PropertyPlace& place, std::string_view material) {
+    if (place.index < map.size() && map[place.index].first == id) {
+        map[place.index].second = value;
+        return;
+    }
+    StoreKnown(map, id, value, material);
+    auto it = Find(map, id);
+    place.index = it == map.end() ? ~size_t{0} : static_cast<size_t>(it - map.begin());
+}
+
 template <class Map>
 bool Holds(const Map& map, int id) {
     return Find(map, id) != map.end();
@@ -134,6 +146,10 @@ void Material::SetFloat(int id, float value) { StoreKnown(floats_, id, value, Na
 float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
 
 void Material::SetColor(int id, Color value) { StoreKnown(colors_, id, value, Name()); }
+
+void Material::SetFloat(int id, float value, PropertyPlace& place) { StoreAt(floats_, id, value, place, Name()); }
+
+void Material::SetColor(int id, Color value, PropertyPlace& place) { StoreAt(colors_, id, value, place, Name()); }
 
 Color Material::GetColor(int id) const { return Lookup(colors_, id, Color::clear); }
 

@@ -60,6 +60,13 @@ public:
     float GetFloat(int id) const;
     void SetColor(int id, Color value);
     Color GetColor(int id) const;
+    // Where a property sat when written last, for writes repeated on one material: a write
+    // through it checks that place and looks the property up again when it holds another.
+    struct PropertyPlace {
+        size_t index = ~size_t{0};
+    };
+    void SetFloat(int id, float value, PropertyPlace& place);
+    void SetColor(int id, Color value, PropertyPlace& place);
 
     // "_Color".
     Color color() const { return GetColor("_Color"); }

@@ -48,9 +48,15 @@ Canvas* Canvas::Of(const Object* object) {
     return nullptr;
 }
 
-bool Canvas::IsRootCanvas() const {
+bool Canvas::FindRoot() const {
     Object* owner = Owner();
-    return !owner || !Of(owner->ParentRaw());
+    if (!owner) return true;
+    // What Of reads above: activity, enabled flags, destruction marks, components and parents.
+    root_.root = !Of(owner->ParentRaw());
+    root_.known = true;
+    root_.activity = Activity::Version();
+    root_.trees = Object::TreeChanges();
+    return root_.root;
 }
 
 Ref<Canvas> Canvas::rootCanvas() const {

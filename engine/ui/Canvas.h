@@ -2,6 +2,7 @@
 // A UI canvas. Overlay: world units are screen pixels (origin bottom-left) and the root rect
 // covers the screen divided by the scale factor. Camera: a plane at planeDistance in front of
 // worldCamera, filling its view. World: the canvas's own transform.
+#include "engine/core/Activity.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 
@@ -31,7 +32,11 @@ public:
     // A factor not above zero is refused with an error line.
     void SetScaleFactor(float factor);
 
-    bool IsRootCanvas() const;
+    // No enabled canvas above; found again only after an activity or a tree changed.
+    bool IsRootCanvas() const {
+        if (root_.known && root_.activity == Activity::Version() && root_.trees == Object::TreeChanges()) return root_.root;
+        return FindRoot();
+    }
     // The topmost enabled canvas at or above this one.
     Ref<Canvas> rootCanvas() const;
     // The canvas whose sorting order this one draws with: itself when root or overriding.
@@ -71,11 +76,28 @@ private:
         std::vector<Ref<Text>> texts;
     };
 
+    // Whether the canvas is a root, at the activity and tree counts it was found at; a copy
+    // starts without.
+    struct RootCache {
+        RootCache() = default;
+        RootCache(const RootCache&) {}
+        RootCache& operator=(const RootCache&) {
+            known = false;
+            return *this;
+        }
+        bool known = false;
+        bool root = true;
+        uint64_t activity = 0;
+        uint64_t trees = 0;
+    };
+
     RenderMode renderMode_ = RenderMode::Overlay;
     float scaleFactor_ = 1.0f;
     TextsBelowCache texts_;
+    mutable RootCache root_;
 
     void UpdateRootRect();
+    bool FindRoot() const;
 };
 
 } // namespace engine

@@ -59,13 +59,7 @@ void PlayerCompareUI::Init() {
     Hide();
 }
 
-PlayerCompareUI::IPlayerCompare* PlayerCompareUI::ui() {
-    // The object's components in place: no list is built on every state notice.
-    const engine::Object* owner = Owner();
-    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<IPlayerCompare*>(dynamic_cast<UIBase*>(owner->ComponentAt(i)))) return behaviour;
-    return nullptr;
-}
+PlayerCompareUI::IPlayerCompare* PlayerCompareUI::ui() { return behaviour_.Find(Owner()); }
 
 void PlayerCompareUI::OnEnter(GameStateType state) {
     if (IPlayerCompare* behaviour = ui()) behaviour->OnEnter(state);

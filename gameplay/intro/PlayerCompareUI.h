@@ -5,6 +5,7 @@
 // and what a touch does.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/intro/OwnBehaviour.h"
 #include "match/game/IGameStateUI.h"
 #include "ui/UICanvasGroup.h"
 #include "ui/unit/UnitCardUI.h"
@@ -50,6 +51,9 @@ public:
 
     Player pitcher;
     Player batter;
+
+private:
+    OwnBehaviour<IPlayerCompare> behaviour_;
 };
 
 class Basic_PlayerCompareUI : public engine::Cloneable<Basic_PlayerCompareUI, UICanvasGroup>,

@@ -34,13 +34,7 @@ void PlayerIntroUI::Init() {
     Hide();
 }
 
-PlayerIntroUI::IPlayerIntro* PlayerIntroUI::ui() {
-    // The object's components in place: no list is built on every state notice.
-    const engine::Object* owner = Owner();
-    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<IPlayerIntro*>(dynamic_cast<UIBase*>(owner->ComponentAt(i)))) return behaviour;
-    return nullptr;
-}
+PlayerIntroUI::IPlayerIntro* PlayerIntroUI::ui() { return behaviour_.Find(Owner()); }
 
 void PlayerIntroUI::OnEnter(Match::GameStateType state) {
     if (IPlayerIntro* behaviour = ui()) behaviour->OnEnter(state);

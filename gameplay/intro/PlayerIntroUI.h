@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "gameplay/intro/OwnBehaviour.h"
 #include "match/game/IGameStateUI.h"
 #include "model/UnitEnum.h"
 #include "ui/UICanvasGroup.h"
@@ -48,7 +49,8 @@ public:
     // Shown only for a text.
     void Set_Record_of_Today(const std::string& text);
 
-    // The behaviour on this object; none without one.
+    // The behaviour on this object; none without one. Looked for again only after a component
+    // of the object came or went.
     IPlayerIntro* ui();
 
     engine::Ref<engine::RawImage> rawImage_TeamLogo;
@@ -59,6 +61,9 @@ public:
     engine::Ref<Unit::UnitCardUI> playerCard;
     engine::Ref<Unit::UnitRecordUI> unitRecordUI;
     engine::Ref<engine::Text> text_Record_of_Today;
+
+private:
+    OwnBehaviour<IPlayerIntro> behaviour_;
 };
 
 // What the two behaviours share: the panel on their object, the team, card and year lines.

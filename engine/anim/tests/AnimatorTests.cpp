@@ -269,6 +269,33 @@ TEST_F(AnimatorTest, TheFirstTransitionThatHoldsFiresAndConsumesItsTriggers) {
     EXPECT_FALSE(animator->GetBool("Run"));
 }
 
+TEST_F(AnimatorTest, ResettingEveryTriggerClearsOnlyTriggersOnAnActiveAnimator) {
+    auto animator = MakeAnimator(TriggerController);
+    animator->SetTrigger("Run");
+    animator->SetTrigger("Stop");
+    animator->SetBool("Fast", true);
+    animator->SetInteger("Kind", 5);
+    animator->ResetTriggers();
+    EXPECT_FALSE(animator->GetBool("Run"));
+    EXPECT_FALSE(animator->GetBool("Stop"));
+    EXPECT_TRUE(animator->GetBool("Fast"));
+    EXPECT_EQ(animator->GetInteger("Kind"), 5);
+    // The transitions see the change: a set trigger no longer fires after the reset.
+    animator->Update(Frame);
+    EXPECT_TRUE(IsIn(animator, "L.Idle"));
+
+    animator->SetTrigger("Run");
+    animator->gameObject()->SetActive(false);
+    Log::Clear();
+    animator->ResetTriggers();
+    EXPECT_TRUE(LogContains("ResetTriggers('') ignored: the animator is not active and enabled"));
+    EXPECT_TRUE(animator->GetBool("Run"));
+
+    auto bare = Object::Create("Bare")->AddComponent<Animator>();
+    bare->ResetTriggers();
+    EXPECT_TRUE(bare->Parameters().empty());
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndWaitWhileTheirStatePlays) {
     auto animator = MakeAnimator(TriggerController);
     animator->Update(Frame);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -123,6 +124,54 @@ TEST_F(MaterialTest, PropertiesByIdAreThoseOfTheirNames) {
     }
     EXPECT_TRUE(LogContains("no property of id -1"));
     EXPECT_EQ(material.GetFloat(blend), 0.75f);
+}
+
+// Writes through remembered places land where writes by id would, whatever the place last saw.
+TEST_F(MaterialTest, WritesThroughAPlaceMatchWritesById) {
+    const int a = Material::PropertyToID("_Place_A");
+    const int b = Material::PropertyToID("_Place_B");
+    const int c = Material::PropertyToID("_Place_C");
+    Material first(Shader::Load("Standard"));
+    Material second(Shader::Load("Standard"));
+    second.SetFloat(c, 9.0f);  // a layout of its own: a and b sit one further on
+    Material::PropertyPlace placeA, placeB, tint;
+
+    struct Case {
+        const char* what;
+        Material& target;
+        std::function<void()> change;
+    };
+    std::unique_ptr<Material> copy;
+    Case cases[] = {
+        {"first writes", first, [] {}},
+        {"the same material again", first, [] {}},
+        {"another material, other places", second, [] {}},
+        {"back to the first", first, [] {}},
+        {"a property added in front", first, [&] { first.SetFloat("_Place_Front", 1.0f); }},
+        {"a copy", first, [&] { copy = std::make_unique<Material>(first); }},
+    };
+    float value = 0.0f;
+    for (Case& k : cases) {
+        k.change();
+        Material& target = copy ? *copy : k.target;
+        value += 1.0f;
+        target.SetFloat(b, value, placeB);
+        target.SetFloat(a, value + 0.5f, placeA);
+        target.SetColor(a, Color(value, 0, 0, 1), tint);
+        EXPECT_EQ(target.GetFloat("_Place_A"), value + 0.5f) << k.what;
+        EXPECT_EQ(target.GetFloat("_Place_B"), value) << k.what;
+        EXPECT_TRUE(target.GetColor("_Place_A") == Color(value, 0, 0, 1)) << k.what;
+        EXPECT_TRUE(target.GetColor("_Place_B") == Color::clear) << k.what;
+        if (&target == &second) EXPECT_EQ(second.GetFloat(c), 9.0f) << k.what;
+    }
+    EXPECT_EQ(first.GetFloat(b), 5.0f) << "the copy changed alone";
+    EXPECT_EQ(second.GetFloat(b), 3.0f);
+
+    Log::Clear();
+    Material::PropertyPlace unknown;
+    first.SetFloat(1 << 30, 2.0f, unknown);
+    EXPECT_TRUE(LogContains("no property of id 1073741824"));
+    EXPECT_EQ(first.GetFloat(1 << 30), 0.0f);
 }
 
 TEST_F(MaterialTest, MaterialFileLoadsItsShaderPropertiesAndTextures) {

@@ -2,7 +2,9 @@
 // containers make it: the state each shows in, the simulated match that shows none of them, the
 // batter's line of the day, the pitcher's record by role, the compare touch and the team intro's
 // lineup hole.
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/intro/PlayerCompareUI.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,6 +158,51 @@ TEST_F(IntroScreensTest, ALineupHoleKeepsTheTeamIntroHiddenWithItsErrorLine) {
     third->batterIndex = 3;
     teams->OnEnter(GameStateType::TeamIntro);
     EXPECT_TRUE(teams->isShow());
+}
+
+// The first behaviour on the screen's object, as a walk over its components finds it now.
+PlayerIntroUI::IPlayerIntro* FirstBehaviour(const engine::Object& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i)
+        if (auto* found = dynamic_cast<PlayerIntroUI::IPlayerIntro*>(dynamic_cast<UIBase*>(object.ComponentAt(i)))) return found;
+    return nullptr;
+}
+
+TEST_F(IntroScreensTest, AScreenReachesTheFirstBehaviourOnItsObjectAfterEveryChange) {
+    engine::Ref<engine::Object> object = engine::Object::CreateUI("Intro");
+    object->SetParent(canvas, false);
+    engine::Ref<PlayerIntroUI> intro = object->AddComponent<PlayerIntroUI>();
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool any;
+    };
+    const std::vector<Change> changes = {
+        {"none yet", [] {}, false},
+        {"a batter's behaviour added", [&] { object->AddComponent<Basic_Batter_PlayerIntroUI>(); }, true},
+        {"a pitcher's added after it", [&] { object->AddComponent<Basic_Pitcher_PlayerIntroUI>(); }, true},
+        {"the batter's destroyed at once",
+         [&] { engine::Object::DestroyImmediate(engine::Ref<engine::Component>(object->GetComponent<Basic_Batter_PlayerIntroUI>())); }, true},
+        {"the pitcher's destroyed at the frame's end",
+         [&] {
+             engine::Object::Destroy(engine::Ref<engine::Component>(object->GetComponent<Basic_Pitcher_PlayerIntroUI>()));
+             engine::Engine::Frame();
+         },
+         false},
+        {"a batter's added again", [&] { object->AddComponent<Basic_Batter_PlayerIntroUI>(); }, true},
+    };
+    for (const Change& change : changes) {
+        ASSERT_EQ(intro->ui(), FirstBehaviour(*object)) << "before " << change.what;
+        change.change();
+        EXPECT_EQ(intro->ui(), FirstBehaviour(*object)) << change.what;
+        EXPECT_EQ(intro->ui() != nullptr, change.any) << change.what;
+    }
+    // A copy reaches its own behaviour, not the one it was copied from.
+    engine::Ref<engine::Object> copy = engine::Instantiate(object, canvas);
+    ASSERT_TRUE(copy);
+    engine::Ref<PlayerIntroUI> copied = copy->GetComponent<PlayerIntroUI>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->ui(), FirstBehaviour(*copy));
+    EXPECT_NE(copied->ui(), intro->ui());
 }
 
 } // namespace
