@@ -162,7 +162,9 @@ TEST_F(MaterialTest, WritesThroughAPlaceMatchWritesById) {
         EXPECT_EQ(target.GetFloat("_Place_B"), value) << k.what;
         EXPECT_TRUE(target.GetColor("_Place_A") == Color(value, 0, 0, 1)) << k.what;
         EXPECT_TRUE(target.GetColor("_Place_B") == Color::clear) << k.what;
-        if (&target == &second) EXPECT_EQ(second.GetFloat(c), 9.0f) << k.what;
+        if (&target == &second) {
+            EXPECT_EQ(second.GetFloat(c), 9.0f) << k.what;
+        }
     }
     EXPECT_EQ(first.GetFloat(b), 5.0f) << "the copy changed alone";
     EXPECT_EQ(second.GetFloat(b), 3.0f);
