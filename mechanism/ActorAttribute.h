@@ -71,18 +71,9 @@ public:
     bool IsDefenseRefresh = false;
 
 private:
-    // Unique over every thread: each thread takes its versions from a block of its own, so a
-    // version rarely costs an atomic add.
     static uint64_t NextVersion() {
-        constexpr uint64_t kBlock = 1u << 16;
-        static std::atomic<uint64_t> blocks{0};
-        thread_local uint64_t next = 0;
-        thread_local uint64_t end = 0;
-        if (next == end) {
-            next = blocks.fetch_add(1, std::memory_order_relaxed) * kBlock + 1;
-            end = next + kBlock - 1;
-        }
-        return next++;
+        static std::atomic<uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
     }
 
     std::array<float, 49> attributeValue{};
