@@ -446,16 +446,19 @@ bool PlayerBase::IsPlayerablePosition(PlayerPosition pos) const {
     return positionData->position[static_cast<size_t>(index)] > 0;
 }
 
-void PlayerBase::PrefetchForMatch(int level) const {
-    if (level == 0) {
-        const auto* first = reinterpret_cast<const char*>(this);
+void PlayerBase::PrefetchForMatch(const std::vector<std::shared_ptr<PlayerBase>>& cards) {
+    for (const auto& card : cards) {
+        if (!card) continue;
+        const auto* first = reinterpret_cast<const char*>(card.get());
         for (const char* line = first; line < first + sizeof(PlayerBase); line += 64) __builtin_prefetch(line);
-    } else if (level == 1) {
-        if (playerStatus) __builtin_prefetch(playerStatus.get());
-        if (condition) __builtin_prefetch(condition.get());
-    } else if (playerStatus) {
-        playerStatus->PrefetchLayers();
     }
+    for (const auto& card : cards) {
+        if (!card) continue;
+        if (card->playerStatus) __builtin_prefetch(card->playerStatus.get());
+        if (card->condition) __builtin_prefetch(card->condition.get());
+    }
+    for (const auto& card : cards)
+        if (card && card->playerStatus) card->playerStatus->PrefetchLayers();
 }
 
 int PlayerBase::GetPitchTID(PitchType pitchType) const {

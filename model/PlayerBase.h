@@ -320,10 +320,10 @@ public:
     // A new card of the same ids sharing this card's Status, condition, skills and upgrade; none
     // when the card id has no player row.
     std::shared_ptr<PlayerBase> Clone() const;
-    // Asks for the lines a match reads of the card ahead of the reads (no effect on any value):
-    // level 0 the card's own, 1 its stat layers and condition, 2 the layers' read list. Each level
-    // asked over all a side's cards before the next lets their cache misses overlap.
-    void PrefetchForMatch(int level) const;
+    // Asks for the lines a match reads of these cards ahead of the reads (no effect on any value):
+    // the cards' own, then their stat layers and conditions, then the layers' read lists, each
+    // level over all the cards before the next, so their cache misses overlap.
+    static void PrefetchForMatch(const std::vector<std::shared_ptr<PlayerBase>>& cards);
     // The card's parts row has a special motion; false for an id of 0 or below.
     static bool IsSpecialMotion(int cardTID);
 

@@ -47,11 +47,8 @@ bool Team::Initialize(std::shared_ptr<TeamInfo> info) {
     batters.assign(TeamInfo::batterCount, nullptr);
     pitchers.assign(TeamInfo::pitcherCount, nullptr);
     if (teamInfo) {
-        // A match's cards are rarely in cache: asked for level by level over the side first,
-        // their misses overlap instead of coming one after another.
-        for (int level = 0; level < 3; ++level)
-            for (const auto& card : teamInfo->players)
-                if (card) card->PrefetchForMatch(level);
+        // A match's cards are rarely in cache: asked for over the side first, their misses overlap.
+        PlayerBase::PrefetchForMatch(teamInfo->players);
         // The side's players in one block, each made in place: every player's handle shares the
         // block, so a player lives while any of the side's is held.
         auto block = std::make_shared<std::vector<std::optional<Player>>>(teamInfo->players.size());
