@@ -277,8 +277,10 @@ void ResourceCacheManager::LoadResource_Material(const std::string& folder, cons
     Resource::MaterialTable().Load<engine::Material>(folder, name, true);
 }
 
+// The mesh's tree is read here, in the loading steps, not when the first figure wears it mid-match.
 void ResourceCacheManager::LoadResource_Mesh(const std::string& folder, const std::string& name) {
-    Resource::ModelTable().Load<engine::Template>(folder, name, true);
+    if (engine::Ref<engine::Template> mesh = Resource::ModelTable().Load<engine::Template>(folder, name, true))
+        mesh->Prototype();
 }
 
 bool ResourceCacheManager::LoadResource_Texture(const std::string& folder, const std::string& name, bool isLog) {

@@ -47,6 +47,7 @@ public:
     std::string TypeName() const override { return "Template"; }
     // The prototype, built on first use: inactive, outside every scene.
     Ref<Object> Prototype();
+    bool Built() const { return built_; }
 
 private:
     Builder builder_;

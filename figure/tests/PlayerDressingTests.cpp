@@ -116,6 +116,17 @@ TEST_F(PlayerDressing, EachUsedItemIsPreloadedOnceInItsOwnStep) {
     EXPECT_EQ(playerSteps, 4 + static_cast<int>(items.size()));
     ASSERT_TRUE(Match::Instance::rescLoader->Loading());
     EXPECT_EQ(cache().loadIndex, static_cast<int>(items.size()));
+    // Each item's meshes were read in its step, not when a figure first wears them.
+    for (int item : items) {
+        std::vector<PartsMaterialData>* rows = nullptr;
+        if (!PartsMaterialTBL::GetData(item, rows) || !rows) continue;
+        for (const PartsMaterialData& row : *rows) {
+            if (row.mesh == "-") continue;
+            engine::Ref<engine::Template> mesh = cache().FindMesh(row.mesh);
+            ASSERT_TRUE(mesh) << item << " " << row.mesh;
+            EXPECT_TRUE(mesh->Built()) << item << " " << row.mesh;
+        }
+    }
     // The shared models, controllers and effects are cached under their keys.
     for (res_model key : {res_model::player, res_model::judge_ch, res_model::judge, res_model::shadow})
         EXPECT_TRUE(cache().FindSrcModel(key)) << engine::EnumName(key);
