@@ -84,11 +84,7 @@ std::string Animator::PathText() const { return Owner() ? Owner()->Path() : std:
 
 void Animator::Bind() {
     behaviours_.clear();
-    stateBehaviours_.clear();
-    machineBehaviours_.clear();
-    stateMoves_.clear();
-    stateUpdaters_.clear();
-    stateIKs_.clear();
+    layout_.reset();
     const AnimatorController* definition = Definition();
     definition_ = Ref<const AnimatorController>(definition);
     clipsVersion_ = -1;
@@ -100,36 +96,15 @@ void Animator::Bind() {
         clips_.clear();
         return;
     }
+    layout_ = definition->BehaviourLayout();
     const auto& entries = definition->BehaviourEntries();
-    std::vector<StateBehaviour*> made(entries.size(), nullptr);
+    behaviours_.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        std::unique_ptr<StateBehaviour> behaviour = StateBehaviours::Create(entries[i].type);
-        if (!behaviour) continue;
-        StateBehaviour* raw = behaviour.get();
+        const StateBehaviours::Kind* kind = layout_->kinds[i];
+        if (!kind) continue;
+        behaviours_[i] = StateBehaviours::Create(*kind);
+        StateBehaviour* raw = behaviours_[i].get();
         Guarded("ReadFields", [&] { return PathText(); }, [&] { raw->ReadFields(entries[i].fields); });
-        made[i] = raw;
-        behaviours_.push_back(std::move(behaviour));
-    }
-    auto add = [&](std::vector<StateBehaviour*>& list, const std::vector<int>& owned) {
-        for (int entry : owned)
-            if (made[static_cast<size_t>(entry)]) list.push_back(made[static_cast<size_t>(entry)]);
-    };
-    for (const AnimatorStateMachine& machine : definition->Machines()) {
-        std::vector<StateBehaviour*> list;
-        for (int m : machine.machines) add(list, definition->Machines()[static_cast<size_t>(m)].behaviours);
-        machineBehaviours_.push_back(std::move(list));
-    }
-    for (const AnimatorState& state : definition->States()) {
-        std::vector<StateBehaviour*> list = machineBehaviours_[static_cast<size_t>(state.machine)];
-        add(list, state.behaviours);
-        stateMoves_.push_back(std::any_of(list.begin(), list.end(), [](StateBehaviour* b) { return b->ImplementsStateMove(); }));
-        std::vector<StateBehaviour*>& updaters = stateUpdaters_.emplace_back();
-        std::vector<StateBehaviour*>& iks = stateIKs_.emplace_back();
-        for (StateBehaviour* b : list) {
-            if (b->ImplementsStateUpdate()) updaters.push_back(b);
-            if (b->ImplementsStateIK()) iks.push_back(b);
-        }
-        stateBehaviours_.push_back(std::move(list));
     }
     Rebind();
 }
@@ -429,17 +404,20 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
 
 namespace {
 
-// Calls fn on each behaviour as a failure boundary; false when the animator was destroyed.
+} // namespace
+
 template <class Fn>
-bool CallEach(const Ref<Animator>& self, const std::vector<StateBehaviour*>& behaviours, const char* boundary, Fn&& fn) {
-    for (StateBehaviour* behaviour : behaviours) {
+bool Animator::CallEach(const Ref<Animator>& self, StateBehaviourLayout::Run run, const char* boundary, Fn&& fn) {
+    // The run's indices belong to the layout, which a destroyed animator no longer holds: each
+    // is read before the call that might destroy it.
+    const uint32_t* entries = layout_->entries.data();
+    for (uint32_t i = run.begin; i < run.end; ++i) {
+        StateBehaviour* behaviour = behaviours_[entries[i]].get();
         Guarded(boundary, [&] { return self ? self->Owner()->Path() : std::string(); }, [&] { fn(*behaviour); });
         if (!self) return false;
     }
     return true;
 }
-
-} // namespace
 
 bool Animator::Step(float deltaTime) {
     if (updating_) return true;
@@ -491,12 +469,12 @@ bool Animator::StepChanges(int layer, float deltaTime) {
         const AnimatorState& state = definition.States()[static_cast<size_t>(r.current.state)];
         for (int m : state.machines) {
             const int hash = definition.Machines()[static_cast<size_t>(m)].pathHash;
-            if (!CallEach(self, machineBehaviours_[static_cast<size_t>(m)], "OnStateMachineEnter",
+            if (!CallEach(self, layout_->machines[static_cast<size_t>(m)], "OnStateMachineEnter",
                           [&](StateBehaviour& b) { b.OnStateMachineEnter(*this, hash); }))
                 return false;
         }
         const AnimatorStateInfo info = Info(r.current);
-        return CallEach(self, stateBehaviours_[static_cast<size_t>(r.current.state)], "OnStateEnter",
+        return CallEach(self, layout_->states[static_cast<size_t>(r.current.state)], "OnStateEnter",
                         [&](StateBehaviour& b) { b.OnStateEnter(*this, info, layer); });
     }
     if (r.change.pending) {
@@ -589,12 +567,12 @@ bool Animator::Begin(int layer, int state, float normalizedTime, double seconds)
     for (size_t i = CommonDepth(from, to); i < to.size(); ++i) {
         const int m = to[i];
         const int hash = definition.Machines()[static_cast<size_t>(m)].pathHash;
-        if (!CallEach(self, machineBehaviours_[static_cast<size_t>(m)], "OnStateMachineEnter",
+        if (!CallEach(self, layout_->machines[static_cast<size_t>(m)], "OnStateMachineEnter",
                       [&](StateBehaviour& b) { b.OnStateMachineEnter(*this, hash); }))
             return false;
     }
     const AnimatorStateInfo info = Info(r.next);
-    if (!CallEach(self, stateBehaviours_[static_cast<size_t>(state)], "OnStateEnter",
+    if (!CallEach(self, layout_->states[static_cast<size_t>(state)], "OnStateEnter",
                   [&](StateBehaviour& b) { b.OnStateEnter(*this, info, layer); }))
         return false;
     return seconds > 0 || Complete(layer);
@@ -609,7 +587,7 @@ bool Animator::Complete(int layer) {
     r.inTransition = false;
     Ref<Animator> self(this);
     const AnimatorStateInfo info = Info(left);
-    if (!CallEach(self, stateBehaviours_[static_cast<size_t>(left.state)], "OnStateExit",
+    if (!CallEach(self, layout_->states[static_cast<size_t>(left.state)], "OnStateExit",
                   [&](StateBehaviour& b) { b.OnStateExit(*this, info, layer); }))
         return false;
     const auto& from = definition.States()[static_cast<size_t>(left.state)].machines;
@@ -617,7 +595,7 @@ bool Animator::Complete(int layer) {
     for (size_t i = from.size(); i > CommonDepth(from, to); --i) {
         const int m = from[i - 1];
         const int hash = definition.Machines()[static_cast<size_t>(m)].pathHash;
-        if (!CallEach(self, machineBehaviours_[static_cast<size_t>(m)], "OnStateMachineExit",
+        if (!CallEach(self, layout_->machines[static_cast<size_t>(m)], "OnStateMachineExit",
                       [&](StateBehaviour& b) { b.OnStateMachineExit(*this, hash); }))
             return false;
     }
@@ -707,8 +685,8 @@ bool Animator::StateUpdates(int layer) {
     Layer& r = layers_[static_cast<size_t>(layer)];
     // The state info and the handle to self only for states with behaviours to call.
     const Playing current = r.current;
-    const std::vector<StateBehaviour*>& currentBehaviours = stateUpdaters_[static_cast<size_t>(current.state)];
-    if (!currentBehaviours.empty()) {
+    const StateBehaviourLayout::Run currentBehaviours = layout_->updaters[static_cast<size_t>(current.state)];
+    if (currentBehaviours.begin != currentBehaviours.end) {
         Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(current);
         if (!CallEach(self, currentBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, info, layer); }))
@@ -716,8 +694,8 @@ bool Animator::StateUpdates(int layer) {
     }
     if (!r.inTransition) return true;
     const Playing next = r.next;
-    const std::vector<StateBehaviour*>& nextBehaviours = stateUpdaters_[static_cast<size_t>(next.state)];
-    if (nextBehaviours.empty()) return true;
+    const StateBehaviourLayout::Run nextBehaviours = layout_->updaters[static_cast<size_t>(next.state)];
+    if (nextBehaviours.begin == nextBehaviours.end) return true;
     Ref<Animator> self(this);
     const AnimatorStateInfo nextInfo = Info(next);
     return CallEach(self, nextBehaviours, "OnStateUpdate", [&](StateBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
@@ -729,11 +707,14 @@ bool Animator::RootMotionStep(int layer) {
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     bool handled = false;
     for (const Playing& p : playing) {
-        if (p.state < 0 || !stateMoves_[static_cast<size_t>(p.state)]) continue;
+        if (p.state < 0 || !layout_->moves[static_cast<size_t>(p.state)]) continue;
         handled = true;
         Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
-        for (StateBehaviour* behaviour : stateBehaviours_[static_cast<size_t>(p.state)]) {
+        const StateBehaviourLayout::Run run = layout_->states[static_cast<size_t>(p.state)];
+        const uint32_t* entries = layout_->entries.data();
+        for (uint32_t i = run.begin; i < run.end; ++i) {
+            StateBehaviour* behaviour = behaviours_[entries[i]].get();
             if (!behaviour->ImplementsStateMove()) continue;
             Guarded("OnStateMove", [&] { return self ? self->PathText() : std::string(); },
                     [&] { behaviour->OnStateMove(*this, info, layer); });
@@ -759,8 +740,8 @@ bool Animator::IKStep(int layer, bool& bodyReset) {
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     for (const Playing& p : playing) {
         if (p.state < 0) continue;
-        const std::vector<StateBehaviour*>& behaviours = stateIKs_[static_cast<size_t>(p.state)];
-        if (behaviours.empty()) continue;
+        const StateBehaviourLayout::Run behaviours = layout_->iks[static_cast<size_t>(p.state)];
+        if (behaviours.begin == behaviours.end) continue;
         Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
         if (!CallEach(self, behaviours, "OnStateIK", [&](StateBehaviour& b) { b.OnStateIK(*this, info, layer); }))

@@ -110,7 +110,7 @@ public:
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
         for (const auto& behaviour : behaviours_)
-            if (IsA<T>(*behaviour)) found.push_back(static_cast<T*>(behaviour.get()));
+            if (behaviour && IsA<T>(*behaviour)) found.push_back(static_cast<T*>(behaviour.get()));
         return found;
     }
 
@@ -165,13 +165,10 @@ private:
     // Grows with every write of a parameter value.
     uint64_t valuesVersion_ = 1;
     std::vector<Layer> layers_;
+    // Per behaviour entry of the bound controller (none where its type is not registered), and
+    // which of them each machine and state calls.
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
-    std::vector<std::vector<StateBehaviour*>> stateBehaviours_;    // machines outside in, then the state's
-    std::vector<std::vector<StateBehaviour*>> machineBehaviours_;  // machines outside in, down to the machine
-    std::vector<bool> stateMoves_;
-    // Per state, the behaviours of its list whose type has OnStateUpdate, OnStateIK.
-    std::vector<std::vector<StateBehaviour*>> stateUpdaters_;
-    std::vector<std::vector<StateBehaviour*>> stateIKs_;
+    std::shared_ptr<const StateBehaviourLayout> layout_;
     Vector3 deltaPosition_;
     Quaternion deltaRotation_ = Quaternion::identity;
     Vector3 rootPosition_;
@@ -248,6 +245,10 @@ private:
     bool StateUpdates(int layer);
     bool RootMotionStep(int layer);
     bool IKStep(int layer, bool& bodyReset);
+    // Calls fn on each behaviour of the run as a failure boundary; false when the animator was
+    // destroyed.
+    template <class Fn>
+    bool CallEach(const Ref<Animator>& self, StateBehaviourLayout::Run run, const char* boundary, Fn&& fn);
 };
 
 } // namespace engine

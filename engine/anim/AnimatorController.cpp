@@ -384,6 +384,49 @@ private:
     }
 };
 
+std::shared_ptr<const StateBehaviourLayout> AnimatorController::BehaviourLayout() const {
+    const uint64_t registrations = StateBehaviours::Registrations();
+    if (behaviourLayout_ && behaviourLayout_->registrations == registrations) return behaviourLayout_;
+    auto layout = std::make_shared<StateBehaviourLayout>();
+    layout->registrations = registrations;
+    for (const StateBehaviourEntry& entry : behaviourEntries_) layout->kinds.push_back(StateBehaviours::Find(entry.type));
+    using Run = StateBehaviourLayout::Run;
+    std::vector<uint32_t>& out = layout->entries;
+    auto add = [&](const std::vector<int>& owned, auto&& keep) {
+        for (int entry : owned)
+            if (const StateBehaviours::Kind* kind = layout->kinds[static_cast<size_t>(entry)]; kind && keep(*kind))
+                out.push_back(static_cast<uint32_t>(entry));
+    };
+    auto all = [](const StateBehaviours::Kind&) { return true; };
+    auto run = [&](auto&& fill) {
+        Run r{static_cast<uint32_t>(out.size()), 0};
+        fill();
+        r.end = static_cast<uint32_t>(out.size());
+        return r;
+    };
+    for (const AnimatorStateMachine& machine : machines_)
+        layout->machines.push_back(run([&] {
+            for (int m : machine.machines) add(machines_[static_cast<size_t>(m)].behaviours, all);
+        }));
+    for (const AnimatorState& state : states_) {
+        auto list = [&](auto&& keep) {
+            return run([&] {
+                for (int m : machines_[static_cast<size_t>(state.machine)].machines)
+                    add(machines_[static_cast<size_t>(m)].behaviours, keep);
+                add(state.behaviours, keep);
+            });
+        };
+        layout->states.push_back(list(all));
+        layout->updaters.push_back(list([](const StateBehaviours::Kind& k) { return k.implementsUpdate; }));
+        layout->iks.push_back(list([](const StateBehaviours::Kind& k) { return k.implementsIK; }));
+        const Run moving = list([](const StateBehaviours::Kind& k) { return k.implementsMove; });
+        layout->moves.push_back(moving.begin != moving.end);
+        out.resize(moving.begin);
+    }
+    behaviourLayout_ = std::move(layout);
+    return behaviourLayout_;
+}
+
 Ref<AnimationClip> AnimatorController::ClipFor(int clipIndex) const {
     if (clipIndex < 0 || clipIndex >= ClipCount()) return {};
     return Ref<AnimationClip>(clips_[static_cast<size_t>(clipIndex)].get());

@@ -42,10 +42,12 @@
 // warning and the state works without it.
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/anim/StateBehaviour.h"
 #include "engine/core/Enum.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,6 +136,26 @@ struct AnimatorControllerLayer {
     bool anyStateTimed = false;
 };
 
+// Which behaviour entries an animator of the controller calls per machine and per state, each
+// list a run of one index array; the same for every animator, so it is worked out once, at the
+// first binding, and again only when a behaviour type is registered since.
+struct StateBehaviourLayout {
+    struct Run {
+        uint32_t begin = 0;
+        uint32_t end = 0;
+    };
+    uint64_t registrations = 0;
+    // Per entry, its registered type (null: not made).
+    std::vector<const StateBehaviours::Kind*> kinds;
+    std::vector<uint32_t> entries;
+    std::vector<Run> machines;  // machines outside in, down to the machine
+    std::vector<Run> states;    // machines outside in, then the state's
+    // Per state, those of its list whose type has OnStateUpdate, OnStateIK, OnStateMove.
+    std::vector<Run> updaters;
+    std::vector<Run> iks;
+    std::vector<uint8_t> moves;
+};
+
 class AnimatorController : public RuntimeAnimatorController {
 public:
     explicit AnimatorController(std::string name) : RuntimeAnimatorController(std::move(name)) {}
@@ -152,6 +174,8 @@ public:
     const std::vector<AnimatorState>& States() const { return states_; }
     const std::vector<AnimatorStateMachine>& Machines() const { return machines_; }
     const std::vector<StateBehaviourEntry>& BehaviourEntries() const { return behaviourEntries_; }
+    // Shared with every animator bound to it; an animator keeps its own while bound.
+    std::shared_ptr<const StateBehaviourLayout> BehaviourLayout() const;
 
     // Null and an error line naming `source` when the text is not a valid controller.
     static std::unique_ptr<AnimatorController> FromJson(const std::string& text, const std::string& source);
@@ -171,6 +195,7 @@ private:
     std::vector<AnimatorState> states_;
     std::vector<AnimatorStateMachine> machines_;
     std::vector<StateBehaviourEntry> behaviourEntries_;
+    mutable std::shared_ptr<const StateBehaviourLayout> behaviourLayout_;
 };
 
 } // namespace engine

@@ -6,19 +6,20 @@ namespace engine {
 
 namespace {
 
-struct Registration {
-    std::function<std::unique_ptr<StateBehaviour>()> factory;
-    bool implementsMove = false;
-    bool implementsUpdate = false;
-    bool implementsIK = false;
-};
-
-std::map<std::string, Registration>& Registry() {
-    static std::map<std::string, Registration> registry;
-    return registry;
+// Never destroyed: behaviours point at its names until the process ends.
+std::map<std::string, StateBehaviours::Kind>& Registry() {
+    static auto* registry = new std::map<std::string, StateBehaviours::Kind>;
+    return *registry;
 }
 
+uint64_t registrations = 0;
+
 } // namespace
+
+const std::string& StateBehaviour::TypeName() const {
+    static const std::string none;
+    return typeName_ ? *typeName_ : none;
+}
 
 void StateBehaviour::ReadFields(const nlohmann::json&) {}
 void StateBehaviour::OnStateEnter(Animator&, const AnimatorStateInfo&, int) {}
@@ -30,20 +31,37 @@ void StateBehaviour::OnStateMachineEnter(Animator&, int) {}
 void StateBehaviour::OnStateMachineExit(Animator&, int) {}
 
 void StateBehaviours::Add(const std::string& typeName, Factory factory, Overrides overrides) {
-    Registry()[typeName] = Registration{std::move(factory), overrides.move, overrides.update, overrides.ik};
+    auto [at, added] = Registry().try_emplace(typeName);
+    Kind& kind = at->second;
+    kind.name = &at->first;
+    kind.factory = std::move(factory);
+    kind.implementsMove = overrides.move;
+    kind.implementsUpdate = overrides.update;
+    kind.implementsIK = overrides.ik;
+    ++registrations;
 }
 
 bool StateBehaviours::IsRegistered(const std::string& typeName) { return Registry().count(typeName) > 0; }
 
-std::unique_ptr<StateBehaviour> StateBehaviours::Create(const std::string& typeName) {
+const StateBehaviours::Kind* StateBehaviours::Find(const std::string& typeName) {
     auto it = Registry().find(typeName);
-    if (it == Registry().end()) return nullptr;
-    std::unique_ptr<StateBehaviour> behaviour = it->second.factory();
-    behaviour->typeName_ = typeName;
-    behaviour->implementsMove_ = it->second.implementsMove;
-    behaviour->implementsUpdate_ = it->second.implementsUpdate;
-    behaviour->implementsIK_ = it->second.implementsIK;
+    return it == Registry().end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<StateBehaviour> StateBehaviours::Create(const std::string& typeName) {
+    const Kind* kind = Find(typeName);
+    return kind ? Create(*kind) : nullptr;
+}
+
+std::unique_ptr<StateBehaviour> StateBehaviours::Create(const Kind& kind) {
+    std::unique_ptr<StateBehaviour> behaviour = kind.factory();
+    behaviour->typeName_ = kind.name;
+    behaviour->implementsMove_ = kind.implementsMove;
+    behaviour->implementsUpdate_ = kind.implementsUpdate;
+    behaviour->implementsIK_ = kind.implementsIK;
     return behaviour;
 }
+
+uint64_t StateBehaviours::Registrations() { return registrations; }
 
 } // namespace engine

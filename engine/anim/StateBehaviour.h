@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ public:
     virtual void OnStateMachineEnter(Animator& animator, int stateMachinePathHash);
     virtual void OnStateMachineExit(Animator& animator, int stateMachinePathHash);
 
-    const std::string& TypeName() const { return typeName_; }
+    const std::string& TypeName() const;
     // Whether the type overrides OnStateMove, OnStateUpdate, OnStateIK (the others leave them empty).
     bool ImplementsStateMove() const { return implementsMove_; }
     bool ImplementsStateUpdate() const { return implementsUpdate_; }
@@ -42,7 +43,7 @@ public:
 
 private:
     friend class StateBehaviours;
-    std::string typeName_;
+    const std::string* typeName_ = nullptr;  // the registered name; registrations are never dropped
     bool implementsMove_ = false;
     bool implementsUpdate_ = false;
     bool implementsIK_ = false;
@@ -50,6 +51,17 @@ private:
 
 class StateBehaviours {
 public:
+    using Factory = std::function<std::unique_ptr<StateBehaviour>()>;
+    // A registered type. It stays where it is for the process; registering the name again
+    // replaces its factory in place.
+    struct Kind {
+        const std::string* name = nullptr;
+        Factory factory;
+        bool implementsMove = false;
+        bool implementsUpdate = false;
+        bool implementsIK = false;
+    };
+
     // Registers (or replaces) the type made for behaviour entries of that type name.
     template <class T>
     static void Register(const std::string& typeName) {
@@ -61,10 +73,13 @@ public:
     }
     static bool IsRegistered(const std::string& typeName);
     // Null for a type never registered.
+    static const Kind* Find(const std::string& typeName);
     static std::unique_ptr<StateBehaviour> Create(const std::string& typeName);
+    static std::unique_ptr<StateBehaviour> Create(const Kind& kind);
+    // Moves on with every registration, so what was found by name can be found again.
+    static uint64_t Registrations();
 
 private:
-    using Factory = std::function<std::unique_ptr<StateBehaviour>()>;
     struct Overrides {
         bool move = false;
         bool update = false;

@@ -149,6 +149,32 @@ TEST_F(AnimatorTest, BehavioursAreMadePerAnimatorInControllerOrder) {
     EXPECT_NE(first->GetBehaviours<Recorder>()[0], before);
 }
 
+class LateRecorder : public Recorder {};
+
+// Animators of one controller share which entries each state calls; a type registered after the
+// first binding is made by animators bound since, while one bound before keeps what it made.
+TEST_F(AnimatorTest, ATypeRegisteredAfterAControllerWasBoundIsMadeByLaterBindings) {
+    auto early = MakeAnimator(R"({"clips": [{"name": "c", "length": 1}],
+        "layers": [{"name": "L", "machine": {"states": [{"name": "A", "clip": "c",
+          "behaviours": [{"type": "LateRecorder", "fields": {"tag": "late"}},
+                         {"type": "Recorder", "fields": {"tag": "now"}}]}]}}]})");
+    EXPECT_EQ(early->GetBehaviours<StateBehaviour>().size(), 1u);
+    StateBehaviours::Register<LateRecorder>("LateRecorder");
+    auto later = Object::Create("Later")->AddComponent<Animator>();
+    later->SetController(early->runtimeAnimatorController());
+    ASSERT_EQ(later->GetBehaviours<StateBehaviour>().size(), 2u);
+    EXPECT_EQ(later->GetBehaviours<StateBehaviour>()[0]->TypeName(), "LateRecorder");
+    EXPECT_EQ(later->GetBehaviours<Recorder>()[1]->tag, "now");
+    early->Update(Frame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter L.A [now]"}));
+    later->Update(Frame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter L.A [late]", "Enter L.A [now]"}));
+    // Bound again, the first one makes both.
+    early->SetController(early->runtimeAnimatorController());
+    early->Update(Frame);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Enter L.A [late]", "Enter L.A [now]"}));
+}
+
 class Thrower : public StateBehaviour {
 public:
     void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { throw std::runtime_error("enter broke"); }
