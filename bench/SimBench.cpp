@@ -10,6 +10,7 @@
 // with the basic-mode panels answered at once: matches per second per core and the simulated
 // time over the wall time.
 #include "app/AssetManager.h"
+#include "bench/KeepToCore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -46,7 +47,6 @@
 #include <vector>
 
 #include <linux/perf_event.h>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -235,14 +235,7 @@ void PlayBasicMatch(int away, int home, LoopRun& run) {
 
 // SimBench [matches [loop matches [passes]]]: 3000, 20 and 3 unless given.
 int main(int argc, char** argv) {
-    // One core throughout: a move to another would count its cold caches.
-    const int core = sched_getcpu();
-    if (core >= 0) {
-        cpu_set_t only;
-        CPU_ZERO(&only);
-        CPU_SET(core, &only);
-        if (sched_setaffinity(0, sizeof only, &only) != 0) std::fprintf(stderr, "cannot keep to core %d\n", core);
-    }
+    const int core = KeepToCurrentCore();
     engine::Scenes::ClearBuildList();
     engine::Scenes::Register("Bench", [] { engine::Object::Create("match")->AddComponent<MatchDriver>(); });
     engine::Engine::Start(engine::EngineConfig{});
