@@ -674,6 +674,40 @@ TEST_F(MatchRelayTest, ALateSideIsSentToWatch) {
     EXPECT_EQ(relay.count().balls, 1);
 }
 
+// A client that never saw the start event (lost on its way) is late with its start report: it is
+// sent to watch and the match goes on into the intro, so what reaches it next shows its link the
+// gap instead of leaving it waiting.
+TEST_F(MatchRelayTest, ASideThatMissedTheStartIsSentToWatchAndTheIntroFollows) {
+    MatchRelay::Rules rules;
+    rules.lateLimit = 10;
+    rules.silenceLimit = 30;
+    relay.SetRules(rules);
+    away = &Join();
+    home = &Join();
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(3));
+    Settle();
+    for (RelayClient* c : {away, home}) c->Send(10025, Status(5));
+    for (RelayClient* c : {away, home}) c->Send(10027, Status(2));
+    Settle();
+    ASSERT_EQ(relay.phase(), Match::MatchStatus::Start);
+    away->Take();
+    home->Take();
+    away->Send(10027, Status(3));
+    now += 9;
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Start);
+    now += 2;
+    Settle();
+    EXPECT_EQ(relay.phase(), Match::MatchStatus::Intro);
+    EXPECT_EQ(relay.StatusOf(MatchRelay::kHome), Match::MatchPlayerStatus::View);
+    const std::vector<RelayClient::Message> toHome = home->Take();
+    ASSERT_NE(Find(toHome, 10084), nullptr);
+    const RelayClient::Message* intro = Find(toHome, 10028);
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->body, Status(static_cast<int>(Match::MatchStatus::Intro)));
+    EXPECT_NE(Find(away->Take(), 10028), nullptr);
+}
+
 // A side the phase waits for that sends nothing for the silence limit is taken as disconnected;
 // the side that has done its part stays, however quiet.
 TEST_F(MatchRelayTest, ASilentSideIsTakenAsDisconnected) {
@@ -1045,3 +1079,4 @@ TEST_F(MatchRelayBoxTest, AnErrorIsNoAtBatOfTheFielder) {
 }
 
 } // namespace
+
