@@ -109,6 +109,7 @@ public:
     template <class T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> found;
+        found.reserve(behaviours_.size());
         for (const auto& behaviour : behaviours_)
             if (behaviour && IsA<T>(*behaviour)) found.push_back(static_cast<T*>(behaviour.get()));
         return found;
