@@ -402,14 +402,9 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedTransitionDuration
 
 // ---- the update ----------------------------------------------------------------------------
 
-namespace {
-
-} // namespace
-
 template <class Fn>
 bool Animator::CallEach(const Ref<Animator>& self, StateBehaviourLayout::Run run, const char* boundary, Fn&& fn) {
-    // The run's indices belong to the layout, which a destroyed animator no longer holds: each
-    // is read before the call that might destroy it.
+    // The animator keeps its layout alive: nothing of either is read once a call destroyed it.
     const uint32_t* entries = layout_->entries.data();
     for (uint32_t i = run.begin; i < run.end; ++i) {
         StateBehaviour* behaviour = behaviours_[entries[i]].get();
