@@ -10,7 +10,11 @@
 // account. Its step link runs through the test, which kills it in place of the first go of a
 // simulated second after its log shows three innings played, so the kill, and its return in the
 // next round (the lockstep waits for a seat whose link closed), land in the same round every run.
+// And once with the home device's links through a fault relay that drops the match's start event
+// on its way: the server sends the late side to watch, its client leaves for the main menu, and the
+// match ends with one result per account.
 #include "engine/core/Fs.h"
+#include "testing/FaultRelay.h"
 #include "testing/ProgramRoad.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +467,116 @@ TEST(WholeVersus, AKilledClientStartedAgainContinuesTheMatchToItsEndWithOneResul
         EXPECT_EQ(SqlScalar(db, "SELECT count(*) FROM ranking_points WHERE account = " + id), 1) << id;
         EXPECT_EQ(SqlScalar(db, "SELECT points FROM ranking_points WHERE account = " + id), battle->pointsAfter) << id;
     }
+    sqlite3_close(db);
+}
+
+// The home device's links run through a fault relay that drops the first match-status event the
+// match server sends it (the start), so its client never reports the start: past the late limit
+// the server sends the side to watch, the client finds the frame missing from its link, leaves
+// the match for the main menu, and the away client plays the match out for both sides.
+struct StartLost {
+    std::string failure;
+    std::array<int, 2> status{-1, -1};
+    std::string awayOut, homeOut, homeLog, serverLog, server, store;
+    testing_support::CarriedFrame dropped;
+};
+
+StartLost PlayStartLost(const std::string& name) {
+    StartLost run;
+    const std::string d = Dir() + "/" + name;
+    std::filesystem::create_directories(d);
+    const std::string build = std::filesystem::path(ORV3_PROGRAM).parent_path().string();
+    const pid_t server = Spawn({build + "/orv3-server", "--data", d + "/server", "--clock", std::to_string(kWeek),
+                                "--lockstep", "2"},
+                               d + "/server.out", d + "/server.log");
+    int login = 0, game = 0, match = 0, step = 0;
+    for (int i = 0; i < 400 && step == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!engine::Fs::FileExists(d + "/server.out")) continue;
+        std::sscanf(engine::Fs::ReadAllText(d + "/server.out").c_str(),
+                    "orv3-server ports %d,%d,%d on %*s data %*s lockstep port %d", &login, &game, &match, &step);
+    }
+    if (server <= 0 || step == 0) {
+        run.failure = "the server did not start";
+        if (server > 0) {
+            kill(server, SIGTERM);
+            Reap(server);
+        }
+        return run;
+    }
+    using testing_support::FaultAction;
+    using testing_support::FaultDirection;
+    constexpr int kMatchRoute = 2;
+    testing_support::FaultRelay relay({login, game, match});
+    auto port = [](int p) { return static_cast<uint16_t>(p); };
+    relay.SetRewrite(testing_support::AnnouncedPorts(
+        {{port(game), port(relay.Port(1))}, {port(match), port(relay.Port(kMatchRoute))}}));
+    relay.Arm({FaultDirection::ToClient, 10028, 1, FaultAction::Drop, std::chrono::milliseconds(0), kMatchRoute});
+    auto client = [&](int seat, int loginPort, const std::string& input, const std::string& as) {
+        return Spawn({ORV3_PROGRAM, "--server", "127.0.0.1:" + std::to_string(loginPort), "--lockstep",
+                      std::to_string(step), "--seat", std::to_string(seat), "--data-dir",
+                      d + "/client" + std::to_string(seat), "--seed", std::to_string(61 + seat), "--lang", "en",
+                      "--screen", "1280x720", "--input", input, "--log", "-"},
+                     d + "/" + as + ".out", d + "/" + as + ".log");
+    };
+    // The home device's road into the match (its shipped script's first lines), then nothing
+    // until the other's script ends.
+    engine::Fs::WriteAllText(d + "/home.input", "9.0 tap 640 360\n10.0 tap 640 200\n11.0 tap 1160 110\n12.0 tap 640 100\n"
+                                                "15.0 tap 940 160\n18.0 tap 1070 60\n25.0 tap 1120 60\n3400.0 up 9\n");
+    const pid_t away = client(0, login, std::string(ORV3_SOURCE_DIR) + "/resources/Input/Versus0.input", "client0");
+    const pid_t home = client(1, relay.Port(0), d + "/home.input", "client1");
+    run.status[1] = Reap(home);
+    run.status[0] = Reap(away);
+    kill(server, SIGTERM);
+    Reap(server);
+    if (!relay.Fired()) run.failure = "the start event was never dropped";
+    else run.dropped = relay.FiredOn();
+    auto read = [&](const std::string& file) {
+        return engine::Fs::FileExists(d + "/" + file) ? engine::Fs::ReadAllText(d + "/" + file) : std::string();
+    };
+    run.awayOut = read("client0.out");
+    run.homeOut = read("client1.out");
+    run.homeLog = read("client1.log");
+    run.serverLog = read("server.log");
+    run.store = d + "/server/backend.s3db";
+    std::smatch m;
+    if (std::regex_search(run.serverLog, m, std::regex(R"(\[RELAY\] game over in inning \d+ : away \d+, home \d+)")))
+        run.server = m[0];
+    return run;
+}
+
+TEST(WholeVersus, AClientThatMissedTheStartIsSentToWatchAndTheMatchEndsWithOneResultPerAccount) {
+    const StartLost run = PlayStartLost("start-lost");
+    ASSERT_TRUE(run.failure.empty()) << run.failure << "\n" << run.serverLog;
+    EXPECT_EQ(run.dropped.id, 10028);
+    EXPECT_EQ(run.status[0], 0) << run.awayOut;
+    EXPECT_EQ(run.status[1], 0) << run.homeOut;
+    for (const std::string* log : {&run.homeLog, &run.awayOut, &run.homeOut})
+        for (const char* mark : {"AddressSanitizer", "runtime error:", "terminate called", "!!!--ERROR--!!!"})
+            EXPECT_EQ(log->find(mark), std::string::npos) << mark;
+    // The server's late rule, then the client's own check of its link.
+    EXPECT_NE(run.serverLog.find("[RELAY] home (link 2) late in phase 3 : sent to watch"), std::string::npos) << run.serverLog;
+    const size_t gap = run.homeLog.find("Packet sequence error");
+    ASSERT_NE(gap, std::string::npos) << run.homeLog;
+    EXPECT_NE(run.homeLog.find("(ASERVER: link closed)", gap), std::string::npos);
+    EXPECT_NE(run.homeLog.find("[SCENE] MainMenuScene enter!", gap), std::string::npos) << "back to the main menu";
+    EXPECT_NE(run.homeLog.find("E_EVENT_VERSUS_REWARD", gap), std::string::npos) << "its reward shown there";
+    // The away client played both sides to the end; the server has its score.
+    const Battle away = BattleOf(run.awayOut);
+    ASSERT_TRUE(away.found) << run.awayOut;
+    std::smatch score;
+    ASSERT_TRUE(std::regex_search(run.server, score, std::regex(R"(inning (\d+) : away (\d+), home (\d+))"))) << run.serverLog;
+    EXPECT_GE(std::stoi(score[1]), 9);
+    EXPECT_EQ(std::stoi(score[2]), away.mine);
+    EXPECT_EQ(std::stoi(score[3]), away.theirs);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(run.store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(SqlScalar(db, "SELECT count(*) FROM matches"), 1);
+    EXPECT_EQ(SqlScalar(db, "SELECT status FROM matches"), 1) << "ended";
+    for (int account : {1, 2})
+        EXPECT_EQ(SqlScalar(db, "SELECT count(*) FROM ranking_points WHERE account = " + std::to_string(account)), 1)
+            << account;
+    EXPECT_EQ(SqlScalar(db, "SELECT points FROM ranking_points WHERE account = 1"), away.pointsAfter);
     sqlite3_close(db);
 }
 
