@@ -78,6 +78,14 @@ Battle BattleOf(const std::string& out) {
     return battle;
 }
 
+// The match server's game-over line; empty without one.
+std::string GameOverLine(const std::string& serverLog) {
+    std::smatch m;
+    return std::regex_search(serverLog, m, std::regex(R"(\[RELAY\] game over in inning \d+ : away \d+, home \d+)"))
+               ? m[0].str()
+               : std::string();
+}
+
 struct Played {
     int status = -1;
     std::string dir;
@@ -105,9 +113,7 @@ Played Play(const std::string& name) {
         }
     }
     if (engine::Fs::FileExists(run.dir + "/server.log")) {
-        std::smatch m;
-        const std::string log = engine::Fs::ReadAllText(run.dir + "/server.log");
-        if (std::regex_search(log, m, std::regex(R"(\[RELAY\] game over in inning \d+ : away \d+, home \d+)"))) run.server = m[0];
+        run.server = GameOverLine(engine::Fs::ReadAllText(run.dir + "/server.log"));
     }
     return run;
 }
@@ -195,6 +201,50 @@ constexpr const char* kInningChange = "Recv - E_MATCH_INNING_CHANGE";
 constexpr size_t kKillAfterChanges = 6;
 constexpr int kWeek = 7 * 86400 + 1000;
 
+// A file of a run's folder; empty when it is not there.
+std::string ReadIn(const std::string& dir, const std::string& file) {
+    return engine::Fs::FileExists(dir + "/" + file) ? engine::Fs::ReadAllText(dir + "/" + file) : std::string();
+}
+
+// The main menu's mode button (the ranking battle), the lobby's play button, the ready page's start.
+constexpr const char* kToRankingBattle = "15.0 tap 940 160\n18.0 tap 1070 60\n25.0 tap 1120 60\n";
+
+// An orv3-server in the week against users with a lockstep for two programs, in the folder, and
+// the ports it announced (step 0 when it did not start).
+struct LockstepServer {
+    pid_t pid = -1;
+    int login = 0, game = 0, match = 0, step = 0;
+};
+
+LockstepServer StartLockstepServer(const std::string& d) {
+    LockstepServer server;
+    const std::string build = std::filesystem::path(ORV3_PROGRAM).parent_path().string();
+    server.pid = Spawn({build + "/orv3-server", "--data", d + "/server", "--clock", std::to_string(kWeek), "--lockstep", "2"},
+                       d + "/server.out", d + "/server.log");
+    for (int i = 0; i < 400 && server.pid > 0 && server.step == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!engine::Fs::FileExists(d + "/server.out")) continue;
+        std::sscanf(engine::Fs::ReadAllText(d + "/server.out").c_str(),
+                    "orv3-server ports %d,%d,%d on %*s data %*s lockstep port %d", &server.login, &server.game,
+                    &server.match, &server.step);
+    }
+    return server;
+}
+
+void StopServer(const LockstepServer& server) {
+    if (server.pid <= 0) return;
+    kill(server.pid, SIGTERM);
+    Reap(server.pid);
+}
+
+// A seat's program on its folder under d, its output and log named `as`.
+pid_t SpawnSeat(const std::string& d, int seat, int loginPort, int stepPort, const std::string& input, const std::string& as) {
+    return Spawn({ORV3_PROGRAM, "--server", "127.0.0.1:" + std::to_string(loginPort), "--lockstep", std::to_string(stepPort),
+                  "--seat", std::to_string(seat), "--data-dir", d + "/client" + std::to_string(seat), "--seed",
+                  std::to_string(61 + seat), "--lang", "en", "--screen", "1280x720", "--input", input, "--log", "-"},
+                 d + "/" + as + ".out", d + "/" + as + ".log");
+}
+
 struct Returned {
     std::string failure;  // empty when the run went as planned
     std::string dir;
@@ -211,32 +261,16 @@ Returned PlayReturning(const std::string& name) {
     Returned run;
     run.dir = Dir() + "/" + name;
     std::filesystem::create_directories(run.dir);
-    const std::string build = std::filesystem::path(ORV3_PROGRAM).parent_path().string();
     const std::string d = run.dir;
-    const pid_t server = Spawn({build + "/orv3-server", "--data", d + "/server", "--clock", std::to_string(kWeek),
-                                "--lockstep", "2"},
-                               d + "/server.out", d + "/server.log");
-    int login = 0, step = 0;
-    for (int i = 0; i < 400 && step == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (!engine::Fs::FileExists(d + "/server.out")) continue;
-        std::sscanf(engine::Fs::ReadAllText(d + "/server.out").c_str(),
-                    "orv3-server ports %d,%*d,%*d on %*s data %*s lockstep port %d", &login, &step);
-    }
-    auto client = [&](int seat, int stepPort, const std::string& input, const std::string& as) {
-        return Spawn({ORV3_PROGRAM, "--server", "127.0.0.1:" + std::to_string(login), "--lockstep",
-                      std::to_string(stepPort), "--seat", std::to_string(seat), "--data-dir",
-                      d + "/client" + std::to_string(seat), "--seed", std::to_string(61 + seat), "--lang", "en",
-                      "--screen", "1280x720", "--input", input, "--log", "-"},
-                     d + "/" + as + ".out", d + "/" + as + ".log");
-    };
+    const LockstepServer server = StartLockstepServer(d);
+    const int step = server.step;
     const std::string inputs = std::string(ORV3_SOURCE_DIR) + "/resources/Input/Versus";
     int proxyPort = 0;
     const int proxy = Listener(proxyPort);
     pid_t away = -1, home = -1;
-    if (server > 0 && step > 0 && proxy >= 0) {
-        away = client(0, step, inputs + "0.input", "client0");
-        home = client(1, proxyPort, inputs + "1.input", "client1.first");
+    if (server.pid > 0 && step > 0 && proxy >= 0) {
+        away = SpawnSeat(d, 0, server.login, step, inputs + "0.input", "client0");
+        home = SpawnSeat(d, 1, server.login, proxyPort, inputs + "1.input", "client1.first");
     }
     // The home device's step link, line for line, until the kill.
     int program = -1, host = -1;
@@ -268,7 +302,7 @@ Returned PlayReturning(const std::string& name) {
     if (host >= 0) close(host);
     if (proxy >= 0) close(proxy);
     if (!killed) {
-        run.failure = "the home device was not killed (server " + std::to_string(server) + ", step port " +
+        run.failure = "the home device was not killed (server " + std::to_string(server.pid) + ", step port " +
                       std::to_string(step) + ")";
         if (home > 0) {
             kill(home, SIGKILL);
@@ -278,29 +312,20 @@ Returned PlayReturning(const std::string& name) {
         // A known device's road, on the clock of the program started again; it stops half a minute
         // after the other one.
         const long long end = 3400 - run.killRound / 60 + 30;
-        engine::Fs::WriteAllText(d + "/again.input", std::string(testing_support::kAgainToMainMenu) +
-                                                         "15.0 tap 940 160\n18.0 tap 1070 60\n25.0 tap 1120 60\n" +
+        engine::Fs::WriteAllText(d + "/again.input", std::string(testing_support::kAgainToMainMenu) + kToRankingBattle +
                                                          std::to_string(end) + ".0 up 9\n");
-        home = client(1, step, d + "/again.input", "client1");
+        home = SpawnSeat(d, 1, server.login, step, d + "/again.input", "client1");
         run.status[1] = Reap(home);
     }
     run.status[0] = Reap(away);
-    if (server > 0) {
-        kill(server, SIGTERM);
-        Reap(server);
-    }
-    auto read = [&](const std::string& file) {
-        return engine::Fs::FileExists(d + "/" + file) ? engine::Fs::ReadAllText(d + "/" + file) : std::string();
-    };
-    run.awayOut = read("client0.out");
-    run.homeFirstOut = read("client1.first.out");
-    run.homeOut = read("client1.out");
-    run.homeFirstLog = read("client1.first.log");
-    run.homeLog = read("client1.log");
-    run.serverLog = read("server.log");
-    std::smatch m;
-    if (std::regex_search(run.serverLog, m, std::regex(R"(\[RELAY\] game over in inning \d+ : away \d+, home \d+)")))
-        run.server = m[0];
+    StopServer(server);
+    run.awayOut = ReadIn(d, "client0.out");
+    run.homeFirstOut = ReadIn(d, "client1.first.out");
+    run.homeOut = ReadIn(d, "client1.out");
+    run.homeFirstLog = ReadIn(d, "client1.first.log");
+    run.homeLog = ReadIn(d, "client1.log");
+    run.serverLog = ReadIn(d, "server.log");
+    run.server = GameOverLine(run.serverLog);
     return run;
 }
 
@@ -485,63 +510,37 @@ StartLost PlayStartLost(const std::string& name) {
     StartLost run;
     const std::string d = Dir() + "/" + name;
     std::filesystem::create_directories(d);
-    const std::string build = std::filesystem::path(ORV3_PROGRAM).parent_path().string();
-    const pid_t server = Spawn({build + "/orv3-server", "--data", d + "/server", "--clock", std::to_string(kWeek),
-                                "--lockstep", "2"},
-                               d + "/server.out", d + "/server.log");
-    int login = 0, game = 0, match = 0, step = 0;
-    for (int i = 0; i < 400 && step == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (!engine::Fs::FileExists(d + "/server.out")) continue;
-        std::sscanf(engine::Fs::ReadAllText(d + "/server.out").c_str(),
-                    "orv3-server ports %d,%d,%d on %*s data %*s lockstep port %d", &login, &game, &match, &step);
-    }
-    if (server <= 0 || step == 0) {
+    const LockstepServer server = StartLockstepServer(d);
+    if (server.pid <= 0 || server.step == 0) {
         run.failure = "the server did not start";
-        if (server > 0) {
-            kill(server, SIGTERM);
-            Reap(server);
-        }
+        StopServer(server);
         return run;
     }
     using testing_support::FaultAction;
     using testing_support::FaultDirection;
     constexpr int kMatchRoute = 2;
-    testing_support::FaultRelay relay({login, game, match});
+    testing_support::FaultRelay relay({server.login, server.game, server.match});
     auto port = [](int p) { return static_cast<uint16_t>(p); };
     relay.SetRewrite(testing_support::AnnouncedPorts(
-        {{port(game), port(relay.Port(1))}, {port(match), port(relay.Port(kMatchRoute))}}));
+        {{port(server.game), port(relay.Port(1))}, {port(server.match), port(relay.Port(kMatchRoute))}}));
     relay.Arm({FaultDirection::ToClient, 10028, 1, FaultAction::Drop, std::chrono::milliseconds(0), kMatchRoute});
-    auto client = [&](int seat, int loginPort, const std::string& input, const std::string& as) {
-        return Spawn({ORV3_PROGRAM, "--server", "127.0.0.1:" + std::to_string(loginPort), "--lockstep",
-                      std::to_string(step), "--seat", std::to_string(seat), "--data-dir",
-                      d + "/client" + std::to_string(seat), "--seed", std::to_string(61 + seat), "--lang", "en",
-                      "--screen", "1280x720", "--input", input, "--log", "-"},
-                     d + "/" + as + ".out", d + "/" + as + ".log");
-    };
     // The home device's road into the match (its shipped script's first lines), then nothing
     // until the other's script ends.
-    engine::Fs::WriteAllText(d + "/home.input", "9.0 tap 640 360\n10.0 tap 640 200\n11.0 tap 1160 110\n12.0 tap 640 100\n"
-                                                "15.0 tap 940 160\n18.0 tap 1070 60\n25.0 tap 1120 60\n3400.0 up 9\n");
-    const pid_t away = client(0, login, std::string(ORV3_SOURCE_DIR) + "/resources/Input/Versus0.input", "client0");
-    const pid_t home = client(1, relay.Port(0), d + "/home.input", "client1");
+    engine::Fs::WriteAllText(d + "/home.input", std::string(testing_support::kToMainMenu) + kToRankingBattle + "3400.0 up 9\n");
+    const pid_t away = SpawnSeat(d, 0, server.login, server.step,
+                                 std::string(ORV3_SOURCE_DIR) + "/resources/Input/Versus0.input", "client0");
+    const pid_t home = SpawnSeat(d, 1, relay.Port(0), server.step, d + "/home.input", "client1");
     run.status[1] = Reap(home);
     run.status[0] = Reap(away);
-    kill(server, SIGTERM);
-    Reap(server);
+    StopServer(server);
     if (!relay.Fired()) run.failure = "the start event was never dropped";
     else run.dropped = relay.FiredOn();
-    auto read = [&](const std::string& file) {
-        return engine::Fs::FileExists(d + "/" + file) ? engine::Fs::ReadAllText(d + "/" + file) : std::string();
-    };
-    run.awayOut = read("client0.out");
-    run.homeOut = read("client1.out");
-    run.homeLog = read("client1.log");
-    run.serverLog = read("server.log");
+    run.awayOut = ReadIn(d, "client0.out");
+    run.homeOut = ReadIn(d, "client1.out");
+    run.homeLog = ReadIn(d, "client1.log");
+    run.serverLog = ReadIn(d, "server.log");
     run.store = d + "/server/backend.s3db";
-    std::smatch m;
-    if (std::regex_search(run.serverLog, m, std::regex(R"(\[RELAY\] game over in inning \d+ : away \d+, home \d+)")))
-        run.server = m[0];
+    run.server = GameOverLine(run.serverLog);
     return run;
 }
 
