@@ -702,19 +702,14 @@ bool Animator::RootMotionStep(int layer) {
     const Playing playing[2] = {r.current, r.inTransition ? r.next : Playing{}};
     bool handled = false;
     for (const Playing& p : playing) {
-        if (p.state < 0 || !layout_->moves[static_cast<size_t>(p.state)]) continue;
+        if (p.state < 0) continue;
+        const StateBehaviourLayout::Run movers = layout_->movers[static_cast<size_t>(p.state)];
+        if (movers.begin == movers.end) continue;
         handled = true;
         Ref<Animator> self(this);
         const AnimatorStateInfo info = Info(p);
-        const StateBehaviourLayout::Run run = layout_->states[static_cast<size_t>(p.state)];
-        const uint32_t* entries = layout_->entries.data();
-        for (uint32_t i = run.begin; i < run.end; ++i) {
-            StateBehaviour* behaviour = behaviours_[entries[i]].get();
-            if (!behaviour->ImplementsStateMove()) continue;
-            Guarded("OnStateMove", [&] { return self ? self->PathText() : std::string(); },
-                    [&] { behaviour->OnStateMove(*this, info, layer); });
-            if (!self) return false;
-        }
+        if (!CallEach(self, movers, "OnStateMove", [&](StateBehaviour& b) { b.OnStateMove(*this, info, layer); }))
+            return false;
     }
     if (layer != 0 || handled) return true;
     Transform* transform = Owner()->TransformRaw();

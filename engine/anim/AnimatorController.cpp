@@ -419,9 +419,7 @@ std::shared_ptr<const StateBehaviourLayout> AnimatorController::BehaviourLayout(
         layout->states.push_back(list(all));
         layout->updaters.push_back(list([](const StateBehaviours::Kind& k) { return k.implementsUpdate; }));
         layout->iks.push_back(list([](const StateBehaviours::Kind& k) { return k.implementsIK; }));
-        const Run moving = list([](const StateBehaviours::Kind& k) { return k.implementsMove; });
-        layout->moves.push_back(moving.begin != moving.end);
-        out.resize(moving.begin);
+        layout->movers.push_back(list([](const StateBehaviours::Kind& k) { return k.implementsMove; }));
     }
     behaviourLayout_ = std::move(layout);
     return behaviourLayout_;

@@ -153,7 +153,7 @@ struct StateBehaviourLayout {
     // Per state, those of its list whose type has OnStateUpdate, OnStateIK, OnStateMove.
     std::vector<Run> updaters;
     std::vector<Run> iks;
-    std::vector<uint8_t> moves;
+    std::vector<Run> movers;
 };
 
 class AnimatorController : public RuntimeAnimatorController {
