@@ -14,25 +14,23 @@ public:
     OwnBehaviour() = default;
     OwnBehaviour(const OwnBehaviour&) {}
     OwnBehaviour& operator=(const OwnBehaviour&) {
-        known_ = false;
+        owner_ = nullptr;
         return *this;
     }
 
     I* Find(const engine::Object* owner) {
         if (!owner) return nullptr;
-        if (known_ && owner_ == owner && version_ == owner->TreeVersion()) return found_;
+        if (owner_ == owner && version_ == owner->TreeVersion()) return found_;
         found_ = nullptr;
         for (int i = 0; i < owner->ComponentCount() && !found_; ++i)
             found_ = dynamic_cast<I*>(dynamic_cast<UIBase*>(owner->ComponentAt(i)));
-        known_ = true;
         owner_ = owner;
         version_ = owner->TreeVersion();
         return found_;
     }
 
 private:
-    bool known_ = false;
-    const engine::Object* owner_ = nullptr;
+    const engine::Object* owner_ = nullptr;  // none: not looked for yet
     uint64_t version_ = 0;
     I* found_ = nullptr;
 };
