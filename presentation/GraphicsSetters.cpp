@@ -106,16 +106,6 @@ bool Emission::Get(const engine::Material* material, Emission* record) {
     return true;
 }
 
-bool Emission::Set(engine::Material* material, const Emission* record) {
-    if (!material || !record) return false;
-    const PropertyIds& ids = Ids();
-    material->SetFloat(ids.varCont2, record->intensity);
-    material->SetFloat(ids.subCont1, record->useColor);
-    material->SetColor(ids.varCol2, record->color1);
-    material->SetColor(ids.varCol1, record->color2);
-    return true;
-}
-
 bool Emission::Set(engine::Material* material, const Emission* record, Places& places) {
     if (!material || !record) return false;
     const PropertyIds& ids = Ids();

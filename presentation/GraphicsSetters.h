@@ -50,7 +50,6 @@ struct Emission : EnvKey {
     void CopyBy(const Emission& a);
     void LerpBy(const Emission& a, const Emission& b, float t);
     static bool Get(const engine::Material* material, Emission* record);
-    static bool Set(engine::Material* material, const Emission* record);
     // Where the four properties sat when last written, for repeated writes.
     struct Places {
         engine::Material::PropertyPlace intensity, useColor, color1, color2;
